@@ -1,0 +1,301 @@
+#include "buildProfile.h"
+
+namespace {
+
+// clang-format off
+// Sections: {offset, record size, records}.
+constexpr BuildProfile kVozu{
+    .edition = Edition::VOZU,
+    .applicationTitle = "TovaspireVOZU Hotel",
+    .modelDigit = '6',
+    .editionDigit = '2',
+    .hotelTestByte = 19,
+    .officeCode = '0',
+    .knowsVersion38 = true,
+    .modelKind = 2,
+    .hotelEdition = true,
+    .aboutSystemName = "QVT TovaspireVOZU",
+    .panelSystemName = "QVT-RIZOX Hotel",
+    .menuFile = "MenuList.txt",
+    .operatorMenuFile = "MenuListCor.txt",
+    .dbImageSize = 3157132,
+    .sections = {{
+        {0xB0, 148, 601},       // Station
+        {0x160B0, 903, 401},    // CoLine
+        {0x6F0B0, 201, 49},     // StnGroup
+        {0x720B0, 0, 1},        // System
+        {0x730B0, 0, 1},        // SysTable
+        {0x830B0, 618, 601},    // ProtStation
+        {0x25E0B0, 301, 55},    // BoardOption
+        {0x262294, 0, 1},       // Kestrel
+        {0x2E40B0, 0, 1},       // Net
+        {0x2E7278, 175, 401},   // CoLine2
+        {0x2FAA32, 215, 96},    // SipUser
+        {0x302200, 0, 1},       // MsnTable2
+        {0, 0, 1},              // File
+    }},
+    .stnBitAreaBytes = 13,
+    .colBitAreaBytes = 5,
+    .sysBitAreaBytes = 10,
+    .noOfStns = 600,
+    .noOfCols = 400,
+    .noOfStnGrp = 48,
+    .noOfSlots = 54,
+    .noOfRsgm = 96,
+    .noOfIpPhones = 96,
+    .noOfSipUsers = 96,
+    .noOfIcmTenancyGrp = 15,
+    .noOfRs232Ports = 5,
+    .noOfSysExtCtrl = 7,
+    .noOfExecSecPairs = 36,
+    .noOfChimeBellPairs = 100,
+    .noOfNetNumPlnEntries = 72,
+    .noOfNumberingEntries = 846,
+    .firstSingleFeatureIndex = 805,
+    .sysSpeedBinFirst = 400,
+    .sysSpeedBinLast = 799,
+    .noOfAuthCodes = 600,
+    .noOfLcrDmt = 100,
+};
+
+constexpr BuildProfile kRizo{
+    .edition = Edition::RIZO,
+    .applicationTitle = "QVT Offline Admin",
+    .modelDigit = '8',
+    .editionDigit = '0',
+    .hotelTestByte = 18,
+    .officeCode = '3',
+    .knowsVersion38 = true,
+    .modelKind = 1,
+    .hotelEdition = true,
+    .aboutSystemName = "QVT TovaspireRIZO",
+    .panelSystemName = "QVT-RIZO Hotel",
+    .menuFile = "MenuList.txt",
+    .operatorMenuFile = "MenuListCor.txt",
+    .dbImageSize = 1699002,
+    .sections = {{
+        {0xB0, 148, 301},       // Station
+        {0xB0B0, 527, 201},     // CoLine
+        {0x250B0, 201, 25},     // StnGroup
+        {0x270B0, 0, 1},        // System
+        {0x280B0, 0, 1},        // SysTable
+        {0x370B0, 618, 301},    // ProtStation
+        {0x1490B0, 301, 28},    // BoardOption
+        {0x14B2D4, 0, 1},       // Kestrel
+        {0x1400B0, 0, 1},       // Net
+        {0x18EAC6, 138, 201},   // CoLine2
+        {0x196A61, 215, 96},    // SipUser
+        {0x19E22E, 0, 1},       // MsnTable2
+        {0, 0, 1},              // File
+    }},
+    .stnBitAreaBytes = 13,
+    .colBitAreaBytes = 5,
+    .sysBitAreaBytes = 10,
+    .noOfStns = 300,
+    .noOfCols = 200,
+    .noOfStnGrp = 24,
+    .noOfSlots = 27,
+    .noOfRsgm = 96,
+    .noOfIpPhones = 96,
+    .noOfSipUsers = 96,
+    .noOfIcmTenancyGrp = 15,
+    .noOfRs232Ports = 5,
+    .noOfSysExtCtrl = 7,
+    .noOfExecSecPairs = 18,
+    .noOfChimeBellPairs = 100,
+    .noOfNetNumPlnEntries = 72,
+    .noOfNumberingEntries = 522,
+    .firstSingleFeatureIndex = 481,
+    .sysSpeedBinFirst = 400,
+    .sysSpeedBinLast = 799,
+    .noOfAuthCodes = 300,
+    .noOfLcrDmt = 100,
+};
+
+constexpr BuildProfile kMuzo{
+    .edition = Edition::MUZO,
+    .applicationTitle = "TovaspireMUZO Hotel",
+    .modelDigit = '9',
+    .editionDigit = '2',
+    .hotelTestByte = 19,
+    .officeCode = '0',
+    .knowsVersion38 = true,
+    .modelKind = 0,
+    .hotelEdition = true,
+    .aboutSystemName = "QVT TovaspireMUZO",
+    .panelSystemName = "QVT-MUZO Hotel",
+    .menuFile = "MenuList.txt",
+    .operatorMenuFile = "MenuListCor.txt",
+    .dbImageSize = 696872,
+    .sections = {{
+        {0xB0, 144, 129},       // Station
+        {0x4944, 322, 41},      // CoLine
+        {0x7CDC, 206, 11},      // StnGroup
+        {0x85BC, 0, 1},         // System
+        {0x8920, 0, 1},         // SysTable
+        {0x16520, 676, 129},    // ProtStation
+        {0x80D90, 302, 13},     // BoardOption
+        {0x820D8, 0, 1},        // Kestrel
+        {0x6E0F6, 0, 1},        // Net
+        {0xA24B6, 116, 41},     // CoLine2
+        {0xA405A, 216, 64},     // SipUser
+        {0xA9670, 0, 1},        // MsnTable2
+        {0, 0, 1},              // File
+    }},
+    .stnBitAreaBytes = 13,
+    .colBitAreaBytes = 5,
+    .sysBitAreaBytes = 10,
+    .noOfStns = 128,
+    .noOfCols = 40,
+    .noOfStnGrp = 10,
+    .noOfSlots = 12,
+    .noOfRsgm = 32,
+    .noOfIpPhones = 64,
+    .noOfSipUsers = 64,
+    .noOfIcmTenancyGrp = 5,
+    .noOfRs232Ports = 3,
+    .noOfSysExtCtrl = 6,
+    .noOfExecSecPairs = 6,
+    .noOfChimeBellPairs = 50,
+    .noOfNetNumPlnEntries = 72,
+    .noOfNumberingEntries = 258,
+    .firstSingleFeatureIndex = 218,
+    .sysSpeedBinFirst = 240,
+    .sysSpeedBinLast = 299,
+    .noOfAuthCodes = 128,
+    .noOfLcrDmt = 100,
+};
+
+constexpr BuildProfile kOffice{
+    .edition = Edition::Office,
+    .applicationTitle = "QVT Tovaspire KAZU",
+    .modelDigit = '6',
+    .editionDigit = '6',
+    .hotelTestByte = 19,
+    .officeCode = '6',
+    .knowsVersion38 = true,
+    .modelKind = 3,
+    .hotelEdition = false,
+    .aboutSystemName = "QVT TovaspireKAZU",
+    .panelSystemName = "QVT-KAZU Office",
+    .menuFile = "MenuListKAZU.txt",
+    .operatorMenuFile = "MenuListCorKAZU.txt",
+    .dbImageSize = 497968,
+    .sections = {{
+        {0xB0, 132, 41},        // Station: 29 records used
+        {0x15D8, 198, 17},      // CoLine
+        {0x2304, 188, 11},      // StnGroup
+        {0x2B1C, 0, 1},         // System
+        {0x2E64, 0, 1},         // SysTable
+        {0xFB80, 1036, 29},     // ProtStation
+        {0x53010, 302, 11},     // BoardOption
+        {0x540FC, 0, 1},        // Kestrel
+        {0x4F970, 0, 1},        // Net
+        {kAbsent, 104, 17},     // CoLine2: start not known
+        {0x752AA, 216, 32},     // SipUser
+        {0x78EA2, 0, 1},        // MsnTable2
+        {0, 0, 1},              // File
+    }},
+    .stnBitAreaBytes = 12,
+    .colBitAreaBytes = 5,
+    .sysBitAreaBytes = 10,
+    .noOfStns = 28,
+    .noOfCols = 16,
+    .noOfStnGrp = 10,
+    .noOfSlots = 10,
+    .noOfRsgm = 8,
+    .noOfIpPhones = 16,
+    .noOfSipUsers = 32,
+    .noOfIcmTenancyGrp = 5,
+    .noOfRs232Ports = 2,
+    .noOfSysExtCtrl = 2,
+    .noOfExecSecPairs = 6,
+    .noOfChimeBellPairs = 14,
+    .noOfNetNumPlnEntries = 72,
+    .noOfNumberingEntries = 128,
+    .firstSingleFeatureIndex = 95,
+    .sysSpeedBinFirst = 2200,
+    .sysSpeedBinLast = 2499,
+    .noOfAuthCodes = 200,
+    .noOfLcrDmt = 100, // its layout holds 100 entries like the other editions
+};
+
+constexpr BuildProfile kOldKazu{
+    .edition = Edition::OKAZU,
+    .applicationTitle = "QVT TovaspireKAZU Hotel",
+    .modelDigit = '6',
+    .editionDigit = '7',
+    .hotelTestByte = 19,
+    .officeCode = '6',
+    .knowsVersion38 = false,
+    .modelKind = 3,
+    .hotelEdition = true,
+    .aboutSystemName = "QVT TovaspireKAZU",
+    .panelSystemName = "QVT-KAZU Hotel",
+    .menuFile = "MenuListKAZU.txt",
+    .operatorMenuFile = "MenuListCorKAZU.txt",
+    .dbImageSize = 461516,
+    .sections = {{
+        {0xB0, 146, 41},        // Station: 29 records used
+        {0x1818, 198, 17},      // CoLine
+        {0x2544, 188, 11},      // StnGroup
+        {0x2D5C, 0, 1},         // System
+        {0x30B8, 0, 1},         // SysTable
+        {0x109A4, 676, 29},     // ProtStation
+        {0x4D6A8, 302, 11},     // BoardOption
+        {0x4E794, 0, 1},        // Kestrel
+        {0x450FC, 0, 1},        // Net
+        {kAbsent, 0, 0},        // CoLine2: none
+        {kAbsent, 0, 0},        // SipUser: users live inside its one SIP record
+        {kAbsent, 0, 0},        // MsnTable2: none
+        {0, 0, 1},              // File
+    }},
+    .stnBitAreaBytes = 12,
+    .colBitAreaBytes = 5,
+    .sysBitAreaBytes = 10,
+    .noOfStns = 28,
+    .noOfCols = 16,
+    .noOfStnGrp = 10,
+    .noOfSlots = 10,
+    .noOfRsgm = 8,
+    .noOfIpPhones = 16,
+    .noOfSipUsers = 32,
+    .noOfIcmTenancyGrp = 5,
+    .noOfRs232Ports = 2,
+    .noOfSysExtCtrl = 2,
+    .noOfExecSecPairs = 6,
+    .noOfChimeBellPairs = 14,
+    .noOfNetNumPlnEntries = 72,
+    .noOfNumberingEntries = 128,
+    .firstSingleFeatureIndex = 95,
+    .sysSpeedBinFirst = 400, // an empty range: only bin 0 is accepted
+    .sysSpeedBinLast = 299,
+    .noOfAuthCodes = 200,
+    .noOfLcrDmt = 100,
+};
+
+// clang-format on
+
+const BuildProfile* g_active = &kVozu;
+
+} // namespace
+
+const BuildProfile& profileOf(Edition edition) {
+    switch (edition) {
+    case Edition::VOZU:
+        return kVozu;
+    case Edition::RIZO:
+        return kRizo;
+    case Edition::MUZO:
+        return kMuzo;
+    case Edition::Office:
+        return kOffice;
+    case Edition::OKAZU:
+        return kOldKazu;
+    }
+    return kVozu;
+}
+
+const BuildProfile& activeProfile() { return *g_active; }
+
+void bindProfile(const BuildProfile& profile) { g_active = &profile; }

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// The five editions of the administration program, in the column order of every field table.
+enum class Edition : uint8_t { VOZU, RIZO, MUZO, Office, OKAZU };
+constexpr int kEditionCount = 5;
+
+// Sections of the image that the program reads or writes.
+enum class Sec : uint8_t {
+    Station,     // PGM_STN_STR, NO_OF_STNS+1 records
+    CoLine,      // PGM_COL_STR, NO_OF_COLS+1 records
+    StnGroup,    // PGM_STN_GRP_STR, NO_OF_STN_GRP+1 records
+    System,      // PGM_SYS_STR with PGM_VOIP_STR and PGM_CID_STR after it
+    SysTable,    // PGM_SYS_TABLE_STR
+    ProtStation, // PROT_STN_STR, NO_OF_STNS+1 records
+    BoardOption, // PGM_BRD_OPTION_STR, NO_OF_SLOTS+1 records
+    Kestrel,     // PGM_KESTREL_STR, in-room and chime-bell block
+    Net,         // PGM_NET_STR
+    CoLine2,     // __prot_pgm_col_2_data
+    SipUser,     // __prot_sip_usr_data
+    MsnTable2,   // MSN table II
+    File,        // the whole image from byte 0: absolute offsets
+};
+constexpr int kSectionCount = 13;
+
+constexpr int32_t kAbsent = -1;
+
+// Where a section lies in one edition's image; offset kAbsent when the edition has none.
+struct Section {
+    int32_t offset = kAbsent;
+    int32_t stride = 0; // record size; 0 for a single block
+    int32_t count = 1;  // records in the section
+};
+
+// Everything that differs between editions, bound once by each executable's entry.
+struct BuildProfile {
+    Edition edition;
+    const char* applicationTitle;
+
+    // Header: accepted model and edition digits (bytes 18, 19) and the edition test.
+    char modelDigit;
+    char editionDigit;
+    int hotelTestByte;   // header byte that tells hotel from office
+    char officeCode;     // its office value: IsHotelEdition is false only for it
+    bool knowsVersion38; // the older KAZU build reads '8' as a 3.0 file
+    uint8_t modelKind;   // 0 MUZO, 1 RIZO, 2 VOZU, 3 KAZU
+    bool hotelEdition;   // the Options window's hotel flag after a load
+    const char* aboutSystemName;
+    const char* panelSystemName;
+    const char* menuFile;
+    const char* operatorMenuFile;
+
+    int32_t dbImageSize;
+    std::array<Section, kSectionCount> sections;
+
+    // Leading bytes of each record held bit-reversed.
+    int stnBitAreaBytes;
+    int colBitAreaBytes;
+    int sysBitAreaBytes;
+
+    // Capacities.
+    int noOfStns;
+    int noOfCols;
+    int noOfStnGrp;
+    int noOfSlots;
+    int noOfRsgm;
+    int noOfIpPhones;
+    int noOfSipUsers;
+    int noOfIcmTenancyGrp;
+    int noOfRs232Ports;
+    int noOfSysExtCtrl;
+    int noOfExecSecPairs;
+    int noOfChimeBellPairs;
+    int noOfNetNumPlnEntries;
+    int noOfNumberingEntries;
+    int firstSingleFeatureIndex;
+    int sysSpeedBinFirst;
+    int sysSpeedBinLast;
+    int noOfAuthCodes;
+    int noOfLcrDmt;
+
+    const Section& section(Sec s) const { return sections[static_cast<int>(s)]; }
+};
+
+const BuildProfile& profileOf(Edition edition);
+
+// The profile of this executable. Bound once at entry; tests rebind it per case.
+const BuildProfile& activeProfile();
+void bindProfile(const BuildProfile& profile);
+
+inline Edition activeEdition() { return activeProfile().edition; }
+
+// Capacity names as the switch spells them.
+inline int NO_OF_STNS() { return activeProfile().noOfStns; }
+inline int NO_OF_COLS() { return activeProfile().noOfCols; }
+inline int NO_OF_STN_GRP() { return activeProfile().noOfStnGrp; }
+inline int NO_OF_SLOTS() { return activeProfile().noOfSlots; }
+inline int32_t DbImageSize() { return activeProfile().dbImageSize; }

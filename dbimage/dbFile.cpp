@@ -1,0 +1,287 @@
+#include "dbFile.h"
+
+#include "buildProfile.h"
+#include "byteOrder.h"
+#include "dbImage.h"
+#include "dbReporter.h"
+#include "stationWorkTable.h"
+#include "textCatalogue.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <new>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+DbImage g_image;
+DbSession g_session;
+int g_failWrites = 0;
+
+const std::string& slotText(const DbReporter& r, int slot) {
+    return catalogueText(r.languageIndex(), slot);
+}
+
+// A file descriptor closed on scope exit.
+class Fd {
+public:
+    explicit Fd(int fd) : m_fd(fd) {}
+    ~Fd() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return m_fd; }
+    bool close() {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd < 0 || ::close(fd) == 0;
+    }
+
+private:
+    int m_fd;
+};
+
+bool readAll(int fd, uint8_t* buf, size_t len) {
+    while (len > 0) {
+        const ssize_t n = ::read(fd, buf, len);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        buf += n;
+        len -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool writeAll(int fd, const uint8_t* buf, size_t len) {
+    if (g_failWrites > 0) {
+        --g_failWrites;
+        return false;
+    }
+    while (len > 0) {
+        const ssize_t n = ::write(fd, buf, len);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        buf += n;
+        len -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Writes bytes to a new file at path, synced to disk.
+bool writeNewFile(const fs::path& path, const uint8_t* data, size_t len) {
+    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (fd.get() < 0) return false;
+    const bool ok = writeAll(fd.get(), data, len) && ::fsync(fd.get()) == 0;
+    return fd.close() && ok;
+}
+
+bool copyFileSynced(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    const auto size = fs::file_size(from, ec);
+    if (ec) return false;
+    Fd in(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
+    if (in.get() < 0) return false;
+    std::unique_ptr<uint8_t[]> buf(new (std::nothrow) uint8_t[size ? size : 1]);
+    if (!buf || !readAll(in.get(), buf.get(), size)) return false;
+    return writeNewFile(to, buf.get(), size);
+}
+
+fs::path siblingTemp(const fs::path& target, const char* tag)
+{
+    std::string name = ".";
+    name += target.filename().string();
+    name += '.';
+    name += tag;
+    name += '.';
+    name += std::to_string(::getpid());
+    name += ".tmp";
+    return target.parent_path() / name;
+}
+
+// Keeps the bytes of an existing file as backup, replacing an older backup of that name.
+bool makeBackup(const fs::path& file, const fs::path& backup) {
+    std::error_code ec;
+    fs::create_directories(backup.parent_path(), ec);
+    if (ec) return false;
+    const fs::path tmp = siblingTemp(backup, "bak");
+    fs::remove(tmp, ec);
+    // A hard link keeps the old bytes without copying them; across file systems copy instead.
+    if (::link(file.c_str(), tmp.c_str()) != 0 && !copyFileSynced(file, tmp)) {
+        fs::remove(tmp, ec);
+        return false;
+    }
+    fs::rename(tmp, backup, ec);
+    if (ec) {
+        fs::remove(tmp, ec);
+        return false;
+    }
+    return true;
+}
+
+void arrangeArea(DbImage& image, const Section& s, int records, int bytes) {
+    for (int rec = 0; rec < records; ++rec) {
+        uint8_t* p = image.bytes(size_t(s.offset) + size_t(rec) * size_t(s.stride), size_t(bytes));
+        if (!p) return;
+        for (int i = 0; i < bytes; ++i)
+            p[i] = ReverseBits(p[i]);
+    }
+}
+
+// Puts the image in file order for the length of a write and back whatever happens.
+class FileOrder {
+public:
+    FileOrder(DbReporter& reporter, DbImage& image) : m_reporter(reporter), m_image(image) {
+        ArrangeAllBitAreas(m_reporter, m_image);
+    }
+    ~FileOrder() { ArrangeAllBitAreas(m_reporter, m_image); }
+    FileOrder(const FileOrder&) = delete;
+    FileOrder& operator=(const FileOrder&) = delete;
+
+private:
+    DbReporter& m_reporter;
+    DbImage& m_image;
+};
+
+} // namespace
+
+DbImage& dbImage() { return g_image; }
+DbSession& dbSession() { return g_session; }
+bool DbLoaded() { return g_image.loaded; }
+
+void freeDbImage() { g_image.free(); }
+
+void resetDbSession() {
+    freeDbImage();
+    g_session = DbSession{};
+    g_failWrites = 0;
+}
+
+bool IsOwnModelHeader() { return IsOwnModelHeader(g_session.MpHeaderCopy); }
+bool IsHotelEdition() { return IsHotelEdition(g_session.MpHeaderCopy); }
+
+void failNextFileWritesForTesting(int n) { g_failWrites = n; }
+
+bool loadDbFile(const fs::path& path, DbReporter& reporter) {
+    g_session.DbFileError = false;
+
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat st {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        reporter.logMessage(LogError, slotText(reporter, 29));
+        reporter.logMessage(LogError,
+                            "Abnormal file operation was happened. Close program and re-run.");
+        g_session.DbFileError = true;
+        return false;
+    }
+    const size_t size = static_cast<size_t>(st.st_size);
+
+    // A file shorter than the image would let the accessors run past its end.
+    MpHeader header{};
+    if (size < static_cast<size_t>(DbImageSize()) ||
+        ::pread(fd.get(), header.data(), header.size(), kMpHeaderStart) !=
+            static_cast<ssize_t>(header.size())) {
+        reporter.messageBox("This is the Invalid DB file");
+        return false;
+    }
+    if (!IsOwnModelHeader(header)) {
+        reporter.messageBox("This is the DB file of another QVT System");
+        return false;
+    }
+    const DbVersionInfo version = DetectDbVersion(header, g_session.DbVersion);
+    if (version.oldReadOnly) reporter.messageBox(kOldVersionMessage);
+    reporter.logMessage(0, slotText(reporter, 30) + path.string() + "].");
+
+    std::unique_ptr<uint8_t[]> data(new (std::nothrow) uint8_t[size]());
+    if (!data || !readAll(fd.get(), data.get(), size)) {
+        reporter.logMessage(LogError, slotText(reporter, 32));
+        g_session.DbFileError = true;
+        return false;
+    }
+    fd.close();
+
+    if (g_image.loaded) {
+        freeDbImage();
+        reporter.logMessage(LogDetail, slotText(reporter, 31));
+    }
+    g_image.data = std::move(data);
+    g_image.size = size;
+    g_image.loaded = true;
+    g_session.CurrentFilePath = path.string();
+    g_session.MpHeaderCopy = header;
+    g_session.DbVersion = version.version;
+    g_session.DbRevisionLevel = version.revisionLevel;
+    g_session.OldDbReadOnly = version.oldReadOnly;
+    reporter.logMessage(0, slotText(reporter, 33));
+
+    ArrangeAllBitAreas(reporter, g_image);
+    RebuildStationWorkTable();
+    return true;
+}
+
+bool saveDbFile(const fs::path& target, const fs::path& backupDir, DbReporter& reporter) {
+    if (!g_image.loaded) {
+        reporter.logMessage(LogError, slotText(reporter, 40));
+        return false;
+    }
+    auto fail = [&](const fs::path& tmp) {
+        std::error_code ec;
+        if (!tmp.empty()) fs::remove(tmp, ec);
+        reporter.logMessage(LogError, slotText(reporter, 37));
+        g_session.DbFileError = true;
+        return false;
+    };
+
+    std::error_code ec;
+    if (fs::is_regular_file(target, ec)) {
+        if (!makeBackup(target, backupDir / (target.stem().string() + ".BAK"))) return fail({});
+        reporter.logMessage(LogDetail, slotText(reporter, 36));
+    }
+
+    const fs::path tmp = siblingTemp(target, "new");
+    {
+        FileOrder fileOrder(reporter, g_image);
+        if (!writeNewFile(tmp, g_image.data.get(), g_image.size)) return fail(tmp);
+        fs::rename(tmp, target, ec);
+        if (ec) return fail(tmp);
+        reporter.logMessage(0, target.string() + slotText(reporter, 38));
+    }
+    return true;
+}
+
+bool saveDbFileAs(const fs::path& target, DbReporter& reporter) {
+    return saveDbFile(target, target.parent_path(), reporter);
+}
+
+bool saveDbFileAtExit(const fs::path& startupDir, DbReporter& reporter) {
+    return saveDbFile(g_session.CurrentFilePath, startupDir / "data", reporter);
+}
+
+void ArrangeBitAreas(DbReporter& reporter, DbImage& image, int area) {
+    const BuildProfile& p = activeProfile();
+    switch (area) {
+    case 0:
+        arrangeArea(image, p.section(Sec::Station), p.noOfStns + 1, p.stnBitAreaBytes);
+        reporter.logLine(LogWindow, "[Message] __prot_pgm_stn_data bit area is arranged.");
+        break;
+    case 1:
+        arrangeArea(image, p.section(Sec::CoLine), p.noOfCols + 1, p.colBitAreaBytes);
+        reporter.logLine(LogWindow, "[Message] __prot_pgm_col_data bit area is arranged.");
+        break;
+    case 2:
+        arrangeArea(image, p.section(Sec::System), 1, p.sysBitAreaBytes);
+        reporter.logLine(LogWindow, "[Message] __prot_pgm_sys_data bit area is arranged.");
+        break;
+    default:
+        break;
+    }
+}
+
+void ArrangeAllBitAreas(DbReporter& reporter, DbImage& image) {
+    for (int area = 0; area < 3; ++area)
+        ArrangeBitAreas(reporter, image, area);
+}

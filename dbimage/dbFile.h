@@ -1,0 +1,51 @@
+#pragma once
+
+#include "dbHeader.h"
+
+#include <filesystem>
+#include <string>
+
+class DbReporter;
+struct DbImage;
+
+// What the program knows of the DB file last accepted.
+struct DbSession {
+    std::string CurrentFilePath = "...";
+    MpHeader MpHeaderCopy{};
+    int DbVersion = 0;
+    bool OldDbReadOnly = false;
+    int DbRevisionLevel = 0;
+    bool DbFileError = false;
+};
+
+DbSession& dbSession();
+bool DbLoaded();
+
+// Frees the image and forgets the file: the state at program start.
+void resetDbSession();
+void freeDbImage();
+
+// Header tests on the copy of the file last accepted.
+bool IsOwnModelHeader();
+bool IsHotelEdition();
+
+// Reads a whole DB file into a new image and arranges it for editing. A refused or unreadable
+// file leaves the previous image and session as they were.
+bool loadDbFile(const std::filesystem::path& path, DbReporter& reporter);
+
+// Writes the image to target. An existing target is kept as its ".BAK" in backupDir first; the
+// target name always holds a complete file, and on any failure the old file stays in place.
+bool saveDbFile(const std::filesystem::path& target, const std::filesystem::path& backupDir,
+                DbReporter& reporter);
+
+// "Save File": the backup goes beside the target.
+bool saveDbFileAs(const std::filesystem::path& target, DbReporter& reporter);
+// Exit save: to the file last loaded, with the backup in the "data" folder under startupDir.
+bool saveDbFileAtExit(const std::filesystem::path& startupDir, DbReporter& reporter);
+
+// Bit areas: 0 stations, 1 CO lines, 2 system; any other area does nothing.
+void ArrangeBitAreas(DbReporter& reporter, DbImage& image, int area);
+void ArrangeAllBitAreas(DbReporter& reporter, DbImage& image);
+
+// Fault injection for tests: the next n file writes of a save fail.
+void failNextFileWritesForTesting(int n);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// A station as the screens address it: its port and its cached station type.
+struct StationId {
+    uint16_t port = 0;
+    uint8_t type = 0;
+};
+
+// One row per port, 0..NO_OF_STNS; the station screens keep their working data beside the id.
+struct StationWorkRow {
+    StationId id;
+};
+
+std::vector<StationWorkRow>& StationWorkTable();
+
+// Refreshes every row's port and type from the image; touches nothing else of the rows.
+void RebuildStationWorkTable();

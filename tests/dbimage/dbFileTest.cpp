@@ -1,0 +1,354 @@
+#include "dbimage/dbFile.h"
+
+#include "dbimage/byteOrder.h"
+#include "dbimage/dbImage.h"
+#include "dbimage/stationWorkTable.h"
+#include "tests/fixtures/images.h"
+#include "tests/fixtures/session.h"
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::vector<std::string> kArrangedLines = {
+    "[Message] __prot_pgm_stn_data bit area is arranged.",
+    "[Message] __prot_pgm_col_data bit area is arranged.",
+    "[Message] __prot_pgm_sys_data bit area is arranged.",
+};
+
+Bytes imageBytes() {
+    const DbImage& image = dbImage();
+    return Bytes(image.data.get(), image.data.get() + image.size);
+}
+
+std::vector<fs::path> filesIn(const fs::path& dir) {
+    std::vector<fs::path> out;
+    for (const auto& e : fs::directory_iterator(dir))
+        out.push_back(e.path().filename());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+class DbFileTest : public ::testing::Test {
+protected:
+    ScopedEdition m_edition{Edition::VOZU};
+    TempDir m_dir;
+    RecordingReporter m_reporter;
+
+    fs::path put(const std::string& name, const Bytes& bytes) {
+        const fs::path path = m_dir / name;
+        writeFile(path, bytes);
+        return path;
+    }
+};
+
+} // namespace
+
+TEST_F(DbFileTest, LoadRefusesFilesShorterThanTheImage) {
+    for (Edition edition : {Edition::VOZU, Edition::Office}) {
+        ScopedEdition scoped(edition);
+        const size_t full = static_cast<size_t>(DbImageSize());
+        struct Case {
+            size_t size;
+            bool accepted;
+        };
+        for (const Case& c : {Case{0, false}, Case{1, false}, Case{176, false},
+                              Case{full - 1, false}, Case{full, true}, Case{full + 100, true}}) {
+            SCOPED_TRACE(std::string(editionName(edition)) + " size " + std::to_string(c.size));
+            resetDbSession();
+            m_reporter.clear();
+            Bytes file = makeImage(edition, {}, c.size);
+            if (c.size > 200) file.back() = 0x5A;
+            const fs::path path = put("SITE.USR", file);
+            EXPECT_EQ(loadDbFile(path, m_reporter), c.accepted);
+            EXPECT_EQ(DbLoaded(), c.accepted);
+            if (!c.accepted) {
+                EXPECT_EQ(m_reporter.texts(RecordingReporter::Box),
+                          std::vector<std::string>{"This is the Invalid DB file"});
+                EXPECT_EQ(dbSession().CurrentFilePath, "...");
+                continue;
+            }
+            EXPECT_EQ(dbImage().size, c.size);
+            const fs::path copy = m_dir / "COPY.USR";
+            ASSERT_TRUE(saveDbFileAs(copy, m_reporter));
+            EXPECT_EQ(readFile(copy), file);
+        }
+    }
+}
+
+TEST_F(DbFileTest, RefusedFileLeavesThePreviousStateWhole) {
+    Bytes first = makeImage(Edition::VOZU, {'C', '6', 'A'});
+    first[0x20000] = 0x77;
+    const fs::path firstPath = put("FIRST.USR", first);
+    ASSERT_TRUE(loadDbFile(firstPath, m_reporter));
+    const DbSession before = dbSession();
+    const Bytes imageBefore = imageBytes();
+
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        const char* box;
+    };
+    const Case cases[] = {
+        {"OFFICE.USR", makeImage(Edition::VOZU, {'C', '8', 'A', '6', '0'}),
+         "This is the DB file of another QVT System"},
+        {"SHORT.USR", makeImage(Edition::VOZU, {'C', '8', 'A'}, 1000),
+         "This is the Invalid DB file"},
+        {"KAZU.USR", makeImage(Edition::VOZU, {'C', '8', 'A', '6', '7'}),
+         "This is the DB file of another QVT System"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_reporter.clear();
+        EXPECT_FALSE(loadDbFile(put(c.name, c.bytes), m_reporter));
+        EXPECT_EQ(m_reporter.texts(RecordingReporter::Box), std::vector<std::string>{c.box});
+        EXPECT_TRUE(m_reporter.texts(RecordingReporter::Message).empty());
+        EXPECT_TRUE(DbLoaded());
+        EXPECT_EQ(dbSession().CurrentFilePath, before.CurrentFilePath);
+        EXPECT_EQ(dbSession().MpHeaderCopy, before.MpHeaderCopy);
+        EXPECT_EQ(dbSession().DbVersion, 36);
+        EXPECT_FALSE(dbSession().OldDbReadOnly);
+        EXPECT_EQ(imageBytes(), imageBefore);
+    }
+}
+
+TEST_F(DbFileTest, OldVersionFilesLoadReadOnlyWithOneMessage) {
+    ASSERT_TRUE(loadDbFile(put("NEW.USR", makeImage(Edition::VOZU, {'C', '6', 'A'})), m_reporter));
+    struct Case {
+        HeaderSpec header;
+        int version;
+        int revision;
+    };
+    const Case cases[] = {
+        {{'C', '0', 'A'}, 30, 1},
+        {{'X', '8', 'A'}, 30, 0}, // another series keeps the previous file's version
+    };
+    for (const Case& c : cases) {
+        m_reporter.clear();
+        ASSERT_TRUE(loadDbFile(put("OLD.USR", makeImage(Edition::VOZU, c.header)), m_reporter));
+        EXPECT_EQ(m_reporter.texts(RecordingReporter::Box),
+                  std::vector<std::string>{kOldVersionMessage});
+        EXPECT_TRUE(dbSession().OldDbReadOnly);
+        EXPECT_EQ(dbSession().DbVersion, c.version);
+        EXPECT_EQ(dbSession().DbRevisionLevel, c.revision);
+    }
+}
+
+TEST_F(DbFileTest, RandomImagesRoundTripByteForByteInEveryEdition) {
+    for (Edition edition :
+         {Edition::VOZU, Edition::RIZO, Edition::MUZO, Edition::Office, Edition::OKAZU}) {
+        SCOPED_TRACE(editionName(edition));
+        ScopedEdition scoped(edition);
+        const Bytes original = randomImage(edition, 1234 + static_cast<uint32_t>(edition));
+        ASSERT_TRUE(loadDbFile(put("IN.USR", original), m_reporter));
+        EXPECT_NE(imageBytes(), original) << "bit areas are arranged after a load";
+        const fs::path out = m_dir / "OUT.USR";
+        ASSERT_TRUE(saveDbFileAs(out, m_reporter));
+        EXPECT_EQ(readFile(out), original);
+        ASSERT_TRUE(saveDbFileAtExit(m_dir.path(), m_reporter));
+        EXPECT_EQ(readFile(m_dir / "IN.USR"), original);
+    }
+}
+
+TEST_F(DbFileTest, LoadArrangesTheThreeBitAreasOfEveryEdition) {
+    struct Case {
+        Edition edition;
+        size_t coBase, sysBase;
+        size_t stnStride, coStride;
+        size_t stnBytes;
+    };
+    // Offsets typed from the layout tables, not taken from the profiles.
+    const Case cases[] = {
+        {Edition::VOZU, 0x160B0, 0x720B0, 148, 903, 13},
+        {Edition::MUZO, 0x4944, 0x85BC, 144, 322, 13},
+        {Edition::Office, 0x15D8, 0x2B1C, 132, 198, 12},
+        {Edition::OKAZU, 0x1818, 0x2D5C, 146, 198, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(editionName(c.edition));
+        ScopedEdition scoped(c.edition);
+        Bytes file = makeImage(c.edition);
+        const size_t port1 = 0xB0 + c.stnStride;
+        file[port1 + 2] = 0x40;              // the switch's bit 6 of station byte 2
+        file[port1 + c.stnBytes - 1] = 0x01; // last arranged station byte
+        file[port1 + c.stnBytes] = 0x01;     // first byte after the area
+        file[c.coBase + c.coStride * 3 + 4] = 0x80;
+        file[c.coBase + c.coStride * 3 + 5] = 0x80;
+        file[c.sysBase + 9] = 0x03;
+        file[c.sysBase + 10] = 0x03;
+        m_reporter.clear();
+        ASSERT_TRUE(loadDbFile(put("BITS.USR", file), m_reporter));
+        const Bytes image = imageBytes();
+        EXPECT_EQ(image[port1 + 2], 0x02) << "bit 1 after arrangement";
+        EXPECT_EQ(image[port1 + 2] & 0x03, 2) << "raw 2-bit headset ring mode";
+        EXPECT_EQ(ReverseFieldBits(image[port1 + 2] & 0x03, 6), 1);
+        EXPECT_EQ(image[port1 + c.stnBytes - 1], 0x80);
+        EXPECT_EQ(image[port1 + c.stnBytes], 0x01);
+        EXPECT_EQ(image[c.coBase + c.coStride * 3 + 4], 0x01);
+        EXPECT_EQ(image[c.coBase + c.coStride * 3 + 5], 0x80);
+        EXPECT_EQ(image[c.sysBase + 9], 0xC0);
+        EXPECT_EQ(image[c.sysBase + 10], 0x03);
+        EXPECT_EQ(m_reporter.texts(RecordingReporter::Line), kArrangedLines);
+        for (const auto& e : m_reporter.entries) {
+            if (e.kind == RecordingReporter::Line) {
+                EXPECT_EQ(e.level, 5);
+            }
+        }
+    }
+}
+
+TEST_F(DbFileTest, LoadLogsItsStepsAndRebuildsTheStationWorkTable) {
+    Bytes file = makeImage(Edition::VOZU);
+    file[0xB0 + 148 * 7 + 22] = 0x21; // station type of port 7
+    const fs::path path = put("SITE.USR", file);
+    ASSERT_TRUE(loadDbFile(path, m_reporter));
+    ASSERT_TRUE(loadDbFile(path, m_reporter));
+    using E = RecordingReporter::Entry;
+    const std::vector<E> messages = {
+        {RecordingReporter::Message, 0, "File name is [" + path.string() + "]."},
+        {RecordingReporter::Message, 0, "Data is loaded to memory successfully."},
+        {RecordingReporter::Message, 0, "File name is [" + path.string() + "]."},
+        {RecordingReporter::Message, 3, "Data is already loaded to memory. Memory is cleard."},
+        {RecordingReporter::Message, 0, "Data is loaded to memory successfully."},
+    };
+    std::vector<E> got;
+    for (const E& e : m_reporter.entries)
+        if (e.kind == RecordingReporter::Message) got.push_back(e);
+    EXPECT_EQ(got, messages);
+    EXPECT_EQ(dbSession().CurrentFilePath, path.string());
+
+    ASSERT_EQ(StationWorkTable().size(), 601u);
+    EXPECT_EQ(StationWorkTable()[7].id.port, 7);
+    EXPECT_EQ(StationWorkTable()[7].id.type, 0x21);
+    EXPECT_EQ(StationWorkTable()[600].id.port, 600);
+}
+
+TEST_F(DbFileTest, UnopenableFileIsLoggedAndChangesNothing) {
+    for (const fs::path& path : {m_dir / "MISSING.USR", m_dir.path()}) {
+        SCOPED_TRACE(path.string());
+        m_reporter.clear();
+        EXPECT_FALSE(loadDbFile(path, m_reporter));
+        EXPECT_EQ(m_reporter.texts(RecordingReporter::Message),
+                  (std::vector<std::string>{
+                      "FileOpenForWrite error",
+                      "Abnormal file operation was happened. Close program and re-run."}));
+        EXPECT_TRUE(dbSession().DbFileError);
+        EXPECT_FALSE(DbLoaded());
+        EXPECT_EQ(dbSession().CurrentFilePath, "...");
+    }
+}
+
+TEST_F(DbFileTest, SaveKeepsTheOldFileAsBakBesideTheTarget) {
+    const Bytes original = randomImage(Edition::VOZU, 7);
+    const fs::path path = put("SITE.USR", original);
+    put("SITE.BAK", Bytes(10, 0xEE)); // an older backup is replaced
+    ASSERT_TRUE(loadDbFile(path, m_reporter));
+    const size_t station5Type = 0xB0 + 148 * 5 + 22;
+    dbImage().data[station5Type] = 0x42;
+    const Bytes editing = imageBytes();
+
+    m_reporter.clear();
+    ASSERT_TRUE(saveDbFileAs(path, m_reporter));
+
+    Bytes expected = original;
+    expected[station5Type] = 0x42;
+    EXPECT_EQ(readFile(path), expected);
+    EXPECT_EQ(readFile(m_dir / "SITE.BAK"), original);
+    EXPECT_EQ(filesIn(m_dir.path()), (std::vector<fs::path>{"SITE.BAK", "SITE.USR"}));
+    EXPECT_EQ(imageBytes(), editing) << "back in editing order";
+    using E = RecordingReporter::Entry;
+    const auto line = [](const std::string& t) { return E{RecordingReporter::Line, 5, t}; };
+    const std::vector<E> log = {
+        {RecordingReporter::Message, 3, "Same file already exist. BAK file is created."},
+        line(kArrangedLines[0]),
+        line(kArrangedLines[1]),
+        line(kArrangedLines[2]),
+        {RecordingReporter::Message, 0, path.string() + " file is created."},
+        line(kArrangedLines[0]),
+        line(kArrangedLines[1]),
+        line(kArrangedLines[2]),
+    };
+    EXPECT_EQ(m_reporter.entries, log);
+}
+
+TEST_F(DbFileTest, SaveToANewNameMakesNoBackup) {
+    ASSERT_TRUE(loadDbFile(put("SITE.USR", makeImage(Edition::VOZU)), m_reporter));
+    m_reporter.clear();
+    ASSERT_TRUE(saveDbFileAs(m_dir / "OTHER.USR", m_reporter));
+    EXPECT_EQ(filesIn(m_dir.path()), (std::vector<fs::path>{"OTHER.USR", "SITE.USR"}));
+    EXPECT_EQ(m_reporter.texts(RecordingReporter::Message),
+              std::vector<std::string>{(m_dir / "OTHER.USR").string() + " file is created."});
+}
+
+TEST_F(DbFileTest, ExitSaveBacksUpIntoTheDataFolderCreatingIt) {
+    TempDir startup;
+    const Bytes original = randomImage(Edition::VOZU, 9);
+    const fs::path path = put("SITE.USR", original);
+    ASSERT_TRUE(loadDbFile(path, m_reporter));
+    dbImage().data[0x30000] ^= 0xFF;
+    ASSERT_TRUE(saveDbFileAtExit(startup.path(), m_reporter));
+    EXPECT_EQ(readFile(startup / "data" / "SITE.BAK"), original);
+    Bytes expected = original;
+    expected[0x30000] ^= 0xFF;
+    EXPECT_EQ(readFile(path), expected);
+    EXPECT_EQ(filesIn(m_dir.path()), std::vector<fs::path>{"SITE.USR"});
+}
+
+TEST_F(DbFileTest, FailedSavesKeepTheOldFileAndTheEditingOrder) {
+    const Bytes original = randomImage(Edition::VOZU, 11);
+    const fs::path path = put("SITE.USR", original);
+    ASSERT_TRUE(loadDbFile(path, m_reporter));
+    dbImage().data[0x40000] ^= 0xFF;
+    const Bytes editing = imageBytes();
+
+    struct Case {
+        const char* name;
+        fs::path target;
+        fs::path backupDir;
+        int failWrites;
+    };
+    TempDir blocked;
+    writeFile(blocked / "data", Bytes{1}); // a file where the backup folder should be
+    const Case cases[] = {
+        {"write fails", path, m_dir.path(), 1},
+        {"folder missing", m_dir / "none" / "SITE.USR", m_dir.path(), 0},
+        {"target is a folder", m_dir.path(), m_dir.path(), 0},
+        {"backup folder blocked", path, blocked / "data", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_reporter.clear();
+        dbSession().DbFileError = false;
+        failNextFileWritesForTesting(c.failWrites);
+        EXPECT_FALSE(saveDbFile(c.target, c.backupDir, m_reporter));
+        const auto& log = m_reporter.entries;
+        const auto error = std::find_if(log.begin(), log.end(),
+                                        [](const auto& e) { return e.text == "FileWrite error"; });
+        ASSERT_NE(error, log.end());
+        EXPECT_EQ(error->level, 1);
+        EXPECT_TRUE(dbSession().DbFileError);
+        EXPECT_EQ(readFile(path), original);
+        EXPECT_EQ(imageBytes(), editing);
+        for (const fs::path& f : filesIn(m_dir.path()))
+            EXPECT_NE(f.extension(), ".tmp") << "no temporary file is left behind";
+    }
+    failNextFileWritesForTesting(0);
+}
+
+TEST_F(DbFileTest, SaveWithoutAnImageSaysSo) {
+    EXPECT_FALSE(saveDbFileAs(m_dir / "X.USR", m_reporter));
+    EXPECT_FALSE(saveDbFileAtExit(m_dir.path(), m_reporter));
+    using E = RecordingReporter::Entry;
+    const E notLoaded{RecordingReporter::Message, 1, "Data is not loaded to memory."};
+    EXPECT_EQ(m_reporter.entries, (std::vector<E>{notLoaded, notLoaded}));
+    EXPECT_TRUE(filesIn(m_dir.path()).empty());
+}
+
+TEST_F(DbFileTest, KoreanLanguageLogsTheKoreanTexts) {
+    m_reporter.language = 1;
+    ASSERT_TRUE(loadDbFile(put("SITE.USR", makeImage(Edition::VOZU)), m_reporter));
+    EXPECT_EQ(m_reporter.texts(RecordingReporter::Message).back(),
+              "데이타를 성공적으로 메모리에 읽었습니다.");
+}
