@@ -1,0 +1,3 @@
+#include "shell/programEntry.h"
+
+int main(int argc, char** argv) { return runEdition(argc, argv, Edition::Office); }
