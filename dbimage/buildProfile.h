@@ -98,3 +98,10 @@ inline int NO_OF_COLS() { return activeProfile().noOfCols; }
 inline int NO_OF_STN_GRP() { return activeProfile().noOfStnGrp; }
 inline int NO_OF_SLOTS() { return activeProfile().noOfSlots; }
 inline int32_t DbImageSize() { return activeProfile().dbImageSize; }
+
+// A constant that differs by edition, written in the column order of the field tables.
+template <class T>
+struct PerEdition {
+    std::array<T, kEditionCount> value;
+    T operator()() const { return value[static_cast<int>(activeEdition())]; }
+};
