@@ -155,7 +155,9 @@ BoardType BoardTypeOfName(std::string_view name) {
     return 0;
 }
 
-const char* BaudRateName(BaudCode code) { return code >= 1 && code <= 7 ? kBaudRates[code] : "N/A"; }
+const char* BaudRateName(BaudCode code) {
+    return code >= 1 && code <= 7 ? kBaudRates[code] : "N/A";
+}
 
 const char* CommPortName(uint16_t number) {
     for (const CommPortRow& row : CommPortTable())

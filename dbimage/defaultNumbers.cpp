@@ -243,9 +243,10 @@ uint16_t get_default_number_code(int k) {
     if (const int r = featureRangeOf(k)) {
         const int offset = k - numberingRange(r).first;
         if (r == 1 && plan == 6 && offset >= kPlan6PageZoneLimit) return kNoNumber;
-        const RangeStart& s = kRangeStarts[hasAustraliaPlan2(nation, plan) ? kPlanTypes : plan][r - 1];
-        return static_cast<uint16_t>(s.prefix +
-                                     decimal_to_number_code(static_cast<uint16_t>(s.start + offset)));
+        const RangeStart& s =
+            kRangeStarts[hasAustraliaPlan2(nation, plan) ? kPlanTypes : plan][r - 1];
+        return static_cast<uint16_t>(
+            s.prefix + decimal_to_number_code(static_cast<uint16_t>(s.start + offset)));
     }
     return stationDefault(k, plan, nation);
 }

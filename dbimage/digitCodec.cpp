@@ -62,7 +62,9 @@ std::string unpackDigits(std::span<const uint8_t> digits, int n, DigitSet set) {
 
 bool isDecimal(char c) { return c >= '0' && c <= '9'; }
 bool isDial(char c) { return isDecimal(c) || c == '*' || c == '#'; }
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 uint8_t nibble(uint16_t code, int k) { return static_cast<uint8_t>((code >> (4 * k)) & 0xF); }
 
@@ -81,9 +83,11 @@ uint16_t text_to_number_code(std::string_view text) {
 std::string number_code_to_text(uint16_t code) {
     if (code == 0) return "....";
     int k = 3;
-    while (nibble(code, k) == 0) --k;
+    while (nibble(code, k) == 0)
+        --k;
     std::string text;
-    for (; k >= 0; --k) text += charOfCode(nibble(code, k), DigitSet::Number);
+    for (; k >= 0; --k)
+        text += charOfCode(nibble(code, k), DigitSet::Number);
     return text;
 }
 
@@ -242,9 +246,11 @@ int is_alnum_or_in_set(const char* text, int length, const char* set, int setLen
 
 int parse_ipv4(std::string_view text, std::span<uint8_t, 4> out) {
     size_t start = 0;
-    while (start < text.size() && isBlank(text[start])) ++start;
+    while (start < text.size() && isBlank(text[start]))
+        ++start;
     size_t end = start;
-    while (end < text.size() && text[end] != '\0' && !isBlank(text[end])) ++end;
+    while (end < text.size() && text[end] != '\0' && !isBlank(text[end]))
+        ++end;
     const std::string_view word = text.substr(start, end - start);
     if (word.size() < 7 || word.size() > 15) return 0;
 

@@ -123,7 +123,8 @@ void siftDown(auto table, size_t root, size_t end, auto key) {
 void heapSort(auto table, auto key, auto placed) {
     const size_t n = table.size();
     if (n == 0) return;
-    for (size_t i = n / 2; i-- > 0;) siftDown(table, i, n, key);
+    for (size_t i = n / 2; i-- > 0;)
+        siftDown(table, i, n, key);
     for (size_t end = n - 1; end > 0; --end) {
         std::swap(table[0], table[end]);
         siftDown(table, 0, end, key);
@@ -173,7 +174,9 @@ int vozuFeatureIndex(int k) {
     return features[i];
 }
 
-uint8_t GetNibble(std::span<const uint8_t> bytes, int i) { return get_digit_string_digit(bytes, i); }
+uint8_t GetNibble(std::span<const uint8_t> bytes, int i) {
+    return get_digit_string_digit(bytes, i);
+}
 
 void SetNibble(std::span<uint8_t> bytes, int i, uint8_t v) { set_digit_string_digit(bytes, i, v); }
 
@@ -197,7 +200,8 @@ int FindDuplicateNumberCode(std::span<const NumberEntry> table, std::span<const 
 }
 
 int SortNumberTable(std::span<NumberEntry> table) {
-    heapSort(table, [](const NumberEntry& e) { return e.code; }, [](size_t) {});
+    heapSort(
+        table, [](const NumberEntry& e) { return e.code; }, [](size_t) {});
     for (size_t i = 1; i < table.size(); ++i) {
         if (table[i].code == kNoNumber) break; // the unset codes sort last
         if (table[i].code == table[i - 1].code) return 0;
@@ -206,18 +210,20 @@ int SortNumberTable(std::span<NumberEntry> table) {
 }
 
 void SortStationNumberTable(std::span<StationNumberEntry> table) {
-    heapSort(table, [](const StationNumberEntry& e) { return e.number; },
-             [table](size_t i) {
-                 if (i + 1 < table.size() && table[i + 1].number == table[i].number)
-                     table[i + 1].number = kNoNumber;
-             });
+    heapSort(
+        table, [](const StationNumberEntry& e) { return e.number; },
+        [table](size_t i) {
+            if (i + 1 < table.size() && table[i + 1].number == table[i].number)
+                table[i + 1].number = kNoNumber;
+        });
 }
 
 int BuildDigitAnalysisTable(std::span<const NumberEntry> table, std::span<const uint16_t> extras) {
     std::array<uint16_t, 256> words{};
     // Word p >> 4 gets bit p & 0xF for every prefix p of the code: more digits follow there.
     const auto markPrefixes = [&](uint16_t p) {
-        for (; p != 0; p >>= 4) words[p >> 4] |= static_cast<uint16_t>(1u << (p & 0xF));
+        for (; p != 0; p >>= 4)
+            words[p >> 4] |= static_cast<uint16_t>(1u << (p & 0xF));
     };
     const auto add = [&](uint16_t code) {
         if (code < 0x1000 && (words[code >> 4] >> (code & 0xF) & 1u)) return false;
@@ -228,7 +234,8 @@ int BuildDigitAnalysisTable(std::span<const NumberEntry> table, std::span<const 
         if (!add(table[i].code)) return 254;
     for (uint16_t code : extras)
         if (!add(code)) return 254;
-    for (int w = 0; w < 256; ++w) set_digit_analysis_word(w, words[w]);
+    for (int w = 0; w < 256; ++w)
+        set_digit_analysis_word(w, words[w]);
     return 1;
 }
 
@@ -249,7 +256,8 @@ void FindLastCodeOfFeatureRanges() {
     for (int r = 1; r <= kFeatureRangeCount; ++r) {
         const IndexRange range = numberingRange(r);
         int k = range.first;
-        while (k <= range.last && get_real_log_num_code(k) != kNoNumber) ++k;
+        while (k <= range.last && get_real_log_num_code(k) != kNoNumber)
+            ++k;
         // Before the first range lies the last word of the table in front of the feature table.
         const uint16_t last =
             k - 1 > NO_OF_STNS() ? get_real_log_num_code(k - 1) : get_real_pl_table_last_word();
@@ -292,7 +300,8 @@ int32_t AnalyseDialledNumber(std::span<const uint8_t> nibbles, int count) {
 
 uint8_t find_net_num_plan_entry(std::span<const uint8_t> nibbles, int count) {
     std::vector<uint8_t> dialled;
-    for (int i = 0; i < count; ++i) dialled.push_back(GetNibble(nibbles, i));
+    for (int i = 0; i < count; ++i)
+        dialled.push_back(GetNibble(nibbles, i));
 
     for (int e = 0; e < activeProfile().noOfNetNumPlnEntries; ++e) {
         const std::string data = get_net_num_pln_data(e);

@@ -13,14 +13,16 @@ using Rows = std::array<ValueListRow, kValueListRows>;
 constexpr Rows rows(std::initializer_list<ValueListRow> given) {
     Rows out{};
     size_t i = 0;
-    for (const ValueListRow& row : given) out[i++] = row;
+    for (const ValueListRow& row : given)
+        out[i++] = row;
     return out;
 }
 
 // Rows without label keep their own row number as code in the LCR mode list.
 constexpr Rows lcrModes() {
     Rows out{};
-    for (size_t i = 0; i < out.size(); ++i) out[i] = {"", static_cast<uint8_t>(i)};
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i] = {"", static_cast<uint8_t>(i)};
     out[0] = {"M00 / Disable LCR", 0};
     out[1] = {"M01 / Only Loop LCR", 1};
     out[2] = {"M02 / Internal and Loop LCR", 2};

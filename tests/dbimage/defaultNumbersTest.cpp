@@ -21,8 +21,7 @@ void setPlan(int plan, uint16_t nation) {
 }
 
 // Runs check over the cases of each edition with one blank image of that edition.
-template <class Case, size_t N, class Check>
-void byEdition(const Case (&cases)[N], Check check) {
+template <class Case, size_t N, class Check> void byEdition(const Case (&cases)[N], Check check) {
     for (Edition edition : kAll) {
         ScopedEdition scoped(edition);
         installBlankImage();
@@ -121,11 +120,11 @@ TEST(DefaultNumbers, ExpandedFeatureCodes) {
         const char* number;
     };
     const Case cases[] = {
-        {Edition::VOZU, 0, kUsa, 0, "FFFF"},         {Edition::VOZU, 0, kUsa, 1, "*0"},
-        {Edition::VOZU, 3, kUsa, 2, "*2"},           {Edition::VOZU, 0, kUsa, 4, "57"},
-        {Edition::VOZU, 2, kUsa, 4, "*57"},          {Edition::VOZU, 2, kAustralia, 4, "*59"},
-        {Edition::VOZU, 4, kUsa, 6, "*##"},          {Edition::VOZU, 5, kUsa, 7, "#1"},
-        {Edition::Office, 2, kAustralia, 4, "*57"},  {Edition::OKAZU, 2, kUsa, 7, "...."},
+        {Edition::VOZU, 0, kUsa, 0, "FFFF"},        {Edition::VOZU, 0, kUsa, 1, "*0"},
+        {Edition::VOZU, 3, kUsa, 2, "*2"},          {Edition::VOZU, 0, kUsa, 4, "57"},
+        {Edition::VOZU, 2, kUsa, 4, "*57"},         {Edition::VOZU, 2, kAustralia, 4, "*59"},
+        {Edition::VOZU, 4, kUsa, 6, "*##"},         {Edition::VOZU, 5, kUsa, 7, "#1"},
+        {Edition::Office, 2, kAustralia, 4, "*57"}, {Edition::OKAZU, 2, kUsa, 7, "...."},
         {Edition::VOZU, 0, kUsa, 8, "FFFF"},
     };
     byEdition(cases, [](const Case& c) {

@@ -16,8 +16,8 @@ TEST(DigitCodec, TextToNumberCode) {
         uint16_t code;
     };
     const Case cases[] = {
-        {"12a", 0xFFFF}, {"", 0},          {"12345", 0x1234}, {"0", 0xA},      {"*#DE", 0xBCDE},
-        {"501", 0x5A1},  {"P", 0xFFFF},    {"1 2", 0xFFFF},   {"d", 0xFFFF},   {"F", 0xF},
+        {"12a", 0xFFFF}, {"", 0},       {"12345", 0x1234}, {"0", 0xA},    {"*#DE", 0xBCDE},
+        {"501", 0x5A1},  {"P", 0xFFFF}, {"1 2", 0xFFFF},   {"d", 0xFFFF}, {"F", 0xF},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -31,8 +31,8 @@ TEST(DigitCodec, NumberCodeToText) {
         const char* text;
     };
     const Case cases[] = {
-        {0x1021, "1Z21"}, {0, "...."}, {0xFFFF, "FFFF"}, {0xBCA, "*#0"}, {0x5A1, "501"},
-        {0x0D0E, "DZE"},  {0x7, "7"},
+        {0x1021, "1Z21"}, {0, "...."},     {0xFFFF, "FFFF"}, {0xBCA, "*#0"},
+        {0x5A1, "501"},   {0x0D0E, "DZE"}, {0x7, "7"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -77,8 +77,8 @@ TEST(DigitCodec, DecimalAndBcdForms) {
         uint16_t decimal;
         uint16_t code;
     };
-    const Case roundTrips[] = {{501, 0x5A1}, {1000, 0x1AAA}, {0, 0}, {0xFFFF, 0xFFFF}, {9, 9},
-                               {105, 0x1A5}};
+    const Case roundTrips[] = {{501, 0x5A1},     {1000, 0x1AAA}, {0, 0},
+                               {0xFFFF, 0xFFFF}, {9, 9},         {105, 0x1A5}};
     for (const Case& c : roundTrips) {
         SCOPED_TRACE(c.decimal);
         EXPECT_EQ(decimal_to_number_code(c.decimal), c.code);
@@ -108,9 +108,9 @@ TEST(DigitCodec, NextNumberCodeCarriesLikeDecimal) {
         uint16_t code, next;
     };
     const Case cases[] = {
-        {0x15, 0x16},     {0x19, 0x2A},     {0x1A, 0x11},     {0x9, 0x1A},   {0x999, 0x1AAA},
-        {0x1A9, 0x11A},   {0x9999, 0xAAAA}, {0, 0x1},         {0x1B, 0x1B},  {0xC1, 0xC1},
-        {0x5D, 0x5D},     {0xFFFF, 0xFFFF},
+        {0x15, 0x16},    {0x19, 0x2A},   {0x1A, 0x11},     {0x9, 0x1A},
+        {0x999, 0x1AAA}, {0x1A9, 0x11A}, {0x9999, 0xAAAA}, {0, 0x1},
+        {0x1B, 0x1B},    {0xC1, 0xC1},   {0x5D, 0x5D},     {0xFFFF, 0xFFFF},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(number_code_to_text(c.code));
@@ -211,8 +211,8 @@ TEST(DigitCodec, ParseIpv4) {
 TEST(DigitCodec, IcmBoxOrFudxByCachedStationType) {
     ScopedEdition scoped(Edition::VOZU);
     installBlankImage();
-    const std::pair<uint8_t, bool> cases[] = {{31, false}, {32, true}, {48, true}, {63, true},
-                                              {64, false}};
+    const std::pair<uint8_t, bool> cases[] = {
+        {31, false}, {32, true}, {48, true}, {63, true}, {64, false}};
     for (const auto& [type, expected] : cases) {
         set_stn_type(5, type);
         RebuildStationWorkTable();
