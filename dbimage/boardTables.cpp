@@ -98,8 +98,8 @@ struct BoardTables {
     std::span<const BoardTypeRow> types;
     std::span<const BoardNameRow> names;
     std::span<const CommPortRow> ports;
-    uint8_t unknownPortId; // CommPortIdOfNumber of a number not in the table
-    bool dawxByVoiceUnits; // several board types share the DAWX id
+    CommPortId unknownPortId; // CommPortIdOfNumber of a number not in the table
+    bool dawxByVoiceUnits;    // several board types share the DAWX id
 };
 
 const BoardTables& tables() {
@@ -165,13 +165,13 @@ const char* CommPortName(uint16_t number) {
     return "";
 }
 
-uint8_t CommPortIdOfNumber(uint16_t number) {
+CommPortId CommPortIdOfNumber(uint16_t number) {
     for (const CommPortRow& row : CommPortTable())
         if (row.number == number) return row.id;
     return tables().unknownPortId;
 }
 
-uint8_t CommPortNumberOfId(uint8_t id) {
+CommPortNumber CommPortNumberOfId(CommPortId id) {
     for (const CommPortRow& row : CommPortTable())
         if (row.id == id) return row.number;
     return 2;

@@ -242,6 +242,8 @@ uint16_t NationCodeOfIndex(int index) {
     return index >= 0 && index < static_cast<int>(std::size(kNations)) ? kNations[index].code : 0;
 }
 
+std::span<const NationName> NationNameTable() { return kNationNames; }
+
 const NationName& find_nation_entry(uint16_t code) {
     for (const NationName& row : kNationNames)
         if (row.code == code || row.code == 0) return row;

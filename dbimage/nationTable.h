@@ -24,6 +24,8 @@ struct NationName {
     const char* shortName;
 };
 
+// The 92 known nations and the closing row {0, "UNKNOWN"}.
+std::span<const NationName> NationNameTable();
 // The first row of the code; the closing row (code 0, "UNKNOWN") when none.
 const NationName& find_nation_entry(uint16_t code);
 // 1 when the switch knows the code (0 is not known).

@@ -25,7 +25,7 @@ int ValidateDigitInput(DbReporter& reporter, std::string_view text, int maxLengt
         reporter.logMessage(LogError, std::string(label) + " Digit range error");
         return 0;
     }
-    if ((kind == DigitsOnly && !IsDigitText(text)) || (kind == DialDigits && !IsDialText(text))) {
+    if ((kind == kDigitsOnly && !IsDigitText(text)) || (kind == kDialDigits && !IsDialText(text))) {
         reporter.logMessage(LogError, std::string(label) + " " +
                                           catalogueText(reporter.languageIndex(), kDigitErrorSlot));
         return 0;

@@ -6,7 +6,7 @@
 class DbReporter;
 
 // Kinds of ValidateDigitInput.
-enum DigitInputKind : int { AnyChars = 0, DigitsOnly = 1, DialDigits = 2 };
+enum DigitInputKind : int { kAnyChars = 0, kDigitsOnly = 1, kDialDigits = 2 };
 
 // 1 when the text fits maxLength and its kind; else logs at level 1 the label, a space and the
 // reason ("Digit range error", or the catalogue's "Digit Error") and returns 0.

@@ -142,6 +142,16 @@ TEST(Numbering, HeapSortsKeepTheirOrderOfEqualEntries) {
     }
 }
 
+TEST(Numbering, FindDuplicateNumberCodeLooksAtEntriesThenOtherExpandedCodes) {
+    const std::vector<NumberEntry> table = {{0x12, 0}, {0x1AAA, 1}, {0x55, 2}, {0x1AAA, 3}};
+    const uint16_t extras[] = {0xB1, 0x55, 0x77, 0xFFFF, 0xFFFF, 0xFFFF, 0x77};
+    EXPECT_EQ(FindDuplicateNumberCode(table, extras, 0x1AAA, 0), 1);
+    EXPECT_EQ(FindDuplicateNumberCode(table, extras, 0x12, 0), 0xFFFF) << "entry 0 is no entry";
+    EXPECT_EQ(FindDuplicateNumberCode(table, extras, 0x77, 3), 7) << "the tested code is skipped";
+    EXPECT_EQ(FindDuplicateNumberCode(table, extras, 0xB1, 1), 0xFFFF);
+    EXPECT_EQ(FindDuplicateNumberCode(table, extras, 0xB1, 2), 1);
+}
+
 TEST(Numbering, DigitAnalysisFindsAConflictOnlyWhenTheLongerNumberComesFirst) {
     ScopedEdition scoped(Edition::VOZU);
     installBlankImage();

@@ -17,15 +17,15 @@ TEST(Validators, ValidateDigitInputLogsOneReasonAtLevelOne) {
         const char* message; // nullptr: nothing logged
     };
     const Case cases[] = {
-        {"12345", 4, DigitsOnly, 0, 0, "Station Digit range error"},
-        {"12a", 4, DigitsOnly, 0, 0, "Station Digit Error"},
-        {"12a", 4, DigitsOnly, 1, 0, "Station 디지트 에러"},
-        {"", 4, DigitsOnly, 0, 0, "Station Digit Error"},
-        {"*9#", 4, DialDigits, 0, 1, nullptr},
-        {"*9", 4, DigitsOnly, 0, 0, "Station Digit Error"},
-        {"9D", 4, DialDigits, 0, 0, "Station Digit Error"},
-        {"abc", 4, AnyChars, 0, 1, nullptr},
-        {"abcde", 4, AnyChars, 1, 0, "Station Digit range error"}, // not from the catalogue
+        {"12345", 4, kDigitsOnly, 0, 0, "Station Digit range error"},
+        {"12a", 4, kDigitsOnly, 0, 0, "Station Digit Error"},
+        {"12a", 4, kDigitsOnly, 1, 0, "Station 디지트 에러"},
+        {"", 4, kDigitsOnly, 0, 0, "Station Digit Error"},
+        {"*9#", 4, kDialDigits, 0, 1, nullptr},
+        {"*9", 4, kDigitsOnly, 0, 0, "Station Digit Error"},
+        {"9D", 4, kDialDigits, 0, 0, "Station Digit Error"},
+        {"abc", 4, kAnyChars, 0, 1, nullptr},
+        {"abcde", 4, kAnyChars, 1, 0, "Station Digit range error"}, // not from the catalogue
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
