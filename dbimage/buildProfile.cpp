@@ -33,6 +33,8 @@ constexpr BuildProfile kVozu{
         {0x2FAA32, 215, 96},    // SipUser
         {0x302200, 0, 1},       // MsnTable2
         {0, 0, 1},              // File
+        {0x2E5393, 38, 72},   // NetNumPlan
+        {0x730B0, 11, 54},     // SlotCfg
     }},
     .stnBitAreaBytes = 13,
     .colBitAreaBytes = 5,
@@ -56,6 +58,12 @@ constexpr BuildProfile kVozu{
     .sysSpeedBinLast = 799,
     .noOfAuthCodes = 600,
     .noOfLcrDmt = 100,
+    .numberingRanges = {{{1, 600}, {601, 635}, {636, 654}, {655, 702}, {703, 774}, {775, 804}}},
+    .stationNumberStart = {1000, 1000, 1000, 7000, 2000, 2100, 1000, 1000},
+    .australiaPlan2StationStart = 7000,
+    .maruloAttendantAlwaysNine = false,
+    .expandedCode7Empty = false,
+    .stationClasses = 0x3FF,
 };
 
 constexpr BuildProfile kRizo{
@@ -87,6 +95,8 @@ constexpr BuildProfile kRizo{
         {0x196A61, 215, 96},    // SipUser
         {0x19E22E, 0, 1},       // MsnTable2
         {0, 0, 1},              // File
+        {0x140A33, 38, 72},   // NetNumPlan
+        {0x280B0, 11, 27},     // SlotCfg
     }},
     .stnBitAreaBytes = 13,
     .colBitAreaBytes = 5,
@@ -110,6 +120,12 @@ constexpr BuildProfile kRizo{
     .sysSpeedBinLast = 799,
     .noOfAuthCodes = 300,
     .noOfLcrDmt = 100,
+    .numberingRanges = {{{1, 300}, {301, 335}, {336, 354}, {355, 378}, {379, 450}, {451, 480}}},
+    .stationNumberStart = {100, 100, 100, 700, 200, 21, 100, 100},
+    .australiaPlan2StationStart = 700,
+    .maruloAttendantAlwaysNine = false,
+    .expandedCode7Empty = false,
+    .stationClasses = 0x3FF,
 };
 
 constexpr BuildProfile kMuzo{
@@ -141,6 +157,8 @@ constexpr BuildProfile kMuzo{
         {0xA405A, 216, 64},     // SipUser
         {0xA9670, 0, 1},        // MsnTable2
         {0, 0, 1},              // File
+        {0x6E2FA, 40, 72},    // NetNumPlan
+        {0x8920, 12, 12},      // SlotCfg
     }},
     .stnBitAreaBytes = 13,
     .colBitAreaBytes = 5,
@@ -164,6 +182,12 @@ constexpr BuildProfile kMuzo{
     .sysSpeedBinLast = 299,
     .noOfAuthCodes = 128,
     .noOfLcrDmt = 100,
+    .numberingRanges = {{{1, 128}, {129, 143}, {144, 153}, {154, 163}, {164, 187}, {188, 217}}},
+    .stationNumberStart = {100, 100, 100, 700, 200, 21, 100, 100},
+    .australiaPlan2StationStart = 700,
+    .maruloAttendantAlwaysNine = false,
+    .expandedCode7Empty = false,
+    .stationClasses = 0x3FF,
 };
 
 constexpr BuildProfile kOffice{
@@ -195,6 +219,8 @@ constexpr BuildProfile kOffice{
         {0x752AA, 216, 32},     // SipUser
         {0x78EA2, 0, 1},        // MsnTable2
         {0, 0, 1},              // File
+        {0x4FA54, 40, 72},    // NetNumPlan
+        {0x2E64, 12, 10},      // SlotCfg
     }},
     .stnBitAreaBytes = 12,
     .colBitAreaBytes = 5,
@@ -218,6 +244,12 @@ constexpr BuildProfile kOffice{
     .sysSpeedBinLast = 2499,
     .noOfAuthCodes = 200,
     .noOfLcrDmt = 100, // its layout holds 100 entries like the other editions
+    .numberingRanges = {{{1, 28}, {29, 38}, {39, 46}, {47, 56}, {57, 64}, {65, 94}}},
+    .stationNumberStart = {10, 10, 10, 700, 200, 21, 100, 10},
+    .australiaPlan2StationStart = 0,
+    .maruloAttendantAlwaysNine = true,
+    .expandedCode7Empty = false,
+    .stationClasses = 0x3FF,
 };
 
 constexpr BuildProfile kOldKazu{
@@ -249,6 +281,8 @@ constexpr BuildProfile kOldKazu{
         {kAbsent, 0, 0},        // SipUser: users live inside its one SIP record
         {kAbsent, 0, 0},        // MsnTable2: none
         {0, 0, 1},              // File
+        {0x451E0, 40, 72},    // NetNumPlan
+        {0x30B8, 12, 10},      // SlotCfg
     }},
     .stnBitAreaBytes = 12,
     .colBitAreaBytes = 5,
@@ -272,6 +306,12 @@ constexpr BuildProfile kOldKazu{
     .sysSpeedBinLast = 299,
     .noOfAuthCodes = 200,
     .noOfLcrDmt = 100,
+    .numberingRanges = {{{1, 28}, {29, 38}, {39, 46}, {47, 56}, {57, 64}, {65, 94}}},
+    .stationNumberStart = {10, 10, 10, 700, 200, 21, 100, 10},
+    .australiaPlan2StationStart = 700,
+    .maruloAttendantAlwaysNine = false,
+    .expandedCode7Empty = true,
+    .stationClasses = 0x7B, // classes 0, 1, 3, 4, 5 and 6
 };
 
 // clang-format on

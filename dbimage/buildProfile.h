@@ -22,8 +22,10 @@ enum class Sec : uint8_t {
     SipUser,     // __prot_sip_usr_data
     MsnTable2,   // MSN table II
     File,        // the whole image from byte 0: absolute offsets
+    NetNumPlan,  // Net_num_pln_tbl inside PGM_NET_STR, 72 plan entries
+    SlotCfg,     // Slot_cfg at the start of PGM_SYS_TABLE_STR, slot n in record n-1
 };
-constexpr int kSectionCount = 13;
+constexpr int kSectionCount = 15;
 
 constexpr int32_t kAbsent = -1;
 
@@ -32,6 +34,12 @@ struct Section {
     int32_t offset = kAbsent;
     int32_t stride = 0; // record size; 0 for a single block
     int32_t count = 1;  // records in the section
+};
+
+// Numbering indexes first..last of one range of the numbering table.
+struct IndexRange {
+    int first;
+    int last;
 };
 
 // Everything that differs between editions, bound once by each executable's entry.
@@ -80,6 +88,16 @@ struct BuildProfile {
     int sysSpeedBinLast;
     int noOfAuthCodes;
     int noOfLcrDmt;
+
+    // Numbering table: stations, page zones, call parks, group pilots, CO groups and the codes
+    // of feature 139; the single feature codes follow up to noOfNumberingEntries - 1.
+    std::array<IndexRange, 6> numberingRanges;
+    // First default station number of each numbering-plan type 0..7.
+    std::array<uint16_t, 8> stationNumberStart;
+    uint16_t australiaPlan2StationStart; // 0: no own defaults for nation 0x61FF, plan type 2
+    bool maruloAttendantAlwaysNine;      // nation 0xB27F: attendant call 9 in every plan type
+    bool expandedCode7Empty;             // the seventh expanded feature code defaults to none
+    uint16_t stationClasses;             // bit c set: device class c passes IsStationId
 
     const Section& section(Sec s) const { return sections[static_cast<int>(s)]; }
 };

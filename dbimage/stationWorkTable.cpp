@@ -16,3 +16,9 @@ void RebuildStationWorkTable() {
         table[port].id.type = get_stn_type(port);
     }
 }
+
+StationId GetStationRef(int port) {
+    const std::vector<StationWorkRow>& table = StationWorkTable();
+    if (IsStationPort(port) && static_cast<size_t>(port) < table.size()) return table[port].id;
+    return table.empty() ? StationId{} : table[0].id;
+}

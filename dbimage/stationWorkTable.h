@@ -18,3 +18,6 @@ std::vector<StationWorkRow>& StationWorkTable();
 
 // Refreshes every row's port and type from the image; touches nothing else of the rows.
 void RebuildStationWorkTable();
+
+// The id cached for a port; row 0 (no station) for a value that is no port.
+StationId GetStationRef(int port);
