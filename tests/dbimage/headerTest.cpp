@@ -7,8 +7,8 @@
 
 namespace {
 
-MpHeader headerOf(Edition edition, const HeaderSpec& spec) {
-    const Bytes image = makeImage(edition, spec, kHeaderSize);
+MpHeader headerOf(Edition edition, const HeaderSpec& codes) {
+    const Bytes image = makeImage(edition, codes, kHeaderSize);
     MpHeader h{};
     std::copy(image.begin() + kMpHeaderStart, image.begin() + kMpHeaderStart + 16, h.begin());
     return h;
