@@ -136,15 +136,22 @@ private:
         if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
             return false;
         QWidget* self = m_control->asWidget();
-        QWidget* newFocus = QApplication::focusWidget();
-        return !(newFocus && (newFocus == self || self->isAncestorOf(newFocus)));
+        // Its own parts include its drop-down, which is a window of its own.
+        for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+            if (w == self)
+                return false;
+        return true;
     }
 
     ControlBase* m_control;
     bool m_inside = false;
 };
 
-ControlBase::~ControlBase() = default;
+ControlBase::~ControlBase() {
+    // The Qt widget outlives this part of the control: its last events must not come here.
+    delete m_inputFilter;
+    delete m_dropFilter;
+}
 
 void ControlBase::onEnter(std::function<void()> handler) {
     m_onEnter.set(std::move(handler));

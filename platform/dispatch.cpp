@@ -7,6 +7,7 @@
 namespace {
 
 bool g_reporting = false;
+int g_suspended = 0;
 
 QString describeCurrentException() {
     try {
@@ -38,7 +39,12 @@ void reportException(const QString& message) {
     g_reporting = false;
 }
 
+SuspendEvents::SuspendEvents() { ++g_suspended; }
+SuspendEvents::~SuspendEvents() { --g_suspended; }
+
 void dispatch(const std::function<void()>& handler) {
+    if (g_suspended)
+        return;
     try {
         handler();
     } catch (...) {

@@ -12,6 +12,16 @@
 // the exception box; it never reaches the Qt event loop and never ends the program.
 void dispatch(const std::function<void()>& handler);
 
+// While one of these lives, no handler runs: windows being taken apart send focus and selection
+// signals that must not reach handlers of forms already half destroyed.
+class SuspendEvents {
+public:
+    SuspendEvents();
+    ~SuspendEvents();
+    SuspendEvents(const SuspendEvents&) = delete;
+    SuspendEvents& operator=(const SuspendEvents&) = delete;
+};
+
 // Shows the exception box for a caught fault (through the dialog service). A fault raised while
 // the box is already up is written to the debug output instead, so a failing paint handler
 // cannot stack boxes without end.

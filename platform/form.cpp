@@ -1,6 +1,21 @@
 #include "platform/form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+
+namespace {
+
+// The frame of an MDI form; it takes its form apart with the handlers quiet.
+class FormFrame : public QMdiSubWindow {
+public:
+    FormFrame() = default;
+    ~FormFrame() override {
+        SuspendEvents quiet;
+        delete widget();
+    }
+};
+
+} // namespace
 
 Form::Form(const QString& name) { setObjectName(name); }
 
@@ -28,7 +43,9 @@ void Form::setBounds(int left, int top, int width, int height) {
 void Form::attach(MdiArea* area) {
     if (!area)
         return;
-    m_sub = area->addSubWindow(this, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    m_sub = new FormFrame;
+    m_sub->setWidget(this);
+    area->addSubWindow(m_sub, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                          Qt::WindowCloseButtonHint);
     m_sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -80,7 +97,13 @@ void Form::closeForm() {
         m_sub->deleteLater();
     } else {
         hide();
-        deleteLater();
+        QMetaObject::invokeMethod(
+            qApp,
+            [form = QPointer<Form>(this)] {
+                SuspendEvents quiet;
+                delete form.data();
+            },
+            Qt::QueuedConnection);
     }
 }
 
@@ -101,6 +124,12 @@ void Form::closeEvent(QCloseEvent* event) {
 
 MdiArea::MdiArea(QWidget* parent, const QString& name) : Control<QMdiArea>(parent) {
     setObjectName(name);
+}
+
+MdiArea::~MdiArea() {
+    SuspendEvents quiet;
+    for (QMdiSubWindow* sub : subWindowList())
+        delete sub;
 }
 
 QList<Form*> MdiArea::forms() const {

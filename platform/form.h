@@ -99,6 +99,7 @@ private:
 class MdiArea : public Control<QMdiArea> {
 public:
     MdiArea(QWidget* parent, const QString& name);
+    ~MdiArea() override;
     // The open forms, the active (front) one first.
     QList<Form*> forms() const;
     Form* activeForm() const;

@@ -4,6 +4,7 @@
 #include "platform/form.h"
 #include "platform/stringGrid.h"
 #include "platform/views.h"
+#include "tests/support/qtPrint.h"
 
 #include <QPoint>
 #include <QString>
