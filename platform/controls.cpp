@@ -1,6 +1,8 @@
 #include "platform/controls.h"
 
 #include <QApplication>
+#include <QChildEvent>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -55,7 +57,21 @@ Panel::Panel(QWidget* parent, const QString& name, const QString& caption)
     setObjectName(name);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
-    setMinimumHeight(fontMetrics().height() + 6);
+    // A caption bar keeps its height; a panel holding controls grows with them (childEvent).
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+QSize Panel::sizeHint() const {
+    if (layout())
+        return QFrame::sizeHint();
+    const QFontMetrics metrics = fontMetrics();
+    return {metrics.horizontalAdvance(shownCaption(m_caption)) + 12, metrics.height() + 8};
+}
+
+void Panel::childEvent(QChildEvent* event) {
+    QFrame::childEvent(event);
+    if (event->added() && qobject_cast<QLayout*>(event->child()))
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
 
 void Panel::setCaption(const QString& caption) {

@@ -42,9 +42,12 @@ public:
     void setAlignment(Qt::Alignment alignment);
     void onClick(std::function<void()> handler) { m_onClick.set(std::move(handler)); }
 
+    QSize sizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void childEvent(QChildEvent* event) override;
 
 private:
     QString m_caption;

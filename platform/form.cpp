@@ -26,18 +26,26 @@ void Form::setCaption(const QString& caption) {
 
 void Form::setBorderStyle(BorderStyle style) {
     m_border = style;
-    setBounds(left(), top(), width(), height());
+    if (m_created)
+        applyBounds(bounds());
 }
 
 void Form::setBounds(int left, int top, int width, int height) {
+    if (m_created)
+        applyBounds(QRect(left, top, width, height));
+    else
+        m_designBounds = QRect(left, top, width, height);
+}
+
+void Form::applyBounds(const QRect& bounds) {
     QWidget* window = frame();
     if (m_border == Single) {
-        window->setFixedSize(width, height);
+        window->setFixedSize(bounds.size());
     } else {
         window->setMinimumSize(0, 0);
         window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
-    window->setGeometry(left, top, width, height);
+    window->setGeometry(bounds);
 }
 
 void Form::attach(MdiArea* area) {
@@ -50,10 +58,15 @@ void Form::attach(MdiArea* area) {
                                          Qt::WindowCloseButtonHint);
     m_sub->setAttribute(Qt::WA_DeleteOnClose);
     m_sub->setWindowTitle(m_caption);
-    m_sub->resize(sizeHint().expandedTo(QSize(200, 120)) + QSize(8, 30));
 }
 
 void Form::finishCreation() {
+    m_created = true;
+    // A design place of (0, 0) leaves the placing to the MDI area, as a default position does.
+    QRect bounds = m_designBounds;
+    if (bounds.topLeft() == QPoint(0, 0))
+        bounds.moveTopLeft(frame()->pos());
+    applyBounds(bounds);
     m_onCreate.fire();
     if (m_sub)
         showForm();

@@ -30,11 +30,12 @@ public:
     void setCaption(const QString& caption);
     void setBorderStyle(BorderStyle style);
 
-    // The window's place and size, frame included, in its parent's client area.
-    int left() const { return frame()->x(); }
-    int top() const { return frame()->y(); }
-    int width() const { return frame()->width(); }
-    int height() const { return frame()->height(); }
+    // The window's place and size, frame included, in its parent's client area. Set in the
+    // constructor they are the design's and take effect when the form is created.
+    int left() const { return bounds().x(); }
+    int top() const { return bounds().y(); }
+    int width() const { return bounds().width(); }
+    int height() const { return bounds().height(); }
     void setBounds(int left, int top, int width, int height);
     void setLeft(int left) { setBounds(left, top(), width(), height()); }
     void setTop(int top) { setBounds(left(), top, width(), height()); }
@@ -84,12 +85,16 @@ private:
     void attach(MdiArea* area);
     void finishCreation();
     QWidget* frame() const { return m_sub ? static_cast<QWidget*>(m_sub) : const_cast<Form*>(this); }
+    QRect bounds() const { return m_created ? frame()->geometry() : m_designBounds; }
+    void applyBounds(const QRect& bounds);
 
     QString m_caption;
     BorderStyle m_border = Sizeable;
     QMdiSubWindow* m_sub = nullptr;
     bool m_visible = false;
     bool m_closing = false;
+    bool m_created = false;
+    QRect m_designBounds{0, 0, 400, 300};
     Event<> m_onCreate;
     Event<> m_onShow;
     Event<CloseAction&> m_onClose;

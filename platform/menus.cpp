@@ -44,6 +44,7 @@ void ToolButton::setDropDownMenu(PopupMenu* menu) {
 
 ToolBar::ToolBar(QWidget* parent, const QString& name) : Control<QFrame>(parent) {
     setObjectName(name);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(2, 2, 2, 2);
     row->setSpacing(0);

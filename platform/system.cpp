@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontDatabase>
 
 int windowsLanguageId(const QLocale& locale) {
     switch (locale.language()) {
@@ -26,4 +27,16 @@ bool setCurrentFolder(const std::filesystem::path& folder) {
 
 std::filesystem::path programPath() {
     return QCoreApplication::applicationFilePath().toStdString();
+}
+
+QFont hangulFont(int pointSize) {
+    QFont font;
+    for (const QString& family : QFontDatabase::families(QFontDatabase::Korean)) {
+        if (family.startsWith(QStringLiteral("Noto Sans CJK KR"))) {
+            font.setFamily(family);
+            break;
+        }
+    }
+    font.setPointSize(pointSize);
+    return font;
 }

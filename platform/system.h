@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QLocale>
 
 #include <filesystem>
@@ -20,3 +21,7 @@ std::filesystem::path currentFolder();
 bool setCurrentFolder(const std::filesystem::path& folder);
 // The running program's own file.
 std::filesystem::path programPath();
+
+// The font for Korean captions: an installed CJK face with Hangul (Noto Sans CJK KR when
+// present), else the default font, which falls back to such a face for Hangul.
+QFont hangulFont(int pointSize);
