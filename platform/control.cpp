@@ -2,9 +2,9 @@
 
 #include "platform/menus.h"
 
+#include <QApplication>
 #include <QDragMoveEvent>
 #include <QDropEvent>
-#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -75,8 +75,7 @@ public:
             return true;
         }
         bool accept = true;
-        if (m_control->m_onDragOver)
-            m_control->m_onDragOver.fire(source, pos, accept);
+        if (m_control->m_onDragOver) m_control->m_onDragOver.fire(source, pos, accept);
         if (accept)
             drop->acceptProposedAction();
         else
@@ -113,8 +112,7 @@ public:
                 break; // the same key seen again on its way up
             auto* keyEvent = static_cast<QKeyEvent*>(event);
             int key = virtualKeyOf(keyEvent->key());
-            if (key == 0)
-                break;
+            if (key == 0) break;
             if (event->type() == QEvent::KeyPress)
                 m_control->m_onKeyDown.fire(key);
             else if (!keyEvent->isAutoRepeat())
@@ -133,13 +131,13 @@ public:
 private:
     // The focus goes out of the control, not to its own drop-down, a part of it or another window.
     bool leavesControl(QFocusEvent* event) const {
-        if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
+        if (event->reason() == Qt::PopupFocusReason ||
+            event->reason() == Qt::ActiveWindowFocusReason)
             return false;
         QWidget* self = m_control->asWidget();
         // Its own parts include its drop-down, which is a window of its own.
         for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
-            if (w == self)
-                return false;
+            if (w == self) return false;
         return true;
     }
 
@@ -179,14 +177,11 @@ void ControlBase::onDblClick(std::function<void()> handler) {
 }
 
 void ControlBase::enableInput() {
-    if (m_inputFilter)
-        return;
+    if (m_inputFilter) return;
     m_inputFilter = new InputFilter(this, asWidget());
     asWidget()->installEventFilter(m_inputFilter);
-    if (keyArea() != asWidget())
-        keyArea()->installEventFilter(m_inputFilter);
-    if (eventArea() != asWidget())
-        eventArea()->installEventFilter(m_inputFilter);
+    if (keyArea() != asWidget()) keyArea()->installEventFilter(m_inputFilter);
+    if (eventArea() != asWidget()) eventArea()->installEventFilter(m_inputFilter);
 }
 
 bool ControlBase::visible() const {
@@ -213,10 +208,10 @@ void ControlBase::setPopupMenu(PopupMenu* menu) {
     QWidget* area = eventArea();
     area->setContextMenuPolicy(menu ? Qt::CustomContextMenu : Qt::DefaultContextMenu);
     if (first && menu)
-        QObject::connect(area, &QWidget::customContextMenuRequested, area, [this, area](QPoint pos) {
-        if (m_popup)
-            m_popup->popupAt(area->mapToGlobal(pos));
-    });
+        QObject::connect(area, &QWidget::customContextMenuRequested, area,
+                         [this, area](QPoint pos) {
+                             if (m_popup) m_popup->popupAt(area->mapToGlobal(pos));
+                         });
 }
 
 void ControlBase::onDragOver(std::function<void(QObject*, QPoint, bool&)> handler) {
@@ -230,8 +225,7 @@ void ControlBase::onDragDrop(std::function<void(QObject*, QPoint)> handler) {
 }
 
 void ControlBase::enableDrops() {
-    if (m_dropFilter)
-        return;
+    if (m_dropFilter) return;
     QWidget* area = eventArea();
     m_dropFilter = new DropFilter(this, area);
     area->installEventFilter(m_dropFilter);

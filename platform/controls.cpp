@@ -33,7 +33,9 @@ QString qtInputMask(const QString& mask) {
     const QStringList parts = mask.split(QLatin1Char(';'));
     QString qtMask;
     for (const QChar c : parts.value(0))
-        qtMask += c == QLatin1Char('0') ? QLatin1Char('9') : c == QLatin1Char('9') ? QLatin1Char('0') : c;
+        qtMask += c == QLatin1Char('0')   ? QLatin1Char('9')
+                  : c == QLatin1Char('9') ? QLatin1Char('0')
+                                          : c;
     const QString blank = parts.value(2);
     return qtMask + QLatin1Char(';') + (blank.isEmpty() ? QStringLiteral("_") : blank.left(1));
 }
@@ -62,8 +64,7 @@ Panel::Panel(QWidget* parent, const QString& name, const QString& caption)
 }
 
 QSize Panel::sizeHint() const {
-    if (layout())
-        return QFrame::sizeHint();
+    if (layout()) return QFrame::sizeHint();
     const QFontMetrics metrics = fontMetrics();
     return {metrics.horizontalAdvance(shownCaption(m_caption)) + 12, metrics.height() + 8};
 }
@@ -86,8 +87,7 @@ void Panel::setAlignment(Qt::Alignment alignment) {
 
 void Panel::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
-    if (m_caption.isEmpty())
-        return;
+    if (m_caption.isEmpty()) return;
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(contentsRect().adjusted(2, 0, -2, 0), int(m_alignment | Qt::AlignVCenter),
@@ -185,18 +185,18 @@ void ComboBox::setItems(const QStringList& items) {
     clear();
     addItems(items);
     setCurrentIndex(-1);
-    if (isEditable())
-        setEditText(keep);
+    if (isEditable()) setEditText(keep);
 }
 
 void ComboBox::clearItems() {
     const QString keep = isEditable() ? currentText() : QString();
     clear();
-    if (isEditable())
-        setEditText(keep);
+    if (isEditable()) setEditText(keep);
 }
 
-void ComboBox::setItemIndex(int index) { setCurrentIndex(index >= 0 && index < count() ? index : -1); }
+void ComboBox::setItemIndex(int index) {
+    setCurrentIndex(index >= 0 && index < count() ? index : -1);
+}
 
 void ComboBox::setText(const QString& text) {
     if (isEditable())
@@ -209,8 +209,7 @@ QWidget* ComboBox::keyArea() { return isEditable() ? static_cast<QWidget*>(lineE
 
 int ComboIndexOfText(const ComboBox* combo, const QString& text) {
     for (int i = 0; i < combo->count(); ++i)
-        if (combo->itemText(i) == text)
-            return i;
+        if (combo->itemText(i) == text) return i;
     return -1;
 }
 
@@ -241,14 +240,12 @@ QString ListBox::item(int index) const {
 }
 
 void ListBox::setItem(int index, const QString& text) {
-    if (QListWidgetItem* it = QListWidget::item(index))
-        it->setText(text);
+    if (QListWidgetItem* it = QListWidget::item(index)) it->setText(text);
 }
 
 void ListBox::setItemIndex(int index) {
     setCurrentRow(index >= 0 && index < count() ? index : -1);
-    if (index < 0)
-        clearSelection();
+    if (index < 0) clearSelection();
 }
 
 void ListBox::setMultiSelect(bool multi) {
@@ -262,14 +259,12 @@ bool ListBox::selected(int index) const {
 }
 
 void ListBox::setSelected(int index, bool selected) {
-    if (QListWidgetItem* it = QListWidget::item(index))
-        it->setSelected(selected);
+    if (QListWidgetItem* it = QListWidget::item(index)) it->setSelected(selected);
 }
 
 CheckListBox::CheckListBox(QWidget* parent, const QString& name) : ListBox(parent, name) {
     connect(this, &QListWidget::itemChanged, this, [this] {
-        if (!m_settingByCode)
-            m_onClickCheck.fire();
+        if (!m_settingByCode) m_onClickCheck.fire();
     });
 }
 
@@ -339,23 +334,21 @@ void UpDown::setLimits(int minValue, int maxValue) {
 int UpDown::position() const {
     // The edit's number counts when it is one within the limits, as the user may have typed it.
     if (m_associate)
-        if (auto typed = tryStrToInt(m_associate->text()); typed && *typed >= m_min && *typed <= m_max)
+        if (auto typed = tryStrToInt(m_associate->text());
+            typed && *typed >= m_min && *typed <= m_max)
             return *typed;
     return m_position;
 }
 
 void UpDown::setPosition(int position) {
     m_position = std::clamp(position, m_min, std::max(m_min, m_max));
-    if (m_associate)
-        m_associate->setText(QString::number(m_position));
+    if (m_associate) m_associate->setText(QString::number(m_position));
 }
 
 void UpDown::step(Button button) {
     int next = position() + (button == Up ? 1 : -1);
-    if (next > m_max)
-        next = m_wrap ? m_min : m_max;
-    if (next < m_min)
-        next = m_wrap ? m_max : m_min;
+    if (next > m_max) next = m_wrap ? m_min : m_max;
+    if (next < m_min) next = m_wrap ? m_max : m_min;
     setPosition(next);
     m_onClick.fire(button);
 }
@@ -406,8 +399,7 @@ static QTabWidget* tabsOf(const QWidget* page) {
 
 void TabSheet::setCaption(const QString& caption) {
     m_caption = caption;
-    if (QTabWidget* tabs = tabsOf(this))
-        tabs->setTabText(tabs->indexOf(this), caption);
+    if (QTabWidget* tabs = tabsOf(this)) tabs->setTabText(tabs->indexOf(this), caption);
 }
 
 bool TabSheet::tabVisible() const {
@@ -416,8 +408,7 @@ bool TabSheet::tabVisible() const {
 }
 
 void TabSheet::setTabVisible(bool visible) {
-    if (QTabWidget* tabs = tabsOf(this))
-        tabs->setTabVisible(tabs->indexOf(this), visible);
+    if (QTabWidget* tabs = tabsOf(this)) tabs->setTabVisible(tabs->indexOf(this), visible);
 }
 
 int TabSheet::pageIndex() const {
@@ -428,8 +419,7 @@ int TabSheet::pageIndex() const {
 PageControl::PageControl(QWidget* parent, const QString& name) : Control<QTabWidget>(parent) {
     setObjectName(name);
     connect(this, &QTabWidget::currentChanged, this, [this] {
-        if (!m_settingByCode)
-            m_onChange.fire();
+        if (!m_settingByCode) m_onChange.fire();
     });
 }
 
@@ -441,7 +431,9 @@ TabSheet* PageControl::addPage(const QString& name, const QString& caption) {
     return page;
 }
 
-TabSheet* PageControl::page(int index) const { return static_cast<TabSheet*>(QTabWidget::widget(index)); }
+TabSheet* PageControl::page(int index) const {
+    return static_cast<TabSheet*>(QTabWidget::widget(index));
+}
 
 TabSheet* PageControl::activePage() const { return static_cast<TabSheet*>(currentWidget()); }
 

@@ -107,8 +107,8 @@ private:
     Event<> m_onChange;
 };
 
-// An edit with an input mask written as the class library writes it ("###-###;1;_": the mask, whether
-// literals are kept in the text, the blank character).
+// An edit with an input mask written as the class library writes it ("###-###;1;_": the mask,
+// whether literals are kept in the text, the blank character).
 class MaskEdit : public Edit {
 public:
     MaskEdit(QWidget* parent, const QString& name, const QString& mask = {});

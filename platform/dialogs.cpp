@@ -38,8 +38,7 @@ public:
     std::optional<QString> saveFile(const FileDialogOptions& options) override {
         const QString path = QFileDialog::getSaveFileName(
             QApplication::activeWindow(), options.title, startPath(options), qtFileFilter(options));
-        if (path.isEmpty())
-            return std::nullopt;
+        if (path.isEmpty()) return std::nullopt;
         return withDefaultExtension(path, options.defaultExt);
     }
     std::optional<QString> selectFolder(const QString& caption, const QString& start,
@@ -59,10 +58,8 @@ public:
 private:
     static QString startPath(const FileDialogOptions& options) {
         const bool pattern = options.fileName.contains(QLatin1Char('*'));
-        if (options.fileName.isEmpty() || pattern)
-            return options.initialDir;
-        if (options.initialDir.isEmpty())
-            return options.fileName;
+        if (options.fileName.isEmpty() || pattern) return options.initialDir;
+        if (options.initialDir.isEmpty()) return options.fileName;
         return options.initialDir + QLatin1Char('/') + options.fileName;
     }
 };
@@ -87,7 +84,8 @@ QString qtFileFilter(const FileDialogOptions& options) {
         QString patterns = parts[i + 1];
         patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
         const bool described = parts[i].contains(QLatin1Char('('));
-        filters << (described ? parts[i] : parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')'));
+        filters << (described ? parts[i]
+                              : parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')'));
     }
     if (filters.isEmpty() && options.fileName.contains(QLatin1Char('*')))
         filters << options.fileName;
@@ -95,7 +93,6 @@ QString qtFileFilter(const FileDialogOptions& options) {
 }
 
 QString withDefaultExtension(const QString& path, const QString& defaultExt) {
-    if (defaultExt.isEmpty() || !QFileInfo(path).suffix().isEmpty())
-        return path;
+    if (defaultExt.isEmpty() || !QFileInfo(path).suffix().isEmpty()) return path;
     return path + QLatin1Char('.') + defaultExt;
 }

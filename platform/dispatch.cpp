@@ -29,8 +29,7 @@ void reportException(const QString& message) {
     g_reporting = true;
     // The class library ends the shown message with a full stop.
     QString text = message;
-    if (!text.isEmpty() && text.back() > QLatin1Char('.'))
-        text += QLatin1Char('.');
+    if (!text.isEmpty() && text.back() > QLatin1Char('.')) text += QLatin1Char('.');
     try {
         dialogs().exceptionBox(text);
     } catch (...) {
@@ -43,8 +42,7 @@ SuspendEvents::SuspendEvents() { ++g_suspended; }
 SuspendEvents::~SuspendEvents() { --g_suspended; }
 
 void dispatch(const std::function<void()>& handler) {
-    if (g_suspended)
-        return;
+    if (g_suspended) return;
     try {
         handler();
     } catch (...) {
@@ -71,8 +69,7 @@ std::optional<int> tryStrToInt(const QString& text) {
         base = 16;
         i += 2;
     }
-    if (i == n)
-        return std::nullopt;
+    if (i == n) return std::nullopt;
     qint64 value = 0;
     for (; i < n; ++i) {
         const char c = text[i].unicode() < 128 ? char(text[i].unicode()) : '?';
@@ -80,23 +77,18 @@ std::optional<int> tryStrToInt(const QString& text) {
                           : (c >= 'a' && c <= 'f') ? c - 'a' + 10
                           : (c >= 'A' && c <= 'F') ? c - 'A' + 10
                                                    : 99;
-        if (digit >= base)
-            return std::nullopt;
+        if (digit >= base) return std::nullopt;
         value = value * base + digit;
-        if (value > qint64(INT32_MAX) + 1)
-            return std::nullopt;
+        if (value > qint64(INT32_MAX) + 1) return std::nullopt;
     }
-    if (negative)
-        value = -value;
-    if (value > INT32_MAX || value < INT32_MIN)
-        return std::nullopt;
+    if (negative) value = -value;
+    if (value > INT32_MAX || value < INT32_MIN) return std::nullopt;
     return int(value);
 }
 
 int StrToInt(const QString& text) {
     const auto value = tryStrToInt(text);
-    if (!value)
-        throw ConvertError("'" + text.toStdString() + "' is not a valid integer value");
+    if (!value) throw ConvertError("'" + text.toStdString() + "' is not a valid integer value");
     return *value;
 }
 

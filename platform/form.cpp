@@ -26,8 +26,7 @@ void Form::setCaption(const QString& caption) {
 
 void Form::setBorderStyle(BorderStyle style) {
     m_border = style;
-    if (m_created)
-        applyBounds(bounds());
+    if (m_created) applyBounds(bounds());
 }
 
 void Form::setBounds(int left, int top, int width, int height) {
@@ -49,13 +48,12 @@ void Form::applyBounds(const QRect& bounds) {
 }
 
 void Form::attach(MdiArea* area) {
-    if (!area)
-        return;
+    if (!area) return;
     m_sub = new FormFrame;
     m_sub->setWidget(this);
     area->addSubWindow(m_sub, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                                         Qt::WindowCloseButtonHint);
+                                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                  Qt::WindowCloseButtonHint);
     m_sub->setAttribute(Qt::WA_DeleteOnClose);
     m_sub->setWindowTitle(m_caption);
 }
@@ -64,12 +62,10 @@ void Form::finishCreation() {
     m_created = true;
     // A design place of (0, 0) leaves the placing to the MDI area, as a default position does.
     QRect bounds = m_designBounds;
-    if (bounds.topLeft() == QPoint(0, 0))
-        bounds.moveTopLeft(frame()->pos());
+    if (bounds.topLeft() == QPoint(0, 0)) bounds.moveTopLeft(frame()->pos());
     applyBounds(bounds);
     m_onCreate.fire();
-    if (m_sub)
-        showForm();
+    if (m_sub) showForm();
 }
 
 void Form::showForm() {
@@ -91,12 +87,10 @@ void Form::hideForm() {
 }
 
 void Form::closeForm() {
-    if (m_closing)
-        return;
+    if (m_closing) return;
     CloseAction action = m_sub ? CloseAction::Free : CloseAction::Hide;
     m_onClose.fire(action);
-    if (action == CloseAction::None)
-        return;
+    if (action == CloseAction::None) return;
     if (action == CloseAction::Hide) {
         hideForm();
         return;
@@ -104,8 +98,7 @@ void Form::closeForm() {
     m_closing = true;
     m_visible = false;
     if (m_sub) {
-        if (QMdiArea* area = m_sub->mdiArea())
-            area->removeSubWindow(m_sub);
+        if (QMdiArea* area = m_sub->mdiArea()) area->removeSubWindow(m_sub);
         m_sub->hide();
         m_sub->deleteLater();
     } else {
@@ -123,8 +116,7 @@ void Form::closeForm() {
 QList<ControlBase*> Form::controls() const {
     QList<ControlBase*> list;
     for (QWidget* child : findChildren<QWidget*>())
-        if (auto* control = dynamic_cast<ControlBase*>(child))
-            list << control;
+        if (auto* control = dynamic_cast<ControlBase*>(child)) list << control;
     return list;
 }
 
@@ -132,7 +124,8 @@ void Form::closeEvent(QCloseEvent* event) {
     // The title bar's close goes the same way as closeForm(), after the event is done with.
     event->ignore();
     if (!m_closing)
-        QMetaObject::invokeMethod(this, [this] { closeForm(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { closeForm(); }, Qt::QueuedConnection);
 }
 
 MdiArea::MdiArea(QWidget* parent, const QString& name) : Control<QMdiArea>(parent) {
@@ -162,14 +155,12 @@ Form* MdiArea::activeForm() const {
 Form* MdiArea::findForm(const QString& name) const {
     const QList<Form*> list = forms();
     for (auto it = list.rbegin(); it != list.rend(); ++it)
-        if ((*it)->name() == name)
-            return *it;
+        if ((*it)->name() == name) return *it;
     return nullptr;
 }
 
 void MdiArea::closeAllExcept(const QString& keepName) {
     const QList<Form*> list = forms();
     for (auto it = list.rbegin(); it != list.rend(); ++it)
-        if (keepName.isEmpty() || (*it)->name() != keepName)
-            (*it)->closeForm();
+        if (keepName.isEmpty() || (*it)->name() != keepName) (*it)->closeForm();
 }

@@ -55,8 +55,7 @@ public:
     // A component of the form by its name, of the given kind; null when there is none.
     template <class T> T* component(const QString& name) const {
         for (QObject* object : findChildren<QObject*>(name))
-            if (auto* found = dynamic_cast<T*>(object))
-                return found;
+            if (auto* found = dynamic_cast<T*>(object)) return found;
         return nullptr;
     }
     // Every control of the form, in creation order.
@@ -69,8 +68,7 @@ public:
     // Creates a control of the form, adds it to a layout (when given) and returns it.
     template <class C, class... Args> C* add(QLayout* layout, Args&&... args) {
         auto* control = new C(this, std::forward<Args>(args)...);
-        if (layout)
-            layout->addWidget(control);
+        if (layout) layout->addWidget(control);
         if (isVisible())
             control->show(); // a control made later shows at once, as one made in the constructor
         return control;
@@ -84,7 +82,9 @@ private:
     template <class T, class... Args> friend T* createForm(MdiArea* area, Args&&... args);
     void attach(MdiArea* area);
     void finishCreation();
-    QWidget* frame() const { return m_sub ? static_cast<QWidget*>(m_sub) : const_cast<Form*>(this); }
+    QWidget* frame() const {
+        return m_sub ? static_cast<QWidget*>(m_sub) : const_cast<Form*>(this);
+    }
     QRect bounds() const { return m_created ? frame()->geometry() : m_designBounds; }
     void applyBounds(const QRect& bounds);
 

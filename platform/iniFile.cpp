@@ -19,14 +19,11 @@ struct IniText {
 IniText readText(const std::filesystem::path& path) {
     IniText text;
     QFile file(QString::fromStdString(path.string()));
-    if (!file.open(QIODevice::ReadOnly))
-        return text;
+    if (!file.open(QIODevice::ReadOnly)) return text;
     QByteArray bytes = file.readAll();
-    if (!bytes.isEmpty() && !bytes.contains("\r\n"))
-        text.lineEnd = "\n";
+    if (!bytes.isEmpty() && !bytes.contains("\r\n")) text.lineEnd = "\n";
     bytes.replace("\r\n", "\n");
-    if (bytes.endsWith('\n'))
-        bytes.chop(1);
+    if (bytes.endsWith('\n')) bytes.chop(1);
     if (!bytes.isEmpty() || file.size() > 0)
         for (const QByteArray& line : bytes.split('\n'))
             text.lines.push_back(line);
@@ -35,8 +32,7 @@ IniText readText(const std::filesystem::path& path) {
 
 std::optional<QString> sectionName(const QByteArray& line) {
     const QByteArray t = line.trimmed();
-    if (!t.startsWith('[') || !t.contains(']'))
-        return std::nullopt;
+    if (!t.startsWith('[') || !t.contains(']')) return std::nullopt;
     return QString::fromUtf8(t.mid(1, t.indexOf(']') - 1)).trimmed();
 }
 
@@ -45,9 +41,7 @@ bool isComment(const QByteArray& line) {
     return t.startsWith(';') || t.startsWith('#');
 }
 
-bool sameName(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 // Where a key stands in the file: the section's header line (-1 when the section is missing),
 // the key's line (-1 when missing) and the line after the section's last key.
@@ -63,19 +57,15 @@ KeyPlace findKey(const IniText& text, const QString& section, const QString& key
     for (int i = 0; i < int(text.lines.size()); ++i) {
         const QByteArray& line = text.lines[size_t(i)];
         if (const auto name = sectionName(line)) {
-            if (inSection)
-                break; // only the first section of a name counts
+            if (inSection) break; // only the first section of a name counts
             inSection = sameName(*name, section);
-            if (inSection)
-                place.section = place.insertAt = i;
+            if (inSection) place.section = place.insertAt = i;
             continue;
         }
-        if (!inSection || isComment(line))
-            continue;
+        if (!inSection || isComment(line)) continue;
         const int eq = int(line.indexOf('='));
         if (eq < 0) {
-            if (!line.trimmed().isEmpty())
-                place.insertAt = i;
+            if (!line.trimmed().isEmpty()) place.insertAt = i;
             continue;
         }
         place.insertAt = i;
@@ -97,8 +87,7 @@ QString valueOf(const QByteArray& line) {
 
 bool saveText(const std::filesystem::path& path, const IniText& text) {
     QSaveFile file(QString::fromStdString(path.string()));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    if (!file.open(QIODevice::WriteOnly)) return false;
     for (const QByteArray& line : text.lines) {
         file.write(line);
         file.write(text.lineEnd);
@@ -133,7 +122,8 @@ bool IniFile::writeString(const QString& section, const QString& key, const QStr
         QByteArray& line = text.lines[size_t(place.key)];
         line = line.left(line.indexOf('=')).trimmed() + '=' + value.toUtf8();
     } else if (place.section >= 0) {
-        text.lines.insert(text.lines.begin() + place.insertAt + 1, key.toUtf8() + '=' + value.toUtf8());
+        text.lines.insert(text.lines.begin() + place.insertAt + 1,
+                          key.toUtf8() + '=' + value.toUtf8());
     } else {
         if (!text.lines.empty() && !text.lines.back().trimmed().isEmpty())
             text.lines.push_back(QByteArray());

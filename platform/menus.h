@@ -3,8 +3,8 @@
 #include "platform/control.h"
 
 #include <QAction>
-#include <QMenu>
 #include <QFrame>
+#include <QMenu>
 #include <QToolButton>
 
 // A menu entry: caption with "&", Enabled, Visible, Checked, and its click.

@@ -19,8 +19,7 @@ void RichLog::addLine(const QString& text, const QColor& color) {
     cursor.movePosition(QTextCursor::End);
     QTextCharFormat format;
     format.setForeground(color);
-    if (!document()->isEmpty())
-        cursor.insertBlock(QTextBlockFormat(), format);
+    if (!document()->isEmpty()) cursor.insertBlock(QTextBlockFormat(), format);
     cursor.insertText(text, format);
     scrollToEnd();
 }
@@ -40,8 +39,7 @@ void RichLog::scrollToEnd() { verticalScrollBar()->setValue(verticalScrollBar()-
 
 bool RichLog::saveToRtf(const std::filesystem::path& path) const {
     QSaveFile file(QString::fromStdString(path.string()));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    if (!file.open(QIODevice::WriteOnly)) return false;
     file.write(documentToRtf(*document()));
     return file.commit();
 }
@@ -73,8 +71,7 @@ QByteArray documentToRtf(const QTextDocument& document) {
     QList<QColor> colors;
     QByteArray body;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        if (document.isEmpty())
-            break;
+        if (document.isEmpty()) break;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const QColor color = fragment.charFormat().foreground().color();

@@ -26,29 +26,21 @@ void GridModel::resize(int cols, int rows) {
     rows = std::max(rows, 0);
     const int oldRows = rowCount();
     const int newRows = std::max(rows - m_fixedRows, 0);
-    if (newRows < oldRows)
-        beginRemoveRows({}, newRows, oldRows - 1);
-    if (newRows > oldRows)
-        beginInsertRows({}, oldRows, newRows - 1);
+    if (newRows < oldRows) beginRemoveRows({}, newRows, oldRows - 1);
+    if (newRows > oldRows) beginInsertRows({}, oldRows, newRows - 1);
     m_cells.resize(size_t(rows), std::vector<QString>(size_t(m_cols)));
-    if (newRows < oldRows)
-        endRemoveRows();
-    if (newRows > oldRows)
-        endInsertRows();
+    if (newRows < oldRows) endRemoveRows();
+    if (newRows > oldRows) endInsertRows();
 
     const int oldCols = columnCount();
     const int newCols = std::max(cols - m_fixedCols, 0);
-    if (newCols < oldCols)
-        beginRemoveColumns({}, newCols, oldCols - 1);
-    if (newCols > oldCols)
-        beginInsertColumns({}, oldCols, newCols - 1);
+    if (newCols < oldCols) beginRemoveColumns({}, newCols, oldCols - 1);
+    if (newCols > oldCols) beginInsertColumns({}, oldCols, newCols - 1);
     m_cols = cols;
     for (auto& row : m_cells)
         row.resize(size_t(cols));
-    if (newCols < oldCols)
-        endRemoveColumns();
-    if (newCols > oldCols)
-        endInsertColumns();
+    if (newCols < oldCols) endRemoveColumns();
+    if (newCols > oldCols) endInsertColumns();
 }
 
 void GridModel::setFixed(int fixedCols, int fixedRows) {
@@ -59,17 +51,14 @@ void GridModel::setFixed(int fixedCols, int fixedRows) {
 }
 
 const QString& GridModel::cell(int col, int row) const {
-    if (row < 0 || row >= gridRows() || col < 0 || col >= m_cols)
-        return kEmpty;
+    if (row < 0 || row >= gridRows() || col < 0 || col >= m_cols) return kEmpty;
     return m_cells[size_t(row)][size_t(col)];
 }
 
 void GridModel::setCell(int col, int row, const QString& text) {
-    if (row < 0 || row >= gridRows() || col < 0 || col >= m_cols)
-        return;
+    if (row < 0 || row >= gridRows() || col < 0 || col >= m_cols) return;
     QString& stored = m_cells[size_t(row)][size_t(col)];
-    if (stored == text)
-        return;
+    if (stored == text) return;
     stored = text;
     if (row < m_fixedRows && col >= m_fixedCols)
         emit headerDataChanged(Qt::Horizontal, col - m_fixedCols, col - m_fixedCols);
@@ -90,25 +79,23 @@ int GridModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole && role != Qt::EditRole)
-        return {};
+    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
     return cell(index.column() + m_fixedCols, index.row() + m_fixedRows);
 }
 
 bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role != Qt::EditRole)
-        return false;
+    if (role != Qt::EditRole) return false;
     setCell(index.column() + m_fixedCols, index.row() + m_fixedRows, value.toString());
     return true;
 }
 
 Qt::ItemFlags GridModel::flags(const QModelIndex&) const {
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | (m_editable ? Qt::ItemIsEditable : Qt::NoItemFlags);
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable |
+           (m_editable ? Qt::ItemIsEditable : Qt::NoItemFlags);
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (role != Qt::DisplayRole)
-        return {};
+    if (role != Qt::DisplayRole) return {};
     if (orientation == Qt::Horizontal)
         return m_fixedRows ? cell(section + m_fixedCols, 0) : QString();
     return m_fixedCols ? cell(0, section + m_fixedRows) : QString();
@@ -119,9 +106,9 @@ class GridSelection : public QItemSelectionModel {
 public:
     GridSelection(QAbstractItemModel* model, StringGrid* grid)
         : QItemSelectionModel(model, grid), m_grid(grid) {}
-    void setCurrentIndex(const QModelIndex& index, QItemSelectionModel::SelectionFlags command) override {
-        if (m_grid->acceptMove(index))
-            QItemSelectionModel::setCurrentIndex(index, command);
+    void setCurrentIndex(const QModelIndex& index,
+                         QItemSelectionModel::SelectionFlags command) override {
+        if (m_grid->acceptMove(index)) QItemSelectionModel::setCurrentIndex(index, command);
     }
 
 private:
@@ -151,8 +138,9 @@ public:
         editor->setFrame(false);
         const int col = index.column() + m_grid->fixedCols();
         const int row = index.row() + m_grid->fixedRows();
-        connect(editor, &QLineEdit::textEdited, m_grid,
-                [grid = m_grid, col, row](const QString& text) { grid->userEdited(col, row, text); });
+        connect(
+            editor, &QLineEdit::textEdited, m_grid,
+            [grid = m_grid, col, row](const QString& text) { grid->userEdited(col, row, text); });
         m_editor = editor;
         return editor;
     }
@@ -185,8 +173,7 @@ class CornerPainter : public QObject {
 public:
     CornerPainter(StringGrid* grid) : QObject(grid), m_grid(grid) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Paint)
-            return false;
+        if (event->type() != QEvent::Paint) return false;
         auto* corner = static_cast<QWidget*>(watched);
         QStyleOptionHeader option;
         option.initFrom(corner);
@@ -204,7 +191,8 @@ private:
 };
 
 StringGrid::StringGrid(QWidget* parent, const QString& name, int cols, int rows)
-    : Control<QTableView>(parent), m_model(new GridModel(this)), m_delegate(new GridDelegate(this)) {
+    : Control<QTableView>(parent), m_model(new GridModel(this)),
+      m_delegate(new GridDelegate(this)) {
     setObjectName(name);
     setModel(m_model);
     setSelectionModel(new GridSelection(m_model, this));
@@ -254,8 +242,7 @@ void StringGrid::setFixed(int fixedCols, int fixedRows) {
 }
 
 void StringGrid::setCurrentCell(int col, int row) {
-    if (col < fixedCols() || col >= colCount() || row < fixedRows() || row >= rowCount())
-        return;
+    if (col < fixedCols() || col >= colCount() || row < fixedRows() || row >= rowCount()) return;
     if (col != m_col || row != m_row)
         selectionModel()->setCurrentIndex(indexOf(col, row), QItemSelectionModel::NoUpdate);
     m_onClick.fire();
@@ -266,8 +253,7 @@ int StringGrid::colWidth(int col) const {
 }
 
 void StringGrid::setColWidth(int col, int width) {
-    if (col < 0 || col >= int(m_colWidths.size()))
-        return;
+    if (col < 0 || col >= int(m_colWidths.size())) return;
     m_colWidths[size_t(col)] = std::max(width, 0);
     applyGeometry();
 }
@@ -279,8 +265,7 @@ void StringGrid::setDefaultRowHeight(int height) {
 }
 
 void StringGrid::setEditing(bool editing) {
-    if (!editing)
-        m_delegate->finishEdit();
+    if (!editing) m_delegate->finishEdit();
     m_model->setEditable(editing);
     setEditTriggers(editing ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                   QAbstractItemView::AnyKeyPressed
@@ -297,14 +282,12 @@ void StringGrid::applyGeometry() {
     horizontalHeader()->setVisible(fixedRows() > 0);
     const int fixedWidth = fc ? colWidth(0) : 0;
     verticalHeader()->setVisible(fixedWidth > 0);
-    if (fixedWidth > 0)
-        verticalHeader()->setFixedWidth(fixedWidth + kGridLine);
+    if (fixedWidth > 0) verticalHeader()->setFixedWidth(fixedWidth + kGridLine);
     for (int c = fc; c < colCount(); ++c) {
         const int width = colWidth(c);
         // A zero width hides the column; its cells keep their texts.
         setColumnHidden(c - fc, width == 0);
-        if (width > 0)
-            setColumnWidth(c - fc, width + kGridLine);
+        if (width > 0) setColumnWidth(c - fc, width + kGridLine);
     }
 }
 
@@ -314,26 +297,21 @@ QModelIndex StringGrid::indexOf(int col, int row) const {
 
 void StringGrid::syncCurrent() {
     const QModelIndex index = indexOf(m_col, m_row);
-    if (!index.isValid())
-        return;
+    if (!index.isValid()) return;
     m_syncing = true;
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
     m_syncing = false;
 }
 
 bool StringGrid::acceptMove(const QModelIndex& index) {
-    if (m_syncing)
-        return true;
-    if (!index.isValid())
-        return false;
+    if (m_syncing) return true;
+    if (!index.isValid()) return false;
     const int col = index.column() + fixedCols();
     const int row = index.row() + fixedRows();
-    if (col == m_col && row == m_row)
-        return true;
+    if (col == m_col && row == m_row) return true;
     bool canSelect = true;
     m_onSelectCell.fire(col, row, canSelect);
-    if (!canSelect)
-        return false;
+    if (!canSelect) return false;
     m_col = col;
     m_row = row;
     viewport()->update();
@@ -370,8 +348,9 @@ QRect StringGrid::cellRect(int col, int row) const {
     else
         y = area.y() + rowViewportPosition(row - fixedRows());
     const QRect rect(x, y, colWidth(col), m_rowHeight);
-    const bool scrolled = (col >= fixedCols() && (rect.right() < area.left() || rect.left() > area.right())) ||
-                          (row >= fixedRows() && (rect.bottom() < area.top() || rect.top() > area.bottom()));
+    const bool scrolled =
+        (col >= fixedCols() && (rect.right() < area.left() || rect.left() > area.right())) ||
+        (row >= fixedRows() && (rect.bottom() < area.top() || rect.top() > area.bottom()));
     return scrolled ? QRect() : rect;
 }
 
@@ -393,8 +372,7 @@ QPoint StringGrid::mouseToCell(const QPoint& pos) const {
                horizontalHeader()->geometry().contains(horizontalHeader()->x(), pos.y())) {
         row = 0;
     }
-    if (col < 0 || row < 0)
-        return {-1, -1};
+    if (col < 0 || row < 0) return {-1, -1};
     return {col, row};
 }
 

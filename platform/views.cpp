@@ -19,8 +19,7 @@ QIcon iconOf(const ImageList* images, int index) {
 class ListViewDrag {
 public:
     static void start(ListView* list, QAbstractItemView* view) {
-        if (list->selected() < 0)
-            return;
+        if (list->selected() < 0) return;
         auto* drag = new QDrag(view);
         auto* data = new QMimeData;
         data->setData(kDragMime, list->selectedCaptions().join(QLatin1Char('\n')).toUtf8());
@@ -68,8 +67,7 @@ ListView::ListView(QWidget* parent, const QString& name, ViewStyle style)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
-    if (style != Report)
-        m_model->setColumnCount(1);
+    if (style != Report) m_model->setColumnCount(1);
     connect(m_view, &QAbstractItemView::clicked, this, [this] { m_onClick.fire(); });
 }
 
@@ -89,13 +87,11 @@ int ListView::columnWidth(int column) const {
 }
 
 void ListView::setColumnWidth(int column, int width) {
-    if (column < 0 || column >= int(m_widths.size()))
-        return;
+    if (column < 0 || column >= int(m_widths.size())) return;
     m_widths[size_t(column)] = width;
     if (auto* tree = qobject_cast<QTreeView*>(m_view)) {
         tree->setColumnHidden(column, width == 0);
-        if (width > 0)
-            tree->setColumnWidth(column, width);
+        if (width > 0) tree->setColumnWidth(column, width);
     }
 }
 
@@ -106,8 +102,7 @@ int ListView::addItem(const QString& caption, const QStringList& subItems, int i
     row << first;
     for (const QString& text : subItems)
         row << new QStandardItem(text);
-    if (m_model->columnCount() < row.size())
-        m_model->setColumnCount(int(row.size()));
+    if (m_model->columnCount() < row.size()) m_model->setColumnCount(int(row.size()));
     m_model->appendRow(row);
     return m_model->rowCount() - 1;
 }
@@ -126,10 +121,8 @@ QString ListView::subItem(int index, int sub) const {
 }
 
 void ListView::setSubItem(int index, int sub, const QString& text) {
-    if (index < 0 || index >= count())
-        return;
-    if (m_model->columnCount() < sub + 2)
-        m_model->setColumnCount(sub + 2);
+    if (index < 0 || index >= count()) return;
+    if (m_model->columnCount() < sub + 2) m_model->setColumnCount(sub + 2);
     if (QStandardItem* item = m_model->item(index, sub + 1))
         item->setText(text);
     else
@@ -151,29 +144,27 @@ bool ListView::isSelected(int index) const {
 }
 
 void ListView::setSelected(int index, bool selected) {
-    if (index < 0 || index >= count())
-        return;
+    if (index < 0 || index >= count()) return;
     auto flags = (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
                  QItemSelectionModel::Rows;
     if (selected && m_view->selectionMode() == QAbstractItemView::SingleSelection)
         flags |= QItemSelectionModel::Clear;
     m_view->selectionModel()->select(m_model->index(index, 0), flags);
     if (selected)
-        m_view->selectionModel()->setCurrentIndex(m_model->index(index, 0), QItemSelectionModel::NoUpdate);
+        m_view->selectionModel()->setCurrentIndex(m_model->index(index, 0),
+                                                  QItemSelectionModel::NoUpdate);
 }
 
 int ListView::selected() const {
     for (int i = 0; i < count(); ++i)
-        if (isSelected(i))
-            return i;
+        if (isSelected(i)) return i;
     return -1;
 }
 
 QStringList ListView::selectedCaptions() const {
     QStringList captions;
     for (int i = 0; i < count(); ++i)
-        if (isSelected(i))
-            captions << caption(i);
+        if (isSelected(i)) captions << caption(i);
     return captions;
 }
 

@@ -97,8 +97,8 @@ TEST(EventRules, SelectCellFiresOnlyWhenTheCellChangesAndMayRefuse) {
     });
 
     selectCell(grid, 1, 3);
-    selectCell(grid, 1, 3); // the same cell again: no event
-    selectCell(grid, 2, 4); // refused: the cell stays
+    selectCell(grid, 1, 3);     // the same cell again: no event
+    selectCell(grid, 2, 4);     // refused: the cell stays
     grid->setCurrentCell(1, 5); // code moves the same way
     grid->setCurrentCell(0, 2); // fixed column: nothing
     grid->setCurrentCell(1, 0); // fixed row: nothing
@@ -194,7 +194,8 @@ TEST(EventRules, AnExceptionInAHandlerShowsTheBoxAndTheProgramGoesOn) {
 TEST(EventRules, MdiChildrenAreListedActiveFirstAndClosedFromTheLast) {
     TestDesktop desktop;
     QPointer<SampleScreen> a = createForm<SampleScreen>(desktop.area(), QStringLiteral("F01_02"));
-    QPointer<SampleScreen> list = createForm<SampleScreen>(desktop.area(), QStringLiteral("dblistForm"));
+    QPointer<SampleScreen> list =
+        createForm<SampleScreen>(desktop.area(), QStringLiteral("dblistForm"));
     QPointer<SampleScreen> c = createForm<SampleScreen>(desktop.area(), QStringLiteral("F02_01"));
     auto names = [&] {
         QStringList n;
@@ -227,7 +228,8 @@ TEST(EventRules, MdiChildrenAreListedActiveFirstAndClosedFromTheLast) {
 TEST(EventRules, DragsComeFromListViewsOnlyAndCarryTheSelectedCaptions) {
     TestDesktop desktop;
     auto* form = createForm<SampleScreen>(desktop.area());
-    auto* stations = form->add<ListView>(form->layout(), QStringLiteral("ListView1"), ListView::Report);
+    auto* stations =
+        form->add<ListView>(form->layout(), QStringLiteral("ListView1"), ListView::Report);
     stations->addColumn(QStringLiteral("Number"), 60);
     stations->addColumn(QStringLiteral("Port"), 0);
     stations->setMultiSelect(true);
@@ -246,8 +248,7 @@ TEST(EventRules, DragsComeFromListViewsOnlyAndCarryTheSelectedCaptions) {
     });
     target->onDragDrop([&](QObject* source, QPoint) {
         for (const QString& caption : static_cast<ListView*>(source)->selectedCaptions())
-            if (caption != "....")
-                dropped << caption;
+            if (caption != "....") dropped << caption;
     });
     EXPECT_FALSE(dragFromOther(form->edit, target, {5, 5}));
     EXPECT_TRUE(dropped.isEmpty());

@@ -45,8 +45,7 @@ std::vector<RtfLine> readRtf(const QByteArray& rtf) {
             while (k < body.size() && (body[k] == '-' || std::isdigit(uchar(body[k]))))
                 ++k;
             const int number = body.mid(j, k - j).toInt();
-            if (k < body.size() && body[k] == ' ')
-                ++k;
+            if (k < body.size() && body[k] == ' ') ++k;
             if (word == "cf")
                 line.color = table.at(size_t(number));
             else if (word == "par") {
@@ -70,7 +69,8 @@ TEST(RichLog, SavedRtfKeepsEveryLineWithItsColour) {
         {QStringLiteral(" "), QColor(0, 0, 0)},
         {QStringLiteral("[Message] Station COS Assignment  (PGM116) Query OK"), QColor(0, 0, 128)},
         {QStringLiteral("[Message] C:\\data\\SITE.USR {braces}"), QColor(255, 0, 0)},
-        {QStringLiteral("[Message] 데이타를 성공적으로 메모리에 읽었습니다."), QColor(128, 128, 128)},
+        {QStringLiteral("[Message] 데이타를 성공적으로 메모리에 읽었습니다."),
+         QColor(128, 128, 128)},
         {QStringLiteral("[Message] windows closed"), QColor(128, 0, 128)},
     };
     for (const RtfLine& line : written)

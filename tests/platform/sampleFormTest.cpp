@@ -32,7 +32,8 @@ public:
 
         auto* bar = add<ToolBar>(page, QStringLiteral("ToolBar1"));
         bar->addButton(QStringLiteral("RefreshBtn"), QStringLiteral("&Refresh"), 1);
-        bar->addButton(QStringLiteral("UpdateBtn"), QStringLiteral("&Update"), 0)->setEnabled(false);
+        bar->addButton(QStringLiteral("UpdateBtn"), QStringLiteral("&Update"), 0)
+            ->setEnabled(false);
         bar->addButton(QStringLiteral("CloseBtn"), QStringLiteral("&Close"), 2);
         auto* menu = add<PopupMenu>(nullptr, QStringLiteral("PopupMenu1"));
         menu->addItem(QStringLiteral("LoadFile1"), QStringLiteral("&Load File"));
@@ -46,7 +47,8 @@ public:
         auto* middle = new QHBoxLayout;
         page->addLayout(middle, 1);
         auto* tabs = add<PageControl>(middle, QStringLiteral("PageControl1"));
-        TabSheet* first = tabs->addPage(QStringLiteral("TabSheet1"), QStringLiteral("Attribute - I"));
+        TabSheet* first =
+            tabs->addPage(QStringLiteral("TabSheet1"), QStringLiteral("Attribute - I"));
         tabs->addPage(QStringLiteral("TabSheet2"), QStringLiteral("Attribute - ISDN - 1"));
         auto* fields = new QGridLayout(first);
         int row = 0;
@@ -69,25 +71,32 @@ public:
         auto* group = new ComboBox(first, QStringLiteral("ComboBox_CO_Group"));
         group->setItems({"0", "1", "2"});
         field(QStringLiteral("CO Group"), group);
-        auto* signal = new ComboBox(first, QStringLiteral("ComboBox_COSignal"), ComboBox::DropDownList);
+        auto* signal =
+            new ComboBox(first, QStringLiteral("ComboBox_COSignal"), ComboBox::DropDownList);
         signal->setItems({"PULSE", "DTMF"});
         signal->setItemIndex(1);
         field(QStringLiteral("CO Signal Type"), signal);
-        field(QStringLiteral("CO Line Range"), new MaskEdit(first, QStringLiteral("MaskEdit1"), "###-###;1;"));
+        field(QStringLiteral("CO Line Range"),
+              new MaskEdit(first, QStringLiteral("MaskEdit1"), "###-###;1;"));
         field(QStringLiteral("Timer"), new SpinEdit(first, QStringLiteral("SpinEdit1")));
         auto* password = new Edit(first, QStringLiteral("Edit_Password"), QStringLiteral("secret"));
         password->setPassword(true);
         field(QStringLiteral("Password"), password);
-        field(QStringLiteral("시스템 (Korean)"), new CheckBox(first, QStringLiteral("CheckBox_DialTone"),
-                                                          QStringLiteral("PABX CO &Dial Tone")));
-        auto* radios = new GroupBox(first, QStringLiteral("GroupBox1"), QStringLiteral(" Destination "));
+        field(QStringLiteral("시스템 (Korean)"),
+              new CheckBox(first, QStringLiteral("CheckBox_DialTone"),
+                           QStringLiteral("PABX CO &Dial Tone")));
+        auto* radios =
+            new GroupBox(first, QStringLiteral("GroupBox1"), QStringLiteral(" Destination "));
         auto* radioRow = new QHBoxLayout(radios);
         for (const char* name : {"STA", "STA GRP", "DAWX"})
-            radioRow->addWidget(new RadioButton(radios, QStringLiteral("RadioButton_") + name, name));
+            radioRow->addWidget(
+                new RadioButton(radios, QStringLiteral("RadioButton_") + name, name));
         fields->addWidget(radios, row++, 0, 1, 2);
         auto* buttons = new QHBoxLayout;
-        buttons->addWidget(new Button(first, QStringLiteral("Button1"), QStringLiteral("All Update")));
-        buttons->addWidget(new SpeedButton(first, QStringLiteral("SpeedButton1"), QStringLiteral("Clear")));
+        buttons->addWidget(
+            new Button(first, QStringLiteral("Button1"), QStringLiteral("All Update")));
+        buttons->addWidget(
+            new SpeedButton(first, QStringLiteral("SpeedButton1"), QStringLiteral("Clear")));
         fields->addLayout(buttons, row++, 0, 1, 2);
         fields->setRowStretch(row, 1);
 
@@ -131,8 +140,7 @@ public:
             grid->setCell(2, r, QStringLiteral("2"));
         }
         grid->onDrawCell([](int col, int, CellStyle& style) {
-            if (col == 2 && !style.current)
-                style.background = colorFromWin(15725781);
+            if (col == 2 && !style.current) style.background = colorFromWin(15725781);
         });
         auto* memo = add<Memo>(page, QStringLiteral("Memo1"));
         memo->setLines({"A memo line"});
@@ -140,14 +148,14 @@ public:
         auto* log = add<RichLog>(page, QStringLiteral("InfoMemo"));
         log->setMaximumHeight(64);
         log->addLine(QStringLiteral(" "), Qt::black);
-        log->addLine(QStringLiteral("[Message] Sample Form (PGM999) Query OK"), colorFromWin(0x800000));
+        log->addLine(QStringLiteral("[Message] Sample Form (PGM999) Query OK"),
+                     colorFromWin(0x800000));
         log->addLine(QStringLiteral("[Message] Sample Form (PGM999) Update Fail"), Qt::red);
 
         onShow([this] {
             setBounds(left(), top(), 640, 700);
             for (ControlBase* control : controls())
-                if (control->tag() == kHighlightTag)
-                    control->setColor(colorFromWin(16771538));
+                if (control->tag() == kHighlightTag) control->setColor(colorFromWin(16771538));
         });
     }
 };
@@ -204,7 +212,8 @@ TEST(SampleForm, ControlsAreAddressedByNameAndKeepTheirSemantics) {
     QStringList nodes;
     for (TreeNode* node : tree->nodes())
         nodes << node->text() + QLatin1Char('=') + QString::number(node->code());
-    EXPECT_EQ(nodes, QStringList({"Station=0", "Station ID (PGM110)=201", "Station COS (PGM116)=204"}));
+    EXPECT_EQ(nodes,
+              QStringList({"Station=0", "Station ID (PGM110)=201", "Station COS (PGM116)=204"}));
 
     auto* list = form->component<ListView>("ListView1");
     EXPECT_EQ(list->subItem(1, 1), "y"); // a zero-width column keeps its text

@@ -29,8 +29,9 @@ TEST(ScriptedDialogs, AnswersInOrderAndKeepsATranscript) {
     EXPECT_EQ(dialogs().selectFolder(QStringLiteral("Set Directory"), "/tmp", true), std::nullopt);
     dialogs().messageBox(QStringLiteral("Select the COS"));
     EXPECT_TRUE(script.allAnswered());
-    EXPECT_EQ(script.texts(), QStringList({"Do you want to delete all data?", "Save current desktop",
-                                           "", "Delete?", "Set Directory", "Select the COS"}));
+    EXPECT_EQ(script.texts(),
+              QStringList({"Do you want to delete all data?", "Save current desktop", "", "Delete?",
+                           "Set Directory", "Select the COS"}));
     EXPECT_EQ(script.transcript()[2].file.defaultExt, "RTF");
 }
 
@@ -43,8 +44,12 @@ TEST(ScriptedDialogs, FailsTheTestOnADialogItDidNotExpect) {
             dialogs().confirm(QStringLiteral("late"));
         },
         "unexpected message box: Do not Selected");
-    EXPECT_NONFATAL_FAILURE({ ScriptedDialogs script; script.expectMessage(); },
-                            "expected message box was never shown");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedDialogs script;
+            script.expectMessage();
+        },
+        "expected message box was never shown");
     EXPECT_NONFATAL_FAILURE(
         {
             ScriptedDialogs script;
@@ -69,10 +74,22 @@ TEST(StrToInt, ConvertsAsTheClassLibraryOrThrowsItsConversionError) {
         const char* text;
         std::optional<int> value;
     } cases[] = {
-        {"0", 0},       {"  42", 42},   {"-7", -7},          {"+3", 3},
-        {"$1F", 31},    {"0x1f", 31},   {"2147483647", INT32_MAX}, {"-2147483648", INT32_MIN},
-        {"", {}},       {"12a", {}},    {"1 ", {}},          {"2147483648", {}},
-        {"-", {}},      {"0x", {}},     {"１２", {}},         {"1.5", {}},
+        {"0", 0},
+        {"  42", 42},
+        {"-7", -7},
+        {"+3", 3},
+        {"$1F", 31},
+        {"0x1f", 31},
+        {"2147483647", INT32_MAX},
+        {"-2147483648", INT32_MIN},
+        {"", {}},
+        {"12a", {}},
+        {"1 ", {}},
+        {"2147483648", {}},
+        {"-", {}},
+        {"0x", {}},
+        {"１２", {}},
+        {"1.5", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

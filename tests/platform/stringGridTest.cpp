@@ -1,6 +1,6 @@
+#include "platform/stringGrid.h"
 #include "platform/controls.h"
 #include "platform/form.h"
-#include "platform/stringGrid.h"
 #include "tests/support/userActions.h"
 
 #include <QTest>
@@ -65,8 +65,8 @@ TEST(StringGrid, CellsRowsAndGeometryIncludeTheFixedRowAndColumn) {
 TEST(StringGrid, DropDownWritesItsChoiceBackIntoTheCell) {
     struct Case {
         GridDropDown::Variant variant;
-        int openedIndex;  // the item chosen when it opens over "PANX8"
-        int dy;           // below the cell's top
+        int openedIndex;   // the item chosen when it opens over "PANX8"
+        int dy;            // below the cell's top
         QString afterExit; // the cell after choosing nothing and leaving
     } cases[] = {
         {GridDropDown::RememberedCell, 1, 3, ""},
@@ -94,7 +94,8 @@ TEST(StringGrid, DropDownWritesItsChoiceBackIntoTheCell) {
         ASSERT_TRUE(dropDown.isOpen());
         EXPECT_EQ(form->combo->itemIndex(), c.openedIndex);
         const QRect cell = grid->cellRect(1, 2);
-        EXPECT_EQ(form->combo->geometry().topLeft(), grid->pos() + cell.topLeft() + QPoint(0, c.dy));
+        EXPECT_EQ(form->combo->geometry().topLeft(),
+                  grid->pos() + cell.topLeft() + QPoint(0, c.dy));
         EXPECT_EQ(form->combo->width(), cell.width());
 
         chooseComboItem(form->combo, 2);
@@ -109,7 +110,8 @@ TEST(StringGrid, DropDownWritesItsChoiceBackIntoTheCell) {
         ASSERT_TRUE(dropDown.isOpen());
         typeInto(form->combo, QString());
         focusOn(grid);
-        EXPECT_EQ(grid->cell(1, 3), c.variant == GridDropDown::RestoringCell ? "TEGX" : c.afterExit);
+        EXPECT_EQ(grid->cell(1, 3),
+                  c.variant == GridDropDown::RestoringCell ? "TEGX" : c.afterExit);
 
         // The frame's drop-down opens only on a cell that holds a text.
         grid->setCurrentCell(1, 5);

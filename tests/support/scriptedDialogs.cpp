@@ -5,7 +5,7 @@
 namespace {
 const char* kindName(ScriptedDialogs::Kind kind) {
     static const char* names[] = {"message box", "confirmation", "OK/Cancel box", "input box",
-                                  "open dialog", "save dialog", "folder dialog", "exception box"};
+                                  "open dialog", "save dialog",  "folder dialog", "exception box"};
     return names[kind];
 }
 } // namespace
@@ -63,8 +63,9 @@ std::optional<ScriptedDialogs::Step> ScriptedDialogs::take(Kind kind, const QStr
     m_transcript.push_back({kind, text, file});
     if (m_steps.empty() || m_steps.front().kind != kind) {
         ADD_FAILURE() << "unexpected " << kindName(kind) << ": " << text.toStdString()
-                      << (m_steps.empty() ? "" : std::string(" (expected ") +
-                                                     kindName(m_steps.front().kind) + ")");
+                      << (m_steps.empty()
+                              ? ""
+                              : std::string(" (expected ") + kindName(m_steps.front().kind) + ")");
         return std::nullopt;
     }
     Step step = m_steps.front();
@@ -97,8 +98,7 @@ std::optional<QString> ScriptedDialogs::openFile(const FileDialogOptions& option
 
 std::optional<QString> ScriptedDialogs::saveFile(const FileDialogOptions& options) {
     const auto step = take(SaveFile, options.title, options);
-    if (!step || !step->answer)
-        return std::nullopt;
+    if (!step || !step->answer) return std::nullopt;
     return withDefaultExtension(*step->answer, options.defaultExt);
 }
 

@@ -45,7 +45,8 @@ void clickOn(QWidget* widget) {
 }
 
 void selectCell(StringGrid* grid, int col, int row) {
-    const QModelIndex index = grid->gridModel()->index(row - grid->fixedRows(), col - grid->fixedCols());
+    const QModelIndex index =
+        grid->gridModel()->index(row - grid->fixedRows(), col - grid->fixedCols());
     grid->scrollTo(index);
     focusOn(grid);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
@@ -70,8 +71,7 @@ bool dropOn(ControlBase* target, QPoint pos) {
     QWidget* surface = to->childAt(pos);
     while (surface && surface != to && !surface->acceptDrops())
         surface = surface->parentWidget();
-    if (!surface)
-        surface = to;
+    if (!surface) surface = to;
     const QPointF at = surface->mapFrom(to, pos);
     QMimeData data;
     data.setData(QStringLiteral("application/x-qvt-list-items"), QByteArray());
@@ -79,8 +79,7 @@ bool dropOn(ControlBase* target, QPoint pos) {
     QApplication::sendEvent(surface, &enter);
     QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
     QApplication::sendEvent(surface, &move);
-    if (!move.isAccepted())
-        return false;
+    if (!move.isAccepted()) return false;
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
     QApplication::sendEvent(surface, &drop);
     return drop.isAccepted();
