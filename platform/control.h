@@ -2,6 +2,7 @@
 
 #include "platform/dispatch.h"
 
+#include <QAbstractButton>
 #include <QColor>
 #include <QPoint>
 #include <QString>
@@ -87,6 +88,24 @@ template <class W> class Control : public W, public ControlBase {
 public:
     explicit Control(QWidget* parent = nullptr) : W(parent) {}
     QWidget* asWidget() override { return this; }
+};
+
+// A button-like control (button, check box, radio button, tool button): a caption with "&" and
+// the user's click, which code setting its state never fires.
+template <class W> class CaptionButton : public Control<W> {
+public:
+    CaptionButton(QWidget* parent, const QString& name, const QString& caption)
+        : Control<W>(parent) {
+        this->setObjectName(name);
+        this->setText(caption);
+        QObject::connect(this, &QAbstractButton::clicked, this, [this] { m_onClick.fire(); });
+    }
+    QString caption() const { return this->text(); }
+    void setCaption(const QString& caption) { this->setText(caption); }
+    void onClick(std::function<void()> handler) { m_onClick.set(std::move(handler)); }
+
+private:
+    Event<> m_onClick;
 };
 
 // The list view a drag in progress comes from (null when no drag of ours is under way).

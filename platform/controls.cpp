@@ -106,20 +106,6 @@ GroupBox::GroupBox(QWidget* parent, const QString& name, const QString& caption)
     setTitle(caption);
 }
 
-CheckBox::CheckBox(QWidget* parent, const QString& name, const QString& caption)
-    : Control<QCheckBox>(parent) {
-    setObjectName(name);
-    setText(caption);
-    connect(this, &QCheckBox::clicked, this, [this] { m_onClick.fire(); });
-}
-
-RadioButton::RadioButton(QWidget* parent, const QString& name, const QString& caption)
-    : Control<QRadioButton>(parent) {
-    setObjectName(name);
-    setText(caption);
-    connect(this, &QRadioButton::clicked, this, [this] { m_onClick.fire(); });
-}
-
 void RadioButton::setChecked(bool checked) {
     // Qt will not clear an exclusive radio button by itself; the class library can.
     if (!checked && isChecked()) {
@@ -181,17 +167,10 @@ QStringList ComboBox::items() const {
 }
 
 void ComboBox::setItems(const QStringList& items) {
-    const QString keep = isEditable() ? currentText() : QString();
+    // Like the class library's list, replacing the items empties the edit field too.
     clear();
     addItems(items);
     setCurrentIndex(-1);
-    if (isEditable()) setEditText(keep);
-}
-
-void ComboBox::clearItems() {
-    const QString keep = isEditable() ? currentText() : QString();
-    clear();
-    if (isEditable()) setEditText(keep);
 }
 
 void ComboBox::setItemIndex(int index) {
@@ -353,24 +332,12 @@ void UpDown::step(Button button) {
     m_onClick.fire(button);
 }
 
-Button::Button(QWidget* parent, const QString& name, const QString& caption)
-    : Control<QPushButton>(parent) {
-    setObjectName(name);
-    setText(caption);
-    setAutoDefault(false);
-    connect(this, &QPushButton::clicked, this, [this] { m_onClick.fire(); });
-}
-
 SpeedButton::SpeedButton(QWidget* parent, const QString& name, const QString& caption)
-    : Control<QToolButton>(parent) {
-    setObjectName(name);
-    setText(caption);
+    : CaptionButton(parent, name, caption) {
     setAutoRaise(true);
-    connect(this, &QToolButton::clicked, this, [this] { m_onClick.fire(); });
 }
 
 void SpeedButton::setGroupIndex(int group) {
-    m_group = group;
     setCheckable(group != 0);
     setAutoExclusive(group != 0);
 }

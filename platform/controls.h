@@ -62,32 +62,21 @@ public:
     void setCaption(const QString& caption) { setTitle(caption); }
 };
 
-class CheckBox : public Control<QCheckBox> {
+class CheckBox : public CaptionButton<QCheckBox> {
 public:
-    CheckBox(QWidget* parent, const QString& name, const QString& caption = {});
-    QString caption() const { return text(); }
-    void setCaption(const QString& caption) { setText(caption); }
+    CheckBox(QWidget* parent, const QString& name, const QString& caption = {})
+        : CaptionButton(parent, name, caption) {}
     bool checked() const { return isChecked(); }
     void setChecked(bool checked) { QCheckBox::setChecked(checked); }
-    // The user ticked or cleared the box.
-    void onClick(std::function<void()> handler) { m_onClick.set(std::move(handler)); }
-
-private:
-    Event<> m_onClick;
 };
 
 // Radio buttons with one parent form one group.
-class RadioButton : public Control<QRadioButton> {
+class RadioButton : public CaptionButton<QRadioButton> {
 public:
-    RadioButton(QWidget* parent, const QString& name, const QString& caption = {});
-    QString caption() const { return text(); }
-    void setCaption(const QString& caption) { setText(caption); }
+    RadioButton(QWidget* parent, const QString& name, const QString& caption = {})
+        : CaptionButton(parent, name, caption) {}
     bool checked() const { return isChecked(); }
     void setChecked(bool checked);
-    void onClick(std::function<void()> handler) { m_onClick.set(std::move(handler)); }
-
-private:
-    Event<> m_onClick;
 };
 
 // A one-line edit. Its Change fires on every change of the text, the program's included.
@@ -130,7 +119,7 @@ public:
     QStringList items() const;
     void setItems(const QStringList& items);
     void addItem(const QString& item) { QComboBox::addItem(item); }
-    void clearItems();
+    void clearItems() { clear(); }
     int itemCount() const { return count(); }
     int itemIndex() const { return currentIndex(); }
     void setItemIndex(int index);
@@ -231,31 +220,21 @@ private:
     Event<Button> m_onClick;
 };
 
-class Button : public Control<QPushButton> {
+class Button : public CaptionButton<QPushButton> {
 public:
-    Button(QWidget* parent, const QString& name, const QString& caption = {});
-    QString caption() const { return text(); }
-    void setCaption(const QString& caption) { setText(caption); }
-    void onClick(std::function<void()> handler) { m_onClick.set(std::move(handler)); }
-
-private:
-    Event<> m_onClick;
+    Button(QWidget* parent, const QString& name, const QString& caption = {})
+        : CaptionButton(parent, name, caption) {
+        setAutoDefault(false);
+    }
 };
 
 // A flat button with a caption; with a group index it stays down until another of its group is.
-class SpeedButton : public Control<QToolButton> {
+class SpeedButton : public CaptionButton<QToolButton> {
 public:
     SpeedButton(QWidget* parent, const QString& name, const QString& caption = {});
-    QString caption() const { return text(); }
-    void setCaption(const QString& caption) { setText(caption); }
     bool down() const { return isChecked(); }
     void setDown(bool down) { setChecked(down); }
     void setGroupIndex(int group);
-    void onClick(std::function<void()> handler) { m_onClick.set(std::move(handler)); }
-
-private:
-    int m_group = 0;
-    Event<> m_onClick;
 };
 
 // A multi-line plain text.

@@ -29,12 +29,9 @@ PopupMenu* PopupMenu::addSubmenu(const QString& name, const QString& caption) {
 void PopupMenu::popupAt(const QPoint& globalPos) { popup(globalPos); }
 
 ToolButton::ToolButton(QWidget* parent, const QString& name, const QString& caption)
-    : Control<QToolButton>(parent) {
-    setObjectName(name);
-    setText(caption);
+    : CaptionButton(parent, name, caption) {
     setAutoRaise(true);
     setToolButtonStyle(Qt::ToolButtonTextOnly);
-    connect(this, &QToolButton::clicked, this, [this] { m_onClick.fire(); });
 }
 
 void ToolButton::setDropDownMenu(PopupMenu* menu) {

@@ -40,19 +40,15 @@ private:
 };
 
 // A flat tool button showing its caption; with a drop-down menu it drops that menu on a click.
-class ToolButton : public Control<QToolButton> {
+class ToolButton : public CaptionButton<QToolButton> {
 public:
     ToolButton(QWidget* parent, const QString& name, const QString& caption);
-    QString caption() const { return text(); }
-    void setCaption(const QString& caption) { setText(caption); }
     int imageIndex() const { return m_imageIndex; }
     void setImageIndex(int index) { m_imageIndex = index; }
     void setDropDownMenu(PopupMenu* menu);
-    void onClick(std::function<void()> handler) { m_onClick.set(std::move(handler)); }
 
 private:
     int m_imageIndex = -1;
-    Event<> m_onClick;
 };
 
 // A flat tool bar of tool buttons that show their captions, left to right.
