@@ -229,8 +229,9 @@ TEST(SampleForm, RendersToAPicture) {
     desktop.area()->setFont(hangulFont(9));
     auto* form = createForm<TF99_01>(desktop.area());
     form->setBounds(0, 0, 640, 700);
-    const QString path = qEnvironmentVariable("QVT_SAMPLE_PNG",
-                                              QDir::current().filePath("platform-sample-form.png"));
+    const QString path = qEnvironmentVariable(
+        "QVT_SAMPLE_PNG",
+        QDir(QCoreApplication::applicationDirPath()).filePath("platform-sample-form.png"));
     ASSERT_TRUE(saveFormPicture(form, path));
     const QImage picture(path);
     EXPECT_EQ(picture.size(), QSize(640, 700));
