@@ -1,0 +1,113 @@
+#pragma once
+
+#include "platform/dispatch.h"
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+
+class PopupMenu;
+
+// A colour as the forms write it: a Windows colour value 0x00BBGGRR (16771538 is red 0xD2,
+// green 0xE9, blue 0xFF).
+QColor colorFromWin(uint32_t value);
+uint32_t winFromColor(const QColor& color);
+
+// Key codes of the class library's key events (13 Enter, 38 Up, 40 Down, ...).
+int virtualKeyOf(int qtKey);
+
+// What every control carries besides its Qt widget: the component name (the object name), the
+// Tag, its own Visible and Enabled flags (as set, whatever its parent shows), the hint, the colour,
+// a pop-up menu and the drop-target events of drag and drop.
+class ControlBase {
+public:
+    virtual ~ControlBase();
+    virtual QWidget* asWidget() = 0;
+    const QWidget* asWidget() const { return const_cast<ControlBase*>(this)->asWidget(); }
+
+    QString name() const { return asWidget()->objectName(); }
+    int tag() const { return m_tag; }
+    void setTag(int tag) { m_tag = tag; }
+    bool visible() const;
+    bool enabled() const;
+    QString hint() const { return asWidget()->toolTip(); }
+    void setHint(const QString& hint) { asWidget()->setToolTip(hint); }
+    // The background colour; an invalid colour until one is set.
+    QColor color() const { return m_color; }
+    void setColor(const QColor& color);
+    void setPopupMenu(PopupMenu* menu);
+
+    // Focus and keys: Enter and Exit when the focus comes into or leaves the control (not for a
+    // drop-down of its own), KeyDown with the class library's key code (set it to 0 to swallow
+    // the key), DblClick on its surface.
+    void onEnter(std::function<void()> handler);
+    void onExit(std::function<void()> handler);
+    void onKeyDown(std::function<void(int& key)> handler);
+    void onKeyUp(std::function<void(int& key)> handler);
+    void onDblClick(std::function<void()> handler);
+
+    // Drop target. A drag is offered only when it comes from a list view; source is that list
+    // view, pos is in this control's coordinates. accept starts true.
+    void onDragOver(std::function<void(QObject* source, QPoint pos, bool& accept)> handler);
+    void onDragDrop(std::function<void(QObject* source, QPoint pos)> handler);
+
+protected:
+    // The widget that receives mouse and drag events (the viewport of a scrolling view).
+    virtual QWidget* eventArea() { return asWidget(); }
+
+    // The widget that receives the keys (the line of an editable combo box).
+    virtual QWidget* keyArea() { return asWidget(); }
+
+private:
+    friend class DropFilter;
+    friend class InputFilter;
+    void enableDrops();
+    void enableInput();
+
+    int m_tag = 0;
+    QColor m_color;
+    PopupMenu* m_popup = nullptr;
+    Event<QObject*, QPoint, bool&> m_onDragOver;
+    Event<QObject*, QPoint> m_onDragDrop;
+    QObject* m_dropFilter = nullptr;
+    QObject* m_inputFilter = nullptr;
+    Event<> m_onEnter;
+    Event<> m_onExit;
+    Event<int&> m_onKeyDown;
+    Event<int&> m_onKeyUp;
+    Event<> m_onDblClick;
+};
+
+// A control: a Qt widget W with the properties above.
+template <class W> class Control : public W, public ControlBase {
+public:
+    explicit Control(QWidget* parent = nullptr) : W(parent) {}
+    QWidget* asWidget() override { return this; }
+};
+
+// A button-like control (button, check box, radio button, tool button): a caption with "&" and
+// the user's click, which code setting its state never fires.
+template <class W> class CaptionButton : public Control<W> {
+public:
+    CaptionButton(QWidget* parent, const QString& name, const QString& caption)
+        : Control<W>(parent) {
+        this->setObjectName(name);
+        this->setText(caption);
+        QObject::connect(this, &QAbstractButton::clicked, this, [this] { m_onClick.fire(); });
+    }
+    QString caption() const { return this->text(); }
+    void setCaption(const QString& caption) { this->setText(caption); }
+    void onClick(std::function<void()> handler) { m_onClick.set(std::move(handler)); }
+
+private:
+    Event<> m_onClick;
+};
+
+// The list view a drag in progress comes from (null when no drag of ours is under way).
+QObject* activeDragSource();
+void setActiveDragSource(QObject* source);

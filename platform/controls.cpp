@@ -1,0 +1,418 @@
+#include "platform/controls.h"
+
+#include <QApplication>
+#include <QChildEvent>
+#include <QLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+// A caption with its accelerator marks taken out: "&Files" shows "Files", "&&" shows "&".
+QString shownCaption(const QString& caption) {
+    QString shown;
+    shown.reserve(caption.size());
+    for (int i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
+            ++i;
+        else if (caption[i] == QLatin1Char('&'))
+            continue;
+        shown += caption[i];
+    }
+    return shown;
+}
+
+// The class library's mask characters for Qt: its '0' (digit required) is Qt's '9' and its '9'
+// (digit allowed) Qt's '0'; '#', letters and literals mean the same.
+QString qtInputMask(const QString& mask) {
+    const QStringList parts = mask.split(QLatin1Char(';'));
+    QString qtMask;
+    for (const QChar c : parts.value(0))
+        qtMask += c == QLatin1Char('0')   ? QLatin1Char('9')
+                  : c == QLatin1Char('9') ? QLatin1Char('0')
+                                          : c;
+    const QString blank = parts.value(2);
+    return qtMask + QLatin1Char(';') + (blank.isEmpty() ? QStringLiteral("_") : blank.left(1));
+}
+
+} // namespace
+
+Label::Label(QWidget* parent, const QString& name, const QString& caption)
+    : Control<QLabel>(parent) {
+    setObjectName(name);
+    setTextFormat(Qt::PlainText);
+    setCaption(caption);
+}
+
+void Label::setCaption(const QString& caption) {
+    m_caption = caption;
+    setText(shownCaption(caption));
+}
+
+Panel::Panel(QWidget* parent, const QString& name, const QString& caption)
+    : Control<QFrame>(parent), m_caption(caption) {
+    setObjectName(name);
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(1);
+    // A caption bar keeps its height; a panel holding controls grows with them (childEvent).
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+QSize Panel::sizeHint() const {
+    if (layout()) return QFrame::sizeHint();
+    const QFontMetrics metrics = fontMetrics();
+    return {metrics.horizontalAdvance(shownCaption(m_caption)) + 12, metrics.height() + 8};
+}
+
+void Panel::childEvent(QChildEvent* event) {
+    QFrame::childEvent(event);
+    if (event->added() && qobject_cast<QLayout*>(event->child()))
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+}
+
+void Panel::setCaption(const QString& caption) {
+    m_caption = caption;
+    update();
+}
+
+void Panel::setAlignment(Qt::Alignment alignment) {
+    m_alignment = alignment;
+    update();
+}
+
+void Panel::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    if (m_caption.isEmpty()) return;
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(contentsRect().adjusted(2, 0, -2, 0), int(m_alignment | Qt::AlignVCenter),
+                     shownCaption(m_caption));
+}
+
+void Panel::mouseReleaseEvent(QMouseEvent* event) {
+    QFrame::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        m_onClick.fire();
+}
+
+GroupBox::GroupBox(QWidget* parent, const QString& name, const QString& caption)
+    : Control<QGroupBox>(parent) {
+    setObjectName(name);
+    setTitle(caption);
+}
+
+void RadioButton::setChecked(bool checked) {
+    // Qt will not clear an exclusive radio button by itself; the class library can.
+    if (!checked && isChecked()) {
+        setAutoExclusive(false);
+        QRadioButton::setChecked(false);
+        setAutoExclusive(true);
+        return;
+    }
+    QRadioButton::setChecked(checked);
+}
+
+Edit::Edit(QWidget* parent, const QString& name, const QString& text) : Control<QLineEdit>(parent) {
+    setObjectName(name);
+    setText(text);
+    connect(this, &QLineEdit::textChanged, this, [this] { m_onChange.fire(); });
+}
+
+void Edit::setMaxLength(int length) {
+    m_maxLength = length;
+    QLineEdit::setMaxLength(length > 0 ? length : 32767);
+}
+
+MaskEdit::MaskEdit(QWidget* parent, const QString& name, const QString& mask) : Edit(parent, name) {
+    setEditMask(mask);
+}
+
+void MaskEdit::setEditMask(const QString& mask) {
+    m_mask = mask;
+    setInputMask(mask.isEmpty() ? QString() : qtInputMask(mask));
+}
+
+ComboBox::ComboBox(QWidget* parent, const QString& name, Style style) : Control<QComboBox>(parent) {
+    setObjectName(name);
+    setEditable(style == DropDown);
+    setInsertPolicy(QComboBox::NoInsert);
+    setMaxVisibleItems(8);
+    if (isEditable()) {
+        setCompleter(nullptr);
+        connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& typed) {
+            // Typing leaves no item chosen, as the class library's combo box does.
+            if (currentIndex() != -1) {
+                const QSignalBlocker block(this);
+                const int cursor = lineEdit()->cursorPosition();
+                setCurrentIndex(-1);
+                lineEdit()->setText(typed);
+                lineEdit()->setCursorPosition(cursor);
+            }
+            m_onChange.fire();
+        });
+    }
+    connect(this, &QComboBox::activated, this, [this] { m_onChange.fire(); });
+}
+
+QStringList ComboBox::items() const {
+    QStringList list;
+    for (int i = 0; i < count(); ++i)
+        list << itemText(i);
+    return list;
+}
+
+void ComboBox::setItems(const QStringList& items) {
+    // Like the class library's list, replacing the items empties the edit field too.
+    clear();
+    addItems(items);
+    setCurrentIndex(-1);
+}
+
+void ComboBox::setItemIndex(int index) {
+    setCurrentIndex(index >= 0 && index < count() ? index : -1);
+}
+
+void ComboBox::setText(const QString& text) {
+    if (isEditable())
+        setEditText(text);
+    else
+        setCurrentIndex(ComboIndexOfText(this, text));
+}
+
+QWidget* ComboBox::keyArea() { return isEditable() ? static_cast<QWidget*>(lineEdit()) : this; }
+
+int ComboIndexOfText(const ComboBox* combo, const QString& text) {
+    for (int i = 0; i < combo->count(); ++i)
+        if (combo->itemText(i) == text) return i;
+    return -1;
+}
+
+ListBox::ListBox(QWidget* parent, const QString& name) : Control<QListWidget>(parent) {
+    setObjectName(name);
+    connect(this, &QListWidget::itemClicked, this, [this] { m_onClick.fire(); });
+    connect(this, &QListWidget::currentRowChanged, this, [this] {
+        if (hasFocus() && !(QApplication::mouseButtons() & Qt::LeftButton))
+            m_onClick.fire(); // moved with the keys
+    });
+}
+
+QStringList ListBox::items() const {
+    QStringList list;
+    for (int i = 0; i < count(); ++i)
+        list << QListWidget::item(i)->text();
+    return list;
+}
+
+void ListBox::setItems(const QStringList& items) {
+    clear();
+    addItems(items);
+}
+
+QString ListBox::item(int index) const {
+    const QListWidgetItem* it = QListWidget::item(index);
+    return it ? it->text() : QString();
+}
+
+void ListBox::setItem(int index, const QString& text) {
+    if (QListWidgetItem* it = QListWidget::item(index)) it->setText(text);
+}
+
+void ListBox::setItemIndex(int index) {
+    setCurrentRow(index >= 0 && index < count() ? index : -1);
+    if (index < 0) clearSelection();
+}
+
+void ListBox::setMultiSelect(bool multi) {
+    setSelectionMode(multi ? QAbstractItemView::ExtendedSelection
+                           : QAbstractItemView::SingleSelection);
+}
+
+bool ListBox::selected(int index) const {
+    const QListWidgetItem* it = QListWidget::item(index);
+    return it && it->isSelected();
+}
+
+void ListBox::setSelected(int index, bool selected) {
+    if (QListWidgetItem* it = QListWidget::item(index)) it->setSelected(selected);
+}
+
+CheckListBox::CheckListBox(QWidget* parent, const QString& name) : ListBox(parent, name) {
+    connect(this, &QListWidget::itemChanged, this, [this] {
+        if (!m_settingByCode) m_onClickCheck.fire();
+    });
+}
+
+void CheckListBox::addItem(const QString& item) {
+    m_settingByCode = true;
+    auto* it = new QListWidgetItem(item, this);
+    it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+    it->setCheckState(Qt::Unchecked);
+    m_settingByCode = false;
+}
+
+void CheckListBox::setItems(const QStringList& items) {
+    clear();
+    for (const QString& item : items)
+        addItem(item);
+}
+
+bool CheckListBox::checked(int index) const {
+    const QListWidgetItem* it = QListWidget::item(index);
+    return it && it->checkState() == Qt::Checked;
+}
+
+void CheckListBox::setChecked(int index, bool checked) {
+    if (QListWidgetItem* it = QListWidget::item(index)) {
+        m_settingByCode = true;
+        it->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+        m_settingByCode = false;
+    }
+}
+
+SpinEdit::SpinEdit(QWidget* parent, const QString& name) : Control<QSpinBox>(parent) {
+    setObjectName(name);
+    setLimits(0, 0);
+    connect(this, &QSpinBox::valueChanged, this, [this] { m_onChange.fire(); });
+}
+
+void SpinEdit::setLimits(int minValue, int maxValue) {
+    if (minValue == 0 && maxValue == 0)
+        setRange(INT_MIN, INT_MAX);
+    else
+        setRange(minValue, maxValue);
+}
+
+UpDown::UpDown(QWidget* parent, const QString& name) : Control<QWidget>(parent) {
+    setObjectName(name);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    for (Button button : {Up, Down}) {
+        auto* arrow = new QToolButton(this);
+        arrow->setObjectName(button == Up ? QStringLiteral("up") : QStringLiteral("down"));
+        arrow->setArrowType(button == Up ? Qt::UpArrow : Qt::DownArrow);
+        arrow->setFixedSize(16, 11);
+        arrow->setAutoRepeat(true);
+        column->addWidget(arrow);
+        connect(arrow, &QToolButton::clicked, this, [this, button] { step(button); });
+    }
+    setFixedWidth(16);
+}
+
+void UpDown::setLimits(int minValue, int maxValue) {
+    m_min = minValue;
+    m_max = maxValue;
+    m_position = std::clamp(m_position, m_min, std::max(m_min, m_max));
+}
+
+int UpDown::position() const {
+    // The edit's number counts when it is one within the limits, as the user may have typed it.
+    if (m_associate)
+        if (auto typed = tryStrToInt(m_associate->text());
+            typed && *typed >= m_min && *typed <= m_max)
+            return *typed;
+    return m_position;
+}
+
+void UpDown::setPosition(int position) {
+    m_position = std::clamp(position, m_min, std::max(m_min, m_max));
+    if (m_associate) m_associate->setText(QString::number(m_position));
+}
+
+void UpDown::step(Button button) {
+    int next = position() + (button == Up ? 1 : -1);
+    if (next > m_max) next = m_wrap ? m_min : m_max;
+    if (next < m_min) next = m_wrap ? m_max : m_min;
+    setPosition(next);
+    m_onClick.fire(button);
+}
+
+SpeedButton::SpeedButton(QWidget* parent, const QString& name, const QString& caption)
+    : CaptionButton(parent, name, caption) {
+    setAutoRaise(true);
+}
+
+void SpeedButton::setGroupIndex(int group) {
+    setCheckable(group != 0);
+    setAutoExclusive(group != 0);
+}
+
+Memo::Memo(QWidget* parent, const QString& name) : Control<QPlainTextEdit>(parent) {
+    setObjectName(name);
+}
+
+QStringList Memo::lines() const {
+    const QString text = toPlainText();
+    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
+void Memo::setLines(const QStringList& lines) { setPlainText(lines.join(QLatin1Char('\n'))); }
+
+TabSheet::TabSheet(QWidget* parent, const QString& name, const QString& caption)
+    : Control<QWidget>(parent), m_caption(caption) {
+    setObjectName(name);
+}
+
+static QTabWidget* tabsOf(const QWidget* page) {
+    // A page sits in the tab widget's stacked widget.
+    QWidget* stack = page->parentWidget();
+    return stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+}
+
+void TabSheet::setCaption(const QString& caption) {
+    m_caption = caption;
+    if (QTabWidget* tabs = tabsOf(this)) tabs->setTabText(tabs->indexOf(this), caption);
+}
+
+bool TabSheet::tabVisible() const {
+    QTabWidget* tabs = tabsOf(this);
+    return tabs && tabs->isTabVisible(tabs->indexOf(const_cast<TabSheet*>(this)));
+}
+
+void TabSheet::setTabVisible(bool visible) {
+    if (QTabWidget* tabs = tabsOf(this)) tabs->setTabVisible(tabs->indexOf(this), visible);
+}
+
+int TabSheet::pageIndex() const {
+    QTabWidget* tabs = tabsOf(this);
+    return tabs ? tabs->indexOf(const_cast<TabSheet*>(this)) : -1;
+}
+
+PageControl::PageControl(QWidget* parent, const QString& name) : Control<QTabWidget>(parent) {
+    setObjectName(name);
+    connect(this, &QTabWidget::currentChanged, this, [this] {
+        if (!m_settingByCode) m_onChange.fire();
+    });
+}
+
+TabSheet* PageControl::addPage(const QString& name, const QString& caption) {
+    m_settingByCode = true;
+    auto* page = new TabSheet(this, name, caption);
+    addTab(page, caption);
+    m_settingByCode = false;
+    return page;
+}
+
+TabSheet* PageControl::page(int index) const {
+    return static_cast<TabSheet*>(QTabWidget::widget(index));
+}
+
+TabSheet* PageControl::activePage() const { return static_cast<TabSheet*>(currentWidget()); }
+
+void PageControl::setActivePage(TabSheet* page) {
+    m_settingByCode = true;
+    setCurrentWidget(page);
+    m_settingByCode = false;
+}
+
+Splitter::Splitter(QWidget* parent, const QString& name, Qt::Orientation orientation)
+    : Control<QSplitter>(parent) {
+    setObjectName(name);
+    setOrientation(orientation);
+    connect(this, &QSplitter::splitterMoved, this, [this] { m_onMoved.fire(); });
+}

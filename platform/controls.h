@@ -1,0 +1,291 @@
+#pragma once
+
+#include "platform/control.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolButton>
+
+// The controls of the forms, each a thin adaptor over one Qt widget. Captions keep their "&"
+// accelerators as written. Events run through dispatch. Events of the user's actions (Click of
+// buttons and boxes, Change of combo boxes, pages) never fire when code sets a value.
+
+// A text label; "&" marks an accelerator and is not shown ("&&" shows one "&").
+class Label : public Control<QLabel> {
+public:
+    Label(QWidget* parent, const QString& name, const QString& caption = {});
+    QString caption() const { return m_caption; }
+    void setCaption(const QString& caption);
+
+private:
+    QString m_caption;
+};
+
+// A raised panel with a caption drawn in its middle (or at its left edge); it may hold controls.
+// Title panels carry Tag 100.
+class Panel : public Control<QFrame> {
+public:
+    Panel(QWidget* parent, const QString& name, const QString& caption = {});
+    QString caption() const { return m_caption; }
+    void setCaption(const QString& caption);
+    void setAlignment(Qt::Alignment alignment);
+    void onClick(std::function<void()> handler) { m_onClick.set(std::move(handler)); }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void childEvent(QChildEvent* event) override;
+
+private:
+    QString m_caption;
+    Qt::Alignment m_alignment = Qt::AlignCenter;
+    Event<> m_onClick;
+};
+
+class GroupBox : public Control<QGroupBox> {
+public:
+    GroupBox(QWidget* parent, const QString& name, const QString& caption = {});
+    QString caption() const { return title(); }
+    void setCaption(const QString& caption) { setTitle(caption); }
+};
+
+class CheckBox : public CaptionButton<QCheckBox> {
+public:
+    CheckBox(QWidget* parent, const QString& name, const QString& caption = {})
+        : CaptionButton(parent, name, caption) {}
+    bool checked() const { return isChecked(); }
+    void setChecked(bool checked) { QCheckBox::setChecked(checked); }
+};
+
+// Radio buttons with one parent form one group.
+class RadioButton : public CaptionButton<QRadioButton> {
+public:
+    RadioButton(QWidget* parent, const QString& name, const QString& caption = {})
+        : CaptionButton(parent, name, caption) {}
+    bool checked() const { return isChecked(); }
+    void setChecked(bool checked);
+};
+
+// A one-line edit. Its Change fires on every change of the text, the program's included.
+class Edit : public Control<QLineEdit> {
+public:
+    Edit(QWidget* parent, const QString& name, const QString& text = {});
+    // 0 means no limit.
+    int maxLength() const { return m_maxLength; }
+    void setMaxLength(int length);
+    bool readOnly() const { return isReadOnly(); }
+    // Echoes dots in place of the characters typed.
+    void setPassword(bool password) { setEchoMode(password ? Password : Normal); }
+    void onChange(std::function<void()> handler) { m_onChange.set(std::move(handler)); }
+
+private:
+    int m_maxLength = 0;
+    Event<> m_onChange;
+};
+
+// An edit with an input mask written as the class library writes it ("###-###;1;_": the mask,
+// whether literals are kept in the text, the blank character).
+class MaskEdit : public Edit {
+public:
+    MaskEdit(QWidget* parent, const QString& name, const QString& mask = {});
+    QString editMask() const { return m_mask; }
+    void setEditMask(const QString& mask);
+
+private:
+    QString m_mask;
+};
+
+// A combo box: a drop-down list (DropDownList) or an editable drop-down (DropDown). ItemIndex is
+// -1 when nothing is chosen; typing a text makes it -1 even when the text equals an item. Change
+// fires on the user's choice or typing only, never when code sets the index or the text.
+class ComboBox : public Control<QComboBox> {
+public:
+    enum Style { DropDown, DropDownList };
+    ComboBox(QWidget* parent, const QString& name, Style style = DropDown);
+
+    QStringList items() const;
+    void setItems(const QStringList& items);
+    void addItem(const QString& item) { QComboBox::addItem(item); }
+    void clearItems() { clear(); }
+    int itemCount() const { return count(); }
+    int itemIndex() const { return currentIndex(); }
+    void setItemIndex(int index);
+    QString text() const { return currentText(); }
+    // Editable: the text of the edit field. Drop-down list: chooses the item of that text (-1
+    // when none is equal).
+    void setText(const QString& text);
+    void onChange(std::function<void()> handler) { m_onChange.set(std::move(handler)); }
+
+protected:
+    QWidget* keyArea() override;
+
+private:
+    Event<> m_onChange;
+};
+
+// The first item of a combo box whose text equals text exactly (case-sensitive); -1 when none.
+int ComboIndexOfText(const ComboBox* combo, const QString& text);
+
+class ListBox : public Control<QListWidget> {
+public:
+    ListBox(QWidget* parent, const QString& name);
+    QStringList items() const;
+    void setItems(const QStringList& items);
+    void addItem(const QString& item) { QListWidget::addItem(item); }
+    void deleteItem(int index) { delete takeItem(index); }
+    void clearItems() { clear(); }
+    int itemCount() const { return count(); }
+    QString item(int index) const;
+    void setItem(int index, const QString& text);
+    int itemIndex() const { return currentRow(); }
+    void setItemIndex(int index);
+    void setMultiSelect(bool multi);
+    bool selected(int index) const;
+    void setSelected(int index, bool selected);
+    // The user chose an item (mouse or keys).
+    void onClick(std::function<void()> handler) { m_onClick.set(std::move(handler)); }
+
+protected:
+    QWidget* eventArea() override { return viewport(); }
+
+private:
+    Event<> m_onClick;
+};
+
+// A list box whose items carry check boxes.
+class CheckListBox : public ListBox {
+public:
+    CheckListBox(QWidget* parent, const QString& name);
+    void addItem(const QString& item);
+    void setItems(const QStringList& items);
+    bool checked(int index) const;
+    void setChecked(int index, bool checked);
+    // The user ticked or cleared an item's box.
+    void onClickCheck(std::function<void()> handler) { m_onClickCheck.set(std::move(handler)); }
+
+private:
+    bool m_settingByCode = false;
+    Event<> m_onClickCheck;
+};
+
+// The spin edit: a number with limits (both 0: no limits) and arrows.
+class SpinEdit : public Control<QSpinBox> {
+public:
+    SpinEdit(QWidget* parent, const QString& name);
+    void setLimits(int minValue, int maxValue);
+    void setIncrement(int step) { setSingleStep(step); }
+    void onChange(std::function<void()> handler) { m_onChange.set(std::move(handler)); }
+
+private:
+    Event<> m_onChange;
+};
+
+// An up-down pair of arrows bound to an edit: each click steps the number in the edit within
+// [min, max] (wrapping when set) and then fires Click with the button.
+class UpDown : public Control<QWidget> {
+public:
+    enum Button { Up, Down };
+    UpDown(QWidget* parent, const QString& name);
+    void setAssociate(Edit* edit) { m_associate = edit; }
+    void setLimits(int minValue, int maxValue);
+    int minimum() const { return m_min; }
+    int maximum() const { return m_max; }
+    void setMaximum(int maxValue) { setLimits(m_min, maxValue); }
+    void setWrap(bool wrap) { m_wrap = wrap; }
+    int position() const;
+    void setPosition(int position);
+    // One step as a click on an arrow does.
+    void step(Button button);
+    void onClick(std::function<void(Button)> handler) { m_onClick.set(std::move(handler)); }
+
+private:
+    Edit* m_associate = nullptr;
+    int m_min = 0;
+    int m_max = 100;
+    int m_position = 0;
+    bool m_wrap = false;
+    Event<Button> m_onClick;
+};
+
+class Button : public CaptionButton<QPushButton> {
+public:
+    Button(QWidget* parent, const QString& name, const QString& caption = {})
+        : CaptionButton(parent, name, caption) {
+        setAutoDefault(false);
+    }
+};
+
+// A flat button with a caption; with a group index it stays down until another of its group is.
+class SpeedButton : public CaptionButton<QToolButton> {
+public:
+    SpeedButton(QWidget* parent, const QString& name, const QString& caption = {});
+    bool down() const { return isChecked(); }
+    void setDown(bool down) { setChecked(down); }
+    void setGroupIndex(int group);
+};
+
+// A multi-line plain text.
+class Memo : public Control<QPlainTextEdit> {
+public:
+    Memo(QWidget* parent, const QString& name);
+    QStringList lines() const;
+    void setLines(const QStringList& lines);
+    void addLine(const QString& line) { appendPlainText(line); }
+    QString text() const { return toPlainText(); }
+    void setText(const QString& text) { setPlainText(text); }
+};
+
+// One page of a page control.
+class TabSheet : public Control<QWidget> {
+public:
+    TabSheet(QWidget* parent, const QString& name, const QString& caption);
+    QString caption() const { return m_caption; }
+    void setCaption(const QString& caption);
+    // Whether the page's tab is shown.
+    bool tabVisible() const;
+    void setTabVisible(bool visible);
+    int pageIndex() const;
+
+private:
+    friend class PageControl;
+    QString m_caption;
+};
+
+class PageControl : public Control<QTabWidget> {
+public:
+    PageControl(QWidget* parent, const QString& name);
+    TabSheet* addPage(const QString& name, const QString& caption);
+    int pageCount() const { return count(); }
+    TabSheet* page(int index) const;
+    TabSheet* activePage() const;
+    void setActivePage(TabSheet* page);
+    // The user chose another page.
+    void onChange(std::function<void()> handler) { m_onChange.set(std::move(handler)); }
+
+private:
+    bool m_settingByCode = false;
+    Event<> m_onChange;
+};
+
+// A splitter between two or more controls laid side by side or one over the other.
+class Splitter : public Control<QSplitter> {
+public:
+    Splitter(QWidget* parent, const QString& name, Qt::Orientation orientation = Qt::Horizontal);
+    void onMoved(std::function<void()> handler) { m_onMoved.set(std::move(handler)); }
+
+private:
+    Event<> m_onMoved;
+};

@@ -1,0 +1,98 @@
+#include "platform/dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace {
+
+QString appTitle() { return QApplication::applicationName(); }
+
+class QtDialogService : public DialogService {
+public:
+    void messageBox(const QString& text) override {
+        QMessageBox::information(QApplication::activeWindow(), appTitle(), text);
+    }
+    bool confirm(const QString& text) override {
+        return QMessageBox::question(QApplication::activeWindow(), appTitle(), text,
+                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    }
+    bool okCancel(const QString& text, const QString& caption) override {
+        return QMessageBox::question(QApplication::activeWindow(), caption, text,
+                                     QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+    }
+    std::optional<QString> inputBox(const QString& caption, const QString& prompt,
+                                    const QString& defaultText) override {
+        bool ok = false;
+        const QString text = QInputDialog::getText(QApplication::activeWindow(), caption, prompt,
+                                                   QLineEdit::Normal, defaultText, &ok);
+        return ok ? std::optional<QString>(text) : std::nullopt;
+    }
+    std::optional<QString> openFile(const FileDialogOptions& options) override {
+        const QString path = QFileDialog::getOpenFileName(
+            QApplication::activeWindow(), options.title, startPath(options), qtFileFilter(options));
+        return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+    }
+    std::optional<QString> saveFile(const FileDialogOptions& options) override {
+        const QString path = QFileDialog::getSaveFileName(
+            QApplication::activeWindow(), options.title, startPath(options), qtFileFilter(options));
+        if (path.isEmpty()) return std::nullopt;
+        return withDefaultExtension(path, options.defaultExt);
+    }
+    std::optional<QString> selectFolder(const QString& caption, const QString& start,
+                                        bool allowCreate) override {
+        QFileDialog dialog(QApplication::activeWindow(), caption, start);
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+        dialog.setOption(QFileDialog::ReadOnly, !allowCreate);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return dialog.selectedFiles().first();
+    }
+    void exceptionBox(const QString& text) override {
+        QMessageBox::critical(QApplication::activeWindow(), appTitle(), text);
+    }
+
+private:
+    static QString startPath(const FileDialogOptions& options) {
+        const bool pattern = options.fileName.contains(QLatin1Char('*'));
+        if (options.fileName.isEmpty() || pattern) return options.initialDir;
+        if (options.initialDir.isEmpty()) return options.fileName;
+        return options.initialDir + QLatin1Char('/') + options.fileName;
+    }
+};
+
+QtDialogService g_qtService;
+DialogService* g_service = &g_qtService;
+
+} // namespace
+
+DialogService& dialogs() { return *g_service; }
+
+DialogService* installDialogService(DialogService* service) {
+    DialogService* previous = g_service;
+    g_service = service ? service : &g_qtService;
+    return previous;
+}
+
+QString qtFileFilter(const FileDialogOptions& options) {
+    QStringList filters;
+    const QStringList parts = options.filter.split(QLatin1Char('|'));
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        const bool described = parts[i].contains(QLatin1Char('('));
+        filters << (described ? parts[i]
+                              : parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')'));
+    }
+    if (filters.isEmpty() && options.fileName.contains(QLatin1Char('*')))
+        filters << options.fileName;
+    return filters.join(QStringLiteral(";;"));
+}
+
+QString withDefaultExtension(const QString& path, const QString& defaultExt) {
+    if (defaultExt.isEmpty() || !QFileInfo(path).suffix().isEmpty()) return path;
+    return path + QLatin1Char('.') + defaultExt;
+}

@@ -1,0 +1,166 @@
+#include "platform/form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+
+namespace {
+
+// The frame of an MDI form; it takes its form apart with the handlers quiet.
+class FormFrame : public QMdiSubWindow {
+public:
+    FormFrame() = default;
+    ~FormFrame() override {
+        SuspendEvents quiet;
+        delete widget();
+    }
+};
+
+} // namespace
+
+Form::Form(const QString& name) { setObjectName(name); }
+
+void Form::setCaption(const QString& caption) {
+    m_caption = caption;
+    frame()->setWindowTitle(caption);
+}
+
+void Form::setBorderStyle(BorderStyle style) {
+    m_border = style;
+    if (m_created) applyBounds(bounds());
+}
+
+void Form::setBounds(int left, int top, int width, int height) {
+    if (m_created)
+        applyBounds(QRect(left, top, width, height));
+    else
+        m_designBounds = QRect(left, top, width, height);
+}
+
+void Form::applyBounds(const QRect& bounds) {
+    QWidget* window = frame();
+    if (m_border == Single) {
+        window->setFixedSize(bounds.size());
+    } else {
+        window->setMinimumSize(0, 0);
+        window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    window->setGeometry(bounds);
+}
+
+void Form::attach(MdiArea* area) {
+    if (!area) return;
+    m_sub = new FormFrame;
+    m_sub->setWidget(this);
+    area->addSubWindow(m_sub, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                  Qt::WindowCloseButtonHint);
+    m_sub->setAttribute(Qt::WA_DeleteOnClose);
+    m_sub->setWindowTitle(m_caption);
+}
+
+void Form::finishCreation() {
+    m_created = true;
+    // A design place of (0, 0) leaves the placing to the MDI area, as a default position does.
+    QRect bounds = m_designBounds;
+    if (bounds.topLeft() == QPoint(0, 0)) bounds.moveTopLeft(frame()->pos());
+    applyBounds(bounds);
+    m_onCreate.fire();
+    if (m_sub) showForm();
+}
+
+void Form::showForm() {
+    if (!m_visible) {
+        m_visible = true;
+        m_onShow.fire();
+    }
+    frame()->show();
+    frame()->raise();
+    if (m_sub && m_sub->mdiArea())
+        m_sub->mdiArea()->setActiveSubWindow(m_sub);
+    else
+        activateWindow();
+}
+
+void Form::hideForm() {
+    m_visible = false;
+    frame()->hide();
+}
+
+void Form::closeForm() {
+    if (m_closing) return;
+    CloseAction action = m_sub ? CloseAction::Free : CloseAction::Hide;
+    m_onClose.fire(action);
+    if (action == CloseAction::None) return;
+    if (action == CloseAction::Hide) {
+        hideForm();
+        return;
+    }
+    m_closing = true;
+    m_visible = false;
+    if (m_sub) {
+        if (QMdiArea* area = m_sub->mdiArea()) area->removeSubWindow(m_sub);
+        m_sub->hide();
+        m_sub->deleteLater();
+    } else {
+        hide();
+        QMetaObject::invokeMethod(
+            qApp,
+            [form = QPointer<Form>(this)] {
+                SuspendEvents quiet;
+                delete form.data();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+QList<ControlBase*> Form::controls() const {
+    QList<ControlBase*> list;
+    for (QWidget* child : findChildren<QWidget*>())
+        if (auto* control = dynamic_cast<ControlBase*>(child)) list << control;
+    return list;
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    // The title bar's close goes the same way as closeForm(), after the event is done with.
+    event->ignore();
+    if (!m_closing)
+        QMetaObject::invokeMethod(
+            this, [this] { closeForm(); }, Qt::QueuedConnection);
+}
+
+MdiArea::MdiArea(QWidget* parent, const QString& name) : Control<QMdiArea>(parent) {
+    setObjectName(name);
+}
+
+MdiArea::~MdiArea() {
+    SuspendEvents quiet;
+    for (QMdiSubWindow* sub : subWindowList())
+        delete sub;
+}
+
+QList<Form*> MdiArea::forms() const {
+    QList<Form*> list;
+    const auto windows = subWindowList(QMdiArea::StackingOrder);
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        if (auto* form = dynamic_cast<Form*>((*it)->widget()); form && !form->closing())
+            list << form;
+    return list;
+}
+
+Form* MdiArea::activeForm() const {
+    const QList<Form*> list = forms();
+    return list.isEmpty() ? nullptr : list.first();
+}
+
+Form* MdiArea::findForm(const QString& name) const {
+    const QList<Form*> list = forms();
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        if ((*it)->name() == name) return *it;
+    return nullptr;
+}
+
+void MdiArea::closeAllExcept(const QString& keepName) {
+    const QList<Form*> list = forms();
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        if (keepName.isEmpty() || (*it)->name() != keepName) (*it)->closeForm();
+}

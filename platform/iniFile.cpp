@@ -1,0 +1,142 @@
+#include "platform/iniFile.h"
+
+#include "platform/dispatch.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+// The file as lines of raw bytes, without their line ends.
+struct IniText {
+    std::vector<QByteArray> lines;
+    QByteArray lineEnd = "\r\n";
+};
+
+IniText readText(const std::filesystem::path& path) {
+    IniText text;
+    QFile file(QString::fromStdString(path.string()));
+    if (!file.open(QIODevice::ReadOnly)) return text;
+    QByteArray bytes = file.readAll();
+    if (!bytes.isEmpty() && !bytes.contains("\r\n")) text.lineEnd = "\n";
+    bytes.replace("\r\n", "\n");
+    if (bytes.endsWith('\n')) bytes.chop(1);
+    if (!bytes.isEmpty() || file.size() > 0)
+        for (const QByteArray& line : bytes.split('\n'))
+            text.lines.push_back(line);
+    return text;
+}
+
+std::optional<QString> sectionName(const QByteArray& line) {
+    const QByteArray t = line.trimmed();
+    if (!t.startsWith('[') || !t.contains(']')) return std::nullopt;
+    return QString::fromUtf8(t.mid(1, t.indexOf(']') - 1)).trimmed();
+}
+
+bool isComment(const QByteArray& line) {
+    const QByteArray t = line.trimmed();
+    return t.startsWith(';') || t.startsWith('#');
+}
+
+bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// Where a key stands in the file: the section's header line (-1 when the section is missing),
+// the key's line (-1 when missing) and the line after the section's last key.
+struct KeyPlace {
+    int section = -1;
+    int key = -1;
+    int insertAt = -1;
+};
+
+KeyPlace findKey(const IniText& text, const QString& section, const QString& key) {
+    KeyPlace place;
+    bool inSection = false;
+    for (int i = 0; i < int(text.lines.size()); ++i) {
+        const QByteArray& line = text.lines[size_t(i)];
+        if (const auto name = sectionName(line)) {
+            if (inSection) break; // only the first section of a name counts
+            inSection = sameName(*name, section);
+            if (inSection) place.section = place.insertAt = i;
+            continue;
+        }
+        if (!inSection || isComment(line)) continue;
+        const int eq = int(line.indexOf('='));
+        if (eq < 0) {
+            if (!line.trimmed().isEmpty()) place.insertAt = i;
+            continue;
+        }
+        place.insertAt = i;
+        if (sameName(QString::fromUtf8(line.left(eq)).trimmed(), key)) {
+            place.key = i;
+            return place;
+        }
+    }
+    return place;
+}
+
+QString valueOf(const QByteArray& line) {
+    QByteArray value = line.mid(line.indexOf('=') + 1).trimmed();
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front())
+        value = value.mid(1, value.size() - 2);
+    return QString::fromUtf8(value);
+}
+
+bool saveText(const std::filesystem::path& path, const IniText& text) {
+    QSaveFile file(QString::fromStdString(path.string()));
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    for (const QByteArray& line : text.lines) {
+        file.write(line);
+        file.write(text.lineEnd);
+    }
+    return file.commit();
+}
+
+} // namespace
+
+IniFile::IniFile(std::filesystem::path path) : m_path(std::move(path)) {}
+
+QString IniFile::readString(const QString& section, const QString& key,
+                            const QString& defaultValue) const {
+    const IniText text = readText(m_path);
+    const KeyPlace place = findKey(text, section, key);
+    return place.key < 0 ? defaultValue : valueOf(text.lines[size_t(place.key)]);
+}
+
+int IniFile::readInteger(const QString& section, const QString& key, int defaultValue) const {
+    const QString value = readString(section, key, QString());
+    return tryStrToInt(value).value_or(defaultValue);
+}
+
+bool IniFile::readBool(const QString& section, const QString& key, bool defaultValue) const {
+    return readInteger(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+bool IniFile::writeString(const QString& section, const QString& key, const QString& value) {
+    IniText text = readText(m_path);
+    const KeyPlace place = findKey(text, section, key);
+    if (place.key >= 0) {
+        QByteArray& line = text.lines[size_t(place.key)];
+        line = line.left(line.indexOf('=')).trimmed() + '=' + value.toUtf8();
+    } else if (place.section >= 0) {
+        text.lines.insert(text.lines.begin() + place.insertAt + 1,
+                          key.toUtf8() + '=' + value.toUtf8());
+    } else {
+        if (!text.lines.empty() && !text.lines.back().trimmed().isEmpty())
+            text.lines.push_back(QByteArray());
+        text.lines.push_back('[' + section.toUtf8() + ']');
+        text.lines.push_back(key.toUtf8() + '=' + value.toUtf8());
+    }
+    return saveText(m_path, text);
+}
+
+bool IniFile::writeInteger(const QString& section, const QString& key, int value) {
+    return writeString(section, key, QString::number(value));
+}
+
+bool IniFile::writeBool(const QString& section, const QString& key, bool value) {
+    return writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}

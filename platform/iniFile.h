@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <filesystem>
+
+// A settings file with the plain INI rules of the class library's settings object: sections and
+// keys are matched without regard to case, values are kept as written (a backslash is an
+// ordinary character; surrounding blanks and one pair of matching quotes are dropped on reading),
+// a missing key or a bad number gives the default. Each call reads the file afresh, as another
+// program may have written it; each write changes only its own line and saves atomically,
+// keeping every other section, key, comment and their order.
+class IniFile {
+public:
+    explicit IniFile(std::filesystem::path path);
+
+    const std::filesystem::path& fileName() const { return m_path; }
+
+    QString readString(const QString& section, const QString& key,
+                       const QString& defaultValue) const;
+    // Decimal, or hexadecimal after "0x" or "$"; anything else gives the default.
+    int readInteger(const QString& section, const QString& key, int defaultValue) const;
+    // Read as an integer: non-zero is true.
+    bool readBool(const QString& section, const QString& key, bool defaultValue) const;
+
+    // Writes return false when the file could not be saved (it is then left as it was).
+    bool writeString(const QString& section, const QString& key, const QString& value);
+    bool writeInteger(const QString& section, const QString& key, int value);
+    bool writeBool(const QString& section, const QString& key, bool value);
+
+private:
+    std::filesystem::path m_path;
+};

@@ -1,0 +1,57 @@
+#include "platform/menus.h"
+
+#include <QHBoxLayout>
+
+MenuItem::MenuItem(const QString& name, const QString& caption, QObject* parent)
+    : QAction(caption, parent) {
+    setObjectName(name);
+    connect(this, &QAction::triggered, this, [this] { m_onClick.fire(); });
+}
+
+PopupMenu::PopupMenu(QWidget* parent, const QString& name) : Control<QMenu>(parent) {
+    setObjectName(name);
+    connect(this, &QMenu::aboutToShow, this, [this] { m_onPopup.fire(); });
+}
+
+MenuItem* PopupMenu::addItem(const QString& name, const QString& caption) {
+    auto* item = new MenuItem(name, caption, this);
+    addAction(item);
+    return item;
+}
+
+PopupMenu* PopupMenu::addSubmenu(const QString& name, const QString& caption) {
+    auto* menu = new PopupMenu(this, name);
+    menu->setTitle(caption);
+    addMenu(menu);
+    return menu;
+}
+
+void PopupMenu::popupAt(const QPoint& globalPos) { popup(globalPos); }
+
+ToolButton::ToolButton(QWidget* parent, const QString& name, const QString& caption)
+    : CaptionButton(parent, name, caption) {
+    setAutoRaise(true);
+    setToolButtonStyle(Qt::ToolButtonTextOnly);
+}
+
+void ToolButton::setDropDownMenu(PopupMenu* menu) {
+    setMenu(menu);
+    setPopupMode(QToolButton::InstantPopup);
+}
+
+ToolBar::ToolBar(QWidget* parent, const QString& name) : Control<QFrame>(parent) {
+    setObjectName(name);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(2, 2, 2, 2);
+    row->setSpacing(0);
+    row->addStretch(1);
+}
+
+ToolButton* ToolBar::addButton(const QString& name, const QString& caption, int imageIndex) {
+    auto* button = new ToolButton(this, name, caption);
+    button->setImageIndex(imageIndex);
+    auto* row = static_cast<QHBoxLayout*>(layout());
+    row->insertWidget(row->count() - 1, button);
+    return button;
+}

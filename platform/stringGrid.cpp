@@ -1,0 +1,457 @@
+#include "platform/stringGrid.h"
+
+#include "platform/controls.h"
+
+#include <QAbstractButton>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QStyleOptionHeader>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+
+namespace {
+const QString kEmpty;
+constexpr int kDefaultColWidth = 64;
+constexpr int kGridLine = 1;
+} // namespace
+
+GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void GridModel::resize(int cols, int rows) {
+    cols = std::max(cols, 0);
+    rows = std::max(rows, 0);
+    const int oldRows = rowCount();
+    const int newRows = std::max(rows - m_fixedRows, 0);
+    if (newRows < oldRows) beginRemoveRows({}, newRows, oldRows - 1);
+    if (newRows > oldRows) beginInsertRows({}, oldRows, newRows - 1);
+    m_cells.resize(size_t(rows), std::vector<QString>(size_t(m_cols)));
+    if (newRows < oldRows) endRemoveRows();
+    if (newRows > oldRows) endInsertRows();
+
+    const int oldCols = columnCount();
+    const int newCols = std::max(cols - m_fixedCols, 0);
+    if (newCols < oldCols) beginRemoveColumns({}, newCols, oldCols - 1);
+    if (newCols > oldCols) beginInsertColumns({}, oldCols, newCols - 1);
+    m_cols = cols;
+    for (auto& row : m_cells)
+        row.resize(size_t(cols));
+    if (newCols < oldCols) endRemoveColumns();
+    if (newCols > oldCols) endInsertColumns();
+}
+
+void GridModel::setFixed(int fixedCols, int fixedRows) {
+    beginResetModel();
+    m_fixedCols = std::clamp(fixedCols, 0, 1);
+    m_fixedRows = std::clamp(fixedRows, 0, 1);
+    endResetModel();
+}
+
+const QString& GridModel::cell(int col, int row) const {
+    if (row < 0 || row >= gridRows() || col < 0 || col >= m_cols) return kEmpty;
+    return m_cells[size_t(row)][size_t(col)];
+}
+
+void GridModel::setCell(int col, int row, const QString& text) {
+    if (row < 0 || row >= gridRows() || col < 0 || col >= m_cols) return;
+    QString& stored = m_cells[size_t(row)][size_t(col)];
+    if (stored == text) return;
+    stored = text;
+    if (row < m_fixedRows && col >= m_fixedCols)
+        emit headerDataChanged(Qt::Horizontal, col - m_fixedCols, col - m_fixedCols);
+    else if (col < m_fixedCols && row >= m_fixedRows)
+        emit headerDataChanged(Qt::Vertical, row - m_fixedRows, row - m_fixedRows);
+    else if (row >= m_fixedRows) {
+        const QModelIndex at = index(row - m_fixedRows, col - m_fixedCols);
+        emit dataChanged(at, at, {Qt::DisplayRole});
+    }
+}
+
+int GridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : std::max(gridRows() - m_fixedRows, 0);
+}
+
+int GridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : std::max(m_cols - m_fixedCols, 0);
+}
+
+QVariant GridModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+    return cell(index.column() + m_fixedCols, index.row() + m_fixedRows);
+}
+
+bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole) return false;
+    setCell(index.column() + m_fixedCols, index.row() + m_fixedRows, value.toString());
+    return true;
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex&) const {
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable |
+           (m_editable ? Qt::ItemIsEditable : Qt::NoItemFlags);
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Horizontal)
+        return m_fixedRows ? cell(section + m_fixedCols, 0) : QString();
+    return m_fixedCols ? cell(0, section + m_fixedRows) : QString();
+}
+
+// Moves of the current cell pass the grid's SelectCell first.
+class GridSelection : public QItemSelectionModel {
+public:
+    GridSelection(QAbstractItemModel* model, StringGrid* grid)
+        : QItemSelectionModel(model, grid), m_grid(grid) {}
+    void setCurrentIndex(const QModelIndex& index,
+                         QItemSelectionModel::SelectionFlags command) override {
+        if (m_grid->acceptMove(index)) QItemSelectionModel::setCurrentIndex(index, command);
+    }
+
+private:
+    StringGrid* m_grid;
+};
+
+// Paints the cells with the grid's colours and edits them in a plain line edit whose every
+// keystroke reaches the grid's SetEditText.
+class GridDelegate : public QStyledItemDelegate {
+public:
+    explicit GridDelegate(StringGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const int col = index.column() + m_grid->fixedCols();
+        const int row = index.row() + m_grid->fixedRows();
+        const CellStyle style = m_grid->styleOf(col, row);
+        painter->fillRect(option.rect, style.background);
+        painter->setPen(style.text);
+        painter->drawText(option.rect.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                          m_grid->cell(col, row));
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex& index) const override {
+        auto* editor = new QLineEdit(parent);
+        editor->setFrame(false);
+        const int col = index.column() + m_grid->fixedCols();
+        const int row = index.row() + m_grid->fixedRows();
+        connect(
+            editor, &QLineEdit::textEdited, m_grid,
+            [grid = m_grid, col, row](const QString& text) { grid->userEdited(col, row, text); });
+        m_editor = editor;
+        return editor;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        static_cast<QLineEdit*>(editor)->setText(index.data(Qt::EditRole).toString());
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override {
+        model->setData(index, static_cast<QLineEdit*>(editor)->text(), Qt::EditRole);
+    }
+
+    // Ends an edit in progress, keeping its text.
+    void finishEdit() {
+        if (m_editor) {
+            QWidget* editor = m_editor;
+            emit commitData(editor);
+            emit closeEditor(editor);
+        }
+    }
+
+private:
+    StringGrid* m_grid;
+    mutable QPointer<QWidget> m_editor;
+};
+
+// Paints the corner cell (fixed column of the fixed row) with its text.
+class CornerPainter : public QObject {
+public:
+    CornerPainter(StringGrid* grid) : QObject(grid), m_grid(grid) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint) return false;
+        auto* corner = static_cast<QWidget*>(watched);
+        QStyleOptionHeader option;
+        option.initFrom(corner);
+        option.rect = corner->rect();
+        option.position = QStyleOptionHeader::OnlyOneSection;
+        option.text = m_grid->cell(0, 0);
+        option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        QPainter painter(corner);
+        corner->style()->drawControl(QStyle::CE_Header, &option, &painter, corner);
+        return true;
+    }
+
+private:
+    StringGrid* m_grid;
+};
+
+StringGrid::StringGrid(QWidget* parent, const QString& name, int cols, int rows)
+    : Control<QTableView>(parent), m_model(new GridModel(this)),
+      m_delegate(new GridDelegate(this)) {
+    setObjectName(name);
+    setModel(m_model);
+    setSelectionModel(new GridSelection(m_model, this));
+    setItemDelegate(m_delegate);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    setTabKeyNavigation(false);
+    for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+        header->setSectionResizeMode(QHeaderView::Fixed);
+        header->setSectionsClickable(false);
+        header->setHighlightSections(false);
+        header->setMinimumSectionSize(1);
+        header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    if (auto* corner = findChild<QAbstractButton*>())
+        corner->installEventFilter(new CornerPainter(this));
+    m_model->setFixed(1, 1);
+    setColCount(cols);
+    setRowCount(rows);
+    setDefaultRowHeight(24);
+    m_col = fixedCols();
+    m_row = fixedRows();
+    syncCurrent();
+}
+
+void StringGrid::setRowCount(int rows) {
+    m_model->resize(colCount(), rows);
+    m_row = std::clamp(m_row, fixedRows(), std::max(fixedRows(), rows - 1));
+    syncCurrent();
+}
+
+void StringGrid::setColCount(int cols) {
+    m_model->resize(cols, rowCount());
+    m_colWidths.resize(size_t(std::max(cols, 0)), kDefaultColWidth);
+    m_col = std::clamp(m_col, fixedCols(), std::max(fixedCols(), cols - 1));
+    applyGeometry();
+    syncCurrent();
+}
+
+void StringGrid::setFixed(int fixedCols, int fixedRows) {
+    m_model->setFixed(fixedCols, fixedRows);
+    m_col = std::max(m_col, this->fixedCols());
+    m_row = std::max(m_row, this->fixedRows());
+    applyGeometry();
+    syncCurrent();
+}
+
+void StringGrid::setCurrentCell(int col, int row) {
+    if (col < fixedCols() || col >= colCount() || row < fixedRows() || row >= rowCount()) return;
+    if (col != m_col || row != m_row)
+        selectionModel()->setCurrentIndex(indexOf(col, row), QItemSelectionModel::NoUpdate);
+    m_onClick.fire();
+}
+
+int StringGrid::colWidth(int col) const {
+    return col >= 0 && col < int(m_colWidths.size()) ? m_colWidths[size_t(col)] : 0;
+}
+
+void StringGrid::setColWidth(int col, int width) {
+    if (col < 0 || col >= int(m_colWidths.size())) return;
+    m_colWidths[size_t(col)] = std::max(width, 0);
+    applyGeometry();
+}
+
+void StringGrid::setDefaultRowHeight(int height) {
+    m_rowHeight = std::max(height, 1);
+    verticalHeader()->setDefaultSectionSize(m_rowHeight + kGridLine);
+    horizontalHeader()->setFixedHeight(m_rowHeight + kGridLine);
+}
+
+void StringGrid::setEditing(bool editing) {
+    if (!editing) m_delegate->finishEdit();
+    m_model->setEditable(editing);
+    setEditTriggers(editing ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                  QAbstractItemView::AnyKeyPressed
+                            : QAbstractItemView::NoEditTriggers);
+}
+
+void StringGrid::setRowSelect(bool rowSelect) {
+    m_rowSelect = rowSelect;
+    viewport()->update();
+}
+
+void StringGrid::applyGeometry() {
+    const int fc = fixedCols();
+    horizontalHeader()->setVisible(fixedRows() > 0);
+    const int fixedWidth = fc ? colWidth(0) : 0;
+    verticalHeader()->setVisible(fixedWidth > 0);
+    if (fixedWidth > 0) verticalHeader()->setFixedWidth(fixedWidth + kGridLine);
+    for (int c = fc; c < colCount(); ++c) {
+        const int width = colWidth(c);
+        // A zero width hides the column; its cells keep their texts.
+        setColumnHidden(c - fc, width == 0);
+        if (width > 0) setColumnWidth(c - fc, width + kGridLine);
+    }
+}
+
+QModelIndex StringGrid::indexOf(int col, int row) const {
+    return m_model->index(row - fixedRows(), col - fixedCols());
+}
+
+void StringGrid::syncCurrent() {
+    const QModelIndex index = indexOf(m_col, m_row);
+    if (!index.isValid()) return;
+    m_syncing = true;
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    m_syncing = false;
+}
+
+bool StringGrid::acceptMove(const QModelIndex& index) {
+    if (m_syncing) return true;
+    if (!index.isValid()) return false;
+    const int col = index.column() + fixedCols();
+    const int row = index.row() + fixedRows();
+    if (col == m_col && row == m_row) return true;
+    bool canSelect = true;
+    m_onSelectCell.fire(col, row, canSelect);
+    if (!canSelect) return false;
+    m_col = col;
+    m_row = row;
+    viewport()->update();
+    return true;
+}
+
+void StringGrid::userEdited(int col, int row, const QString& text) {
+    setCell(col, row, text);
+    m_onSetEditText.fire(col, row, text);
+}
+
+CellStyle StringGrid::styleOf(int col, int row) {
+    CellStyle style;
+    style.current = row == m_row && (col == m_col || m_rowSelect);
+    const QPalette& pal = palette();
+    style.background = style.current ? pal.color(QPalette::Highlight) : pal.color(QPalette::Base);
+    style.text = style.current ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::Text);
+    m_onDrawCell.fire(col, row, style);
+    return style;
+}
+
+QRect StringGrid::cellRect(int col, int row) const {
+    if (col < 0 || col >= colCount() || row < 0 || row >= rowCount() || colWidth(col) == 0)
+        return {};
+    const QRect area = viewport()->geometry();
+    int x = 0;
+    int y = 0;
+    if (col < fixedCols())
+        x = verticalHeader()->geometry().x();
+    else
+        x = area.x() + columnViewportPosition(col - fixedCols());
+    if (row < fixedRows())
+        y = horizontalHeader()->geometry().y();
+    else
+        y = area.y() + rowViewportPosition(row - fixedRows());
+    const QRect rect(x, y, colWidth(col), m_rowHeight);
+    const bool scrolled =
+        (col >= fixedCols() && (rect.right() < area.left() || rect.left() > area.right())) ||
+        (row >= fixedRows() && (rect.bottom() < area.top() || rect.top() > area.bottom()));
+    return scrolled ? QRect() : rect;
+}
+
+QPoint StringGrid::mouseToCell(const QPoint& pos) const {
+    const QRect area = viewport()->geometry();
+    int col = -1;
+    int row = -1;
+    if (pos.x() >= area.left() && pos.x() <= area.right()) {
+        const int section = columnAt(pos.x() - area.x());
+        col = section < 0 ? -1 : section + fixedCols();
+    } else if (fixedCols() && verticalHeader()->isVisible() &&
+               verticalHeader()->geometry().contains(pos.x(), verticalHeader()->y())) {
+        col = 0;
+    }
+    if (pos.y() >= area.top() && pos.y() <= area.bottom()) {
+        const int section = rowAt(pos.y() - area.y());
+        row = section < 0 ? -1 : section + fixedRows();
+    } else if (fixedRows() && horizontalHeader()->isVisible() &&
+               horizontalHeader()->geometry().contains(horizontalHeader()->x(), pos.y())) {
+        row = 0;
+    }
+    if (col < 0 || row < 0) return {-1, -1};
+    return {col, row};
+}
+
+void StringGrid::mousePressEvent(QMouseEvent* event) {
+    QTableView::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
+        m_onClick.fire();
+}
+
+void StringGrid::keyPressEvent(QKeyEvent* event) {
+    QTableView::keyPressEvent(event);
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        m_onClick.fire();
+        break;
+    default:
+        break;
+    }
+}
+
+GridDropDown::GridDropDown(StringGrid* grid, ComboBox* combo, Variant variant)
+    : m_grid(grid), m_combo(combo), m_variant(variant) {
+    if (m_combo->parentWidget() != m_grid->parentWidget())
+        m_combo->setParent(m_grid->parentWidget());
+    m_combo->hide();
+    m_combo->onChange([this] { write(); });
+    m_combo->onExit([this] { exit(); });
+}
+
+bool GridDropDown::isOpen() const { return m_combo->visible(); }
+
+void GridDropDown::open(int col, int row) {
+    const QString text = m_grid->cell(col, row);
+    if (m_variant == RememberedCell && text.isEmpty()) {
+        hide();
+        return;
+    }
+    m_col = col;
+    m_row = row;
+    m_textWhenOpened = text;
+    if (m_variant == RestoringCell)
+        m_combo->setItemIndex(-1);
+    else
+        m_combo->setItemIndex(ComboIndexOfText(m_combo, text));
+    const QRect rect = m_grid->cellRect(col, row);
+    const int dy = m_variant == CurrentCell ? 0 : 3;
+    m_combo->setGeometry(m_grid->x() + rect.x(), m_grid->y() + rect.y() + dy, rect.width(),
+                         m_combo->sizeHint().height());
+    m_combo->show();
+    m_combo->raise();
+    m_combo->setFocus(Qt::OtherFocusReason);
+}
+
+void GridDropDown::hide() { m_combo->hide(); }
+
+void GridDropDown::write() {
+    const int col = m_variant == CurrentCell ? m_grid->col() : m_col;
+    const int row = m_variant == CurrentCell ? m_grid->row() : m_row;
+    const QString text = m_combo->text();
+    m_grid->setCell(col, row, text);
+    m_onWritten.fire(col, row, text);
+}
+
+void GridDropDown::exit() {
+    if (m_variant == RestoringCell) {
+        if (m_combo->itemIndex() >= 0)
+            m_combo->hide();
+        else if (!m_grid->cell(m_col, m_row).isEmpty())
+            m_grid->setCell(m_col, m_row, m_textWhenOpened);
+    } else {
+        write();
+        m_combo->hide();
+    }
+    m_grid->setFocus(Qt::OtherFocusReason);
+}

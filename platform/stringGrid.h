@@ -1,0 +1,180 @@
+#pragma once
+
+#include "platform/control.h"
+
+#include <QAbstractTableModel>
+#include <QTableView>
+
+#include <vector>
+
+class ComboBox;
+class GridDelegate;
+
+// The cells of a string grid, fixed row and column included. Qt sees the fixed row and column
+// as the view's headers and the other cells as the model's items.
+class GridModel : public QAbstractTableModel {
+public:
+    explicit GridModel(QObject* parent);
+
+    int gridRows() const { return int(m_cells.size()); }
+    int gridCols() const { return m_cols; }
+    int fixedRows() const { return m_fixedRows; }
+    int fixedCols() const { return m_fixedCols; }
+    void resize(int cols, int rows);
+    void setFixed(int fixedCols, int fixedRows);
+    bool editable() const { return m_editable; }
+    void setEditable(bool editable) { m_editable = editable; }
+
+    // Cells outside the grid read empty and take nothing.
+    const QString& cell(int col, int row) const;
+    void setCell(int col, int row, const QString& text);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    std::vector<std::vector<QString>> m_cells; // [row][col]
+    int m_cols = 0;
+    int m_fixedRows = 0;
+    int m_fixedCols = 0;
+    bool m_editable = false;
+};
+
+// How a cell is painted; the draw handler may change the colours.
+struct CellStyle {
+    QColor background;
+    QColor text;
+    bool current = false;
+    bool fixed = false;
+};
+
+// The string grid: a Qt table view over a GridModel, never a widget per cell. Columns and rows
+// are numbered as the forms number them, the fixed row and column (0 or 1 of each) included.
+// Its events:
+//  - SelectCell fires only when the current cell is to change (by the user or by code) and may
+//    refuse the move; fixed cells never become current;
+//  - SetEditText fires only for the user's typing in a cell, with the text as it now stands;
+//  - DrawCell lets the form colour a cell;
+//  - Click fires after the user (or code) moves to a cell.
+// Hidden (zero-width) columns keep their cells.
+class StringGrid : public Control<QTableView> {
+public:
+    StringGrid(QWidget* parent, const QString& name, int cols = 5, int rows = 5);
+
+    int rowCount() const { return m_model->gridRows(); }
+    void setRowCount(int rows);
+    int colCount() const { return m_model->gridCols(); }
+    void setColCount(int cols);
+    int fixedRows() const { return m_model->fixedRows(); }
+    int fixedCols() const { return m_model->fixedCols(); }
+    void setFixed(int fixedCols, int fixedRows);
+
+    const QString& cell(int col, int row) const { return m_model->cell(col, row); }
+    void setCell(int col, int row, const QString& text) { m_model->setCell(col, row, text); }
+
+    int col() const { return m_col; }
+    int row() const { return m_row; }
+    void setCol(int col) { setCurrentCell(col, m_row); }
+    void setRow(int row) { setCurrentCell(m_col, row); }
+    // Moves the current cell as the user would: SelectCell may refuse it.
+    void setCurrentCell(int col, int row);
+
+    int colWidth(int col) const;
+    void setColWidth(int col, int width);
+    int defaultRowHeight() const { return m_rowHeight; }
+    void setDefaultRowHeight(int height);
+
+    // In-place editing of the cells on or off.
+    bool editing() const { return m_model->editable(); }
+    void setEditing(bool editing);
+    // The current cell marks its whole row.
+    void setRowSelect(bool rowSelect);
+
+    // A cell's rectangle in the grid's own coordinates; empty when the cell is not in view.
+    QRect cellRect(int col, int row) const;
+    // The cell under a point of the grid; (-1, -1) when none.
+    QPoint mouseToCell(const QPoint& pos) const;
+
+    void onSelectCell(std::function<void(int col, int row, bool& canSelect)> handler) {
+        m_onSelectCell.set(std::move(handler));
+    }
+    void onSetEditText(std::function<void(int col, int row, const QString& text)> handler) {
+        m_onSetEditText.set(std::move(handler));
+    }
+    void onDrawCell(std::function<void(int col, int row, CellStyle& style)> handler) {
+        m_onDrawCell.set(std::move(handler));
+    }
+    void onClick(std::function<void()> handler) { m_onClick.set(std::move(handler)); }
+
+    GridModel* gridModel() const { return m_model; }
+
+protected:
+    QWidget* eventArea() override { return viewport(); }
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    friend class GridSelection;
+    friend class GridDelegate;
+    bool acceptMove(const QModelIndex& index);
+    void userEdited(int col, int row, const QString& text);
+    CellStyle styleOf(int col, int row);
+    void applyGeometry();
+    void syncCurrent();
+    QModelIndex indexOf(int col, int row) const;
+
+    GridModel* m_model;
+    GridDelegate* m_delegate;
+    std::vector<int> m_colWidths;
+    int m_rowHeight = 24;
+    int m_col = 0;
+    int m_row = 0;
+    bool m_rowSelect = false;
+    bool m_syncing = false;
+    Event<int, int, bool&> m_onSelectCell;
+    Event<int, int, const QString&> m_onSetEditText;
+    Event<int, int, CellStyle&> m_onDrawCell;
+    Event<> m_onClick;
+};
+
+// A drop-down list laid over a grid cell while the cell is chosen, in the three ways the forms
+// use it. The form's SelectCell handler calls open() or hide(); the drop-down writes back itself.
+class GridDropDown {
+public:
+    enum Variant {
+        // Opens only on a cell that is not empty, 3 pixels below the cell's top, on the item equal
+        // to the cell's text; each change and the exit write its text into the cell it opened on.
+        RememberedCell,
+        // Opens at the cell's corner on the item equal to the cell's text (none when no item is);
+        // each change and the exit write its text into the grid's current cell.
+        CurrentCell,
+        // Opens 3 pixels below the cell's top with no item chosen; each change writes its text
+        // into the cell; an exit with no item chosen puts back the text the cell had.
+        RestoringCell,
+    };
+    GridDropDown(StringGrid* grid, ComboBox* combo, Variant variant);
+
+    void open(int col, int row);
+    void hide();
+    bool isOpen() const;
+    // Runs after the drop-down wrote a text into a cell.
+    void onWritten(std::function<void(int col, int row, const QString& text)> handler) {
+        m_onWritten.set(std::move(handler));
+    }
+
+private:
+    void write();
+    void exit();
+
+    StringGrid* m_grid;
+    ComboBox* m_combo;
+    Variant m_variant;
+    int m_col = -1;
+    int m_row = -1;
+    QString m_textWhenOpened;
+    Event<int, int, const QString&> m_onWritten;
+};

@@ -1,0 +1,223 @@
+#include "platform/views.h"
+
+#include <QDrag>
+#include <QHeaderView>
+#include <QMimeData>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kDragMime = QStringLiteral("application/x-qvt-list-items");
+
+QIcon iconOf(const ImageList* images, int index) {
+    return images && index >= 0 && index < int(images->size()) ? (*images)[size_t(index)] : QIcon();
+}
+
+} // namespace
+
+// Starts the drag of a list view's selected items and marks the list view as the source.
+class ListViewDrag {
+public:
+    static void start(ListView* list, QAbstractItemView* view) {
+        if (list->selected() < 0) return;
+        auto* drag = new QDrag(view);
+        auto* data = new QMimeData;
+        data->setData(kDragMime, list->selectedCaptions().join(QLatin1Char('\n')).toUtf8());
+        drag->setMimeData(data);
+        setActiveDragSource(list);
+        drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
+        setActiveDragSource(nullptr);
+    }
+};
+
+template <class View> class DragView : public View {
+public:
+    DragView(ListView* list) : View(list), m_list(list) {}
+
+protected:
+    void startDrag(Qt::DropActions) override { ListViewDrag::start(m_list, this); }
+
+private:
+    ListView* m_list;
+};
+
+ListView::ListView(QWidget* parent, const QString& name, ViewStyle style)
+    : Control<QWidget>(parent), m_style(style), m_model(new QStandardItemModel(this)) {
+    setObjectName(name);
+    if (style == Report) {
+        auto* tree = new DragView<QTreeView>(this);
+        tree->setRootIsDecorated(false);
+        tree->setItemsExpandable(false);
+        tree->setUniformRowHeights(true);
+        tree->header()->setStretchLastSection(false);
+        tree->header()->setSectionsMovable(false);
+        m_view = tree;
+    } else {
+        auto* list = new DragView<QListView>(this);
+        list->setViewMode(QListView::IconMode);
+        list->setResizeMode(QListView::Adjust);
+        list->setMovement(QListView::Static);
+        list->setWrapping(true);
+        m_view = list;
+    }
+    m_view->setModel(m_model);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
+    if (style != Report) m_model->setColumnCount(1);
+    connect(m_view, &QAbstractItemView::clicked, this, [this] { m_onClick.fire(); });
+}
+
+QWidget* ListView::eventArea() { return m_view->viewport(); }
+
+int ListView::addColumn(const QString& caption, int width) {
+    const int column = int(m_widths.size());
+    m_widths.push_back(width);
+    m_model->setColumnCount(column + 1);
+    m_model->setHeaderData(column, Qt::Horizontal, caption);
+    setColumnWidth(column, width);
+    return column;
+}
+
+int ListView::columnWidth(int column) const {
+    return column >= 0 && column < int(m_widths.size()) ? m_widths[size_t(column)] : 0;
+}
+
+void ListView::setColumnWidth(int column, int width) {
+    if (column < 0 || column >= int(m_widths.size())) return;
+    m_widths[size_t(column)] = width;
+    if (auto* tree = qobject_cast<QTreeView*>(m_view)) {
+        tree->setColumnHidden(column, width == 0);
+        if (width > 0) tree->setColumnWidth(column, width);
+    }
+}
+
+int ListView::addItem(const QString& caption, const QStringList& subItems, int imageIndex) {
+    QList<QStandardItem*> row;
+    auto* first = new QStandardItem(iconOf(m_images, imageIndex), caption);
+    first->setData(imageIndex, Qt::UserRole);
+    row << first;
+    for (const QString& text : subItems)
+        row << new QStandardItem(text);
+    if (m_model->columnCount() < row.size()) m_model->setColumnCount(int(row.size()));
+    m_model->appendRow(row);
+    return m_model->rowCount() - 1;
+}
+
+void ListView::deleteItem(int index) { m_model->removeRow(index); }
+
+void ListView::clear() { m_model->removeRows(0, m_model->rowCount()); }
+
+QString ListView::caption(int index) const { return subItem(index, -1); }
+
+void ListView::setCaption(int index, const QString& caption) { setSubItem(index, -1, caption); }
+
+QString ListView::subItem(int index, int sub) const {
+    const QStandardItem* item = m_model->item(index, sub + 1);
+    return item ? item->text() : QString();
+}
+
+void ListView::setSubItem(int index, int sub, const QString& text) {
+    if (index < 0 || index >= count()) return;
+    if (m_model->columnCount() < sub + 2) m_model->setColumnCount(sub + 2);
+    if (QStandardItem* item = m_model->item(index, sub + 1))
+        item->setText(text);
+    else
+        m_model->setItem(index, sub + 1, new QStandardItem(text));
+}
+
+int ListView::imageIndex(int index) const {
+    const QStandardItem* item = m_model->item(index, 0);
+    return item ? item->data(Qt::UserRole).toInt() : -1;
+}
+
+void ListView::setMultiSelect(bool multi) {
+    m_view->setSelectionMode(multi ? QAbstractItemView::ExtendedSelection
+                                   : QAbstractItemView::SingleSelection);
+}
+
+bool ListView::isSelected(int index) const {
+    return m_view->selectionModel()->isRowSelected(index, {});
+}
+
+void ListView::setSelected(int index, bool selected) {
+    if (index < 0 || index >= count()) return;
+    auto flags = (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
+                 QItemSelectionModel::Rows;
+    if (selected && m_view->selectionMode() == QAbstractItemView::SingleSelection)
+        flags |= QItemSelectionModel::Clear;
+    m_view->selectionModel()->select(m_model->index(index, 0), flags);
+    if (selected)
+        m_view->selectionModel()->setCurrentIndex(m_model->index(index, 0),
+                                                  QItemSelectionModel::NoUpdate);
+}
+
+int ListView::selected() const {
+    for (int i = 0; i < count(); ++i)
+        if (isSelected(i)) return i;
+    return -1;
+}
+
+QStringList ListView::selectedCaptions() const {
+    QStringList captions;
+    for (int i = 0; i < count(); ++i)
+        if (isSelected(i)) captions << caption(i);
+    return captions;
+}
+
+void ListView::setImages(const ImageList* images) {
+    m_images = images;
+    for (int i = 0; i < count(); ++i)
+        m_model->item(i, 0)->setIcon(iconOf(images, imageIndex(i)));
+}
+
+void ListView::setDragSource(bool drag) {
+    m_view->setDragEnabled(drag);
+    m_view->setDragDropMode(drag ? QAbstractItemView::DragOnly : QAbstractItemView::NoDragDrop);
+}
+
+TreeNode::TreeNode(const QString& text) : QTreeWidgetItem(QStringList{text}) {}
+
+void TreeNode::setImageIndexes(int imageIndex, int selectedIndex) {
+    m_imageIndex = imageIndex;
+    m_selectedIndex = selectedIndex;
+}
+
+TreeView::TreeView(QWidget* parent, const QString& name) : Control<QTreeWidget>(parent) {
+    setObjectName(name);
+    setHeaderHidden(true);
+    setColumnCount(1);
+    connect(this, &QTreeWidget::itemClicked, this, [this] { m_onClick.fire(); });
+}
+
+TreeNode* TreeView::addNode(TreeNode* parent, const QString& text, int code, int imageIndex,
+                            int selectedIndex) {
+    auto* node = new TreeNode(text);
+    node->setCode(code);
+    node->setImageIndexes(imageIndex, selectedIndex);
+    node->setIcon(0, iconOf(m_images, imageIndex));
+    if (parent)
+        parent->addChild(node);
+    else
+        addTopLevelItem(node);
+    return node;
+}
+
+std::vector<TreeNode*> TreeView::nodes() const {
+    std::vector<TreeNode*> all;
+    std::function<void(QTreeWidgetItem*)> walk = [&](QTreeWidgetItem* item) {
+        all.push_back(static_cast<TreeNode*>(item));
+        for (int i = 0; i < item->childCount(); ++i)
+            walk(item->child(i));
+    };
+    for (int i = 0; i < topLevelItemCount(); ++i)
+        walk(topLevelItem(i));
+    return all;
+}
+
+TreeNode* TreeView::selectedNode() const { return static_cast<TreeNode*>(currentItem()); }
+
+void TreeView::setSelectedNode(TreeNode* node) { setCurrentItem(node); }

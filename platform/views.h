@@ -1,0 +1,112 @@
+#pragma once
+
+#include "platform/control.h"
+
+#include <QIcon>
+#include <QListView>
+#include <QStandardItemModel>
+#include <QTreeView>
+#include <QTreeWidget>
+
+#include <vector>
+
+// Pictures of items, addressed by index; a missing index shows none.
+using ImageList = std::vector<QIcon>;
+
+// A list view in report style (columns, whole-row choice) or icon style, over one model. An item
+// has a caption (column 0), sub-items (the further columns) and an image index. A column of
+// width 0 is hidden but keeps its texts. The selected item is the first selected one. With
+// dragging on, the user drags the selected items away; a drop target then gets this list view
+// as the source and reads selectedCaptions().
+class ListView : public Control<QWidget> {
+public:
+    enum ViewStyle { Report, Icon };
+    ListView(QWidget* parent, const QString& name, ViewStyle style = Report);
+
+    ViewStyle viewStyle() const { return m_style; }
+    int addColumn(const QString& caption, int width);
+    int columnWidth(int column) const;
+    void setColumnWidth(int column, int width);
+
+    int addItem(const QString& caption, const QStringList& subItems = {}, int imageIndex = -1);
+    void deleteItem(int index);
+    void clear();
+    int count() const { return m_model->rowCount(); }
+    QString caption(int index) const;
+    void setCaption(int index, const QString& caption);
+    QString subItem(int index, int sub) const;
+    void setSubItem(int index, int sub, const QString& text);
+    int imageIndex(int index) const;
+
+    void setMultiSelect(bool multi);
+    bool isSelected(int index) const;
+    void setSelected(int index, bool selected);
+    // The first selected item; -1 when none.
+    int selected() const;
+    QStringList selectedCaptions() const;
+
+    void setImages(const ImageList* images);
+    void setDragSource(bool drag);
+
+    // A click on an item (or on the empty part of the list).
+    void onClick(std::function<void()> handler) { m_onClick.set(std::move(handler)); }
+
+    QAbstractItemView* view() const { return m_view; }
+
+protected:
+    QWidget* eventArea() override;
+    QWidget* keyArea() override { return m_view; }
+
+private:
+    void startDrag();
+
+    ViewStyle m_style;
+    QStandardItemModel* m_model;
+    QAbstractItemView* m_view;
+    const ImageList* m_images = nullptr;
+    std::vector<int> m_widths;
+    Event<> m_onClick;
+    friend class ListViewDrag;
+};
+
+// A node of a tree view: its text, its image indexes and the code it carries.
+class TreeNode : public QTreeWidgetItem {
+public:
+    explicit TreeNode(const QString& text);
+    QString text() const { return QTreeWidgetItem::text(0); }
+    void setText(const QString& text) { QTreeWidgetItem::setText(0, text); }
+    int code() const { return m_code; }
+    void setCode(int code) { m_code = code; }
+    int imageIndex() const { return m_imageIndex; }
+    int selectedIndex() const { return m_selectedIndex; }
+    void setImageIndexes(int imageIndex, int selectedIndex);
+    TreeNode* parentNode() const { return static_cast<TreeNode*>(QTreeWidgetItem::parent()); }
+
+private:
+    int m_code = 0;
+    int m_imageIndex = -1;
+    int m_selectedIndex = -1;
+};
+
+class TreeView : public Control<QTreeWidget> {
+public:
+    TreeView(QWidget* parent, const QString& name);
+    // Adds a node under parent (nullptr: a top-level node) and returns it.
+    TreeNode* addNode(TreeNode* parent, const QString& text, int code = 0, int imageIndex = -1,
+                      int selectedIndex = -1);
+    void clear() { QTreeWidget::clear(); }
+    // Every node, parents before their children, in the order shown.
+    std::vector<TreeNode*> nodes() const;
+    TreeNode* selectedNode() const;
+    void setSelectedNode(TreeNode* node);
+    void setImages(const ImageList* images) { m_images = images; }
+    // A click on a node.
+    void onClick(std::function<void()> handler) { m_onClick.set(std::move(handler)); }
+
+protected:
+    QWidget* eventArea() override { return viewport(); }
+
+private:
+    const ImageList* m_images = nullptr;
+    Event<> m_onClick;
+};

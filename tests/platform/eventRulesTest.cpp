@@ -1,0 +1,259 @@
+// The event rules the screens depend on, one test each.
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/stringGrid.h"
+#include "platform/views.h"
+#include "tests/support/scriptedDialogs.h"
+#include "tests/support/userActions.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A small screen: an edit, a combo box and a grid in a column.
+class SampleScreen : public Form {
+public:
+    explicit SampleScreen(const QString& name = QStringLiteral("F09_99")) : Form(name) {
+        auto* column = new QVBoxLayout(this);
+        edit = add<Edit>(column, QStringLiteral("Edit_Number"));
+        combo = add<ComboBox>(column, QStringLiteral("ComboBox_Type"), ComboBox::DropDownList);
+        combo->setItems({"LOOP", "POL", "GND"});
+        grid = add<StringGrid>(column, QStringLiteral("StringGrid1"), 3, 6);
+        onShow([this] {
+            events << QStringLiteral("show");
+            setBounds(left(), top(), 300, 400);
+            setCaption(QStringLiteral("design caption"));
+        });
+        onCreate([this] { events << QStringLiteral("create"); });
+    }
+    Edit* edit;
+    ComboBox* combo;
+    StringGrid* grid;
+    QStringList events;
+};
+
+QPointer<SampleScreen> F09_99;
+
+TEST(EventRules, ShowHandlerRunsInsideCreationBeforeTheOpenerSetsCaptionAndGeometry) {
+    TestDesktop desktop;
+    F09_99 = createForm<SampleScreen>(desktop.area());
+    EXPECT_EQ(F09_99->events, QStringList({"create", "show"}));
+    EXPECT_EQ(F09_99->width(), 300); // the show handler's size stands until the opener's
+    F09_99->setCaption(QStringLiteral("Opened"));
+    F09_99->setBounds(10, 20, 350, 250);
+    F09_99->showForm(); // showing an open form again runs no second Show
+    EXPECT_EQ(F09_99->events, QStringList({"create", "show"}));
+    EXPECT_EQ(F09_99->caption(), "Opened");
+    EXPECT_EQ(QRect(F09_99->left(), F09_99->top(), F09_99->width(), F09_99->height()),
+              QRect(10, 20, 350, 250));
+}
+
+TEST(EventRules, ComboChangeFiresOnUserActionOnly) {
+    TestDesktop desktop;
+    auto* form = createForm<SampleScreen>(desktop.area());
+    auto* typed = form->add<ComboBox>(form->layout(), QStringLiteral("ComboBox_Group"));
+    typed->setItems({"0", "1", "12"});
+    int listChanges = 0;
+    int typedChanges = 0;
+    form->combo->onChange([&] { ++listChanges; });
+    typed->onChange([&] { ++typedChanges; });
+
+    form->combo->setItemIndex(1);
+    form->combo->setText(QStringLiteral("GND"));
+    typed->setItemIndex(2);
+    typed->setText(QStringLiteral("7"));
+    typed->setItems({"0", "1", "12", "13"});
+    EXPECT_EQ(listChanges, 0);
+    EXPECT_EQ(typedChanges, 0);
+
+    chooseComboItem(form->combo, 0);
+    EXPECT_EQ(listChanges, 1);
+    EXPECT_EQ(form->combo->itemIndex(), 0);
+    EXPECT_EQ(form->combo->text(), "LOOP");
+
+    typed->setItemIndex(1);
+    typeInto(typed, QStringLiteral("12"));
+    EXPECT_GE(typedChanges, 2); // one per keystroke
+    EXPECT_EQ(typed->text(), "12");
+    EXPECT_EQ(typed->itemIndex(), -1); // typing chooses no item, even one of the same text
+    form->combo->setItemIndex(-1);
+    EXPECT_EQ(form->combo->itemIndex(), -1);
+    EXPECT_EQ(form->combo->text(), "");
+}
+
+TEST(EventRules, SelectCellFiresOnlyWhenTheCellChangesAndMayRefuse) {
+    TestDesktop desktop;
+    auto* form = createForm<SampleScreen>(desktop.area());
+    StringGrid* grid = form->grid;
+    EXPECT_EQ(QPoint(grid->col(), grid->row()), QPoint(1, 1)); // fixed cells are never current
+    QList<QPoint> asked;
+    grid->onSelectCell([&](int col, int row, bool& canSelect) {
+        asked << QPoint(col, row);
+        canSelect = col != 2; // column 2 may not be chosen
+    });
+
+    selectCell(grid, 1, 3);
+    selectCell(grid, 1, 3);     // the same cell again: no event
+    selectCell(grid, 2, 4);     // refused: the cell stays
+    grid->setCurrentCell(1, 5); // code moves the same way
+    grid->setCurrentCell(0, 2); // fixed column: nothing
+    grid->setCurrentCell(1, 0); // fixed row: nothing
+    EXPECT_EQ(asked, QList<QPoint>({{1, 3}, {2, 4}, {1, 5}}));
+    EXPECT_EQ(QPoint(grid->col(), grid->row()), QPoint(1, 5));
+
+    QTest::keyClick(grid, Qt::Key_Right); // onto column 2: refused
+    EXPECT_EQ(QPoint(grid->col(), grid->row()), QPoint(1, 5));
+    QTest::keyClick(grid, Qt::Key_Up);
+    EXPECT_EQ(QPoint(grid->col(), grid->row()), QPoint(1, 4));
+}
+
+TEST(EventRules, EditTextFiresOnlyForTheUsersEdits) {
+    TestDesktop desktop;
+    auto* form = createForm<SampleScreen>(desktop.area());
+    StringGrid* grid = form->grid;
+    grid->setEditing(true);
+    QStringList edits;
+    grid->onSetEditText([&](int col, int row, const QString& text) {
+        edits << QStringLiteral("%1,%2:%3").arg(col).arg(row).arg(text);
+        grid->setCell(3 - 1, row, QStringLiteral("x")); // the mark column
+    });
+    grid->setCell(1, 2, QStringLiteral("code"));
+    EXPECT_TRUE(edits.isEmpty());
+
+    editCell(grid, 1, 2, QStringLiteral("45"));
+    EXPECT_EQ(edits, QStringList({"1,2:", "1,2:4", "1,2:45"}));
+    EXPECT_EQ(grid->cell(1, 2), "45");
+    EXPECT_EQ(grid->cell(2, 2), "x");
+
+    grid->setEditing(false);
+    edits.clear();
+    selectCell(grid, 1, 3);
+    QTest::keyClicks(grid, QStringLiteral("9"));
+    EXPECT_TRUE(edits.isEmpty());
+    EXPECT_EQ(grid->cell(1, 3), "");
+}
+
+TEST(EventRules, HiddenControlsAndZeroWidthColumnsKeepTheirValues) {
+    TestDesktop desktop;
+    auto* form = createForm<SampleScreen>(desktop.area());
+    form->edit->setText(QStringLiteral("1234"));
+    form->combo->setItemIndex(2);
+    form->edit->hide();
+    form->combo->setVisible(false);
+    form->grid->setColWidth(2, 0);
+    form->grid->setCell(2, 4, QStringLiteral("dropped"));
+    EXPECT_FALSE(form->edit->visible());
+    EXPECT_EQ(form->edit->text(), "1234");
+    EXPECT_EQ(form->combo->itemIndex(), 2);
+    EXPECT_EQ(form->grid->cell(2, 4), "dropped");
+    EXPECT_TRUE(form->grid->cellRect(2, 4).isEmpty());
+    EXPECT_TRUE(form->grid->visible());
+    form->grid->setColWidth(2, 50);
+    EXPECT_EQ(form->grid->cell(2, 4), "dropped");
+}
+
+TEST(EventRules, AnExceptionInAHandlerShowsTheBoxAndTheProgramGoesOn) {
+    TestDesktop desktop;
+    auto* form = createForm<SampleScreen>(desktop.area());
+    auto* button = form->add<Button>(form->layout(), QStringLiteral("UpdateBtn"), "&Update");
+    int written = 0;
+    button->onClick([&] {
+        StrToInt(form->edit->text()); // the class library's conversion error
+        ++written;
+    });
+    form->edit->setText(QStringLiteral("12a"));
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expectException();
+        clickOn(button);
+        EXPECT_EQ(dialogs.texts(), QStringList({"'12a' is not a valid integer value."}));
+    }
+    EXPECT_EQ(written, 0);
+    form->edit->setText(QStringLiteral("12"));
+    clickOn(button);
+    EXPECT_EQ(written, 1);
+
+    // Any other fault from a handler, and one thrown past our handlers inside Qt's event
+    // delivery, end the same way.
+    ScriptedDialogs dialogs;
+    dialogs.expectException().expectException();
+    form->edit->onChange([] { throw std::out_of_range("index 7"); });
+    form->edit->setText(QStringLiteral("x"));
+    struct Throwing : QObject {
+        bool event(QEvent*) override { throw std::runtime_error("stray"); }
+    } stray;
+    QEvent user(QEvent::User);
+    QCoreApplication::sendEvent(&stray, &user);
+    EXPECT_EQ(dialogs.texts(), QStringList({"index 7.", "stray."}));
+}
+
+TEST(EventRules, MdiChildrenAreListedActiveFirstAndClosedFromTheLast) {
+    TestDesktop desktop;
+    QPointer<SampleScreen> a = createForm<SampleScreen>(desktop.area(), QStringLiteral("F01_02"));
+    QPointer<SampleScreen> list =
+        createForm<SampleScreen>(desktop.area(), QStringLiteral("dblistForm"));
+    QPointer<SampleScreen> c = createForm<SampleScreen>(desktop.area(), QStringLiteral("F02_01"));
+    auto names = [&] {
+        QStringList n;
+        for (Form* f : desktop.area()->forms())
+            n << f->name();
+        return n;
+    };
+    EXPECT_EQ(names(), QStringList({"F02_01", "dblistForm", "F01_02"}));
+    a->showForm();
+    EXPECT_EQ(names(), QStringList({"F01_02", "F02_01", "dblistForm"}));
+    EXPECT_EQ(desktop.area()->findForm("F02_01"), c.data());
+    EXPECT_EQ(desktop.area()->findForm("f02_01"), nullptr);
+
+    QStringList closed;
+    for (auto* form : {a.data(), list.data(), c.data()})
+        form->onClose([&closed, form](CloseAction&) { closed << form->name(); });
+    desktop.area()->closeAllExcept(QStringLiteral("dblistForm"));
+    EXPECT_EQ(closed, QStringList({"F02_01", "F01_02"}));
+    EXPECT_EQ(names(), QStringList({"dblistForm"}));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(a.isNull());
+    EXPECT_TRUE(c.isNull());
+
+    // A Close handler may keep its window.
+    list->onClose([](CloseAction& action) { action = CloseAction::None; });
+    list->closeForm();
+    EXPECT_EQ(names(), QStringList({"dblistForm"}));
+}
+
+TEST(EventRules, DragsComeFromListViewsOnlyAndCarryTheSelectedCaptions) {
+    TestDesktop desktop;
+    auto* form = createForm<SampleScreen>(desktop.area());
+    auto* stations =
+        form->add<ListView>(form->layout(), QStringLiteral("ListView1"), ListView::Report);
+    stations->addColumn(QStringLiteral("Number"), 60);
+    stations->addColumn(QStringLiteral("Port"), 0);
+    stations->setMultiSelect(true);
+    stations->setDragSource(true);
+    for (const char* number : {"100", "....", "102", "103"})
+        stations->addItem(QString::fromLatin1(number), {QStringLiteral("p")});
+    stations->setSelected(3, true);
+    stations->setSelected(1, true);
+    stations->setSelected(2, true);
+    EXPECT_EQ(stations->selected(), 1); // the first selected item, not the last chosen
+
+    auto* target = form->add<Panel>(form->layout(), QStringLiteral("Panel_Drop"));
+    QStringList dropped;
+    target->onDragOver([](QObject* source, QPoint, bool& accept) {
+        accept = dynamic_cast<ListView*>(source) != nullptr;
+    });
+    target->onDragDrop([&](QObject* source, QPoint) {
+        for (const QString& caption : static_cast<ListView*>(source)->selectedCaptions())
+            if (caption != "....") dropped << caption;
+    });
+    EXPECT_FALSE(dragFromOther(form->edit, target, {5, 5}));
+    EXPECT_TRUE(dropped.isEmpty());
+    EXPECT_TRUE(dragListViewItems(stations, target, {5, 5}));
+    EXPECT_EQ(dropped, QStringList({"102", "103"}));
+}
+
+} // namespace

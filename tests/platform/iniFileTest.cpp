@@ -1,0 +1,109 @@
+#include "platform/iniFile.h"
+#include "tests/fixtures/session.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string fileText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeText(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+const std::string kSettings = "; written by the launcher\r\n"
+                              "[Main]\r\n"
+                              "language=1\r\n"
+                              "launcherpath=C:\\QVT\\Launcher\\\r\n"
+                              "  Count = 0x1F \r\n"
+                              "bad=12a\r\n"
+                              "quoted=\"  padded \"\r\n"
+                              "empty=\r\n"
+                              "\r\n"
+                              "[Desktop1]\r\n"
+                              "name=Front desk\r\n";
+
+TEST(IniFile, ReadsRawValuesWithCaseInsensitiveNamesAndDefaults) {
+    TempDir dir;
+    writeText(dir / "QVT.INI", kSettings);
+    IniFile ini(dir / "QVT.INI");
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* expected;
+    } cases[] = {
+        {"Main", "launcherpath", "C:\\QVT\\Launcher\\"}, // backslashes are no escapes
+        {"MAIN", "LauncherPath", "C:\\QVT\\Launcher\\"},
+        {"main", "count", "0x1F"},
+        {"Main", "quoted", "  padded "},
+        {"Main", "empty", ""},
+        {"Main", "missing", "default"},
+        {"Nowhere", "language", "default"},
+        {"desktop1", "NAME", "Front desk"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.section) + "/" + c.key);
+        EXPECT_EQ(ini.readString(c.section, c.key, "default").toStdString(), c.expected);
+    }
+    EXPECT_EQ(ini.readInteger("Main", "language", 0), 1);
+    EXPECT_EQ(ini.readInteger("Main", "Count", 0), 31);
+    EXPECT_EQ(ini.readInteger("Main", "bad", 7), 7);
+    EXPECT_EQ(ini.readInteger("Main", "empty", 7), 7);
+    EXPECT_EQ(ini.readInteger("Main", "missing", -3), -3);
+    EXPECT_TRUE(ini.readBool("Main", "language", false));
+    EXPECT_TRUE(ini.readBool("Main", "bad", true));
+    EXPECT_FALSE(ini.readBool("Desktop1", "name", false));
+    EXPECT_EQ(IniFile(dir / "NONE.INI").readString("Main", "language", "d"), "d");
+}
+
+TEST(IniFile, WritesChangeOnlyTheirLineAndKeepEverythingElse) {
+    TempDir dir;
+    writeText(dir / "QVT.INI", kSettings);
+    IniFile ini(dir / "QVT.INI");
+    EXPECT_TRUE(ini.writeString("MAIN", "LAUNCHERPATH", "D:\\new\\path"));
+    EXPECT_TRUE(ini.writeInteger("Main", "launcherfileload", 1));
+    EXPECT_TRUE(ini.writeString("Desktop2", "form1_name", "F02_04"));
+    EXPECT_TRUE(ini.writeBool("desktop1", "restore", true));
+    EXPECT_EQ(fileText(dir / "QVT.INI"), "; written by the launcher\r\n"
+                                         "[Main]\r\n"
+                                         "language=1\r\n"
+                                         "launcherpath=D:\\new\\path\r\n"
+                                         "  Count = 0x1F \r\n"
+                                         "bad=12a\r\n"
+                                         "quoted=\"  padded \"\r\n"
+                                         "empty=\r\n"
+                                         "launcherfileload=1\r\n"
+                                         "\r\n"
+                                         "[Desktop1]\r\n"
+                                         "name=Front desk\r\n"
+                                         "restore=1\r\n"
+                                         "\r\n"
+                                         "[Desktop2]\r\n"
+                                         "form1_name=F02_04\r\n");
+    EXPECT_EQ(ini.readString("Main", "launcherpath", ""), "D:\\new\\path");
+    // Only the file itself is left behind: the save went through a temporary file.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+TEST(IniFile, AFileThatCannotBeSavedIsLeftAsItWas) {
+    TempDir dir;
+    IniFile fresh(dir / "NEW.INI");
+    EXPECT_TRUE(fresh.writeString("Main", "language", "2"));
+    EXPECT_EQ(fileText(dir / "NEW.INI"), "[Main]\r\nlanguage=2\r\n");
+
+    IniFile nowhere(dir / "missing-folder" / "QVT.INI");
+    EXPECT_FALSE(nowhere.writeString("Main", "language", "1"));
+    EXPECT_EQ(nowhere.readInteger("Main", "language", 0), 0);
+}
+
+} // namespace

@@ -1,0 +1,121 @@
+// The dialog service, number conversion and system language.
+#include "platform/dialogs.h"
+#include "platform/dispatch.h"
+#include "platform/system.h"
+#include "tests/support/qtPrint.h"
+#include "tests/support/scriptedDialogs.h"
+
+#include <QFontInfo>
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ScriptedDialogs, AnswersInOrderAndKeepsATranscript) {
+    ScriptedDialogs script;
+    script.expectConfirm(true)
+        .expectInput(QStringLiteral("Front desk"))
+        .expectSaveFile(QStringLiteral("/tmp/log"))
+        .expectOkCancel(false)
+        .expectFolder(std::nullopt)
+        .expectMessage();
+    EXPECT_TRUE(dialogs().confirm(QStringLiteral("Do you want to delete all data?")));
+    EXPECT_EQ(dialogs().inputBox("Save current desktop", "Save current desktop", ""), "Front desk");
+    FileDialogOptions save;
+    save.defaultExt = QStringLiteral("RTF");
+    save.fileName = QStringLiteral("*.rtf");
+    EXPECT_EQ(dialogs().saveFile(save), "/tmp/log.RTF");
+    EXPECT_FALSE(dialogs().okCancel(QStringLiteral("Delete?"), QStringLiteral("DB File List")));
+    EXPECT_EQ(dialogs().selectFolder(QStringLiteral("Set Directory"), "/tmp", true), std::nullopt);
+    dialogs().messageBox(QStringLiteral("Select the COS"));
+    EXPECT_TRUE(script.allAnswered());
+    EXPECT_EQ(script.texts(),
+              QStringList({"Do you want to delete all data?", "Save current desktop", "", "Delete?",
+                           "Set Directory", "Select the COS"}));
+    EXPECT_EQ(script.transcript()[2].file.defaultExt, "RTF");
+}
+
+TEST(ScriptedDialogs, FailsTheTestOnADialogItDidNotExpect) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedDialogs script;
+            script.expectConfirm(true);
+            dialogs().messageBox(QStringLiteral("Do not Selected"));
+            dialogs().confirm(QStringLiteral("late"));
+        },
+        "unexpected message box: Do not Selected");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedDialogs script;
+            script.expectMessage();
+        },
+        "expected message box was never shown");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedDialogs script;
+            EXPECT_FALSE(dialogs().confirm(QStringLiteral("Save changes to ")));
+        },
+        "unexpected confirmation");
+}
+
+TEST(FileDialogs, FiltersAndDefaultExtensionFollowTheClassLibrary) {
+    FileDialogOptions open;
+    open.filter = QStringLiteral("DB Files (*.usr)|*.usr;*.USR|All files|*.*");
+    EXPECT_EQ(qtFileFilter(open), "DB Files (*.usr);;All files (*.*)");
+    FileDialogOptions log;
+    log.fileName = QStringLiteral("*.rtf");
+    EXPECT_EQ(qtFileFilter(log), "*.rtf");
+    EXPECT_EQ(withDefaultExtension("/data/SITE", "USR"), "/data/SITE.USR");
+    EXPECT_EQ(withDefaultExtension("/data/SITE.usr", "USR"), "/data/SITE.usr");
+}
+
+TEST(StrToInt, ConvertsAsTheClassLibraryOrThrowsItsConversionError) {
+    struct Case {
+        const char* text;
+        std::optional<int> value;
+    } cases[] = {
+        {"0", 0},
+        {"  42", 42},
+        {"-7", -7},
+        {"+3", 3},
+        {"$1F", 31},
+        {"0x1f", 31},
+        {"2147483647", INT32_MAX},
+        {"-2147483648", INT32_MIN},
+        {"", {}},
+        {"12a", {}},
+        {"1 ", {}},
+        {"2147483648", {}},
+        {"-", {}},
+        {"0x", {}},
+        {"１２", {}},
+        {"1.5", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(tryStrToInt(text), c.value);
+        if (c.value)
+            EXPECT_EQ(StrToInt(text), *c.value);
+        else
+            EXPECT_THROW(StrToInt(text), ConvertError);
+    }
+    try {
+        StrToInt(QStringLiteral("abc"));
+    } catch (const ConvertError& e) {
+        EXPECT_STREQ(e.what(), "'abc' is not a valid integer value");
+    }
+}
+
+TEST(SystemServices, LanguageIdsAreTheWindowsOnesTheProgramTests) {
+    EXPECT_EQ(windowsLanguageId(QLocale(QLocale::Korean, QLocale::SouthKorea)), 1042);
+    EXPECT_EQ(windowsLanguageId(QLocale(QLocale::English, QLocale::UnitedStates)), 1033);
+    EXPECT_EQ(windowsLanguageId(QLocale(QLocale::Japanese, QLocale::Japan)), 1041);
+    EXPECT_EQ(windowsLanguageId(QLocale(QLocale::English, QLocale::UnitedKingdom)), kLangOther);
+    EXPECT_EQ(windowsLanguageId(QLocale(QLocale::German, QLocale::Germany)), kLangOther);
+    EXPECT_FALSE(programPath().empty());
+    EXPECT_EQ(currentFolder(), std::filesystem::current_path());
+    EXPECT_TRUE(QFontInfo(hangulFont(9)).family().contains(QStringLiteral("CJK")));
+}
+
+} // namespace

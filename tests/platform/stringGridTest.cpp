@@ -1,0 +1,141 @@
+#include "platform/stringGrid.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "tests/support/userActions.h"
+
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A grid of boards with an in-grid drop-down, as the configuration screens have it.
+class BoardScreen : public Form {
+public:
+    BoardScreen() : Form(QStringLiteral("F01_102")) {
+        auto* column = new QVBoxLayout(this);
+        grid = add<StringGrid>(column, QStringLiteral("StringGrid_Slot"), 3, 11);
+        combo = add<ComboBox>(nullptr, QStringLiteral("ComboBox_Slot_Type"));
+        combo->setItems({"KOLX8", "PANX8", "GOTX", "EMPTY"});
+        grid->setColWidth(0, 40);
+        grid->setColWidth(1, 90);
+        grid->setDefaultRowHeight(18);
+        for (int row = 1; row < 11; ++row)
+            grid->setCell(0, row, QString::number(row));
+        grid->setCell(1, 2, QStringLiteral("PANX8"));
+        grid->setCell(1, 3, QStringLiteral("TEGX"));
+        setBounds(0, 0, 360, 360);
+    }
+    StringGrid* grid;
+    ComboBox* combo;
+};
+
+TEST(StringGrid, CellsRowsAndGeometryIncludeTheFixedRowAndColumn) {
+    TestDesktop desktop;
+    auto* form = createForm<BoardScreen>(desktop.area());
+    StringGrid* grid = form->grid;
+    grid->setCell(0, 0, QStringLiteral("Slot No"));
+    grid->setCell(1, 0, QStringLiteral("Board Type"));
+    EXPECT_EQ(grid->cell(0, 0), "Slot No");
+    EXPECT_EQ(grid->cell(1, 0), "Board Type");
+    EXPECT_EQ(grid->cell(9, 99), ""); // outside the grid: empty, nothing stored
+    grid->setCell(9, 99, QStringLiteral("x"));
+
+    grid->setRowCount(601);
+    grid->setCell(2, 600, QStringLiteral("last"));
+    EXPECT_EQ(grid->rowCount(), 601);
+    EXPECT_EQ(grid->cell(1, 2), "PANX8"); // growing keeps the cells
+    grid->setRowCount(3);
+    grid->setRowCount(601);
+    EXPECT_EQ(grid->cell(2, 600), ""); // rows cut away are gone
+
+    // A cell's rectangle and the cell under a point agree, fixed cells included.
+    for (QPoint cell : {QPoint(1, 2), QPoint(2, 5), QPoint(0, 4), QPoint(1, 0), QPoint(0, 0)}) {
+        SCOPED_TRACE(cell.x() * 100 + cell.y());
+        const QRect rect = grid->cellRect(cell.x(), cell.y());
+        ASSERT_FALSE(rect.isEmpty());
+        EXPECT_EQ(grid->mouseToCell(rect.center()), cell);
+    }
+    EXPECT_EQ(grid->cellRect(1, 2).width(), 90);
+    EXPECT_EQ(grid->cellRect(1, 2).height(), 18);
+    EXPECT_TRUE(grid->cellRect(1, 590).isEmpty()); // scrolled out of view
+    EXPECT_EQ(grid->mouseToCell({-5, 3}), QPoint(-1, -1));
+}
+
+TEST(StringGrid, DropDownWritesItsChoiceBackIntoTheCell) {
+    struct Case {
+        GridDropDown::Variant variant;
+        int openedIndex;   // the item chosen when it opens over "PANX8"
+        int dy;            // below the cell's top
+        QString afterExit; // the cell after choosing nothing and leaving
+    } cases[] = {
+        {GridDropDown::RememberedCell, 1, 3, ""},
+        {GridDropDown::CurrentCell, 1, 0, ""},
+        {GridDropDown::RestoringCell, -1, 3, "PANX8"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.variant));
+        TestDesktop desktop;
+        auto* form = createForm<BoardScreen>(desktop.area());
+        StringGrid* grid = form->grid;
+        GridDropDown dropDown(grid, form->combo, c.variant);
+        QStringList written;
+        dropDown.onWritten([&](int col, int row, const QString& text) {
+            written << QStringLiteral("%1,%2=%3").arg(col).arg(row).arg(text);
+        });
+        grid->onSelectCell([&](int col, int row, bool&) {
+            if (col == 1)
+                dropDown.open(col, row);
+            else
+                dropDown.hide();
+        });
+
+        selectCell(grid, 1, 2);
+        ASSERT_TRUE(dropDown.isOpen());
+        EXPECT_EQ(form->combo->itemIndex(), c.openedIndex);
+        const QRect cell = grid->cellRect(1, 2);
+        EXPECT_EQ(form->combo->geometry().topLeft(),
+                  grid->pos() + cell.topLeft() + QPoint(0, c.dy));
+        EXPECT_EQ(form->combo->width(), cell.width());
+
+        chooseComboItem(form->combo, 2);
+        EXPECT_EQ(grid->cell(1, 2), "GOTX");
+        focusOn(grid); // leaving the drop-down
+        EXPECT_FALSE(dropDown.isOpen());
+        EXPECT_EQ(grid->cell(1, 2), "GOTX");
+        EXPECT_EQ(written.first(), "1,2=GOTX");
+
+        // Typing a text that is no item, then leaving.
+        grid->setCurrentCell(1, 3);
+        ASSERT_TRUE(dropDown.isOpen());
+        typeInto(form->combo, QString());
+        focusOn(grid);
+        EXPECT_EQ(grid->cell(1, 3),
+                  c.variant == GridDropDown::RestoringCell ? "TEGX" : c.afterExit);
+
+        // The frame's drop-down opens only on a cell that holds a text.
+        grid->setCurrentCell(1, 5);
+        EXPECT_EQ(dropDown.isOpen(), c.variant != GridDropDown::RememberedCell);
+    }
+}
+
+TEST(StringGrid, DrawCellColoursCells) {
+    TestDesktop desktop;
+    auto* form = createForm<BoardScreen>(desktop.area());
+    StringGrid* grid = form->grid;
+    const QColor portBlue = colorFromWin(15725781);
+    EXPECT_EQ(portBlue, QColor(0xD5, 0xF4, 0xEF));
+    grid->onDrawCell([&](int col, int row, CellStyle& style) {
+        if (col == 2)
+            style.background = grid->cell(1, row) == "GOTX" ? QColor(Qt::white) : portBlue;
+    });
+    grid->setCell(1, 4, QStringLiteral("GOTX"));
+    const QImage picture = grid->grab().toImage();
+    auto colourAt = [&](int col, int row) {
+        return picture.pixelColor(grid->cellRect(col, row).center() + QPoint(20, 0));
+    };
+    EXPECT_EQ(colourAt(2, 4), QColor(Qt::white));
+    EXPECT_EQ(colourAt(2, 5), portBlue);
+}
+
+} // namespace

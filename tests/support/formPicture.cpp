@@ -1,0 +1,12 @@
+#include "tests/support/formPicture.h"
+
+#include "platform/form.h"
+
+#include <QApplication>
+#include <QPixmap>
+
+bool saveFormPicture(Form* form, const QString& path) {
+    QWidget* window = form->subWindow() ? static_cast<QWidget*>(form->subWindow()) : form;
+    QApplication::processEvents(); // lets the layouts settle at the window's size
+    return window->grab().save(path, "PNG");
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/dialogs.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+// A dialog service for tests: answers the dialogs it was told to expect, in order, records each
+// dialog shown, and fails the test on a dialog it did not expect or on expected ones never shown.
+// Installed for its lifetime.
+class ScriptedDialogs : public DialogService {
+public:
+    enum Kind { Message, Confirm, OkCancel, Input, OpenFile, SaveFile, Folder, Exception };
+    struct Shown {
+        Kind kind;
+        QString text; // the message, prompt or title
+        FileDialogOptions file;
+    };
+
+    ScriptedDialogs();
+    ~ScriptedDialogs() override;
+    ScriptedDialogs(const ScriptedDialogs&) = delete;
+    ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
+
+    ScriptedDialogs& expectMessage();
+    ScriptedDialogs& expectConfirm(bool yes);
+    ScriptedDialogs& expectOkCancel(bool ok);
+    ScriptedDialogs& expectInput(std::optional<QString> answer);
+    ScriptedDialogs& expectOpenFile(std::optional<QString> answer);
+    ScriptedDialogs& expectSaveFile(std::optional<QString> answer);
+    ScriptedDialogs& expectFolder(std::optional<QString> answer);
+    ScriptedDialogs& expectException();
+
+    const std::vector<Shown>& transcript() const { return m_transcript; }
+    // The texts of the dialogs shown, in order.
+    QStringList texts() const;
+    bool allAnswered() const { return m_steps.empty(); }
+
+    void messageBox(const QString& text) override;
+    bool confirm(const QString& text) override;
+    bool okCancel(const QString& text, const QString& caption) override;
+    std::optional<QString> inputBox(const QString& caption, const QString& prompt,
+                                    const QString& defaultText) override;
+    std::optional<QString> openFile(const FileDialogOptions& options) override;
+    std::optional<QString> saveFile(const FileDialogOptions& options) override;
+    std::optional<QString> selectFolder(const QString& caption, const QString& start,
+                                        bool allowCreate) override;
+    void exceptionBox(const QString& text) override;
+
+private:
+    struct Step {
+        Kind kind;
+        bool yes = false;
+        std::optional<QString> answer;
+    };
+    // The next step when it is of this kind; records the dialog either way.
+    std::optional<Step> take(Kind kind, const QString& text, const FileDialogOptions& file = {});
+
+    std::deque<Step> m_steps;
+    std::vector<Shown> m_transcript;
+    DialogService* m_previous;
+};
