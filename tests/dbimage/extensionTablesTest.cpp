@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <vector>
 
 namespace {
@@ -103,13 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Editions, IncCli, ::testing::Values(Edition::VOZU, Edit
                          [](const auto& info) { return std::string(editionName(info.param)); });
 
 TEST(ExtensionTables, GoldenOffsets) {
-    struct Case {
-        const char* what;
-        Edition edition;
-        std::function<void()> store;
-        std::map<size_t, uint8_t> expected;
-    };
-    const Case cases[] = {
+    const GoldenCase cases[] = {
         {"inc CLI entry 1 index", Edition::VOZU, [] { write(incCliTableIndex, 1, 0x0102); },
          bytesAt(0x2D9B82 + 1 + 17, {1, 2})},
         {"inc CLI entry 1 index after the pad byte", Edition::MUZO,
@@ -134,14 +127,8 @@ TEST(ExtensionTables, GoldenOffsets) {
          [] { set_tbl_weekly_lunch_end(2, 2, 1, 1330); },
          bytesAt(0x2DA526 + 28 * 2 + 4 + 2, {0x05, 0x32})},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(editionName(c.edition)) + " " + c.what);
-        ScopedEdition scoped(c.edition);
-        installBlankImage();
-        const Bytes before = imageBytes();
-        c.store();
-        EXPECT_EQ(changedBytes(before), c.expected);
-    }
+    for (const GoldenCase& c : cases)
+        checkGolden(c);
 }
 
 TEST(ExtensionTables, CodeListsRefuseEqualCodesOfTheSameList) {

@@ -3,10 +3,15 @@
 #include "dbimage/dbImage.h"
 #include "dbimage/digitCodec.h"
 #include "tests/fixtures/images.h"
+#include "tests/fixtures/memoryImage.h"
+#include "tests/fixtures/session.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -48,4 +53,21 @@ inline std::string digits(std::string_view text, int width) {
 // The text of a DigitString.
 inline std::string digitText(const std::string& bytes) {
     return digit_string_to_text(digitBytes(bytes), static_cast<int>(2 * bytes.size()));
+}
+
+// A store into a blank image of an edition and every byte it must change.
+struct GoldenCase {
+    const char* what;
+    Edition edition;
+    std::function<void()> store;
+    std::map<size_t, uint8_t> expected;
+};
+
+inline void checkGolden(const GoldenCase& c) {
+    SCOPED_TRACE(std::string(editionName(c.edition)) + " " + c.what);
+    ScopedEdition scoped(c.edition);
+    installBlankImage();
+    const Bytes before = imageBytes();
+    c.store();
+    EXPECT_EQ(changedBytes(before), c.expected);
 }

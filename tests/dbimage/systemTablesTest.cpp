@@ -7,28 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
-namespace {
-
-struct GoldenCase {
-    const char* what;
-    Edition edition;
-    std::function<void()> store;
-    std::map<size_t, uint8_t> expected; // every byte the store changes
-};
-
-void checkGolden(const GoldenCase& c) {
-    SCOPED_TRACE(std::string(editionName(c.edition)) + " " + c.what);
-    ScopedEdition scoped(c.edition);
-    installBlankImage();
-    const Bytes before = imageBytes();
-    c.store();
-    EXPECT_EQ(changedBytes(before), c.expected);
-}
-
-} // namespace
-
 TEST(SystemTables, GoldenOffsetsOfTheReferenceEdition) {
     const GoldenCase cases[] = {
         {"Slot_cfg slot 5 board id", Edition::VOZU, [] { set_tbl_slot_board_id(5, 0x42); },
