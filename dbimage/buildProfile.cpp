@@ -31,10 +31,18 @@ constexpr BuildProfile kVozu{
         {0x2E40B0, 0, 1},       // Net
         {0x2E7278, 175, 401},   // CoLine2
         {0x2FAA32, 215, 96},    // SipUser
-        {0x302200, 0, 1},       // MsnTable2
+        {0x302200, 9, 300},     // MsnTable2
         {0, 0, 1},              // File
         {0x2E5393, 38, 72},   // NetNumPlan
         {0x730B0, 11, 54},     // SlotCfg
+        {0x737AD, 17, 251},     // LcrLdt: SysTable + 1789
+        {0x74858, 20, 100},     // LcrDmt: SysTable + 6056
+        {0x7658F, 26, 1000},    // DidConv: SysTable + 13535
+        {0x7CB21, 15, 250},     // MsnTbl: SysTable + 39537
+        {0x7DBBA, 9, 10},       // SpdZone: SysTable + 43786
+        {0x80734, 3, 1000},     // RerouteDid: SysTable + 54916
+        {0x2DF0B0, 25, 601},    // MobileTbl
+        {0x2D9B83, 17, 101},    // IncCli: after the End_mark byte
     }},
     .stnBitAreaBytes = 13,
     .colBitAreaBytes = 5,
@@ -93,10 +101,18 @@ constexpr BuildProfile kRizo{
         {0x1400B0, 0, 1},       // Net
         {0x18EAC6, 138, 201},   // CoLine2
         {0x196A61, 215, 96},    // SipUser
-        {0x19E22E, 0, 1},       // MsnTable2
+        {0x19E22E, 9, 300},     // MsnTable2
         {0, 0, 1},              // File
         {0x140A33, 38, 72},   // NetNumPlan
         {0x280B0, 11, 27},     // SlotCfg
+        {0x28684, 17, 251},     // LcrLdt: SysTable + 1492
+        {0x2972F, 20, 100},     // LcrDmt: SysTable + 5759
+        {0x2B09A, 26, 1000},    // DidConv: SysTable + 12266
+        {0x3162C, 15, 250},     // MsnTbl: SysTable + 38268
+        {0x326C5, 9, 10},       // SpdZone: SysTable + 42517
+        {0x3484E, 3, 1000},     // RerouteDid: SysTable + 51102
+        {0x18C0B0, 25, 301},    // MobileTbl
+        {0x184787, 17, 101},    // IncCli: after the End_mark byte
     }},
     .stnBitAreaBytes = 13,
     .colBitAreaBytes = 5,
@@ -155,10 +171,18 @@ constexpr BuildProfile kMuzo{
         {0x6E0F6, 0, 1},        // Net
         {0xA24B6, 116, 41},     // CoLine2
         {0xA405A, 216, 64},     // SipUser
-        {0xA9670, 0, 1},        // MsnTable2
+        {0xA9670, 10, 300},     // MsnTable2
         {0, 0, 1},              // File
         {0x6E2FA, 40, 72},    // NetNumPlan
         {0x8920, 12, 12},      // SlotCfg
+        {0x8E5C, 18, 251},      // LcrLdt: SysTable + 1340
+        {0xA002, 22, 100},      // LcrDmt: SysTable + 5858
+        {0xB80A, 28, 1000},     // DidConv: SysTable + 12010
+        {0x1256C, 16, 250},     // MsnTbl: SysTable + 40012
+        {0x13700, 10, 10},      // SpdZone: SysTable + 44512
+        {0x14F8E, 4, 1000},     // RerouteDid: SysTable + 50798
+        {0x9F414, 26, 129},     // MobileTbl
+        {0x9C1F0, 18, 101},     // IncCli: End_mark, a pad byte, then the entries
     }},
     .stnBitAreaBytes = 13,
     .colBitAreaBytes = 5,
@@ -217,10 +241,18 @@ constexpr BuildProfile kOffice{
         {0x4F970, 0, 1},        // Net
         {kAbsent, 104, 17},     // CoLine2: start not known
         {0x752AA, 216, 32},     // SipUser
-        {0x78EA2, 0, 1},        // MsnTable2
+        {0x78EA2, 9, 300},      // MsnTable2
         {0, 0, 1},              // File
         {0x4FA54, 40, 72},    // NetNumPlan
         {0x2E64, 12, 10},      // SlotCfg
+        {0x3388, 18, 251},      // LcrLdt: SysTable + 1316
+        {0x452E, 22, 100},      // LcrDmt: SysTable + 5834
+        {0x5E0E, 28, 1000},     // DidConv: SysTable + 12202
+        {0xCB70, 16, 250},      // MsnTbl: SysTable + 40204
+        {0xDD04, 10, 10},       // SpdZone: SysTable + 44704
+        {0xE5EE, 4, 1000},      // RerouteDid: SysTable + 46986
+        {0x6BF9A, 26, 29},      // MobileTbl
+        {0x68980, 18, 101},     // IncCli: End_mark, a pad byte, then the entries
     }},
     .stnBitAreaBytes = 12,
     .colBitAreaBytes = 5,
@@ -283,6 +315,14 @@ constexpr BuildProfile kOldKazu{
         {0, 0, 1},              // File
         {0x451E0, 40, 72},    // NetNumPlan
         {0x30B8, 12, 10},      // SlotCfg
+        {0x35DC, 18, 251},      // LcrLdt: SysTable + 1316
+        {0x4782, 22, 100},      // LcrDmt: SysTable + 5834
+        {0x6062, 28, 1000},     // DidConv: SysTable + 12202
+        {0xCDC4, 16, 250},      // MsnTbl: SysTable + 40204
+        {0xDF58, 10, 10},       // SpdZone: SysTable + 44704
+        {0xF412, 4, 1000},      // RerouteDid: SysTable + 50010
+        {0x66446, 26, 29},      // MobileTbl
+        {kAbsent, 18, 101},     // IncCli: none
     }},
     .stnBitAreaBytes = 12,
     .colBitAreaBytes = 5,

@@ -20,12 +20,21 @@ enum class Sec : uint8_t {
     Net,         // PGM_NET_STR
     CoLine2,     // __prot_pgm_col_2_data
     SipUser,     // __prot_sip_usr_data
-    MsnTable2,   // MSN table II
+    MsnTable2,   // MSN table II: the six prefix dial tables, entry i of table t in record 50t + i
     File,        // the whole image from byte 0: absolute offsets
     NetNumPlan,  // Net_num_pln_tbl inside PGM_NET_STR, 72 plan entries
     SlotCfg,     // Slot_cfg at the start of PGM_SYS_TABLE_STR, slot n in record n-1
+    // System and extension tables whose entries the padded editions lengthen.
+    LcrLdt,     // Lcr_ldt: entries 0-249 and the work entry 250
+    LcrDmt,     // Lcr_dmt: 100 entries
+    DidConv,    // Did_conv_table: 1000 entries
+    MsnTbl,     // Msn_tbl: 250 entries
+    SpdZone,    // Spd_zone_table: 10 zones
+    RerouteDid, // REROUTE_DID_TBL_STR: 1000 entries
+    MobileTbl,  // Mobile_tbl: one entry per port 0..NO_OF_STNS
+    IncCli,     // iclid_tbl of __prot_inc_clid_table: the work entry 0 and entries 1-100
 };
-constexpr int kSectionCount = 15;
+constexpr int kSectionCount = 23;
 
 constexpr int32_t kAbsent = -1;
 

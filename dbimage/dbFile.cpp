@@ -4,6 +4,7 @@
 #include "byteOrder.h"
 #include "dbImage.h"
 #include "dbReporter.h"
+#include "lcrTable.h"
 #include "stationWorkTable.h"
 #include "textCatalogue.h"
 
@@ -220,6 +221,7 @@ bool loadDbFile(const fs::path& path, DbReporter& reporter) {
 
     ArrangeAllBitAreas(reporter, g_image);
     RebuildStationWorkTable();
+    init_tbl_lcr_ldt();
     return true;
 }
 
