@@ -57,8 +57,14 @@ constexpr uint8_t kNoRoomClass = 255;
 constexpr uint8_t kUnsetPartTime = 255;
 constexpr uint16_t kUnsetCallPercent = 0xFFFF;
 
-// --- Station hotel part
-// ---------------------------------------------------------------------------
+// Field f of room rate, part-time fee bin or call charge rate i.
+template <class F> F roomRate(const F& f, int i) { return elementAt(f, kRoomRateStride, i); }
+template <class F> F partTimeBin(const F& f, int i) { return elementAt(f, kPartTimeFeeStride, i); }
+template <class F> F callChargeRate(const F& f, int i) {
+    return elementAt(f, kCallChargeRateStride, i);
+}
+
+// Station hotel part.
 inline uint8_t get_stn_guest_display(int port) { return byteOf(stnGuestDisplay, port); }
 inline void set_stn_guest_display(int port, uint8_t v) { write(stnGuestDisplay, port, v); }
 inline uint8_t get_stn_bath_ring(int port) { return byteOf(stnBathRing, port); }
@@ -72,8 +78,7 @@ inline bool set_stn_room_class(int port, uint8_t rate) {
     return (rate < kRoomRates || rate == kNoRoomClass) && write(stnRoomClass, port, rate);
 }
 
-// --- System hotel part
-// ----------------------------------------------------------------------------
+// System hotel part.
 inline uint8_t get_hotel_bath_alarm_tmr() { return byteOf(hotelBathAlarmTmr); }
 inline void set_hotel_bath_alarm_tmr(uint8_t v) { write(hotelBathAlarmTmr, 0, v); }
 inline uint8_t get_hotel_base_tmr() { return byteOf(hotelBaseTmr); }
@@ -85,37 +90,32 @@ inline void set_hotel_echo_dip(uint8_t v) { write(hotelEchoDip, 0, v); }
 inline uint8_t get_hotel_toll_charge_to_room() { return byteOf(hotelTollChargeToRoom); }
 inline void set_hotel_toll_charge_to_room(uint8_t v) { write(hotelTollChargeToRoom, 0, v); }
 
-// --- Room rates 0..19
-// -----------------------------------------------------------------------------
+// Room rates 0..19.
 inline uint32_t get_hotel_room_rate(int i) {
-    return isIndexBelow(i, kRoomRates) ? dwordOf(elementAt(hotelRoomRate, kRoomRateStride, i)) : 0;
+    return isIndexBelow(i, kRoomRates) ? dwordOf(roomRate(hotelRoomRate, i)) : 0;
 }
 // Rates up to 9,999,999.
 inline bool set_hotel_room_rate(int i, uint32_t rate) {
     return isIndexBelow(i, kRoomRates) && rate <= 9999999 &&
-           write(elementAt(hotelRoomRate, kRoomRateStride, i), 0, rate);
+           write(roomRate(hotelRoomRate, i), 0, rate);
 }
 inline std::string get_hotel_room_rate_name(int i) {
-    return isIndexBelow(i, kRoomRates) ? read(elementAt(hotelRoomRateName, kRoomRateStride, i))
-                                             .value_or(std::string(7, '\0'))
-                                       : std::string(7, '\0');
+    return isIndexBelow(i, kRoomRates)
+               ? read(roomRate(hotelRoomRateName, i)).value_or(std::string(7, '\0'))
+               : std::string(7, '\0');
 }
 inline bool set_hotel_room_rate_name(int i, const std::string& text) {
-    return isIndexBelow(i, kRoomRates) &&
-           write(elementAt(hotelRoomRateName, kRoomRateStride, i), 0, text);
+    return isIndexBelow(i, kRoomRates) && write(roomRate(hotelRoomRateName, i), 0, text);
 }
 // Bit j set: part-time fee bin j applies; 0xFFFFFFFF none.
 inline uint32_t get_hotel_part_time_idx(int i) {
-    return isIndexBelow(i, kRoomRates) ? dwordOf(elementAt(hotelPartTimeIdx, kRoomRateStride, i))
-                                       : 0;
+    return isIndexBelow(i, kRoomRates) ? dwordOf(roomRate(hotelPartTimeIdx, i)) : 0;
 }
 inline bool set_hotel_part_time_idx(int i, uint32_t mask) {
-    return isIndexBelow(i, kRoomRates) &&
-           write(elementAt(hotelPartTimeIdx, kRoomRateStride, i), 0, mask);
+    return isIndexBelow(i, kRoomRates) && write(roomRate(hotelPartTimeIdx, i), 0, mask);
 }
 
-// --- Bar products 0..99
-// ---------------------------------------------------------------------------
+// Bar products 0..99.
 inline std::string get_hotel_bar_terminal(int i) {
     return read(hotelBarTerminal, 0, i).value_or(std::string(21, '\0'));
 }
@@ -128,48 +128,41 @@ inline bool set_hotel_bar_tax_idx(int i, uint8_t bin) {
     return bin < 100 && write(hotelBarTaxIdx, 0, bin, i);
 }
 
-// --- Part-time fee bins 0..31
-// --------------------------------------------------------------------- Hours 0..24 of bin i: its
-// start for which 0, else its end; 255 unset.
+// Part-time fee bins 0..31.
+// Hours 0..24 of bin i: its start for which 0, else its end; 255 unset.
 inline uint8_t get_hotel_part_time(int i, int which) {
     return isIndexBelow(i, kPartTimeBins)
-               ? byteOf(elementAt(which == 0 ? hotelPartTimeFrom : hotelPartTimeTo,
-                                  kPartTimeFeeStride, i))
+               ? byteOf(partTimeBin(which == 0 ? hotelPartTimeFrom : hotelPartTimeTo, i))
                : 0;
 }
 // Both hours at most 24, or both 255 (unset); anything else is refused.
 bool set_hotel_part_time(int i, uint8_t from, uint8_t to);
 // Percent 0..100, 255 unset.
 inline uint8_t get_hotel_part_time_percent(int i) {
-    return isIndexBelow(i, kPartTimeBins)
-               ? byteOf(elementAt(hotelPartTimePercent, kPartTimeFeeStride, i))
-               : 0;
+    return isIndexBelow(i, kPartTimeBins) ? byteOf(partTimeBin(hotelPartTimePercent, i)) : 0;
 }
 inline bool set_hotel_part_time_percent(int i, uint8_t percent) {
     return isIndexBelow(i, kPartTimeBins) && (percent <= 100 || percent == kUnsetPartTime) &&
-           write(elementAt(hotelPartTimePercent, kPartTimeFeeStride, i), 0, percent);
+           write(partTimeBin(hotelPartTimePercent, i), 0, percent);
 }
 
-// --- Call charge rates 0..5, payment methods 0..9, taxes 0..4
-// ------------------------------------- Percent 0..999, 0xFFFF unset.
+// Call charge rates 0..5, payment methods 0..9, taxes 0..4.
+// Percent 0..999, 0xFFFF unset.
 inline uint16_t get_hotel_call_percent(int i) {
-    return isIndexBelow(i, kCallChargeRates)
-               ? wordOf(elementAt(hotelCallPercent, kCallChargeRateStride, i))
-               : 0;
+    return isIndexBelow(i, kCallChargeRates) ? wordOf(callChargeRate(hotelCallPercent, i)) : 0;
 }
 inline bool set_hotel_call_percent(int i, uint16_t percent) {
     return isIndexBelow(i, kCallChargeRates) && (percent <= 999 || percent == kUnsetCallPercent) &&
-           write(elementAt(hotelCallPercent, kCallChargeRateStride, i), 0, percent);
+           write(callChargeRate(hotelCallPercent, i), 0, percent);
 }
 inline std::string get_hotel_call_percent_type(int i) {
     return isIndexBelow(i, kCallChargeRates)
-               ? read(elementAt(hotelCallPercentType, kCallChargeRateStride, i))
-                     .value_or(std::string(7, '\0'))
+               ? read(callChargeRate(hotelCallPercentType, i)).value_or(std::string(7, '\0'))
                : std::string(7, '\0');
 }
 inline bool set_hotel_call_percent_type(int i, const std::string& text) {
     return isIndexBelow(i, kCallChargeRates) &&
-           write(elementAt(hotelCallPercentType, kCallChargeRateStride, i), 0, text);
+           write(callChargeRate(hotelCallPercentType, i), 0, text);
 }
 inline std::string get_hotel_pay_method_name(int i) {
     return read(hotelPayMethodName, 0, i).value_or(std::string(8, '\0'));

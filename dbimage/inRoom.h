@@ -25,6 +25,7 @@ constexpr PerEdition<uint8_t> kChimeBellLastRelay{{7, 7, 6, 2, 2}};
 
 inline bool isInRoomGroup(int g) { return isIndexBelow(g, kInRoomGroups); }
 inline bool isChimeBellPair(int i) { return isIndexBelow(i, activeProfile().noOfChimeBellPairs); }
+inline Field chimeBellPair(const Field& f, int i) { return elementAt(f, kChimeBellPairStride, i); }
 
 // A stored port, or 0 for a value that is no port.
 inline uint16_t portOrZero(const Field& f) {
@@ -32,8 +33,7 @@ inline uint16_t portOrZero(const Field& f) {
     return IsStationPort(port) ? port : 0;
 }
 
-// --- In-room indication groups 0..9
-// ---------------------------------------------------------------
+// In-room indication groups 0..9.
 inline uint16_t get_kestrel_in_room_supervisor(int g) {
     return isInRoomGroup(g) ? wordOf(kestrelInRoomWord, 0, kInRoomWordsPerGroup * g) : 0;
 }
@@ -48,40 +48,32 @@ inline void set_kestrel_in_room_member(int g, int m, uint16_t port) {
     if (isInRoomGroup(g)) write(kestrelInRoomWord, 0, port, kInRoomWordsPerGroup * g + 1 + m);
 }
 
-// --- Chime bells
-// ----------------------------------------------------------------------------------
+// Chime bells.
 inline uint8_t get_kestrel_chime_bell_ring_timer() { return byteOf(kestrelChimeBellRingTimer); }
 inline void set_kestrel_chime_bell_ring_timer(uint8_t v) { write(kestrelChimeBellRingTimer, 0, v); }
 // The executive (stn1) and secretary (stn2) of pair i; 0 for a stored value that is no port.
 inline uint16_t get_kestrel_chime_bell_stn1(int i) {
-    return isChimeBellPair(i) ? portOrZero(elementAt(kestrelChimeBellStn1, kChimeBellPairStride, i))
-                              : 0;
+    return isChimeBellPair(i) ? portOrZero(chimeBellPair(kestrelChimeBellStn1, i)) : 0;
 }
 inline void set_kestrel_chime_bell_stn1(int i, uint16_t port) {
-    if (isChimeBellPair(i))
-        write(elementAt(kestrelChimeBellStn1, kChimeBellPairStride, i), 0, port);
+    if (isChimeBellPair(i)) write(chimeBellPair(kestrelChimeBellStn1, i), 0, port);
 }
 inline uint16_t get_kestrel_chime_bell_stn2(int i) {
-    return isChimeBellPair(i) ? portOrZero(elementAt(kestrelChimeBellStn2, kChimeBellPairStride, i))
-                              : 0;
+    return isChimeBellPair(i) ? portOrZero(chimeBellPair(kestrelChimeBellStn2, i)) : 0;
 }
 inline void set_kestrel_chime_bell_stn2(int i, uint16_t port) {
-    if (isChimeBellPair(i))
-        write(elementAt(kestrelChimeBellStn2, kChimeBellPairStride, i), 0, port);
+    if (isChimeBellPair(i)) write(chimeBellPair(kestrelChimeBellStn2, i), 0, port);
 }
 // The relay that rings pair i's bell, 1..the edition's last relay; 0 for any other stored value.
 inline uint8_t get_kestrel_chime_bell_relay(int i) {
-    return isChimeBellPair(i)
-               ? inRangeOr(byteOf(elementAt(kestrelChimeBellRelay, kChimeBellPairStride, i)), 1,
-                           kChimeBellLastRelay(), 0)
-               : 0;
+    return isChimeBellPair(i) ? inRangeOr(byteOf(chimeBellPair(kestrelChimeBellRelay, i)), 1,
+                                          kChimeBellLastRelay(), 0)
+                              : 0;
 }
 inline void set_kestrel_chime_bell_relay(int i, uint8_t relay) {
-    if (isChimeBellPair(i))
-        write(elementAt(kestrelChimeBellRelay, kChimeBellPairStride, i), 0, relay);
+    if (isChimeBellPair(i)) write(chimeBellPair(kestrelChimeBellRelay, i), 0, relay);
 }
 
-// --- Mute ring service of port p
-// ------------------------------------------------------------------
+// Mute ring service of port p.
 uint8_t get_kestrel_stn_mute_ring_svc(int port);
 void set_kestrel_stn_mute_ring_svc(int port, uint8_t v);

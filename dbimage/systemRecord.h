@@ -268,7 +268,7 @@ constexpr int kTermPortFunctions = 13;
 constexpr PerEdition<uint8_t> kTermPortUsageDefault{{4, 4, 0, 0, 0}};
 constexpr PerEdition<int> kTermPortCodeLimit{{15, 15, 13, 12, 12}};
 
-// --- Bit fields of bytes 0..11 ---------------------------------------------------------------
+// Bit fields of bytes 0..11.
 // The 4-bit fields give and take the switch's reversed bit order.
 inline uint8_t get_sys_disa_retry_count() { return byteOf(sysDisaRetryCount); }
 inline void set_sys_disa_retry_count(uint8_t v) { write(sysDisaRetryCount, 0, v); }
@@ -398,7 +398,7 @@ inline void set_sys_lcr_tone_detect(uint8_t v) { write(sysLcrToneDetect, 0, v); 
 inline uint8_t get_sys_5dgt_auth_code_usage() { return byteOf(sys5dgtAuthCodeUsage); }
 inline void set_sys_5dgt_auth_code_usage(uint8_t v) { write(sys5dgtAuthCodeUsage, 0, v); }
 
-// --- External contacts, serial ports, print ports, modem ---------------------------------------
+// External contacts, serial ports, print ports, modem.
 inline uint8_t get_sys_acd_print_tmr() { return byteOf(sysAcdPrintTmr); }
 inline void set_sys_acd_print_tmr(uint8_t v) { write(sysAcdPrintTmr, 0, v); }
 
@@ -462,7 +462,7 @@ inline void set_sys_term_port_usage1(int f, uint8_t code) {
 inline uint16_t get_sys_modem() { return wordOf(sysModem); }
 inline void set_sys_modem(uint16_t v) { write(sysModem, 0, v); }
 
-// --- SMDR ---------------------------------------------------------------------------------------
+// SMDR.
 inline uint8_t get_sys_smdr_save_enable() { return byteOf(sysSmdrSaveEnable); }
 inline void set_sys_smdr_save_enable(uint8_t v) { write(sysSmdrSaveEnable, 0, v); }
 inline uint8_t get_sys_smdr_fraction() { return byteOf(sysSmdrFraction); }
@@ -502,7 +502,7 @@ inline void set_sys_smdr_start_tmr_us(uint16_t v) { write(sysSmdrStartTmrUs, 0, 
 inline uint8_t get_sys_smdr_ld_code(int i) { return byteOf(sysSmdrLdCode, 0, i); }
 inline void set_sys_smdr_ld_code(int i, uint8_t code) { write(sysSmdrLdCode, 0, code, i); }
 
-// --- LCR control --------------------------------------------------------------------------------
+// LCR control.
 inline uint8_t get_sys_lcr_access_mode() { return byteOf(sysLcrAccessMode); }
 inline void set_sys_lcr_access_mode(uint8_t v) { write(sysLcrAccessMode, 0, v); }
 // Time-zone table (0..2) of weekday d, 0 Monday .. 6 Sunday.
@@ -520,7 +520,7 @@ inline uint8_t get_sys_lcr_time_zone_end(int z, int p) {
 }
 void set_sys_lcr_time_zone(int z, int p, uint8_t start, uint8_t end);
 
-// --- Site data ----------------------------------------------------------------------------------
+// Site data.
 inline uint16_t get_sys_nation_code() { return wordOf(sysNationCode); }
 inline void set_sys_nation_code(uint16_t code) { write(sysNationCode, 0, code); }
 inline std::string get_sys_site_name() { return read(sysSiteName).value_or(std::string(24, '\0')); }
@@ -531,7 +531,7 @@ inline void set_sys_area_code(const std::string& digits) { write(sysAreaCode, 0,
 inline uint16_t get_sys_prefix_code() { return wordOf(sysPrefixCode); }
 inline void set_sys_prefix_code(uint16_t code) { write(sysPrefixCode, 0, code); }
 
-// --- ICM tenancy groups 0..the edition's last ---------------------------------------------------
+// ICM tenancy groups 0..the edition's last.
 inline bool isIcmTenancyGrp(int g) { return g >= 0 && g <= activeProfile().noOfIcmTenancyGrp; }
 inline uint16_t get_sys_icm_tenancy_grp_atd(int g) {
     return isIcmTenancyGrp(g) ? wordOf(sysIcmTenancyGrpAtd, 0, g) : 0;
@@ -554,7 +554,7 @@ inline uint16_t is_sys_icm_tenancy_acce_grp_bit(int g, int k) {
 void set_sys_icm_tenancy_acce_grp_bit(int g, int k);
 void clear_sys_icm_tenancy_acce_grp_bit(int g, int k);
 
-// --- Attendants, music, password, codes ---------------------------------------------------------
+// Attendants, music, password, codes.
 // Attendant i (0..4): a port or a networked station code.
 inline uint16_t get_sys_main_atd_sta_no(int i) { return wordOf(sysMainAtdStaNo, 0, i); }
 inline uint16_t get_sys_first_main_atd_sta_no() { return get_sys_main_atd_sta_no(0); }
@@ -598,7 +598,7 @@ inline void set_sys_moh_channel(uint8_t v) { write(sysMohChannel, 0, v); }
 inline uint8_t get_sys_icmbox_music_channel() { return byteOf(sysIcmboxMusicChannel); }
 inline void set_sys_icmbox_music_channel(uint8_t v) { write(sysIcmboxMusicChannel, 0, v); }
 
-// --- Timers -------------------------------------------------------------------------------------
+// Timers.
 inline uint8_t get_sys_attd_rcl_tmr() { return byteOf(sysAttdRclTmr); }
 inline void set_sys_attd_rcl_tmr(uint8_t v) { write(sysAttdRclTmr, 0, v); }
 inline uint16_t get_sys_call_park_tmr_us() { return wordOf(sysCallParkTmrUs); }
@@ -690,7 +690,7 @@ inline void set_sys_enblock_dgt_tmr(uint8_t v) { write(sysEnblockDgtTmr, 0, v); 
 inline uint16_t get_sys_ccr_timeout_tmr() { return wordOf(sysCcrTimeoutTmr); }
 inline void set_sys_ccr_timeout_tmr(uint16_t v) { write(sysCcrTimeoutTmr, 0, v); }
 
-// --- Numbering, network addresses, DID/DISA destinations ----------------------------------------
+// Numbering, network addresses, DID/DISA destinations.
 // Numbering-plan type 0..7.
 inline uint8_t get_sys_numbering_plan() { return byteOf(sysNumberingPlan); }
 inline void set_sys_numbering_plan(uint8_t type) { write(sysNumberingPlan, 0, type); }
@@ -743,7 +743,7 @@ inline void set_sys_did_inter_dgt_tmr(uint8_t v) { write(sysDidInterDgtTmr, 0, v
 inline uint8_t get_sys_prompt_gain_ctrl() { return byteOf(sysPromptGainCtrl); }
 inline void set_sys_prompt_gain_ctrl(uint8_t v) { write(sysPromptGainCtrl, 0, v); }
 
-// --- SOVX (R2) settings and the feature bit byte ------------------------------------------------
+// SOVX (R2) settings and the feature bit byte.
 inline uint8_t get_sys_sovx_metering_type() { return byteOf(sysSovxMeteringType); }
 inline void set_sys_sovx_metering_type(uint8_t v) { write(sysSovxMeteringType, 0, v); }
 inline uint8_t get_sys_sovx_out_manag_timer() { return byteOf(sysSovxOutManagTimer); }
@@ -781,7 +781,7 @@ inline void set_sys_dt_delay_timer(uint8_t v) { write(sysDtDelayTimer, 0, v); }
 inline uint8_t get_sys_sovx_cli_dgt_num() { return byteOf(sysSovxCliDgtNum); }
 inline void set_sys_sovx_cli_dgt_num(uint8_t v) { write(sysSovxCliDgtNum, 0, v); }
 
-// --- Later timers, hot desk, reroute destinations -----------------------------------------------
+// Later timers, hot desk, reroute destinations.
 // Some timer getters read a stored value outside the screen's range as a default; the setters
 // store any byte.
 inline uint8_t get_sys_slt_dtmf_rls_tmr() { return zeroAbove20(byteOf(sysSltDtmfRlsTmr)); }

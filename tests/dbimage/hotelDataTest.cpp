@@ -5,16 +5,6 @@
 
 #include <functional>
 
-namespace {
-
-Bytes chars(const std::string& s, size_t width) {
-    Bytes b(s.begin(), s.end());
-    b.resize(width, 0);
-    return b;
-}
-
-} // namespace
-
 TEST(HotelData, GoldenOffsetsOfStationSystemAndTables) {
     const GoldenWrite cases[] = {
         {Edition::VOZU,
@@ -45,7 +35,7 @@ TEST(HotelData, GoldenOffsetsOfStationSystemAndTables) {
          0x7E118,
          {0x00, 0x98, 0x96, 0x7F}},
         {Edition::VOZU, "room rate 1 name", [] { set_hotel_room_rate_name(1, "SUITE"); },
-         0x7E118 + 15 + 4, chars("SUITE", 7)},
+         0x7E118 + 15 + 4, textBytes("SUITE", 7)},
         {Edition::MUZO,
          "part-time bins of rate 1",
          [] { set_hotel_part_time_idx(1, 0x80000001); },
@@ -57,7 +47,7 @@ TEST(HotelData, GoldenOffsetsOfStationSystemAndTables) {
          0x280B0 + 43891 + 19 * 15 + 11,
          {0xFF, 0xFF, 0xFF, 0xFF}},
         {Edition::VOZU, "bar product 1", [] { set_hotel_bar_terminal(1, "COLA"); },
-         0x7E118 + 300 + 22, chars("COLA", 21)},
+         0x7E118 + 300 + 22, textBytes("COLA", 21)},
         {Edition::OKAZU,
          "bar product 99 tax",
          [] { set_hotel_bar_tax_idx(99, 4); },
@@ -79,9 +69,9 @@ TEST(HotelData, GoldenOffsetsOfStationSystemAndTables) {
          0x280B0 + 43891 + 2596 + 45,
          {0x03, 0xE7}},
         {Edition::OKAZU, "call rate 5 name", [] { set_hotel_call_percent_type(5, "LOCAL"); },
-         0x30B8 + 45648 + 2648 + 50 + 2, chars("LOCAL", 7)},
+         0x30B8 + 45648 + 2648 + 50 + 2, textBytes("LOCAL", 7)},
         {Edition::VOZU, "payment 9", [] { set_hotel_pay_method_name(9, "CASH"); },
-         0x7E118 + 2650 + 72, chars("CASH", 8)},
+         0x7E118 + 2650 + 72, textBytes("CASH", 8)},
         {Edition::OKAZU,
          "tax 4",
          [] { set_hotel_tax_rate(4, 9999); },

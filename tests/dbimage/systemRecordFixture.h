@@ -18,6 +18,13 @@ inline Bytes imageBytes() {
     return Bytes(dbImage().data.get(), dbImage().data.get() + dbImage().size);
 }
 
+// A text padded with zeros to its field's width.
+inline Bytes textBytes(const std::string& text, size_t width) {
+    Bytes bytes(text.begin(), text.end());
+    bytes.resize(width, 0);
+    return bytes;
+}
+
 // "" when both images are equal, else where they first differ (a whole-image dump helps no one).
 inline std::string firstDifference(const Bytes& actual, const Bytes& expected) {
     if (actual == expected) return "";

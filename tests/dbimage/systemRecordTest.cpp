@@ -9,21 +9,12 @@
 #include <functional>
 #include <numeric>
 
-namespace {
-
-Bytes text(const std::string& s, size_t width) {
-    Bytes b(s.begin(), s.end());
-    b.resize(width, 0);
-    return b;
-}
-
-} // namespace
-
 TEST(SystemRecord, GoldenOffsetsOfEveryEdition) {
     const GoldenWrite cases[] = {
-        {Edition::VOZU, "site name", [] { set_sys_site_name("SITE"); }, 0x7214A, text("SITE", 24)},
+        {Edition::VOZU, "site name", [] { set_sys_site_name("SITE"); }, 0x7214A,
+         textBytes("SITE", 24)},
         {Edition::VOZU, "admin password", [] { set_sys_admin_password("1234"); }, 0x720B0 + 275,
-         text("1234", 4)},
+         textBytes("1234", 4)},
         {Edition::VOZU,
          "contact 2 station",
          [] { set_sys_ext_ctrl_asc_stn(2, 0x102); },
