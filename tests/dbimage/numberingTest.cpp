@@ -360,9 +360,10 @@ TEST(Numbering, ForwardChains) {
     EXPECT_EQ(FindForwardChainEnd({40, 0}), 40);
     EXPECT_EQ(FindForwardChainEnd({41, 0}), 41);
 
-    set_sys_main_atd_sta_no(0, 20);
-    set_sys_main_atd_sta_no(1, 30);
-    set_sys_main_atd_sta_no(3, 1500); // a networked station
+    // The setter takes the word in the image's byte order.
+    set_sys_main_atd_sta_no(0, SwapWord(20));
+    set_sys_main_atd_sta_no(1, SwapWord(30));
+    set_sys_main_atd_sta_no(3, SwapWord(1500)); // a networked station
     EXPECT_EQ(IsAttendantForwardTarget(22), 1);
     EXPECT_EQ(IsAttendantForwardTarget(30), 1);
     EXPECT_EQ(IsAttendantForwardTarget(20), 0);

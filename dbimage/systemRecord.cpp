@@ -1,0 +1,51 @@
+#include "systemRecord.h"
+
+namespace {
+
+// clang-format off
+// The protected system data's time flag, raised whenever Network Time / Date is written; only the
+// reference edition gives its place.
+//                                   section    VOZU              RIZO     MUZO     OFFICE   OKAZU
+constexpr BitField psysTimeFlag{Sec::File,      {at(0xF00C2, 7),  kAbsent, kAbsent, kAbsent, kAbsent}};
+// The SMDR call records the switch keeps; the older KAZU hotel edition has no interface service.
+//                                   section    VOZU      RIZO     MUZO     OFFICE   OKAZU
+constexpr BytesField smdrRecordArea{Sec::File,  {0x1240B0, 0xA30B0, 0x418F8, 0x32258, kAbsent},
+                                    /* length */ {812044,   357041,  122604,  80604,   0}};
+// clang-format on
+
+} // namespace
+
+void set_sys_network_time_date(uint8_t v) {
+    write(sysNetworkTimeDate, 0, v);
+    write(psysTimeFlag, 0, 1);
+}
+
+uint8_t get_sys_pulse_dial_ratio() {
+    return byteOf(sysPulseDial5050) ? 2 : byteOf(sysPulseDial6633);
+}
+
+void set_sys_pulse_dial_ratio(uint8_t v) {
+    write(sysPulseDial5050, 0, v == 2);
+    if (v != 2) write(sysPulseDial6633, 0, v);
+}
+
+void set_sys_smdr_interface_service(uint8_t v) {
+    write(sysSmdrInterfaceService, 0, v);
+    if (get_sys_smdr_interface_service() == 1) write(smdrRecordArea, 0, std::string());
+}
+
+void set_sys_lcr_time_zone(int z, int p, uint8_t start, uint8_t end) {
+    if (!isLcrPeriod(z, p)) return;
+    write(sysLcrTimeZoneStart, 0, start, 3 * z + p);
+    write(sysLcrTimeZoneEnd, 0, end, 3 * z + p);
+}
+
+void set_sys_icm_tenancy_acce_grp_bit(int g, int k) {
+    if (isIcmTenancyGrp(g) && isIcmTenancyGrp(k))
+        set_sys_icm_tenancy_acce_grp(g, get_sys_icm_tenancy_acce_grp(g) | (1u << k));
+}
+
+void clear_sys_icm_tenancy_acce_grp_bit(int g, int k) {
+    if (isIcmTenancyGrp(g) && isIcmTenancyGrp(k))
+        set_sys_icm_tenancy_acce_grp(g, get_sys_icm_tenancy_acce_grp(g) & ~(1u << k));
+}
