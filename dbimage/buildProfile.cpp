@@ -35,6 +35,7 @@ constexpr BuildProfile kVozu{
         {0, 0, 1},              // File
         {0x2E5393, 38, 72},   // NetNumPlan
         {0x730B0, 11, 54},     // SlotCfg
+        {0x262690, 100, 601},  // ProtStation2
     }},
     .stnBitAreaBytes = 13,
     .colBitAreaBytes = 5,
@@ -97,6 +98,7 @@ constexpr BuildProfile kRizo{
         {0, 0, 1},              // File
         {0x140A33, 38, 72},   // NetNumPlan
         {0x280B0, 11, 27},     // SlotCfg
+        {0x14B6AB, 100, 301},  // ProtStation2
     }},
     .stnBitAreaBytes = 13,
     .colBitAreaBytes = 5,
@@ -159,6 +161,7 @@ constexpr BuildProfile kMuzo{
         {0, 0, 1},              // File
         {0x6E2FA, 40, 72},    // NetNumPlan
         {0x8920, 12, 12},      // SlotCfg
+        {0x823E8, 100, 129},   // ProtStation2
     }},
     .stnBitAreaBytes = 13,
     .colBitAreaBytes = 5,
@@ -221,6 +224,7 @@ constexpr BuildProfile kOffice{
         {0, 0, 1},              // File
         {0x4FA54, 40, 72},    // NetNumPlan
         {0x2E64, 12, 10},      // SlotCfg
+        {0x54344, 114, 29},    // ProtStation2
     }},
     .stnBitAreaBytes = 12,
     .colBitAreaBytes = 5,
@@ -283,6 +287,7 @@ constexpr BuildProfile kOldKazu{
         {0, 0, 1},              // File
         {0x451E0, 40, 72},    // NetNumPlan
         {0x30B8, 12, 10},      // SlotCfg
+        {0x4E9D0, 102, 29},    // ProtStation2
     }},
     .stnBitAreaBytes = 12,
     .colBitAreaBytes = 5,

@@ -24,8 +24,9 @@ enum class Sec : uint8_t {
     File,        // the whole image from byte 0: absolute offsets
     NetNumPlan,  // Net_num_pln_tbl inside PGM_NET_STR, 72 plan entries
     SlotCfg,     // Slot_cfg at the start of PGM_SYS_TABLE_STR, slot n in record n-1
+    ProtStation2, // __prot_call_stn_2_data, NO_OF_STNS+1 records
 };
-constexpr int kSectionCount = 15;
+constexpr int kSectionCount = 16;
 
 constexpr int32_t kAbsent = -1;
 
