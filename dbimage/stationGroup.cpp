@@ -1,5 +1,6 @@
 #include "stationGroup.h"
 
+#include "nationTable.h"
 #include "numbering.h"
 #include "numberingTables.h"
 #include "systemRecord.h"
@@ -11,16 +12,6 @@ namespace {
 const PerEdition<int> kMembers{{32, 32, 32, 26, 26}};
 const PerEdition<uint8_t> kVoiceMailSmdiPort{{4, 4, 0, 0, 0}};
 constexpr int kPilotRange = 3; // the group pilots' range of the numbering table
-
-// Nation codes the defaults depend on.
-constexpr uint16_t kUnitedKingdom = 0x44FF;
-constexpr uint16_t kDenmark = 0x45FF;
-constexpr uint16_t kSweden = 0x46FF;
-constexpr uint16_t kNorway = 0x47FF;
-constexpr uint16_t kFinland = 0x358F;
-constexpr uint16_t kAustralia = 0x61FF;
-constexpr uint16_t kNewZealand = 0x64FF;
-constexpr uint16_t kKorea = 0x82FF;
 
 bool nationIsOneOf(std::initializer_list<uint16_t> nations) {
     const uint16_t nation = get_sys_nation_code();
@@ -42,7 +33,7 @@ void updateFlags(const Field& flags, int group, uint8_t clear, uint8_t set) {
 // Announcement repeat and timers: Norway repeats announcement 2 (flag bit 5) at 10, 30, 60.
 void setAnnouncementDefaults(int group, const Field& annc1, const Field& annc2,
                              const Field& repeat) {
-    const bool norway = nationIsOneOf({kNorway});
+    const bool norway = nationIsOneOf({kNationNorway});
     updateFlags(grpFlags0, group, 0x20, norway ? 0x20 : 0);
     grpStore(annc1, group, norway ? 10 : 15);
     grpStore(annc2, group, norway ? 30 : 0);
@@ -104,14 +95,14 @@ bool IsGroupKeyDefined(uint8_t v) {
 bool SetCircularGroupDefaults(int group) {
     if (!IsGroupNumber(group)) return false;
     // Pick-up, alternate if no member and the three auto drops cleared; pilot hunt by nation.
-    const bool pilotHunt = !nationIsOneOf({kSweden, kKorea});
+    const bool pilotHunt = !nationIsOneOf({kNationSweden, kNationKorea});
     updateFlags(grpFlags0, group, 0xDE, pilotHunt ? 0x10 : 0);
     setAnnouncementDefaults(group, grpCirTermAnnc1QueTmr, grpCirTermAnnc2QueTmr,
                             grpCirTermQueRptAnnc2Tmr);
     grpStore(grpCirTermAnnc1Loc, group, 0);
     grpStore(grpCirTermAnnc2Loc, group, 0);
     grpStore(grpCirTermOverflowTmr, group,
-             overflowTimer({kUnitedKingdom, kSweden, kNorway, kDenmark}));
+             overflowTimer({kNationUnitedKingdom, kNationSweden, kNationNorway, kNationDenmark}));
     grpStore(grpCirTermOverflowDest, group, 0);
     grpStore(grpCirTermMusicSrc, group, 0);
     grpStore(grpCirTermWrapUpTmr, group, 2);
@@ -126,18 +117,19 @@ bool SetUcdGroupDefaults(int group) {
     if (!IsGroupNumber(group)) return false;
     // Bits 7, 6, 1, 0 cleared, ACD warning tone (3) set, bit 4 by nation, overflow auto drop
     // cleared; Norway also queues calls (bit 2).
-    const bool norway = nationIsOneOf({kNorway});
-    const uint8_t set = (nationIsOneOf({kSweden}) ? 0 : 0x10) | 0x08 | (norway ? 0x04 : 0);
+    const bool norway = nationIsOneOf({kNationNorway});
+    const uint8_t set = (nationIsOneOf({kNationSweden}) ? 0 : 0x10) | 0x08 | (norway ? 0x04 : 0);
     updateFlags(grpFlags0, group, 0xD7, set);
     updateFlags(grpUcdFlags1, group, 0x80, 0);
     setAnnouncementDefaults(group, grpUcdAnnc1QueTmr, grpUcdAnnc2QueTmr, grpUcdQueRptAnnc2Tmr);
     grpStore(grpUcdAnnc1Loc, group, 0);
     grpStore(grpUcdAnnc2Loc, group, 0);
     grpStore(grpUcdOverflowTmr, group,
-             overflowTimer({kUnitedKingdom, kFinland, kSweden, kNorway, kDenmark}));
+             overflowTimer({kNationUnitedKingdom, kNationFinland, kNationSweden, kNationNorway,
+                            kNationDenmark}));
     grpStore(grpUcdOverflowDest, group, 0);
     grpStore(grpUcdMusicSrc, group, 0);
-    grpStore(grpUcdWrapUpTmr, group, nationIsOneOf({kFinland}) ? 0 : 2);
+    grpStore(grpUcdWrapUpTmr, group, nationIsOneOf({kNationFinland}) ? 0 : 2);
     grpStore(grpUcdAltDest, group, 0);
     grpStore(grpUcdSuperTmr, group, 30);
     grpStore(grpUcdSuperCallCnt, group, 0);
@@ -156,7 +148,7 @@ bool SetRingGroupDefaults(int group) {
     grpStore(grpRingAnnc1Loc, group, 0);
     grpStore(grpRingAnnc2Loc, group, 0);
     grpStore(grpRingOverflowTmr, group,
-             overflowTimer({kUnitedKingdom, kSweden, kNorway, kDenmark}));
+             overflowTimer({kNationUnitedKingdom, kNationSweden, kNationNorway, kNationDenmark}));
     grpStore(grpRingWrapUpTmr, group, 2);
     grpStore(grpRingOverflowDest, group, 0);
     grpStore(grpRingMusicSrc, group, 0);
@@ -173,10 +165,11 @@ bool SetVoiceMailGroupDefaults(int group) {
     grpStore(grpVmQueRptAnnc2Tmr, group, 0);
     grpStore(grpVmAnnc1Loc, group, 0);
     grpStore(grpVmAnnc2Loc, group, 0);
-    grpStore(grpVmOverflowTmr, group, overflowTimer({kUnitedKingdom, kSweden, kDenmark}));
+    grpStore(grpVmOverflowTmr, group,
+             overflowTimer({kNationUnitedKingdom, kNationSweden, kNationDenmark}));
     grpStore(grpVmOverflowDest, group, 0);
     grpStore(grpVmMusicSrc, group, 0);
-    grpStore(grpVmWrapUpTmr, group, nationIsOneOf({kAustralia, kNewZealand}) ? 8 : 2);
+    grpStore(grpVmWrapUpTmr, group, nationIsOneOf({kNationAustralia, kNationNewZealand}) ? 8 : 2);
     grpStore(grpVmNoAnsTmr, group, 15);
     grpStore(grpVmPutVoiceMail, group, 1);
     grpStore(grpVmGetVoiceMail, group, 2);

@@ -227,9 +227,10 @@ TEST(StationGroup, DefaultsFollowTheNation) {
          {0, 0, 0, 0, 0, 0x3F}},
     };
     ScopedEdition scoped(Edition::VOZU);
+    installBlankImage();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        installBlankImage();
+        std::fill(groupRecord(5), groupRecord(6), 0);
         set_sys_nation_code(c.nation);
         set_grp_member(5, 0, 17);
         groupRecord(5)[65] = 0xFF; // every flag set before
