@@ -106,42 +106,28 @@ std::string pagingLabel(uint16_t data1) {
     return " INT PAGE #" + std::to_string(data1);
 }
 
+// clang-format off
 std::string featureSubCodeLabel(uint16_t sub) {
     switch (sub) {
-    case 1:
-        return " ATD CALL";
-    case 23:
-        return " STA NAME REGISTER";
-    case 30:
-        return " AUTHOR CODE REG";
-    case 31:
-        return " AUTHOR CODE CHG";
-    case 32:
-        return " SPEAKER PHONE MODE";
-    case 33:
-        return " HEADSET RING MODE";
-    case 41:
-        return " LCD LANGUAGE CHANGE";
-    case 43:
-        return " STA CLIR";
-    case 46:
-        return " DID CALL WAIT ";
-    case 48:
-        return " ATD CALL Q";
-    case 53:
-        return " E-MIC HEADSET";
-    case 54:
-        return " ENBLOCK MODE";
-    case 59:
-        return kOlderKeys() ? " USER KEY" : " Call Log Display";
-    case 62:
-        return " BLUETOOTH REGISTER";
-    case 63:
-        return " BLUETOOTH USAGE";
-    default:
-        return " USER KEY";
+    case 1: return " ATD CALL";
+    case 23: return " STA NAME REGISTER";
+    case 30: return " AUTHOR CODE REG";
+    case 31: return " AUTHOR CODE CHG";
+    case 32: return " SPEAKER PHONE MODE";
+    case 33: return " HEADSET RING MODE";
+    case 41: return " LCD LANGUAGE CHANGE";
+    case 43: return " STA CLIR";
+    case 46: return " DID CALL WAIT ";
+    case 48: return " ATD CALL Q";
+    case 53: return " E-MIC HEADSET";
+    case 54: return " ENBLOCK MODE";
+    case 59: return kOlderKeys() ? " USER KEY" : " Call Log Display";
+    case 62: return " BLUETOOTH REGISTER";
+    case 63: return " BLUETOOTH USAGE";
+    default: return " USER KEY";
     }
 }
+// clang-format on
 
 std::optional<std::string> hotelLabel(uint16_t sub) {
     static const char* const kLabels[] = {
@@ -185,107 +171,60 @@ int significantNibbles(uint32_t code) {
 
 } // namespace
 
+// clang-format off
 std::optional<std::string> FlexKeyLabel(uint16_t feature, uint16_t data1) {
     switch (feature) {
-    case 17:
-        return numberLabel(" HUNT PILOT ", GetGroupPilotNumber(data1));
-    case 21:
-        return " SPEED";
-    case 22:
-        return data1 == 12 ? " SAVE NUMBER REDIAL" : " REDIAL";
-    case 25:
-        return " FLASH";
-    case 26:
-        return " CONFERENCE";
-    case 27:
-        return " MUTE";
-    case 28:
-        return " CALL BK";
-    case 29:
-        return " DND/FWD";
-    case 31:
-        return " ICM KEY";
-    case 32:
-        return " MONITOR KEY";
-    case 51:
-        return choice(data1, {{0, " DIR PICKUP"}, {1, " GROUP CALL PICKUP"}});
-    case 52:
-        return " BACK GROUND MUSIC";
-    case 53:
-        return " UNA";
-    case 54:
-        return choice(data1, {{1, " WAKEUP SET"}, {2, " WAKEUP ERASE"}}).value_or(" EMPTY");
-    case 55:
-        return " DIFFER RING";
-    case 56:
-        return " INTRUSION";
-    case 57:
-        return featureSubCodeLabel(data1);
-    case 58:
-        return " CAMP ON";
-    case 68:
-        return pagingLabel(data1);
-    case 72:
-        return " MEET ME PAGE";
-    case 74:
-        return " ALARM RESET";
-    case 90:
-        return " COLR";
-    case 91:
-        return " PAGER CALL";
-    case 107:
-        return " DOOR OPEN " + std::to_string(data1);
-    case 113:
-        return " ACCOUNT CODE";
-    case 114:
-        return numberLabel("  ACD STATS ", GetGroupPilotNumber(data1));
-    case 118:
-        return std::string(" CALL PARK ") + (data1 < 10 ? "0" : "") + std::to_string(data1);
-    case 120:
-        return choice(
-            data1,
-            {{1, " COS DOWN"}, {2, " COS RESTORE"}, {5, " WALKING COS"}, {6, " COS CHANGE"}});
-    case 125:
-        return hotelLabel(data1);
-    case 132:
-        return choice(data1, {{1, " PRE MSG ACTIVATION"}, {4, " SET CUSTOM MSG"}});
-    case 137:
-        return " USER KEY";
-    case 140:
-        return numberLabel(" UCD DND ", GetGroupPilotNumber(data1));
-    case 141:
-        return " UNIV CANCEL";
-    case 143:
-        return choice(
-            data1,
-            {{1, " REC USER GREETING"}, {4, " LISTEN STA STATUS"}, {6, " ERASE USER GREETING"}});
-    case 155:
-        return " KEYPAD FACILITY KEY";
-    case 157:
-        return " TWO WAY RECORD";
-    case 191:
-        return IsStationPort(data1) && !kOlderKeys() ? " EXEC DND" : " ATD DND";
-    case 199:
-        return choice(data1, {{1, " AGENT LOG-IN "}, {2, " AGENT LOG-OUT"}}).value_or(" EMPTY  ");
-    case 200:
-        return " CONF ROOM NO " + std::to_string(data1) + " ";
-    case 209:
-        return choice(data1, {{0, " CONF ROOM DEACT"},
-                              {1, " CONF ROOM ACT"},
-                              {2, " CONF ROOM MON"},
-                              {3, " CONF ROOM DEL"}})
-            .value_or(" EMPTY");
-    case 211:
-        return (data1 & 0xFF) == 1 && !kOlderKeys() ? " DISA RESTRICTION" : " DID RESTRICTION";
-    case 212:
-        return " CALL RECORD";
+    case 17: return numberLabel(" HUNT PILOT ", GetGroupPilotNumber(data1));
+    case 21: return " SPEED";
+    case 22: return data1 == 12 ? " SAVE NUMBER REDIAL" : " REDIAL";
+    case 25: return " FLASH";
+    case 26: return " CONFERENCE";
+    case 27: return " MUTE";
+    case 28: return " CALL BK";
+    case 29: return " DND/FWD";
+    case 31: return " ICM KEY";
+    case 32: return " MONITOR KEY";
+    case 51: return choice(data1, {{0, " DIR PICKUP"}, {1, " GROUP CALL PICKUP"}});
+    case 52: return " BACK GROUND MUSIC";
+    case 53: return " UNA";
+    case 54: return choice(data1, {{1, " WAKEUP SET"}, {2, " WAKEUP ERASE"}}).value_or(" EMPTY");
+    case 55: return " DIFFER RING";
+    case 56: return " INTRUSION";
+    case 57: return featureSubCodeLabel(data1);
+    case 58: return " CAMP ON";
+    case 68: return pagingLabel(data1);
+    case 72: return " MEET ME PAGE";
+    case 74: return " ALARM RESET";
+    case 90: return " COLR";
+    case 91: return " PAGER CALL";
+    case 107: return " DOOR OPEN " + std::to_string(data1);
+    case 113: return " ACCOUNT CODE";
+    case 114: return numberLabel("  ACD STATS ", GetGroupPilotNumber(data1));
+    case 118: return std::string(" CALL PARK ") + (data1 < 10 ? "0" : "") + std::to_string(data1);
+    case 120: return choice(data1, {{1, " COS DOWN"}, {2, " COS RESTORE"}, {5, " WALKING COS"},
+                                    {6, " COS CHANGE"}});
+    case 125: return hotelLabel(data1);
+    case 132: return choice(data1, {{1, " PRE MSG ACTIVATION"}, {4, " SET CUSTOM MSG"}});
+    case 137: return " USER KEY";
+    case 140: return numberLabel(" UCD DND ", GetGroupPilotNumber(data1));
+    case 141: return " UNIV CANCEL";
+    case 143: return choice(data1, {{1, " REC USER GREETING"}, {4, " LISTEN STA STATUS"},
+                                    {6, " ERASE USER GREETING"}});
+    case 155: return " KEYPAD FACILITY KEY";
+    case 157: return " TWO WAY RECORD";
+    case 191: return IsStationPort(data1) && !kOlderKeys() ? " EXEC DND" : " ATD DND";
+    case 199: return choice(data1, {{1, " AGENT LOG-IN "}, {2, " AGENT LOG-OUT"}}).value_or(" EMPTY  ");
+    case 200: return " CONF ROOM NO " + std::to_string(data1) + " ";
+    case 209: return choice(data1, {{0, " CONF ROOM DEACT"}, {1, " CONF ROOM ACT"},
+                                    {2, " CONF ROOM MON"}, {3, " CONF ROOM DEL"}}).value_or(" EMPTY");
+    case 211: return (data1 & 0xFF) == 1 && !kOlderKeys() ? " DISA RESTRICTION" : " DID RESTRICTION";
+    case 212: return " CALL RECORD";
     case kCallForStation:
-        if (kOlderKeys()) return " EMPTY";
-        return numberLabel(" CALL FOR STA ", get_stn_logical_no(data1));
-    default:
-        return " EMPTY";
+        return kOlderKeys() ? " EMPTY" : numberLabel(" CALL FOR STA ", get_stn_logical_no(data1));
+    default: return " EMPTY";
     }
 }
+// clang-format on
 
 bool FormatFlexKeyLabel(StationId id, int button, std::string& label) {
     const std::optional<std::string> text =
