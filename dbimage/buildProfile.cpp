@@ -43,6 +43,7 @@ constexpr BuildProfile kVozu{
         {0x80734, 3, 1000},     // RerouteDid: SysTable + 54916
         {0x2DF0B0, 25, 601},    // MobileTbl
         {0x2D9B83, 17, 101},    // IncCli: after the End_mark byte
+        {0x262690, 100, 601},  // ProtStation2
     }},
     .stnBitAreaBytes = 13,
     .colBitAreaBytes = 5,
@@ -113,6 +114,7 @@ constexpr BuildProfile kRizo{
         {0x3484E, 3, 1000},     // RerouteDid: SysTable + 51102
         {0x18C0B0, 25, 301},    // MobileTbl
         {0x184787, 17, 101},    // IncCli: after the End_mark byte
+        {0x14B6AB, 100, 301},  // ProtStation2
     }},
     .stnBitAreaBytes = 13,
     .colBitAreaBytes = 5,
@@ -183,6 +185,7 @@ constexpr BuildProfile kMuzo{
         {0x14F8E, 4, 1000},     // RerouteDid: SysTable + 50798
         {0x9F414, 26, 129},     // MobileTbl
         {0x9C1F0, 18, 101},     // IncCli: End_mark, a pad byte, then the entries
+        {0x823E8, 100, 129},   // ProtStation2
     }},
     .stnBitAreaBytes = 13,
     .colBitAreaBytes = 5,
@@ -253,6 +256,7 @@ constexpr BuildProfile kOffice{
         {0xE5EE, 4, 1000},      // RerouteDid: SysTable + 46986
         {0x6BF9A, 26, 29},      // MobileTbl
         {0x68980, 18, 101},     // IncCli: End_mark, a pad byte, then the entries
+        {0x54344, 114, 29},    // ProtStation2
     }},
     .stnBitAreaBytes = 12,
     .colBitAreaBytes = 5,
@@ -323,6 +327,7 @@ constexpr BuildProfile kOldKazu{
         {0xF412, 4, 1000},      // RerouteDid: SysTable + 50010
         {0x66446, 26, 29},      // MobileTbl
         {kAbsent, 18, 101},     // IncCli: none
+        {0x4E9D0, 102, 29},    // ProtStation2
     }},
     .stnBitAreaBytes = 12,
     .colBitAreaBytes = 5,

@@ -25,16 +25,17 @@ enum class Sec : uint8_t {
     NetNumPlan,  // Net_num_pln_tbl inside PGM_NET_STR, 72 plan entries
     SlotCfg,     // Slot_cfg at the start of PGM_SYS_TABLE_STR, slot n in record n-1
     // System and extension tables whose entries the padded editions lengthen.
-    LcrLdt,     // Lcr_ldt: entries 0-249 and the work entry 250
-    LcrDmt,     // Lcr_dmt: 100 entries
-    DidConv,    // Did_conv_table: 1000 entries
-    MsnTbl,     // Msn_tbl: 250 entries
-    SpdZone,    // Spd_zone_table: 10 zones
-    RerouteDid, // REROUTE_DID_TBL_STR: 1000 entries
-    MobileTbl,  // Mobile_tbl: one entry per port 0..NO_OF_STNS
-    IncCli,     // iclid_tbl of __prot_inc_clid_table: the work entry 0 and entries 1-100
+    LcrLdt,       // Lcr_ldt: entries 0-249 and the work entry 250
+    LcrDmt,       // Lcr_dmt: 100 entries
+    DidConv,      // Did_conv_table: 1000 entries
+    MsnTbl,       // Msn_tbl: 250 entries
+    SpdZone,      // Spd_zone_table: 10 zones
+    RerouteDid,   // REROUTE_DID_TBL_STR: 1000 entries
+    MobileTbl,    // Mobile_tbl: one entry per port 0..NO_OF_STNS
+    IncCli,       // iclid_tbl of __prot_inc_clid_table: the work entry 0 and entries 1-100
+    ProtStation2, // __prot_call_stn_2_data, NO_OF_STNS+1 records
 };
-constexpr int kSectionCount = 23;
+constexpr int kSectionCount = 24;
 
 constexpr int32_t kAbsent = -1;
 
@@ -127,8 +128,7 @@ inline int NO_OF_SLOTS() { return activeProfile().noOfSlots; }
 inline int32_t DbImageSize() { return activeProfile().dbImageSize; }
 
 // A constant that differs by edition, written in the column order of the field tables.
-template <class T>
-struct PerEdition {
+template <class T> struct PerEdition {
     std::array<T, kEditionCount> value;
     T operator()() const { return value[static_cast<int>(activeEdition())]; }
 };

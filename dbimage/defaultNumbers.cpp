@@ -2,6 +2,7 @@
 
 #include "buildProfile.h"
 #include "digitCodec.h"
+#include "nationTable.h"
 #include "numbering.h"
 #include "systemRecord.h"
 
@@ -14,16 +15,9 @@ namespace {
 
 constexpr int kPlanTypes = 8;
 
-// Nation codes with defaults of their own.
-constexpr uint16_t kSouthAfrica = 0x27FF;
-constexpr uint16_t kSweden = 0x46FF;
-constexpr uint16_t kAustralia = 0x61FF;
-constexpr uint16_t kNewZealand = 0x64FF;
-constexpr uint16_t kKorea = 0x82FF;
-constexpr uint16_t kFinland = 0x358F;
-constexpr uint16_t kMarulo = 0xB27F;
 // Where the attendant is 9 and the first CO group 0 under plan type 0.
-constexpr uint16_t kZeroForCoNations[] = {kSouthAfrica, 0x31FF, 0x32FF, 0x34FF, 0x45FF, 0x55FF};
+constexpr uint16_t kZeroForCoNations[] = {
+    kNationSouthAfrica, 0x31FF, 0x32FF, 0x34FF, 0x45FF, 0x55FF};
 
 // A default as dial text: "" is the empty number, nullptr no number (0xFFFF).
 using DigitText = const char*;
@@ -170,7 +164,8 @@ constexpr DigitText kExtraDefaults[7][kPlanTypes] = {
 constexpr int kPlan6PageZoneLimit = 19;
 
 bool hasAustraliaPlan2(uint16_t nation, int plan) {
-    return nation == kAustralia && plan == 2 && activeProfile().australiaPlan2StationStart != 0;
+    return nation == kNationAustralia && plan == 2 &&
+           activeProfile().australiaPlan2StationStart != 0;
 }
 
 // The national overrides of single feature v (a VOZU index); nothing when none applies.
@@ -180,19 +175,19 @@ std::optional<uint16_t> nationalDefault(int v, int plan, uint16_t nation) {
         if (v == 836) return codeOf("0");
         if (v == 805) return codeOf("9");
     }
-    if (nation == kSweden && plan == 6 && (v == 824 || v == 825)) return kNoNumber;
+    if (nation == kNationSweden && plan == 6 && (v == 824 || v == 825)) return kNoNumber;
     if (hasAustraliaPlan2(nation, plan)) {
         for (const AustraliaDefault& row : kAustraliaPlan2)
             if (row.vozuIndex == v) return codeOf(row.number);
     }
-    if ((nation == kAustralia || nation == kNewZealand) && plan == 3) {
+    if ((nation == kNationAustralia || nation == kNationNewZealand) && plan == 3) {
         if (v == 819) return codeOf("566");
         if (v == 820) return codeOf("567");
         if (v == 821) return codeOf("*9");
         if (v == 845) return codeOf("*7");
     }
-    if (nation == kKorea && plan == 1 && v == 829) return codeOf("**");
-    if (nation == kMarulo) {
+    if (nation == kNationKorea && plan == 1 && v == 829) return codeOf("**");
+    if (nation == kNationMarulo) {
         if (v == 836) return codeOf("0");
         if (v == 805)
             return codeOf(plan == 3 && !activeProfile().maruloAttendantAlwaysNine ? "1" : "9");
@@ -221,7 +216,8 @@ uint16_t stationDefault(int k, int plan, uint16_t nation) {
     case 6:
         return k <= 200 ? numberFrom(p.stationNumberStart[6]) : kNoNumber;
     case 7:
-        if (nation == kFinland) return k <= 59 ? numberFrom(p.stationNumberStart[5]) : kNoNumber;
+        if (nation == kNationFinland)
+            return k <= 59 ? numberFrom(p.stationNumberStart[5]) : kNoNumber;
         return numberFrom(p.stationNumberStart[7]);
     default:
         return numberFrom(hasAustraliaPlan2(nation, plan) ? p.australiaPlan2StationStart

@@ -9,10 +9,10 @@ namespace {
 
 int editionIndex() { return static_cast<int>(activeEdition()); }
 
-uint8_t* elementBytes(Sec sec, int32_t off, int rec, int elem, int32_t elemStride,
+uint8_t* elementBytes(Sec sec, int32_t off, int rec, int elem, const Stride& elemStride,
                       int32_t elemCount, size_t len) {
     if (elem < 0 || elem >= elemCount || off == kAbsent) return nullptr;
-    return fieldBytes(sec, off + elem * elemStride, rec, len);
+    return fieldBytes(sec, off + elem * elemStride.by[editionIndex()], rec, len);
 }
 
 size_t byteLength(const Field& f) { return f.width <= 8 ? 1 : f.width / 8u; }

@@ -10,6 +10,15 @@
 
 enum Order : uint8_t { BE, LE }; // LE: the few words the switch stores unswapped
 
+// Distance between the elements of an array inside a record: one value, or one per edition
+// where the element size moves between editions.
+struct Stride {
+    std::array<int32_t, kEditionCount> by{};
+    constexpr Stride(int32_t all = 0) : by{all, all, all, all, all} {}
+    constexpr Stride(int32_t vozu, int32_t rizo, int32_t muzo, int32_t office, int32_t okazu)
+        : by{vozu, rizo, muzo, office, okazu} {}
+};
+
 // One field of a record: where it lies in each edition, its bits and its byte order.
 // An offset of kAbsent means the edition has no such field.
 struct Field {
@@ -18,7 +27,7 @@ struct Field {
     uint8_t bit = 0;   // lowest bit of a field narrower than a byte
     uint8_t width = 8; // bits: 1..8, 16 or 32
     Order order = BE;
-    int32_t elemStride = 0; // arrays inside a record: distance between elements
+    Stride elemStride = 0; // arrays inside a record: distance between elements
     int32_t elemCount = 1;
 };
 
@@ -37,7 +46,7 @@ struct BytesField {
     Sec sec;
     std::array<int32_t, kEditionCount> off;
     std::array<int32_t, kEditionCount> len;
-    int32_t elemStride = 0;
+    Stride elemStride = 0;
     int32_t elemCount = 1;
 };
 

@@ -3,6 +3,18 @@
 #include <cstdint>
 #include <span>
 
+// NationCodes that select defaults of their own.
+constexpr uint16_t kNationSouthAfrica = 0x27FF;
+constexpr uint16_t kNationUnitedKingdom = 0x44FF;
+constexpr uint16_t kNationDenmark = 0x45FF;
+constexpr uint16_t kNationSweden = 0x46FF;
+constexpr uint16_t kNationNorway = 0x47FF;
+constexpr uint16_t kNationFinland = 0x358F;
+constexpr uint16_t kNationAustralia = 0x61FF;
+constexpr uint16_t kNationNewZealand = 0x64FF;
+constexpr uint16_t kNationKorea = 0x82FF;
+constexpr uint16_t kNationMarulo = 0xB27F;
+
 // A nation of the nation lists: its name and the NationCode the system record stores (the
 // country calling code in dial nibbles, left-aligned and padded with 0xF).
 struct Nation {

@@ -4,6 +4,7 @@
 #include "dbimage/dbImage.h"
 #include "dbimage/stationWorkTable.h"
 #include "tests/fixtures/images.h"
+#include "tests/fixtures/memoryImage.h"
 #include "tests/fixtures/session.h"
 
 #include <gtest/gtest.h>
@@ -17,11 +18,6 @@ const std::vector<std::string> kArrangedLines = {
     "[Message] __prot_pgm_col_data bit area is arranged.",
     "[Message] __prot_pgm_sys_data bit area is arranged.",
 };
-
-Bytes imageBytes() {
-    const DbImage& image = dbImage();
-    return Bytes(image.data.get(), image.data.get() + image.size);
-}
 
 std::vector<fs::path> filesIn(const fs::path& dir) {
     std::vector<fs::path> out;

@@ -3,6 +3,7 @@
 #include "dbimage/field.h"
 #include "dbimage/stationRecord.h"
 #include "tests/fixtures/images.h"
+#include "tests/fixtures/memoryImage.h"
 #include "tests/fixtures/session.h"
 
 #include <gtest/gtest.h>
@@ -11,16 +12,6 @@ namespace {
 
 constexpr Edition kAll[] = {Edition::VOZU, Edition::RIZO, Edition::MUZO, Edition::Office,
                             Edition::OKAZU};
-
-// Loads a zeroed image of the active edition, with the given bytes placed in file order.
-void loadWith(const Bytes& file) {
-    TempDir dir;
-    writeFile(dir / "T.USR", file);
-    RecordingReporter reporter;
-    ASSERT_TRUE(loadDbFile(dir / "T.USR", reporter));
-}
-
-Bytes imageBytes() { return Bytes(dbImage().data.get(), dbImage().data.get() + dbImage().size); }
 
 } // namespace
 
@@ -57,7 +48,7 @@ TEST(Layout, VozuStationAndCoLineArraysLieWhereTheSwitchPutsThem) {
     file[0x15B90 + 22] = 0x11; // station record 600 starts at 0xB0 + 148 x 600
     file[0x15C24 - 1] = 0xAB;  // its last byte, before 0x15C24
     file[0x160B0] = 0x80;      // first byte of CO line record 0
-    loadWith(file);
+    loadFileImage(file);
     EXPECT_EQ(get_stn_type(600), 0x11);
     EXPECT_EQ(dbImage().data[0x15C24 - 1], 0xAB) << "outside the bit area";
     EXPECT_EQ(dbImage().data[0x160B0], 0x01) << "CO line record 0 is arranged";
@@ -78,7 +69,7 @@ TEST(Layout, StationTypeGoldenOffsets) {
         ScopedEdition scoped(c.edition);
         Bytes file = makeImage(c.edition);
         file[c.offset] = 0x5C;
-        loadWith(file);
+        loadFileImage(file);
         EXPECT_EQ(get_stn_type(3), 0x5C);
         const Bytes before = imageBytes();
         set_stn_type(3, 0x07);
@@ -106,7 +97,7 @@ TEST(Field, ReadsAndWritesWordsBitsAndBytesInTheirOrder) {
     file[0x340] = 0x10;
     file[0x350] = 'A';
     file[0x354] = 'Z';
-    loadWith(file);
+    loadFileImage(file);
 
     EXPECT_EQ(read(be16), 0x1234u);
     EXPECT_EQ(read(le16), 0x1234u);
@@ -146,7 +137,7 @@ TEST(Field, AbsentOrOutOfRangeFieldsReadNothingAndWriteNothing) {
         SCOPED_TRACE(editionName(edition));
         ScopedEdition scoped(edition);
         EXPECT_FALSE(read(stnByte, 1).has_value()) << "nothing is loaded";
-        loadWith(randomImage(edition, 3));
+        loadFileImage(randomImage(edition, 3));
         const Bytes before = imageBytes();
         const int records = activeProfile().section(Sec::Station).count;
 
