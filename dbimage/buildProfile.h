@@ -24,8 +24,15 @@ enum class Sec : uint8_t {
     File,        // the whole image from byte 0: absolute offsets
     NetNumPlan,  // Net_num_pln_tbl inside PGM_NET_STR, 72 plan entries
     SlotCfg,     // Slot_cfg at the start of PGM_SYS_TABLE_STR, slot n in record n-1
+    NetCoFeat,   // Net_co_feat inside PGM_NET_STR, one entry per CO line 0..NO_OF_COLS
+    NetIdx,      // __prot_net_idx, the wildcard index over the networking plan
+    SipBoard,    // __prot_sip_brd_data, one per slot 0..NO_OF_SLOTS (older KAZU: one record)
+    IphBlock,    // __prot_pgm_iphone_data
+    Novxm,       // Novxm records of __prot_pgm_iphone_data, gateway r in record r
+    IpPhone,     // Ip_phone records of __prot_pgm_iphone_data, IP phone p in record p
+    IphUser,     // __prot_pgm_iphone_user_data, IP phone p in record p
 };
-constexpr int kSectionCount = 15;
+constexpr int kSectionCount = 22;
 
 constexpr int32_t kAbsent = -1;
 
