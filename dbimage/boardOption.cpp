@@ -19,8 +19,7 @@ uint8_t get_brd_r2_crc_check(int slot) {
 }
 
 void set_brd_r2_crc_check(int slot, uint8_t on) {
-    if (isSlot(slot) && get_tbl_slot_board_id(slot) == kSovxBoardId)
-        write(brdR2CrcCheck, slot, on);
+    if (isSlot(slot) && get_tbl_slot_board_id(slot) == kSovxBoardId) write(brdR2CrcCheck, slot, on);
 }
 
 uint8_t get_brd_distance_coefficient(int slot) {

@@ -92,17 +92,13 @@ inline void set_brd_gk_h245_tunnel(int slot, uint8_t on) { write(brdGkH245Tunnel
 inline uint8_t get_brd_gk_pregranted_arq(int slot) {
     return static_cast<uint8_t>(read(brdGkPregrantedArq, slot).value_or(0));
 }
-inline void set_brd_gk_pregranted_arq(int slot, uint8_t on) {
-    write(brdGkPregrantedArq, slot, on);
-}
+inline void set_brd_gk_pregranted_arq(int slot, uint8_t on) { write(brdGkPregrantedArq, slot, on); }
 inline uint8_t get_brd_gk_out_of_flash(int slot) {
     return static_cast<uint8_t>(read(brdGkOutOfFlash, slot).value_or(0));
 }
 inline void set_brd_gk_out_of_flash(int slot, uint8_t on) { write(brdGkOutOfFlash, slot, on); }
 
-inline std::string get_brd_voip_ip_addr(int slot) {
-    return read(brdVoipIpAddr, slot).value_or("");
-}
+inline std::string get_brd_voip_ip_addr(int slot) { return read(brdVoipIpAddr, slot).value_or(""); }
 inline void set_brd_voip_ip_addr(int slot, const std::string& address) {
     write(brdVoipIpAddr, slot, address);
 }
@@ -112,9 +108,7 @@ inline std::string get_brd_voip_sub_mask(int slot) {
 inline void set_brd_voip_sub_mask(int slot, const std::string& mask) {
     write(brdVoipSubMask, slot, mask);
 }
-inline std::string get_brd_voip_gw_addr(int slot) {
-    return read(brdVoipGwAddr, slot).value_or("");
-}
+inline std::string get_brd_voip_gw_addr(int slot) { return read(brdVoipGwAddr, slot).value_or(""); }
 inline void set_brd_voip_gw_addr(int slot, const std::string& address) {
     write(brdVoipGwAddr, slot, address);
 }
@@ -161,9 +155,7 @@ inline std::string get_brd_gk_ip_addr(int slot) { return read(brdGkIpAddr, slot)
 inline void set_brd_gk_ip_addr(int slot, const std::string& address) {
     write(brdGkIpAddr, slot, address);
 }
-inline std::string get_brd_gk_find_addr(int slot) {
-    return read(brdGkFindAddr, slot).value_or("");
-}
+inline std::string get_brd_gk_find_addr(int slot) { return read(brdGkFindAddr, slot).value_or(""); }
 inline void set_brd_gk_find_addr(int slot, const std::string& address) {
     write(brdGkFindAddr, slot, address);
 }
@@ -178,9 +170,7 @@ inline void set_brd_gk_ras_port(int slot, uint16_t port) { write(brdGkRasPort, s
 inline uint16_t get_brd_gk_signal_port(int slot) {
     return static_cast<uint16_t>(read(brdGkSignalPort, slot).value_or(0));
 }
-inline void set_brd_gk_signal_port(int slot, uint16_t port) {
-    write(brdGkSignalPort, slot, port);
-}
+inline void set_brd_gk_signal_port(int slot, uint16_t port) { write(brdGkSignalPort, slot, port); }
 inline uint8_t get_brd_gk_time_to_live(int slot) {
     return static_cast<uint8_t>(read(brdGkTimeToLive, slot).value_or(0));
 }
@@ -261,9 +251,7 @@ inline uint16_t get_brd_jitter_buf_len(int slot) {
     const uint16_t v = static_cast<uint16_t>(read(brdJitterBufLenRow(), slot).value_or(150));
     return (v >= 50 && v <= 300) || !kBrdReadRules() ? v : 150;
 }
-inline void set_brd_jitter_buf_len(int slot, uint16_t ms) {
-    write(brdJitterBufLenRow(), slot, ms);
-}
+inline void set_brd_jitter_buf_len(int slot, uint16_t ms) { write(brdJitterBufLenRow(), slot, ms); }
 // 0 Fast, 1 Normal.
 inline uint8_t get_brd_h323_mode(int slot) {
     return static_cast<uint8_t>(read(brdH323Mode, slot).value_or(0));

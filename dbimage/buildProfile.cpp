@@ -35,13 +35,13 @@ constexpr BuildProfile kVozu{
         {0, 0, 1},              // File
         {0x2E5393, 38, 72},   // NetNumPlan
         {0x730B0, 11, 54},     // SlotCfg
-        {0x2E40B0 + 23, 12, 401}, // NetCoFeat
-        {0x2E624B, 0, 1},      // NetIdx
-        {0x2F84D0, 174, 55},   // SipBoard
-        {0x2DAACF, 0, 1},      // IphBlock
-        {0x2DAACF + 59, 56, 97},   // Novxm
-        {0x2DAACF + 5491, 45, 97}, // IpPhone
-        {0x2FFAD2, 58, 97},    // IphUser
+        {0x2E40B0 + 23, 12, 401},   // NetCoFeat
+        {0x2E624B, 0, 1},           // NetIdx
+        {0x2F84D0, 174, 55},        // SipBoard
+        {0x2DAACF, 0, 1},           // IphBlock
+        {0x2DAACF + 59, 56, 97},    // Novxm
+        {0x2DAACF + 5491, 45, 97},  // IpPhone
+        {0x2FFAD2, 58, 97},         // IphUser
     }},
     .stnBitAreaBytes = 13,
     .colBitAreaBytes = 5,
@@ -104,13 +104,13 @@ constexpr BuildProfile kRizo{
         {0, 0, 1},              // File
         {0x140A33, 38, 72},   // NetNumPlan
         {0x280B0, 11, 27},     // SlotCfg
-        {0x1400B0 + 23, 12, 201}, // NetCoFeat
-        {0x1418EB, 0, 1},      // NetIdx
-        {0x195759, 174, 28},   // SipBoard
-        {0x187C53, 0, 1},      // IphBlock: inner layout not known
-        {kAbsent, 56, 97},     // Novxm: start not known
-        {kAbsent, 45, 97},     // IpPhone: start not known
-        {0x19BB01, 58, 97},    // IphUser
+        {0x1400B0 + 23, 12, 201},   // NetCoFeat
+        {0x1418EB, 0, 1},           // NetIdx
+        {0x195759, 174, 28},        // SipBoard
+        {0x187C53, 0, 1},           // IphBlock: inner layout not known
+        {kAbsent, 56, 97},          // Novxm: start not known
+        {kAbsent, 45, 97},          // IpPhone: start not known
+        {0x19BB01, 58, 97},         // IphUser
     }},
     .stnBitAreaBytes = 13,
     .colBitAreaBytes = 5,
@@ -173,13 +173,13 @@ constexpr BuildProfile kMuzo{
         {0, 0, 1},              // File
         {0x6E2FA, 40, 72},    // NetNumPlan
         {0x8920, 12, 12},      // SlotCfg
-        {0x6E0F6 + 24, 12, 41},   // NetCoFeat
-        {0x6F242, 0, 1},       // NetIdx
-        {0xA3784, 174, 13},    // SipBoard
-        {0x9DD29, 0, 1},       // IphBlock: inner layout not known
-        {kAbsent, 60, 33},     // Novxm: start not known
-        {kAbsent, 46, 65},     // IpPhone: start not known
-        {0xA765A, 58, 65},     // IphUser
+        {0x6E0F6 + 24, 12, 41},     // NetCoFeat
+        {0x6F242, 0, 1},            // NetIdx
+        {0xA3784, 174, 13},         // SipBoard
+        {0x9DD29, 0, 1},            // IphBlock: inner layout not known
+        {kAbsent, 60, 33},          // Novxm: start not known
+        {kAbsent, 46, 65},          // IpPhone: start not known
+        {0xA765A, 58, 65},          // IphUser
     }},
     .stnBitAreaBytes = 13,
     .colBitAreaBytes = 5,
@@ -242,13 +242,13 @@ constexpr BuildProfile kOffice{
         {0, 0, 1},              // File
         {0x4FA54, 40, 72},    // NetNumPlan
         {0x2E64, 12, 10},      // SlotCfg
-        {0x4F970 + 24, 12, 17},   // NetCoFeat
-        {0x5099C, 0, 1},       // NetIdx
-        {0x74B30, 174, 11},    // SipBoard
-        {0x6AA41, 0, 1},       // IphBlock: inner layout not known
-        {kAbsent, 60, 9},      // Novxm: start not known
-        {kAbsent, 46, 17},     // IpPhone: start not known
-        {0x76DAA, 58, 17},     // IphUser
+        {0x4F970 + 24, 12, 17},     // NetCoFeat
+        {0x5099C, 0, 1},            // NetIdx
+        {0x74B30, 174, 11},         // SipBoard
+        {0x6AA41, 0, 1},            // IphBlock: inner layout not known
+        {kAbsent, 60, 9},           // Novxm: start not known
+        {kAbsent, 46, 17},          // IpPhone: start not known
+        {0x76DAA, 58, 17},          // IphUser
     }},
     .stnBitAreaBytes = 12,
     .colBitAreaBytes = 5,
@@ -311,13 +311,13 @@ constexpr BuildProfile kOldKazu{
         {0, 0, 1},              // File
         {0x451E0, 40, 72},    // NetNumPlan
         {0x30B8, 12, 10},      // SlotCfg
-        {0x450FC + 24, 12, 17},   // NetCoFeat
-        {0x46128, 0, 1},       // NetIdx
-        {0x6EFDC, 0, 1},       // SipBoard: its one SIP record
-        {0x64EED, 0, 1},       // IphBlock: inner layout not known
-        {kAbsent, 60, 9},      // Novxm: start not known
-        {kAbsent, 46, 17},     // IpPhone: start not known
-        {kAbsent, 0, 0},       // IphUser: none
+        {0x450FC + 24, 12, 17},     // NetCoFeat
+        {0x46128, 0, 1},            // NetIdx
+        {0x6EFDC, 0, 1},            // SipBoard: its one SIP record
+        {0x64EED, 0, 1},            // IphBlock: inner layout not known
+        {kAbsent, 60, 9},           // Novxm: start not known
+        {kAbsent, 46, 17},          // IpPhone: start not known
+        {kAbsent, 0, 0},            // IphUser: none
     }},
     .stnBitAreaBytes = 12,
     .colBitAreaBytes = 5,

@@ -4,11 +4,14 @@
 
 namespace {
 
-constexpr DisaRows kDisaDay{colDisaDayActive, colDisaDayDrop, colDisaDayAnnc};
-constexpr DisaRows kDisaNight{colDisaNightActive, colDisaNightDrop, colDisaNightAnnc};
+// clang-format off
+//                               active                 drop                 announcement
+constexpr DisaRows kDisaDay{     colDisaDayActive,      colDisaDayDrop,      colDisaDayAnnc};
+constexpr DisaRows kDisaNight{   colDisaNightActive,    colDisaNightDrop,    colDisaNightAnnc};
 constexpr DisaRows kDisaOnDemand{colDisaOnDemandActive, colDisaOnDemandDrop, colDisaOnDemandAnnc};
-constexpr DisaRows kDisaWeekend{colDisaWeekendActive, colDisaWeekendDrop, colDisaWeekendAnnc};
-constexpr DisaRows kDisaLunch{colDisaLunchActive, colDisaLunchDrop, colDisaLunchAnnc};
+constexpr DisaRows kDisaWeekend{ colDisaWeekendActive,  colDisaWeekendDrop,  colDisaWeekendAnnc};
+constexpr DisaRows kDisaLunch{   colDisaLunchActive,    colDisaLunchDrop,    colDisaLunchAnnc};
+// clang-format on
 
 constexpr uint8_t kMaxDisaMessage = 70;
 

@@ -114,8 +114,13 @@ constexpr Field colCollectCallIdleTmr{Sec::CoLine2,     {77,  40,  18,  kAbsent,
 constexpr PerEdition<int> kCoGroupIdCount{{74, 74, 26, 10, 10}};
 
 // Time modes of the DISA pairs and ring tables (AnswerMode).
-enum AnswerMode : int { kDayMode = 0, kNightMode = 1, kOnDemandMode = 2, kWeekendMode = 3,
-                        kLunchMode = 5 };
+enum AnswerMode : int {
+    kDayMode = 0,
+    kNightMode = 1,
+    kOnDemandMode = 2,
+    kWeekendMode = 3,
+    kLunchMode = 5
+};
 
 // The rows of one time mode's DISA pair; nullptr for a mode without one.
 struct DisaRows {
@@ -199,9 +204,7 @@ inline void set_col_pabx_busy_tone(int line, uint8_t v) { write(colPabxBusyTone,
 inline uint8_t get_col_pabx_announce_tone(int line) {
     return static_cast<uint8_t>(read(colPabxAnnounceTone, line).value_or(0));
 }
-inline void set_col_pabx_announce_tone(int line, uint8_t v) {
-    write(colPabxAnnounceTone, line, v);
-}
+inline void set_col_pabx_announce_tone(int line, uint8_t v) { write(colPabxAnnounceTone, line, v); }
 
 inline uint8_t get_col_cli_transit(int line) {
     return static_cast<uint8_t>(read(colCliTransit, line).value_or(0));
@@ -281,23 +284,17 @@ inline void set_col_isdn_ect(int line, uint8_t v) { write(colIsdnEct, line, v); 
 inline uint8_t get_col_deny_incoming_call(int line) {
     return static_cast<uint8_t>(read(colDenyIncomingCall, line).value_or(0));
 }
-inline void set_col_deny_incoming_call(int line, uint8_t v) {
-    write(colDenyIncomingCall, line, v);
-}
+inline void set_col_deny_incoming_call(int line, uint8_t v) { write(colDenyIncomingCall, line, v); }
 
 // COLP and CLIP table indexes 0-50, 255 none.
 inline uint8_t get_col_colp_tbl_index(int line) {
     return static_cast<uint8_t>(read(colColpTblIndex, line).value_or(255));
 }
-inline void set_col_colp_tbl_index(int line, uint8_t index) {
-    write(colColpTblIndex, line, index);
-}
+inline void set_col_colp_tbl_index(int line, uint8_t index) { write(colColpTblIndex, line, index); }
 inline uint8_t get_col_clip_tbl_index(int line) {
     return static_cast<uint8_t>(read(colClipTblIndex, line).value_or(255));
 }
-inline void set_col_clip_tbl_index(int line, uint8_t index) {
-    write(colClipTblIndex, line, index);
-}
+inline void set_col_clip_tbl_index(int line, uint8_t index) { write(colClipTblIndex, line, index); }
 
 // 0 Normal, 1 Analog DID, 2 ISDN DID, 5 TIE, 6 DCO DID.
 inline uint8_t get_col_service_type(int line) {
@@ -340,9 +337,7 @@ inline void set_col_cos(int line, uint8_t cos) { write(colCos, line, cos); }
 inline uint8_t get_col_smdr_meter_type(int line) {
     return static_cast<uint8_t>(read(colSmdrMeterType, line).value_or(0));
 }
-inline void set_col_smdr_meter_type(int line, uint8_t type) {
-    write(colSmdrMeterType, line, type);
-}
+inline void set_col_smdr_meter_type(int line, uint8_t type) { write(colSmdrMeterType, line, type); }
 inline uint8_t get_col_loop_supervision_tmr(int line) {
     return static_cast<uint8_t>(read(colLoopSupervisionTmr, line).value_or(0));
 }
@@ -382,9 +377,7 @@ inline void set_col_sovx_cli_dgts(int line, uint8_t n) { write(colSovxCliDgts, l
 inline uint8_t get_col_tenancy_grp_no(int line) {
     return static_cast<uint8_t>(read(colTenancyGrpNo, line).value_or(0));
 }
-inline void set_col_tenancy_grp_no(int line, uint8_t group) {
-    write(colTenancyGrpNo, line, group);
-}
+inline void set_col_tenancy_grp_no(int line, uint8_t group) { write(colTenancyGrpNo, line, group); }
 // Numbering plan ids 0-7; a larger stored value reads 2.
 inline uint8_t get_col_calling_npi(int line) {
     const uint8_t v = static_cast<uint8_t>(read(colCallingNpi, line).value_or(2));

@@ -41,8 +41,7 @@ void set_iph_novx_alarm_access(int port, int r, uint8_t on) {
     if (!bit) return;
     const std::optional<uint32_t> byte = read(iphNovxAlarmAccess, 0, bit->element);
     if (byte)
-        write(iphNovxAlarmAccess, 0, on ? (*byte | bit->mask) : (*byte & ~bit->mask),
-              bit->element);
+        write(iphNovxAlarmAccess, 0, on ? (*byte | bit->mask) : (*byte & ~bit->mask), bit->element);
 }
 
 bool is_iph_tegx_slot(int slot) {
@@ -80,5 +79,5 @@ void set_iph_novxm_ext_ctrl_asc_stn(int r, int c, uint16_t port) {
 uint16_t get_iph_novxm_nation_code(int r) {
     const std::optional<uint32_t> code = read(novxmNationCode, novxRecord(r));
     return code && is_known_nation(static_cast<uint16_t>(*code)) ? static_cast<uint16_t>(*code)
-                                                                : get_sys_nation_code();
+                                                                 : get_sys_nation_code();
 }

@@ -201,15 +201,11 @@ inline bool set_iph_novx_lco_tx_gain(int i, uint8_t gain) {
 inline uint8_t get_iph_ipkts_rx_gain(int i) {
     return static_cast<uint8_t>(read(iphIpktsRxGain, 0, i).value_or(0));
 }
-inline bool set_iph_ipkts_rx_gain(int i, uint8_t gain) {
-    return write(iphIpktsRxGain, 0, gain, i);
-}
+inline bool set_iph_ipkts_rx_gain(int i, uint8_t gain) { return write(iphIpktsRxGain, 0, gain, i); }
 inline uint8_t get_iph_ipkts_tx_gain(int i) {
     return static_cast<uint8_t>(read(iphIpktsTxGain, 0, i).value_or(0));
 }
-inline bool set_iph_ipkts_tx_gain(int i, uint8_t gain) {
-    return write(iphIpktsTxGain, 0, gain, i);
-}
+inline bool set_iph_ipkts_tx_gain(int i, uint8_t gain) { return write(iphIpktsTxGain, 0, gain, i); }
 
 // Channel count of slot 0..NO_OF_SLOTS; another slot reads 0 and is refused.
 inline uint8_t get_iph_novx_channel_per_slot(int slot) {
@@ -355,7 +351,8 @@ inline void set_iph_novxm_nation_code(int r, uint16_t code) {
 }
 // 0/1; a stored 2 or more reads 0.
 inline uint8_t get_iph_novxm_outside_nat_firewall(int r) {
-    const uint8_t v = static_cast<uint8_t>(read(novxmOutsideNatFirewall, novxRecord(r)).value_or(0));
+    const uint8_t v =
+        static_cast<uint8_t>(read(novxmOutsideNatFirewall, novxRecord(r)).value_or(0));
     return v <= 1 ? v : 0;
 }
 inline void set_iph_novxm_outside_nat_firewall(int r, uint8_t on) {

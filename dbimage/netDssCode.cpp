@@ -139,4 +139,6 @@ uint16_t PortOfNetDssCode(uint16_t code) {
     return 0;
 }
 
-uint16_t PortOfNetDssText(std::string_view text) { return PortOfNetDssCode(NetDssCodeOfText(text)); }
+uint16_t PortOfNetDssText(std::string_view text) {
+    return PortOfNetDssCode(NetDssCodeOfText(text));
+}

@@ -76,13 +76,9 @@ inline uint8_t get_net_transfer_mode() {
     return static_cast<uint8_t>(read(netTransferMode).value_or(0));
 }
 inline void set_net_transfer_mode(uint8_t mode) { write(netTransferMode, 0, mode); }
-inline uint8_t get_net_cas_enable() {
-    return static_cast<uint8_t>(read(netCasEnable).value_or(0));
-}
+inline uint8_t get_net_cas_enable() { return static_cast<uint8_t>(read(netCasEnable).value_or(0)); }
 inline void set_net_cas_enable(uint8_t on) { write(netCasEnable, 0, on); }
-inline uint8_t get_net_vpn_enable() {
-    return static_cast<uint8_t>(read(netVpnEnable).value_or(0));
-}
+inline uint8_t get_net_vpn_enable() { return static_cast<uint8_t>(read(netVpnEnable).value_or(0)); }
 inline void set_net_vpn_enable(uint8_t on) { write(netVpnEnable, 0, on); }
 inline uint8_t get_net_cc_retain_mode() {
     return static_cast<uint8_t>(read(netCcRetainMode).value_or(0));

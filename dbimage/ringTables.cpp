@@ -2,16 +2,14 @@
 
 namespace {
 
-constexpr RingTableRows kDay{colDayKind, colDayStations, colDayHunt,
-                             colDayDrop, colDayNet,      colDayMsg,  true};
-constexpr RingTableRows kNight{colNightKind, colNightStations, colNightHunt,
-                               colNightDrop, colNightNet,      colNightMsg,  true};
-constexpr RingTableRows kOnDemand{colOnDemandKind, colOnDemandStations, colOnDemandHunt,
-                                  colOnDemandDrop, colOnDemandNet,      colOnDemandMsg, false};
-constexpr RingTableRows kWeekend{colWeekendKind, colWeekendStations, colWeekendHunt,
-                                 colWeekendDrop, colWeekendNet,      colWeekendMsg, false};
-constexpr RingTableRows kLunch{colLunchKind, colLunchStations, colLunchHunt,
-                               colLunchDrop, colLunchNet,      colLunchMsg,  false};
+// clang-format off
+//                                kind             stations             hunt             drop             net             msg             nibbles
+constexpr RingTableRows kDay{     colDayKind,      colDayStations,      colDayHunt,      colDayDrop,      colDayNet,      colDayMsg,      true};
+constexpr RingTableRows kNight{   colNightKind,    colNightStations,    colNightHunt,    colNightDrop,    colNightNet,    colNightMsg,    true};
+constexpr RingTableRows kOnDemand{colOnDemandKind, colOnDemandStations, colOnDemandHunt, colOnDemandDrop, colOnDemandNet, colOnDemandMsg, false};
+constexpr RingTableRows kWeekend{ colWeekendKind,  colWeekendStations,  colWeekendHunt,  colWeekendDrop,  colWeekendNet,  colWeekendMsg,  false};
+constexpr RingTableRows kLunch{   colLunchKind,    colLunchStations,    colLunchHunt,    colLunchDrop,    colLunchNet,    colLunchMsg,    false};
+// clang-format on
 
 constexpr uint8_t kNotRinging = 255;
 

@@ -148,8 +148,7 @@ inline void set_sip_use_ext_no(int slot, uint8_t on) {
     write(sipUseExtNo, sipBoardRecord(slot), on);
 }
 inline uint16_t get_sip_proxy_registration_tmr(int slot) {
-    return static_cast<uint16_t>(
-        read(sipProxyRegistrationTmr, sipBoardRecord(slot)).value_or(0));
+    return static_cast<uint16_t>(read(sipProxyRegistrationTmr, sipBoardRecord(slot)).value_or(0));
 }
 inline void set_sip_proxy_registration_tmr(int slot, uint16_t tmr) {
     write(sipProxyRegistrationTmr, sipBoardRecord(slot), tmr);
