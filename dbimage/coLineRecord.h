@@ -324,9 +324,10 @@ inline void set_col_flash_tmr(int line, uint16_t tmr) { write(colFlashTmr, line,
 inline std::string get_col_name(int line) { return read(colName, line).value_or(""); }
 inline void set_col_name(int line, const std::string& name) { write(colName, line, name); }
 
-// The CO group id; the record keeps it less NO_OF_COLS+1.
+// The CO group id; the record keeps it less NO_OF_COLS+1. 0 for a line that is none.
 inline uint16_t get_col_grp(int line) {
-    return static_cast<uint16_t>(read(colGrp, line).value_or(0) + NO_OF_COLS() + 1);
+    const std::optional<uint32_t> word = read(colGrp, line);
+    return word ? static_cast<uint16_t>(*word + NO_OF_COLS() + 1) : 0;
 }
 void set_col_grp(int line, uint16_t groupId);
 

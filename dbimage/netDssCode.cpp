@@ -15,9 +15,6 @@ constexpr uint16_t kFirstThousandCode = 1000;
 constexpr uint16_t kLastThousandCode = 49999;
 constexpr uint16_t kFirstHundredCode = 50000;
 constexpr uint16_t kLastHundredCode = 65499;
-constexpr int kCodePositions = 16;
-constexpr int kMaxSuffixDigits = 4;
-constexpr uint8_t kPoundDigit = 0xC;
 constexpr uint8_t kZeroDigit = 0xA;
 constexpr uint16_t kStationKind = 16;
 
@@ -72,8 +69,8 @@ std::string NetDssCodeText(uint16_t code) {
 std::string NetDssCodeDigits(uint16_t entry, uint16_t suffix) {
     if (!isNetPlanEntry(entry)) return {};
     const int suffixDigits = NumTblOffsetDgtLen(entry);
-    if (suffixDigits > kMaxSuffixDigits) return {};
-    const int header = std::min<int>(NumTblHeaderDgtLen(entry), kCodePositions);
+    if (suffixDigits > kMaxWildDigits) return {};
+    const int header = std::min<int>(NumTblHeaderDgtLen(entry), kPlanCodePositions);
     const std::string code = get_net_num_pln_data(entry);
     std::string text;
     for (int p = 0; p < header; ++p) {
@@ -92,7 +89,7 @@ std::string NetDssCodeDigits(uint16_t entry, uint16_t suffix) {
 uint16_t NetDssCodeOfText(std::string_view text) {
     std::vector<uint8_t> digits;
     for (char c : text) {
-        if (c < '0' || c > '9' || digits.size() == kCodePositions) break;
+        if (c < '0' || c > '9' || digits.size() == kPlanCodePositions) break;
         digits.push_back(c == '0' ? kZeroDigit : static_cast<uint8_t>(c - '0'));
     }
     return NetDssCodeOfDigits(PackNibbles(digits), static_cast<int>(digits.size()));
@@ -104,7 +101,7 @@ uint16_t NetDssCodeOfDigits(std::span<const uint8_t> digits, int count) {
 
     // The suffix follows the header; a '#' of the plan code is not dialled.
     const int suffixDigits = NumTblOffsetDgtLen(e);
-    if (suffixDigits > kMaxSuffixDigits) return 0;
+    if (suffixDigits > kMaxWildDigits) return 0;
     const int start = std::max(0, NumTblHeaderDgtLen(e) - (NumTblPoundOffset(e) != 0 ? 1 : 0));
     uint16_t value = 0;
     for (int i = 0; i < suffixDigits; ++i) {

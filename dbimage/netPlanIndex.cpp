@@ -8,10 +8,6 @@
 
 namespace {
 
-constexpr uint8_t kWildDigit = 0xB;
-constexpr uint8_t kPoundDigit = 0xC;
-constexpr int kCodePositions = 16;
-constexpr int kMaxWildDigits = 4;
 constexpr int kSlotsOfFourWildDigits = 10;
 
 // The lowest free slots of a map, at most n of them.
@@ -64,13 +60,13 @@ bool ReindexPlanEntry(int t) {
     // Header: the positions before the first '*'; the zero nibbles after a short code count.
     int header = 0;
     int pound = 0;
-    for (; header < kCodePositions; ++header) {
+    for (; header < kPlanCodePositions; ++header) {
         const uint8_t digit = get_digit_string_digit(digitBytes(code), header);
         if (digit == kWildDigit) break;
         if (digit == kPoundDigit) pound = header;
     }
     int wild = 0;
-    while (header + wild < kCodePositions &&
+    while (header + wild < kPlanCodePositions &&
            get_digit_string_digit(digitBytes(code), header + wild) == kWildDigit)
         ++wild;
     if (wild > kMaxWildDigits) return false;

@@ -19,6 +19,12 @@ constexpr Field netIdxOffsetDgtLen{Sec::NetIdx,   {326, 326, 326, 326,   326},  
 constexpr Field netIdxPoundOffset{Sec::NetIdx,    {399, 399, 399, 399,   399},  0, 8,  BE,   1,     73};
 // clang-format on
 
+// A plan code has 16 digit positions and may end in up to four wildcards ('*').
+constexpr int kPlanCodePositions = 16;
+constexpr int kMaxWildDigits = 4;
+constexpr uint8_t kWildDigit = 0xB;
+constexpr uint8_t kPoundDigit = 0xC;
+
 constexpr int kThousandSlots = 49;
 constexpr int kHundredSlots = 155;
 constexpr uint8_t kFreeSlot = 255;

@@ -209,6 +209,7 @@ TEST(CoLineRecord, AccessorsKeepTheOtherBitsAndTheValidAnswerTimer) {
 
     set_col_grp(3, 474);
     EXPECT_EQ(get_col_grp(3), 474);
+    EXPECT_EQ(get_col_grp(401), 0);
 }
 
 TEST(CoLineRecord, AbsentFieldsReadTheirDefaults) {
