@@ -44,6 +44,13 @@ constexpr BuildProfile kVozu{
         {0x2DF0B0, 25, 601},    // MobileTbl
         {0x2D9B83, 17, 101},    // IncCli: after the End_mark byte
         {0x262690, 100, 601},  // ProtStation2
+        {0x2E40B0 + 23, 12, 401},   // NetCoFeat
+        {0x2E624B, 0, 1},           // NetIdx
+        {0x2F84D0, 174, 55},        // SipBoard
+        {0x2DAACF, 0, 1},           // IphBlock
+        {0x2DAACF + 59, 56, 97},    // Novxm
+        {0x2DAACF + 5491, 45, 97},  // IpPhone
+        {0x2FFAD2, 58, 97},         // IphUser
     }},
     .stnBitAreaBytes = 13,
     .colBitAreaBytes = 5,
@@ -115,6 +122,13 @@ constexpr BuildProfile kRizo{
         {0x18C0B0, 25, 301},    // MobileTbl
         {0x184787, 17, 101},    // IncCli: after the End_mark byte
         {0x14B6AB, 100, 301},  // ProtStation2
+        {0x1400B0 + 23, 12, 201},   // NetCoFeat
+        {0x1418EB, 0, 1},           // NetIdx
+        {0x195759, 174, 28},        // SipBoard
+        {0x187C53, 0, 1},           // IphBlock: inner layout not known
+        {kAbsent, 56, 97},          // Novxm: start not known
+        {kAbsent, 45, 97},          // IpPhone: start not known
+        {0x19BB01, 58, 97},         // IphUser
     }},
     .stnBitAreaBytes = 13,
     .colBitAreaBytes = 5,
@@ -186,6 +200,13 @@ constexpr BuildProfile kMuzo{
         {0x9F414, 26, 129},     // MobileTbl
         {0x9C1F0, 18, 101},     // IncCli: End_mark, a pad byte, then the entries
         {0x823E8, 100, 129},   // ProtStation2
+        {0x6E0F6 + 24, 12, 41},     // NetCoFeat
+        {0x6F242, 0, 1},            // NetIdx
+        {0xA3784, 174, 13},         // SipBoard
+        {0x9DD29, 0, 1},            // IphBlock: inner layout not known
+        {kAbsent, 60, 33},          // Novxm: start not known
+        {kAbsent, 46, 65},          // IpPhone: start not known
+        {0xA765A, 58, 65},          // IphUser
     }},
     .stnBitAreaBytes = 13,
     .colBitAreaBytes = 5,
@@ -257,6 +278,13 @@ constexpr BuildProfile kOffice{
         {0x6BF9A, 26, 29},      // MobileTbl
         {0x68980, 18, 101},     // IncCli: End_mark, a pad byte, then the entries
         {0x54344, 114, 29},    // ProtStation2
+        {0x4F970 + 24, 12, 17},     // NetCoFeat
+        {0x5099C, 0, 1},            // NetIdx
+        {0x74B30, 174, 11},         // SipBoard
+        {0x6AA41, 0, 1},            // IphBlock: inner layout not known
+        {kAbsent, 60, 9},           // Novxm: start not known
+        {kAbsent, 46, 17},          // IpPhone: start not known
+        {0x76DAA, 58, 17},          // IphUser
     }},
     .stnBitAreaBytes = 12,
     .colBitAreaBytes = 5,
@@ -314,7 +342,7 @@ constexpr BuildProfile kOldKazu{
         {0x4E794, 0, 1},        // Kestrel
         {0x450FC, 0, 1},        // Net
         {kAbsent, 0, 0},        // CoLine2: none
-        {kAbsent, 0, 0},        // SipUser: users live inside its one SIP record
+        {0x6F0AA, 208, 32},     // SipUser: after its one SIP record
         {kAbsent, 0, 0},        // MsnTable2: none
         {0, 0, 1},              // File
         {0x451E0, 40, 72},    // NetNumPlan
@@ -328,6 +356,13 @@ constexpr BuildProfile kOldKazu{
         {0x66446, 26, 29},      // MobileTbl
         {kAbsent, 18, 101},     // IncCli: none
         {0x4E9D0, 102, 29},    // ProtStation2
+        {0x450FC + 24, 12, 17},     // NetCoFeat
+        {0x46128, 0, 1},            // NetIdx
+        {0x6EFDC, 0, 1},            // SipBoard: its one SIP record
+        {0x64EED, 0, 1},            // IphBlock: inner layout not known
+        {kAbsent, 60, 9},           // Novxm: start not known
+        {kAbsent, 46, 17},          // IpPhone: start not known
+        {kAbsent, 0, 0},            // IphUser: none
     }},
     .stnBitAreaBytes = 12,
     .colBitAreaBytes = 5,

@@ -34,8 +34,16 @@ enum class Sec : uint8_t {
     MobileTbl,    // Mobile_tbl: one entry per port 0..NO_OF_STNS
     IncCli,       // iclid_tbl of __prot_inc_clid_table: the work entry 0 and entries 1-100
     ProtStation2, // __prot_call_stn_2_data, NO_OF_STNS+1 records
+    NetCoFeat,    // Net_co_feat inside PGM_NET_STR, one entry per CO line 0..NO_OF_COLS
+    NetIdx,       // __prot_net_idx, the wildcard index over the networking plan
+    SipBoard,     // __prot_sip_brd_data, one per slot 0..NO_OF_SLOTS (older KAZU: one record)
+    IphBlock,     // __prot_pgm_iphone_data
+    Novxm,        // Novxm records of __prot_pgm_iphone_data, gateway r in record r
+    IpPhone,      // Ip_phone records of __prot_pgm_iphone_data, IP phone p in record p
+    IphUser,      // __prot_pgm_iphone_user_data, IP phone p in record p
+    Count,
 };
-constexpr int kSectionCount = 24;
+constexpr int kSectionCount = static_cast<int>(Sec::Count);
 
 constexpr int32_t kAbsent = -1;
 

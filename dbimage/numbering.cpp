@@ -8,6 +8,7 @@
 #include "systemRecord.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -156,6 +157,45 @@ uint8_t matchPlanCode(const std::vector<uint8_t>& dialled, const std::vector<uin
 
 constexpr uint8_t kPoundNibble = 0xC;
 constexpr int kMaxNetCoGroup = 24;
+constexpr int kMaxNetDigits = 32;
+constexpr int kPilotRange = 3;
+constexpr uint16_t kStationFeature = 16;
+constexpr uint16_t kPilotFeature = 17;
+constexpr uint16_t kNetPlanFeature = 181;
+
+// What the stations and feature ranges make of dialled digits.
+struct LocalMatch {
+    uint16_t code;                // the NumberCode of the digits (the last four count)
+    std::optional<int32_t> value; // 0 a prefix, a station or range function, -1 no number
+    int range = 0;                // the feature range 1..5 that matched, 0 for none
+};
+
+// The steps the number analysis shares with LookUpDialledDigits: a prefix of a longer number,
+// a station number, or a code inside one of the five feature ranges. A 0 nibble counts as '0'.
+LocalMatch matchLocalNumber(std::span<const uint8_t> nibbles, int count) {
+    uint16_t prefix = 0;
+    uint16_t code = 0;
+    uint8_t digit = 0;
+    for (int i = 0; i < count; ++i) {
+        digit = GetNibble(nibbles, i);
+        if (digit == 0) digit = 0xA;
+        if (i < count - 1) prefix = static_cast<uint16_t>(prefix << 4 | digit);
+        code = static_cast<uint16_t>(code << 4 | digit);
+    }
+    if (count < 4 && (get_digit_analysis_word(prefix) >> digit & 1u)) return {code, 0};
+    if (code == kNoNumber) return {code, -1}; // names no number
+
+    if (const uint16_t port = searchSortedIndex(code, 0, NO_OF_STNS()))
+        return {code, valueOf({kStationFeature, port})};
+
+    const uint16_t bcd = number_code_to_bcd(code);
+    for (int r = 1; r <= kFeatureRangeCount; ++r) {
+        const uint16_t first = number_code_to_bcd(get_real_log_num_code(numberingRange(r).first));
+        if (bcd >= first && bcd <= FeatureRangeBounds()[r - 1])
+            return {code, valueOf(rangeFunction(r, FindFeatureRangeOffset(code, r))), r};
+    }
+    return {code, std::nullopt};
+}
 
 } // namespace
 
@@ -179,6 +219,13 @@ uint8_t GetNibble(std::span<const uint8_t> bytes, int i) {
 }
 
 void SetNibble(std::span<uint8_t> bytes, int i, uint8_t v) { set_digit_string_digit(bytes, i, v); }
+
+std::vector<uint8_t> PackNibbles(std::span<const uint8_t> digits) {
+    std::vector<uint8_t> packed(digits.size() / 2 + 1, 0);
+    for (size_t i = 0; i < digits.size(); ++i)
+        SetNibble(packed, static_cast<int>(i), digits[i]);
+    return packed;
+}
 
 uint16_t FindPortBySortedNumber(uint16_t code) {
     if (code == 0 || code == kNoNumber) return 0;
@@ -267,34 +314,47 @@ void FindLastCodeOfFeatureRanges() {
 
 int32_t AnalyseDialledNumber(std::span<const uint8_t> nibbles, int count) {
     if (count < 1) return -1;
-    uint16_t prefix = 0;
-    uint16_t code = 0;
-    uint8_t digit = 0;
-    for (int i = 0; i < count; ++i) {
-        digit = GetNibble(nibbles, i);
-        if (digit == 0) digit = 0xA;
-        if (i < count - 1) prefix = static_cast<uint16_t>(prefix << 4 | digit);
-        code = static_cast<uint16_t>(code << 4 | digit);
-    }
-    if (count < 4 && (get_digit_analysis_word(prefix) >> digit & 1u)) return 0;
-    if (code == kNoNumber) return -1; // names no number
-
-    if (const uint16_t port = searchSortedIndex(code, 0, NO_OF_STNS())) return valueOf({16, port});
-
-    const uint16_t bcd = number_code_to_bcd(code);
-    for (int r = 1; r <= kFeatureRangeCount; ++r) {
-        const uint16_t first = number_code_to_bcd(get_real_log_num_code(numberingRange(r).first));
-        if (bcd >= first && bcd <= FeatureRangeBounds()[r - 1])
-            return valueOf(rangeFunction(r, FindFeatureRangeOffset(code, r)));
-    }
+    const LocalMatch local = matchLocalNumber(nibbles, count);
+    if (local.value) return *local.value;
     for (int k = activeProfile().firstSingleFeatureIndex; k < activeProfile().noOfNumberingEntries;
          ++k)
-        if (get_real_log_num_code(k) == code) return valueOf(singleFeatureFunction(k));
+        if (get_real_log_num_code(k) == local.code) return valueOf(singleFeatureFunction(k));
     if (hasExpandedCodes()) {
         for (int j = 1; j <= kExpandedCodeCount; ++j)
-            if (get_expand_flex_num(j) == code) return valueOf(kExpandedCodeFunctions[j - 1]);
+            if (get_expand_flex_num(j) == local.code) return valueOf(kExpandedCodeFunctions[j - 1]);
     }
-    // Numbers of the networking plan are not analysed.
+    return AnalyseNetPlanNumber(nibbles, count);
+}
+
+int32_t LookUpDialledDigits(std::span<const uint8_t> digits, int count) {
+    if (count < 1) return -1;
+    const LocalMatch local = matchLocalNumber(digits, count);
+    if (!local.value || (local.range != 0 && local.range != kPilotRange)) return -1;
+    return *local.value;
+}
+
+int32_t AnalyseNetPlanNumber(std::span<const uint8_t> nibbles, int count) {
+    std::vector<uint8_t> digits;
+    for (int i = 0; i < std::min(count, kMaxNetDigits); ++i) {
+        const uint8_t digit = GetNibble(nibbles, i);
+        digits.push_back(digit == 0 ? 0xA : digit);
+    }
+    const int n = static_cast<int>(digits.size());
+    const uint8_t entry = find_net_num_plan_entry(PackNibbles(digits), n);
+    if (entry == 254) return 0;
+    if (entry == 255) return -1;
+    const uint8_t group = get_net_num_pln_co_group_num(entry);
+    if (group == 0) {
+        // A number of this node: the station or pilot its digits, or their tail, dial here.
+        for (int i = 0; i < n; ++i) {
+            const std::span<const uint8_t> tail(digits.begin() + i, digits.end());
+            const int32_t found = LookUpDialledDigits(PackNibbles(tail), n - i);
+            const uint16_t feature = static_cast<uint16_t>(found);
+            if (feature == kStationFeature || feature == kPilotFeature) return found;
+        }
+        return -1;
+    }
+    if (group <= kMaxNetCoGroup) return valueOf({kNetPlanFeature, entry});
     return -1;
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 // The numbering table: every number the switch can dial is a NumberCode at one numbering index.
 // Range 0 holds the station numbers of the ports, ranges 1..5 the page zones, call parks, group
@@ -33,6 +34,8 @@ int vozuFeatureIndex(int k);
 // Nibble i of a packed digit string; the same as get_digit_string_digit.
 uint8_t GetNibble(std::span<const uint8_t> bytes, int i);
 void SetNibble(std::span<uint8_t> bytes, int i, uint8_t v);
+// Digit codes packed two to a byte, high nibble first, ended by a 0 nibble.
+std::vector<uint8_t> PackNibbles(std::span<const uint8_t> digits);
 
 // The port of a station number by the sorted station index of the image, also found when
 // stored with one to three leading '0' digits; 0 when none (also for 0 and 0xFFFF).
@@ -64,6 +67,15 @@ void FindLastCodeOfFeatureRanges();
 // What count dialled digits (packed nibbles, 0 read as '0') reach: Feature in the low 16 bits
 // and Data1 in the high 16 bits; 0 when more digits must follow; -1 when nothing matches.
 int32_t AnalyseDialledNumber(std::span<const uint8_t> nibbles, int count);
+// The networking-plan step of the analysis: a number of a plan entry with CO group 1..24 gives
+// Feature 181 with the entry; an entry of this node (CO group 0) gives the station or pilot its
+// digits reach here.
+int32_t AnalyseNetPlanNumber(std::span<const uint8_t> nibbles, int count);
+
+// The port (kind 16) or station group pilot (kind 17, group counted from 1; 0 for a code in the
+// pilot range that no group holds) that count dialled digits name, as (value << 16) | kind; 0
+// when fewer than four digits begin a longer number; -1 otherwise.
+int32_t LookUpDialledDigits(std::span<const uint8_t> digits, int count);
 
 // The first networking plan entry (0..71) the digits match; 254 when they begin an entry, 255
 // when they match none.

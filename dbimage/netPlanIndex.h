@@ -1,0 +1,66 @@
+#pragma once
+
+#include "field.h"
+
+#include <cstdint>
+
+// __prot_net_idx (PROT_NET_IDX_STR): the wildcard index over the networking numbering plan,
+// through which a NetDssCode names a plan entry. A slot of NumberMap1 stands for 1000 numbers of
+// an entry with three or four wildcard digits (NumberMap4 its thousands digit), a slot of
+// NumberMap2 for 100 numbers of an entry with at most two; 255 marks a free slot. The three
+// per-entry arrays hold the shape of each entry's plan code.
+// clang-format off
+//                                     section      VOZU RIZO MUZO OFFICE OKAZU  bit w  order stride n
+constexpr Field netIdxNumberMap1{Sec::NetIdx,     {0,   0,   0,   0,     0},    0, 8,  BE,   1,     49};
+constexpr Field netIdxNumberMap4{Sec::NetIdx,     {49,  49,  49,  49,    49},   0, 8,  BE,   1,     49};
+constexpr Field netIdxNumberMap2{Sec::NetIdx,     {98,  98,  98,  98,    98},   0, 8,  BE,   1,     155};
+constexpr Field netIdxHeaderDgtLen{Sec::NetIdx,   {253, 253, 253, 253,   253},  0, 8,  BE,   1,     73};
+constexpr Field netIdxOffsetDgtLen{Sec::NetIdx,   {326, 326, 326, 326,   326},  0, 8,  BE,   1,     73};
+constexpr Field netIdxPoundOffset{Sec::NetIdx,    {399, 399, 399, 399,   399},  0, 8,  BE,   1,     73};
+// clang-format on
+
+// A plan code has 16 digit positions and may end in up to four wildcards ('*').
+constexpr int kPlanCodePositions = 16;
+constexpr int kMaxWildDigits = 4;
+constexpr uint8_t kWildDigit = 0xB;
+constexpr uint8_t kPoundDigit = 0xC;
+
+constexpr int kThousandSlots = 49;
+constexpr int kHundredSlots = 155;
+constexpr uint8_t kFreeSlot = 255;
+
+inline bool isNetPlanEntry(int t) { return t >= 0 && t < activeProfile().noOfNetNumPlnEntries; }
+
+// NumberMap1, NumberMap4 and NumberMap2 of slot s; a slot outside the map reads free.
+inline uint8_t NumberMap1(int s) {
+    return static_cast<uint8_t>(read(netIdxNumberMap1, 0, s).value_or(kFreeSlot));
+}
+inline uint8_t NumberMap4(int s) {
+    return static_cast<uint8_t>(read(netIdxNumberMap4, 0, s).value_or(0));
+}
+inline uint8_t NumberMap2(int s) {
+    return static_cast<uint8_t>(read(netIdxNumberMap2, 0, s).value_or(kFreeSlot));
+}
+// NumTblHeaderDgtLen, NumTblOffsetDgtLen and NumTblPoundOffset of plan entry t.
+inline uint8_t NumTblHeaderDgtLen(int t) {
+    return static_cast<uint8_t>(read(netIdxHeaderDgtLen, 0, t).value_or(0));
+}
+inline uint8_t NumTblOffsetDgtLen(int t) {
+    return static_cast<uint8_t>(read(netIdxOffsetDgtLen, 0, t).value_or(0));
+}
+inline uint8_t NumTblPoundOffset(int t) {
+    return static_cast<uint8_t>(read(netIdxPoundOffset, 0, t).value_or(0));
+}
+
+// Entry t takes the lowest free slot of NumberMap2; false, nothing written, when none is free.
+bool IndexPlanEntryShort(int t);
+// Entry t takes the lowest free slot of NumberMap1 with thousands digit 0.
+bool IndexPlanEntry3(int t);
+// Entry t takes the ten lowest free slots of NumberMap1, thousands digits 0..9 in slot order;
+// false, nothing written, when fewer than ten are free.
+bool IndexPlanEntry4(int t);
+// Frees every slot entry t owns and clears its three per-entry bytes.
+void UnindexPlanEntry(int t);
+// Rebuilds entry t's share of the index from its plan code: true when the entry is indexed or
+// its code is empty; false for t above 71, more than four wildcard digits, or a full map.
+bool ReindexPlanEntry(int t);

@@ -1,0 +1,203 @@
+#include "dbimage/ipPhone.h"
+#include "dbimage/dbFile.h"
+#include "dbimage/systemRecord.h"
+#include "dbimage/systemTables.h"
+#include "tests/dbimage/imageWrites.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr size_t kBlock = 0x2DAACF;
+constexpr size_t kNovx2 = kBlock + 59 + 2 * 56;
+constexpr size_t kPhone96 = kBlock + 5491 + 96 * 45;
+
+uint8_t& at(size_t offset) { return dbImage().data[offset]; }
+
+} // namespace
+
+TEST(IpPhone, GoldenOffsets) {
+    const ImageWrite cases[] = {
+        {Edition::VOZU, "TEGX order 54", [] { set_iph_slot(54, 7); }, {{kBlock + 53, {7}}}},
+        {Edition::VOZU, "NOVX count", [] { set_iph_novxm_no(96); }, {{kBlock + 54, {0, 96}}}},
+        {Edition::VOZU, "casting", [] { set_iph_casting_mode(1); }, {{kBlock + 58, {0x40}}}},
+        // Port 12, NOVX 9: the most significant bit of the map's second byte.
+        {Edition::VOZU,
+         "alarm access",
+         [] { set_iph_novx_alarm_access(12, 9, 1); },
+         {{kBlock + 9856 + 12 * 12 + 1, {0x80}}}},
+        {Edition::VOZU, "codec", [] { set_iph_codec_type(4); }, {{kBlock + 17068, {4}}}},
+        {Edition::VOZU,
+         "SLT receive gain 15",
+         [] { set_iph_novx_slt_rx_gain(15, 33); },
+         {{kBlock + 17109 + 15, {33}}}},
+        {Edition::VOZU,
+         "IP phone transmit gain 0",
+         [] { set_iph_ipkts_tx_gain(0, 63); },
+         {{kBlock + 17209, {63}}}},
+        {Edition::VOZU,
+         "channels of slot 54",
+         [] { set_iph_novx_channel_per_slot(54, 8); },
+         {{kBlock + 17228 + 54, {8}}}},
+        {Edition::VOZU,
+         "virtual TEGX CO order",
+         [] { set_iph_virtual_tegx_col_order(3); },
+         {{kBlock + 17285, {3}}}},
+        {Edition::VOZU,
+         "NOVX 2 MAC",
+         [] {
+             set_iph_novxm_mac_addr(2, bytesOf({1, 2, 3, 4, 5, 6}));
+         },
+         {{kNovx2, {1, 2, 3, 4, 5, 6}}}},
+        {Edition::VOZU,
+         "NOVX 2 CTI port 7",
+         [] { set_iph_novxm_cti_port(2, 7); },
+         {{kNovx2 + 16, {0x30}}}},
+        {Edition::VOZU,
+         "NOVX 2 contact 2",
+         [] { set_iph_novxm_ext_ctrl_attribute(2, 2, 2); },
+         {{kNovx2 + 20, {2}}}},
+        {Edition::VOZU,
+         "NOVX 2 contact 1 station",
+         [] { set_iph_novxm_ext_ctrl_asc_stn(2, 1, 0x0102); },
+         {{kNovx2 + 18, {1, 2}}}},
+        {Edition::VOZU,
+         "NOVX 2 alarm signal",
+         [] { set_iph_novxm_alarm_signal(2, 1); },
+         {{kNovx2 + 23, {0x10}}}},
+        {Edition::VOZU,
+         "NOVX 2 nation",
+         [] { set_iph_novxm_nation_code(2, 0x82FF); },
+         {{kNovx2 + 36, {0x82, 0xFF}}}},
+        {Edition::VOZU,
+         "IP phone 96 CTI",
+         [] {
+             set_iph_ip_phone_cti_ip_addr(96, bytesOf({1, 2, 3, 4}));
+         },
+         {{kPhone96 + 25, {1, 2, 3, 4}}}},
+        {Edition::VOZU,
+         "IP phone 96 IPSEC",
+         [] { set_iph_ip_phone_ipsec_para(96, 1); },
+         {{kPhone96 + 24, {0x40}}}},
+        {Edition::VOZU,
+         "user 96 ID",
+         [] { set_iph_user_login_auth_id(96, "abc"); },
+         {{0x2FFAD2 + 96 * 58, {'a', 'b', 'c'}}}},
+        {Edition::RIZO,
+         "user 1 password",
+         [] { set_iph_user_login_auth_pwd(1, "pw"); },
+         {{0x19BB01 + 58 + 13, {'p', 'w'}}}},
+        {Edition::RIZO,
+         "user 96 ID",
+         [] { set_iph_user_login_auth_id(96, std::string(14, 'i')); },
+         {{0x19BB01 + 96 * 58, std::vector<uint8_t>(12, 'i')}}},
+        {Edition::MUZO,
+         "user 64 password",
+         [] { set_iph_user_login_auth_pwd(64, "x"); },
+         {{0xA765A + 64 * 58 + 13, {'x'}}}},
+        {Edition::Office,
+         "user 16 ID",
+         [] { set_iph_user_login_auth_id(16, "y"); },
+         {{0x76DAA + 16 * 58, {'y'}}}},
+    };
+    expectImageWrites(cases);
+}
+
+TEST(IpPhone, CountsAndFlagsReadRules) {
+    ScopedEdition scoped(Edition::VOZU);
+    installBlankImage();
+    at(kBlock + 55) = 97;
+    EXPECT_EQ(get_iph_novxm_no(), 0);
+    at(kBlock + 55) = 96;
+    EXPECT_EQ(get_iph_novxm_no(), 96);
+    set_iph_novxm_no(97);
+    EXPECT_EQ(at(kBlock + 55), 96);
+    set_iph_iphone_no(97);
+    EXPECT_EQ(get_iph_iphone_no(), 0);
+
+    set_sys_nation_code(0x39FF);
+    at(kNovx2 + 36) = 0xFF;
+    at(kNovx2 + 37) = 0xFF;
+    EXPECT_EQ(get_iph_novxm_nation_code(2), 0x39FF) << "no known nation";
+    set_iph_novxm_nation_code(2, 0x82FF);
+    EXPECT_EQ(get_iph_novxm_nation_code(2), 0x82FF);
+    EXPECT_EQ(get_iph_novxm_nation_code(97), 0x39FF);
+
+    at(kNovx2 + 38) = 2;
+    EXPECT_EQ(get_iph_novxm_outside_nat_firewall(2), 0);
+    at(kPhone96 + 29) = 1;
+    EXPECT_EQ(get_iph_ip_phone_outside_nat_firewall(96), 1);
+    at(kPhone96 + 29) = 5;
+    EXPECT_EQ(get_iph_ip_phone_outside_nat_firewall(96), 0);
+
+    at(kNovx2 + 16) = 0xFF;
+    set_iph_novxm_cti_port(2, 1);
+    EXPECT_EQ(at(kNovx2 + 16), 0xDF) << "the other bits stay";
+    EXPECT_EQ(get_iph_novxm_cti_port(2), 1);
+}
+
+// Gateways, phones, contacts, ports and slots outside their ranges.
+TEST(IpPhone, IndexesOutsideTheirRanges) {
+    ScopedEdition scoped(Edition::VOZU);
+    installBlankImage();
+    at(kBlock + 59) = 0xAB; // record 0 of the gateways: no gateway
+    at(kBlock + 59 + 96 * 56 + 30) = 0x12;
+    EXPECT_EQ(get_iph_novxm_mac_addr(97)[0], '\xAB') << "address getters read record 0";
+    EXPECT_EQ(get_iph_novxm_mac_addr(0)[0], '\xAB');
+    EXPECT_EQ(get_iph_novxm_port_num(96), 0x1200);
+    EXPECT_EQ(get_iph_novxm_port_num(97), 0);
+    EXPECT_EQ(get_iph_novx_alarm_access(12, 97), 0);
+    EXPECT_EQ(get_iph_novx_channel_per_slot(55), 0);
+    EXPECT_EQ(get_iph_novxm_ext_ctrl_attribute(2, 3), 0);
+
+    const ImageWrite refused[] = {
+        {Edition::VOZU, "TEGX order 0", [] { set_iph_slot(0, 1); }, {}},
+        {Edition::VOZU, "TEGX order 55", [] { set_iph_slot(55, 1); }, {}},
+        {Edition::VOZU,
+         "channels of slot 55",
+         [] { EXPECT_FALSE(set_iph_novx_channel_per_slot(55, 1)); },
+         {}},
+        {Edition::VOZU, "NOVX 97", [] { set_iph_novxm_mac_addr(97, "123456"); }, {}},
+        {Edition::VOZU, "NOVX 0", [] { set_iph_novxm_alarm_enable(0, 1); }, {}},
+        {Edition::VOZU, "contact 3", [] { set_iph_novxm_ext_ctrl_attribute(1, 3, 1); }, {}},
+        {Edition::VOZU, "contact 0", [] { set_iph_novxm_ext_ctrl_asc_stn(1, 0, 1); }, {}},
+        {Edition::VOZU, "alarm of NOVX 97", [] { set_iph_novx_alarm_access(1, 97, 1); }, {}},
+        {Edition::VOZU, "alarm of port 601", [] { set_iph_novx_alarm_access(601, 1, 1); }, {}},
+        {Edition::VOZU, "IP phone 97", [] { set_iph_ip_phone_cti_ip_addr(97, "1234"); }, {}},
+        {Edition::VOZU, "user 0", [] { set_iph_user_login_auth_id(0, "x"); }, {}},
+        {Edition::VOZU, "gain 20", [] { EXPECT_FALSE(set_iph_novx_dkt_rx_gain(20, 1)); }, {}},
+        {Edition::MUZO, "user 65", [] { set_iph_user_login_auth_id(65, "x"); }, {}},
+        // The block's inner layout is known for the VOZU edition only.
+        {Edition::RIZO, "NOVX count", [] { set_iph_novxm_no(3); }, {}},
+        {Edition::RIZO, "NOVX 1 MAC", [] { set_iph_novxm_mac_addr(1, "123456"); }, {}},
+        {Edition::MUZO, "IP phone 1 IPSEC", [] { set_iph_ip_phone_ipsec_para(1, 1); }, {}},
+        {Edition::Office, "channels", [] { set_iph_novx_channel_per_slot(1, 1); }, {}},
+        {Edition::OKAZU, "user 1", [] { set_iph_user_login_auth_id(1, "x"); }, {}},
+    };
+    expectImageWrites(refused);
+}
+
+TEST(IpPhone, TegxSlotsOfTheOrder) {
+    ScopedEdition scoped(Edition::VOZU);
+    installBlankImage();
+    set_tbl_slot_board_id(5, kTegxBoardId);
+    set_tbl_slot_board_id(6, kTegxBoardId);
+    set_tbl_slot_board_id(7, 16);
+    set_iph_slot(1, 5);
+    set_iph_slot(54, 7);
+    EXPECT_TRUE(is_iph_tegx_slot(5));
+    EXPECT_FALSE(is_iph_tegx_slot(6)) << "not in the order";
+    EXPECT_FALSE(is_iph_tegx_slot(7)) << "no TEGX board";
+    EXPECT_FALSE(is_iph_tegx_slot(0));
+    EXPECT_EQ(get_iph_first_tegx_slot(), 5);
+
+    dbSession().OldDbReadOnly = true;
+    EXPECT_FALSE(is_iph_tegx_slot(5));
+    EXPECT_EQ(get_iph_first_tegx_slot(), 0);
+
+    ScopedEdition rizo(Edition::RIZO);
+    installBlankImage();
+    set_tbl_slot_board_id(1, kTegxBoardId);
+    EXPECT_FALSE(is_iph_tegx_slot(1));
+    EXPECT_EQ(get_iph_virtual_tegx_stn_order(), 255);
+}

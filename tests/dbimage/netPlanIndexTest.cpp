@@ -1,0 +1,177 @@
+#include "dbimage/netPlanIndex.h"
+#include "dbimage/digitCodec.h"
+#include "dbimage/netRecord.h"
+#include "tests/dbimage/imageWrites.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// An empty index: every slot free.
+void clearIndex() {
+    for (int s = 0; s < kThousandSlots; ++s)
+        write(netIdxNumberMap1, 0, kFreeSlot, s);
+    for (int s = 0; s < kHundredSlots; ++s)
+        write(netIdxNumberMap2, 0, kFreeSlot, s);
+}
+
+// Stores a plan code typed with '*' and '#' as the entry's 8-byte DigitString.
+void setCode(int entry, const std::string& code) {
+    std::string packed(8, '\0');
+    text_to_digit_string(code, {reinterpret_cast<uint8_t*>(packed.data()), 8}, 16);
+    set_net_num_pln_data(entry, packed);
+}
+
+std::vector<int> slotsOf(int entry, bool thousands) {
+    std::vector<int> slots;
+    const int count = thousands ? kThousandSlots : kHundredSlots;
+    for (int s = 0; s < count; ++s)
+        if ((thousands ? NumberMap1(s) : NumberMap2(s)) == entry) slots.push_back(s);
+    return slots;
+}
+
+struct Shape {
+    int header, wild, pound;
+    bool operator==(const Shape&) const = default;
+};
+Shape shapeOf(int entry) {
+    return {NumTblHeaderDgtLen(entry), NumTblOffsetDgtLen(entry), NumTblPoundOffset(entry)};
+}
+
+} // namespace
+
+TEST(NetPlanIndex, IndexLiesWhereTheSwitchKeepsIt) {
+    const ImageWrite cases[] = {
+        // A blank image holds 0 in every slot: entry 0 owns them all. Each case frees slot 0.
+        {Edition::VOZU,
+         "thousand slot 0",
+         [] {
+             write(netIdxNumberMap1, 0, kFreeSlot, 0);
+             IndexPlanEntry3(7);
+         },
+         {{3039819, {7}}}},
+        {Edition::VOZU,
+         "entry 5 shape",
+         [] {
+             write(netIdxNumberMap2, 0, kFreeSlot, 0);
+             setCode(5, "12*");
+             ReindexPlanEntry(5);
+             set_net_num_pln_data(5, std::string(8, '\0'));
+         },
+         {{3040072 + 5, {2}}, {3040145 + 5, {1}}, {3039917 + 0, {5}}}},
+        {Edition::RIZO,
+         "hundred slot 0",
+         [] {
+             write(netIdxNumberMap2, 0, kFreeSlot, 0);
+             IndexPlanEntryShort(9);
+         },
+         {{1317197, {9}}}},
+        {Edition::MUZO,
+         "hundred slot 0",
+         [] {
+             write(netIdxNumberMap2, 0, kFreeSlot, 0);
+             IndexPlanEntryShort(9);
+         },
+         {{455332, {9}}}},
+        {Edition::Office,
+         "thousands digits",
+         [] {
+             clearIndex();
+             IndexPlanEntry4(3);
+         },
+         {{330140, std::vector<uint8_t>(10, 3)},
+          {330140 + 10, std::vector<uint8_t>(39, 255)},
+          {330189, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+          {330238, std::vector<uint8_t>(155, 255)}}},
+        {Edition::OKAZU,
+         "pound offset",
+         [] {
+             write(netIdxNumberMap2, 0, kFreeSlot, 0);
+             setCode(1, "1#2**");
+             ReindexPlanEntry(1);
+             set_net_num_pln_data(1, std::string(8, '\0'));
+         },
+         {{287269 + 1, {3}}, {287342 + 1, {2}}, {287415 + 1, {1}}, {287114 + 0, {1}}}},
+    };
+    expectImageWrites(cases);
+}
+
+TEST(NetPlanIndex, ReindexByWildcardCount) {
+    ScopedEdition scoped(Edition::VOZU);
+    installBlankImage();
+    clearIndex();
+    struct Case {
+        int entry;
+        const char* code;
+        bool result;
+        Shape shape;
+        std::vector<int> hundreds, thousands;
+    };
+    const Case cases[] = {
+        {0, "71**", true, {2, 2, 0}, {0}, {}},
+        {1, "6***", true, {1, 3, 0}, {}, {0}},
+        {2, "123", true, {16, 0, 0}, {1}, {}},
+        {3, "1#2**", true, {3, 2, 1}, {2}, {}},
+        {4, "7*****", false, {0, 0, 0}, {}, {}},
+        {5, "12*3*", true, {2, 1, 0}, {3}, {}},
+        {6, "5****", true, {1, 4, 0}, {}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+        {7, "#1*", true, {2, 1, 0}, {4}, {}},
+        {8, "", true, {0, 0, 0}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        setCode(c.entry, c.code);
+        EXPECT_EQ(ReindexPlanEntry(c.entry), c.result);
+        EXPECT_EQ(shapeOf(c.entry), c.shape);
+        EXPECT_EQ(slotsOf(c.entry, false), c.hundreds);
+        EXPECT_EQ(slotsOf(c.entry, true), c.thousands);
+    }
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(NumberMap4(1 + i), i);
+
+    // Re-indexing frees the old slots first and takes the lowest free ones.
+    UnindexPlanEntry(0);
+    EXPECT_EQ(ReindexPlanEntry(3), true);
+    EXPECT_EQ(slotsOf(3, false), std::vector<int>{0});
+    setCode(3, "");
+    EXPECT_TRUE(ReindexPlanEntry(3));
+    EXPECT_TRUE(slotsOf(3, false).empty());
+    EXPECT_EQ(shapeOf(3), (Shape{0, 0, 0}));
+
+    EXPECT_FALSE(ReindexPlanEntry(72));
+    EXPECT_FALSE(ReindexPlanEntry(-1));
+}
+
+TEST(NetPlanIndex, FourWildcardsNeedTenFreeSlots) {
+    ScopedEdition scoped(Edition::VOZU);
+    installBlankImage();
+    clearIndex();
+    // Slots 1, 3 and 12..48 taken: 0, 2 and 4..11 are free.
+    for (int s : {1, 3})
+        write(netIdxNumberMap1, 0, 40, s);
+    for (int s = 12; s < kThousandSlots; ++s)
+        write(netIdxNumberMap1, 0, 41, s);
+    setCode(9, "5****");
+    ASSERT_TRUE(ReindexPlanEntry(9));
+    EXPECT_EQ(slotsOf(9, true), (std::vector<int>{0, 2, 4, 5, 6, 7, 8, 9, 10, 11}));
+    EXPECT_EQ(NumberMap4(2), 1);
+    EXPECT_EQ(NumberMap4(11), 9);
+
+    // Nine free slots: nothing taken, the shape already stored.
+    UnindexPlanEntry(9);
+    write(netIdxNumberMap1, 0, 41, 11);
+    setCode(10, "6****");
+    EXPECT_FALSE(ReindexPlanEntry(10));
+    EXPECT_TRUE(slotsOf(10, true).empty());
+    EXPECT_EQ(shapeOf(10), (Shape{1, 4, 0}));
+
+    // A full hundred map refuses an entry of at most two wildcards.
+    for (int s = 0; s < kHundredSlots; ++s)
+        write(netIdxNumberMap2, 0, 50, s);
+    setCode(11, "7*");
+    EXPECT_FALSE(ReindexPlanEntry(11));
+    EXPECT_EQ(shapeOf(11), (Shape{1, 1, 0}));
+}
