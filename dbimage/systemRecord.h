@@ -524,7 +524,7 @@ void set_sys_lcr_time_zone(int z, int p, uint8_t start, uint8_t end);
 inline uint16_t get_sys_nation_code() { return wordOf(sysNationCode); }
 inline void set_sys_nation_code(uint16_t code) { write(sysNationCode, 0, code); }
 inline std::string get_sys_site_name() { return read(sysSiteName).value_or(std::string(24, '\0')); }
-inline void set_sys_site_name(const std::string& text) { write(sysSiteName, 0, text); }
+inline bool set_sys_site_name(const std::string& text) { return write(sysSiteName, 0, text); }
 // A DigitString of up to 6 digits.
 inline std::string get_sys_area_code() { return read(sysAreaCode).value_or(std::string(6, '\0')); }
 inline void set_sys_area_code(const std::string& digits) { write(sysAreaCode, 0, digits); }

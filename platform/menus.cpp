@@ -32,6 +32,8 @@ ToolButton::ToolButton(QWidget* parent, const QString& name, const QString& capt
     : CaptionButton(parent, name, caption) {
     setAutoRaise(true);
     setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // Tool buttons never take the focus from the window's controls.
+    setFocusPolicy(Qt::NoFocus);
 }
 
 void ToolButton::setDropDownMenu(PopupMenu* menu) {

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <type_traits>
+
+// How a bound control shows its field.
+enum class FieldKind : uint8_t {
+    // By the control: a check box is ticked for non-zero and writes 1 or 0; a combo box selects
+    // the item whose index is the value; an edit or a spin edit shows the number in decimal.
+    Plain,
+    // A check box ticked when the stored bit is 0.
+    Inverted,
+    // The screen's own code reads and writes it (ProgrammingScreen::refreshSpecial and
+    // writeSpecial), in its place in the table.
+    Special,
+};
+
+// One plain field of a screen: the control that shows it, its accessors, the accepted range of
+// the shown value and the error text logged when a value is refused. Getters and setters take the
+// record the screen shows (a port, a CO line; 0 for the system record).
+struct FieldBinding {
+    const char* control;
+    int (*get)(int rec) = nullptr;
+    bool (*set)(int rec, int value) = nullptr; // false: the accessor refused the value
+    int min = 0;
+    int max = 0;
+    const char* error = "";
+    // A w-bit field of an arranged bit area is shown in the switch's own bit order.
+    uint8_t reversedWidth = 0;
+    FieldKind kind = FieldKind::Plain;
+    int special = 0; // the screen's own number for a special field
+
+    constexpr FieldBinding inverted() const {
+        FieldBinding row = *this;
+        row.kind = FieldKind::Inverted;
+        return row;
+    }
+    constexpr FieldBinding reversed(int width) const {
+        FieldBinding row = *this;
+        row.reversedWidth = static_cast<uint8_t>(width);
+        return row;
+    }
+};
+
+// Adapters that let a table row name an accessor of either form: get_x() or get_x(rec), and a
+// setter returning bool or nothing.
+template <auto Get> int boundGetter(int rec) {
+    if constexpr (std::is_invocable_v<decltype(Get), int>)
+        return static_cast<int>(Get(rec));
+    else
+        return static_cast<int>(Get());
+}
+
+template <auto Set> bool boundSetter(int rec, int value) {
+    if constexpr (std::is_invocable_v<decltype(Set), int, int>) {
+        if constexpr (std::is_void_v<decltype(Set(rec, value))>) {
+            Set(rec, value);
+            return true;
+        } else {
+            return static_cast<bool>(Set(rec, value));
+        }
+    } else {
+        if constexpr (std::is_void_v<decltype(Set(value))>) {
+            Set(value);
+            return true;
+        } else {
+            return static_cast<bool>(Set(value));
+        }
+    }
+}
+
+// A plain field: bindField<get_stn_ring_type, set_stn_ring_type>("DifferentialRing", 0, 4,
+// "Ring Type range error").
+template <auto Get, auto Set>
+constexpr FieldBinding bindField(const char* control, int min, int max, const char* error) {
+    return FieldBinding{control, boundGetter<Get>, boundSetter<Set>, min, max, error};
+}
+
+// A field the screen handles itself, in its place among the plain ones.
+constexpr FieldBinding specialField(const char* control, int special, const char* error = "") {
+    FieldBinding row{control};
+    row.kind = FieldKind::Special;
+    row.special = special;
+    row.error = error;
+    return row;
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "dbimage/dbReporter.h"
+#include "platform/form.h"
+#include "shell/messageLog.h"
+
+#include <filesystem>
+#include <memory>
+
+class ComboBox;
+class Edit;
+class Label;
+class ListBox;
+class MenuItem;
+class PageControl;
+class Panel;
+class PopupMenu;
+class RichLog;
+class Splitter;
+class TabSheet;
+class ToolBar;
+class ToolButton;
+class TreeView;
+
+// The main window: the MDI parent of every programming screen, with the tool bars and menus, the
+// menu tree and search pages, the panels of the loaded file, the message log and the status
+// panel. It holds the program-wide state the other windows read.
+class TmainForm : public Form {
+public:
+    TmainForm();
+    ~TmainForm() override;
+
+    // Program-wide state (the DB file's own state is dbSession()'s).
+    int LanguageIndex = 0;            // 0 English, 1 Korean: the catalogue block of every caption
+    uint8_t ModelKind = 0;            // the build's model: 0 MUZO, 1 RIZO, 2 VOZU, 3 KAZU
+    std::filesystem::path StartupDir; // the current folder at creation: exit backups go below it
+
+    // The client area holding the screens.
+    MdiArea* clientArea() const { return m_clientArea; }
+    // How the image model reports: the log, the status panel and message boxes.
+    DbReporter& reporter();
+    // The text of a catalogue slot in the chosen language.
+    QString catalogue(int slot) const;
+
+    void LogScreenMessage(int level, const QString& text) { m_log.LogScreenMessage(level, text); }
+    void SetLogColour(int level) { m_log.SetLogColour(level); }
+
+    // Handlers.
+    void FormCreate();
+    void FormShow();
+    void FormClose(CloseAction& action);
+    void LoadFile_Click() { LoadDbFile(QStringLiteral("-")); }
+    void SaveFile_Click() { SaveDbFile(); }
+    void OptionsBtnClick();
+    void Exit1Click() { closeForm(); }
+    void ExitBtnClick() { closeForm(); }
+    void About1Click();
+    void ViewStatusArea1Click();
+    void Splitter1Moved();
+    void ClearHistory1Click() { m_log.ClearHistory(); }
+    void SavetoFile1Click();
+    void CloseAllChildWindow1Click();
+    void ShowSafGainMenuItem();
+
+    // Loads a DB file; "-" asks for it with the open dialog. Shows what its header says.
+    bool LoadDbFile(const QString& path);
+    // "Save File": asks for a name and writes the image there, the old file kept as ".BAK".
+    bool SaveDbFile();
+
+    // Components the other windows and the tests address.
+    ToolBar* ToolBar1;
+    ToolBar* ToolBar2;
+    ToolBar* ToolBar3;
+    ToolBar* ToolBar4;
+    PageControl* PageControl1;
+    TreeView* TreeView1;
+    Edit* PGMNoEdit;
+    Edit* Edit1;
+    ListBox* ListBox1;
+    Splitter* Splitter1;
+    Splitter* InfoSplitter;
+    Panel* Panel_KEVX;
+    Panel* Panel_system;
+    Edit* Edit_Nation;
+    Edit* Edit_SiteName;
+    Panel* PCVer_Panel;
+    Panel* Date_Panel;
+    ComboBox* cmb_nation;
+    RichLog* InfoMemo;
+    Panel* StatusPanel;
+    Label* VersionLabel;
+    MenuItem* ViewStatusArea1;
+
+private:
+    class Reporter;
+
+    void buildToolBars(QLayout* page);
+    QWidget* buildFilePanel();
+    QWidget* buildMenuPages();
+    QWidget* buildLogPanel();
+    void setCatalogueCaptions();
+    // Closes every screen but the DB File List, saying so, before a load or a save.
+    void closeScreensForFile();
+    // The panels, labels and title of the file just loaded.
+    void showLoadedFile(const QString& path);
+    bool hotelTitles() const;
+    // Writes the image back to the file it came from at exit; false keeps the program open.
+    bool saveAtExit();
+
+    MdiArea* m_clientArea;
+    MessageLog m_log;
+    std::unique_ptr<Reporter> m_reporter;
+};
+
+// The one main window of the program; null while there is none.
+extern TmainForm* mainForm;

@@ -1,0 +1,202 @@
+#include "shell/screenFrame.h"
+
+#include "dbimage/byteOrder.h"
+#include "dbimage/dbFile.h"
+#include "dbimage/dbReporter.h"
+#include "platform/controls.h"
+#include "platform/menus.h"
+#include "platform/stringGrid.h"
+#include "platform/views.h"
+#include "shell/messageLog.h"
+
+#include <QVBoxLayout>
+
+#include <optional>
+#include <stdexcept>
+
+namespace {
+
+int shownValue(const FieldBinding& row, int stored) {
+    return row.reversedWidth ? ReverseFieldBits(uint8_t(stored), 8 - row.reversedWidth) : stored;
+}
+
+int storedValue(const FieldBinding& row, int shown) {
+    // The reversal is its own inverse.
+    return shownValue(row, shown);
+}
+
+// A typed number: decimal digits only; no value for anything else, an empty text included.
+std::optional<int> decimalValue(const QString& text) {
+    if (text.isEmpty() || text.size() > 9) return std::nullopt;
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
+    return text.toInt();
+}
+
+} // namespace
+
+ProgrammingScreen::ProgrammingScreen(ScreenDesign design)
+    : Form(design.formName), m_design(std::move(design)) {
+    setCaption(m_design.caption);
+    setBorderStyle(m_design.border);
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    auto* coolBar = add<Panel>(page, QStringLiteral("CoolBar1"));
+    auto* bars = new QVBoxLayout(coolBar);
+    bars->setContentsMargins(1, 1, 1, 1);
+    m_toolBar = add<ToolBar>(bars, QStringLiteral("ToolBar1"));
+    m_refresh = m_toolBar->addButton(m_design.refreshName, QStringLiteral("&Refresh"), 1);
+    m_update = m_toolBar->addButton(m_design.updateName, QStringLiteral("&Update"), 0);
+    m_close = m_toolBar->addButton(m_design.closeName, QStringLiteral("&Close"), 2);
+    if (m_design.helpButton)
+        m_toolBar->addButton(QStringLiteral("HelpBtn"), QStringLiteral("&Help"));
+    if (m_design.buttonHints) {
+        m_refresh->setHint(QStringLiteral("Reload Data"));
+        m_update->setHint(QStringLiteral("Update Data"));
+        m_close->setHint(QStringLiteral("Close Window"));
+    }
+    // Update stays disabled until a Refresh has filled the screen.
+    m_update->setEnabled(false);
+    m_refresh->onClick([this] { RefreshBtnClick(); });
+    m_update->onClick([this] { UpdateBtnClick(); });
+    m_close->onClick([this] { CloseBtnClick(); });
+
+    m_body = new QVBoxLayout;
+    m_body->setContentsMargins(2, 2, 2, 2);
+    page->addLayout(m_body, 1);
+    onShow([this] { FormShow(); });
+}
+
+void ProgrammingScreen::FormShow() {
+    if (m_design.fixedSize.isValid())
+        setBounds(left(), top(), m_design.fixedSize.width(), m_design.fixedSize.height());
+    fillFixed();
+    if (m_design.paintTagged) PaintTaggedControls(this);
+}
+
+void ProgrammingScreen::logScreen(int level, const QString& text) const {
+    LogScreenMessage(level,
+                     caption() + QLatin1Char(' ') + m_design.pgmText + QLatin1Char(' ') + text);
+}
+
+void ProgrammingScreen::RefreshBtnClick() {
+    if (!ReadDbImage()) return;
+    logScreen(LogInfo, kQueryOk);
+    // Old files keep Update disabled: the screen only shows them.
+    m_update->setEnabled(m_design.ignoresOldDb || !dbSession().OldDbReadOnly);
+}
+
+void ProgrammingScreen::UpdateBtnClick() {
+    m_refusals.clear();
+    const bool written = WriteDbImage();
+    // A refused field fails the Update even when the worker went on with the others.
+    if (written && m_refusals.empty())
+        logScreen(LogInfo, kUpdateOk);
+    else
+        logScreen(LogError, kUpdateFail);
+}
+
+bool ProgrammingScreen::ReadDbImage() {
+    refreshFields();
+    return true;
+}
+
+bool ProgrammingScreen::WriteDbImage() { return writeFields(); }
+
+void ProgrammingScreen::setBindings(std::span<const FieldBinding> rows) {
+    m_bindings.clear();
+    for (const FieldBinding& row : rows) {
+        auto* control = component<QWidget>(QString::fromLatin1(row.control));
+        if (!control)
+            throw std::logic_error(std::string("no control ") + row.control + " on " +
+                                   objectName().toStdString());
+        m_bindings.push_back({row, control});
+    }
+}
+
+void ProgrammingScreen::refreshFields() {
+    for (const Bound& bound : m_bindings)
+        refreshField(bound);
+}
+
+bool ProgrammingScreen::writeFields() {
+    const bool stop = m_design.style == WorkerStyle::StopAtFirstRefusal;
+    for (const Bound& bound : m_bindings)
+        if (!writeField(bound) && stop) return false;
+    return true;
+}
+
+void ProgrammingScreen::refreshField(const Bound& bound) {
+    const FieldBinding& row = bound.row;
+    if (row.kind == FieldKind::Special) {
+        refreshSpecial(row);
+        return;
+    }
+    const int value = shownValue(row, row.get(record()));
+    if (auto* box = dynamic_cast<CheckBox*>(bound.control)) {
+        box->setChecked((value != 0) != (row.kind == FieldKind::Inverted));
+    } else if (auto* combo = dynamic_cast<ComboBox*>(bound.control)) {
+        // A value beyond the items leaves nothing chosen.
+        combo->setItemIndex(value >= 0 && value < combo->itemCount() ? value : -1);
+    } else if (auto* spin = dynamic_cast<SpinEdit*>(bound.control)) {
+        spin->setValue(value);
+    } else if (auto* edit = dynamic_cast<Edit*>(bound.control)) {
+        edit->setText(QString::number(value));
+    }
+}
+
+bool ProgrammingScreen::writeField(const Bound& bound) {
+    const FieldBinding& row = bound.row;
+    if (row.kind == FieldKind::Special) return writeSpecial(row);
+
+    std::optional<int> value;
+    if (auto* box = dynamic_cast<CheckBox*>(bound.control)) {
+        value = box->checked() != (row.kind == FieldKind::Inverted) ? 1 : 0;
+    } else if (auto* combo = dynamic_cast<ComboBox*>(bound.control)) {
+        // Nothing chosen leaves the field as it is.
+        if (combo->itemIndex() < 0) return true;
+        value = combo->itemIndex();
+    } else if (auto* spin = dynamic_cast<SpinEdit*>(bound.control)) {
+        value = spin->value();
+    } else if (auto* edit = dynamic_cast<Edit*>(bound.control)) {
+        // A text that is no number is refused like a number out of range.
+        value = decimalValue(edit->text());
+    }
+    if (!value || *value < row.min || *value > row.max ||
+        !row.set(record(), storedValue(row, *value))) {
+        refuse(bound.control, QString::fromLatin1(row.error));
+        return false;
+    }
+    return true;
+}
+
+void ProgrammingScreen::refuse(QWidget* control, const QString& error) {
+    m_refusals.push_back({control ? control->objectName() : QString(), error});
+    logScreen(LogError, error);
+    if (control && control->isEnabled() && control->isVisible()) control->setFocus();
+}
+
+QStringList droppedNumbers(QObject* source) {
+    QStringList numbers;
+    if (auto* list = dynamic_cast<ListView*>(source))
+        for (const QString& caption : list->selectedCaptions())
+            if (caption != kEmptyNumber) numbers << caption;
+    return numbers;
+}
+
+bool dropOntoGrid(StringGrid* grid, QObject* source, QPoint pos, int valueCol) {
+    const QPoint cell = grid->mouseToCell(pos);
+    if (cell.x() != valueCol || cell.y() < grid->fixedRows()) return false;
+    const QStringList numbers = droppedNumbers(source);
+    if (numbers.isEmpty()) return false;
+    grid->setCell(valueCol, cell.y(), numbers.first());
+    markRow(grid, cell.y(), kDroppedMark);
+    return true;
+}
+
+void markRow(StringGrid* grid, int row, const QString& mark) {
+    grid->setCell(grid->colCount() - 1, row, mark);
+}
+
+QString rowMark(const StringGrid* grid, int row) { return grid->cell(grid->colCount() - 1, row); }

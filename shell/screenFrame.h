@@ -1,0 +1,143 @@
+#pragma once
+
+#include "platform/form.h"
+#include "shell/fieldBinding.h"
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <span>
+#include <vector>
+
+class QVBoxLayout;
+class StringGrid;
+class ToolBar;
+class ToolButton;
+
+// The words that end a screen's log lines.
+inline const QString kQueryOk = QStringLiteral("Query OK");
+inline const QString kUpdateFail = QStringLiteral("Update Fail");
+inline const QString kUpdateOk = QStringLiteral("Update OK");
+inline const QString kInputValue = QStringLiteral("Input Value");
+
+// Marks of grid cells: a member cell, and the hidden last column of grids that tell changed rows
+// from untouched ones.
+inline const QString kMemberMark = QStringLiteral(" V");
+inline const QString kDroppedMark = QStringLiteral("dropped");
+// The text of an empty number in the lists numbers are dragged from.
+inline const QString kEmptyNumber = QStringLiteral("....");
+
+// What a refused field does to the fields after it.
+enum class WorkerStyle {
+    StopAtFirstRefusal, // the worker returns false at the first refused field
+    GoOnAfterRefusal,   // the worker still writes the fields after it
+};
+
+// What sets one screen apart from the frame.
+struct ScreenDesign {
+    QString formName; // "F02_04"
+    QString caption;  // the design caption; the opener usually replaces it
+    QString pgmText;  // "(PGM116)": begins every log line after the caption
+    WorkerStyle style = WorkerStyle::StopAtFirstRefusal;
+    QSize fixedSize; // set when the screen is shown (width, height); none when invalid
+    Form::BorderStyle border = Form::Sizeable;
+    bool paintTagged = true;   // the one stub screen leaves its title panels unpainted
+    bool ignoresOldDb = false; // Update enabled after Refresh even for an old-version file
+    bool buttonHints = false;  // "Reload Data", "Update Data", "Close Window"
+    bool helpButton = false;   // a fourth button "&Help" without action
+    // Component names of the three buttons.
+    QString refreshName = QStringLiteral("RefreshBtn");
+    QString updateName = QStringLiteral("UpdateBtn");
+    QString closeName = QStringLiteral("CloseBtn");
+};
+
+// One field the last Update refused.
+struct FieldRefusal {
+    QString control;
+    QString error;
+};
+
+// The frame every programming screen derives from: an MDI child with the tool bar Refresh,
+// Update, Close; Refresh copies the image into the controls and logs "Query OK"; Update checks
+// the controls, writes the accepted values through the accessors and logs "Update OK", or
+// "Update Fail" after any refused field. A screen declares its plain fields in one binding table
+// and hands only its special fields to its own code.
+class ProgrammingScreen : public Form {
+public:
+    explicit ProgrammingScreen(ScreenDesign design);
+
+    const ScreenDesign& design() const { return m_design; }
+    ToolBar* toolBar() const { return m_toolBar; }
+    ToolButton* refreshButton() const { return m_refresh; }
+    ToolButton* updateButton() const { return m_update; }
+    ToolButton* closeButton() const { return m_close; }
+
+    // The tool bar's handlers.
+    void RefreshBtnClick();
+    void UpdateBtnClick();
+    void CloseBtnClick() { closeForm(); }
+
+    // Logs the caption, a space, the PGM text, a space and text.
+    void logScreen(int level, const QString& text) const;
+    // The fields the last Update refused, in order.
+    const std::vector<FieldRefusal>& refusals() const { return m_refusals; }
+
+protected:
+    // Where the screen lays out its controls, under the tool bar.
+    QVBoxLayout* body() const { return m_body; }
+
+    // The screen's plain fields, in the order Update writes them. Every control must exist.
+    void setBindings(std::span<const FieldBinding> rows);
+
+    // Hooks of a screen; the defaults serve a screen of plain fields.
+    // Step 2 of Show: what is fixed and depends on nothing loaded (grid titles, fixed items).
+    virtual void fillFixed() {}
+    // The record the bound fields address (a port, a CO line); 0 for the system record.
+    virtual int record() const { return 0; }
+    // Fills the controls from the image; false ends Refresh without its log line (the screen
+    // told the user why, for instance a key that names no record).
+    virtual bool ReadDbImage();
+    // The validate-and-write worker: false when it stopped at a refused field.
+    virtual bool WriteDbImage();
+    virtual void refreshSpecial(const FieldBinding&) {}
+    // Writes a special field; false when refused (the screen has reported it with refuse()).
+    virtual bool writeSpecial(const FieldBinding&) { return true; }
+
+    // Refresh and write the bound fields; writeFields follows the screen's worker style and
+    // returns false at a refusal when it stops there.
+    void refreshFields();
+    bool writeFields();
+
+    // Reports a refused field: its error text at level 1, the focus on its control.
+    void refuse(QWidget* control, const QString& error);
+
+private:
+    struct Bound {
+        FieldBinding row;
+        QWidget* control;
+    };
+    void FormShow();
+    void refreshField(const Bound& bound);
+    bool writeField(const Bound& bound);
+
+    ScreenDesign m_design;
+    ToolBar* m_toolBar;
+    ToolButton* m_refresh;
+    ToolButton* m_update;
+    ToolButton* m_close;
+    QVBoxLayout* m_body;
+    std::vector<Bound> m_bindings;
+    std::vector<FieldRefusal> m_refusals;
+};
+
+// Drag and drop of station and CO numbers from a list view.
+// The captions of the source's selected items, in its order, empty numbers ("....") left out;
+// nothing when the source is no list view.
+QStringList droppedNumbers(QObject* source);
+// A drop onto a grid: when the cell under pos lies in valueCol, the first dropped number goes
+// into it and its row is marked "dropped" in the hidden last column. False when nothing changed.
+bool dropOntoGrid(StringGrid* grid, QObject* source, QPoint pos, int valueCol);
+// The mark in a row's hidden last column.
+void markRow(StringGrid* grid, int row, const QString& mark);
+QString rowMark(const StringGrid* grid, int row);

@@ -1,0 +1,290 @@
+// The programming screen frame, proven on a small example screen of plain fields bound through
+// one table: real accessors of the system record and a few fields of a local record.
+#include "shell/screenFrame.h"
+
+#include "dbimage/dbFile.h"
+#include "dbimage/systemRecord.h"
+#include "platform/controls.h"
+#include "platform/menus.h"
+#include "platform/richLog.h"
+#include "platform/stringGrid.h"
+#include "platform/views.h"
+#include "shell/mainForm.h"
+#include "shell/messageLog.h"
+#include "tests/fixtures/memoryImage.h"
+#include "tests/shell/shellFixture.h"
+#include "tests/support/qtPrint.h"
+#include "tests/support/userActions.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A record of the example's own, four records of three fields.
+struct LocalRecord {
+    int speaker = 0;
+    int offnetFwd = 0;
+    int mode = 0; // a 2-bit field of an arranged byte
+};
+LocalRecord g_records[4];
+
+int get_speaker(int rec) { return g_records[rec].speaker; }
+void set_speaker(int rec, int v) { g_records[rec].speaker = v; }
+int get_offnet_fwd(int rec) { return g_records[rec].offnetFwd; }
+void set_offnet_fwd(int rec, int v) { g_records[rec].offnetFwd = v; }
+int get_mode(int rec) { return g_records[rec].mode; }
+void set_mode(int rec, int v) { g_records[rec].mode = v; }
+
+enum Special { SiteName };
+
+class TF99_02 : public ProgrammingScreen {
+public:
+    explicit TF99_02(WorkerStyle style, bool ignoresOldDb = false)
+        : ProgrammingScreen({.formName = QStringLiteral("F99_02"),
+                             .caption = QStringLiteral("Sample Attribute"),
+                             .pgmText = QStringLiteral("(PGM999)"),
+                             .style = style,
+                             .fixedSize = QSize(320, 420),
+                             .ignoresOldDb = ignoresOldDb}) {
+        add<Panel>(body(), "Panel2", "  Sample Attribute (PGM999)")->setTag(HighlightTag);
+        add<CheckBox>(body(), "AutoSpkrBit", "Auto Speaker");
+        add<Edit>(body(), "Edit_Attendant");
+        add<CheckBox>(body(), "OffnetFwdBit", "OFFNET Forward");
+        add<ComboBox>(body(), "PlanType", ComboBox::DropDownList);
+        add<Edit>(body(), "Edit_Mode");
+        add<Edit>(body(), "Edit_SiteName");
+        auto* grid = add<StringGrid>(body(), "StringGrid1", 3, 4);
+        grid->setFixed(1, 1);
+        grid->setColWidth(2, 0);
+        grid->onDragDrop(
+            [grid](QObject* source, QPoint pos) { dropOntoGrid(grid, source, pos, 1); });
+        auto* targets = add<ListBox>(body(), "ListBox_Targets");
+        targets->onDragDrop([targets](QObject* source, QPoint) {
+            for (const QString& number : droppedNumbers(source))
+                targets->addItem(number);
+        });
+
+        // clang-format off
+        static constexpr FieldBinding kFields[] = {
+            bindField<get_speaker, set_speaker>("AutoSpkrBit", 0, 1, "Auto Speaker Error"),
+            bindField<get_sys_slt_moh_port, set_sys_slt_moh_port>(
+                "Edit_Attendant", 1, 600, "Attendant range error"),
+            bindField<get_offnet_fwd, set_offnet_fwd>("OffnetFwdBit", 0, 1, "").inverted(),
+            bindField<get_sys_numbering_plan, set_sys_numbering_plan>(
+                "PlanType", 0, 7, "Numbering Plan Error"),
+            bindField<get_mode, set_mode>("Edit_Mode", 0, 3, "Mode range error").reversed(2),
+            specialField("Edit_SiteName", SiteName, "Site Name Error"),
+        };
+        // clang-format on
+        setBindings(kFields);
+    }
+
+    int record() const override { return 2; }
+
+protected:
+    void fillFixed() override {
+        component<ComboBox>("PlanType")->setItems({"0", "1", "2", "3", "4", "5", "6", "7"});
+        component<StringGrid>("StringGrid1")->setCell(1, 0, "Station");
+    }
+    void refreshSpecial(const FieldBinding&) override {
+        component<Edit>("Edit_SiteName")->setText(QString::fromLatin1(get_sys_site_name().c_str()));
+    }
+    bool writeSpecial(const FieldBinding& row) override {
+        auto* edit = component<Edit>("Edit_SiteName");
+        if (edit->text().isEmpty()) {
+            refuse(edit, row.error);
+            return false;
+        }
+        return set_sys_site_name(edit->text().toStdString());
+    }
+};
+
+// An example screen over a blank image with known values.
+struct FrameCase {
+    explicit FrameCase(WorkerStyle style = WorkerStyle::StopAtFirstRefusal, bool ignoresOld = false)
+        : shell(Edition::VOZU) {
+        installBlankImage();
+        set_sys_slt_moh_port(2, 17);
+        set_sys_numbering_plan(3);
+        set_sys_site_name("LOBBY");
+        g_records[2] = {1, 0, 0b01};
+        screen = createForm<TF99_02>(shell.main->clientArea(), style, ignoresOld);
+    }
+    ~FrameCase() { g_records[2] = {}; }
+
+    template <class T> T* control(const char* name) { return screen->component<T>(name); }
+    QStringList lastLog(int n) const { return shell.logLines().mid(shell.logLines().size() - n); }
+
+    TestShell shell;
+    QPointer<TF99_02> screen;
+};
+
+} // namespace
+
+TEST(ScreenFrame, ShowsItsDesignAndRefreshFillsTheControls) {
+    FrameCase f;
+    EXPECT_EQ(f.screen->width(), 320);
+    EXPECT_EQ(f.screen->height(), 420);
+    EXPECT_EQ(f.control<Panel>("Panel2")->color(), QColor(0xD2, 0xE9, 0xFF));
+    EXPECT_EQ(f.control<StringGrid>("StringGrid1")->cell(1, 0), "Station");
+    EXPECT_EQ(f.screen->updateButton()->caption(), "&Update");
+    // Update stays disabled until a Refresh has filled the screen.
+    EXPECT_FALSE(f.screen->updateButton()->enabled());
+    EXPECT_TRUE(f.control<Edit>("Edit_Attendant")->text().isEmpty());
+
+    f.screen->refreshButton()->click();
+    EXPECT_TRUE(f.control<CheckBox>("AutoSpkrBit")->checked());
+    EXPECT_EQ(f.control<Edit>("Edit_Attendant")->text(), "17");
+    EXPECT_TRUE(f.control<CheckBox>("OffnetFwdBit")->checked()); // inverted: stored 0
+    EXPECT_EQ(f.control<ComboBox>("PlanType")->itemIndex(), 3);
+    EXPECT_EQ(f.control<Edit>("Edit_Mode")->text(), "2"); // stored 01 shows as 10
+    EXPECT_EQ(f.control<Edit>("Edit_SiteName")->text(), "LOBBY");
+    EXPECT_EQ(f.lastLog(2), QStringList({" ", "[Message] Sample Attribute (PGM999) Query OK"}));
+    EXPECT_EQ(f.shell.logColour(f.shell.logLines().size() - 1), kNavy);
+    EXPECT_TRUE(f.screen->updateButton()->enabled());
+
+    // A stored value beyond the items leaves nothing chosen; a caption cut after a space gives
+    // two spaces before the PGM text.
+    set_sys_numbering_plan(9);
+    f.screen->setCaption("Sample ");
+    f.screen->RefreshBtnClick();
+    EXPECT_EQ(f.control<ComboBox>("PlanType")->itemIndex(), -1);
+    EXPECT_EQ(f.lastLog(1), QStringList({"[Message] Sample  (PGM999) Query OK"}));
+}
+
+TEST(ScreenFrame, OldFilesKeepUpdateDisabledUnlessTheScreenIgnoresTheFlag) {
+    for (bool ignores : {false, true}) {
+        SCOPED_TRACE(ignores);
+        FrameCase f(WorkerStyle::StopAtFirstRefusal, ignores);
+        dbSession().OldDbReadOnly = true;
+        f.screen->RefreshBtnClick();
+        EXPECT_EQ(f.lastLog(1), QStringList({"[Message] Sample Attribute (PGM999) Query OK"}));
+        EXPECT_EQ(f.screen->updateButton()->enabled(), ignores);
+    }
+}
+
+TEST(ScreenFrame, UpdateWritesAcceptedFieldsAndFailsAfterAnyRefusal) {
+    struct Case {
+        const char* name;
+        WorkerStyle style;
+        const char* attendant;
+        const char* mode;
+        const char* site;
+        QStringList refused;
+        bool laterWritten; // the fields after the first refusal
+    };
+    const Case cases[] = {
+        {"all accepted", WorkerStyle::StopAtFirstRefusal, "600", "1", "BAR", {}, true},
+        {"stop at letters",
+         WorkerStyle::StopAtFirstRefusal,
+         "1a",
+         "9",
+         "",
+         {"Edit_Attendant"},
+         false},
+        {"stop at empty",
+         WorkerStyle::StopAtFirstRefusal,
+         "",
+         "1",
+         "BAR",
+         {"Edit_Attendant"},
+         false},
+        {"go on",
+         WorkerStyle::GoOnAfterRefusal,
+         "601",
+         "4",
+         "",
+         {"Edit_Attendant", "Edit_Mode", "Edit_SiteName"},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrameCase f(c.style);
+        f.screen->RefreshBtnClick();
+        f.control<CheckBox>("AutoSpkrBit")->setChecked(false);
+        f.control<Edit>("Edit_Attendant")->setText(c.attendant);
+        f.control<CheckBox>("OffnetFwdBit")->setChecked(false);
+        f.control<ComboBox>("PlanType")->setItemIndex(5);
+        f.control<Edit>("Edit_Mode")->setText(c.mode);
+        f.control<Edit>("Edit_SiteName")->setText(c.site);
+        f.shell.main->InfoMemo->clearLines();
+        f.screen->updateButton()->click();
+
+        QStringList refused, expectedLog;
+        for (const FieldRefusal& r : f.screen->refusals()) {
+            refused << r.control;
+            expectedLog << " "
+                        << "[Message] Sample Attribute (PGM999) " + r.error;
+        }
+        EXPECT_EQ(refused, c.refused);
+        const bool ok = c.refused.isEmpty();
+        expectedLog << " "
+                    << QString("[Message] Sample Attribute (PGM999) ") +
+                           (ok ? "Update OK" : "Update Fail");
+        EXPECT_EQ(f.shell.logLines(), expectedLog);
+        EXPECT_EQ(f.shell.logColour(expectedLog.size() - 1), ok ? kNavy : kRed);
+
+        // The field before any refusal is written; a refused one keeps its stored value.
+        EXPECT_EQ(g_records[2].speaker, 0);
+        EXPECT_EQ(get_sys_slt_moh_port(2), ok ? 600 : 17);
+        EXPECT_EQ(g_records[2].offnetFwd, c.laterWritten ? 1 : 0);
+        EXPECT_EQ(get_sys_numbering_plan(), c.laterWritten ? 5 : 3);
+        EXPECT_EQ(g_records[2].mode, ok ? 0b10 : 0b01);
+        EXPECT_EQ(get_sys_site_name().substr(0, 5), ok ? std::string("BAR\0\0", 5) : "LOBBY");
+        // Update keeps the typed texts.
+        EXPECT_EQ(f.control<Edit>("Edit_Attendant")->text(), c.attendant);
+    }
+}
+
+TEST(ScreenFrame, NothingChosenLeavesAFieldAsItIs) {
+    FrameCase f;
+    f.screen->RefreshBtnClick();
+    f.control<ComboBox>("PlanType")->setItemIndex(-1);
+    f.screen->UpdateBtnClick();
+    EXPECT_EQ(get_sys_numbering_plan(), 3);
+    EXPECT_EQ(f.lastLog(1), QStringList({"[Message] Sample Attribute (PGM999) Update OK"}));
+}
+
+TEST(ScreenFrame, CloseDiscardsTypedValuesWithoutAQuestion) {
+    FrameCase f;
+    f.screen->RefreshBtnClick();
+    typeInto(f.control<Edit>("Edit_Attendant"), "99");
+    f.screen->closeButton()->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(f.screen.isNull());
+    EXPECT_EQ(get_sys_slt_moh_port(2), 17);
+    EXPECT_TRUE(f.shell.dialogs.transcript().empty());
+}
+
+TEST(ScreenFrame, DropsTakeNumbersFromListViewsOnly) {
+    FrameCase f;
+    auto* list = createForm<Form>(f.shell.main->clientArea(), "F02_01")
+                     ->add<ListView>(nullptr, "ListView1", ListView::Report);
+    list->addColumn("No", 60);
+    for (const char* number : {"1000", "....", "1002"})
+        list->addItem(number);
+    list->setMultiSelect(true);
+    for (int i = 0; i < 3; ++i)
+        list->setSelected(i, true);
+    f.screen->showForm();
+
+    auto* targets = f.control<ListBox>("ListBox_Targets");
+    EXPECT_TRUE(dragListViewItems(list, targets, targets->rect().center()));
+    EXPECT_EQ(targets->items(), QStringList({"1000", "1002"}));
+    EXPECT_FALSE(dragFromOther(f.control<Edit>("Edit_Mode"), targets, targets->rect().center()));
+    EXPECT_EQ(targets->itemCount(), 2);
+
+    auto* grid = f.control<StringGrid>("StringGrid1");
+    EXPECT_TRUE(dragListViewItems(list, grid, grid->cellRect(1, 2).center()));
+    EXPECT_EQ(grid->cell(1, 2), "1000");
+    EXPECT_EQ(rowMark(grid, 2), kDroppedMark);
+    // Outside the value column nothing changes; only an empty number changes nothing either.
+    dragListViewItems(list, grid, grid->cellRect(0, 3).center());
+    list->setSelected(0, false);
+    list->setSelected(2, false);
+    dragListViewItems(list, grid, grid->cellRect(1, 3).center());
+    EXPECT_TRUE(grid->cell(1, 3).isEmpty());
+    EXPECT_TRUE(rowMark(grid, 3).isEmpty());
+}

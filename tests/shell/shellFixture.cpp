@@ -1,0 +1,55 @@
+#include "tests/shell/shellFixture.h"
+
+#include "platform/richLog.h"
+#include "platform/system.h"
+#include "shell/aboutBox.h"
+#include "shell/mainForm.h"
+#include "shell/optionForm.h"
+#include "shell/settingsFile.h"
+
+#include <QCoreApplication>
+
+#include <fstream>
+
+TestShell::TestShell(Edition edition, const std::string& settings)
+    : m_edition(edition), m_previousFolder(currentFolder()) {
+    const std::filesystem::path ini = m_dir / "program.INI";
+    std::ofstream(ini) << "[Main]\r\n" << settings;
+    setSettingsFilePath(ini);
+    setCurrentFolder(m_dir.path());
+    main = createForm<TmainForm>(nullptr);
+    about = createForm<TAboutBox>(nullptr);
+    options = createForm<ToptionForm>(nullptr);
+    main->showForm();
+}
+
+TestShell::~TestShell() {
+    delete options;
+    delete about;
+    delete main;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    setCurrentFolder(m_previousFolder);
+    setSettingsFilePath({});
+}
+
+QString TestShell::putFile(const std::string& name, const Bytes& bytes) const {
+    const std::filesystem::path path = m_dir / name;
+    writeFile(path, bytes);
+    return QString::fromStdString(path.string());
+}
+
+QStringList TestShell::logLines() const {
+    QStringList lines;
+    for (int i = 0; i < main->InfoMemo->lineCount(); ++i)
+        lines << main->InfoMemo->line(i);
+    return lines;
+}
+
+QColor TestShell::logColour(int line) const { return main->InfoMemo->lineColor(line); }
+
+QStringList TestShell::logFrom(const QString& text) const {
+    const QStringList lines = logLines();
+    for (int i = 0; i < lines.size(); ++i)
+        if (lines[i].startsWith(QStringLiteral("[Message] ") + text)) return lines.mid(i);
+    return {};
+}
