@@ -1,0 +1,143 @@
+#include "launcher/mainForm.h"
+
+#include "launcher/aboutBox.h"
+#include "launcher/dblistForm.h"
+#include "launcher/launcher.h"
+#include "launcher/launcherControls.h"
+#include "launcher/optionForm.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QListView>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kRowHeight = 32;
+constexpr int kLinkIndent = 40; // past the item's icon
+} // namespace
+
+TmainForm::TmainForm(Launcher& launcher) : Form(QStringLiteral("mainForm")), m_launcher(launcher) {
+    setCaption(QStringLiteral("Tovaspire Launcher"));
+    setBorderStyle(Single);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setBounds(10, 10, 262, 407);
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+
+    Panel1 = add<Panel>(page, QStringLiteral("Panel1"), QStringLiteral(" QVT-Tovaspire Launcher"));
+    Panel1->setAlignment(Qt::AlignLeft);
+    QFont bold = Panel1->font();
+    bold.setBold(true);
+    Panel1->setFont(bold);
+    Panel1->setFixedHeight(30);
+    auto* title = new QHBoxLayout(Panel1);
+    title->setContentsMargins(0, 0, 6, 0);
+    title->addStretch(3);
+    Label_PCVersion = new Label(Panel1, QStringLiteral("Label_PCVersion"));
+    Label_PCVersion->setAlignment(Qt::AlignCenter);
+    Label_PCVersion->setFont(font());
+    title->addWidget(Label_PCVersion, 2);
+
+    ListView1 = add<ListView>(page, QStringLiteral("ListView1"), ListView::List);
+    ListView1->setImages(&launcherIcons());
+    auto* list = static_cast<QListView*>(ListView1->view());
+    list->setIconSize(QSize(32, 32));
+    list->setWrapping(false);
+    list->setUniformItemSizes(true);
+    list->setGridSize(QSize(250, kRowHeight));
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (int item = 0; item < kListItems; ++item) {
+        const ListEntry& entry = listEntry(item);
+        ListView1->addItem(QString::fromLatin1(entry.caption), {}, entry.icon);
+        // Editions show their caption at the top of the row and their link below it.
+        if (item < kLauncherEditions)
+            list->model()->setData(list->model()->index(item, 0), int(Qt::AlignLeft | Qt::AlignTop),
+                                   Qt::TextAlignmentRole);
+    }
+    ListView1->onDblClick([this] { ListView1DblClick(); });
+    list->viewport()->installEventFilter(this);
+
+    for (EditionIndex i = 0; i < kLauncherEditions; ++i) {
+        const EditionEntry& edition = editionEntry(i);
+        auto* link = new Panel(list->viewport(), QString::fromLatin1(edition.linkPanel),
+                               QString::fromLatin1(edition.linkCaption));
+        makeLink(link);
+        link->setAlignment(Qt::AlignLeft);
+        link->onClick([this, i] { m_launcher.StartEdition(i); });
+        linkPanels[size_t(i)] = link;
+    }
+
+    auto* bottom = new QHBoxLayout;
+    bottom->setContentsMargins(0, 0, 6, 2);
+    bottom->addStretch(1);
+    page->addLayout(bottom);
+    OptionPanel = add<Panel>(bottom, QStringLiteral("OptionPanel"), QStringLiteral("Option"));
+    OptionPanel->hide();
+    HelpPanel = add<Panel>(bottom, QStringLiteral("HelpPanel"), QStringLiteral("About"));
+    makeLink(HelpPanel);
+    HelpPanel->onClick([this] { HelpPanelClick(); });
+    ExitPanel = add<Panel>(bottom, QStringLiteral("ExitPanel"), QStringLiteral("Exit"));
+    makeLink(ExitPanel);
+    ExitPanel->onClick([this] { ExitPanelClick(); });
+
+    onShow([this] { FormShow(); });
+    onClose([this](CloseAction& action) {
+        if (!m_launcher.FormCloseQuery()) {
+            action = CloseAction::None;
+            return;
+        }
+        action = CloseAction::Hide;
+        if (m_onClosed) m_onClosed();
+    });
+}
+
+void TmainForm::setWindows(TdblistForm* dblistForm, ToptionForm* optionForm, TAboutBox* aboutBox) {
+    m_dblistForm = dblistForm;
+    m_optionForm = optionForm;
+    m_aboutBox = aboutBox;
+}
+
+void TmainForm::FormShow() {
+    setTop(10);
+    setLeft(10);
+    m_launcher.readSettings();
+    const LauncherSettings& s = m_launcher.settings();
+    if (m_aboutBox) m_aboutBox->showVersions(s);
+    Label_PCVersion->setCaption(pcVersionCaption(s));
+    placeLinks();
+}
+
+void TmainForm::ListView1DblClick() {
+    const int item = ListView1->selected();
+    if (item < 0) return;
+    if (item < kLauncherEditions)
+        m_launcher.StartEdition(item);
+    else if (item == kFileManagerItem && m_dblistForm)
+        m_dblistForm->showForm();
+    else if (item == kOptionItem && m_optionForm)
+        m_optionForm->showForm();
+}
+
+void TmainForm::HelpPanelClick() {
+    if (m_aboutBox) m_aboutBox->showForm();
+}
+
+bool TmainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize) placeLinks();
+    return Form::eventFilter(watched, event);
+}
+
+void TmainForm::placeLinks() {
+    QAbstractItemView* list = ListView1->view();
+    list->doItemsLayout();
+    const int width = list->viewport()->width() - kLinkIndent;
+    for (EditionIndex i = 0; i < kLauncherEditions; ++i) {
+        const QRect row = list->visualRect(list->model()->index(i, 0));
+        linkPanels[size_t(i)]->setGeometry(kLinkIndent, row.top() + row.height() / 2, width,
+                                           row.height() / 2);
+    }
+}
