@@ -28,15 +28,16 @@ bool isRegularFile(const std::filesystem::path& path) {
 }
 
 // The new name a rename may give, as a path in the listed folder: only a plain file name in that
-// folder (no other folder, no "..", no backslash); nothing otherwise.
+// folder (no other folder, nothing holding ".." or a backslash); nothing otherwise.
 std::optional<std::filesystem::path> renameTarget(const std::filesystem::path& folder,
                                                   const QString& answer) {
     std::filesystem::path target = answer.toStdString();
     for (const auto& part : target)
         if (part == "..") return std::nullopt;
     if (target.is_relative()) target = folder / target;
-    const std::filesystem::path name = target.filename();
-    if (name.empty() || name == "." || name.string().find('\\') != std::string::npos)
+    const std::string name = target.filename().string();
+    if (name.empty() || name == "." || name.find("..") != std::string::npos ||
+        name.find('\\') != std::string::npos)
         return std::nullopt;
     std::error_code error;
     if (std::filesystem::weakly_canonical(target.parent_path(), error) !=

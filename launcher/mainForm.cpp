@@ -12,8 +12,10 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kRowHeight = 32;
-constexpr int kLinkIndent = 40; // past the item's icon
+constexpr int kWidth = 262;
+constexpr int kTitleHeight = 40;
+constexpr int kRowHeight = 31;
+constexpr int kLinkIndent = 38; // past the item's icon
 } // namespace
 
 TmainForm::TmainForm(Launcher& launcher) : Form(QStringLiteral("mainForm")), m_launcher(launcher) {
@@ -22,24 +24,26 @@ TmainForm::TmainForm(Launcher& launcher) : Form(QStringLiteral("mainForm")), m_l
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setBounds(10, 10, 262, 407);
+    setBounds(10, 10, kWidth, 407);
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
 
+    // The title takes the panel's upper part, the version line its lower part.
     Panel1 = add<Panel>(page, QStringLiteral("Panel1"), QStringLiteral(" QVT-Tovaspire Launcher"));
-    Panel1->setAlignment(Qt::AlignLeft);
     QFont bold = Panel1->font();
     bold.setBold(true);
+    bold.setPointSize(bold.pointSize() + 1);
     Panel1->setFont(bold);
-    Panel1->setFixedHeight(30);
-    auto* title = new QHBoxLayout(Panel1);
-    title->setContentsMargins(0, 0, 6, 0);
-    title->addStretch(3);
+    Panel1->setFixedHeight(kTitleHeight);
+    Panel1->setContentsMargins(0, 2, 0, kTitleHeight / 2 - 2);
     Label_PCVersion = new Label(Panel1, QStringLiteral("Label_PCVersion"));
     Label_PCVersion->setAlignment(Qt::AlignCenter);
     Label_PCVersion->setFont(font());
-    title->addWidget(Label_PCVersion, 2);
+    Label_PCVersion->setGeometry(0, kTitleHeight / 2, kWidth, kTitleHeight / 2 - 2);
 
     ListView1 = add<ListView>(page, QStringLiteral("ListView1"), ListView::List);
     ListView1->setImages(&launcherIcons());
@@ -47,7 +51,7 @@ TmainForm::TmainForm(Launcher& launcher) : Form(QStringLiteral("mainForm")), m_l
     list->setIconSize(QSize(32, 32));
     list->setWrapping(false);
     list->setUniformItemSizes(true);
-    list->setGridSize(QSize(250, kRowHeight));
+    list->setGridSize(QSize(kWidth - 4, kRowHeight));
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int item = 0; item < kListItems; ++item) {
@@ -67,6 +71,9 @@ TmainForm::TmainForm(Launcher& launcher) : Form(QStringLiteral("mainForm")), m_l
                                QString::fromLatin1(edition.linkCaption));
         makeLink(link);
         link->setAlignment(Qt::AlignLeft);
+        QFont narrow = link->font();
+        narrow.setStretch(QFont::SemiCondensed);
+        link->setFont(narrow);
         link->onClick([this, i] { m_launcher.StartEdition(i); });
         linkPanels[size_t(i)] = link;
     }
@@ -137,7 +144,7 @@ void TmainForm::placeLinks() {
     const int width = list->viewport()->width() - kLinkIndent;
     for (EditionIndex i = 0; i < kLauncherEditions; ++i) {
         const QRect row = list->visualRect(list->model()->index(i, 0));
-        linkPanels[size_t(i)]->setGeometry(kLinkIndent, row.top() + row.height() / 2, width,
-                                           row.height() / 2);
+        linkPanels[size_t(i)]->setGeometry(kLinkIndent, row.top() + kRowHeight / 2, width,
+                                           kRowHeight / 2);
     }
 }

@@ -42,6 +42,15 @@ bool FakeInstall::hasSettings(EditionIndex i) const {
     return QFile::exists(settingsFileOf(EditionProgramPath(folder(), i)));
 }
 
+fs::path makeDbFile(const fs::path& path, std::uintmax_t size, char byte18, char byte19) {
+    std::string header(176, '\0');
+    header.replace(0, 11, "PCAPP V2.10");
+    header.replace(16, 4, std::string("MP") + byte18 + byte19);
+    std::ofstream(path, std::ios::binary) << header;
+    fs::resize_file(path, size);
+    return path;
+}
+
 bool endStarted(Launcher& launcher) {
     if (!launcher.startedProgramRuns()) return false;
     ScriptedDialogs script;

@@ -34,6 +34,11 @@ private:
     std::filesystem::path m_previousFolder;
 };
 
+// A DB file of a size (sparse, so large sizes cost nothing) whose header bytes 18 and 19 are the
+// model and edition codes given.
+std::filesystem::path makeDbFile(const std::filesystem::path& path, std::uintmax_t size,
+                                 char byte18, char byte19);
+
 // Ends what the launcher started, answering the close question; true when something ran.
 bool endStarted(Launcher& launcher);
 // Waits briefly for a program killed from outside to be seen as ended.
