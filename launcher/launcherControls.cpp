@@ -4,34 +4,58 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <utility>
+
 ClickLabel::ClickLabel(QWidget* parent, const QString& name, const QString& caption)
     : Label(parent, name, caption) {
     setCursor(Qt::PointingHandCursor);
 }
 
+// A double-click comes as press, release, press, double-click, release: the release after the
+// double-click is no click of its own.
+void ClickLabel::mousePressEvent(QMouseEvent* event) {
+    m_doubleClick = false;
+    event->accept();
+}
+
 void ClickLabel::mouseDoubleClickEvent(QMouseEvent* event) {
     m_doubleClick = true;
-    Label::mouseDoubleClickEvent(event);
+    event->accept();
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
     Label::mouseReleaseEvent(event);
-    const bool second = m_doubleClick;
-    m_doubleClick = false;
+    const bool second = std::exchange(m_doubleClick, false);
     if (!second && event->button() == Qt::LeftButton &&
         rect().contains(event->position().toPoint()))
         m_onClick.fire();
 }
 
-void makeLink(Panel* panel) {
-    panel->setFrameStyle(QFrame::NoFrame);
-    panel->setCursor(Qt::PointingHandCursor);
-    QFont font = panel->font();
-    font.setUnderline(true);
-    panel->setFont(font);
-    QPalette palette = panel->palette();
+LinkPanel::LinkPanel(QWidget* parent, const QString& name, const QString& caption)
+    : Panel(parent, name, caption) {
+    setFrameStyle(QFrame::NoFrame);
+    setCursor(Qt::PointingHandCursor);
+    QFont underlined = font();
+    underlined.setUnderline(true);
+    setFont(underlined);
+    QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
-    panel->setPalette(palette);
+    setPalette(palette);
+}
+
+void LinkPanel::mousePressEvent(QMouseEvent* event) {
+    m_doubleClick = false;
+    event->accept();
+}
+
+void LinkPanel::mouseDoubleClickEvent(QMouseEvent* event) {
+    m_doubleClick = true;
+    event->accept();
+}
+
+void LinkPanel::mouseReleaseEvent(QMouseEvent* event) {
+    if (!std::exchange(m_doubleClick, false)) Panel::mouseReleaseEvent(event);
+    event->accept();
 }
 
 namespace {

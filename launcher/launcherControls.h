@@ -11,6 +11,7 @@ public:
     void onClick(std::function<void()> handler) { m_onClick.set(std::move(handler)); }
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -19,8 +20,21 @@ private:
     Event<> m_onClick;
 };
 
-// A panel drawn as a link: navy underlined text on the window's colour, a hand cursor.
-void makeLink(Panel* panel);
+// A panel drawn as a link: navy underlined text on the window's colour, a hand cursor. Like the
+// labels, a double-click on it is one click; its mouse events stay with it, so a link laid over
+// a list never acts on the list.
+class LinkPanel : public Panel {
+public:
+    LinkPanel(QWidget* parent, const QString& name, const QString& caption);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool m_doubleClick = false;
+};
 
 // The main list's seven 32 x 32 icons and the file manager's six 16 x 16 model icons.
 const ImageList& launcherIcons();

@@ -67,9 +67,8 @@ TmainForm::TmainForm(Launcher& launcher) : Form(QStringLiteral("mainForm")), m_l
 
     for (EditionIndex i = 0; i < kLauncherEditions; ++i) {
         const EditionEntry& edition = editionEntry(i);
-        auto* link = new Panel(list->viewport(), QString::fromLatin1(edition.linkPanel),
-                               QString::fromLatin1(edition.linkCaption));
-        makeLink(link);
+        auto* link = new LinkPanel(list->viewport(), QString::fromLatin1(edition.linkPanel),
+                                   QString::fromLatin1(edition.linkCaption));
         link->setAlignment(Qt::AlignLeft);
         QFont narrow = link->font();
         narrow.setStretch(QFont::SemiCondensed);
@@ -84,11 +83,9 @@ TmainForm::TmainForm(Launcher& launcher) : Form(QStringLiteral("mainForm")), m_l
     page->addLayout(bottom);
     OptionPanel = add<Panel>(bottom, QStringLiteral("OptionPanel"), QStringLiteral("Option"));
     OptionPanel->hide();
-    HelpPanel = add<Panel>(bottom, QStringLiteral("HelpPanel"), QStringLiteral("About"));
-    makeLink(HelpPanel);
+    HelpPanel = add<LinkPanel>(bottom, QStringLiteral("HelpPanel"), QStringLiteral("About"));
     HelpPanel->onClick([this] { HelpPanelClick(); });
-    ExitPanel = add<Panel>(bottom, QStringLiteral("ExitPanel"), QStringLiteral("Exit"));
-    makeLink(ExitPanel);
+    ExitPanel = add<LinkPanel>(bottom, QStringLiteral("ExitPanel"), QStringLiteral("Exit"));
     ExitPanel->onClick([this] { ExitPanelClick(); });
 
     onShow([this] { FormShow(); });

@@ -111,7 +111,11 @@ TEST_F(MainWindow, TheListAndTheLinksActOnTheirItem) {
 
 TEST_F(MainWindow, ClosingAsksWhileTheStartedProgramRuns) {
     install.install(1);
-    clickOn(mainForm->linkPanels[1]);
+    {
+        ScriptedDialogs script; // a double-click on a link starts once, and says nothing
+        clickOn(mainForm->linkPanels[1]);
+        QTest::mouseDClick(mainForm->linkPanels[1], Qt::LeftButton);
+    }
     ASSERT_TRUE(launcher.startedProgramRuns());
     {
         ScriptedDialogs script;
