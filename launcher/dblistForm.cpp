@@ -51,26 +51,14 @@ std::optional<std::filesystem::path> renameTarget(const std::filesystem::path& f
 TdblistForm::TdblistForm(Launcher& launcher)
     : Form(QStringLiteral("dblistForm")), m_launcher(launcher) {
     setCaption(QStringLiteral("DB File List"));
-    setBorderStyle(Single);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    setLauncherFrame(this);
     setBounds(290, 10, 462, 568);
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(2);
 
-    Panel7 = add<Panel>(page, QStringLiteral("Panel7"), QStringLiteral("   Launcher File Manager"));
-    Panel7->setAlignment(Qt::AlignLeft);
-    QFont bold = Panel7->font();
-    bold.setBold(true);
-    Panel7->setFont(bold);
-    Panel7->setFixedHeight(30);
-
-    auto* bar = new QHBoxLayout;
-    bar->setContentsMargins(8, 2, 8, 2);
-    bar->setSpacing(16);
-    page->addLayout(bar);
+    Panel7 = addHeaderPanel(this, page, QStringLiteral("   Launcher File Manager"));
+    QHBoxLayout* bar = addCommandBar(page);
     Label_Load = add<ClickLabel>(bar, QStringLiteral("Label_Load"), QStringLiteral("Load"));
     Label_Delete = add<ClickLabel>(bar, QStringLiteral("Label_Delete"), QStringLiteral("Delete"));
     Label_Rename = add<ClickLabel>(bar, QStringLiteral("Label_Rename"), QStringLiteral("Rename"));

@@ -1,38 +1,20 @@
 #include "launcher/launcherControls.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
-#include <utility>
-
 ClickLabel::ClickLabel(QWidget* parent, const QString& name, const QString& caption)
-    : Label(parent, name, caption) {
+    : SingleClick(parent, name, caption) {
     setCursor(Qt::PointingHandCursor);
 }
 
-// A double-click comes as press, release, press, double-click, release: the release after the
-// double-click is no click of its own.
-void ClickLabel::mousePressEvent(QMouseEvent* event) {
-    m_doubleClick = false;
-    event->accept();
-}
-
-void ClickLabel::mouseDoubleClickEvent(QMouseEvent* event) {
-    m_doubleClick = true;
-    event->accept();
-}
-
-void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
-    Label::mouseReleaseEvent(event);
-    const bool second = std::exchange(m_doubleClick, false);
-    if (!second && event->button() == Qt::LeftButton &&
-        rect().contains(event->position().toPoint()))
+void ClickLabel::userClick(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         m_onClick.fire();
 }
 
 LinkPanel::LinkPanel(QWidget* parent, const QString& name, const QString& caption)
-    : Panel(parent, name, caption) {
+    : SingleClick(parent, name, caption) {
     setFrameStyle(QFrame::NoFrame);
     setCursor(Qt::PointingHandCursor);
     QFont underlined = font();
@@ -43,19 +25,29 @@ LinkPanel::LinkPanel(QWidget* parent, const QString& name, const QString& captio
     setPalette(palette);
 }
 
-void LinkPanel::mousePressEvent(QMouseEvent* event) {
-    m_doubleClick = false;
-    event->accept();
+void setLauncherFrame(Form* window) {
+    window->setBorderStyle(Form::Single);
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint);
 }
 
-void LinkPanel::mouseDoubleClickEvent(QMouseEvent* event) {
-    m_doubleClick = true;
-    event->accept();
+Panel* addHeaderPanel(Form* window, QBoxLayout* page, const QString& caption) {
+    auto* panel = window->add<Panel>(page, QStringLiteral("Panel7"), caption);
+    panel->setAlignment(Qt::AlignLeft);
+    QFont bold = panel->font();
+    bold.setBold(true);
+    panel->setFont(bold);
+    panel->setFixedHeight(30);
+    return panel;
 }
 
-void LinkPanel::mouseReleaseEvent(QMouseEvent* event) {
-    if (!std::exchange(m_doubleClick, false)) Panel::mouseReleaseEvent(event);
-    event->accept();
+QHBoxLayout* addCommandBar(QBoxLayout* page) {
+    auto* bar = new QHBoxLayout;
+    bar->setContentsMargins(8, 2, 8, 2);
+    bar->setSpacing(16);
+    page->addLayout(bar);
+    return bar;
 }
 
 namespace {

@@ -20,10 +20,7 @@ constexpr int kLinkIndent = 38; // past the item's icon
 
 TmainForm::TmainForm(Launcher& launcher) : Form(QStringLiteral("mainForm")), m_launcher(launcher) {
     setCaption(QStringLiteral("Tovaspire Launcher"));
-    setBorderStyle(Single);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    setLauncherFrame(this);
     setBounds(10, 10, kWidth, 407);
     QFont small = font();
     small.setPointSize(8);

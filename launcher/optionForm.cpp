@@ -31,24 +31,15 @@ const OptionRow kRows[6] = {
 
 ToptionForm::ToptionForm() : Form(QStringLiteral("optionForm")) {
     setCaption(QStringLiteral("optionForm"));
-    setBorderStyle(Single);
+    setLauncherFrame(this);
     setBounds(290, 40, 433, 392);
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(4);
 
-    Panel7 = add<Panel>(page, QStringLiteral("Panel7"), QStringLiteral("   Launcher Option"));
-    Panel7->setAlignment(Qt::AlignLeft);
-    QFont bold = Panel7->font();
-    bold.setBold(true);
-    Panel7->setFont(bold);
-    Panel7->setFixedHeight(30);
-
+    Panel7 = addHeaderPanel(this, page, QStringLiteral("   Launcher Option"));
     // The bar's labels take no action.
-    auto* bar = new QHBoxLayout;
-    bar->setContentsMargins(8, 2, 8, 2);
-    bar->setSpacing(16);
-    page->addLayout(bar);
+    QHBoxLayout* bar = addCommandBar(page);
     const std::pair<const char*, const char*> barLabels[] = {
         {"Label1", "Load"}, {"Label2", "Save"}, {"Label3", "Default Value"}};
     for (const auto& [name, caption] : barLabels)

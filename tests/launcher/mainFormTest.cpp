@@ -163,7 +163,11 @@ TEST(LauncherProgram, ASecondLauncherEndsAtOnce) {
     QProcess first;
     first.start(QStringLiteral(QVT_LAUNCHER), {});
     ASSERT_TRUE(first.waitForStarted());
-    if (first.waitForFinished(500)) GTEST_SKIP() << "another launcher runs on this machine";
+    if (first.waitForFinished(500)) {
+        ASSERT_EQ(first.exitStatus(), QProcess::NormalExit);
+        ASSERT_EQ(first.exitCode(), 0);
+        GTEST_SKIP() << "another launcher runs on this machine";
+    }
     QProcess second;
     second.start(QStringLiteral(QVT_LAUNCHER), {});
     EXPECT_TRUE(second.waitForFinished(5000));
