@@ -83,6 +83,7 @@ QAbstractItemView* ListView::makeView(bool report) {
         view->setDragDropMode(m_view->dragDropMode());
     } else {
         view->setSelectionMode(QAbstractItemView::SingleSelection);
+        view->selectionModel()->setParent(this); // outlives whichever view goes first
     }
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
