@@ -1,3 +1,3 @@
 #include "launcher/launcherEntry.h"
 
-int main(int argc, char** argv) { return runLauncher(argc, argv); }
+int main(int argc, char** argv) { return LauncherMain(argc, argv); }

@@ -1,4 +1,5 @@
 #pragma once
 
-// Starts the launcher and runs its event loop.
-int runLauncher(int argc, char** argv);
+// The launcher's program entry: a second launcher of the session ends at once without a window.
+// Arguments only reach the toolkit; the launcher takes none. Returns 0.
+int LauncherMain(int argc, char** argv);

@@ -184,6 +184,28 @@ void ControlBase::enableInput() {
     if (eventArea() != asWidget()) eventArea()->installEventFilter(m_inputFilter);
 }
 
+void ControlBase::surfaceChanged(QWidget* oldEventArea, QWidget* oldKeyArea) {
+    QWidget* self = asWidget();
+    if (m_inputFilter) {
+        for (QWidget* old : {oldEventArea, oldKeyArea})
+            if (old != self) old->removeEventFilter(m_inputFilter);
+        for (QWidget* now : {keyArea(), eventArea()})
+            if (now != self) now->installEventFilter(m_inputFilter);
+    }
+    if (m_dropFilter) {
+        oldEventArea->removeEventFilter(m_dropFilter);
+        eventArea()->installEventFilter(m_dropFilter);
+        eventArea()->setAcceptDrops(true);
+    }
+    if (PopupMenu* menu = m_popup) {
+        oldEventArea->setContextMenuPolicy(Qt::DefaultContextMenu);
+        QObject::disconnect(oldEventArea, &QWidget::customContextMenuRequested, oldEventArea,
+                            nullptr);
+        m_popup = nullptr;
+        setPopupMenu(menu);
+    }
+}
+
 bool ControlBase::visible() const {
     const QWidget* w = asWidget();
     return !(w->testAttribute(Qt::WA_WState_Hidden) &&

@@ -63,6 +63,10 @@ protected:
     // The widget that receives the keys (the line of an editable combo box).
     virtual QWidget* keyArea() { return asWidget(); }
 
+    // The event area or key widget was replaced (a list view showing another view): the event,
+    // drop and pop-up menu wiring moves from the old widgets to the new ones.
+    void surfaceChanged(QWidget* oldEventArea, QWidget* oldKeyArea);
+
 private:
     friend class DropFilter;
     friend class InputFilter;

@@ -44,31 +44,84 @@ private:
 ListView::ListView(QWidget* parent, const QString& name, ViewStyle style)
     : Control<QWidget>(parent), m_style(style), m_model(new QStandardItemModel(this)) {
     setObjectName(name);
-    if (style == Report) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_view = makeView(style == Report);
+    if (style != Report) m_model->setColumnCount(1);
+    applyStyle();
+}
+
+// The report is a tree view, the other styles one list view; both share the model and the
+// selection, so a change of style keeps what is chosen.
+QAbstractItemView* ListView::makeView(bool report) {
+    QAbstractItemView* view;
+    if (report) {
         auto* tree = new DragView<QTreeView>(this);
         tree->setRootIsDecorated(false);
         tree->setItemsExpandable(false);
         tree->setUniformRowHeights(true);
         tree->header()->setStretchLastSection(false);
         tree->header()->setSectionsMovable(false);
-        m_view = tree;
+        m_reportView = tree;
+        view = tree;
     } else {
         auto* list = new DragView<QListView>(this);
-        list->setViewMode(QListView::IconMode);
         list->setResizeMode(QListView::Adjust);
         list->setMovement(QListView::Static);
         list->setWrapping(true);
-        m_view = list;
+        m_iconView = list;
+        view = list;
     }
-    m_view->setModel(m_model);
-    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_view);
-    if (style != Report) m_model->setColumnCount(1);
-    connect(m_view, &QAbstractItemView::clicked, this, [this] { m_onClick.fire(); });
+    QItemSelectionModel* shared = m_view ? m_view->selectionModel() : nullptr;
+    view->setModel(m_model);
+    if (shared) {
+        QItemSelectionModel* own = view->selectionModel();
+        view->setSelectionModel(shared);
+        delete own;
+        view->setSelectionMode(m_view->selectionMode());
+        view->setDragEnabled(m_view->dragEnabled());
+        view->setDragDropMode(m_view->dragDropMode());
+    } else {
+        view->setSelectionMode(QAbstractItemView::SingleSelection);
+        view->selectionModel()->setParent(this); // outlives whichever view goes first
+    }
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    layout()->addWidget(view);
+    connect(view, &QAbstractItemView::clicked, this, [this] { m_onClick.fire(); });
+    return view;
+}
+
+void ListView::applyStyle() {
+    if (m_style == Report) {
+        for (int column = 0; column < int(m_widths.size()); ++column)
+            setColumnWidth(column, m_widths[size_t(column)]);
+        return;
+    }
+    const bool large = m_style == Icon;
+    m_iconView->setViewMode(large ? QListView::IconMode : QListView::ListMode);
+    m_iconView->setFlow(m_style == List ? QListView::TopToBottom : QListView::LeftToRight);
+    const int extent = large ? 32 : 16;
+    m_iconView->setIconSize(QSize(extent, extent));
+}
+
+void ListView::setViewStyle(ViewStyle style) {
+    if (style == m_style) return;
+    QWidget* oldArea = eventArea();
+    QWidget* oldKeys = keyArea();
+    QAbstractItemView* next = style == Report ? static_cast<QAbstractItemView*>(m_reportView)
+                                              : static_cast<QAbstractItemView*>(m_iconView);
+    if (!next) next = makeView(style == Report);
+    m_style = style;
+    applyStyle();
+    if (next != m_view) {
+        const bool hadFocus = m_view->hasFocus();
+        m_view->hide();
+        m_view = next;
+        m_view->show();
+        if (hadFocus) m_view->setFocus();
+        surfaceChanged(oldArea, oldKeys);
+    }
 }
 
 QWidget* ListView::eventArea() { return m_view->viewport(); }
@@ -89,9 +142,9 @@ int ListView::columnWidth(int column) const {
 void ListView::setColumnWidth(int column, int width) {
     if (column < 0 || column >= int(m_widths.size())) return;
     m_widths[size_t(column)] = width;
-    if (auto* tree = qobject_cast<QTreeView*>(m_view)) {
-        tree->setColumnHidden(column, width == 0);
-        if (width > 0) tree->setColumnWidth(column, width);
+    if (m_reportView) {
+        m_reportView->setColumnHidden(column, width == 0);
+        if (width > 0) m_reportView->setColumnWidth(column, width);
     }
 }
 
@@ -135,8 +188,11 @@ int ListView::imageIndex(int index) const {
 }
 
 void ListView::setMultiSelect(bool multi) {
-    m_view->setSelectionMode(multi ? QAbstractItemView::ExtendedSelection
-                                   : QAbstractItemView::SingleSelection);
+    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(m_reportView),
+                                    static_cast<QAbstractItemView*>(m_iconView)})
+        if (view)
+            view->setSelectionMode(multi ? QAbstractItemView::ExtendedSelection
+                                         : QAbstractItemView::SingleSelection);
 }
 
 bool ListView::isSelected(int index) const {
@@ -175,8 +231,13 @@ void ListView::setImages(const ImageList* images) {
 }
 
 void ListView::setDragSource(bool drag) {
-    m_view->setDragEnabled(drag);
-    m_view->setDragDropMode(drag ? QAbstractItemView::DragOnly : QAbstractItemView::NoDragDrop);
+    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(m_reportView),
+                                    static_cast<QAbstractItemView*>(m_iconView)})
+        if (view) {
+            view->setDragEnabled(drag);
+            view->setDragDropMode(drag ? QAbstractItemView::DragOnly
+                                       : QAbstractItemView::NoDragDrop);
+        }
 }
 
 TreeNode::TreeNode(const QString& text) : QTreeWidgetItem(QStringList{text}) {}

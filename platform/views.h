@@ -13,17 +13,19 @@
 // Pictures of items, addressed by index; a missing index shows none.
 using ImageList = std::vector<QIcon>;
 
-// A list view in report style (columns, whole-row choice) or icon style, over one model. An item
-// has a caption (column 0), sub-items (the further columns) and an image index. A column of
-// width 0 is hidden but keeps its texts. The selected item is the first selected one. With
-// dragging on, the user drags the selected items away; a drop target then gets this list view
-// as the source and reads selectedCaptions().
+// A list view in report style (columns, whole-row choice), as large icons, small icons or a list,
+// over one model. An item has a caption (column 0), sub-items (the further columns) and an image
+// index. A column of width 0 is hidden but keeps its texts. The selected item is the first
+// selected one. With dragging on, the user drags the selected items away; a drop target then
+// gets this list view as the source and reads selectedCaptions().
 class ListView : public Control<QWidget> {
 public:
-    enum ViewStyle { Report, Icon };
+    enum ViewStyle { Report, Icon, SmallIcon, List };
     ListView(QWidget* parent, const QString& name, ViewStyle style = Report);
 
     ViewStyle viewStyle() const { return m_style; }
+    // Shows the items in another style; items, images, selection and events stay.
+    void setViewStyle(ViewStyle style);
     int addColumn(const QString& caption, int width);
     int columnWidth(int column) const;
     void setColumnWidth(int column, int width);
@@ -59,10 +61,14 @@ protected:
 
 private:
     void startDrag();
+    QAbstractItemView* makeView(bool report);
+    void applyStyle();
 
     ViewStyle m_style;
     QStandardItemModel* m_model;
-    QAbstractItemView* m_view;
+    QAbstractItemView* m_view = nullptr;
+    QTreeView* m_reportView = nullptr; // made when first shown
+    QListView* m_iconView = nullptr;   // made when first shown
     const ImageList* m_images = nullptr;
     std::vector<int> m_widths;
     Event<> m_onClick;

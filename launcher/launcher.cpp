@@ -1,0 +1,77 @@
+#include "launcher/launcher.h"
+
+#include "platform/dialogs.h"
+#include "platform/iniFile.h"
+#include "platform/process.h"
+#include "platform/system.h"
+
+#include <unistd.h>
+
+const char* const kAlreadyRunningMessage =
+    "The Tovaspire of other system is already executed. Please terminate the Other Tovaspire!";
+const char* const kExitWhileRunningQuestion =
+    "The Tovaspire of some QVT-System is actived. Can you exit?";
+
+namespace {
+
+std::filesystem::path fsPath(const QString& text) { return text.toStdString(); }
+
+// A program that can be started: an executable regular file. Checked before anything is written,
+// so that no hand-over waits in a folder whose program is not there.
+bool isStartable(const std::filesystem::path& program) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(program, error) && access(program.c_str(), X_OK) == 0;
+}
+
+} // namespace
+
+Launcher::Launcher(std::filesystem::path programFile) : m_programFile(std::move(programFile)) {}
+
+Launcher::~Launcher() = default;
+
+void Launcher::readSettings() {
+    m_folder = QString::fromStdString(m_programFile.parent_path().string());
+    if (m_folder.endsWith(QLatin1Char('/')) && m_folder.size() > 1) m_folder.chop(1);
+    m_settings = ReadLauncherIni(IniFile(fsPath(settingsFile())), m_folder);
+}
+
+QString Launcher::settingsFile() const {
+    return settingsFileOf(QString::fromStdString(m_programFile.string()));
+}
+
+void Launcher::saveDirectory(const QString& folder) {
+    m_settings.directory = folder.trimmed();
+    IniFile ini(fsPath(settingsFile()));
+    SaveLauncherDirectory(ini, folder);
+}
+
+bool Launcher::startedProgramRuns() { return m_started && m_started->running(); }
+
+void Launcher::StartEdition(EditionIndex i, const std::optional<QString>& dbFile) {
+    if (startedProgramRuns()) {
+        dialogs().messageBox(QString::fromLatin1(kAlreadyRunningMessage));
+        return;
+    }
+    const QString program = EditionProgramPath(i);
+    std::unique_ptr<ChildProcess> started;
+    if (isStartable(fsPath(program))) {
+        IniFile ini(fsPath(settingsFileOf(program)));
+        if (dbFile) writeFileHandOver(ini, *dbFile);
+        writeStartKeys(ini, m_folder, m_settings);
+        started = ChildProcess::start(fsPath(program), currentFolder());
+        // A start that failed after all must not leave the file waiting for the next start.
+        if (!started && dbFile) cancelFileHandOver(ini);
+    }
+    m_started = std::move(started);
+    if (!m_started && i >= 0 && i < kLauncherEditions)
+        dialogs().messageBox(QString::fromLatin1(editionEntry(i).notInstalled));
+}
+
+bool Launcher::FormCloseQuery() {
+    if (!startedProgramRuns()) return true;
+    if (!dialogs().confirm(QString::fromLatin1(kExitWhileRunningQuestion))) return false;
+    m_started->terminate();
+    return true;
+}
+
+long Launcher::rememberedProcessId() const { return m_started ? long(m_started->id()) : 0; }

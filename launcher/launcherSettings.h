@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+class IniFile;
+
+// What the launcher reads from its own settings file (section "Main"), texts as written.
+struct LauncherSettings {
+    QString pcVersion;
+    QString ipqvtVersion;
+    QString qvtkazuVersion;
+    QString orvabijuVersion;
+    QString directory; // the folder the file manager lists
+    QString releaseDate;
+};
+
+// Reads the launcher's settings file; an absent "Directory" is the launcher's folder, an empty
+// one its "Data" folder.
+LauncherSettings ReadLauncherIni(const IniFile& ini, const QString& launcherFolder);
+// Saves the listed folder, without leading and trailing blanks, as "Directory".
+void SaveLauncherDirectory(IniFile& ini, const QString& folder);
+
+// The captions the settings fill.
+QString pcVersionCaption(const LauncherSettings& s);
+QString mpVersion1Caption(const LauncherSettings& s);
+QString mpVersion2Caption(const LauncherSettings& s);
+QString mpVersion3Caption(const LauncherSettings& s);
+
+// The hand-over into a started program's settings file: a DB file to load at its start, and the
+// launcher's folder and version texts.
+void writeFileHandOver(IniFile& programIni, const QString& dbFile);
+void cancelFileHandOver(IniFile& programIni);
+void writeStartKeys(IniFile& programIni, const QString& launcherFolder, const LauncherSettings& s);

@@ -1,0 +1,68 @@
+#include "platform/process.h"
+
+#include <cerrno>
+#include <csignal>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace {
+
+// Spawn attributes and file actions, released on every path.
+struct SpawnSetup {
+    posix_spawnattr_t attr;
+    posix_spawn_file_actions_t actions;
+    SpawnSetup() {
+        posix_spawnattr_init(&attr);
+        posix_spawn_file_actions_init(&actions);
+    }
+    ~SpawnSetup() {
+        posix_spawn_file_actions_destroy(&actions);
+        posix_spawnattr_destroy(&attr);
+    }
+};
+
+} // namespace
+
+std::unique_ptr<ChildProcess> ChildProcess::start(const std::filesystem::path& program,
+                                                  const std::filesystem::path& workingFolder) {
+    SpawnSetup setup;
+    // A session of its own: the program lives on when the starter's terminal goes away.
+    posix_spawnattr_setflags(&setup.attr, POSIX_SPAWN_SETSID);
+    if (!workingFolder.empty())
+        posix_spawn_file_actions_addchdir_np(&setup.actions, workingFolder.c_str());
+    posix_spawn_file_actions_addclosefrom_np(&setup.actions, 3);
+
+    std::string path = program.string();
+    char* argv[] = {path.data(), nullptr};
+    pid_t pid = 0;
+    // posix_spawn (not posix_spawnp): the path is taken as it stands, never searched or split.
+    if (posix_spawn(&pid, path.c_str(), &setup.actions, &setup.attr, argv, environ) != 0)
+        return nullptr;
+    return std::unique_ptr<ChildProcess>(new ChildProcess(pid));
+}
+
+bool ChildProcess::running() {
+    if (m_ended) return false;
+    int status = 0;
+    pid_t result;
+    do {
+        result = waitpid(m_pid, &status, WNOHANG);
+    } while (result < 0 && errno == EINTR);
+    // 0: still running. The pid: it ended and is collected now. -1: it can no longer be asked
+    // about (collected elsewhere), which counts as ended.
+    if (result != 0) m_ended = true;
+    return !m_ended;
+}
+
+bool ChildProcess::terminate() {
+    if (!running()) return false;
+    // The pid is still ours (not yet collected), so the signal reaches the right process.
+    kill(m_pid, SIGKILL);
+    int status = 0;
+    while (waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    m_ended = true;
+    return true;
+}

@@ -1,0 +1,221 @@
+// The file manager: listing, opening through the hand-over, Change Dir, Rename and Delete.
+#include "launcher/dblistForm.h"
+#include "launcher/launcherControls.h"
+#include "platform/iniFile.h"
+#include "platform/system.h"
+#include "tests/launcher/fakeInstall.h"
+#include "tests/support/scriptedDialogs.h"
+#include "tests/support/userActions.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A VOZU hotel file, a KAZU office file, one of no supported size, and what is not listed.
+class FileManager : public ::testing::Test {
+protected:
+    void SetUp() override {
+        db = install.root() / "db";
+        fs::create_directories(db / "Folder.USR");
+        makeDbFile(db / "VOZU.USR", 3157132, '6', '2');
+        makeDbFile(db / "kazu.usr", 497968, '6', '6');
+        makeDbFile(db / "Odd.USR", 550000, '6', '2');
+        makeDbFile(db / "Notes.txt", 10, '6', '2');
+        install.writeLauncherIni({"Directory=" + QString::fromStdString(db.string())});
+        launcher.readSettings();
+        form.reset(createForm<TdblistForm>(nullptr, launcher));
+        form->showForm();
+    }
+
+    // The entries as "name size class", in list order.
+    QStringList entries() const {
+        QStringList list;
+        for (int i = 0; i < form->ListView->count(); ++i)
+            list << form->ListView->caption(i) + ' ' + form->ListView->subItem(i, 0) + ' ' +
+                        QString::number(form->ListView->imageIndex(i));
+        return list;
+    }
+
+    void select(const QString& caption) {
+        for (int i = 0; i < form->ListView->count(); ++i)
+            if (form->ListView->caption(i) == caption) form->ListView->setSelected(i, true);
+    }
+
+    FakeInstall install;
+    fs::path db;
+    Launcher launcher{install.launcherProgram()};
+    std::unique_ptr<TdblistForm> form;
+};
+
+TEST_F(FileManager, ListsTheRegularDbFilesOfTheFolderWithTheirClass) {
+    EXPECT_EQ(form->caption(), "DB File List");
+    EXPECT_EQ(form->titlePanel->caption(), "  " + QString::fromStdString(db.string()));
+    EXPECT_EQ(QSize(form->width(), form->height()), QSize(462, 568));
+    QStringList listed = entries();
+    listed.sort();
+    EXPECT_EQ(listed, QStringList({"Odd.USR 550000 5", "VOZU.USR 3157132 2", "kazu.usr 497968 3"}));
+
+    // Hidden and shown again it keeps its folder and lists afresh; a missing folder lists nothing.
+    form->hideForm();
+    fs::remove(db / "Odd.USR");
+    form->showForm();
+    EXPECT_EQ(form->ListView->count(), 2);
+    fs::remove_all(db);
+    form->ListDbFiles();
+    EXPECT_EQ(form->ListView->count(), 0);
+}
+
+TEST_F(FileManager, OpeningHandsTheFileToItsEditionOnce) {
+    install.install(7);
+    {
+        ScriptedDialogs script; // nothing selected: nothing happens
+        form->ListViewDblClick();
+    }
+    select(QStringLiteral("VOZU.USR"));
+    {
+        // Double-clicking "Load" opens twice: the second finds the first start running.
+        ScriptedDialogs script;
+        script.expectMessage();
+        clickOn(form->Label_Load); // a first click, then a double-click on it
+        QTest::mouseDClick(form->Label_Load, Qt::LeftButton);
+        EXPECT_EQ(script.texts(), QStringList({"The Tovaspire of other system is already executed. "
+                                               "Please terminate the Other Tovaspire!"}));
+    }
+    ASSERT_TRUE(launcher.startedProgramRuns());
+    const QStringList keys = install.settingsLines(7);
+    ASSERT_EQ(keys.size(), 6);
+    EXPECT_EQ(keys.mid(1, 2),
+              QStringList({"launcherfileload=1",
+                           "launcherfile=" + QString::fromStdString(db.string()) + "/VOZU.USR"}));
+    EXPECT_TRUE(endStarted(launcher));
+}
+
+TEST_F(FileManager, FilesThatCannotOpenSayWhy) {
+    ScriptedDialogs script;
+    script.expectMessage().expectMessage().expectMessage();
+    select(QStringLiteral("Odd.USR"));
+    form->ListViewDblClick();
+    select(QStringLiteral("kazu.usr"));
+    form->ListViewDblClick(); // KAZU office is not installed
+    fs::remove(db / "VOZU.USR");
+    select(QStringLiteral("VOZU.USR"));
+    form->ListViewDblClick();
+    EXPECT_EQ(script.texts(), QStringList({"This DB is not supported with Tovaspel.",
+                                           "The TovaspireKAZU isn't installed.",
+                                           "The File Open is terminated by another problem"}));
+    EXPECT_FALSE(install.hasSettings(0));
+}
+
+TEST_F(FileManager, RenameGivesANewNameInTheFolderOnly) {
+    const QString folder = QString::fromStdString(db.string());
+    fs::create_directories(db / "sub");
+    struct Case {
+        QString answer;
+        bool renamed;
+    };
+    const Case cases[] = {
+        {folder + "/Odd.USR", false},           // exists: nothing, no message
+        {folder + "/Folder.USR", false},        // a folder of that name exists
+        {folder + "/sub/New.USR", false},       // another folder
+        {folder + "/sub/../New.USR", false},    // ".." in the name
+        {QStringLiteral("sub/New.USR"), false}, // a separator
+        {folder + "/a\\b.USR", false},          // a backslash
+        {QStringLiteral(".."), false},
+        {folder + "/New", true}, // the default extension is added
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer.toStdString());
+        select(QStringLiteral("VOZU.USR"));
+        const QStringList before = entries();
+        ScriptedDialogs script;
+        script.expectSaveFile(c.answer);
+        form->Label_RenameClick();
+        const FileDialogOptions& asked = script.transcript()[0].file;
+        EXPECT_EQ(asked.fileName, "VOZU.USR");
+        EXPECT_EQ(asked.defaultExt, "USR");
+        EXPECT_EQ(asked.filter, "*.usr |*.USR");
+        EXPECT_EQ(asked.initialDir, folder);
+        if (c.renamed) continue;
+        EXPECT_EQ(entries(), before);
+        EXPECT_TRUE(fs::exists(db / "VOZU.USR"));
+    }
+    EXPECT_FALSE(fs::exists(db / "VOZU.USR"));
+    EXPECT_TRUE(fs::exists(db / "New.USR"));
+    EXPECT_EQ(entries().last(), "New.USR 3157132 2");
+    EXPECT_EQ(entries().filter("VOZU").size(), 0);
+}
+
+TEST_F(FileManager, DeleteRemovesTheEntryOnlyWithItsFile) {
+    select(QStringLiteral("Odd.USR"));
+    const QStringList all = entries();
+    {
+        ScriptedDialogs script;
+        script.expectConfirm(false);
+        form->Label_DeleteClick();
+        EXPECT_EQ(script.texts(), QStringList({"Do you delete this file?"}));
+    }
+    EXPECT_EQ(entries(), all);
+    // What stands under the name is no longer a file: it is not deleted and stays listed.
+    fs::remove(db / "Odd.USR");
+    fs::create_directory(db / "Odd.USR");
+    {
+        ScriptedDialogs script;
+        script.expectConfirm(true);
+        form->Label_DeleteClick();
+    }
+    EXPECT_EQ(entries(), all);
+    EXPECT_TRUE(fs::is_directory(db / "Odd.USR"));
+    select(QStringLiteral("kazu.usr"));
+    {
+        ScriptedDialogs script;
+        script.expectConfirm(true);
+        form->Label_DeleteClick();
+    }
+    EXPECT_FALSE(fs::exists(db / "kazu.usr"));
+    EXPECT_EQ(entries().filter("kazu").size(), 0);
+    EXPECT_EQ(entries().size(), all.size() - 1);
+}
+
+TEST_F(FileManager, ChangeDirListsTheFolderMakesItCurrentAndSavesIt) {
+    const fs::path other = install.root() / "other";
+    fs::create_directories(other);
+    std::ofstream(other / "Copy.USR") << "x";
+    {
+        ScriptedDialogs script;
+        script.expectFolder(std::nullopt); // cancelled: nothing changes
+        form->Label_Change_DirClick();
+    }
+    EXPECT_EQ(form->listedFolder(), QString::fromStdString(db.string()));
+    {
+        ScriptedDialogs script;
+        script.expectFolder(QString::fromStdString(other.string()));
+        form->Label_Change_DirClick();
+    }
+    EXPECT_EQ(form->titlePanel->caption(), "  " + QString::fromStdString(other.string()));
+    EXPECT_EQ(entries(), QStringList({"Copy.USR 1 5"}));
+    EXPECT_EQ(currentFolder(), other);
+    EXPECT_EQ(IniFile(install.root() / "Launcher.INI").readString("Main", "Directory", ""),
+              QString::fromStdString(other.string()));
+}
+
+TEST_F(FileManager, ThePopupMenuSetsTheViewStyle) {
+    const std::pair<const char*, ListView::ViewStyle> items[] = {
+        {"Icon1", ListView::Icon},
+        {"List1", ListView::List},
+        {"SmallIcon1", ListView::SmallIcon},
+        {"Report1", ListView::Report}};
+    for (const auto& [name, style] : items) {
+        auto* item = form->PopupMenu1->findChild<MenuItem*>(QString::fromLatin1(name));
+        ASSERT_TRUE(item) << name;
+        item->click();
+        EXPECT_EQ(form->ListView->viewStyle(), style) << name;
+    }
+}
+
+} // namespace

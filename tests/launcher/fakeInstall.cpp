@@ -1,0 +1,65 @@
+#include "tests/launcher/fakeInstall.h"
+
+#include "platform/system.h"
+#include "tests/support/scriptedDialogs.h"
+
+#include <QFile>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+FakeInstall::FakeInstall()
+    : m_root(fs::canonical(m_dir.path().toStdString())), m_previousFolder(currentFolder()) {
+    for (const char* model : {"QVT-KAZU", "QVT-MUZO", "QVT-RIZO", "QVT-VOZU", "ORVA BIJU"})
+        fs::create_directories(m_root / model);
+}
+
+FakeInstall::~FakeInstall() { setCurrentFolder(m_previousFolder); }
+
+void FakeInstall::writeLauncherIni(const QStringList& lines) {
+    std::ofstream file(m_root / "Launcher.INI");
+    file << "[Main]\n";
+    for (const QString& line : lines)
+        file << line.toStdString() << '\n';
+}
+
+fs::path FakeInstall::install(EditionIndex i) {
+    const fs::path program = EditionProgramPath(folder(), i).toStdString();
+    fs::create_symlink(QVT_FAKE_EDITION, program);
+    return program;
+}
+
+QStringList FakeInstall::settingsLines(EditionIndex i) const {
+    QFile file(settingsFileOf(EditionProgramPath(folder(), i)));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+}
+
+bool FakeInstall::hasSettings(EditionIndex i) const {
+    return QFile::exists(settingsFileOf(EditionProgramPath(folder(), i)));
+}
+
+fs::path makeDbFile(const fs::path& path, std::uintmax_t size, char byte18, char byte19) {
+    std::string header(176, '\0');
+    header.replace(0, 11, "PCAPP V2.10");
+    header.replace(16, 4, std::string("MP") + byte18 + byte19);
+    std::ofstream(path, std::ios::binary) << header;
+    fs::resize_file(path, size);
+    return path;
+}
+
+bool endStarted(Launcher& launcher) {
+    if (!launcher.startedProgramRuns()) return false;
+    ScriptedDialogs script;
+    script.expectConfirm(true);
+    return launcher.FormCloseQuery();
+}
+
+bool seenEnded(Launcher& launcher) {
+    for (int i = 0; i < 500 && launcher.startedProgramRuns(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return !launcher.startedProgramRuns();
+}

@@ -1,0 +1,180 @@
+// The main window, the option window, the About box, and the launcher as a single instance.
+#include "launcher/mainForm.h"
+#include "launcher/aboutBox.h"
+#include "launcher/dblistForm.h"
+#include "launcher/optionForm.h"
+#include "tests/launcher/fakeInstall.h"
+#include "tests/support/formPicture.h"
+#include "tests/support/scriptedDialogs.h"
+#include "tests/support/userActions.h"
+
+#include <QDir>
+#include <QListView>
+#include <QProcess>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        install.writeLauncherIni({"PC_Version=1.20", "IPQVT_Version=3.8A", "QVTKAZU_Version=2.0",
+                                  "ORVABIJU_Version=1.1", "Directory=", "Release_Date=R1"});
+        mainForm.reset(createForm<TmainForm>(nullptr, launcher));
+        dblistForm.reset(createForm<TdblistForm>(nullptr, launcher));
+        optionForm.reset(createForm<ToptionForm>(nullptr));
+        aboutBox.reset(createForm<TAboutBox>(nullptr));
+        mainForm->setWindows(dblistForm.get(), optionForm.get(), aboutBox.get());
+        mainForm->onClosed([this] { ++closed; });
+        mainForm->showForm();
+    }
+
+    // Double-clicks a list item as the user does: a click, then the double-click.
+    void doubleClickItem(int item) {
+        QAbstractItemView* view = mainForm->ListView1->view();
+        const QPoint at = view->visualRect(view->model()->index(item, 0)).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+    }
+
+    FakeInstall install;
+    Launcher launcher{install.launcherProgram()};
+    std::unique_ptr<TmainForm> mainForm;
+    std::unique_ptr<TdblistForm> dblistForm;
+    std::unique_ptr<ToptionForm> optionForm;
+    std::unique_ptr<TAboutBox> aboutBox;
+    int closed = 0;
+};
+
+TEST_F(MainWindow, ShowsTheEditionsAndTheSettings) {
+    EXPECT_EQ(mainForm->caption(), "Tovaspire Launcher");
+    EXPECT_EQ(QRect(mainForm->left(), mainForm->top(), mainForm->width(), mainForm->height()),
+              QRect(10, 10, 262, 407));
+    EXPECT_EQ(mainForm->Panel1->caption(), " QVT-Tovaspire Launcher");
+    EXPECT_EQ(mainForm->Label_PCVersion->caption(), "(Ver. 1.20)");
+    QStringList items;
+    for (int i = 0; i < mainForm->ListView1->count(); ++i)
+        items << mainForm->ListView1->caption(i) + ' ' +
+                     QString::number(mainForm->ListView1->imageIndex(i));
+    EXPECT_EQ(items, QStringList({"QVT-KAZU 0", "QVT-KAZU Hotel 0", "QVT-MUZO Office 1",
+                                  "QVT-MUZO Hotel 1", "QVT-RIZO Office 2", "QVT-RIZO Hotel 2",
+                                  "QVT-RIZOX Office 3", "QVT-RIZOX Hotel 3", "ORVA BIJU 0",
+                                  "File Manager 4", "Option 6"}));
+    EXPECT_EQ(mainForm->linkPanels[3]->name(), "PanelMUZOHotel");
+    EXPECT_EQ(mainForm->linkPanels[3]->caption(), "Offline Admin for QVT-MUZO Hotel  System");
+    EXPECT_EQ(mainForm->linkPanels[8]->name(), "Panel2");
+    EXPECT_FALSE(mainForm->OptionPanel->visible());
+    EXPECT_EQ(aboutBox->Panel_MPVersion1->caption(), "(QVT-MUZO/RIZO/RIZOX:3.8A,");
+    EXPECT_EQ(aboutBox->Panel_MPVersion2->caption(), "QVT-KAZU: 2.0");
+    EXPECT_EQ(aboutBox->Panel_MPVersion3->caption(), "ORVA BIJU: 1.1)");
+
+    const QString path = qEnvironmentVariable(
+        "QVT_LAUNCHER_PNG", QDir(QCoreApplication::applicationDirPath()).filePath("launcher.png"));
+    ASSERT_TRUE(saveFormPicture(mainForm.get(), path));
+    EXPECT_EQ(QImage(path).size(), QSize(262, 407));
+    const std::filesystem::path data = install.root() / "Data";
+    std::filesystem::create_directories(data);
+    makeDbFile(data / "HOTEL_VOZU.USR", 3157132, '6', '2');
+    makeDbFile(data / "RIZO_SITE.USR", 1699002, '8', '0');
+    makeDbFile(data / "MUZO_OFFICE.USR", 696872, '9', '0');
+    makeDbFile(data / "KAZU.USR", 497968, '6', '6');
+    makeDbFile(data / "OLD.USR", 300000, '6', '6');
+    dblistForm->showForm();
+    ASSERT_TRUE(saveFormPicture(
+        dblistForm.get(),
+        QDir(QCoreApplication::applicationDirPath()).filePath("launcher-file-manager.png")));
+}
+
+TEST_F(MainWindow, TheListAndTheLinksActOnTheirItem) {
+    {
+        ScriptedDialogs script; // nothing chosen: nothing happens
+        mainForm->ListView1DblClick();
+    }
+    doubleClickItem(kFileManagerItem);
+    EXPECT_TRUE(dblistForm->formVisible());
+    EXPECT_EQ(dblistForm->listedFolder(), install.folder() + "/Data");
+    doubleClickItem(kFileManagerItem); // the same window again
+    EXPECT_TRUE(dblistForm->formVisible());
+    doubleClickItem(kOptionItem);
+    EXPECT_TRUE(optionForm->formVisible());
+
+    ScriptedDialogs script;
+    script.expectMessage().expectMessage();
+    doubleClickItem(2);
+    clickOn(mainForm->linkPanels[8]);
+    EXPECT_EQ(script.texts(), QStringList({"The TovaspireMUZO Office isn't installed.",
+                                           "The Tovaspire ORVA BIJU isn't installed."}));
+}
+
+TEST_F(MainWindow, ClosingAsksWhileTheStartedProgramRuns) {
+    install.install(1);
+    {
+        ScriptedDialogs script; // a double-click on a link starts once, and says nothing
+        clickOn(mainForm->linkPanels[1]);
+        QTest::mouseDClick(mainForm->linkPanels[1], Qt::LeftButton);
+    }
+    ASSERT_TRUE(launcher.startedProgramRuns());
+    {
+        ScriptedDialogs script;
+        script.expectConfirm(false);
+        clickOn(mainForm->ExitPanel);
+    }
+    EXPECT_TRUE(mainForm->formVisible());
+    EXPECT_TRUE(launcher.startedProgramRuns());
+    EXPECT_EQ(closed, 0);
+    {
+        ScriptedDialogs script;
+        script.expectConfirm(true);
+        mainForm->closeForm();
+    }
+    EXPECT_FALSE(mainForm->formVisible());
+    EXPECT_FALSE(launcher.startedProgramRuns());
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(MainWindow, AboutShowsModallyAndOkClosesIt) {
+    clickOn(mainForm->HelpPanel);
+    EXPECT_TRUE(aboutBox->formVisible());
+    EXPECT_EQ(aboutBox->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(aboutBox->caption(), "About");
+    clickOn(aboutBox->OKButton);
+    EXPECT_FALSE(aboutBox->formVisible());
+}
+
+TEST_F(MainWindow, OptionSelectShowsTheChosenPathAndStoresNothing) {
+    optionForm->showForm();
+    ScriptedDialogs script;
+    script.expectOpenFile(std::nullopt).expectOpenFile(QStringLiteral("/opt/RIZO/Office"));
+    clickOn(optionForm->selectButtons[3]);
+    EXPECT_EQ(optionForm->pathLabels[3]->caption(), "...");
+    clickOn(optionForm->selectButtons[3]);
+    EXPECT_EQ(optionForm->pathLabels[3]->caption(), "/opt/RIZO/Office");
+    EXPECT_EQ(optionForm->pathLabels[0]->caption(), "...");
+    for (const char* name : {"Label1", "Label2", "Label3", "Label5"})
+        clickOn(optionForm->component<Label>(QString::fromLatin1(name))); // no dialog
+    EXPECT_EQ(QDir(install.folder()).entryList(QDir::Files), QStringList({"Launcher.INI"}));
+}
+
+// The real program: a second launcher ends at once and leaves the first one running.
+TEST(LauncherProgram, ASecondLauncherEndsAtOnce) {
+    QProcess first;
+    first.start(QStringLiteral(QVT_LAUNCHER), {});
+    ASSERT_TRUE(first.waitForStarted());
+    if (first.waitForFinished(500)) {
+        ASSERT_EQ(first.exitStatus(), QProcess::NormalExit);
+        ASSERT_EQ(first.exitCode(), 0);
+        GTEST_SKIP() << "another launcher runs on this machine";
+    }
+    QProcess second;
+    second.start(QStringLiteral(QVT_LAUNCHER), {});
+    EXPECT_TRUE(second.waitForFinished(5000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(first.state(), QProcess::Running);
+    first.kill();
+    first.waitForFinished();
+}
+
+} // namespace

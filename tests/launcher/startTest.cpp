@@ -1,0 +1,197 @@
+// Edition paths, starting an edition with its settings hand-over, the running test and the close
+// question.
+#include "platform/iniFile.h"
+#include "platform/system.h"
+#include "tests/launcher/fakeInstall.h"
+#include "tests/support/scriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(EditionProgramPath, FollowsTheEditionTable) {
+    const QString f = QStringLiteral("/opt/qvt");
+    const QStringList expected = {
+        "/opt/qvt/QVT-KAZU/OfflineQVTAdmin",  "/opt/qvt/QVT-KAZU/TovaspireKAZU_Hotel",
+        "/opt/qvt/QVT-MUZO/OfflineQVTAdmin",  "/opt/qvt/QVT-MUZO/TovaspireMUZO_Hotel",
+        "/opt/qvt/QVT-RIZO/OfflineQVTAdmin",  "/opt/qvt/QVT-RIZO/TovaspireRIZO_Hotel",
+        "/opt/qvt/QVT-VOZU/OfflineQVTAdmin",  "/opt/qvt/QVT-VOZU/TovaspireVOZU_Hotel",
+        "/opt/qvt/ORVA BIJU/OfflineQVTAdmin",
+    };
+    for (EditionIndex i = 0; i < kLauncherEditions; ++i)
+        EXPECT_EQ(EditionProgramPath(f, i), expected[i]) << i;
+    EXPECT_EQ(EditionProgramPath(f, -1), "");
+    EXPECT_EQ(EditionProgramPath(f, 9), "");
+    EXPECT_EQ(EditionProgramPath(QString(), 0), "/QVT-KAZU/OfflineQVTAdmin");
+    EXPECT_EQ(settingsFileOf(expected[8]), "/opt/qvt/ORVA BIJU/OfflineQVTAdmin.INI");
+    EXPECT_EQ(settingsFileOf(QStringLiteral("/opt/q.t/Launcher.exe")), "/opt/q.t/Launcher.INI");
+}
+
+TEST(StartEdition, AnEditionNotInstalledSaysSoWritesNothingAndBlocksNothing) {
+    FakeInstall install;
+    Launcher launcher(install.launcherProgram());
+    launcher.readSettings();
+    const QStringList messages = {
+        "The TovaspireKAZU isn't installed.",        "The TovaspireKAZU Hotel isn't installed.",
+        "The TovaspireMUZO Office isn't installed.", "The TovaspireMUZO Hotel isn't installed.",
+        "The TovaspireRIZO Office isn't installed.", "The TovaspireRIZO Hotel isn't installed.",
+        "The TovaspireVOZU Office isn't installed.", "The TovaspireVOZU Hotel isn't installed.",
+        "The Tovaspire ORVA BIJU isn't installed.",
+    };
+    {
+        ScriptedDialogs script;
+        for (EditionIndex i = 0; i < kLauncherEditions; ++i) {
+            script.expectMessage();
+            launcher.StartEdition(i, QStringLiteral("/data/A.USR"));
+            EXPECT_FALSE(install.hasSettings(i)) << i;
+        }
+        EXPECT_EQ(script.texts(), messages);
+    }
+    EXPECT_EQ(launcher.rememberedProcessId(), 0);
+    install.install(7);
+    launcher.StartEdition(7);
+    EXPECT_TRUE(launcher.startedProgramRuns());
+    EXPECT_TRUE(endStarted(launcher));
+}
+
+TEST(StartEdition, WritesTheStartKeysThenRunsOneProgramAtATime) {
+    FakeInstall install;
+    install.writeLauncherIni({"PC_Version=V2.3", "Release_Date=2024/05/01", "Directory="});
+    const auto vozu = install.install(7);
+    install.install(3);
+    fs::create_directories(install.root() / "work");
+    setCurrentFolder(install.root() / "work");
+    Launcher launcher(install.launcherProgram());
+    launcher.readSettings();
+
+    launcher.StartEdition(7);
+    ASSERT_TRUE(launcher.startedProgramRuns());
+    const long first = launcher.rememberedProcessId();
+    EXPECT_EQ(commandLineOf(first), vozu.string() + '\0');
+    EXPECT_EQ(std::filesystem::read_symlink("/proc/" + std::to_string(first) + "/cwd"),
+              install.root() / "work");
+    EXPECT_EQ(install.settingsLines(7),
+              QStringList({"[Main]", "launcherpath=" + install.folder(), "PC_Version=V2.3",
+                           "Release_Date=2024/05/01"}));
+
+    {
+        ScriptedDialogs script;
+        script.expectMessage().expectMessage();
+        launcher.StartEdition(3); // another edition
+        launcher.StartEdition(7); // the same one
+        EXPECT_EQ(script.texts()[0], "The Tovaspire of other system is already executed. Please "
+                                     "terminate the Other Tovaspire!");
+        EXPECT_EQ(script.texts()[1], script.texts()[0]);
+    }
+    EXPECT_FALSE(install.hasSettings(3));
+    EXPECT_EQ(launcher.rememberedProcessId(), first);
+
+    {
+        ScriptedDialogs script;
+        script.expectConfirm(false);
+        EXPECT_FALSE(launcher.FormCloseQuery());
+        EXPECT_EQ(script.texts(),
+                  QStringList({"The Tovaspire of some QVT-System is actived. Can you exit?"}));
+    }
+    EXPECT_TRUE(launcher.startedProgramRuns());
+    EXPECT_TRUE(endStarted(launcher));
+    EXPECT_FALSE(launcher.startedProgramRuns());
+    EXPECT_TRUE(launcher.FormCloseQuery()); // nothing runs: no question
+
+    launcher.StartEdition(7);
+    EXPECT_TRUE(launcher.startedProgramRuns());
+    EXPECT_NE(launcher.rememberedProcessId(), first);
+    EXPECT_TRUE(endStarted(launcher));
+}
+
+TEST(StartEdition, AProgramThatEndedBlocksNothingAndClosingAsksNothing) {
+    FakeInstall install;
+    install.install(8); // the folder with a blank in its name
+    install.install(5);
+    Launcher launcher(install.launcherProgram());
+    launcher.readSettings();
+    launcher.StartEdition(8);
+    ASSERT_TRUE(launcher.startedProgramRuns());
+    kill(pid_t(launcher.rememberedProcessId()), SIGKILL);
+    ASSERT_TRUE(seenEnded(launcher));
+    EXPECT_TRUE(launcher.FormCloseQuery());
+    launcher.StartEdition(5);
+    EXPECT_TRUE(launcher.startedProgramRuns());
+    EXPECT_TRUE(endStarted(launcher));
+}
+
+TEST(StartEdition, AFileIsHandedOverOnlyWhenTheStartGoesAhead) {
+    FakeInstall install;
+    install.writeLauncherIni({"PC_Version=V2.3", "Release_Date=R1"});
+    install.install(0);
+    install.install(6);
+    Launcher launcher(install.launcherProgram());
+    launcher.readSettings();
+
+    launcher.StartEdition(0, QStringLiteral("/db/KAZU A.USR"));
+    ASSERT_TRUE(launcher.startedProgramRuns());
+    const QStringList handedOver = {"[Main]",
+                                    "launcherfileload=1",
+                                    "launcherfile=/db/KAZU A.USR",
+                                    "launcherpath=" + install.folder(),
+                                    "PC_Version=V2.3",
+                                    "Release_Date=R1"};
+    EXPECT_EQ(install.settingsLines(0), handedOver);
+    // The four office editions share one program name; each has its own settings file.
+    EXPECT_FALSE(install.hasSettings(6));
+    {
+        ScriptedDialogs script;
+        script.expectMessage().expectMessage();
+        launcher.StartEdition(0, QStringLiteral("/db/B.USR"));
+        launcher.StartEdition(6, QStringLiteral("/db/B.USR"));
+    }
+    EXPECT_EQ(install.settingsLines(0), handedOver);
+    EXPECT_FALSE(install.hasSettings(6));
+    EXPECT_TRUE(endStarted(launcher));
+}
+
+TEST(LauncherSettings, ReadAsWrittenWithTheListedFolderDefaults) {
+    FakeInstall install;
+    const QString f = install.folder();
+    struct Case {
+        QStringList lines;
+        QString directory;
+    };
+    const Case cases[] = {
+        {{}, f},
+        {{"Directory="}, f + "/Data"},
+        {{"directory=/srv/db files"}, "/srv/db files"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines.join(' ').toStdString());
+        install.writeLauncherIni(c.lines);
+        Launcher launcher(install.launcherProgram());
+        launcher.readSettings();
+        EXPECT_EQ(launcher.folder(), f);
+        EXPECT_EQ(launcher.settings().directory, c.directory);
+        EXPECT_EQ(pcVersionCaption(launcher.settings()), "(Ver. )");
+    }
+
+    install.writeLauncherIni({"PC_Version= 1.2b", "IPQVT_Version=3.8A", "QVTKAZU_Version=2.0",
+                              "ORVABIJU_Version=1.1", "Release_Date=2024.05"});
+    Launcher launcher(install.launcherProgram());
+    launcher.readSettings();
+    const LauncherSettings& s = launcher.settings();
+    EXPECT_EQ(pcVersionCaption(s), "(Ver. 1.2b)");
+    EXPECT_EQ(mpVersion1Caption(s), "(QVT-MUZO/RIZO/RIZOX:3.8A,");
+    EXPECT_EQ(mpVersion2Caption(s), "QVT-KAZU: 2.0");
+    EXPECT_EQ(mpVersion3Caption(s), "ORVA BIJU: 1.1)");
+    EXPECT_EQ(s.releaseDate, "2024.05");
+
+    launcher.saveDirectory(QStringLiteral("  /srv/db  "));
+    EXPECT_EQ(launcher.settings().directory, "/srv/db");
+    const IniFile ini(install.root() / "Launcher.INI");
+    EXPECT_EQ(ini.readString("Main", "Directory", "?"), "/srv/db");
+    EXPECT_EQ(ini.readString("Main", "IPQVT_Version", "?"), "3.8A");
+}
+
+} // namespace
