@@ -1,6 +1,7 @@
 #include "extensionTables.h"
 
 #include "digitCodec.h"
+#include "stationRefs.h"
 
 #include <algorithm>
 
@@ -55,8 +56,8 @@ int placeCliEntry(int j) {
 } // namespace
 
 int is_tbl_msn_co_range_set(int i) {
-    const auto isCoLine = [](int co) { return within(co, 1, NO_OF_COLS()); };
-    return isCoLine(get_tbl_msn_co_range_start(i)) && isCoLine(get_tbl_msn_co_range_end(i));
+    return IsValidCoLine(get_tbl_msn_co_range_start(i)) &&
+           IsValidCoLine(get_tbl_msn_co_range_end(i));
 }
 
 uint8_t execPairBit(const Field& map, int i) {

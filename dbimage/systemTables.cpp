@@ -1,15 +1,11 @@
 #include "systemTables.h"
 
 #include "extensionTables.h"
+#include "systemRecord.h"
 
 #include <algorithm>
 
 namespace {
-
-// "5 Dgt Auth Code Usage" of the system record, byte 11 bit 7 (past the arranged bit area).
-// clang-format off
-constexpr Field sys5DgtAuthCodeUsage{Sec::System, {11, 11, 11, 11, 11}, 7, 1, BE};
-// clang-format on
 
 bool isKazuEdition() {
     return activeEdition() == Edition::Office || activeEdition() == Edition::OKAZU;
@@ -156,12 +152,12 @@ void set_tbl_slot_col_order(int slot, uint8_t order) {
 }
 
 std::string get_tbl_author_code(int row) {
-    if (read(sys5DgtAuthCodeUsage).value_or(0)) return get_tbl_author_code5(row);
+    if (get_sys_5dgt_auth_code_usage()) return get_tbl_author_code5(row);
     return isAuthCodeRow(row) ? read(extAuthorCode, 0, row - 1).value_or("") : "";
 }
 
 bool set_tbl_author_code(int row, const std::string& code) {
-    if (read(sys5DgtAuthCodeUsage).value_or(0)) return set_tbl_author_code5(row, code);
+    if (get_sys_5dgt_auth_code_usage()) return set_tbl_author_code5(row, code);
     return isAuthCodeRow(row) && write(extAuthorCode, 0, code, row - 1);
 }
 
