@@ -61,7 +61,7 @@ int is_tbl_msn_co_range_set(int i) {
 }
 
 uint8_t execPairBit(const Field& map, int i) {
-    return isExecSecPair(i) ? static_cast<uint8_t>(read(pairBit(map, i)).value_or(0)) : 0;
+    return isExecSecPair(i) ? byteOf(pairBit(map, i)) : 0;
 }
 
 void setExecPairBit(const Field& map, int i, uint8_t on) {
@@ -73,14 +73,12 @@ bool set_tbl_prefix_code(int t, int i, const std::string& code) {
            setListedCode({prefixCode, kPrefixEntries * t, kPrefixEntries, true}, i, code);
 }
 
-int incCliCount() {
-    return std::clamp(static_cast<int>(read(incCliEndMark).value_or(0)), 0, kIncCliEntries);
-}
+int incCliCount() { return std::clamp<int>(byteOf(incCliEndMark), 0, kIncCliEntries); }
 
 int set_tbl_inc_cli_number(int i, const std::string& number) {
     if (!within(i, 1, kIncCliEntries) || !isPresent(incCliEntry)) return 0;
     write(incCliNumber, kWorkEntry, number);
-    write(incCliTableIndex, kWorkEntry, read(incCliTableIndex, i).value_or(kNoTableIndex));
+    write(incCliTableIndex, kWorkEntry, wordOf(incCliTableIndex, i, 0, kNoTableIndex));
     const int count = removeCliEntry(i, incCliCount());
     if (!hasCliNumber(kWorkEntry)) return i;
 
@@ -104,8 +102,8 @@ std::string get_tbl_inc_cli_number(int i) {
 
 uint16_t get_tbl_inc_cli_table_index(int i) {
     if (!within(i, 1, kIncCliEntries)) return kNoTableIndex;
-    const uint32_t index = read(incCliTableIndex, i).value_or(kNoTableIndex);
-    return index < kDidConvEntries ? static_cast<uint16_t>(index) : kNoTableIndex;
+    const uint16_t index = wordOf(incCliTableIndex, i, 0, kNoTableIndex);
+    return index < kDidConvEntries ? index : kNoTableIndex;
 }
 
 int set_tbl_inc_cli_table_index(int i, int value) {

@@ -15,7 +15,7 @@ struct AlarmBit {
 };
 
 std::optional<AlarmBit> alarmBit(int port, int r) {
-    if (port < 0 || port > NO_OF_STNS() || !isNovx(r)) return std::nullopt;
+    if (!within(port, 0, NO_OF_STNS()) || !isNovx(r)) return std::nullopt;
     const int mapBytes = (activeProfile().noOfRsgm + 7) / 8;
     return AlarmBit{port * mapBytes + (r - 1) / 8, static_cast<uint8_t>(0x80u >> ((r - 1) % 8))};
 }
@@ -33,7 +33,7 @@ const Field* extCtrlAscStnRow(int c) {
 
 uint8_t get_iph_novx_alarm_access(int port, int r) {
     const std::optional<AlarmBit> bit = alarmBit(port, r);
-    return bit && (read(iphNovxAlarmAccess, 0, bit->element).value_or(0) & bit->mask) ? 1 : 0;
+    return bit && (byteOf(iphNovxAlarmAccess, 0, bit->element) & bit->mask) ? 1 : 0;
 }
 
 void set_iph_novx_alarm_access(int port, int r, uint8_t on) {
@@ -60,7 +60,7 @@ uint8_t get_iph_first_tegx_slot() {
 
 uint8_t get_iph_novxm_ext_ctrl_attribute(int r, int c) {
     const Field* row = extCtrlAttributeRow(c);
-    return row ? static_cast<uint8_t>(read(*row, novxRecord(r)).value_or(0)) : 0;
+    return row ? byteOf(*row, novxRecord(r)) : 0;
 }
 
 void set_iph_novxm_ext_ctrl_attribute(int r, int c, uint8_t attribute) {
@@ -69,7 +69,7 @@ void set_iph_novxm_ext_ctrl_attribute(int r, int c, uint8_t attribute) {
 
 uint16_t get_iph_novxm_ext_ctrl_asc_stn(int r, int c) {
     const Field* row = extCtrlAscStnRow(c);
-    return row ? static_cast<uint16_t>(read(*row, novxRecord(r)).value_or(0)) : 0;
+    return row ? wordOf(*row, novxRecord(r)) : 0;
 }
 
 void set_iph_novxm_ext_ctrl_asc_stn(int r, int c, uint16_t port) {

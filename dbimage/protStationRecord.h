@@ -2,6 +2,7 @@
 
 #include "field.h"
 #include "stationRecord.h"
+#include "valueRules.h"
 
 #include <cstdint>
 #include <string>
@@ -86,7 +87,7 @@ inline bool set_pstn_cfw_num(StationId id, uint16_t port) {
 
 // Off-premise type 1-5; other types are refused.
 inline bool set_pstn_off_premise_type(StationId id, uint8_t type) {
-    return type >= 1 && type <= 5 && pstnStore(pstnOffPremiseType, id, type);
+    return within(type, 1, 5) && pstnStore(pstnOffPremiseType, id, type);
 }
 // Key layout type of the set.
 inline uint8_t get_pstn_btn_type(int port) { return stnByte(pstnBtnType, port); }

@@ -58,7 +58,7 @@ std::vector<uint16_t> get_grp_member_list(int group) {
 }
 
 uint8_t get_grp_ucd_grp_priority(int group, int i) {
-    return memberHasValidId(group, i) ? uint8_t(read(grpUcdGrpPriority, group, i).value_or(0)) : 0;
+    return memberHasValidId(group, i) ? byteOf(grpUcdGrpPriority, group, i) : 0;
 }
 
 bool set_grp_ucd_grp_priority(int group, int i, uint8_t priority) {

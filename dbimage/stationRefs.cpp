@@ -3,7 +3,7 @@
 #include "stationRecord.h"
 #include "systemRecord.h"
 
-bool IsValidCoLine(int number) { return number >= 1 && number <= NO_OF_COLS(); }
+bool IsValidCoLine(int number) { return within(number, 1, NO_OF_COLS()); }
 
 bool IsModemStation(int port) {
     const uint16_t modem = get_sys_modem();

@@ -51,7 +51,7 @@ const Field* coOrderField(int slot) {
 }
 
 uint8_t slotByte(const Field* f, int slot, uint8_t otherwise) {
-    return f ? static_cast<uint8_t>(read(*f, slot - 1).value_or(otherwise)) : otherwise;
+    return f ? byteOf(*f, slot - 1, 0, otherwise) : otherwise;
 }
 void setSlotByte(const Field* f, int slot, uint8_t value) {
     if (f) write(*f, slot - 1, value);
@@ -162,8 +162,8 @@ bool set_tbl_author_code(int row, const std::string& code) {
 }
 
 uint32_t get_tbl_did_conv_ring_mode(int i, int kind) {
-    if (kind == 3) return read(extDidConvLunchRingMode, 0, i).value_or(0);
-    return read(tblDidConvRingMode, i, kind).value_or(0);
+    if (kind == 3) return dwordOf(extDidConvLunchRingMode, 0, i);
+    return dwordOf(tblDidConvRingMode, i, kind);
 }
 
 void set_tbl_did_conv_ring_mode(int i, int kind, uint32_t mode) {
@@ -193,7 +193,7 @@ bool set_tbl_dco_r2_gain(uint8_t v) { return kWritesDcoR2Gains() && write(tblDco
 bool set_tbl_r2_dco_gain(uint8_t v) { return kWritesDcoR2Gains() && write(tblR2DcoGain, 0, v); }
 
 uint8_t acoGain(const Field& array, const Field& fourth, int i) {
-    const uint8_t stored = i > 2 ? byteAt(fourth, 0) : byteAt(array, i);
+    const uint8_t stored = i > 2 ? byteOf(fourth) : byteOf(array, 0, i);
     return stored > 63 ? 0 : stored;
 }
 
@@ -204,7 +204,7 @@ bool setAcoGain(const Field& array, const Field& fourth, int i, uint8_t v) {
 uint16_t weeklyWord(const WeeklyRows& rows, int kind, int g, int word) {
     const auto elem = weeklyElement(rows, kind, g, word);
     if (!elem) return 0xFFFF;
-    return static_cast<uint16_t>(read(kind == 1 ? rows.main : rows.group, 0, *elem).value_or(0));
+    return wordOf(kind == 1 ? rows.main : rows.group, 0, *elem);
 }
 
 void setWeeklyWord(const WeeklyRows& rows, int kind, int g, int word, uint16_t time) {
