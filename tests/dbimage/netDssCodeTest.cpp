@@ -1,8 +1,8 @@
 #include "dbimage/netDssCode.h"
 #include "dbimage/netPlanIndex.h"
 #include "dbimage/netRecord.h"
-#include "tests/dbimage/numberingSetup.h"
 #include "tests/fixtures/memoryImage.h"
+#include "tests/fixtures/numbering.h"
 #include "tests/fixtures/session.h"
 
 #include <gtest/gtest.h>
@@ -11,10 +11,7 @@ namespace {
 
 // Plan entry e: a code typed with '*' and '#', its CO group, indexed as the plan screen does.
 void setEntry(int e, const std::string& code, uint8_t group) {
-    std::string packed(8, '\0');
-    const std::vector<uint8_t> digits = nibbles(code);
-    std::copy_n(digits.begin(), std::min<size_t>(digits.size(), 8), packed.begin());
-    set_net_num_pln_data(e, packed);
+    setPlanCode(e, code);
     set_net_num_pln_co_group_num(e, group);
     ASSERT_TRUE(ReindexPlanEntry(e)) << code;
 }
@@ -26,10 +23,7 @@ protected:
     void SetUp() override {
         installBlankImage();
         applyDefaults(0);
-        for (int s = 0; s < kThousandSlots; ++s)
-            write(netIdxNumberMap1, 0, kFreeSlot, s);
-        for (int s = 0; s < kHundredSlots; ++s)
-            write(netIdxNumberMap2, 0, kFreeSlot, s);
+        freePlanIndex();
         setEntry(0, "31**", 3);   // hundred slot 0
         setEntry(1, "2***", 1);   // thousand slot 0
         setEntry(2, "4****", 2);  // thousand slots 1..10, thousands digits 0..9

@@ -6,8 +6,8 @@
 #include "dbimage/protStationRecord.h"
 #include "dbimage/stationRecord.h"
 #include "dbimage/systemRecord.h"
-#include "tests/dbimage/numberingSetup.h"
 #include "tests/fixtures/memoryImage.h"
+#include "tests/fixtures/numbering.h"
 #include "tests/fixtures/session.h"
 
 #include <gtest/gtest.h>
