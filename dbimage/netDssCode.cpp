@@ -4,6 +4,7 @@
 #include "netPlanIndex.h"
 #include "netRecord.h"
 #include "numbering.h"
+#include "stationGroup.h"
 
 #include <algorithm>
 #include <optional>
@@ -138,4 +139,13 @@ uint16_t PortOfNetDssCode(uint16_t code) {
 
 uint16_t PortOfNetDssText(std::string_view text) {
     return PortOfNetDssCode(NetDssCodeOfText(text));
+}
+
+bool IsGroupMember(uint8_t group, uint16_t port) {
+    if (get_grp_hunt_type(group) == kGrpNone) return false;
+    for (const uint16_t member : get_grp_member_list(group)) {
+        if (member == 0) return false;
+        if (member == port) return true;
+    }
+    return false;
 }

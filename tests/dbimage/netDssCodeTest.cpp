@@ -1,6 +1,7 @@
 #include "dbimage/netDssCode.h"
 #include "dbimage/netPlanIndex.h"
 #include "dbimage/netRecord.h"
+#include "dbimage/stationGroup.h"
 #include "tests/fixtures/memoryImage.h"
 #include "tests/fixtures/numbering.h"
 #include "tests/fixtures/session.h"
@@ -149,4 +150,26 @@ TEST_F(NetDssCodeTest, AnalysisReachesTheNetworkingPlan) {
     EXPECT_EQ(is_net_plan_code_invalid(2, 3, 4, 5, 1, 1), 1);
     EXPECT_EQ(is_net_plan_code_invalid(2, 3, 4, 5, 1, 0), 1);
     EXPECT_EQ(is_net_plan_code_invalid(3, 1, 0xA, 5, 1, 1), 0);
+}
+
+// Membership walks the member slots up to the first empty one; an untyped group has none.
+TEST(GroupMembership, MembersUpToTheFirstEmptySlot) {
+    for (const Edition edition : {Edition::VOZU, Edition::Office}) {
+        SCOPED_TRACE(editionName(edition));
+        ScopedEdition scoped(edition);
+        installBlankImage();
+        const int last = groupMemberCount() - 1; // 31, or 25 in the KAZU editions
+        for (int i = 0; i <= last; ++i)
+            set_grp_member(2, i, static_cast<uint16_t>(i + 1));
+        EXPECT_FALSE(IsGroupMember(2, 5)) << "a group of type 0";
+        set_grp_hunt_type(2, kGrpUcd);
+        EXPECT_TRUE(IsGroupMember(2, 1));
+        EXPECT_TRUE(IsGroupMember(2, static_cast<uint16_t>(last + 1))) << "the last slot";
+        EXPECT_FALSE(IsGroupMember(2, static_cast<uint16_t>(last + 2)));
+        EXPECT_FALSE(IsGroupMember(3, 1)) << "another group";
+        set_grp_member(2, 3, 0);
+        EXPECT_TRUE(IsGroupMember(2, 3));
+        EXPECT_FALSE(IsGroupMember(2, 5)) << "listed after an empty slot";
+        EXPECT_FALSE(IsGroupMember(2, 0));
+    }
 }
