@@ -16,14 +16,6 @@ constexpr DisaRows kDisaLunch{   colDisaLunchActive,    colDisaLunchDrop,    col
 
 constexpr uint8_t kMaxDisaMessage = 70;
 
-// Bit n of the SMS destination map, n = port - 1: byte n / 8, the most significant bit first.
-bool smsDestBit(int port, int& byte, uint8_t& mask) {
-    if (!IsStationPort(port)) return false;
-    byte = (port - 1) / 8;
-    mask = static_cast<uint8_t>(0x80u >> ((port - 1) % 8));
-    return true;
-}
-
 } // namespace
 
 const DisaRows* disaRows(int mode) {
@@ -50,9 +42,8 @@ void set_col_disa_answer_tmr(int line, uint8_t bits) {
 }
 
 void set_col_grp(int line, uint16_t groupId) {
-    const int first = NO_OF_COLS() + 1;
-    if (groupId >= first && groupId < first + kCoGroupIdCount())
-        write(colGrp, line, static_cast<uint32_t>(groupId - first));
+    const int group = groupId - (NO_OF_COLS() + 1);
+    if (isIndexBelow(group, kCoGroupIdCount())) write(colGrp, line, static_cast<uint32_t>(group));
 }
 
 uint8_t get_col_disa_active(int line, int mode) {
@@ -83,16 +74,11 @@ void set_col_disa_annc(int line, int mode, uint8_t message) {
     if (const DisaRows* rows = disaRows(mode)) write(rows->annc, line, message);
 }
 
+// Port p's bit is bit p - 1 of the SMS destination map.
 bool is_col2_sms_dest(int line, int port) {
-    int byte = 0;
-    uint8_t mask = 0;
-    return smsDestBit(port, byte, mask) && (byteOf(colSmsDest, line, byte) & mask);
+    return IsStationPort(port) && readMsbFirstBit(colSmsDest, line, 0, port - 1);
 }
 
 void set_col2_sms_dest(int line, int port, uint8_t on) {
-    int byte = 0;
-    uint8_t mask = 0;
-    if (!smsDestBit(port, byte, mask)) return;
-    const std::optional<uint32_t> held = read(colSmsDest, line, byte);
-    if (held) write(colSmsDest, line, on ? (*held | mask) : (*held & ~mask), byte);
+    if (IsStationPort(port)) writeMsbFirstBit(colSmsDest, line, 0, port - 1, on != 0);
 }

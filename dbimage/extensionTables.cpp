@@ -10,16 +10,6 @@ namespace {
 constexpr uint16_t kNoTableIndex = 0xFFFF;
 constexpr int kWorkEntry = 0;
 
-// The bit of pair i in a map: bit 7 - i mod 8 of byte i div 8.
-Field pairBit(const Field& map, int i) {
-    Field f = map;
-    for (int32_t& off : f.off)
-        if (off != kAbsent) off += i / 8;
-    f.bit = static_cast<uint8_t>(7 - i % 8);
-    f.width = 1;
-    return f;
-}
-
 std::string cliEntry(int j) { return read(incCliEntry, j).value_or(std::string()); }
 void copyCliEntry(int from, int to) { write(incCliEntry, to, cliEntry(from)); }
 void clearCliEntry(int j) {
@@ -61,11 +51,11 @@ int is_tbl_msn_co_range_set(int i) {
 }
 
 uint8_t execPairBit(const Field& map, int i) {
-    return isExecSecPair(i) ? byteOf(pairBit(map, i)) : 0;
+    return isExecSecPair(i) ? readMsbFirstBit(map, 0, 0, i) : 0;
 }
 
 void setExecPairBit(const Field& map, int i, uint8_t on) {
-    if (isExecSecPair(i)) write(pairBit(map, i), 0, on);
+    if (isExecSecPair(i)) writeMsbFirstBit(map, 0, 0, i, on);
 }
 
 bool set_tbl_prefix_code(int t, int i, const std::string& code) {

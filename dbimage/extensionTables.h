@@ -37,8 +37,8 @@ constexpr Field extDidConvLunchRingMode{Sec::File,   {0x301260, 0x19D28E, 0xA86D
 constexpr Field extMsnCoRangeStart{Sec::File,        {0x271148, 0x152C34, 0x85640, 0x62B58, 0x5D004}, 0, 16, BE,   4,    250};
 constexpr Field extMsnCoRangeEnd{Sec::File,          {0x27114A, 0x152C36, 0x85642, 0x62B5A, 0x5D006}, 0, 16, BE,   4,    250};
 // __prot_pgm_exec_sec_data: two bit maps, most significant bit first, and the grades.
-constexpr Field extExecCoCallToSecMap{Sec::File,     {0x2E7240, 0x18EAA4, 0xA24A4, 0x74B1E, 0x6EFCA}, 0,  8, BE};
-constexpr Field extExecCallExecIfSecDndMap{Sec::File, {0x2E7245, 0x18EAA7, 0xA24A5, 0x74B1F, 0x6EFCB}, 0, 8, BE};
+constexpr Field extExecCoCallToSecMap{Sec::File,     {0x2E7240, 0x18EAA4, 0xA24A4, 0x74B1E, 0x6EFCA}, 0,  8, BE,   1,    5};
+constexpr Field extExecCallExecIfSecDndMap{Sec::File, {0x2E7245, 0x18EAA7, 0xA24A5, 0x74B1F, 0x6EFCB}, 0, 8, BE,   1,    5};
 constexpr Field extExecGrade{Sec::File,              {0x2E724A, 0x18EAAA, 0xA24A6, 0x74B20, 0x6EFCC}, 0,  8, BE,   1,    36};
 constexpr Field incCliEndMark{Sec::File,             {0x2D9B82, 0x184786, 0x9C1EE, 0x6897E, kAbsent}, 0,  8, BE};
 

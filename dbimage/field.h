@@ -79,6 +79,12 @@ inline uint32_t dwordOf(const Field& f, int rec = 0, int elem = 0, uint32_t dflt
     return read(f, rec, elem).value_or(dflt);
 }
 
+// Bit k of a bit map kept in the byte elements of a row from element first on, the most
+// significant bit of each byte first. The read gives 0 or 1, and 0 outside the row; the write
+// stores the value's low bit.
+uint8_t readMsbFirstBit(const Field& map, int rec, int first, int k);
+bool writeMsbFirstBit(const Field& map, int rec, int first, int k, uint32_t value);
+
 bool isPresent(const Field& f);
 bool isPresent(const BitField& f);
 bool isPresent(const BytesField& f);

@@ -1,6 +1,7 @@
 #include "netDssCode.h"
 
 #include "digitCodec.h"
+#include "flexKeys.h"
 #include "netPlanIndex.h"
 #include "netRecord.h"
 #include "numbering.h"
@@ -16,8 +17,6 @@ constexpr uint16_t kFirstThousandCode = 1000;
 constexpr uint16_t kLastThousandCode = 49999;
 constexpr uint16_t kFirstHundredCode = 50000;
 constexpr uint16_t kLastHundredCode = 65499;
-constexpr uint8_t kZeroDigit = 0xA;
-constexpr uint16_t kStationKind = 16;
 
 // The character of each digit code of a plan code.
 constexpr std::string_view kPlanDigitChars = " 1234567890*#PNF";
@@ -124,7 +123,7 @@ uint16_t PortOfDialText(std::string_view text) {
     for (char c : text)
         digits.push_back(c == '0' ? kZeroDigit : static_cast<uint8_t>((c - '0') & 0xF));
     const int32_t found = LookUpDialledDigits(PackNibbles(digits), static_cast<int>(digits.size()));
-    return (found & 0xFFFF) == kStationKind ? static_cast<uint16_t>(found >> 16) : 0;
+    return (found & 0xFFFF) == kFlexStation ? static_cast<uint16_t>(found >> 16) : 0;
 }
 
 uint16_t PortOfNetDssCode(uint16_t code) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "digitCodec.h"
 #include "field.h"
 #include "valueRules.h"
 
@@ -23,8 +24,7 @@ constexpr Field netIdxPoundOffset{Sec::NetIdx,    {399, 399, 399, 399,   399},  
 // A plan code has 16 digit positions and may end in up to four wildcards ('*').
 constexpr int kPlanCodePositions = 16;
 constexpr int kMaxWildDigits = 4;
-constexpr uint8_t kWildDigit = 0xB;
-constexpr uint8_t kPoundDigit = 0xC;
+constexpr uint8_t kWildDigit = kStarDigit;
 
 constexpr int kThousandSlots = 49;
 constexpr int kHundredSlots = 155;

@@ -11,7 +11,6 @@ namespace {
 
 const PerEdition<int> kMembers{{32, 32, 32, 26, 26}};
 const PerEdition<uint8_t> kVoiceMailSmdiPort{{4, 4, 0, 0, 0}};
-constexpr int kPilotRange = 3; // the group pilots' range of the numbering table
 
 bool nationIsOneOf(std::initializer_list<uint16_t> nations) {
     const uint16_t nation = get_sys_nation_code();

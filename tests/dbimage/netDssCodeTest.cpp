@@ -103,11 +103,11 @@ TEST_F(NetDssCodeTest, LookUpDialledDigits) {
         int32_t result;
     };
     const Case cases[] = {
-        {"10", 0},                   // begins the station numbers
-        {"1012", function(16, 13)},  // station 1012 is port 13
-        {"71012", function(16, 13)}, // only the last four digits count
-        {"620", function(17, 1)},    // pilot of group 1
-        {"667", function(17, 48)},
+        {"10", 0},                       // begins the station numbers
+        {"1012", flexKeyValue(16, 13)},  // station 1012 is port 13
+        {"71012", flexKeyValue(16, 13)}, // only the last four digits count
+        {"620", flexKeyValue(17, 1)},    // pilot of group 1
+        {"667", flexKeyValue(17, 48)},
         {"501", -1}, // a page zone
         {"2", -1},
         {"1600", -1},
@@ -133,15 +133,15 @@ TEST_F(NetDssCodeTest, PortsOfNetworkedNumbers) {
 
 // The number analysis ends in the networking plan.
 TEST_F(NetDssCodeTest, AnalysisReachesTheNetworkingPlan) {
-    EXPECT_EQ(analyse("3105"), function(181, 0));
-    EXPECT_EQ(analyse("2345"), function(181, 1));
-    EXPECT_EQ(analyse("43456"), function(181, 2));
+    EXPECT_EQ(analyse("3105"), flexKeyValue(181, 0));
+    EXPECT_EQ(analyse("2345"), flexKeyValue(181, 1));
+    EXPECT_EQ(analyse("43456"), flexKeyValue(181, 2));
     EXPECT_EQ(analyse("31"), 0) << "begins a plan entry";
     EXPECT_EQ(analyse("3"), 0);
     EXPECT_EQ(analyse("21999"), -1) << "a number of this node that reaches nothing here";
-    EXPECT_EQ(analyse("21620"), function(17, 1)) << "its tail 620 is a pilot here";
+    EXPECT_EQ(analyse("21620"), flexKeyValue(17, 1)) << "its tail 620 is a pilot here";
     EXPECT_EQ(analyse("3331"), -1) << "longer than the entry";
-    EXPECT_EQ(analyse("333"), function(181, 6));
+    EXPECT_EQ(analyse("333"), flexKeyValue(181, 6));
 
     set_net_num_pln_co_group_num(0, 25);
     EXPECT_EQ(analyse("3105"), -1) << "no CO group of the plan";
