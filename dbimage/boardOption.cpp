@@ -9,13 +9,13 @@ bool takesDistanceCoefficient(uint8_t boardId) {
     return boardId == 17 || boardId == 18 || boardId == 65 || boardId == 66 || boardId == 67;
 }
 
-bool isSlot(int slot) { return slot >= 0 && slot <= NO_OF_SLOTS(); }
+bool isSlot(int slot) { return within(slot, 0, NO_OF_SLOTS()); }
 
 } // namespace
 
 uint8_t get_brd_r2_crc_check(int slot) {
     const int record = isSlot(slot) && get_tbl_slot_board_id(slot) == kSovxBoardId ? slot : 0;
-    return static_cast<uint8_t>(read(brdR2CrcCheck, record).value_or(0));
+    return byteOf(brdR2CrcCheck, record);
 }
 
 void set_brd_r2_crc_check(int slot, uint8_t on) {
@@ -23,7 +23,7 @@ void set_brd_r2_crc_check(int slot, uint8_t on) {
 }
 
 uint8_t get_brd_distance_coefficient(int slot) {
-    return static_cast<uint8_t>(read(brdDistanceCoefficient, isSlot(slot) ? slot : 0).value_or(0));
+    return byteOf(brdDistanceCoefficient, isSlot(slot) ? slot : 0);
 }
 
 void set_brd_distance_coefficient(int slot, uint8_t coefficient) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "field.h"
+#include "valueRules.h"
 
 #include <cstdint>
 #include <string>
@@ -72,30 +73,18 @@ void set_brd_r2_crc_check(int slot, uint8_t on);
 uint8_t get_brd_distance_coefficient(int slot);
 void set_brd_distance_coefficient(int slot, uint8_t coefficient);
 
-inline uint8_t get_brd_gk_usage(int slot) {
-    return static_cast<uint8_t>(read(brdGkUsage, slot).value_or(0));
-}
+inline uint8_t get_brd_gk_usage(int slot) { return byteOf(brdGkUsage, slot); }
 inline void set_brd_gk_usage(int slot, uint8_t on) { write(brdGkUsage, slot, on); }
 // 0 Direct, 1 GKRoute.
-inline uint8_t get_brd_gk_call_mode(int slot) {
-    return static_cast<uint8_t>(read(brdGkCallMode, slot).value_or(0));
-}
+inline uint8_t get_brd_gk_call_mode(int slot) { return byteOf(brdGkCallMode, slot); }
 inline void set_brd_gk_call_mode(int slot, uint8_t mode) { write(brdGkCallMode, slot, mode); }
-inline uint8_t get_brd_gk_open_h245(int slot) {
-    return static_cast<uint8_t>(read(brdGkOpenH245, slot).value_or(0));
-}
+inline uint8_t get_brd_gk_open_h245(int slot) { return byteOf(brdGkOpenH245, slot); }
 inline void set_brd_gk_open_h245(int slot, uint8_t on) { write(brdGkOpenH245, slot, on); }
-inline uint8_t get_brd_gk_h245_tunnel(int slot) {
-    return static_cast<uint8_t>(read(brdGkH245Tunnel, slot).value_or(0));
-}
+inline uint8_t get_brd_gk_h245_tunnel(int slot) { return byteOf(brdGkH245Tunnel, slot); }
 inline void set_brd_gk_h245_tunnel(int slot, uint8_t on) { write(brdGkH245Tunnel, slot, on); }
-inline uint8_t get_brd_gk_pregranted_arq(int slot) {
-    return static_cast<uint8_t>(read(brdGkPregrantedArq, slot).value_or(0));
-}
+inline uint8_t get_brd_gk_pregranted_arq(int slot) { return byteOf(brdGkPregrantedArq, slot); }
 inline void set_brd_gk_pregranted_arq(int slot, uint8_t on) { write(brdGkPregrantedArq, slot, on); }
-inline uint8_t get_brd_gk_out_of_flash(int slot) {
-    return static_cast<uint8_t>(read(brdGkOutOfFlash, slot).value_or(0));
-}
+inline uint8_t get_brd_gk_out_of_flash(int slot) { return byteOf(brdGkOutOfFlash, slot); }
 inline void set_brd_gk_out_of_flash(int slot, uint8_t on) { write(brdGkOutOfFlash, slot, on); }
 
 inline std::string get_brd_voip_ip_addr(int slot) { return read(brdVoipIpAddr, slot).value_or(""); }
@@ -128,27 +117,19 @@ inline void set_brd_voip_password(int slot, const std::string& password) {
 
 // 0 "G.723.1", 1 "G.729", 2 "G.711_ALAW", 3 "G.711_ULAW", 4 "G.729A"; 5 or more reads 0.
 inline uint8_t get_brd_default_codec(int slot) {
-    const uint8_t v = static_cast<uint8_t>(read(brdDefaultCodec, slot).value_or(0));
+    const uint8_t v = byteOf(brdDefaultCodec, slot);
     return v < 5 || !kBrdReadRules() ? v : 0;
 }
 inline void set_brd_default_codec(int slot, uint8_t codec) { write(brdDefaultCodec, slot, codec); }
-inline uint8_t get_brd_default_dsp_gain(int slot) {
-    return static_cast<uint8_t>(read(brdDefaultDspGain, slot).value_or(0));
-}
+inline uint8_t get_brd_default_dsp_gain(int slot) { return byteOf(brdDefaultDspGain, slot); }
 inline void set_brd_default_dsp_gain(int slot, uint8_t gain) {
     write(brdDefaultDspGain, slot, gain);
 }
-inline uint8_t get_brd_tos_delay(int slot) {
-    return static_cast<uint8_t>(read(brdTosDelay, slot).value_or(0));
-}
+inline uint8_t get_brd_tos_delay(int slot) { return byteOf(brdTosDelay, slot); }
 inline void set_brd_tos_delay(int slot, uint8_t v) { write(brdTosDelay, slot, v); }
-inline uint8_t get_brd_tos_throughput(int slot) {
-    return static_cast<uint8_t>(read(brdTosThroughput, slot).value_or(0));
-}
+inline uint8_t get_brd_tos_throughput(int slot) { return byteOf(brdTosThroughput, slot); }
 inline void set_brd_tos_throughput(int slot, uint8_t v) { write(brdTosThroughput, slot, v); }
-inline uint8_t get_brd_tos_reliability(int slot) {
-    return static_cast<uint8_t>(read(brdTosReliability, slot).value_or(0));
-}
+inline uint8_t get_brd_tos_reliability(int slot) { return byteOf(brdTosReliability, slot); }
 inline void set_brd_tos_reliability(int slot, uint8_t v) { write(brdTosReliability, slot, v); }
 
 inline std::string get_brd_gk_ip_addr(int slot) { return read(brdGkIpAddr, slot).value_or(""); }
@@ -159,21 +140,13 @@ inline std::string get_brd_gk_find_addr(int slot) { return read(brdGkFindAddr, s
 inline void set_brd_gk_find_addr(int slot, const std::string& address) {
     write(brdGkFindAddr, slot, address);
 }
-inline uint16_t get_brd_gk_find_port(int slot) {
-    return static_cast<uint16_t>(read(brdGkFindPort, slot).value_or(0));
-}
+inline uint16_t get_brd_gk_find_port(int slot) { return wordOf(brdGkFindPort, slot); }
 inline void set_brd_gk_find_port(int slot, uint16_t port) { write(brdGkFindPort, slot, port); }
-inline uint16_t get_brd_gk_ras_port(int slot) {
-    return static_cast<uint16_t>(read(brdGkRasPort, slot).value_or(0));
-}
+inline uint16_t get_brd_gk_ras_port(int slot) { return wordOf(brdGkRasPort, slot); }
 inline void set_brd_gk_ras_port(int slot, uint16_t port) { write(brdGkRasPort, slot, port); }
-inline uint16_t get_brd_gk_signal_port(int slot) {
-    return static_cast<uint16_t>(read(brdGkSignalPort, slot).value_or(0));
-}
+inline uint16_t get_brd_gk_signal_port(int slot) { return wordOf(brdGkSignalPort, slot); }
 inline void set_brd_gk_signal_port(int slot, uint16_t port) { write(brdGkSignalPort, slot, port); }
-inline uint8_t get_brd_gk_time_to_live(int slot) {
-    return static_cast<uint8_t>(read(brdGkTimeToLive, slot).value_or(0));
-}
+inline uint8_t get_brd_gk_time_to_live(int slot) { return byteOf(brdGkTimeToLive, slot); }
 inline void set_brd_gk_time_to_live(int slot, uint8_t seconds) {
     write(brdGkTimeToLive, slot, seconds);
 }
@@ -200,35 +173,25 @@ inline void set_brd_gk_tegx_term_alias(int slot, int alias, const std::string& d
     write(brdGkTegxTermAlias, slot, digits, alias);
 }
 
-inline uint8_t get_brd_dsp_silence_detect(int slot) {
-    return static_cast<uint8_t>(read(brdDspSilenceDetect, slot).value_or(0));
-}
+inline uint8_t get_brd_dsp_silence_detect(int slot) { return byteOf(brdDspSilenceDetect, slot); }
 inline void set_brd_dsp_silence_detect(int slot, uint8_t on) {
     write(brdDspSilenceDetect, slot, on);
 }
-inline uint8_t get_brd_dsp_echo_cancel(int slot) {
-    return static_cast<uint8_t>(read(brdDspEchoCancel, slot).value_or(0));
-}
+inline uint8_t get_brd_dsp_echo_cancel(int slot) { return byteOf(brdDspEchoCancel, slot); }
 inline void set_brd_dsp_echo_cancel(int slot, uint8_t on) { write(brdDspEchoCancel, slot, on); }
-inline uint8_t get_brd_gk_voice_monitor(int slot) {
-    return static_cast<uint8_t>(read(brdGkVoiceMonitor, slot).value_or(0));
-}
+inline uint8_t get_brd_gk_voice_monitor(int slot) { return byteOf(brdGkVoiceMonitor, slot); }
 inline void set_brd_gk_voice_monitor(int slot, uint8_t on) { write(brdGkVoiceMonitor, slot, on); }
 // 0..7; a larger value is ignored.
-inline uint8_t get_brd_tos_precedence(int slot) {
-    return static_cast<uint8_t>(read(brdTosPrecedence, slot).value_or(0));
-}
+inline uint8_t get_brd_tos_precedence(int slot) { return byteOf(brdTosPrecedence, slot); }
 inline void set_brd_tos_precedence(int slot, uint8_t precedence) {
     if (precedence <= 7) write(brdTosPrecedence, slot, precedence);
 }
-inline uint8_t get_brd_fax_mode(int slot) {
-    return static_cast<uint8_t>(read(brdFaxMode, slot).value_or(0));
-}
+inline uint8_t get_brd_fax_mode(int slot) { return byteOf(brdFaxMode, slot); }
 inline void set_brd_fax_mode(int slot, uint8_t on) { write(brdFaxMode, slot, on); }
 // 2 inband, 3 RFC2833, 4 outband; another stored value reads 2.
 inline uint8_t get_brd_dtmf_mode(int slot) {
-    const uint8_t v = static_cast<uint8_t>(read(brdDtmfMode, slot).value_or(2));
-    return (v >= 2 && v <= 4) || !kBrdReadRules() ? v : 2;
+    const uint8_t v = byteOf(brdDtmfMode, slot, 0, 2);
+    return kBrdReadRules() ? inRangeOr(v, 2, 4, 2) : v;
 }
 inline void set_brd_dtmf_mode(int slot, uint8_t mode) { write(brdDtmfMode, slot, mode); }
 inline std::string get_brd_firewall_ip_addr(int slot) {
@@ -239,7 +202,7 @@ inline void set_brd_firewall_ip_addr(int slot, const std::string& address) {
 }
 // 0 H.323, 1 SIP, 2 Dual; a larger stored value reads 0.
 inline uint8_t get_brd_tegx_mode(int slot) {
-    const uint8_t v = static_cast<uint8_t>(read(brdTegxMode, slot).value_or(0));
+    const uint8_t v = byteOf(brdTegxMode, slot);
     return v <= 2 ? v : 0;
 }
 inline void set_brd_tegx_mode(int slot, uint8_t mode) { write(brdTegxMode, slot, mode); }
@@ -248,20 +211,14 @@ inline const Field& brdJitterBufLenRow() {
     return isPresent(brdJitterBufLen) ? brdJitterBufLen : brdJitterBufLenBe;
 }
 inline uint16_t get_brd_jitter_buf_len(int slot) {
-    const uint16_t v = static_cast<uint16_t>(read(brdJitterBufLenRow(), slot).value_or(150));
-    return (v >= 50 && v <= 300) || !kBrdReadRules() ? v : 150;
+    const uint16_t v = wordOf(brdJitterBufLenRow(), slot, 0, 150);
+    return kBrdReadRules() ? inRangeOr(v, 50, 300, 150) : v;
 }
 inline void set_brd_jitter_buf_len(int slot, uint16_t ms) { write(brdJitterBufLenRow(), slot, ms); }
 // 0 Fast, 1 Normal.
-inline uint8_t get_brd_h323_mode(int slot) {
-    return static_cast<uint8_t>(read(brdH323Mode, slot).value_or(0));
-}
+inline uint8_t get_brd_h323_mode(int slot) { return byteOf(brdH323Mode, slot); }
 inline void set_brd_h323_mode(int slot, uint8_t mode) { write(brdH323Mode, slot, mode); }
-inline uint8_t get_brd_early_h245(int slot) {
-    return static_cast<uint8_t>(read(brdEarlyH245, slot).value_or(0));
-}
+inline uint8_t get_brd_early_h245(int slot) { return byteOf(brdEarlyH245, slot); }
 inline void set_brd_early_h245(int slot, uint8_t on) { write(brdEarlyH245, slot, on); }
-inline uint8_t get_brd_h245_tunneling(int slot) {
-    return static_cast<uint8_t>(read(brdH245Tunneling, slot).value_or(0));
-}
+inline uint8_t get_brd_h245_tunneling(int slot) { return byteOf(brdH245Tunneling, slot); }
 inline void set_brd_h245_tunneling(int slot, uint8_t on) { write(brdH245Tunneling, slot, on); }

@@ -1,6 +1,7 @@
 #include "coLineRecord.h"
 
 #include "byteOrder.h"
+#include "stationRecord.h"
 
 namespace {
 
@@ -14,14 +15,6 @@ constexpr DisaRows kDisaLunch{   colDisaLunchActive,    colDisaLunchDrop,    col
 // clang-format on
 
 constexpr uint8_t kMaxDisaMessage = 70;
-
-// Bit n of the SMS destination map, n = port - 1: byte n / 8, the most significant bit first.
-bool smsDestBit(int port, int& byte, uint8_t& mask) {
-    if (port < 1 || port > NO_OF_STNS()) return false;
-    byte = (port - 1) / 8;
-    mask = static_cast<uint8_t>(0x80u >> ((port - 1) % 8));
-    return true;
-}
 
 } // namespace
 
@@ -45,18 +38,17 @@ const DisaRows* disaRows(int mode) {
 void set_col_disa_answer_tmr(int line, uint8_t bits) {
     // The four bits hold the timer in reverse order; only a timer of 1 to 9 is stored.
     const uint8_t timer = ReverseNibbleBits(bits);
-    if (timer >= 1 && timer <= 9) write(colDisaAnswerTmr, line, bits);
+    if (within(timer, 1, 9)) write(colDisaAnswerTmr, line, bits);
 }
 
 void set_col_grp(int line, uint16_t groupId) {
-    const int first = NO_OF_COLS() + 1;
-    if (groupId >= first && groupId < first + kCoGroupIdCount())
-        write(colGrp, line, static_cast<uint32_t>(groupId - first));
+    const int group = groupId - (NO_OF_COLS() + 1);
+    if (isIndexBelow(group, kCoGroupIdCount())) write(colGrp, line, static_cast<uint32_t>(group));
 }
 
 uint8_t get_col_disa_active(int line, int mode) {
     const DisaRows* rows = disaRows(mode);
-    return rows ? static_cast<uint8_t>(read(rows->active, line).value_or(0)) : 0;
+    return rows ? byteOf(rows->active, line) : 0;
 }
 
 void set_col_disa_active(int line, int mode, uint8_t on) {
@@ -65,7 +57,7 @@ void set_col_disa_active(int line, int mode, uint8_t on) {
 
 uint8_t get_col_disa_drop(int line, int mode) {
     const DisaRows* rows = disaRows(mode);
-    return rows ? static_cast<uint8_t>(read(rows->drop, line).value_or(255)) : 255;
+    return rows ? byteOf(rows->drop, line, 0, 255) : 255;
 }
 
 void set_col_disa_drop(int line, int mode, uint8_t on) {
@@ -74,24 +66,19 @@ void set_col_disa_drop(int line, int mode, uint8_t on) {
 
 uint8_t get_col_disa_annc(int line, int mode) {
     const DisaRows* rows = disaRows(mode);
-    const uint32_t message = rows ? read(rows->annc, line).value_or(0) : 0;
-    return message <= kMaxDisaMessage ? static_cast<uint8_t>(message) : 0;
+    const uint8_t message = rows ? byteOf(rows->annc, line) : 0;
+    return message <= kMaxDisaMessage ? message : 0;
 }
 
 void set_col_disa_annc(int line, int mode, uint8_t message) {
     if (const DisaRows* rows = disaRows(mode)) write(rows->annc, line, message);
 }
 
+// Port p's bit is bit p - 1 of the SMS destination map.
 bool is_col2_sms_dest(int line, int port) {
-    int byte = 0;
-    uint8_t mask = 0;
-    return smsDestBit(port, byte, mask) && (read(colSmsDest, line, byte).value_or(0) & mask);
+    return IsStationPort(port) && readMsbFirstBit(colSmsDest, line, 0, port - 1);
 }
 
 void set_col2_sms_dest(int line, int port, uint8_t on) {
-    int byte = 0;
-    uint8_t mask = 0;
-    if (!smsDestBit(port, byte, mask)) return;
-    const std::optional<uint32_t> held = read(colSmsDest, line, byte);
-    if (held) write(colSmsDest, line, on ? (*held | mask) : (*held & ~mask), byte);
+    if (IsStationPort(port)) writeMsbFirstBit(colSmsDest, line, 0, port - 1, on != 0);
 }

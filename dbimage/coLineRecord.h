@@ -1,6 +1,7 @@
 #pragma once
 
 #include "field.h"
+#include "valueRules.h"
 
 #include <cstdint>
 #include <string>
@@ -131,193 +132,113 @@ struct DisaRows {
 const DisaRows* disaRows(int mode);
 
 // The raw bits; the screens reverse them (ReverseFieldBits with shift 4).
-inline uint8_t get_col_distinct_ring(int line) {
-    return static_cast<uint8_t>(read(colDistinctRing, line).value_or(0));
-}
+inline uint8_t get_col_distinct_ring(int line) { return byteOf(colDistinctRing, line); }
 inline void set_col_distinct_ring(int line, uint8_t bits) { write(colDistinctRing, line, bits); }
-inline uint8_t get_col_line_moh(int line) {
-    return static_cast<uint8_t>(read(colLineMoh, line).value_or(0));
-}
+inline uint8_t get_col_line_moh(int line) { return byteOf(colLineMoh, line); }
 inline void set_col_line_moh(int line, uint8_t bits) { write(colLineMoh, line, bits); }
 
-inline uint8_t get_col_disa_account_code(int line) {
-    return static_cast<uint8_t>(read(colDisaAccountCode, line).value_or(0));
-}
+inline uint8_t get_col_disa_account_code(int line) { return byteOf(colDisaAccountCode, line); }
 inline void set_col_disa_account_code(int line, uint8_t v) { write(colDisaAccountCode, line, v); }
-inline uint8_t get_col_assign(int line) {
-    return static_cast<uint8_t>(read(colAssign, line).value_or(0));
-}
+inline uint8_t get_col_assign(int line) { return byteOf(colAssign, line); }
 inline void set_col_assign(int line, uint8_t v) { write(colAssign, line, v); }
-inline uint8_t get_col_co_type(int line) {
-    return static_cast<uint8_t>(read(colCoType, line).value_or(0));
-}
+inline uint8_t get_col_co_type(int line) { return byteOf(colCoType, line); }
 inline void set_col_co_type(int line, uint8_t v) { write(colCoType, line, v); }
-inline uint8_t get_col_signal_type(int line) {
-    return static_cast<uint8_t>(read(colSignalType, line).value_or(0));
-}
+inline uint8_t get_col_signal_type(int line) { return byteOf(colSignalType, line); }
 inline void set_col_signal_type(int line, uint8_t v) { write(colSignalType, line, v); }
-inline uint8_t get_col_flash_type(int line) {
-    return static_cast<uint8_t>(read(colFlashType, line).value_or(0));
-}
+inline uint8_t get_col_flash_type(int line) { return byteOf(colFlashType, line); }
 inline void set_col_flash_type(int line, uint8_t v) { write(colFlashType, line, v); }
 inline uint8_t get_col_universal_night_answer(int line) {
-    return static_cast<uint8_t>(read(colUniversalNightAnswer, line).value_or(0));
+    return byteOf(colUniversalNightAnswer, line);
 }
 inline void set_col_universal_night_answer(int line, uint8_t v) {
     write(colUniversalNightAnswer, line, v);
 }
-inline uint8_t get_col_grp_account(int line) {
-    return static_cast<uint8_t>(read(colGrpAccount, line).value_or(0));
-}
+inline uint8_t get_col_grp_account(int line) { return byteOf(colGrpAccount, line); }
 inline void set_col_grp_account(int line, uint8_t v) { write(colGrpAccount, line, v); }
-inline uint8_t get_col_name_display(int line) {
-    return static_cast<uint8_t>(read(colNameDisplay, line).value_or(0));
-}
+inline uint8_t get_col_name_display(int line) { return byteOf(colNameDisplay, line); }
 inline void set_col_name_display(int line, uint8_t v) { write(colNameDisplay, line, v); }
 
-inline uint8_t get_col_line_drop_cpt(int line) {
-    return static_cast<uint8_t>(read(colLineDropCpt, line).value_or(0));
-}
+inline uint8_t get_col_line_drop_cpt(int line) { return byteOf(colLineDropCpt, line); }
 inline void set_col_line_drop_cpt(int line, uint8_t v) { write(colLineDropCpt, line, v); }
-inline uint8_t get_col_isdn_enblock_send(int line) {
-    return static_cast<uint8_t>(read(colIsdnEnblockSend, line).value_or(0));
-}
+inline uint8_t get_col_isdn_enblock_send(int line) { return byteOf(colIsdnEnblockSend, line); }
 inline void set_col_isdn_enblock_send(int line, uint8_t v) { write(colIsdnEnblockSend, line, v); }
-inline uint8_t get_col_pabx_dial_tone(int line) {
-    return static_cast<uint8_t>(read(colPabxDialTone, line).value_or(0));
-}
+inline uint8_t get_col_pabx_dial_tone(int line) { return byteOf(colPabxDialTone, line); }
 inline void set_col_pabx_dial_tone(int line, uint8_t v) { write(colPabxDialTone, line, v); }
-inline uint8_t get_col_pabx_ring_back_tone(int line) {
-    return static_cast<uint8_t>(read(colPabxRingBackTone, line).value_or(0));
-}
+inline uint8_t get_col_pabx_ring_back_tone(int line) { return byteOf(colPabxRingBackTone, line); }
 inline void set_col_pabx_ring_back_tone(int line, uint8_t v) {
     write(colPabxRingBackTone, line, v);
 }
-inline uint8_t get_col_pabx_error_tone(int line) {
-    return static_cast<uint8_t>(read(colPabxErrorTone, line).value_or(0));
-}
+inline uint8_t get_col_pabx_error_tone(int line) { return byteOf(colPabxErrorTone, line); }
 inline void set_col_pabx_error_tone(int line, uint8_t v) { write(colPabxErrorTone, line, v); }
-inline uint8_t get_col_pabx_busy_tone(int line) {
-    return static_cast<uint8_t>(read(colPabxBusyTone, line).value_or(0));
-}
+inline uint8_t get_col_pabx_busy_tone(int line) { return byteOf(colPabxBusyTone, line); }
 inline void set_col_pabx_busy_tone(int line, uint8_t v) { write(colPabxBusyTone, line, v); }
-inline uint8_t get_col_pabx_announce_tone(int line) {
-    return static_cast<uint8_t>(read(colPabxAnnounceTone, line).value_or(0));
-}
+inline uint8_t get_col_pabx_announce_tone(int line) { return byteOf(colPabxAnnounceTone, line); }
 inline void set_col_pabx_announce_tone(int line, uint8_t v) { write(colPabxAnnounceTone, line, v); }
 
-inline uint8_t get_col_cli_transit(int line) {
-    return static_cast<uint8_t>(read(colCliTransit, line).value_or(0));
-}
+inline uint8_t get_col_cli_transit(int line) { return byteOf(colCliTransit, line); }
 inline void set_col_cli_transit(int line, uint8_t v) { write(colCliTransit, line, v); }
-inline uint8_t get_col_line_length(int line) {
-    return static_cast<uint8_t>(read(colLineLength, line).value_or(0));
-}
+inline uint8_t get_col_line_length(int line) { return byteOf(colLineLength, line); }
 inline void set_col_line_length(int line, uint8_t v) { write(colLineLength, line, v); }
-inline uint8_t get_col_in_prefix_code_ins(int line) {
-    return static_cast<uint8_t>(read(colInPrefixCodeIns, line).value_or(0));
-}
+inline uint8_t get_col_in_prefix_code_ins(int line) { return byteOf(colInPrefixCodeIns, line); }
 inline void set_col_in_prefix_code_ins(int line, uint8_t v) { write(colInPrefixCodeIns, line, v); }
-inline uint8_t get_col_out_prefix_code_ins(int line) {
-    return static_cast<uint8_t>(read(colOutPrefixCodeIns, line).value_or(0));
-}
+inline uint8_t get_col_out_prefix_code_ins(int line) { return byteOf(colOutPrefixCodeIns, line); }
 inline void set_col_out_prefix_code_ins(int line, uint8_t v) {
     write(colOutPrefixCodeIns, line, v);
 }
-inline uint8_t get_col_au_law_line(int line) {
-    return static_cast<uint8_t>(read(colAuLawLine, line).value_or(0));
-}
+inline uint8_t get_col_au_law_line(int line) { return byteOf(colAuLawLine, line); }
 inline void set_col_au_law_line(int line, uint8_t v) { write(colAuLawLine, line, v); }
-inline uint8_t get_col_calling_subaddress(int line) {
-    return static_cast<uint8_t>(read(colCallingSubaddress, line).value_or(0));
-}
+inline uint8_t get_col_calling_subaddress(int line) { return byteOf(colCallingSubaddress, line); }
 inline void set_col_calling_subaddress(int line, uint8_t v) {
     write(colCallingSubaddress, line, v);
 }
-inline uint8_t get_col_isdn_1dgt_rm(int line) {
-    return static_cast<uint8_t>(read(colIsdn1DgtRm, line).value_or(0));
-}
+inline uint8_t get_col_isdn_1dgt_rm(int line) { return byteOf(colIsdn1DgtRm, line); }
 inline void set_col_isdn_1dgt_rm(int line, uint8_t v) { write(colIsdn1DgtRm, line, v); }
 
-inline uint8_t get_col_ac15_delay_dial(int line) {
-    return static_cast<uint8_t>(read(colAc15DelayDial, line).value_or(0));
-}
+inline uint8_t get_col_ac15_delay_dial(int line) { return byteOf(colAc15DelayDial, line); }
 inline void set_col_ac15_delay_dial(int line, uint8_t v) { write(colAc15DelayDial, line, v); }
 // The raw bits of a timer 1-9 (ReverseFieldBits with shift 4 gives the value).
-inline uint8_t get_col_disa_answer_tmr(int line) {
-    return static_cast<uint8_t>(read(colDisaAnswerTmr, line).value_or(0));
-}
+inline uint8_t get_col_disa_answer_tmr(int line) { return byteOf(colDisaAnswerTmr, line); }
 void set_col_disa_answer_tmr(int line, uint8_t bits);
-inline uint8_t get_col_isdn_cp_inband(int line) {
-    return static_cast<uint8_t>(read(colIsdnCpInband, line).value_or(0));
-}
+inline uint8_t get_col_isdn_cp_inband(int line) { return byteOf(colIsdnCpInband, line); }
 inline void set_col_isdn_cp_inband(int line, uint8_t v) { write(colIsdnCpInband, line, v); }
 // Raw bits 0-3 (ReverseFieldBits with shift 6); the older KAZU edition keeps one bit in byte 3.
 inline const Field& colIsdnSsCdRow() {
     return isPresent(colIsdnSsCd) ? colIsdnSsCd : colIsdnSsCdOneBit;
 }
-inline uint8_t get_col_isdn_ss_cd(int line) {
-    return static_cast<uint8_t>(read(colIsdnSsCdRow(), line).value_or(0));
-}
+inline uint8_t get_col_isdn_ss_cd(int line) { return byteOf(colIsdnSsCdRow(), line); }
 inline void set_col_isdn_ss_cd(int line, uint8_t bits) { write(colIsdnSsCdRow(), line, bits); }
 
-inline uint8_t get_col_drop_if_no_cli(int line) {
-    return static_cast<uint8_t>(read(colDropIfNoCli, line).value_or(0));
-}
+inline uint8_t get_col_drop_if_no_cli(int line) { return byteOf(colDropIfNoCli, line); }
 inline void set_col_drop_if_no_cli(int line, uint8_t v) { write(colDropIfNoCli, line, v); }
-inline uint8_t get_col_iclid_usage(int line) {
-    return static_cast<uint8_t>(read(colIclidUsage, line).value_or(0));
-}
+inline uint8_t get_col_iclid_usage(int line) { return byteOf(colIclidUsage, line); }
 inline void set_col_iclid_usage(int line, uint8_t v) { write(colIclidUsage, line, v); }
-inline uint8_t get_col_double_cli(int line) {
-    return static_cast<uint8_t>(read(colDoubleCli, line).value_or(0));
-}
+inline uint8_t get_col_double_cli(int line) { return byteOf(colDoubleCli, line); }
 inline void set_col_double_cli(int line, uint8_t v) { write(colDoubleCli, line, v); }
-inline uint8_t get_col_screening_ind(int line) {
-    return static_cast<uint8_t>(read(colScreeningInd, line).value_or(0));
-}
+inline uint8_t get_col_screening_ind(int line) { return byteOf(colScreeningInd, line); }
 inline void set_col_screening_ind(int line, uint8_t v) { write(colScreeningInd, line, v); }
-inline uint8_t get_col_isdn_ect(int line) {
-    return static_cast<uint8_t>(read(colIsdnEct, line).value_or(0));
-}
+inline uint8_t get_col_isdn_ect(int line) { return byteOf(colIsdnEct, line); }
 inline void set_col_isdn_ect(int line, uint8_t v) { write(colIsdnEct, line, v); }
-inline uint8_t get_col_deny_incoming_call(int line) {
-    return static_cast<uint8_t>(read(colDenyIncomingCall, line).value_or(0));
-}
+inline uint8_t get_col_deny_incoming_call(int line) { return byteOf(colDenyIncomingCall, line); }
 inline void set_col_deny_incoming_call(int line, uint8_t v) { write(colDenyIncomingCall, line, v); }
 
 // COLP and CLIP table indexes 0-50, 255 none.
-inline uint8_t get_col_colp_tbl_index(int line) {
-    return static_cast<uint8_t>(read(colColpTblIndex, line).value_or(255));
-}
+inline uint8_t get_col_colp_tbl_index(int line) { return byteOf(colColpTblIndex, line, 0, 255); }
 inline void set_col_colp_tbl_index(int line, uint8_t index) { write(colColpTblIndex, line, index); }
-inline uint8_t get_col_clip_tbl_index(int line) {
-    return static_cast<uint8_t>(read(colClipTblIndex, line).value_or(255));
-}
+inline uint8_t get_col_clip_tbl_index(int line) { return byteOf(colClipTblIndex, line, 0, 255); }
 inline void set_col_clip_tbl_index(int line, uint8_t index) { write(colClipTblIndex, line, index); }
 
 // 0 Normal, 1 Analog DID, 2 ISDN DID, 5 TIE, 6 DCO DID.
-inline uint8_t get_col_service_type(int line) {
-    return static_cast<uint8_t>(read(colServiceType, line).value_or(0));
-}
+inline uint8_t get_col_service_type(int line) { return byteOf(colServiceType, line); }
 inline void set_col_service_type(int line, uint8_t type) { write(colServiceType, line, type); }
-inline uint8_t get_col_did_info(int line) {
-    return static_cast<uint8_t>(read(colDidInfo, line).value_or(0));
-}
+inline uint8_t get_col_did_info(int line) { return byteOf(colDidInfo, line); }
 inline void set_col_did_info(int line, uint8_t v) { write(colDidInfo, line, v); }
-inline uint8_t get_col_did_signal_type(int line) {
-    return static_cast<uint8_t>(read(colDidSignalType, line).value_or(0));
-}
+inline uint8_t get_col_did_signal_type(int line) { return byteOf(colDidSignalType, line); }
 inline void set_col_did_signal_type(int line, uint8_t v) { write(colDidSignalType, line, v); }
-inline uint8_t get_col_tie_signal_type(int line) {
-    return static_cast<uint8_t>(read(colTieSignalType, line).value_or(0));
-}
+inline uint8_t get_col_tie_signal_type(int line) { return byteOf(colTieSignalType, line); }
 inline void set_col_tie_signal_type(int line, uint8_t v) { write(colTieSignalType, line, v); }
 
 // Flash time in 10 ms.
-inline uint16_t get_col_flash_tmr(int line) {
-    return static_cast<uint16_t>(read(colFlashTmr, line).value_or(0));
-}
+inline uint16_t get_col_flash_tmr(int line) { return wordOf(colFlashTmr, line); }
 inline void set_col_flash_tmr(int line, uint16_t tmr) { write(colFlashTmr, line, tmr); }
 
 // The 12 name bytes, without terminator when the name fills them.
@@ -331,143 +252,109 @@ inline uint16_t get_col_grp(int line) {
 }
 void set_col_grp(int line, uint16_t groupId);
 
-inline uint8_t get_col_cos(int line) {
-    return static_cast<uint8_t>(read(colCos, line).value_or(0));
-}
+inline uint8_t get_col_cos(int line) { return byteOf(colCos, line); }
 inline void set_col_cos(int line, uint8_t cos) { write(colCos, line, cos); }
-inline uint8_t get_col_smdr_meter_type(int line) {
-    return static_cast<uint8_t>(read(colSmdrMeterType, line).value_or(0));
-}
+inline uint8_t get_col_smdr_meter_type(int line) { return byteOf(colSmdrMeterType, line); }
 inline void set_col_smdr_meter_type(int line, uint8_t type) { write(colSmdrMeterType, line, type); }
 inline uint8_t get_col_loop_supervision_tmr(int line) {
-    return static_cast<uint8_t>(read(colLoopSupervisionTmr, line).value_or(0));
+    return byteOf(colLoopSupervisionTmr, line);
 }
 inline void set_col_loop_supervision_tmr(int line, uint8_t tmr) {
     write(colLoopSupervisionTmr, line, tmr);
 }
-inline uint8_t get_col_did_remove_no(int line) {
-    return static_cast<uint8_t>(read(colDidRemoveNo, line).value_or(0));
-}
+inline uint8_t get_col_did_remove_no(int line) { return byteOf(colDidRemoveNo, line); }
 inline void set_col_did_remove_no(int line, uint8_t n) { write(colDidRemoveNo, line, n); }
-inline uint8_t get_col_calling_type(int line) {
-    return static_cast<uint8_t>(read(colCallingType, line).value_or(0));
-}
+inline uint8_t get_col_calling_type(int line) { return byteOf(colCallingType, line); }
 inline void set_col_calling_type(int line, uint8_t type) { write(colCallingType, line, type); }
 // 0-3; a larger stored value reads 0.
 inline uint8_t get_col_did_conv_type(int line) {
-    const uint8_t v = static_cast<uint8_t>(read(colDidConvType, line).value_or(0));
+    const uint8_t v = byteOf(colDidConvType, line);
     return v <= 3 ? v : 0;
 }
 inline void set_col_did_conv_type(int line, uint8_t type) { write(colDidConvType, line, type); }
-inline uint8_t get_col_sovx_in_dgt_type(int line) {
-    return static_cast<uint8_t>(read(colSovxInDgtType, line).value_or(0));
-}
+inline uint8_t get_col_sovx_in_dgt_type(int line) { return byteOf(colSovxInDgtType, line); }
 inline void set_col_sovx_in_dgt_type(int line, uint8_t type) {
     write(colSovxInDgtType, line, type);
 }
-inline uint8_t get_col_sovx_out_dgt_type(int line) {
-    return static_cast<uint8_t>(read(colSovxOutDgtType, line).value_or(0));
-}
+inline uint8_t get_col_sovx_out_dgt_type(int line) { return byteOf(colSovxOutDgtType, line); }
 inline void set_col_sovx_out_dgt_type(int line, uint8_t type) {
     write(colSovxOutDgtType, line, type);
 }
-inline uint8_t get_col_sovx_cli_dgts(int line) {
-    return static_cast<uint8_t>(read(colSovxCliDgts, line).value_or(0));
-}
+inline uint8_t get_col_sovx_cli_dgts(int line) { return byteOf(colSovxCliDgts, line); }
 inline void set_col_sovx_cli_dgts(int line, uint8_t n) { write(colSovxCliDgts, line, n); }
-inline uint8_t get_col_tenancy_grp_no(int line) {
-    return static_cast<uint8_t>(read(colTenancyGrpNo, line).value_or(0));
-}
+inline uint8_t get_col_tenancy_grp_no(int line) { return byteOf(colTenancyGrpNo, line); }
 inline void set_col_tenancy_grp_no(int line, uint8_t group) { write(colTenancyGrpNo, line, group); }
 // Numbering plan ids 0-7; a larger stored value reads 2.
 inline uint8_t get_col_calling_npi(int line) {
-    const uint8_t v = static_cast<uint8_t>(read(colCallingNpi, line).value_or(2));
+    const uint8_t v = byteOf(colCallingNpi, line, 0, 2);
     return v <= 7 ? v : 2;
 }
 inline void set_col_calling_npi(int line, uint8_t npi) { write(colCallingNpi, line, npi); }
 inline uint8_t get_col_called_npi(int line) {
-    const uint8_t v = static_cast<uint8_t>(read(colCalledNpi, line).value_or(2));
+    const uint8_t v = byteOf(colCalledNpi, line, 0, 2);
     return v <= 7 ? v : 2;
 }
 inline void set_col_called_npi(int line, uint8_t npi) { write(colCalledNpi, line, npi); }
 
 // DID conversion digits, a NumberCode; 0 and 0xFFFF both mean none.
-inline uint16_t get_col_conv_dgt(int line) {
-    return static_cast<uint16_t>(read(colConvDgt, line).value_or(0));
-}
+inline uint16_t get_col_conv_dgt(int line) { return wordOf(colConvDgt, line); }
 inline void set_col_conv_dgt(int line, uint16_t code) { write(colConvDgt, line, code); }
 // 2-4; any other stored value reads 2.
 inline uint8_t get_col_did_rcv_dgt_no(int line) {
-    const uint8_t v = static_cast<uint8_t>(read(colDidRcvDgtNo, line).value_or(2));
-    return v >= 2 && v <= 4 ? v : 2;
+    return inRangeOr(byteOf(colDidRcvDgtNo, line, 0, 2), 2, 4, 2);
 }
 inline void set_col_did_rcv_dgt_no(int line, uint8_t n) { write(colDidRcvDgtNo, line, n); }
 // 0 normal, 1 long CLI 1, 2 long CLI 2; other stored values read 0.
 inline uint8_t get_col_cli_type(int line) {
-    const uint8_t v = static_cast<uint8_t>(read(colCliType, line).value_or(0));
+    const uint8_t v = byteOf(colCliType, line);
     return v == 1 || v == 2 ? v : 0;
 }
 inline void set_col_cli_type(int line, uint8_t type) { write(colCliType, line, type); }
-inline uint8_t get_col_busy_error_cpt(int line) {
-    return static_cast<uint8_t>(read(colBusyErrorCpt, line).value_or(0));
-}
+inline uint8_t get_col_busy_error_cpt(int line) { return byteOf(colBusyErrorCpt, line); }
 inline void set_col_busy_error_cpt(int line, uint8_t v) { write(colBusyErrorCpt, line, v); }
-inline uint8_t get_col_smdr_print(int line) {
-    return static_cast<uint8_t>(read(colSmdrPrint, line).value_or(0));
-}
+inline uint8_t get_col_smdr_print(int line) { return byteOf(colSmdrPrint, line); }
 inline void set_col_smdr_print(int line, uint8_t v) { write(colSmdrPrint, line, v); }
 
 // MSN table index of place 0-9 (255 empty); a place above 9 reads 255 and stores nothing.
 inline uint8_t get_col_msn_table(int line, int place) {
-    return static_cast<uint8_t>(read(colMsnTable, line, place).value_or(255));
+    return byteOf(colMsnTable, line, place, 255);
 }
 inline void set_col_msn_table(int line, int place, uint8_t index) {
     write(colMsnTable, line, index, place);
 }
 
 inline uint8_t get_col_ac15_pre_sending_pause(int line) {
-    return static_cast<uint8_t>(read(colAc15PreSendingPause, line).value_or(0));
+    return byteOf(colAc15PreSendingPause, line);
 }
 inline void set_col_ac15_pre_sending_pause(int line, uint8_t pause) {
     write(colAc15PreSendingPause, line, pause);
 }
 // 0-2; a larger stored value reads 0.
 inline uint8_t get_col_sovx_type(int line) {
-    const uint8_t v = static_cast<uint8_t>(read(colSovxType, line).value_or(0));
+    const uint8_t v = byteOf(colSovxType, line);
     return v <= 2 ? v : 0;
 }
 inline void set_col_sovx_type(int line, uint8_t type) { write(colSovxType, line, type); }
-inline uint8_t get_col_sovx_send_sblock(int line) {
-    return static_cast<uint8_t>(read(colSovxSendSblock, line).value_or(0));
-}
+inline uint8_t get_col_sovx_send_sblock(int line) { return byteOf(colSovxSendSblock, line); }
 inline void set_col_sovx_send_sblock(int line, uint8_t v) { write(colSovxSendSblock, line, v); }
-inline uint8_t get_col_sms_outgoing(int line) {
-    return static_cast<uint8_t>(read(colSmsOutgoing, line).value_or(0));
-}
+inline uint8_t get_col_sms_outgoing(int line) { return byteOf(colSmsOutgoing, line); }
 inline void set_col_sms_outgoing(int line, uint8_t v) { write(colSmsOutgoing, line, v); }
-inline uint8_t get_col_non_cid_sms(int line) {
-    return static_cast<uint8_t>(read(colNonCidSms, line).value_or(0));
-}
+inline uint8_t get_col_non_cid_sms(int line) { return byteOf(colNonCidSms, line); }
 inline void set_col_non_cid_sms(int line, uint8_t v) { write(colNonCidSms, line, v); }
 
 // DISA/DID delay timer 1-9; any other stored value reads 2, and the setter ignores it.
 inline uint8_t get_col_disa_delay_tmr(int line) {
-    const uint8_t v = static_cast<uint8_t>(read(colDisaDelayTmr, line).value_or(2));
-    return v >= 1 && v <= 9 ? v : 2;
+    return inRangeOr(byteOf(colDisaDelayTmr, line, 0, 2), 1, 9, 2);
 }
 inline void set_col_disa_delay_tmr(int line, uint8_t tmr) {
-    if (tmr >= 1 && tmr <= 9) write(colDisaDelayTmr, line, tmr);
+    if (within(tmr, 1, 9)) write(colDisaDelayTmr, line, tmr);
 }
 
-inline uint8_t get_col_prefix_tbl_index(int line) {
-    return static_cast<uint8_t>(read(colPrefixTblIndex, line).value_or(0));
-}
+inline uint8_t get_col_prefix_tbl_index(int line) { return byteOf(colPrefixTblIndex, line); }
 inline void set_col_prefix_tbl_index(int line, uint8_t index) {
     write(colPrefixTblIndex, line, index);
 }
-inline uint8_t get_col_ld_delay_cnt(int line) {
-    return static_cast<uint8_t>(read(colLdDelayCnt, line).value_or(0));
-}
+inline uint8_t get_col_ld_delay_cnt(int line) { return byteOf(colLdDelayCnt, line); }
 inline void set_col_ld_delay_cnt(int line, uint8_t n) { write(colLdDelayCnt, line, n); }
 
 // DISA of a time mode: active (bit 7) 0 for another mode, drop (bit 6) 255 for another mode, the
@@ -485,7 +372,7 @@ bool is_col2_sms_dest(int line, int port);
 void set_col2_sms_dest(int line, int port, uint8_t on);
 // 0-2 in bits 5-7; a byte of 96 or more (bits 5-7 above 2) reads 0.
 inline uint8_t get_col2_collect_call_blocking(int line) {
-    const uint8_t v = static_cast<uint8_t>(read(colCollectCallBlocking, line).value_or(0));
+    const uint8_t v = byteOf(colCollectCallBlocking, line);
     return v <= 2 ? v : 0;
 }
 inline void set_col2_collect_call_blocking(int line, uint8_t v) {
@@ -493,15 +380,13 @@ inline void set_col2_collect_call_blocking(int line, uint8_t v) {
 }
 // 1-250; any other stored value reads 10 (answer) or 20 (idle).
 inline uint8_t get_col2_collect_call_answer_tmr(int line) {
-    const uint8_t v = static_cast<uint8_t>(read(colCollectCallAnswerTmr, line).value_or(10));
-    return v >= 1 && v <= 250 ? v : 10;
+    return inRangeOr(byteOf(colCollectCallAnswerTmr, line, 0, 10), 1, 250, 10);
 }
 inline void set_col2_collect_call_answer_tmr(int line, uint8_t tmr) {
     write(colCollectCallAnswerTmr, line, tmr);
 }
 inline uint8_t get_col2_collect_call_idle_tmr(int line) {
-    const uint8_t v = static_cast<uint8_t>(read(colCollectCallIdleTmr, line).value_or(20));
-    return v >= 1 && v <= 250 ? v : 20;
+    return inRangeOr(byteOf(colCollectCallIdleTmr, line, 0, 20), 1, 250, 20);
 }
 inline void set_col2_collect_call_idle_tmr(int line, uint8_t tmr) {
     write(colCollectCallIdleTmr, line, tmr);

@@ -14,6 +14,10 @@
 // ends at a 0 code unless it fills its field.
 
 constexpr uint16_t kNoNumber = 0xFFFF;
+// The codes of '0', '*' and '#'.
+constexpr uint8_t kZeroDigit = 0xA;
+constexpr uint8_t kStarDigit = 0xB;
+constexpr uint8_t kPoundDigit = 0xC;
 
 // At most the first four characters; 0 for an empty text, 0xFFFF for a character that is no digit.
 uint16_t text_to_number_code(std::string_view text);

@@ -1,6 +1,7 @@
 #include "extensionTables.h"
 
 #include "digitCodec.h"
+#include "stationRefs.h"
 
 #include <algorithm>
 
@@ -8,16 +9,6 @@ namespace {
 
 constexpr uint16_t kNoTableIndex = 0xFFFF;
 constexpr int kWorkEntry = 0;
-
-// The bit of pair i in a map: bit 7 - i mod 8 of byte i div 8.
-Field pairBit(const Field& map, int i) {
-    Field f = map;
-    for (int32_t& off : f.off)
-        if (off != kAbsent) off += i / 8;
-    f.bit = static_cast<uint8_t>(7 - i % 8);
-    f.width = 1;
-    return f;
-}
 
 std::string cliEntry(int j) { return read(incCliEntry, j).value_or(std::string()); }
 void copyCliEntry(int from, int to) { write(incCliEntry, to, cliEntry(from)); }
@@ -55,16 +46,16 @@ int placeCliEntry(int j) {
 } // namespace
 
 int is_tbl_msn_co_range_set(int i) {
-    const auto isCoLine = [](int co) { return within(co, 1, NO_OF_COLS()); };
-    return isCoLine(get_tbl_msn_co_range_start(i)) && isCoLine(get_tbl_msn_co_range_end(i));
+    return IsValidCoLine(get_tbl_msn_co_range_start(i)) &&
+           IsValidCoLine(get_tbl_msn_co_range_end(i));
 }
 
 uint8_t execPairBit(const Field& map, int i) {
-    return isExecSecPair(i) ? static_cast<uint8_t>(read(pairBit(map, i)).value_or(0)) : 0;
+    return isExecSecPair(i) ? readMsbFirstBit(map, 0, 0, i) : 0;
 }
 
 void setExecPairBit(const Field& map, int i, uint8_t on) {
-    if (isExecSecPair(i)) write(pairBit(map, i), 0, on);
+    if (isExecSecPair(i)) writeMsbFirstBit(map, 0, 0, i, on);
 }
 
 bool set_tbl_prefix_code(int t, int i, const std::string& code) {
@@ -72,14 +63,12 @@ bool set_tbl_prefix_code(int t, int i, const std::string& code) {
            setListedCode({prefixCode, kPrefixEntries * t, kPrefixEntries, true}, i, code);
 }
 
-int incCliCount() {
-    return std::clamp(static_cast<int>(read(incCliEndMark).value_or(0)), 0, kIncCliEntries);
-}
+int incCliCount() { return std::clamp<int>(byteOf(incCliEndMark), 0, kIncCliEntries); }
 
 int set_tbl_inc_cli_number(int i, const std::string& number) {
     if (!within(i, 1, kIncCliEntries) || !isPresent(incCliEntry)) return 0;
     write(incCliNumber, kWorkEntry, number);
-    write(incCliTableIndex, kWorkEntry, read(incCliTableIndex, i).value_or(kNoTableIndex));
+    write(incCliTableIndex, kWorkEntry, wordOf(incCliTableIndex, i, 0, kNoTableIndex));
     const int count = removeCliEntry(i, incCliCount());
     if (!hasCliNumber(kWorkEntry)) return i;
 
@@ -103,8 +92,8 @@ std::string get_tbl_inc_cli_number(int i) {
 
 uint16_t get_tbl_inc_cli_table_index(int i) {
     if (!within(i, 1, kIncCliEntries)) return kNoTableIndex;
-    const uint32_t index = read(incCliTableIndex, i).value_or(kNoTableIndex);
-    return index < kDidConvEntries ? static_cast<uint16_t>(index) : kNoTableIndex;
+    const uint16_t index = wordOf(incCliTableIndex, i, 0, kNoTableIndex);
+    return index < kDidConvEntries ? index : kNoTableIndex;
 }
 
 int set_tbl_inc_cli_table_index(int i, int value) {

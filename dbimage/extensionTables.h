@@ -3,6 +3,7 @@
 #include "field.h"
 #include "stationRecord.h"
 #include "systemTables.h"
+#include "valueRules.h"
 
 #include <cstdint>
 #include <string>
@@ -36,8 +37,8 @@ constexpr Field extDidConvLunchRingMode{Sec::File,   {0x301260, 0x19D28E, 0xA86D
 constexpr Field extMsnCoRangeStart{Sec::File,        {0x271148, 0x152C34, 0x85640, 0x62B58, 0x5D004}, 0, 16, BE,   4,    250};
 constexpr Field extMsnCoRangeEnd{Sec::File,          {0x27114A, 0x152C36, 0x85642, 0x62B5A, 0x5D006}, 0, 16, BE,   4,    250};
 // __prot_pgm_exec_sec_data: two bit maps, most significant bit first, and the grades.
-constexpr Field extExecCoCallToSecMap{Sec::File,     {0x2E7240, 0x18EAA4, 0xA24A4, 0x74B1E, 0x6EFCA}, 0,  8, BE};
-constexpr Field extExecCallExecIfSecDndMap{Sec::File, {0x2E7245, 0x18EAA7, 0xA24A5, 0x74B1F, 0x6EFCB}, 0, 8, BE};
+constexpr Field extExecCoCallToSecMap{Sec::File,     {0x2E7240, 0x18EAA4, 0xA24A4, 0x74B1E, 0x6EFCA}, 0,  8, BE,   1,    5};
+constexpr Field extExecCallExecIfSecDndMap{Sec::File, {0x2E7245, 0x18EAA7, 0xA24A5, 0x74B1F, 0x6EFCB}, 0, 8, BE,   1,    5};
 constexpr Field extExecGrade{Sec::File,              {0x2E724A, 0x18EAAA, 0xA24A6, 0x74B20, 0x6EFCC}, 0,  8, BE,   1,    36};
 constexpr Field incCliEndMark{Sec::File,             {0x2D9B82, 0x184786, 0x9C1EE, 0x6897E, kAbsent}, 0,  8, BE};
 
@@ -76,8 +77,8 @@ constexpr int kPrefixEntries = 50;
 // 1..11 (1..9 in the older KAZU edition) and an index beyond the array read 1.
 inline bool isExtAuthorCos(int k) { return within(k, 0, kExtAuthorCosEntries() - 1); }
 inline uint8_t extAuthorCos(const Field& f, int k) {
-    const uint32_t cos = isExtAuthorCos(k) ? read(f, 0, k).value_or(0) : 0;
-    return within(static_cast<int>(cos), 1, kExtAuthorCosMax()) ? static_cast<uint8_t>(cos) : 1;
+    const uint8_t cos = isExtAuthorCos(k) ? byteOf(f, 0, k) : 0;
+    return inRangeOr(cos, 1, kExtAuthorCosMax(), 1);
 }
 inline uint8_t get_tbl_ext_author_day_cos(int k) { return extAuthorCos(extAuthorDayCos, k); }
 inline uint8_t get_tbl_ext_author_nite_cos(int k) { return extAuthorCos(extAuthorNiteCos, k); }
@@ -90,26 +91,19 @@ inline void set_tbl_ext_author_nite_cos(int k, uint8_t cos) {
 
 // CCR reroute of route r (0..70): types 0 tone, 1 attendant, 2 hunt group; destinations a
 // station group.
-inline uint16_t rerouteWord(const Field& f, int r) {
-    return static_cast<uint16_t>(read(f, 0, r).value_or(0));
-}
-inline uint16_t get_tbl_ccr_reroute_busy_dest(int r) {
-    return rerouteWord(extCcrRerouteBusyDest, r);
-}
+inline uint16_t get_tbl_ccr_reroute_busy_dest(int r) { return wordOf(extCcrRerouteBusyDest, 0, r); }
 inline uint16_t get_tbl_ccr_reroute_error_dest(int r) {
-    return rerouteWord(extCcrRerouteErrorDest, r);
+    return wordOf(extCcrRerouteErrorDest, 0, r);
 }
 inline uint16_t get_tbl_ccr_reroute_no_ans_dest(int r) {
-    return rerouteWord(extCcrRerouteNoAnsDest, r);
+    return wordOf(extCcrRerouteNoAnsDest, 0, r);
 }
-inline uint8_t get_tbl_ccr_reroute_busy_type(int r) {
-    return static_cast<uint8_t>(rerouteWord(extCcrRerouteBusyType, r));
-}
+inline uint8_t get_tbl_ccr_reroute_busy_type(int r) { return byteOf(extCcrRerouteBusyType, 0, r); }
 inline uint8_t get_tbl_ccr_reroute_error_type(int r) {
-    return static_cast<uint8_t>(rerouteWord(extCcrRerouteErrorType, r));
+    return byteOf(extCcrRerouteErrorType, 0, r);
 }
 inline uint8_t get_tbl_ccr_reroute_no_ans_type(int r) {
-    return static_cast<uint8_t>(rerouteWord(extCcrRerouteNoAnsType, r));
+    return byteOf(extCcrRerouteNoAnsType, 0, r);
 }
 inline bool set_tbl_ccr_reroute_busy_dest(int r, uint16_t g) {
     return write(extCcrRerouteBusyDest, 0, g, r);
@@ -146,12 +140,8 @@ inline void set_tbl_weekly_lunch_end(int kind, int g, int d, uint16_t t) {
 }
 
 // CO line range of MSN entry i (0..249); 0 is no range.
-inline uint16_t get_tbl_msn_co_range_start(int i) {
-    return static_cast<uint16_t>(read(extMsnCoRangeStart, 0, i).value_or(0));
-}
-inline uint16_t get_tbl_msn_co_range_end(int i) {
-    return static_cast<uint16_t>(read(extMsnCoRangeEnd, 0, i).value_or(0));
-}
+inline uint16_t get_tbl_msn_co_range_start(int i) { return wordOf(extMsnCoRangeStart, 0, i); }
+inline uint16_t get_tbl_msn_co_range_end(int i) { return wordOf(extMsnCoRangeEnd, 0, i); }
 inline void set_tbl_msn_co_range_start(int i, uint16_t co) { write(extMsnCoRangeStart, 0, co, i); }
 inline void set_tbl_msn_co_range_end(int i, uint16_t co) { write(extMsnCoRangeEnd, 0, co, i); }
 // 1 when both ends are CO lines 1..NO_OF_COLS.
@@ -159,40 +149,31 @@ int is_tbl_msn_co_range_set(int i);
 
 // Mobile extension of port p (1..NO_OF_STNS); another port reads 0 or zero bytes and stores
 // nothing. The CO group is 0xFFFF (none) or NO_OF_COLS + 1 + a CO group number.
-inline uint8_t mobileFlag(const Field& f, int p) {
-    return IsStationPort(p) ? static_cast<uint8_t>(read(f, p).value_or(0)) : 0;
-}
-inline void setMobileFlag(const Field& f, int p, uint8_t on) {
-    if (IsStationPort(p)) write(f, p, on);
-}
-inline uint8_t get_tbl_mobile_enable(int p) { return mobileFlag(mobileEnable, p); }
-inline void set_tbl_mobile_enable(int p, uint8_t on) { setMobileFlag(mobileEnable, p, on); }
-inline uint8_t get_tbl_mobile_voice_msg_wait(int p) { return mobileFlag(mobileVoiceMsgWait, p); }
+inline uint8_t get_tbl_mobile_enable(int p) { return stnByte(mobileEnable, p); }
+inline void set_tbl_mobile_enable(int p, uint8_t on) { stnStore(mobileEnable, p, on); }
+inline uint8_t get_tbl_mobile_voice_msg_wait(int p) { return stnByte(mobileVoiceMsgWait, p); }
 inline void set_tbl_mobile_voice_msg_wait(int p, uint8_t on) {
-    setMobileFlag(mobileVoiceMsgWait, p, on);
+    stnStore(mobileVoiceMsgWait, p, on);
 }
-inline uint8_t get_tbl_mobile_notice(int p) { return mobileFlag(mobileNotice, p); }
-inline void set_tbl_mobile_notice(int p, uint8_t on) { setMobileFlag(mobileNotice, p, on); }
-inline uint16_t get_tbl_mobile_co_grp(int p) {
-    return IsStationPort(p) ? static_cast<uint16_t>(read(mobileCoGrp, p).value_or(0)) : 0;
-}
+inline uint8_t get_tbl_mobile_notice(int p) { return stnByte(mobileNotice, p); }
+inline void set_tbl_mobile_notice(int p, uint8_t on) { stnStore(mobileNotice, p, on); }
+inline uint16_t get_tbl_mobile_co_grp(int p) { return stnWord(mobileCoGrp, p); }
 inline bool isMobileCoGrp(uint16_t v) {
     return v == 0xFFFF || within(v, NO_OF_COLS() + 1, kMobileCoGrpLast());
 }
 inline void set_tbl_mobile_co_grp(int p, uint16_t v) {
-    if (IsStationPort(p) && isMobileCoGrp(v)) write(mobileCoGrp, p, v);
+    if (isMobileCoGrp(v)) stnStore(mobileCoGrp, p, v);
 }
 inline std::string mobileDigits(const BytesField& f, int p) {
-    const std::string none(static_cast<size_t>(lengthOf(f)), '\0');
-    return IsStationPort(p) ? read(f, p).value_or(none) : none;
+    return stnBytes(f, p).value_or(std::string(static_cast<size_t>(lengthOf(f)), '\0'));
 }
 inline std::string get_tbl_mobile_telno(int p) { return mobileDigits(mobileTelno, p); }
 inline std::string get_tbl_mobile_cli(int p) { return mobileDigits(mobileCli, p); }
 inline void set_tbl_mobile_telno(int p, const std::string& digits) {
-    if (IsStationPort(p)) write(mobileTelno, p, digits);
+    stnStoreBytes(mobileTelno, p, digits);
 }
 inline void set_tbl_mobile_cli(int p, const std::string& digits) {
-    if (IsStationPort(p)) write(mobileCli, p, digits);
+    stnStoreBytes(mobileCli, p, digits);
 }
 
 // Incoming CLI list: End_mark used entries 1..End_mark sorted by number, entry 0 the work
@@ -241,11 +222,8 @@ inline void set_tbl_exec_call_exec_if_sec_dnd(int i, uint8_t on) {
     setExecPairBit(extExecCallExecIfSecDndMap, i, on);
 }
 // The grade 1..12; a stored grade outside reads 1, a pair beyond the count 255.
-inline uint8_t execGradeValue(uint32_t stored) {
-    return within(static_cast<int>(stored), 1, 12) ? static_cast<uint8_t>(stored) : 1;
-}
 inline uint8_t get_tbl_exec_grade(int i) {
-    return isExecSecPair(i) ? execGradeValue(read(extExecGrade, 0, i).value_or(0)) : 255;
+    return isExecSecPair(i) ? inRangeOr(byteOf(extExecGrade, 0, i), 1, 12, 1) : 255;
 }
 inline void set_tbl_exec_grade(int i, uint8_t grade) {
     if (isExecSecPair(i)) write(extExecGrade, 0, grade, i);
@@ -262,8 +240,7 @@ inline bool isPrefixEntry(int t, int i) {
     return within(t, 0, kPrefixTables - 1) && within(i, 0, kPrefixEntries - 1);
 }
 inline uint8_t prefixByte(const Field& f, int t, int i) {
-    return isPrefixEntry(t, i) ? static_cast<uint8_t>(read(f, kPrefixEntries * t + i).value_or(0))
-                               : 0;
+    return isPrefixEntry(t, i) ? byteOf(f, kPrefixEntries * t + i) : 0;
 }
 inline bool setPrefixByte(const Field& f, int t, int i, uint8_t v) {
     return isPrefixEntry(t, i) && write(f, kPrefixEntries * t + i, v);

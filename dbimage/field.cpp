@@ -98,6 +98,24 @@ bool write(const BytesField& f, int rec, const std::string& value, int elem) {
     return true;
 }
 
+namespace {
+
+Field msbFirstBit(Field map, int k) {
+    map.bit = static_cast<uint8_t>(7 - k % 8);
+    map.width = 1;
+    return map;
+}
+
+} // namespace
+
+uint8_t readMsbFirstBit(const Field& map, int rec, int first, int k) {
+    return k < 0 ? 0 : byteOf(msbFirstBit(map, k), rec, first + k / 8);
+}
+
+bool writeMsbFirstBit(const Field& map, int rec, int first, int k, uint32_t value) {
+    return k >= 0 && write(msbFirstBit(map, k), rec, value, first + k / 8);
+}
+
 bool isPresent(const Field& f) {
     return f.off[editionIndex()] != kAbsent && activeProfile().section(f.sec).offset != kAbsent;
 }

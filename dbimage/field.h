@@ -64,6 +64,27 @@ std::optional<std::string> read(const BytesField& f, int rec = 0, int elem = 0);
 // Copies at most the field's length from value and pads the rest with zeros.
 bool write(const BytesField& f, int rec, const std::string& value, int elem = 0);
 
+// Typed reads: the field's value, or dflt for a field the edition lacks or an element or record
+// out of range.
+inline uint8_t byteOf(const Field& f, int rec = 0, int elem = 0, uint8_t dflt = 0) {
+    return static_cast<uint8_t>(read(f, rec, elem).value_or(dflt));
+}
+inline uint8_t byteOf(const BitField& f, int rec = 0, uint8_t dflt = 0) {
+    return read(f, rec).value_or(dflt);
+}
+inline uint16_t wordOf(const Field& f, int rec = 0, int elem = 0, uint16_t dflt = 0) {
+    return static_cast<uint16_t>(read(f, rec, elem).value_or(dflt));
+}
+inline uint32_t dwordOf(const Field& f, int rec = 0, int elem = 0, uint32_t dflt = 0) {
+    return read(f, rec, elem).value_or(dflt);
+}
+
+// Bit k of a bit map kept in the byte elements of a row from element first on, the most
+// significant bit of each byte first. The read gives 0 or 1, and 0 outside the row; the write
+// stores the value's low bit.
+uint8_t readMsbFirstBit(const Field& map, int rec, int first, int k);
+bool writeMsbFirstBit(const Field& map, int rec, int first, int k, uint32_t value);
+
 bool isPresent(const Field& f);
 bool isPresent(const BitField& f);
 bool isPresent(const BytesField& f);

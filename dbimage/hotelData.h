@@ -1,6 +1,7 @@
 #pragma once
 
 #include "systemRecord.h"
+#include "valueRules.h"
 
 #include <array>
 #include <cstdint>
@@ -30,39 +31,34 @@ constexpr std::array<int32_t, kEditionCount> htblAt(int32_t flat, int32_t padded
     return {45160 + flat, 43891 + flat, 45456 + padded, kAbsent, 45648 + padded};
 }
 
-// clang-format off
-//                                         section        offset              bit w   order stride n
-constexpr Field hotelRoomRate{Sec::SysTable,             htblAt(0, 0),        0, 32};
-constexpr Field hotelPartTimeIdx{Sec::SysTable,          htblAt(11, 12),      0, 32};
-constexpr Field hotelBarTaxIdx{Sec::SysTable,            htblAt(321, 341),    0, 8,   BE,   22,    100};
-constexpr Field hotelPartTimeFrom{Sec::SysTable,         htblAt(2500, 2520),  0, 8};
-constexpr Field hotelPartTimeTo{Sec::SysTable,           htblAt(2501, 2521),  0, 8};
-constexpr Field hotelPartTimePercent{Sec::SysTable,      htblAt(2502, 2522),  0, 8};
-constexpr Field hotelCallPercent{Sec::SysTable,          htblAt(2596, 2648),  0, 16};
-constexpr Field hotelTaxRate{Sec::SysTable,              htblAt(2730, 2788),  0, 16,  BE,   2,     5};
-//                                         section        offset              length                stride n
-constexpr BytesField hotelRoomRateName{Sec::SysTable,    htblAt(4, 4),        {7, 7, 7, 0, 7}};
-constexpr BytesField hotelBarTerminal{Sec::SysTable,     htblAt(300, 320),    {21, 21, 21, 0, 21},  22,    100};
-constexpr BytesField hotelCallPercentType{Sec::SysTable, htblAt(2598, 2650),  {7, 7, 7, 0, 7}};
-constexpr BytesField hotelPayMethodName{Sec::SysTable,   htblAt(2650, 2708),  {8, 8, 8, 0, 8},      8,     10};
-// clang-format on
-
-constexpr PerEdition<int32_t> kRoomRateStride{{15, 15, 16, 16, 16}};
-constexpr PerEdition<int32_t> kPartTimeFeeStride{{3, 3, 4, 4, 4}};
-constexpr PerEdition<int32_t> kCallChargeRateStride{{9, 9, 10, 10, 10}};
 constexpr int kRoomRates = 20;
 constexpr int kPartTimeBins = 32;
 constexpr int kCallChargeRates = 6;
+// Room rates, part-time fee bins and call charge rates, padded like the rest.
+constexpr Stride kRoomRateStride{15, 15, 16, 16, 16};
+constexpr Stride kPartTimeFeeStride{3, 3, 4, 4, 4};
+constexpr Stride kCallChargeRateStride{9, 9, 10, 10, 10};
+
+// clang-format off
+//                                         section        offset              bit w   order stride                 n
+constexpr Field hotelRoomRate{Sec::SysTable,             htblAt(0, 0),        0, 32,  BE,   kRoomRateStride,       kRoomRates};
+constexpr Field hotelPartTimeIdx{Sec::SysTable,          htblAt(11, 12),      0, 32,  BE,   kRoomRateStride,       kRoomRates};
+constexpr Field hotelBarTaxIdx{Sec::SysTable,            htblAt(321, 341),    0, 8,   BE,   22,                    100};
+constexpr Field hotelPartTimeFrom{Sec::SysTable,         htblAt(2500, 2520),  0, 8,   BE,   kPartTimeFeeStride,    kPartTimeBins};
+constexpr Field hotelPartTimeTo{Sec::SysTable,           htblAt(2501, 2521),  0, 8,   BE,   kPartTimeFeeStride,    kPartTimeBins};
+constexpr Field hotelPartTimePercent{Sec::SysTable,      htblAt(2502, 2522),  0, 8,   BE,   kPartTimeFeeStride,    kPartTimeBins};
+constexpr Field hotelCallPercent{Sec::SysTable,          htblAt(2596, 2648),  0, 16,  BE,   kCallChargeRateStride, kCallChargeRates};
+constexpr Field hotelTaxRate{Sec::SysTable,              htblAt(2730, 2788),  0, 16,  BE,   2,                     5};
+//                                         section        offset              length                stride                 n
+constexpr BytesField hotelRoomRateName{Sec::SysTable,    htblAt(4, 4),        {7, 7, 7, 0, 7},      kRoomRateStride,       kRoomRates};
+constexpr BytesField hotelBarTerminal{Sec::SysTable,     htblAt(300, 320),    {21, 21, 21, 0, 21},  22,                    100};
+constexpr BytesField hotelCallPercentType{Sec::SysTable, htblAt(2598, 2650),  {7, 7, 7, 0, 7},      kCallChargeRateStride, kCallChargeRates};
+constexpr BytesField hotelPayMethodName{Sec::SysTable,   htblAt(2650, 2708),  {8, 8, 8, 0, 8},      8,                     10};
+// clang-format on
+
 constexpr uint8_t kNoRoomClass = 255;
 constexpr uint8_t kUnsetPartTime = 255;
 constexpr uint16_t kUnsetCallPercent = 0xFFFF;
-
-// Field f of room rate, part-time fee bin or call charge rate i.
-template <class F> F roomRate(const F& f, int i) { return elementAt(f, kRoomRateStride, i); }
-template <class F> F partTimeBin(const F& f, int i) { return elementAt(f, kPartTimeFeeStride, i); }
-template <class F> F callChargeRate(const F& f, int i) {
-    return elementAt(f, kCallChargeRateStride, i);
-}
 
 // Station hotel part.
 inline uint8_t get_stn_guest_display(int port) { return byteOf(stnGuestDisplay, port); }
@@ -92,27 +88,26 @@ inline void set_hotel_toll_charge_to_room(uint8_t v) { write(hotelTollChargeToRo
 
 // Room rates 0..19.
 inline uint32_t get_hotel_room_rate(int i) {
-    return isIndexBelow(i, kRoomRates) ? dwordOf(roomRate(hotelRoomRate, i)) : 0;
+    return isIndexBelow(i, kRoomRates) ? dwordOf(hotelRoomRate, 0, i) : 0;
 }
 // Rates up to 9,999,999.
 inline bool set_hotel_room_rate(int i, uint32_t rate) {
-    return isIndexBelow(i, kRoomRates) && rate <= 9999999 &&
-           write(roomRate(hotelRoomRate, i), 0, rate);
+    return isIndexBelow(i, kRoomRates) && rate <= 9999999 && write(hotelRoomRate, 0, rate, i);
 }
 inline std::string get_hotel_room_rate_name(int i) {
     return isIndexBelow(i, kRoomRates)
-               ? read(roomRate(hotelRoomRateName, i)).value_or(std::string(7, '\0'))
+               ? read(hotelRoomRateName, 0, i).value_or(std::string(7, '\0'))
                : std::string(7, '\0');
 }
 inline bool set_hotel_room_rate_name(int i, const std::string& text) {
-    return isIndexBelow(i, kRoomRates) && write(roomRate(hotelRoomRateName, i), 0, text);
+    return isIndexBelow(i, kRoomRates) && write(hotelRoomRateName, 0, text, i);
 }
 // Bit j set: part-time fee bin j applies; 0xFFFFFFFF none.
 inline uint32_t get_hotel_part_time_idx(int i) {
-    return isIndexBelow(i, kRoomRates) ? dwordOf(roomRate(hotelPartTimeIdx, i)) : 0;
+    return isIndexBelow(i, kRoomRates) ? dwordOf(hotelPartTimeIdx, 0, i) : 0;
 }
 inline bool set_hotel_part_time_idx(int i, uint32_t mask) {
-    return isIndexBelow(i, kRoomRates) && write(roomRate(hotelPartTimeIdx, i), 0, mask);
+    return isIndexBelow(i, kRoomRates) && write(hotelPartTimeIdx, 0, mask, i);
 }
 
 // Bar products 0..99.
@@ -132,37 +127,36 @@ inline bool set_hotel_bar_tax_idx(int i, uint8_t bin) {
 // Hours 0..24 of bin i: its start for which 0, else its end; 255 unset.
 inline uint8_t get_hotel_part_time(int i, int which) {
     return isIndexBelow(i, kPartTimeBins)
-               ? byteOf(partTimeBin(which == 0 ? hotelPartTimeFrom : hotelPartTimeTo, i))
+               ? byteOf(which == 0 ? hotelPartTimeFrom : hotelPartTimeTo, 0, i)
                : 0;
 }
 // Both hours at most 24, or both 255 (unset); anything else is refused.
 bool set_hotel_part_time(int i, uint8_t from, uint8_t to);
 // Percent 0..100, 255 unset.
 inline uint8_t get_hotel_part_time_percent(int i) {
-    return isIndexBelow(i, kPartTimeBins) ? byteOf(partTimeBin(hotelPartTimePercent, i)) : 0;
+    return isIndexBelow(i, kPartTimeBins) ? byteOf(hotelPartTimePercent, 0, i) : 0;
 }
 inline bool set_hotel_part_time_percent(int i, uint8_t percent) {
     return isIndexBelow(i, kPartTimeBins) && (percent <= 100 || percent == kUnsetPartTime) &&
-           write(partTimeBin(hotelPartTimePercent, i), 0, percent);
+           write(hotelPartTimePercent, 0, percent, i);
 }
 
 // Call charge rates 0..5, payment methods 0..9, taxes 0..4.
 // Percent 0..999, 0xFFFF unset.
 inline uint16_t get_hotel_call_percent(int i) {
-    return isIndexBelow(i, kCallChargeRates) ? wordOf(callChargeRate(hotelCallPercent, i)) : 0;
+    return isIndexBelow(i, kCallChargeRates) ? wordOf(hotelCallPercent, 0, i) : 0;
 }
 inline bool set_hotel_call_percent(int i, uint16_t percent) {
     return isIndexBelow(i, kCallChargeRates) && (percent <= 999 || percent == kUnsetCallPercent) &&
-           write(callChargeRate(hotelCallPercent, i), 0, percent);
+           write(hotelCallPercent, 0, percent, i);
 }
 inline std::string get_hotel_call_percent_type(int i) {
     return isIndexBelow(i, kCallChargeRates)
-               ? read(callChargeRate(hotelCallPercentType, i)).value_or(std::string(7, '\0'))
+               ? read(hotelCallPercentType, 0, i).value_or(std::string(7, '\0'))
                : std::string(7, '\0');
 }
 inline bool set_hotel_call_percent_type(int i, const std::string& text) {
-    return isIndexBelow(i, kCallChargeRates) &&
-           write(callChargeRate(hotelCallPercentType, i), 0, text);
+    return isIndexBelow(i, kCallChargeRates) && write(hotelCallPercentType, 0, text, i);
 }
 inline std::string get_hotel_pay_method_name(int i) {
     return read(hotelPayMethodName, 0, i).value_or(std::string(8, '\0'));

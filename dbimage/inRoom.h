@@ -2,6 +2,7 @@
 
 #include "stationRecord.h"
 #include "systemRecord.h"
+#include "valueRules.h"
 
 #include <cstdint>
 
@@ -11,25 +12,24 @@
 // Group g's supervisor is word 21g of the in-room table, its member m word 21g + 1 + m.
 constexpr Field kestrelInRoomWord{Sec::Kestrel,          {0,   0,   0,   0,     0},      0, 16, BE,   2,     210};
 constexpr Field kestrelChimeBellRingTimer{Sec::Kestrel,  {420, 420, 420, 421,   420},    0, 8};
-constexpr Field kestrelChimeBellStn1{Sec::Kestrel,       {421, 421, 421, 422,   422},    0, 16};
-constexpr Field kestrelChimeBellStn2{Sec::Kestrel,       {423, 423, 423, 424,   424},    0, 16};
-constexpr Field kestrelChimeBellRelay{Sec::Kestrel,      {425, 425, 425, 426,   426},    0, 8};
+// Chime-bell pair i at 5i (6i in the padded editions) from pair 0.
+constexpr Field kestrelChimeBellStn1{Sec::Kestrel,       {421, 421, 421, 422,   422},    0, 16, BE,   {5, 5, 6, 6, 6}, 100};
+constexpr Field kestrelChimeBellStn2{Sec::Kestrel,       {423, 423, 423, 424,   424},    0, 16, BE,   {5, 5, 6, 6, 6}, 100};
+constexpr Field kestrelChimeBellRelay{Sec::Kestrel,      {425, 425, 425, 426,   426},    0, 8,  BE,   {5, 5, 6, 6, 6}, 100};
 // One bit a port, the most significant bit of the first byte for port 1.
 constexpr Field kestrelStnMuteRingSvc{Sec::Kestrel,      {921, 921, 722, 506,   kAbsent}, 0, 8,  BE,   1,     75};
 // clang-format on
 
 constexpr int kInRoomGroups = 10;
 constexpr int kInRoomWordsPerGroup = 21;
-constexpr PerEdition<int32_t> kChimeBellPairStride{{5, 5, 6, 6, 6}};
 constexpr PerEdition<uint8_t> kChimeBellLastRelay{{7, 7, 6, 2, 2}};
 
 inline bool isInRoomGroup(int g) { return isIndexBelow(g, kInRoomGroups); }
 inline bool isChimeBellPair(int i) { return isIndexBelow(i, activeProfile().noOfChimeBellPairs); }
-inline Field chimeBellPair(const Field& f, int i) { return elementAt(f, kChimeBellPairStride, i); }
 
 // A stored port, or 0 for a value that is no port.
-inline uint16_t portOrZero(const Field& f) {
-    const uint16_t port = wordOf(f);
+inline uint16_t portOrZero(const Field& f, int elem) {
+    const uint16_t port = wordOf(f, 0, elem);
     return IsStationPort(port) ? port : 0;
 }
 
@@ -53,25 +53,25 @@ inline uint8_t get_kestrel_chime_bell_ring_timer() { return byteOf(kestrelChimeB
 inline void set_kestrel_chime_bell_ring_timer(uint8_t v) { write(kestrelChimeBellRingTimer, 0, v); }
 // The executive (stn1) and secretary (stn2) of pair i; 0 for a stored value that is no port.
 inline uint16_t get_kestrel_chime_bell_stn1(int i) {
-    return isChimeBellPair(i) ? portOrZero(chimeBellPair(kestrelChimeBellStn1, i)) : 0;
+    return isChimeBellPair(i) ? portOrZero(kestrelChimeBellStn1, i) : 0;
 }
 inline void set_kestrel_chime_bell_stn1(int i, uint16_t port) {
-    if (isChimeBellPair(i)) write(chimeBellPair(kestrelChimeBellStn1, i), 0, port);
+    if (isChimeBellPair(i)) write(kestrelChimeBellStn1, 0, port, i);
 }
 inline uint16_t get_kestrel_chime_bell_stn2(int i) {
-    return isChimeBellPair(i) ? portOrZero(chimeBellPair(kestrelChimeBellStn2, i)) : 0;
+    return isChimeBellPair(i) ? portOrZero(kestrelChimeBellStn2, i) : 0;
 }
 inline void set_kestrel_chime_bell_stn2(int i, uint16_t port) {
-    if (isChimeBellPair(i)) write(chimeBellPair(kestrelChimeBellStn2, i), 0, port);
+    if (isChimeBellPair(i)) write(kestrelChimeBellStn2, 0, port, i);
 }
 // The relay that rings pair i's bell, 1..the edition's last relay; 0 for any other stored value.
 inline uint8_t get_kestrel_chime_bell_relay(int i) {
-    return isChimeBellPair(i) ? inRangeOr(byteOf(chimeBellPair(kestrelChimeBellRelay, i)), 1,
-                                          kChimeBellLastRelay(), 0)
-                              : 0;
+    return isChimeBellPair(i)
+               ? inRangeOr(byteOf(kestrelChimeBellRelay, 0, i), 1, kChimeBellLastRelay(), 0)
+               : 0;
 }
 inline void set_kestrel_chime_bell_relay(int i, uint8_t relay) {
-    if (isChimeBellPair(i)) write(chimeBellPair(kestrelChimeBellRelay, i), 0, relay);
+    if (isChimeBellPair(i)) write(kestrelChimeBellRelay, 0, relay, i);
 }
 
 // Mute ring service of port p.

@@ -7,18 +7,9 @@
 
 namespace {
 
-// The byte and mask of NOVX r in the alarm map of a port: bit (r-1) mod 8, counted from the
-// most significant, of byte (r-1) div 8 of a map of one bit per gateway.
-struct AlarmBit {
-    int element;
-    uint8_t mask;
-};
-
-std::optional<AlarmBit> alarmBit(int port, int r) {
-    if (port < 0 || port > NO_OF_STNS() || !isNovx(r)) return std::nullopt;
-    const int mapBytes = (activeProfile().noOfRsgm + 7) / 8;
-    return AlarmBit{port * mapBytes + (r - 1) / 8, static_cast<uint8_t>(0x80u >> ((r - 1) % 8))};
-}
+// The alarm map of a port holds one bit per gateway, NOVX r's bit r - 1.
+bool isAlarmBit(int port, int r) { return within(port, 0, NO_OF_STNS()) && isNovx(r); }
+int alarmMapStart(int port) { return port * ((activeProfile().noOfRsgm + 7) / 8); }
 
 // The rows of external contact c; nullptr for another contact.
 const Field* extCtrlAttributeRow(int c) {
@@ -32,20 +23,17 @@ const Field* extCtrlAscStnRow(int c) {
 } // namespace
 
 uint8_t get_iph_novx_alarm_access(int port, int r) {
-    const std::optional<AlarmBit> bit = alarmBit(port, r);
-    return bit && (read(iphNovxAlarmAccess, 0, bit->element).value_or(0) & bit->mask) ? 1 : 0;
+    return isAlarmBit(port, r) ? readMsbFirstBit(iphNovxAlarmAccess, 0, alarmMapStart(port), r - 1)
+                               : 0;
 }
 
 void set_iph_novx_alarm_access(int port, int r, uint8_t on) {
-    const std::optional<AlarmBit> bit = alarmBit(port, r);
-    if (!bit) return;
-    const std::optional<uint32_t> byte = read(iphNovxAlarmAccess, 0, bit->element);
-    if (byte)
-        write(iphNovxAlarmAccess, 0, on ? (*byte | bit->mask) : (*byte & ~bit->mask), bit->element);
+    if (isAlarmBit(port, r))
+        writeMsbFirstBit(iphNovxAlarmAccess, 0, alarmMapStart(port), r - 1, on != 0);
 }
 
 bool is_iph_tegx_slot(int slot) {
-    if (dbSession().OldDbReadOnly || slot < 1 || slot > NO_OF_SLOTS() ||
+    if (dbSession().OldDbReadOnly || !within(slot, 1, NO_OF_SLOTS()) ||
         get_tbl_slot_board_id(slot) != kTegxBoardId)
         return false;
     for (int k = 1; k <= NO_OF_SLOTS(); ++k)
@@ -60,7 +48,7 @@ uint8_t get_iph_first_tegx_slot() {
 
 uint8_t get_iph_novxm_ext_ctrl_attribute(int r, int c) {
     const Field* row = extCtrlAttributeRow(c);
-    return row ? static_cast<uint8_t>(read(*row, novxRecord(r)).value_or(0)) : 0;
+    return row ? byteOf(*row, novxRecord(r)) : 0;
 }
 
 void set_iph_novxm_ext_ctrl_attribute(int r, int c, uint8_t attribute) {
@@ -69,7 +57,7 @@ void set_iph_novxm_ext_ctrl_attribute(int r, int c, uint8_t attribute) {
 
 uint16_t get_iph_novxm_ext_ctrl_asc_stn(int r, int c) {
     const Field* row = extCtrlAscStnRow(c);
-    return row ? static_cast<uint16_t>(read(*row, novxRecord(r)).value_or(0)) : 0;
+    return row ? wordOf(*row, novxRecord(r)) : 0;
 }
 
 void set_iph_novxm_ext_ctrl_asc_stn(int r, int c, uint16_t port) {

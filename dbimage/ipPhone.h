@@ -1,6 +1,7 @@
 #pragma once
 
 #include "field.h"
+#include "valueRules.h"
 
 #include <cstdint>
 #include <string>
@@ -89,33 +90,31 @@ constexpr uint8_t kTegxBoardId = 96;
 // NOVX gateways 1..the edition's remote gateways, IP phones 1..its IP phones. Out of range, the
 // setters store nothing, the byte and word getters give 0, and the address and text getters
 // read record 0, which is no gateway or phone.
-inline bool isNovx(int r) { return r >= 1 && r <= activeProfile().noOfRsgm; }
-inline bool isIpPhone(int p) { return p >= 1 && p <= activeProfile().noOfIpPhones; }
+inline bool isNovx(int r) { return within(r, 1, activeProfile().noOfRsgm); }
+inline bool isIpPhone(int p) { return within(p, 1, activeProfile().noOfIpPhones); }
 inline int novxRecord(int r) { return isNovx(r) ? r : -1; }
 inline int novxViewRecord(int r) { return isNovx(r) ? r : 0; }
 inline int ipPhoneRecord(int p) { return isIpPhone(p) ? p : -1; }
 inline int ipPhoneViewRecord(int p) { return isIpPhone(p) ? p : 0; }
 // Entry k 1..NO_OF_SLOTS of the TEGX order, and the slots 0..NO_OF_SLOTS of the channel counts.
-inline int slotOrderElement(int k) { return k >= 1 && k <= NO_OF_SLOTS() ? k - 1 : -1; }
-inline int slotElement(int s) { return s >= 0 && s <= NO_OF_SLOTS() ? s : -1; }
+inline int slotOrderElement(int k) { return within(k, 1, NO_OF_SLOTS()) ? k - 1 : -1; }
+inline int slotElement(int s) { return within(s, 0, NO_OF_SLOTS()) ? s : -1; }
 
 // The slot of the k-th TEGX that serves remote devices; 0 none.
-inline uint8_t get_iph_slot(int k) {
-    return static_cast<uint8_t>(read(iphSlot, 0, slotOrderElement(k)).value_or(0));
-}
+inline uint8_t get_iph_slot(int k) { return byteOf(iphSlot, 0, slotOrderElement(k)); }
 inline void set_iph_slot(int k, uint8_t slot) { write(iphSlot, 0, slot, slotOrderElement(k)); }
 
 // The NOVX and IP phone counts; a stored count above the edition's capacity reads 0, and the
 // setters ignore one.
 inline uint16_t get_iph_novxm_no() {
-    const uint16_t n = static_cast<uint16_t>(read(iphNovxmNo).value_or(0));
+    const uint16_t n = wordOf(iphNovxmNo);
     return n <= activeProfile().noOfRsgm ? n : 0;
 }
 inline void set_iph_novxm_no(uint16_t n) {
     if (n <= activeProfile().noOfRsgm) write(iphNovxmNo, 0, n);
 }
 inline uint16_t get_iph_iphone_no() {
-    const uint16_t n = static_cast<uint16_t>(read(iphIphoneNo).value_or(0));
+    const uint16_t n = wordOf(iphIphoneNo);
     return n <= activeProfile().noOfIpPhones ? n : 0;
 }
 inline void set_iph_iphone_no(uint16_t n) {
@@ -124,31 +123,19 @@ inline void set_iph_iphone_no(uint16_t n) {
 
 // Common attributes of the NOVX gateways and IP phones.
 // 0 IP, 1 MAC.
-inline uint8_t get_iph_transfer_mode() {
-    return static_cast<uint8_t>(read(iphTransferMode).value_or(0));
-}
+inline uint8_t get_iph_transfer_mode() { return byteOf(iphTransferMode); }
 inline void set_iph_transfer_mode(uint8_t mode) { write(iphTransferMode, 0, mode); }
 // 0 Unicast, 1 Multicast.
-inline uint8_t get_iph_casting_mode() {
-    return static_cast<uint8_t>(read(iphCastingMode).value_or(0));
-}
+inline uint8_t get_iph_casting_mode() { return byteOf(iphCastingMode); }
 inline void set_iph_casting_mode(uint8_t mode) { write(iphCastingMode, 0, mode); }
 // 0 Remote, 1 system.
-inline uint8_t get_iph_tone_generation() {
-    return static_cast<uint8_t>(read(iphToneGeneration).value_or(0));
-}
+inline uint8_t get_iph_tone_generation() { return byteOf(iphToneGeneration); }
 inline void set_iph_tone_generation(uint8_t v) { write(iphToneGeneration, 0, v); }
-inline uint8_t get_iph_peer_to_peer() {
-    return static_cast<uint8_t>(read(iphPeerToPeer).value_or(0));
-}
+inline uint8_t get_iph_peer_to_peer() { return byteOf(iphPeerToPeer); }
 inline void set_iph_peer_to_peer(uint8_t on) { write(iphPeerToPeer, 0, on); }
-inline uint8_t get_iph_first_access_novx_co() {
-    return static_cast<uint8_t>(read(iphFirstAccessNovxCo).value_or(0));
-}
+inline uint8_t get_iph_first_access_novx_co() { return byteOf(iphFirstAccessNovxCo); }
 inline void set_iph_first_access_novx_co(uint8_t on) { write(iphFirstAccessNovxCo, 0, on); }
-inline uint8_t get_iph_ring_without_co_ring_assign() {
-    return static_cast<uint8_t>(read(iphRingWithoutCoRingAssign).value_or(0));
-}
+inline uint8_t get_iph_ring_without_co_ring_assign() { return byteOf(iphRingWithoutCoRingAssign); }
 inline void set_iph_ring_without_co_ring_assign(uint8_t on) {
     write(iphRingWithoutCoRingAssign, 0, on);
 }
@@ -158,58 +145,42 @@ uint8_t get_iph_novx_alarm_access(int port, int r);
 void set_iph_novx_alarm_access(int port, int r, uint8_t on);
 
 // 0 "G.711_ALAW", 1 "G.711_ULAW", 2 "G.723.1", 3 "G.729", 4 "G.729A".
-inline uint8_t get_iph_codec_type() { return static_cast<uint8_t>(read(iphCodecType).value_or(0)); }
+inline uint8_t get_iph_codec_type() { return byteOf(iphCodecType); }
 inline void set_iph_codec_type(uint8_t codec) { write(iphCodecType, 0, codec); }
 
 // Gain level of element i (0..19) of each gain array; the setters tell whether they stored.
-inline uint8_t get_iph_novx_dkt_rx_gain(int i) {
-    return static_cast<uint8_t>(read(iphNovxDktRxGain, 0, i).value_or(0));
-}
+inline uint8_t get_iph_novx_dkt_rx_gain(int i) { return byteOf(iphNovxDktRxGain, 0, i); }
 inline bool set_iph_novx_dkt_rx_gain(int i, uint8_t gain) {
     return write(iphNovxDktRxGain, 0, gain, i);
 }
-inline uint8_t get_iph_novx_dkt_tx_gain(int i) {
-    return static_cast<uint8_t>(read(iphNovxDktTxGain, 0, i).value_or(0));
-}
+inline uint8_t get_iph_novx_dkt_tx_gain(int i) { return byteOf(iphNovxDktTxGain, 0, i); }
 inline bool set_iph_novx_dkt_tx_gain(int i, uint8_t gain) {
     return write(iphNovxDktTxGain, 0, gain, i);
 }
-inline uint8_t get_iph_novx_slt_rx_gain(int i) {
-    return static_cast<uint8_t>(read(iphNovxSltRxGain, 0, i).value_or(0));
-}
+inline uint8_t get_iph_novx_slt_rx_gain(int i) { return byteOf(iphNovxSltRxGain, 0, i); }
 inline bool set_iph_novx_slt_rx_gain(int i, uint8_t gain) {
     return write(iphNovxSltRxGain, 0, gain, i);
 }
-inline uint8_t get_iph_novx_slt_tx_gain(int i) {
-    return static_cast<uint8_t>(read(iphNovxSltTxGain, 0, i).value_or(0));
-}
+inline uint8_t get_iph_novx_slt_tx_gain(int i) { return byteOf(iphNovxSltTxGain, 0, i); }
 inline bool set_iph_novx_slt_tx_gain(int i, uint8_t gain) {
     return write(iphNovxSltTxGain, 0, gain, i);
 }
-inline uint8_t get_iph_novx_lco_rx_gain(int i) {
-    return static_cast<uint8_t>(read(iphNovxLcoRxGain, 0, i).value_or(0));
-}
+inline uint8_t get_iph_novx_lco_rx_gain(int i) { return byteOf(iphNovxLcoRxGain, 0, i); }
 inline bool set_iph_novx_lco_rx_gain(int i, uint8_t gain) {
     return write(iphNovxLcoRxGain, 0, gain, i);
 }
-inline uint8_t get_iph_novx_lco_tx_gain(int i) {
-    return static_cast<uint8_t>(read(iphNovxLcoTxGain, 0, i).value_or(0));
-}
+inline uint8_t get_iph_novx_lco_tx_gain(int i) { return byteOf(iphNovxLcoTxGain, 0, i); }
 inline bool set_iph_novx_lco_tx_gain(int i, uint8_t gain) {
     return write(iphNovxLcoTxGain, 0, gain, i);
 }
-inline uint8_t get_iph_ipkts_rx_gain(int i) {
-    return static_cast<uint8_t>(read(iphIpktsRxGain, 0, i).value_or(0));
-}
+inline uint8_t get_iph_ipkts_rx_gain(int i) { return byteOf(iphIpktsRxGain, 0, i); }
 inline bool set_iph_ipkts_rx_gain(int i, uint8_t gain) { return write(iphIpktsRxGain, 0, gain, i); }
-inline uint8_t get_iph_ipkts_tx_gain(int i) {
-    return static_cast<uint8_t>(read(iphIpktsTxGain, 0, i).value_or(0));
-}
+inline uint8_t get_iph_ipkts_tx_gain(int i) { return byteOf(iphIpktsTxGain, 0, i); }
 inline bool set_iph_ipkts_tx_gain(int i, uint8_t gain) { return write(iphIpktsTxGain, 0, gain, i); }
 
 // Channel count of slot 0..NO_OF_SLOTS; another slot reads 0 and is refused.
 inline uint8_t get_iph_novx_channel_per_slot(int slot) {
-    return static_cast<uint8_t>(read(iphNovxChannelPerSlot, 0, slotElement(slot)).value_or(0));
+    return byteOf(iphNovxChannelPerSlot, 0, slotElement(slot));
 }
 inline bool set_iph_novx_channel_per_slot(int slot, uint8_t channels) {
     return write(iphNovxChannelPerSlot, 0, channels, slotElement(slot));
@@ -217,13 +188,13 @@ inline bool set_iph_novx_channel_per_slot(int slot, uint8_t channels) {
 
 // Positions of the virtual TEGX in the station and CO board orders; 255 none.
 inline uint8_t get_iph_virtual_tegx_stn_order() {
-    return static_cast<uint8_t>(read(iphVirtualTegxStnOrder).value_or(255));
+    return byteOf(iphVirtualTegxStnOrder, 0, 0, 255);
 }
 inline void set_iph_virtual_tegx_stn_order(uint8_t order) {
     write(iphVirtualTegxStnOrder, 0, order);
 }
 inline uint8_t get_iph_virtual_tegx_col_order() {
-    return static_cast<uint8_t>(read(iphVirtualTegxColOrder).value_or(255));
+    return byteOf(iphVirtualTegxColOrder, 0, 0, 255);
 }
 inline void set_iph_virtual_tegx_col_order(uint8_t order) {
     write(iphVirtualTegxColOrder, 0, order);
@@ -231,15 +202,9 @@ inline void set_iph_virtual_tegx_col_order(uint8_t order) {
 
 // Set by the switch: the station ports of the remote block, its first port and the first CO
 // line of the NOVX gateways (0 unset).
-inline uint16_t get_iph_port_count() {
-    return static_cast<uint16_t>(read(iphPortCount).value_or(0));
-}
-inline uint16_t get_iph_novx_start_port() {
-    return static_cast<uint16_t>(read(iphNovxStartPort).value_or(0));
-}
-inline uint16_t get_iph_novx_start_col() {
-    return static_cast<uint16_t>(read(iphNovxStartCol).value_or(0));
-}
+inline uint16_t get_iph_port_count() { return wordOf(iphPortCount); }
+inline uint16_t get_iph_novx_start_port() { return wordOf(iphNovxStartPort); }
+inline uint16_t get_iph_novx_start_col() { return wordOf(iphNovxStartCol); }
 
 // True when the file is not old-version and the slot holds a TEGX board that is in the order.
 bool is_iph_tegx_slot(int slot);
@@ -258,41 +223,33 @@ inline std::string get_iph_novxm_ip_addr(int r) {
     return read(novxmIpAddr, novxViewRecord(r)).value_or("");
 }
 inline uint16_t get_iph_novxm_rtp_port_int_moh(int r) {
-    return static_cast<uint16_t>(read(novxmRtpPortIntMoh, novxRecord(r)).value_or(0));
+    return wordOf(novxmRtpPortIntMoh, novxRecord(r));
 }
 inline void set_iph_novxm_rtp_port_int_moh(int r, uint16_t port) {
     write(novxmRtpPortIntMoh, novxRecord(r), port);
 }
 inline uint16_t get_iph_novxm_rtp_port_ext_moh(int r) {
-    return static_cast<uint16_t>(read(novxmRtpPortExtMoh, novxRecord(r)).value_or(0));
+    return wordOf(novxmRtpPortExtMoh, novxRecord(r));
 }
 inline void set_iph_novxm_rtp_port_ext_moh(int r, uint16_t port) {
     write(novxmRtpPortExtMoh, novxRecord(r), port);
 }
 // 0 Hold Tone, 1 MUSIC.
-inline uint8_t get_iph_novxm_moh_type(int r) {
-    return static_cast<uint8_t>(read(novxmMohType, novxRecord(r)).value_or(0));
-}
+inline uint8_t get_iph_novxm_moh_type(int r) { return byteOf(novxmMohType, novxRecord(r)); }
 inline void set_iph_novxm_moh_type(int r, uint8_t type) {
     write(novxmMohType, novxRecord(r), type);
 }
 // 0 INT, 1 EXT.
-inline uint8_t get_iph_novxm_music_source(int r) {
-    return static_cast<uint8_t>(read(novxmMusicSource, novxRecord(r)).value_or(0));
-}
+inline uint8_t get_iph_novxm_music_source(int r) { return byteOf(novxmMusicSource, novxRecord(r)); }
 inline void set_iph_novxm_music_source(int r, uint8_t source) {
     write(novxmMusicSource, novxRecord(r), source);
 }
 // 0 NOT_USED, 1 DKT, 2 SLT; the setter keeps the value's low two bits.
-inline uint8_t get_iph_novxm_cti_port(int r) {
-    return static_cast<uint8_t>(read(novxmCtiPort, novxRecord(r)).value_or(0));
-}
+inline uint8_t get_iph_novxm_cti_port(int r) { return byteOf(novxmCtiPort, novxRecord(r)); }
 inline void set_iph_novxm_cti_port(int r, uint8_t port) {
     write(novxmCtiPort, novxRecord(r), port);
 }
-inline uint8_t get_iph_novxm_ipsec_para(int r) {
-    return static_cast<uint8_t>(read(novxmIpsecPara, novxRecord(r)).value_or(0));
-}
+inline uint8_t get_iph_novxm_ipsec_para(int r) { return byteOf(novxmIpsecPara, novxRecord(r)); }
 inline void set_iph_novxm_ipsec_para(int r, uint8_t on) {
     write(novxmIpsecPara, novxRecord(r), on);
 }
@@ -302,30 +259,24 @@ uint8_t get_iph_novxm_ext_ctrl_attribute(int r, int c);
 void set_iph_novxm_ext_ctrl_attribute(int r, int c, uint8_t attribute);
 uint16_t get_iph_novxm_ext_ctrl_asc_stn(int r, int c);
 void set_iph_novxm_ext_ctrl_asc_stn(int r, int c, uint16_t port);
-inline uint8_t get_iph_novxm_alarm_enable(int r) {
-    return static_cast<uint8_t>(read(novxmAlarmEnable, novxRecord(r)).value_or(0));
-}
+inline uint8_t get_iph_novxm_alarm_enable(int r) { return byteOf(novxmAlarmEnable, novxRecord(r)); }
 inline void set_iph_novxm_alarm_enable(int r, uint8_t on) {
     write(novxmAlarmEnable, novxRecord(r), on);
 }
 // 0 Open, 1 Close.
 inline uint8_t get_iph_novxm_alarm_contact_type(int r) {
-    return static_cast<uint8_t>(read(novxmAlarmContactType, novxRecord(r)).value_or(0));
+    return byteOf(novxmAlarmContactType, novxRecord(r));
 }
 inline void set_iph_novxm_alarm_contact_type(int r, uint8_t type) {
     write(novxmAlarmContactType, novxRecord(r), type);
 }
 // 0 Bell, 1 Alarm.
-inline uint8_t get_iph_novxm_alarm_mode(int r) {
-    return static_cast<uint8_t>(read(novxmAlarmMode, novxRecord(r)).value_or(0));
-}
+inline uint8_t get_iph_novxm_alarm_mode(int r) { return byteOf(novxmAlarmMode, novxRecord(r)); }
 inline void set_iph_novxm_alarm_mode(int r, uint8_t mode) {
     write(novxmAlarmMode, novxRecord(r), mode);
 }
 // 0 Once, 1 Repeat.
-inline uint8_t get_iph_novxm_alarm_signal(int r) {
-    return static_cast<uint8_t>(read(novxmAlarmSignal, novxRecord(r)).value_or(0));
-}
+inline uint8_t get_iph_novxm_alarm_signal(int r) { return byteOf(novxmAlarmSignal, novxRecord(r)); }
 inline void set_iph_novxm_alarm_signal(int r, uint8_t signal) {
     write(novxmAlarmSignal, novxRecord(r), signal);
 }
@@ -333,15 +284,11 @@ inline void set_iph_novxm_alarm_signal(int r, uint8_t signal) {
 inline std::string get_iph_novxm_nat_ip_addr(int r) {
     return read(novxmNatIpAddr, novxViewRecord(r)).value_or("");
 }
-inline uint16_t get_iph_novxm_port_num(int r) {
-    return static_cast<uint16_t>(read(novxmPortNum, novxRecord(r)).value_or(0));
-}
-inline uint16_t get_iph_novxm_nat_port_num(int r) {
-    return static_cast<uint16_t>(read(novxmNatPortNum, novxRecord(r)).value_or(0));
-}
+inline uint16_t get_iph_novxm_port_num(int r) { return wordOf(novxmPortNum, novxRecord(r)); }
+inline uint16_t get_iph_novxm_nat_port_num(int r) { return wordOf(novxmNatPortNum, novxRecord(r)); }
 // Bit 0 NAT, bit 1 PAT.
 inline uint8_t get_iph_novxm_stun_enable_for_natp(int r) {
-    return static_cast<uint8_t>(read(novxmStunEnableForNatp, novxRecord(r)).value_or(0));
+    return byteOf(novxmStunEnableForNatp, novxRecord(r));
 }
 // The NationCode of the gateway's site; the system's nation code when r is out of range or the
 // stored code is no known nation.
@@ -351,8 +298,7 @@ inline void set_iph_novxm_nation_code(int r, uint16_t code) {
 }
 // 0/1; a stored 2 or more reads 0.
 inline uint8_t get_iph_novxm_outside_nat_firewall(int r) {
-    const uint8_t v =
-        static_cast<uint8_t>(read(novxmOutsideNatFirewall, novxRecord(r)).value_or(0));
+    const uint8_t v = byteOf(novxmOutsideNatFirewall, novxRecord(r));
     return v <= 1 ? v : 0;
 }
 inline void set_iph_novxm_outside_nat_firewall(int r, uint8_t on) {
@@ -374,17 +320,17 @@ inline std::string get_iph_ip_phone_nat_ip_addr(int p) {
     return read(ipPhoneNatIpAddr, ipPhoneViewRecord(p)).value_or("");
 }
 inline uint16_t get_iph_ip_phone_port_num(int p) {
-    return static_cast<uint16_t>(read(ipPhonePortNum, ipPhoneRecord(p)).value_or(0));
+    return wordOf(ipPhonePortNum, ipPhoneRecord(p));
 }
 inline uint16_t get_iph_ip_phone_nat_port_num(int p) {
-    return static_cast<uint16_t>(read(ipPhoneNatPortNum, ipPhoneRecord(p)).value_or(0));
+    return wordOf(ipPhoneNatPortNum, ipPhoneRecord(p));
 }
 // Bit 0 NAT, bit 1 PAT.
 inline uint8_t get_iph_ip_phone_stun_enable_for_natp(int p) {
-    return static_cast<uint8_t>(read(ipPhoneStunEnableForNatp, ipPhoneRecord(p)).value_or(0));
+    return byteOf(ipPhoneStunEnableForNatp, ipPhoneRecord(p));
 }
 inline uint8_t get_iph_ip_phone_ipsec_para(int p) {
-    return static_cast<uint8_t>(read(ipPhoneIpsecPara, ipPhoneRecord(p)).value_or(0));
+    return byteOf(ipPhoneIpsecPara, ipPhoneRecord(p));
 }
 inline void set_iph_ip_phone_ipsec_para(int p, uint8_t on) {
     write(ipPhoneIpsecPara, ipPhoneRecord(p), on);
@@ -398,8 +344,7 @@ inline void set_iph_ip_phone_cti_ip_addr(int p, const std::string& address) {
 }
 // 0/1; a stored 2 or more reads 0.
 inline uint8_t get_iph_ip_phone_outside_nat_firewall(int p) {
-    const uint8_t v =
-        static_cast<uint8_t>(read(ipPhoneOutsideNatFirewall, ipPhoneRecord(p)).value_or(0));
+    const uint8_t v = byteOf(ipPhoneOutsideNatFirewall, ipPhoneRecord(p));
     return v <= 1 ? v : 0;
 }
 inline void set_iph_ip_phone_outside_nat_firewall(int p, uint8_t on) {

@@ -36,26 +36,16 @@ inline void set_tbl_lcr_ldt_digits(int i, const std::string& digits) {
     write(lcrLdtDigits, i, digits);
 }
 // LCR type 1 "INT", 2 "COL", 3 "BOTH"; the setter stores only 0..3.
-inline uint8_t get_tbl_lcr_ldt_type(int i) {
-    return static_cast<uint8_t>(read(lcrLdtType, i).value_or(0));
-}
+inline uint8_t get_tbl_lcr_ldt_type(int i) { return byteOf(lcrLdtType, i); }
 inline void set_tbl_lcr_ldt_type(int i, uint8_t type) {
     if (type <= 3) write(lcrLdtType, i, type);
 }
-inline uint8_t get_tbl_lcr_ldt_check_password(int i) {
-    return static_cast<uint8_t>(read(lcrLdtCheckPassword, i).value_or(0));
-}
+inline uint8_t get_tbl_lcr_ldt_check_password(int i) { return byteOf(lcrLdtCheckPassword, i); }
 inline void set_tbl_lcr_ldt_check_password(int i, uint8_t on) { write(lcrLdtCheckPassword, i, on); }
 // The Lcr_dmt index of day zone z (0..2) for time zone T1, T2, T3; 255 none.
-inline uint8_t get_tbl_lcr_ldt_dmt_t1(int i, int z) {
-    return static_cast<uint8_t>(read(lcrLdtDmt, i, 3 * z).value_or(0));
-}
-inline uint8_t get_tbl_lcr_ldt_dmt_t2(int i, int z) {
-    return static_cast<uint8_t>(read(lcrLdtDmt, i, 3 * z + 1).value_or(0));
-}
-inline uint8_t get_tbl_lcr_ldt_dmt_t3(int i, int z) {
-    return static_cast<uint8_t>(read(lcrLdtDmt, i, 3 * z + 2).value_or(0));
-}
+inline uint8_t get_tbl_lcr_ldt_dmt_t1(int i, int z) { return byteOf(lcrLdtDmt, i, 3 * z); }
+inline uint8_t get_tbl_lcr_ldt_dmt_t2(int i, int z) { return byteOf(lcrLdtDmt, i, 3 * z + 1); }
+inline uint8_t get_tbl_lcr_ldt_dmt_t3(int i, int z) { return byteOf(lcrLdtDmt, i, 3 * z + 2); }
 // The nine DMT bytes, day zone z's T1..T3 at 3z..3z + 2.
 inline void set_tbl_lcr_ldt_dmt_zones(int i, const std::string& dmt) {
     write(lcrLdtDmtZones, i, dmt);
@@ -87,29 +77,19 @@ inline std::string get_tbl_lcr_dmt_digits(int i) { return read(lcrDmtDigits, i).
 inline bool set_tbl_lcr_dmt_digits(int i, const std::string& digits) {
     return write(lcrDmtDigits, i, digits);
 }
-inline uint8_t get_tbl_lcr_dmt_removal_position(int i) {
-    return static_cast<uint8_t>(read(lcrDmtRemovalPosition, i).value_or(0));
-}
+inline uint8_t get_tbl_lcr_dmt_removal_position(int i) { return byteOf(lcrDmtRemovalPosition, i); }
 inline bool set_tbl_lcr_dmt_removal_position(int i, uint8_t v) {
     return write(lcrDmtRemovalPosition, i, v);
 }
-inline uint8_t get_tbl_lcr_dmt_removal_count(int i) {
-    return static_cast<uint8_t>(read(lcrDmtRemovalCount, i).value_or(0));
-}
+inline uint8_t get_tbl_lcr_dmt_removal_count(int i) { return byteOf(lcrDmtRemovalCount, i); }
 inline bool set_tbl_lcr_dmt_removal_count(int i, uint8_t v) {
     return write(lcrDmtRemovalCount, i, v);
 }
-inline uint8_t get_tbl_lcr_dmt_add_position(int i) {
-    return static_cast<uint8_t>(read(lcrDmtAddPosition, i).value_or(0));
-}
+inline uint8_t get_tbl_lcr_dmt_add_position(int i) { return byteOf(lcrDmtAddPosition, i); }
 inline bool set_tbl_lcr_dmt_add_position(int i, uint8_t v) {
     return write(lcrDmtAddPosition, i, v);
 }
-inline uint16_t get_tbl_lcr_dmt_co_group(int i) {
-    return static_cast<uint16_t>(read(lcrDmtCoGroup, i).value_or(0));
-}
+inline uint16_t get_tbl_lcr_dmt_co_group(int i) { return wordOf(lcrDmtCoGroup, i); }
 inline bool set_tbl_lcr_dmt_co_group(int i, uint16_t v) { return write(lcrDmtCoGroup, i, v); }
-inline uint8_t get_tbl_lcr_dmt_alt_index(int i) {
-    return static_cast<uint8_t>(read(lcrDmtAltIndex, i).value_or(0));
-}
+inline uint8_t get_tbl_lcr_dmt_alt_index(int i) { return byteOf(lcrDmtAltIndex, i); }
 inline bool set_tbl_lcr_dmt_alt_index(int i, uint8_t v) { return write(lcrDmtAltIndex, i, v); }

@@ -1,9 +1,11 @@
 #include "netDssCode.h"
 
 #include "digitCodec.h"
+#include "flexKeys.h"
 #include "netPlanIndex.h"
 #include "netRecord.h"
 #include "numbering.h"
+#include "stationGroup.h"
 
 #include <algorithm>
 #include <optional>
@@ -15,8 +17,6 @@ constexpr uint16_t kFirstThousandCode = 1000;
 constexpr uint16_t kLastThousandCode = 49999;
 constexpr uint16_t kFirstHundredCode = 50000;
 constexpr uint16_t kLastHundredCode = 65499;
-constexpr uint8_t kZeroDigit = 0xA;
-constexpr uint16_t kStationKind = 16;
 
 // The character of each digit code of a plan code.
 constexpr std::string_view kPlanDigitChars = " 1234567890*#PNF";
@@ -123,7 +123,7 @@ uint16_t PortOfDialText(std::string_view text) {
     for (char c : text)
         digits.push_back(c == '0' ? kZeroDigit : static_cast<uint8_t>((c - '0') & 0xF));
     const int32_t found = LookUpDialledDigits(PackNibbles(digits), static_cast<int>(digits.size()));
-    return (found & 0xFFFF) == kStationKind ? static_cast<uint16_t>(found >> 16) : 0;
+    return (found & 0xFFFF) == kFlexStation ? static_cast<uint16_t>(found >> 16) : 0;
 }
 
 uint16_t PortOfNetDssCode(uint16_t code) {
@@ -138,4 +138,13 @@ uint16_t PortOfNetDssCode(uint16_t code) {
 
 uint16_t PortOfNetDssText(std::string_view text) {
     return PortOfNetDssCode(NetDssCodeOfText(text));
+}
+
+bool IsGroupMember(uint8_t group, uint16_t port) {
+    if (get_grp_hunt_type(group) == kGrpNone) return false;
+    for (const uint16_t member : get_grp_member_list(group)) {
+        if (member == 0) return false;
+        if (member == port) return true;
+    }
+    return false;
 }

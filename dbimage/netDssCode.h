@@ -29,3 +29,7 @@ uint16_t PortOfDialText(std::string_view text);
 // the whole number is tried first, then without its first digit and so on; 0 when none.
 uint16_t PortOfNetDssCode(uint16_t code);
 uint16_t PortOfNetDssText(std::string_view text);
+
+// The port is among the members of the station group: never for a group without type; the
+// member list ends at its first empty member.
+bool IsGroupMember(uint8_t group, uint16_t port);

@@ -14,7 +14,7 @@ constexpr int kSlotsOfFourWildDigits = 10;
 std::vector<int> freeSlots(const Field& map, int slots, int n) {
     std::vector<int> found;
     for (int s = 0; s < slots && static_cast<int>(found.size()) < n; ++s)
-        if (read(map, 0, s).value_or(0) == kFreeSlot) found.push_back(s);
+        if (byteOf(map, 0, s) == kFreeSlot) found.push_back(s);
     return found;
 }
 

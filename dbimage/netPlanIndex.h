@@ -1,6 +1,8 @@
 #pragma once
 
+#include "digitCodec.h"
 #include "field.h"
+#include "valueRules.h"
 
 #include <cstdint>
 
@@ -22,35 +24,22 @@ constexpr Field netIdxPoundOffset{Sec::NetIdx,    {399, 399, 399, 399,   399},  
 // A plan code has 16 digit positions and may end in up to four wildcards ('*').
 constexpr int kPlanCodePositions = 16;
 constexpr int kMaxWildDigits = 4;
-constexpr uint8_t kWildDigit = 0xB;
-constexpr uint8_t kPoundDigit = 0xC;
+constexpr uint8_t kWildDigit = kStarDigit;
 
 constexpr int kThousandSlots = 49;
 constexpr int kHundredSlots = 155;
 constexpr uint8_t kFreeSlot = 255;
 
-inline bool isNetPlanEntry(int t) { return t >= 0 && t < activeProfile().noOfNetNumPlnEntries; }
+inline bool isNetPlanEntry(int t) { return isIndexBelow(t, activeProfile().noOfNetNumPlnEntries); }
 
 // NumberMap1, NumberMap4 and NumberMap2 of slot s; a slot outside the map reads free.
-inline uint8_t NumberMap1(int s) {
-    return static_cast<uint8_t>(read(netIdxNumberMap1, 0, s).value_or(kFreeSlot));
-}
-inline uint8_t NumberMap4(int s) {
-    return static_cast<uint8_t>(read(netIdxNumberMap4, 0, s).value_or(0));
-}
-inline uint8_t NumberMap2(int s) {
-    return static_cast<uint8_t>(read(netIdxNumberMap2, 0, s).value_or(kFreeSlot));
-}
+inline uint8_t NumberMap1(int s) { return byteOf(netIdxNumberMap1, 0, s, kFreeSlot); }
+inline uint8_t NumberMap4(int s) { return byteOf(netIdxNumberMap4, 0, s); }
+inline uint8_t NumberMap2(int s) { return byteOf(netIdxNumberMap2, 0, s, kFreeSlot); }
 // NumTblHeaderDgtLen, NumTblOffsetDgtLen and NumTblPoundOffset of plan entry t.
-inline uint8_t NumTblHeaderDgtLen(int t) {
-    return static_cast<uint8_t>(read(netIdxHeaderDgtLen, 0, t).value_or(0));
-}
-inline uint8_t NumTblOffsetDgtLen(int t) {
-    return static_cast<uint8_t>(read(netIdxOffsetDgtLen, 0, t).value_or(0));
-}
-inline uint8_t NumTblPoundOffset(int t) {
-    return static_cast<uint8_t>(read(netIdxPoundOffset, 0, t).value_or(0));
-}
+inline uint8_t NumTblHeaderDgtLen(int t) { return byteOf(netIdxHeaderDgtLen, 0, t); }
+inline uint8_t NumTblOffsetDgtLen(int t) { return byteOf(netIdxOffsetDgtLen, 0, t); }
+inline uint8_t NumTblPoundOffset(int t) { return byteOf(netIdxPoundOffset, 0, t); }
 
 // Entry t takes the lowest free slot of NumberMap2; false, nothing written, when none is free.
 bool IndexPlanEntryShort(int t);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "field.h"
+#include "valueRules.h"
 
 #include <cstdint>
 #include <string>
@@ -56,48 +57,32 @@ constexpr BytesField netNumPlnIpDestSys{Sec::NetNumPlan, {28, 28,  29,  29,    2
 // clang-format on
 
 // Networking flag byte.
-inline uint8_t get_net_enable() { return static_cast<uint8_t>(read(netEnable).value_or(0)); }
+inline uint8_t get_net_enable() { return byteOf(netEnable); }
 inline void set_net_enable(uint8_t on) { write(netEnable, 0, on); }
-inline uint8_t get_net_cnip_enable() {
-    return static_cast<uint8_t>(read(netCnipEnable).value_or(0));
-}
+inline uint8_t get_net_cnip_enable() { return byteOf(netCnipEnable); }
 inline void set_net_cnip_enable(uint8_t on) { write(netCnipEnable, 0, on); }
-inline uint8_t get_net_conp_enable() {
-    return static_cast<uint8_t>(read(netConpEnable).value_or(0));
-}
+inline uint8_t get_net_conp_enable() { return byteOf(netConpEnable); }
 inline void set_net_conp_enable(uint8_t on) { write(netConpEnable, 0, on); }
 // 0 UUS, 1 FAC.
-inline uint8_t get_net_signal_method() {
-    return static_cast<uint8_t>(read(netSignalMethod).value_or(0));
-}
+inline uint8_t get_net_signal_method() { return byteOf(netSignalMethod); }
 inline void set_net_signal_method(uint8_t method) { write(netSignalMethod, 0, method); }
 // 0 JOIN, 1 REROUT.
-inline uint8_t get_net_transfer_mode() {
-    return static_cast<uint8_t>(read(netTransferMode).value_or(0));
-}
+inline uint8_t get_net_transfer_mode() { return byteOf(netTransferMode); }
 inline void set_net_transfer_mode(uint8_t mode) { write(netTransferMode, 0, mode); }
-inline uint8_t get_net_cas_enable() { return static_cast<uint8_t>(read(netCasEnable).value_or(0)); }
+inline uint8_t get_net_cas_enable() { return byteOf(netCasEnable); }
 inline void set_net_cas_enable(uint8_t on) { write(netCasEnable, 0, on); }
-inline uint8_t get_net_vpn_enable() { return static_cast<uint8_t>(read(netVpnEnable).value_or(0)); }
+inline uint8_t get_net_vpn_enable() { return byteOf(netVpnEnable); }
 inline void set_net_vpn_enable(uint8_t on) { write(netVpnEnable, 0, on); }
-inline uint8_t get_net_cc_retain_mode() {
-    return static_cast<uint8_t>(read(netCcRetainMode).value_or(0));
-}
+inline uint8_t get_net_cc_retain_mode() { return byteOf(netCcRetainMode); }
 inline void set_net_cc_retain_mode(uint8_t on) { write(netCcRetainMode, 0, on); }
 
-inline uint8_t get_net_retry_cnt() { return static_cast<uint8_t>(read(netRetryCnt).value_or(0)); }
+inline uint8_t get_net_retry_cnt() { return byteOf(netRetryCnt); }
 inline void set_net_retry_cnt(uint8_t count) { write(netRetryCnt, 0, count); }
-inline uint16_t get_net_tcp_blf_port() {
-    return static_cast<uint16_t>(read(netTcpBlfPort).value_or(0));
-}
+inline uint16_t get_net_tcp_blf_port() { return wordOf(netTcpBlfPort); }
 inline void set_net_tcp_blf_port(uint16_t port) { write(netTcpBlfPort, 0, port); }
-inline uint16_t get_net_udp_blf_port() {
-    return static_cast<uint16_t>(read(netUdpBlfPort).value_or(0));
-}
+inline uint16_t get_net_udp_blf_port() { return wordOf(netUdpBlfPort); }
 inline void set_net_udp_blf_port(uint16_t port) { write(netUdpBlfPort, 0, port); }
-inline uint8_t get_net_blf_sts_duration() {
-    return static_cast<uint8_t>(read(netBlfStsDuration).value_or(0));
-}
+inline uint8_t get_net_blf_sts_duration() { return byteOf(netBlfStsDuration); }
 inline void set_net_blf_sts_duration(uint8_t seconds) { write(netBlfStsDuration, 0, seconds); }
 // The BLF manager's address.
 inline std::string get_net_gatekp_ip_addr() { return read(netGatekpIpAddr).value_or(""); }
@@ -105,13 +90,9 @@ inline void set_net_gatekp_ip_addr(const std::string& address) {
     write(netGatekpIpAddr, 0, address);
 }
 // The plan entry used for CAS (0-71) and the CO group used for VPN (0-24).
-inline uint8_t get_net_cas_co_group() {
-    return static_cast<uint8_t>(read(netCasCoGroup).value_or(0));
-}
+inline uint8_t get_net_cas_co_group() { return byteOf(netCasCoGroup); }
 inline void set_net_cas_co_group(uint8_t entry) { write(netCasCoGroup, 0, entry); }
-inline uint8_t get_net_vpn_co_group() {
-    return static_cast<uint8_t>(read(netVpnCoGroup).value_or(0));
-}
+inline uint8_t get_net_vpn_co_group() { return byteOf(netVpnCoGroup); }
 inline void set_net_vpn_co_group(uint8_t group) { write(netVpnCoGroup, 0, group); }
 // CAS prefix code: a DigitString of 8 digits.
 inline std::string get_net_cas_prefix() { return read(netCasPrefix).value_or(""); }
@@ -121,81 +102,66 @@ inline void set_net_multi_cast_ip_addr(const std::string& address) {
     write(netMultiCastIpAddr, 0, address);
 }
 // NET transfer fault recall timer in seconds.
-inline uint16_t get_net_trans_recall_tmr() {
-    return static_cast<uint16_t>(read(netTransRecallTmr).value_or(0));
-}
+inline uint16_t get_net_trans_recall_tmr() { return wordOf(netTransRecallTmr); }
 inline void set_net_trans_recall_tmr(uint16_t seconds) { write(netTransRecallTmr, 0, seconds); }
-inline uint8_t get_net_voip_reroute_co_grp() {
-    return static_cast<uint8_t>(read(netVoipRerouteCoGrp).value_or(0));
-}
+inline uint8_t get_net_voip_reroute_co_grp() { return byteOf(netVoipRerouteCoGrp); }
 inline void set_net_voip_reroute_co_grp(uint8_t group) { write(netVoipRerouteCoGrp, 0, group); }
 
 // Networking features of a CO line.
-inline uint8_t get_net_co_outsend(int line) {
-    return static_cast<uint8_t>(read(netCoOutsend, line).value_or(0));
-}
+inline uint8_t get_net_co_outsend(int line) { return byteOf(netCoOutsend, line); }
 inline void set_net_co_outsend(int line, uint8_t on) { write(netCoOutsend, line, on); }
 // 0 PSTN, 1 NET.
-inline uint8_t get_net_co_line_type(int line) {
-    return static_cast<uint8_t>(read(netCoLineType, line).value_or(0));
-}
+inline uint8_t get_net_co_line_type(int line) { return byteOf(netCoLineType, line); }
 inline void set_net_co_line_type(int line, uint8_t type) { write(netCoLineType, line, type); }
-inline uint8_t get_net_co_gatekeeper_usage(int line) {
-    return static_cast<uint8_t>(read(netCoGatekeeperUsage, line).value_or(0));
-}
+inline uint8_t get_net_co_gatekeeper_usage(int line) { return byteOf(netCoGatekeeperUsage, line); }
 inline void set_net_co_gatekeeper_usage(int line, uint8_t on) {
     write(netCoGatekeeperUsage, line, on);
 }
 // 0 H.323, 1 SIP.
-inline uint8_t get_net_co_voip_mode(int line) {
-    return static_cast<uint8_t>(read(netCoVoipMode, line).value_or(0));
-}
+inline uint8_t get_net_co_voip_mode(int line) { return byteOf(netCoVoipMode, line); }
 inline void set_net_co_voip_mode(int line, uint8_t mode) { write(netCoVoipMode, line, mode); }
-inline uint8_t get_net_co_grp(int line) {
-    return static_cast<uint8_t>(read(netCoGrp, line).value_or(0));
-}
+inline uint8_t get_net_co_grp(int line) { return byteOf(netCoGrp, line); }
 inline void set_net_co_grp(int line, uint8_t group) { write(netCoGrp, line, group); }
 // 2..4; another stored value reads 2.
 inline uint8_t get_net_co_dtmf_mode(int line) {
-    const uint8_t v = static_cast<uint8_t>(read(netCoDtmfMode, line).value_or(2));
-    return v >= 2 && v <= 4 ? v : 2;
+    return inRangeOr(byteOf(netCoDtmfMode, line, 0, 2), 2, 4, 2);
 }
 inline void set_net_co_dtmf_mode(int line, uint8_t mode) { write(netCoDtmfMode, line, mode); }
 
 // Flags of plan entry 0..71.
 // 0 NET, 1 PSTN.
 inline uint8_t get_net_num_pln_system_usage(int entry) {
-    return static_cast<uint8_t>(read(netNumPlnSystemUsage, entry).value_or(0));
+    return byteOf(netNumPlnSystemUsage, entry);
 }
 inline void set_net_num_pln_system_usage(int entry, uint8_t usage) {
     write(netNumPlnSystemUsage, entry, usage);
 }
 inline uint8_t get_net_num_pln_digit_repeat(int entry) {
-    return static_cast<uint8_t>(read(netNumPlnDigitRepeat, entry).value_or(0));
+    return byteOf(netNumPlnDigitRepeat, entry);
 }
 inline void set_net_num_pln_digit_repeat(int entry, uint8_t on) {
     write(netNumPlnDigitRepeat, entry, on);
 }
 inline uint8_t get_net_num_pln_co_atd_code_usage(int entry) {
-    return static_cast<uint8_t>(read(netNumPlnCoAtdCodeUsage, entry).value_or(0));
+    return byteOf(netNumPlnCoAtdCodeUsage, entry);
 }
 inline void set_net_num_pln_co_atd_code_usage(int entry, uint8_t on) {
     write(netNumPlnCoAtdCodeUsage, entry, on);
 }
 inline uint8_t get_net_num_pln_firewall_route(int entry) {
-    return static_cast<uint8_t>(read(netNumPlnFirewallRoute, entry).value_or(0));
+    return byteOf(netNumPlnFirewallRoute, entry);
 }
 inline void set_net_num_pln_firewall_route(int entry, uint8_t on) {
     write(netNumPlnFirewallRoute, entry, on);
 }
 inline uint8_t get_net_num_pln_auth_code_cos(int entry) {
-    return static_cast<uint8_t>(read(netNumPlnAuthCodeCos, entry).value_or(0));
+    return byteOf(netNumPlnAuthCodeCos, entry);
 }
 inline void set_net_num_pln_auth_code_cos(int entry, uint8_t on) {
     write(netNumPlnAuthCodeCos, entry, on);
 }
 inline uint8_t get_net_num_pln_smdr_dial_hidden(int entry) {
-    return static_cast<uint8_t>(read(netNumPlnSmdrDialHidden, entry).value_or(0));
+    return byteOf(netNumPlnSmdrDialHidden, entry);
 }
 inline void set_net_num_pln_smdr_dial_hidden(int entry, uint8_t on) {
     write(netNumPlnSmdrDialHidden, entry, on);
@@ -217,7 +183,7 @@ inline void set_net_num_pln_cpn_ip(int entry, int k, const std::string& address)
 }
 // Alternative speed-dial bin; 0xFFFF none.
 inline uint16_t get_net_num_pln_alt_speed_bin(int entry) {
-    return static_cast<uint16_t>(read(netNumPlnAltSpeedBin, entry).value_or(0xFFFF));
+    return wordOf(netNumPlnAltSpeedBin, entry, 0, 0xFFFF);
 }
 inline void set_net_num_pln_alt_speed_bin(int entry, uint16_t bin) {
     write(netNumPlnAltSpeedBin, entry, bin);
@@ -233,7 +199,7 @@ inline void set_net_num_pln_data(int entry, const std::string& digits) {
 
 // CO group 0-24; 0 is a number of this node.
 inline uint8_t get_net_num_pln_co_group_num(int entry) {
-    return static_cast<uint8_t>(read(netNumPlnCoGroupNum, entry).value_or(0));
+    return byteOf(netNumPlnCoGroupNum, entry);
 }
 inline void set_net_num_pln_co_group_num(int entry, uint8_t group) {
     write(netNumPlnCoGroupNum, entry, group);

@@ -1,6 +1,7 @@
 #include "numbering.h"
 
 #include "digitCodec.h"
+#include "flexKeys.h"
 #include "netRecord.h"
 #include "numberingTables.h"
 #include "protStationRecord.h"
@@ -20,7 +21,7 @@ struct Function {
     uint16_t data1;
 };
 
-int32_t valueOf(Function f) { return static_cast<int32_t>(uint32_t{f.data1} << 16 | f.feature); }
+int32_t valueOf(Function f) { return flexKeyValue(f.feature, f.data1); }
 
 // clang-format off
 // The single features of each model, by the VOZU index of the same feature.
@@ -139,15 +140,16 @@ void heapSort(auto table, auto key, auto placed) {
 uint8_t matchPlanCode(const std::vector<uint8_t>& dialled, const std::vector<uint8_t>& pattern) {
     const size_t d = dialled.size();
     const size_t p = pattern.size();
-    const size_t wild = static_cast<size_t>(
-        std::find(pattern.begin(), pattern.end(), uint8_t{0xB}) - pattern.begin());
+    const size_t wild = static_cast<size_t>(std::find(pattern.begin(), pattern.end(), kStarDigit) -
+                                            pattern.begin());
     const auto samePrefix = [&](size_t n) {
         return std::equal(dialled.begin(), dialled.begin() + n, pattern.begin());
     };
     if (wild < p) {
         if (wild >= d) return samePrefix(d) ? 254 : 255;
         if (!samePrefix(wild)) return 255;
-        if (!std::all_of(pattern.begin() + wild, pattern.end(), [](uint8_t n) { return n == 0xB; }))
+        if (!std::all_of(pattern.begin() + wild, pattern.end(),
+                         [](uint8_t n) { return n == kStarDigit; }))
             return 255;
         return d >= p ? 253 : 254;
     }
@@ -155,12 +157,8 @@ uint8_t matchPlanCode(const std::vector<uint8_t>& dialled, const std::vector<uin
     return samePrefix(d) ? 254 : 255;
 }
 
-constexpr uint8_t kPoundNibble = 0xC;
 constexpr int kMaxNetCoGroup = 24;
 constexpr int kMaxNetDigits = 32;
-constexpr int kPilotRange = 3;
-constexpr uint16_t kStationFeature = 16;
-constexpr uint16_t kPilotFeature = 17;
 constexpr uint16_t kNetPlanFeature = 181;
 
 // What the stations and feature ranges make of dialled digits.
@@ -178,7 +176,7 @@ LocalMatch matchLocalNumber(std::span<const uint8_t> nibbles, int count) {
     uint8_t digit = 0;
     for (int i = 0; i < count; ++i) {
         digit = GetNibble(nibbles, i);
-        if (digit == 0) digit = 0xA;
+        if (digit == 0) digit = kZeroDigit;
         if (i < count - 1) prefix = static_cast<uint16_t>(prefix << 4 | digit);
         code = static_cast<uint16_t>(code << 4 | digit);
     }
@@ -186,7 +184,7 @@ LocalMatch matchLocalNumber(std::span<const uint8_t> nibbles, int count) {
     if (code == kNoNumber) return {code, -1}; // names no number
 
     if (const uint16_t port = searchSortedIndex(code, 0, NO_OF_STNS()))
-        return {code, valueOf({kStationFeature, port})};
+        return {code, valueOf({kFlexStation, port})};
 
     const uint16_t bcd = number_code_to_bcd(code);
     for (int r = 1; r <= kFeatureRangeCount; ++r) {
@@ -337,7 +335,7 @@ int32_t AnalyseNetPlanNumber(std::span<const uint8_t> nibbles, int count) {
     std::vector<uint8_t> digits;
     for (int i = 0; i < std::min(count, kMaxNetDigits); ++i) {
         const uint8_t digit = GetNibble(nibbles, i);
-        digits.push_back(digit == 0 ? 0xA : digit);
+        digits.push_back(digit == 0 ? kZeroDigit : digit);
     }
     const int n = static_cast<int>(digits.size());
     const uint8_t entry = find_net_num_plan_entry(PackNibbles(digits), n);
@@ -350,7 +348,7 @@ int32_t AnalyseNetPlanNumber(std::span<const uint8_t> nibbles, int count) {
             const std::span<const uint8_t> tail(digits.begin() + i, digits.end());
             const int32_t found = LookUpDialledDigits(PackNibbles(tail), n - i);
             const uint16_t feature = static_cast<uint16_t>(found);
-            if (feature == kStationFeature || feature == kPilotFeature) return found;
+            if (feature == kFlexStation || feature == kFlexHuntPilot) return found;
         }
         return -1;
     }
@@ -372,7 +370,7 @@ uint8_t find_net_num_plan_entry(std::span<const uint8_t> nibbles, int count) {
         const uint8_t group = get_net_num_pln_co_group_num(e);
         if (group == 0) {
             // A number of this node: compared without its '#', while it is still being dialled.
-            const auto pound = std::remove(pattern.begin(), pattern.end(), kPoundNibble);
+            const auto pound = std::remove(pattern.begin(), pattern.end(), kPoundDigit);
             if (pound == pattern.end() || dialled.size() >= fullLength) continue;
             pattern.erase(pound, pattern.end());
         } else if (group > kMaxNetCoGroup || dialled.size() > fullLength) {
@@ -391,8 +389,8 @@ int is_net_plan_code_invalid(uint8_t c0, uint8_t c1, uint8_t c2, uint8_t c3, int
     int stars = 0;
     int pounds = 0;
     for (int i = 0; i < 4; ++i) {
-        if (code[i] == 0xB && (i == 0 || ++stars >= 4)) return 1;
-        if (code[i] == kPoundNibble && (i == 0 || ++pounds > 1)) return 1;
+        if (code[i] == kStarDigit && (i == 0 || ++stars >= 4)) return 1;
+        if (code[i] == kPoundDigit && (i == 0 || ++pounds > 1)) return 1;
     }
     if (analyse == 0) return 1;
     const uint8_t packed[2] = {static_cast<uint8_t>((c0 & 0xF) << 4 | (c1 & 0xF)),
@@ -400,7 +398,8 @@ int is_net_plan_code_invalid(uint8_t c0, uint8_t c1, uint8_t c2, uint8_t c3, int
     const int32_t result = AnalyseDialledNumber(packed, 4);
     if (mode == 0) return result != -1 ? 1 : 0;
     const uint16_t feature = static_cast<uint16_t>(result);
-    return feature == 16 || feature == 17 || feature == 181 ? 1 : 0;
+    return feature == kFlexStation || feature == kFlexHuntPilot || feature == kNetPlanFeature ? 1
+                                                                                              : 0;
 }
 
 uint16_t FindForwardChainEnd(StationId id) {

@@ -13,6 +13,7 @@
 // pilots, CO groups and the codes of feature 139; the single feature codes follow.
 
 constexpr int kFeatureRangeCount = 5;
+constexpr int kPilotRange = 3; // the station-group pilots' range
 
 // Work tables of the numbering screen: one {code, index} pair per numbering index, and the
 // {number, port} pairs of the sorted station index.

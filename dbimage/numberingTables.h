@@ -24,12 +24,8 @@ constexpr Field expandFlexNumWord{Sec::File,  {0x26215C, 0x14B19C, 0x81EA6, kAbs
 constexpr int kExpandedCodeCount = 7;
 
 // Entry i (0..NO_OF_STNS) of the sorted station index.
-inline uint16_t get_real_sta_num_number(int i) {
-    return static_cast<uint16_t>(read(realStaNumNumber, 0, i).value_or(kNoNumber));
-}
-inline uint16_t get_real_sta_num_port(int i) {
-    return static_cast<uint16_t>(read(realStaNumPort, 0, i).value_or(0));
-}
+inline uint16_t get_real_sta_num_number(int i) { return wordOf(realStaNumNumber, 0, i, kNoNumber); }
+inline uint16_t get_real_sta_num_port(int i) { return wordOf(realStaNumPort, 0, i); }
 inline void set_real_sta_num_entry(int i, uint16_t number, uint16_t port) {
     write(realStaNumNumber, 0, number, i);
     write(realStaNumPort, 0, port, i);
@@ -37,25 +33,21 @@ inline void set_real_sta_num_entry(int i, uint16_t number, uint16_t port) {
 
 // The code of numbering index k after the stations (NO_OF_STNS+1 ..); 0xFFFF when unset.
 inline uint16_t get_real_log_num_code(int k) {
-    return static_cast<uint16_t>(read(realLogNumCode, 0, k - NO_OF_STNS() - 1).value_or(kNoNumber));
+    return wordOf(realLogNumCode, 0, k - NO_OF_STNS() - 1, kNoNumber);
 }
 inline void set_real_log_num_code(int k, uint16_t code) {
     write(realLogNumCode, 0, code, k - NO_OF_STNS() - 1);
 }
 
 inline uint16_t get_real_pl_table_last_word() {
-    return static_cast<uint16_t>(read(realPlTableLastWord).value_or(kNoNumber));
+    return wordOf(realPlTableLastWord, 0, 0, kNoNumber);
 }
 
-inline uint16_t get_digit_analysis_word(int w) {
-    return static_cast<uint16_t>(read(digitAnalysisWord, 0, w).value_or(0));
-}
+inline uint16_t get_digit_analysis_word(int w) { return wordOf(digitAnalysisWord, 0, w); }
 inline void set_digit_analysis_word(int w, uint16_t bits) { write(digitAnalysisWord, 0, bits, w); }
 
 // Word j of __prot_expand_flex_num_tbl: expanded feature code j for j 1..7; 0xFFFF when unset
 // or when the edition has none.
 inline bool hasExpandedCodes() { return isPresent(expandFlexNumWord); }
-inline uint16_t get_expand_flex_num(int j) {
-    return static_cast<uint16_t>(read(expandFlexNumWord, 0, j).value_or(kNoNumber));
-}
+inline uint16_t get_expand_flex_num(int j) { return wordOf(expandFlexNumWord, 0, j, kNoNumber); }
 inline void set_expand_flex_num(int j, uint16_t code) { write(expandFlexNumWord, 0, code, j); }

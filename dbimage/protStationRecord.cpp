@@ -1,16 +1,13 @@
 #include "protStationRecord.h"
 
+#include "netDssCode.h"
+#include "netPlanIndex.h"
 #include "stationRefs.h"
+#include "systemRecord.h"
 
 #include <optional>
 
 namespace {
-
-// "Call Log List Number" of the system record.
-// clang-format off
-//                                   section      VOZU RIZO MUZO OFFICE OKAZU  bit w  order
-constexpr Field sysCallLogListNo{Sec::System,    {10,  10,  10,  10,    10},   0,  8, BE};
-// clang-format on
 
 constexpr uint16_t kNoButton = 254;
 constexpr uint8_t kNoMsnIndex = 255;
@@ -89,16 +86,10 @@ bool set_pstn_stn_name(StationId id, const std::string& name) {
 }
 
 bool set_pstn2_cl_inc_cur_list_no(StationId id, uint8_t list) {
-    return list < read(sysCallLogListNo).value_or(0) && pstnStore(pstn2ClIncCurListNo, id, list);
+    return list < get_sys_call_log_list_no() && pstnStore(pstn2ClIncCurListNo, id, list);
 }
 
-bool is_flex_number_defined(uint16_t code) {
-    if (code >= 1000 && code <= 49999)
-        return read(netIdxNumberMap1, 0, (code - 1000) / 1000).value_or(255) != 255;
-    if (code >= 50000 && code <= 65499)
-        return read(netIdxNumberMap2, 0, (code - 50000) / 100).value_or(255) != 255;
-    return false;
-}
+bool is_flex_number_defined(uint16_t code) { return netDssCodeSlotOwner(code) != kFreeSlot; }
 
 int CopyStationKeys(int to, int from) {
     if (!IsStationPort(to) || !IsStationPort(from)) return 0;

@@ -2,6 +2,7 @@
 
 #include "field.h"
 #include "stationRecord.h"
+#include "valueRules.h"
 
 #include <cstdint>
 #include <string>
@@ -42,16 +43,11 @@ constexpr BitField pstnHstnBit5{Sec::ProtStation,          {at(544, 5), at(544, 
 constexpr Field pstn2CallLogStart{Sec::ProtStation2,       {0,   0,   0,   0,     0},    0, 16, LE};
 constexpr Field pstn2ClIncCurListNo{Sec::ProtStation2,     {2,   2,   2,   2,     2},    0,  8, BE};
 
-// Protected system flags at absolute offsets, known for the VOZU edition only.
+// Protected system flags at absolute offsets, known for the VOZU edition only; the time flag is
+// raised whenever the system record's Network Time / Date is written.
 //                                       section      VOZU     RIZO     MUZO     OFFICE   OKAZU    bit w
 constexpr Field psysTimeFlag{Sec::File,              {0xF00C2, kAbsent, kAbsent, kAbsent, kAbsent}, 7, 1};
 constexpr Field psysMsnLoopMarker{Sec::File,         {0xF00C3, kAbsent, kAbsent, kAbsent, kAbsent}, 0, 8};
-
-// Slot maps of the networking plan index __prot_net_idx: NumberMap1 (49 slots) and NumberMap2
-// (155 slots, 98 bytes on); 255 marks a free slot.
-//                                       section      VOZU      RIZO      MUZO     OFFICE   OKAZU    bit w  order stride n
-constexpr Field netIdxNumberMap1{Sec::File,          {0x2E624B, 0x1418EB, 0x6F242, 0x5099C, 0x46128}, 0, 8, BE,   1,     49};
-constexpr Field netIdxNumberMap2{Sec::File,          {0x2E62AD, 0x14194D, 0x6F2A4, 0x509FE, 0x4618A}, 0, 8, BE,   1,     155};
 // clang-format on
 
 constexpr uint8_t kMsnLoopMarker = 165;
@@ -91,7 +87,7 @@ inline bool set_pstn_cfw_num(StationId id, uint16_t port) {
 
 // Off-premise type 1-5; other types are refused.
 inline bool set_pstn_off_premise_type(StationId id, uint8_t type) {
-    return type >= 1 && type <= 5 && pstnStore(pstnOffPremiseType, id, type);
+    return within(type, 1, 5) && pstnStore(pstnOffPremiseType, id, type);
 }
 // Key layout type of the set.
 inline uint8_t get_pstn_btn_type(int port) { return stnByte(pstnBtnType, port); }

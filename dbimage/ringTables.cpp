@@ -20,7 +20,7 @@ struct StationPlace {
 };
 
 std::optional<StationPlace> stationPlace(const RingTableRows& t, int station) {
-    if (station < 0 || station > NO_OF_STNS()) return std::nullopt;
+    if (!within(station, 0, NO_OF_STNS())) return std::nullopt;
     if (t.nibbles) return StationPlace{station / 2, static_cast<uint8_t>(station % 2 ? 0 : 4)};
     return StationPlace{station / 8, static_cast<uint8_t>(1u << (station % 8))};
 }
@@ -46,7 +46,7 @@ const RingTableRows* ringTable(int table) {
 
 uint8_t get_col_ring_table_type(int line, int table) {
     const RingTableRows* t = ringTable(table);
-    return t ? static_cast<uint8_t>(read(t->kind, line).value_or(255)) : 255;
+    return t ? byteOf(t->kind, line, 0, 255) : 255;
 }
 
 void set_col_ring_table_type(int line, int table, uint8_t kind) {
@@ -61,7 +61,7 @@ void set_col_ring_table_type(int line, int table, uint8_t kind) {
 
 uint16_t get_col_ring_hunt_grp_no(int line, int table) {
     const RingTableRows* t = ringTable(table);
-    return t ? static_cast<uint16_t>(read(t->hunt, line).value_or(0)) : 0;
+    return t ? wordOf(t->hunt, line) : 0;
 }
 
 void set_col_ring_hunt_grp_no(int line, int table, uint16_t group) {
@@ -73,7 +73,7 @@ void set_col_ring_hunt_grp_no(int line, int table, uint16_t group) {
 
 uint8_t get_col_ring_hebx_drop(int line, int table) {
     const RingTableRows* t = ringTable(table);
-    return t ? static_cast<uint8_t>(read(t->drop, line).value_or(0)) : 0;
+    return t ? byteOf(t->drop, line) : 0;
 }
 
 void set_col_ring_hebx_drop(int line, int table, uint8_t on) {
@@ -82,7 +82,7 @@ void set_col_ring_hebx_drop(int line, int table, uint8_t on) {
 
 uint16_t get_col_ring_hebx_msg_no(int line, int table) {
     const RingTableRows* t = ringTable(table);
-    return t ? static_cast<uint16_t>(read(t->msg, line).value_or(0)) : 0;
+    return t ? wordOf(t->msg, line) : 0;
 }
 
 void set_col_ring_hebx_msg_no(int line, int table, uint16_t message) {
@@ -107,7 +107,7 @@ void set_col_ring_cnt(int line, int table, int station, uint8_t delay) {
     const std::optional<StationPlace> place = t ? stationPlace(*t, station) : std::nullopt;
     if (!place || !read(t->stations, line, place->byte)) return;
     set_col_ring_table_type(line, table, kRingStations);
-    const uint32_t byte = read(t->stations, line, place->byte).value_or(0);
+    const uint32_t byte = byteOf(t->stations, line, place->byte);
     uint32_t updated = 0;
     if (t->nibbles)
         updated = (byte & ~(0xFu << place->shiftOrMask)) | ((delay & 0xFu) << place->shiftOrMask);
@@ -119,7 +119,7 @@ void set_col_ring_cnt(int line, int table, int station, uint8_t delay) {
 uint16_t get_col_ring_net_number(int line, int table) {
     const RingTableRows* t = ringTable(table);
     const Field& net = t ? t->net : kDay.net;
-    return static_cast<uint16_t>(read(net, line).value_or(0));
+    return wordOf(net, line);
 }
 
 void set_col_ring_net_number(int line, int table, uint16_t code) {

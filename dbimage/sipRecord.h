@@ -1,6 +1,7 @@
 #pragma once
 
 #include "field.h"
+#include "valueRules.h"
 
 #include <cstdint>
 #include <string>
@@ -75,94 +76,82 @@ inline void set_sip_called_domain_name(int slot, const std::string& text) {
 }
 
 inline uint8_t get_sip_outbound_proxy(int slot) {
-    return read(sipOutboundProxy, sipBoardRecord(slot)).value_or(0);
+    return byteOf(sipOutboundProxy, sipBoardRecord(slot));
 }
 inline void set_sip_outbound_proxy(int slot, uint8_t on) {
     write(sipOutboundProxy, sipBoardRecord(slot), on);
 }
 // 0 UDP, 1 TCP.
 inline uint8_t get_sip_connection_mode(int slot) {
-    return read(sipConnectionMode, sipBoardRecord(slot)).value_or(0);
+    return byteOf(sipConnectionMode, sipBoardRecord(slot));
 }
 inline void set_sip_connection_mode(int slot, uint8_t mode) {
     write(sipConnectionMode, sipBoardRecord(slot), mode);
 }
 inline uint8_t get_sip_100rel_support(int slot) {
-    return read(sip100relSupport, sipBoardRecord(slot)).value_or(0);
+    return byteOf(sip100relSupport, sipBoardRecord(slot));
 }
 inline void set_sip_100rel_support(int slot, uint8_t on) {
     write(sip100relSupport, sipBoardRecord(slot), on);
 }
 inline uint8_t get_sip_single_codec_only(int slot) {
-    return read(sipSingleCodecOnly, sipBoardRecord(slot)).value_or(0);
+    return byteOf(sipSingleCodecOnly, sipBoardRecord(slot));
 }
 inline void set_sip_single_codec_only(int slot, uint8_t on) {
     write(sipSingleCodecOnly, sipBoardRecord(slot), on);
 }
-inline uint8_t get_sip_use_rport(int slot) {
-    return read(sipUseRport, sipBoardRecord(slot)).value_or(0);
-}
+inline uint8_t get_sip_use_rport(int slot) { return byteOf(sipUseRport, sipBoardRecord(slot)); }
 inline void set_sip_use_rport(int slot, uint8_t on) {
     write(sipUseRport, sipBoardRecord(slot), on);
 }
 inline uint8_t get_sip_remote_party_id(int slot) {
-    return read(sipRemotePartyId, sipBoardRecord(slot)).value_or(0);
+    return byteOf(sipRemotePartyId, sipBoardRecord(slot));
 }
 inline void set_sip_remote_party_id(int slot, uint8_t on) {
     write(sipRemotePartyId, sipBoardRecord(slot), on);
 }
-inline uint8_t get_sip_181_message(int slot) {
-    return read(sip181Message, sipBoardRecord(slot)).value_or(0);
-}
+inline uint8_t get_sip_181_message(int slot) { return byteOf(sip181Message, sipBoardRecord(slot)); }
 inline void set_sip_181_message(int slot, uint8_t on) {
     write(sip181Message, sipBoardRecord(slot), on);
 }
-inline uint8_t get_sip_ip_centrex(int slot) {
-    return read(sipIpCentrex, sipBoardRecord(slot)).value_or(0);
-}
+inline uint8_t get_sip_ip_centrex(int slot) { return byteOf(sipIpCentrex, sipBoardRecord(slot)); }
 inline void set_sip_ip_centrex(int slot, uint8_t on) {
     write(sipIpCentrex, sipBoardRecord(slot), on);
 }
 inline uint8_t get_sip_name_service(int slot) {
-    return read(sipNameService, sipBoardRecord(slot)).value_or(0);
+    return byteOf(sipNameService, sipBoardRecord(slot));
 }
 inline void set_sip_name_service(int slot, uint8_t on) {
     write(sipNameService, sipBoardRecord(slot), on);
 }
 inline uint8_t get_sip_asserted_id_usage(int slot) {
-    return read(sipAssertedIdUsage, sipBoardRecord(slot)).value_or(0);
+    return byteOf(sipAssertedIdUsage, sipBoardRecord(slot));
 }
 inline void set_sip_asserted_id_usage(int slot, uint8_t on) {
     write(sipAssertedIdUsage, sipBoardRecord(slot), on);
 }
-inline uint8_t get_sip_use_privacy(int slot) {
-    return read(sipUsePrivacy, sipBoardRecord(slot)).value_or(0);
-}
+inline uint8_t get_sip_use_privacy(int slot) { return byteOf(sipUsePrivacy, sipBoardRecord(slot)); }
 inline void set_sip_use_privacy(int slot, uint8_t on) {
     write(sipUsePrivacy, sipBoardRecord(slot), on);
 }
-inline uint8_t get_sip_use_ext_no(int slot) {
-    return read(sipUseExtNo, sipBoardRecord(slot)).value_or(0);
-}
+inline uint8_t get_sip_use_ext_no(int slot) { return byteOf(sipUseExtNo, sipBoardRecord(slot)); }
 inline void set_sip_use_ext_no(int slot, uint8_t on) {
     write(sipUseExtNo, sipBoardRecord(slot), on);
 }
 inline uint16_t get_sip_proxy_registration_tmr(int slot) {
-    return static_cast<uint16_t>(read(sipProxyRegistrationTmr, sipBoardRecord(slot)).value_or(0));
+    return wordOf(sipProxyRegistrationTmr, sipBoardRecord(slot));
 }
 inline void set_sip_proxy_registration_tmr(int slot, uint16_t tmr) {
     write(sipProxyRegistrationTmr, sipBoardRecord(slot), tmr);
 }
-inline uint16_t get_sip_proxy_port(int slot) {
-    return static_cast<uint16_t>(read(sipProxyPort, sipBoardRecord(slot)).value_or(0));
-}
+inline uint16_t get_sip_proxy_port(int slot) { return wordOf(sipProxyPort, sipBoardRecord(slot)); }
 inline void set_sip_proxy_port(int slot, uint16_t port) {
     write(sipProxyPort, sipBoardRecord(slot), port);
 }
 
 // A 0-based SIP user index within the edition's users.
 inline bool is_sip_user_index_valid(int index) {
-    return index >= 0 && index < activeProfile().noOfSipUsers;
+    return isIndexBelow(index, activeProfile().noOfSipUsers);
 }
 
 // User n; outside 1..the edition's users the getters give an empty text or 0, and the setters
@@ -193,18 +182,14 @@ inline void set_sip_contact_no(int user, const std::string& text) {
     write(sipContactNo, user - 1, text);
 }
 // The associated station number, a NumberCode; 0 none.
-inline uint16_t get_sip_asc_stn_no(int user) {
-    return static_cast<uint16_t>(read(sipAscStnNo, user - 1).value_or(0));
-}
+inline uint16_t get_sip_asc_stn_no(int user) { return wordOf(sipAscStnNo, user - 1); }
 inline void set_sip_asc_stn_no(int user, uint16_t code) { write(sipAscStnNo, user - 1, code); }
 // 0 Provision, 1 Register.
 inline uint8_t get_sip_user_id_registration(int user) {
-    return static_cast<uint8_t>(read(sipUserIdRegistration, user - 1).value_or(0));
+    return byteOf(sipUserIdRegistration, user - 1);
 }
 inline void set_sip_user_id_registration(int user, uint8_t v) {
     write(sipUserIdRegistration, user - 1, v);
 }
-inline uint8_t get_sip_user_id_usage(int user) {
-    return static_cast<uint8_t>(read(sipUserIdUsage, user - 1).value_or(0));
-}
+inline uint8_t get_sip_user_id_usage(int user) { return byteOf(sipUserIdUsage, user - 1); }
 inline void set_sip_user_id_usage(int user, uint8_t v) { write(sipUserIdUsage, user - 1, v); }

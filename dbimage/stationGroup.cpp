@@ -11,7 +11,6 @@ namespace {
 
 const PerEdition<int> kMembers{{32, 32, 32, 26, 26}};
 const PerEdition<uint8_t> kVoiceMailSmdiPort{{4, 4, 0, 0, 0}};
-constexpr int kPilotRange = 3; // the group pilots' range of the numbering table
 
 bool nationIsOneOf(std::initializer_list<uint16_t> nations) {
     const uint16_t nation = get_sys_nation_code();
@@ -58,7 +57,7 @@ std::vector<uint16_t> get_grp_member_list(int group) {
 }
 
 uint8_t get_grp_ucd_grp_priority(int group, int i) {
-    return memberHasValidId(group, i) ? uint8_t(read(grpUcdGrpPriority, group, i).value_or(0)) : 0;
+    return memberHasValidId(group, i) ? byteOf(grpUcdGrpPriority, group, i) : 0;
 }
 
 bool set_grp_ucd_grp_priority(int group, int i, uint8_t priority) {

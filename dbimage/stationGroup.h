@@ -3,6 +3,7 @@
 #include "field.h"
 #include "stationRecord.h"
 #include "validators.h"
+#include "valueRules.h"
 
 #include <cstdint>
 #include <optional>
@@ -144,8 +145,8 @@ inline bool IsGroupId(int value) {
 }
 
 // Access by group: a value that is no group number reads the default and stores nothing.
-template <class F> uint16_t grpValue(const F& f, int group, uint16_t dflt = 0) {
-    return IsGroupNumber(group) ? static_cast<uint16_t>(read(f, group).value_or(dflt)) : dflt;
+inline uint16_t grpValue(const Field& f, int group, uint16_t dflt = 0) {
+    return IsGroupNumber(group) ? wordOf(f, group, 0, dflt) : dflt;
 }
 inline uint8_t grpByte(const Field& f, int group) {
     return static_cast<uint8_t>(grpValue(f, group));
@@ -167,11 +168,9 @@ inline bool set_grp_hunt_type(int group, uint8_t type) {
 
 // Member i (0..groupMemberCount()-1): a station port, 0 for none; a NET VM group keeps a
 // networking number in member 0.
-inline bool isGroupMemberIndex(int i) { return i >= 0 && i < groupMemberCount(); }
+inline bool isGroupMemberIndex(int i) { return isIndexBelow(i, groupMemberCount()); }
 inline uint16_t get_grp_member(int group, int i) {
-    return isGroupMemberIndex(i) && IsGroupNumber(group)
-               ? uint16_t(read(grpMember, group, i).value_or(0))
-               : 0;
+    return isGroupMemberIndex(i) && IsGroupNumber(group) ? wordOf(grpMember, group, i) : 0;
 }
 inline bool set_grp_member(int group, int i, uint16_t port) {
     return isGroupMemberIndex(i) && IsGroupNumber(group) && write(grpMember, group, port, i);

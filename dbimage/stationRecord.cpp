@@ -32,7 +32,7 @@ bool setMapBit(const BytesField& f, int port, int n, uint8_t on) {
 // The bit of a CO group id, 1..(bits of the map); 0 for an id outside the edition's range.
 int coGroupBit(int id) {
     const int g = id - NO_OF_COLS() - 1;
-    return g >= 1 && g <= 8 * lengthOf(stnCoGrpAccessMap) ? g : 0;
+    return within(g, 1, 8 * lengthOf(stnCoGrpAccessMap)) ? g : 0;
 }
 
 } // namespace
@@ -102,19 +102,19 @@ uint8_t get_stn_page_zone_access(int port, int zone) {
         const std::optional<std::string> bytes = stnBytes(stnPageZoneAccess, port);
         return bytes && std::any_of(bytes->begin(), bytes->end(), [](char c) { return c != 0; });
     }
-    return zone >= 0 && zone < pageZoneCount() ? mapBit(stnPageZoneAccess, port, zone + 1) : 0;
+    return isIndexBelow(zone, pageZoneCount()) ? mapBit(stnPageZoneAccess, port, zone + 1) : 0;
 }
 
 bool set_stn_page_zone_access(int port, int zone, uint8_t on) {
-    return zone >= 0 && zone < pageZoneCount() && setMapBit(stnPageZoneAccess, port, zone + 1, on);
+    return isIndexBelow(zone, pageZoneCount()) && setMapBit(stnPageZoneAccess, port, zone + 1, on);
 }
 
 uint8_t get_stn_sys_spd_zone(int port, int zone) {
-    return zone >= 1 && zone <= kSysSpdZones ? mapBit(stnSysSpdZone, port, zone) : 0;
+    return within(zone, 1, kSysSpdZones) ? mapBit(stnSysSpdZone, port, zone) : 0;
 }
 
 bool set_stn_sys_spd_zone(int port, int zone, uint8_t on) {
-    return zone >= 1 && zone <= kSysSpdZones && setMapBit(stnSysSpdZone, port, zone, on);
+    return within(zone, 1, kSysSpdZones) && setMapBit(stnSysSpdZone, port, zone, on);
 }
 
 int find_flex_button_owner(StationId id, int button) {

@@ -2,6 +2,7 @@
 
 #include "field.h"
 #include "stationWorkTable.h"
+#include "valueRules.h"
 
 #include <cstdint>
 #include <optional>
@@ -141,7 +142,7 @@ int maxConsolesPerKeyset();
 // The name the screens show for a type ("GRIX", "DSSDLS1", "KETSET", ...); "" for classes 7-15.
 const char* StationTypeName(StationType type);
 
-inline bool IsStationPort(int value) { return value >= 1 && value <= NO_OF_STNS(); }
+inline bool IsStationPort(int value) { return within(value, 1, NO_OF_STNS()); }
 
 // A port whose device class (high nibble of its type) the edition accepts.
 inline bool IsStationId(StationId id) {
@@ -161,11 +162,14 @@ inline std::string storedText(const std::optional<std::string>& bytes) {
 }
 
 // Access by port: a value that is no port reads the default and stores nothing.
-template <class F> uint8_t stnByte(const F& f, int port, uint8_t dflt = 0) {
-    return IsStationPort(port) ? static_cast<uint8_t>(read(f, port).value_or(dflt)) : dflt;
+inline uint8_t stnByte(const Field& f, int port, uint8_t dflt = 0) {
+    return IsStationPort(port) ? byteOf(f, port, 0, dflt) : dflt;
+}
+inline uint8_t stnByte(const BitField& f, int port, uint8_t dflt = 0) {
+    return IsStationPort(port) ? byteOf(f, port, dflt) : dflt;
 }
 inline uint16_t stnWord(const Field& f, int port, uint16_t dflt = 0) {
-    return IsStationPort(port) ? static_cast<uint16_t>(read(f, port).value_or(dflt)) : dflt;
+    return IsStationPort(port) ? wordOf(f, port, 0, dflt) : dflt;
 }
 template <class F> bool stnStore(const F& f, int port, uint32_t value) {
     return IsStationPort(port) && write(f, port, value);

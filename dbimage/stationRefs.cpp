@@ -1,22 +1,12 @@
 #include "stationRefs.h"
 
-#include "field.h"
 #include "stationRecord.h"
+#include "systemRecord.h"
 
-namespace {
-
-// "Modem Associate Device" of the system record: bit 15 set names a CO line, clear a port.
-// clang-format off
-//                                section      VOZU RIZO MUZO OFFICE OKAZU  bit w  order
-constexpr Field sysModemWord{Sec::System,     {100, 100, 62,  44,    44},   0, 16, BE};
-// clang-format on
-
-} // namespace
-
-bool IsValidCoLine(int number) { return number >= 1 && number <= NO_OF_COLS(); }
+bool IsValidCoLine(int number) { return within(number, 1, NO_OF_COLS()); }
 
 bool IsModemStation(int port) {
-    const uint32_t modem = read(sysModemWord).value_or(0);
+    const uint16_t modem = get_sys_modem();
     return IsStationPort(port) && !(modem & 0x8000u) && (modem & 0x7FFFu) == uint32_t(port);
 }
 

@@ -1,12 +1,10 @@
 #include "systemRecord.h"
 
+#include "protStationRecord.h"
+
 namespace {
 
 // clang-format off
-// The protected system data's time flag, raised whenever Network Time / Date is written; only the
-// reference edition gives its place.
-//                                   section    VOZU              RIZO     MUZO     OFFICE   OKAZU
-constexpr BitField psysTimeFlag{Sec::File,      {at(0xF00C2, 7),  kAbsent, kAbsent, kAbsent, kAbsent}};
 // The SMDR call records the switch keeps; the older KAZU hotel edition has no interface service.
 //                                   section    VOZU      RIZO     MUZO     OFFICE   OKAZU
 constexpr BytesField smdrRecordArea{Sec::File,  {0x1240B0, 0xA30B0, 0x418F8, 0x32258, kAbsent},
@@ -17,7 +15,7 @@ constexpr BytesField smdrRecordArea{Sec::File,  {0x1240B0, 0xA30B0, 0x418F8, 0x3
 
 void set_sys_network_time_date(uint8_t v) {
     write(sysNetworkTimeDate, 0, v);
-    write(psysTimeFlag, 0, 1);
+    set_psys_time_flag(1);
 }
 
 uint8_t get_sys_pulse_dial_ratio() {

@@ -2,36 +2,10 @@
 
 #include "byteOrder.h"
 #include "field.h"
+#include "valueRules.h"
 
 #include <cstdint>
 #include <string>
-
-// Typed reads of a field: 0 for a field the edition lacks or an element out of range.
-inline uint8_t byteOf(const Field& f, int rec = 0, int elem = 0) {
-    return static_cast<uint8_t>(read(f, rec, elem).value_or(0));
-}
-inline uint8_t byteOf(const BitField& f, int rec = 0) { return read(f, rec).value_or(0); }
-inline uint16_t wordOf(const Field& f, int rec = 0, int elem = 0) {
-    return static_cast<uint16_t>(read(f, rec, elem).value_or(0));
-}
-inline uint32_t dwordOf(const Field& f, int rec = 0, int elem = 0) {
-    return read(f, rec, elem).value_or(0);
-}
-
-// Read rules for stored values the screens cannot show; the stored byte is left as it is.
-constexpr uint8_t zeroAbove20(uint8_t v) { return v > 20 ? 0 : v; }
-constexpr uint8_t inRangeOr(uint8_t v, uint8_t lo, uint8_t hi, uint8_t fallback) {
-    return v >= lo && v <= hi ? v : fallback;
-}
-
-constexpr bool isIndexBelow(int i, int count) { return i >= 0 && i < count; }
-
-// Element i of an array whose stride differs by edition; the row gives element 0.
-template <class F> F elementAt(F f, const PerEdition<int32_t>& stride, int i) {
-    int32_t& off = f.off[static_cast<int>(activeEdition())];
-    if (off != kAbsent) off += i * stride();
-    return f;
-}
 
 // PGM_SYS_STR, the one system record. Bytes 0..9 are seen as arranged after the load; their 4-bit
 // fields keep the switch's reversed bit order (the screens convert with ReverseNibbleBits).
@@ -106,13 +80,13 @@ constexpr BitField sysLcoSicofiShort{Sec::System,      {kAbsent,  kAbsent,  kAbs
 
 //                                        section      VOZU RIZO MUZO OFFICE  OKAZU    bit w  order stride n
 constexpr Field sysAcdPrintTmr{Sec::System,            {16,  16,  16,  16,     16},     0, 8};
-constexpr Field sysExtCtrlAttribute{Sec::System,       {17,  17,  18,  18,     18},     0, 8};
-constexpr Field sysExtCtrlAscStn{Sec::System,          {18,  18,  20,  20,     20},     0, 16};
+constexpr Field sysExtCtrlAttribute{Sec::System,       {17,  17,  18,  18,     18},     0, 8,  BE,   {3, 3, 4, 4, 4}, 7};
+constexpr Field sysExtCtrlAscStn{Sec::System,          {18,  18,  20,  20,     20},     0, 16, BE,   {3, 3, 4, 4, 4}, 7};
 constexpr Field sysRs232Baud{Sec::System,              {38,  38,  42,  26,     26},     4, 4,  BE,   2,     5};
 constexpr Field sysRs232CtsRts{Sec::System,            {38,  38,  42,  26,     26},     3, 1,  BE,   2,     5};
 constexpr Field sysRs232PageBreak{Sec::System,         {38,  38,  42,  26,     26},     2, 1,  BE,   2,     5};
 constexpr Field sysRs232LinesPerPage{Sec::System,      {39,  39,  43,  27,     27},     0, 8,  BE,   2,     5};
-constexpr Field sysTermPortUsage1{Sec::System,         {51,  51,  48,  30,     30},     0, 8};
+constexpr Field sysTermPortUsage1{Sec::System,         {51,  51,  48,  30,     30},     0, 8,  BE,   {4, 4, 1, 1, 1}, 13};
 constexpr Field sysModem{Sec::System,                  {100, 100, 62,  44,     44},     0, 16};
 constexpr Field sysSmdrSaveEnable{Sec::System,         {102, 102, 64,  48,     48},     0, 1};
 constexpr Field sysSmdrFraction{Sec::System,           {102, 102, 64,  48,     48},     1, 3};
@@ -261,9 +235,7 @@ constexpr BytesField sysSubMask{Sec::System,           {384, 384, 314, 306,  306
 constexpr BytesField sysGwAddr{Sec::System,            {388, 388, 318, 310,  310},  {4, 4, 4, 4, 4}};
 // clang-format on
 
-// Arrays whose stride or size differs by edition.
-constexpr PerEdition<int32_t> kSysExtCtrlStride{{3, 3, 4, 4, 4}};
-constexpr PerEdition<int32_t> kTermPortUsageStride{{4, 4, 1, 1, 1}};
+// Arrays whose size differs by edition.
 constexpr int kTermPortFunctions = 13;
 constexpr PerEdition<uint8_t> kTermPortUsageDefault{{4, 4, 0, 0, 0}};
 constexpr PerEdition<int> kTermPortCodeLimit{{15, 15, 13, 12, 12}};
@@ -402,25 +374,23 @@ inline void set_sys_5dgt_auth_code_usage(uint8_t v) { write(sys5dgtAuthCodeUsage
 inline uint8_t get_sys_acd_print_tmr() { return byteOf(sysAcdPrintTmr); }
 inline void set_sys_acd_print_tmr(uint8_t v) { write(sysAcdPrintTmr, 0, v); }
 
-inline bool isSysExtCtrl(int i) { return i >= 0 && i < activeProfile().noOfSysExtCtrl; }
+inline bool isSysExtCtrl(int i) { return isIndexBelow(i, activeProfile().noOfSysExtCtrl); }
 inline uint8_t get_sys_ext_ctrl_attribute(int i) {
-    return isSysExtCtrl(i) ? byteOf(elementAt(sysExtCtrlAttribute, kSysExtCtrlStride, i)) : 0;
+    return isSysExtCtrl(i) ? byteOf(sysExtCtrlAttribute, 0, i) : 0;
 }
 // Types 0..5.
 inline bool set_sys_ext_ctrl_attribute(int i, uint8_t type) {
-    return isSysExtCtrl(i) && type <= 5 &&
-           write(elementAt(sysExtCtrlAttribute, kSysExtCtrlStride, i), 0, type);
+    return isSysExtCtrl(i) && type <= 5 && write(sysExtCtrlAttribute, 0, type, i);
 }
 inline uint16_t get_sys_ext_ctrl_asc_stn(int i) {
-    return isSysExtCtrl(i) ? wordOf(elementAt(sysExtCtrlAscStn, kSysExtCtrlStride, i)) : 0;
+    return isSysExtCtrl(i) ? wordOf(sysExtCtrlAscStn, 0, i) : 0;
 }
 inline bool set_sys_ext_ctrl_asc_stn(int i, uint16_t port) {
-    return isSysExtCtrl(i) && port <= NO_OF_STNS() &&
-           write(elementAt(sysExtCtrlAscStn, kSysExtCtrlStride, i), 0, port);
+    return isSysExtCtrl(i) && port <= NO_OF_STNS() && write(sysExtCtrlAscStn, 0, port, i);
 }
 
 // Serial port p (a CommPortId) of the edition's ports.
-inline bool isSysRs232Port(int p) { return p >= 0 && p < activeProfile().noOfRs232Ports; }
+inline bool isSysRs232Port(int p) { return isIndexBelow(p, activeProfile().noOfRs232Ports); }
 inline uint8_t get_sys_rs232_baud(int p) {
     return isSysRs232Port(p) ? byteOf(sysRs232Baud, 0, p) : 255;
 }
@@ -448,14 +418,12 @@ inline void set_sys_rs232_lines_per_page(int p, uint8_t lines) {
 }
 
 // The port code of print function f (0..12).
-inline bool isTermPortFunction(int f) { return f >= 0 && f < kTermPortFunctions; }
+inline bool isTermPortFunction(int f) { return isIndexBelow(f, kTermPortFunctions); }
 inline uint8_t get_sys_term_port_usage1(int f) {
-    return isTermPortFunction(f) ? byteOf(elementAt(sysTermPortUsage1, kTermPortUsageStride, f))
-                                 : kTermPortUsageDefault();
+    return isTermPortFunction(f) ? byteOf(sysTermPortUsage1, 0, f) : kTermPortUsageDefault();
 }
 inline void set_sys_term_port_usage1(int f, uint8_t code) {
-    if (isTermPortFunction(f) && code < kTermPortCodeLimit())
-        write(elementAt(sysTermPortUsage1, kTermPortUsageStride, f), 0, code);
+    if (isTermPortFunction(f) && code < kTermPortCodeLimit()) write(sysTermPortUsage1, 0, code, f);
 }
 
 // Bit 15 set: a CO line in the low bits; clear: a port; 0 or 0x8000: none.
@@ -511,7 +479,7 @@ inline void set_sys_lcr_day_zone(int d, uint8_t zone) {
     if (zone <= 2) write(sysLcrDayZone, 0, zone, d);
 }
 // Start and end hour of period p (0..2) of time-zone table z (0..2); 255 empty.
-inline bool isLcrPeriod(int z, int p) { return z >= 0 && z <= 2 && p >= 0 && p <= 2; }
+inline bool isLcrPeriod(int z, int p) { return within(z, 0, 2) && within(p, 0, 2); }
 inline uint8_t get_sys_lcr_time_zone_start(int z, int p) {
     return isLcrPeriod(z, p) ? byteOf(sysLcrTimeZoneStart, 0, 3 * z + p) : 0;
 }
@@ -532,7 +500,7 @@ inline uint16_t get_sys_prefix_code() { return wordOf(sysPrefixCode); }
 inline void set_sys_prefix_code(uint16_t code) { write(sysPrefixCode, 0, code); }
 
 // ICM tenancy groups 0..the edition's last.
-inline bool isIcmTenancyGrp(int g) { return g >= 0 && g <= activeProfile().noOfIcmTenancyGrp; }
+inline bool isIcmTenancyGrp(int g) { return within(g, 0, activeProfile().noOfIcmTenancyGrp); }
 inline uint16_t get_sys_icm_tenancy_grp_atd(int g) {
     return isIcmTenancyGrp(g) ? wordOf(sysIcmTenancyGrpAtd, 0, g) : 0;
 }
@@ -566,9 +534,7 @@ inline bool set_sys_main_atd_sta_no(int i, uint16_t word) {
 inline uint16_t get_sys_slt_moh_port(int i) { return wordOf(sysSltMohPort, 0, i); }
 inline void set_sys_slt_moh_port(int i, uint16_t port) { write(sysSltMohPort, 0, port, i); }
 // Call type at PLA priority i (0..3).
-inline uint8_t get_sys_pla_priority(int i) {
-    return static_cast<uint8_t>(read(sysPlaPriority, 0, i).value_or(15));
-}
+inline uint8_t get_sys_pla_priority(int i) { return byteOf(sysPlaPriority, 0, i, 15); }
 inline void set_sys_pla_priority(int i, uint8_t type) { write(sysPlaPriority, 0, type, i); }
 // Four characters in clear, as the switch keeps them; never logged.
 inline std::string get_sys_admin_password() {
@@ -784,7 +750,7 @@ inline void set_sys_sovx_cli_dgt_num(uint8_t v) { write(sysSovxCliDgtNum, 0, v);
 // Later timers, hot desk, reroute destinations.
 // Some timer getters read a stored value outside the screen's range as a default; the setters
 // store any byte.
-inline uint8_t get_sys_slt_dtmf_rls_tmr() { return zeroAbove20(byteOf(sysSltDtmfRlsTmr)); }
+inline uint8_t get_sys_slt_dtmf_rls_tmr() { return inRangeOr(byteOf(sysSltDtmfRlsTmr), 0, 20, 0); }
 inline void set_sys_slt_dtmf_rls_tmr(uint8_t v) { write(sysSltDtmfRlsTmr, 0, v); }
 inline uint8_t get_sys_3soft_auto_rls_tmr() {
     return inRangeOr(byteOf(sys3softAutoRlsTmr), 1, 30, 5);
@@ -820,9 +786,11 @@ inline uint16_t get_sys_reroute_error_hunt() { return wordOf(sysRerouteErrorHunt
 inline void set_sys_reroute_error_hunt(uint16_t v) { write(sysRerouteErrorHunt, 0, v); }
 inline uint8_t get_sys_r2_out_digit_tmr() { return byteOf(sysR2OutDigitTmr); }
 inline void set_sys_r2_out_digit_tmr(uint8_t v) { write(sysR2OutDigitTmr, 0, v); }
-inline uint8_t get_sys_lco_connect_tmr() { return zeroAbove20(byteOf(sysLcoConnectTmr)); }
+inline uint8_t get_sys_lco_connect_tmr() { return inRangeOr(byteOf(sysLcoConnectTmr), 0, 20, 0); }
 inline void set_sys_lco_connect_tmr(uint8_t v) { write(sysLcoConnectTmr, 0, v); }
-inline uint8_t get_sys_lco_cpt_detect_tmr() { return zeroAbove20(byteOf(sysLcoCptDetectTmr)); }
+inline uint8_t get_sys_lco_cpt_detect_tmr() {
+    return inRangeOr(byteOf(sysLcoCptDetectTmr), 0, 20, 0);
+}
 inline void set_sys_lco_cpt_detect_tmr(uint8_t v) { write(sysLcoCptDetectTmr, 0, v); }
 inline uint8_t get_sys_no_ans_fwd_to_dawx_tmr() {
     return inRangeOr(byteOf(sysNoAnsFwdToDawxTmr), 1, 60, 20);

@@ -1,15 +1,11 @@
 #include "systemTables.h"
 
 #include "extensionTables.h"
+#include "systemRecord.h"
 
 #include <algorithm>
 
 namespace {
-
-// "5 Dgt Auth Code Usage" of the system record, byte 11 bit 7 (past the arranged bit area).
-// clang-format off
-constexpr Field sys5DgtAuthCodeUsage{Sec::System, {11, 11, 11, 11, 11}, 7, 1, BE};
-// clang-format on
 
 bool isKazuEdition() {
     return activeEdition() == Edition::Office || activeEdition() == Edition::OKAZU;
@@ -55,7 +51,7 @@ const Field* coOrderField(int slot) {
 }
 
 uint8_t slotByte(const Field* f, int slot, uint8_t otherwise) {
-    return f ? static_cast<uint8_t>(read(*f, slot - 1).value_or(otherwise)) : otherwise;
+    return f ? byteOf(*f, slot - 1, 0, otherwise) : otherwise;
 }
 void setSlotByte(const Field* f, int slot, uint8_t value) {
     if (f) write(*f, slot - 1, value);
@@ -156,18 +152,18 @@ void set_tbl_slot_col_order(int slot, uint8_t order) {
 }
 
 std::string get_tbl_author_code(int row) {
-    if (read(sys5DgtAuthCodeUsage).value_or(0)) return get_tbl_author_code5(row);
+    if (get_sys_5dgt_auth_code_usage()) return get_tbl_author_code5(row);
     return isAuthCodeRow(row) ? read(extAuthorCode, 0, row - 1).value_or("") : "";
 }
 
 bool set_tbl_author_code(int row, const std::string& code) {
-    if (read(sys5DgtAuthCodeUsage).value_or(0)) return set_tbl_author_code5(row, code);
+    if (get_sys_5dgt_auth_code_usage()) return set_tbl_author_code5(row, code);
     return isAuthCodeRow(row) && write(extAuthorCode, 0, code, row - 1);
 }
 
 uint32_t get_tbl_did_conv_ring_mode(int i, int kind) {
-    if (kind == 3) return read(extDidConvLunchRingMode, 0, i).value_or(0);
-    return read(tblDidConvRingMode, i, kind).value_or(0);
+    if (kind == 3) return dwordOf(extDidConvLunchRingMode, 0, i);
+    return dwordOf(tblDidConvRingMode, i, kind);
 }
 
 void set_tbl_did_conv_ring_mode(int i, int kind, uint32_t mode) {
@@ -197,7 +193,7 @@ bool set_tbl_dco_r2_gain(uint8_t v) { return kWritesDcoR2Gains() && write(tblDco
 bool set_tbl_r2_dco_gain(uint8_t v) { return kWritesDcoR2Gains() && write(tblR2DcoGain, 0, v); }
 
 uint8_t acoGain(const Field& array, const Field& fourth, int i) {
-    const uint8_t stored = i > 2 ? byteAt(fourth, 0) : byteAt(array, i);
+    const uint8_t stored = i > 2 ? byteOf(fourth) : byteOf(array, 0, i);
     return stored > 63 ? 0 : stored;
 }
 
@@ -208,7 +204,7 @@ bool setAcoGain(const Field& array, const Field& fourth, int i, uint8_t v) {
 uint16_t weeklyWord(const WeeklyRows& rows, int kind, int g, int word) {
     const auto elem = weeklyElement(rows, kind, g, word);
     if (!elem) return 0xFFFF;
-    return static_cast<uint16_t>(read(kind == 1 ? rows.main : rows.group, 0, *elem).value_or(0));
+    return wordOf(kind == 1 ? rows.main : rows.group, 0, *elem);
 }
 
 void setWeeklyWord(const WeeklyRows& rows, int kind, int g, int word, uint16_t time) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "field.h"
+#include "valueRules.h"
 
 #include <cstdint>
 #include <string>
@@ -11,8 +12,6 @@
 // Byte-string accessors take and return the field's raw bytes (DigitStrings as stored). A getter
 // that has no entry for its index returns an empty string; one that falls back on an empty
 // buffer returns the field's width of zero bytes.
-
-constexpr bool within(int value, int first, int last) { return value >= first && value <= last; }
 
 // Slot_cfg, slot n in record n-1. No_of_devices and Board_order are unions of two bytes: the
 // first holds hebx_devices / hebx_order, the second devices / order.
@@ -129,14 +128,10 @@ bool isSameCode(const std::string& a, const std::string& b, int width);
 bool setListedCode(const CodeList& list, int i, const std::string& code);
 
 // Slot_cfg of slot 1..NO_OF_SLOTS (not tested).
-inline uint8_t get_tbl_slot_type(int slot) {
-    return static_cast<uint8_t>(read(tblSlotType, slot - 1).value_or(0));
-}
+inline uint8_t get_tbl_slot_type(int slot) { return byteOf(tblSlotType, slot - 1); }
 inline void set_tbl_slot_type(int slot, uint8_t type) { write(tblSlotType, slot - 1, type); }
 // The SlotBoardId of the slot; 255 marks an empty slot.
-inline uint8_t get_tbl_slot_board_id(int slot) {
-    return static_cast<uint8_t>(read(tblSlotBoardId, slot - 1).value_or(0));
-}
+inline uint8_t get_tbl_slot_board_id(int slot) { return byteOf(tblSlotBoardId, slot - 1); }
 inline void set_tbl_slot_board_id(int slot, uint8_t id) { write(tblSlotBoardId, slot - 1, id); }
 inline void set_tbl_slot_yarx_port(int slot, uint8_t port) {
     write(tblSlotYarxPort, slot - 1, port);
@@ -216,12 +211,10 @@ inline bool isCcrSlot(int r, int d) {
     return within(r, 0, kCcrRoutes - 1) && within(d, 0, kCcrDestinations - 1);
 }
 inline uint16_t get_tbl_ccr_dest_type(int r, int d) {
-    return isCcrSlot(r, d) ? static_cast<uint16_t>(read(tblCcrDestType, 0, 11 * r + d).value_or(0))
-                           : 0;
+    return isCcrSlot(r, d) ? wordOf(tblCcrDestType, 0, 11 * r + d) : 0;
 }
 inline uint16_t get_tbl_ccr_dest_value(int r, int d) {
-    return isCcrSlot(r, d) ? static_cast<uint16_t>(read(tblCcrDestValue, 0, 11 * r + d).value_or(0))
-                           : 0;
+    return isCcrSlot(r, d) ? wordOf(tblCcrDestValue, 0, 11 * r + d) : 0;
 }
 inline bool set_tbl_ccr_dest_type(int r, int d, uint16_t type) {
     return isCcrSlot(r, d) && write(tblCcrDestType, 0, type, 11 * r + d);
@@ -232,8 +225,7 @@ inline bool set_tbl_ccr_dest_value(int r, int d, uint16_t value) {
 
 // Tie routing row i (0..29), CO k (0..5); none in the KAZU editions.
 inline uint16_t get_tbl_tie_routing_co(int i, int k) {
-    return within(k, 0, 5) ? static_cast<uint16_t>(read(tblTieRoutingCo, 0, 6 * i + k).value_or(0))
-                           : 0;
+    return within(k, 0, 5) ? wordOf(tblTieRoutingCo, 0, 6 * i + k) : 0;
 }
 inline bool set_tbl_tie_routing_co(int i, int k, uint16_t co) {
     return within(i, 0, 29) && within(k, 0, 5) && write(tblTieRoutingCo, 0, co, 6 * i + k);
@@ -242,10 +234,10 @@ inline bool set_tbl_tie_routing_co(int i, int k, uint16_t co) {
 // Executive/secretary pair i; an index beyond the edition's pairs reads 0 and stores nothing.
 inline bool isExecSecPair(int i) { return within(i, 0, activeProfile().noOfExecSecPairs - 1); }
 inline uint16_t get_tbl_exec_sec_exec(int i) {
-    return isExecSecPair(i) ? static_cast<uint16_t>(read(tblExecSecExec, 0, i).value_or(0)) : 0;
+    return isExecSecPair(i) ? wordOf(tblExecSecExec, 0, i) : 0;
 }
 inline uint16_t get_tbl_exec_sec_sec(int i) {
-    return isExecSecPair(i) ? static_cast<uint16_t>(read(tblExecSecSec, 0, i).value_or(0)) : 0;
+    return isExecSecPair(i) ? wordOf(tblExecSecSec, 0, i) : 0;
 }
 inline int set_tbl_exec_sec_exec(int i, uint16_t port) {
     return isExecSecPair(i) && port <= NO_OF_STNS() && write(tblExecSecExec, 0, port, i);
@@ -273,15 +265,11 @@ void set_tbl_reroute_did(int i, uint32_t value);
 inline std::string get_tbl_msn_number(int i) { return read(tblMsnNumber, i).value_or(""); }
 inline void set_tbl_msn_number(int i, const std::string& number) { write(tblMsnNumber, i, number); }
 // A Did_conv_table index 0..999 or 0xFFFF; other values are not stored.
-inline uint16_t get_tbl_msn_did_index(int i) {
-    return static_cast<uint16_t>(read(tblMsnDidIndex, i).value_or(0));
-}
+inline uint16_t get_tbl_msn_did_index(int i) { return wordOf(tblMsnDidIndex, i); }
 inline void set_tbl_msn_did_index(int i, uint16_t index) {
     if (index < kDidConvEntries || index == 0xFFFF) write(tblMsnDidIndex, i, index);
 }
-inline uint8_t get_tbl_msn_sub_number(int i) {
-    return static_cast<uint8_t>(read(tblMsnSubNumber, i).value_or(0));
-}
+inline uint8_t get_tbl_msn_sub_number(int i) { return byteOf(tblMsnSubNumber, i); }
 inline void set_tbl_msn_sub_number(int i, uint8_t sub) { write(tblMsnSubNumber, i, sub); }
 
 // Colp_table entry i (0..49).
@@ -295,24 +283,12 @@ inline bool isSysSpeedBinOrNone(uint16_t bin) {
     return bin == 0 ||
            within(bin, activeProfile().sysSpeedBinFirst, activeProfile().sysSpeedBinLast);
 }
-inline uint16_t get_tbl_spd_zone_start_spd(int z) {
-    return static_cast<uint16_t>(read(tblSpdZoneStartSpd, z).value_or(0));
-}
-inline uint16_t get_tbl_spd_zone_end_spd(int z) {
-    return static_cast<uint16_t>(read(tblSpdZoneEndSpd, z).value_or(0));
-}
-inline uint16_t get_tbl_spd_zone_start_stn(int z) {
-    return static_cast<uint16_t>(read(tblSpdZoneStartStn, z).value_or(0));
-}
-inline uint16_t get_tbl_spd_zone_end_stn(int z) {
-    return static_cast<uint16_t>(read(tblSpdZoneEndStn, z).value_or(0));
-}
-inline uint8_t get_tbl_spd_zone_toll_check(int z) {
-    return static_cast<uint8_t>(read(tblSpdZoneTollCheck, z).value_or(0));
-}
-inline uint8_t get_tbl_spd_zone_auth_check(int z) {
-    return static_cast<uint8_t>(read(tblSpdZoneAuthCheck, z).value_or(0));
-}
+inline uint16_t get_tbl_spd_zone_start_spd(int z) { return wordOf(tblSpdZoneStartSpd, z); }
+inline uint16_t get_tbl_spd_zone_end_spd(int z) { return wordOf(tblSpdZoneEndSpd, z); }
+inline uint16_t get_tbl_spd_zone_start_stn(int z) { return wordOf(tblSpdZoneStartStn, z); }
+inline uint16_t get_tbl_spd_zone_end_stn(int z) { return wordOf(tblSpdZoneEndStn, z); }
+inline uint8_t get_tbl_spd_zone_toll_check(int z) { return byteOf(tblSpdZoneTollCheck, z); }
+inline uint8_t get_tbl_spd_zone_auth_check(int z) { return byteOf(tblSpdZoneAuthCheck, z); }
 inline int set_tbl_spd_zone_start_spd(int z, uint16_t bin) {
     return isSysSpeedBinOrNone(bin) && write(tblSpdZoneStartSpd, z, bin);
 }
@@ -347,52 +323,49 @@ inline void set_tbl_vm_outpulse_suffix(int i, const std::string& digits) {
 }
 
 // Gain arrays: byte i as stored; an index outside the array reads 0 and stores nothing.
-inline uint8_t byteAt(const Field& f, int i) {
-    return static_cast<uint8_t>(read(f, 0, i).value_or(0));
-}
-inline uint8_t get_tbl_kolx_gain(int i) { return byteAt(tblKolxGain, i); }
+inline uint8_t get_tbl_kolx_gain(int i) { return byteOf(tblKolxGain, 0, i); }
 inline bool set_tbl_kolx_gain(int i, uint8_t v) { return write(tblKolxGain, 0, v, i); }
-inline uint8_t get_tbl_panx_gain(int i) { return byteAt(tblPanxGain, i); }
+inline uint8_t get_tbl_panx_gain(int i) { return byteOf(tblPanxGain, 0, i); }
 inline bool set_tbl_panx_gain(int i, uint8_t v) { return write(tblPanxGain, 0, v, i); }
-inline uint8_t get_tbl_panx12_gain(int i) { return byteAt(tblPanx12Gain, i); }
+inline uint8_t get_tbl_panx12_gain(int i) { return byteOf(tblPanx12Gain, 0, i); }
 inline bool set_tbl_panx12_gain(int i, uint8_t v) { return write(tblPanx12Gain, 0, v, i); }
-inline uint8_t get_tbl_favx_gain(int i) { return byteAt(tblFavxGain, i); }
+inline uint8_t get_tbl_favx_gain(int i) { return byteOf(tblFavxGain, 0, i); }
 inline bool set_tbl_favx_gain(int i, uint8_t v) { return write(tblFavxGain, 0, v, i); }
-inline uint8_t get_tbl_izmx_gain(int i) { return byteAt(tblIzmxGain, i); }
+inline uint8_t get_tbl_izmx_gain(int i) { return byteOf(tblIzmxGain, 0, i); }
 inline bool set_tbl_izmx_gain(int i, uint8_t v) { return write(tblIzmxGain, 0, v, i); }
-inline uint8_t get_tbl_izmx8_gain(int i) { return byteAt(tblIzmx8Gain, i); }
+inline uint8_t get_tbl_izmx8_gain(int i) { return byteOf(tblIzmx8Gain, 0, i); }
 inline bool set_tbl_izmx8_gain(int i, uint8_t v) { return write(tblIzmx8Gain, 0, v, i); }
-inline uint8_t get_tbl_sovx_gain(int i) { return byteAt(tblSovxGain, i); }
+inline uint8_t get_tbl_sovx_gain(int i) { return byteOf(tblSovxGain, 0, i); }
 inline bool set_tbl_sovx_gain(int i, uint8_t v) { return write(tblSovxGain, 0, v, i); }
-inline uint8_t get_tbl_hebx_gain(int i) { return byteAt(tblHebxGain, i); }
+inline uint8_t get_tbl_hebx_gain(int i) { return byteOf(tblHebxGain, 0, i); }
 inline bool set_tbl_hebx_gain(int i, uint8_t v) { return write(tblHebxGain, 0, v, i); }
-inline uint8_t get_tbl_dtmf_rcvr_gain(int i) { return byteAt(tblDtmfRcvrGain, i); }
+inline uint8_t get_tbl_dtmf_rcvr_gain(int i) { return byteOf(tblDtmfRcvrGain, 0, i); }
 inline bool set_tbl_dtmf_rcvr_gain(int i, uint8_t v) { return write(tblDtmfRcvrGain, 0, v, i); }
-inline uint8_t get_tbl_ext_page_gain(int i) { return byteAt(tblExtPageGain, i); }
+inline uint8_t get_tbl_ext_page_gain(int i) { return byteOf(tblExtPageGain, 0, i); }
 inline bool set_tbl_ext_page_gain(int i, uint8_t v) { return write(tblExtPageGain, 0, v, i); }
-inline uint8_t get_tbl_cpt_gain(int i) { return byteAt(tblCptGain, i); }
+inline uint8_t get_tbl_cpt_gain(int i) { return byteOf(tblCptGain, 0, i); }
 inline bool set_tbl_cpt_gain(int i, uint8_t v) { return write(tblCptGain, 0, v, i); }
-inline uint8_t get_tbl_ptrp_gain(int i) { return byteAt(tblPtrpGain, i); }
+inline uint8_t get_tbl_ptrp_gain(int i) { return byteOf(tblPtrpGain, 0, i); }
 inline bool set_tbl_ptrp_gain(int i, uint8_t v) { return write(tblPtrpGain, 0, v, i); }
-inline uint8_t get_tbl_short_panx_gain(int i) { return byteAt(tblShortPanxGain, i); }
+inline uint8_t get_tbl_short_panx_gain(int i) { return byteOf(tblShortPanxGain, 0, i); }
 inline bool set_tbl_short_panx_gain(int i, uint8_t v) { return write(tblShortPanxGain, 0, v, i); }
-inline uint8_t get_tbl_long_panx_gain(int i) { return byteAt(tblLongPanxGain, i); }
+inline uint8_t get_tbl_long_panx_gain(int i) { return byteOf(tblLongPanxGain, 0, i); }
 inline bool set_tbl_long_panx_gain(int i, uint8_t v) { return write(tblLongPanxGain, 0, v, i); }
-inline uint8_t get_tbl_far_panx_gain(int i) { return byteAt(tblFarPanxGain, i); }
+inline uint8_t get_tbl_far_panx_gain(int i) { return byteOf(tblFarPanxGain, 0, i); }
 inline bool set_tbl_far_panx_gain(int i, uint8_t v) { return write(tblFarPanxGain, 0, v, i); }
 // SMS gains: none in the KAZU editions.
-inline uint8_t get_tbl_sms_rx_gain(int i) { return byteAt(tblSmsRxGain, i); }
+inline uint8_t get_tbl_sms_rx_gain(int i) { return byteOf(tblSmsRxGain, 0, i); }
 inline bool set_tbl_sms_rx_gain(int i, uint8_t v) { return write(tblSmsRxGain, 0, v, i); }
-inline uint8_t get_tbl_sms_tx_gain(int i) { return byteAt(tblSmsTxGain, i); }
+inline uint8_t get_tbl_sms_tx_gain(int i) { return byteOf(tblSmsTxGain, 0, i); }
 inline bool set_tbl_sms_tx_gain(int i, uint8_t v) { return write(tblSmsTxGain, 0, v, i); }
 
 // Single gains. Only the KAZU editions write the DCO/R2 and R2/DCO gains.
-inline uint8_t get_tbl_kolx_short_aco_gain() { return byteAt(tblKolxShortAcoGain, 0); }
+inline uint8_t get_tbl_kolx_short_aco_gain() { return byteOf(tblKolxShortAcoGain); }
 inline bool set_tbl_kolx_short_aco_gain(uint8_t v) { return write(tblKolxShortAcoGain, 0, v); }
-inline uint8_t get_tbl_kolx_long_aco_gain() { return byteAt(tblKolxLongAcoGain, 0); }
+inline uint8_t get_tbl_kolx_long_aco_gain() { return byteOf(tblKolxLongAcoGain); }
 inline bool set_tbl_kolx_long_aco_gain(uint8_t v) { return write(tblKolxLongAcoGain, 0, v); }
-inline uint8_t get_tbl_dco_r2_gain() { return byteAt(tblDcoR2Gain, 0); }
-inline uint8_t get_tbl_r2_dco_gain() { return byteAt(tblR2DcoGain, 0); }
+inline uint8_t get_tbl_dco_r2_gain() { return byteOf(tblDcoR2Gain); }
+inline uint8_t get_tbl_r2_dco_gain() { return byteOf(tblR2DcoGain); }
 bool set_tbl_dco_r2_gain(uint8_t v);
 bool set_tbl_r2_dco_gain(uint8_t v);
 
@@ -412,23 +385,23 @@ inline bool set_tbl_long_aco_gain(int i, uint8_t v) {
 }
 
 // Tone tables: byte t of entry n as stored.
-inline uint8_t get_tbl_sys_tone_freq(int n, int t) { return byteAt(tblSysToneFreq, 2 * n + t); }
+inline uint8_t get_tbl_sys_tone_freq(int n, int t) { return byteOf(tblSysToneFreq, 0, 2 * n + t); }
 inline void set_tbl_sys_tone_freq(int n, int t, uint8_t v) {
     write(tblSysToneFreq, 0, v, 2 * n + t);
 }
 inline uint8_t get_tbl_sys_differ_ring_freq(int n, int t) {
-    return byteAt(tblSysDifferRingFreq, 2 * n + t);
+    return byteOf(tblSysDifferRingFreq, 0, 2 * n + t);
 }
 inline void set_tbl_sys_differ_ring_freq(int n, int t, uint8_t v) {
     write(tblSysDifferRingFreq, 0, v, 2 * n + t);
 }
 inline uint8_t get_tbl_sys_distinct_ring_freq(int n, int t) {
-    return byteAt(tblSysDistinctRingFreq, 2 * n + t);
+    return byteOf(tblSysDistinctRingFreq, 0, 2 * n + t);
 }
 inline void set_tbl_sys_distinct_ring_freq(int n, int t, uint8_t v) {
     write(tblSysDistinctRingFreq, 0, v, 2 * n + t);
 }
-inline uint8_t get_tbl_acnr_cadence(int n, int t) { return byteAt(tblAcnrCadence, 2 * n + t); }
+inline uint8_t get_tbl_acnr_cadence(int n, int t) { return byteOf(tblAcnrCadence, 0, 2 * n + t); }
 inline void set_tbl_acnr_cadence(int n, int t, uint8_t v) {
     write(tblAcnrCadence, 0, v, 2 * n + t);
 }

@@ -58,7 +58,7 @@ bool IsDigitChar(char c) { return c >= '0' && c <= '9'; }
 
 int IsFlagSet(uint8_t byte) { return byte != 0 ? 1 : 0; }
 
-bool IsGroupNumber(int n) { return n >= 1 && n <= NO_OF_STN_GRP(); }
+bool IsGroupNumber(int n) { return within(n, 1, NO_OF_STN_GRP()); }
 
 int FindPortByNumber(uint16_t code, uint16_t* port) {
     if (code == get_empty_number_code() || code == kNoNumber) return 0;

@@ -1,6 +1,6 @@
 #include "dbimage/boardOption.h"
 #include "dbimage/systemTables.h"
-#include "tests/dbimage/imageWrites.h"
+#include "tests/fixtures/golden.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "dbimage/cidRecord.h"
-#include "tests/dbimage/systemRecordFixture.h"
+#include "tests/fixtures/golden.h"
 
 #include <gtest/gtest.h>
 
 TEST(CidRecord, GoldenOffsetsFollowTheEditionsLineCount) {
-    const GoldenWrite cases[] = {
+    const ImageWrite cases[] = {
         {Edition::VOZU,
          "input 399",
          [] { set_cid_co_num(399, 400); },
@@ -21,7 +21,7 @@ TEST(CidRecord, GoldenOffsetsFollowTheEditionsLineCount) {
         {Edition::OKAZU, "usage type II", [] { set_cid_usage_type2(1); }, 0x2D5C + 851, {0x20}},
         {Edition::OKAZU, "usage", [] { set_cid_usage(1); }, 0x2D5C + 851, {0x40}},
     };
-    expectGoldenWrites(cases);
+    expectImageWrites(cases);
 }
 
 TEST(CidRecord, ClearZeroesTheRecordAndLeavesNoPort) {

@@ -1,5 +1,6 @@
 #include "dbimage/extensionTables.h"
-#include "tests/dbimage/systemTablesFixture.h"
+#include "tests/fixtures/digitStrings.h"
+#include "tests/fixtures/golden.h"
 #include "tests/fixtures/memoryImage.h"
 #include "tests/fixtures/session.h"
 
@@ -102,33 +103,60 @@ INSTANTIATE_TEST_SUITE_P(Editions, IncCli, ::testing::Values(Edition::VOZU, Edit
                          [](const auto& info) { return std::string(editionName(info.param)); });
 
 TEST(ExtensionTables, GoldenOffsets) {
-    const GoldenCase cases[] = {
-        {"inc CLI entry 1 index", Edition::VOZU, [] { write(incCliTableIndex, 1, 0x0102); },
-         bytesAt(0x2D9B82 + 1 + 17, {1, 2})},
-        {"inc CLI entry 1 index after the pad byte", Edition::MUZO,
-         [] { write(incCliTableIndex, 1, 0x0102); }, bytesAt(0x9C1EE + 2 + 18, {1, 2})},
-        {"mobile port 2 CO group", Edition::RIZO, [] { set_tbl_mobile_co_grp(2, 273); },
-         bytesAt(0x18C0B0 + 25 * 2 + 1, {0x01, 0x11})},
-        {"mobile port 2 number", Edition::Office, [] { set_tbl_mobile_telno(2, digits("12", 12)); },
-         bytesAt(0x6BF9A + 26 * 2 + 4, {0x12})},
-        {"DID lunch ring mode of entry 2", Edition::VOZU,
-         [] { set_tbl_did_conv_ring_mode(2, 3, 0x01020304); }, bytesAt(0x301260 + 8, {4, 3, 2, 1})},
-        {"prefix table 1 entry 2 flags", Edition::MUZO,
-         [] { set_tbl_prefix_sending_complete(1, 2, 1); }, bytesAt(0xA9670 + 500 + 20 + 8, {0x80})},
-        {"deny code 0 of class 1", Edition::OKAZU,
-         [] { set_tbl_ext_toll_deny(1, 0, digits("9", 7)); }, bytesAt(0x66896 + 700, {0x90})},
-        {"CCR reroute 70 no-answer type", Edition::Office,
-         [] { set_tbl_ccr_reroute_no_ans_type(70, 2); }, bytesAt(0x690A6 + 700 + 8, {2})},
-        {"grade of pair 5", Edition::RIZO, [] { set_tbl_exec_grade(5, 12); },
-         bytesAt(0x18EAAA + 5, {12})},
-        {"CO call to secretary of pair 9", Edition::VOZU, [] { set_tbl_exec_co_call_to_sec(9, 1); },
-         bytesAt(0x2E7240 + 1, {0x40})},
-        {"lunch end of group 2 day 1", Edition::VOZU,
+    const ImageWrite cases[] = {
+        {Edition::VOZU,
+         "inc CLI entry 1 index",
+         [] { write(incCliTableIndex, 1, 0x0102); },
+         0x2D9B82 + 1 + 17,
+         {1, 2}},
+        {Edition::MUZO,
+         "inc CLI entry 1 index after the pad byte",
+         [] { write(incCliTableIndex, 1, 0x0102); },
+         0x9C1EE + 2 + 18,
+         {1, 2}},
+        {Edition::RIZO,
+         "mobile port 2 CO group",
+         [] { set_tbl_mobile_co_grp(2, 273); },
+         0x18C0B0 + 25 * 2 + 1,
+         {0x01, 0x11}},
+        {Edition::Office,
+         "mobile port 2 number",
+         [] { set_tbl_mobile_telno(2, digits("12", 12)); },
+         0x6BF9A + 26 * 2 + 4,
+         {0x12}},
+        {Edition::VOZU,
+         "DID lunch ring mode of entry 2",
+         [] { set_tbl_did_conv_ring_mode(2, 3, 0x01020304); },
+         0x301260 + 8,
+         {4, 3, 2, 1}},
+        {Edition::MUZO,
+         "prefix table 1 entry 2 flags",
+         [] { set_tbl_prefix_sending_complete(1, 2, 1); },
+         0xA9670 + 500 + 20 + 8,
+         {0x80}},
+        {Edition::OKAZU,
+         "deny code 0 of class 1",
+         [] { set_tbl_ext_toll_deny(1, 0, digits("9", 7)); },
+         0x66896 + 700,
+         {0x90}},
+        {Edition::Office,
+         "CCR reroute 70 no-answer type",
+         [] { set_tbl_ccr_reroute_no_ans_type(70, 2); },
+         0x690A6 + 700 + 8,
+         {2}},
+        {Edition::RIZO, "grade of pair 5", [] { set_tbl_exec_grade(5, 12); }, 0x18EAAA + 5, {12}},
+        {Edition::VOZU,
+         "CO call to secretary of pair 9",
+         [] { set_tbl_exec_co_call_to_sec(9, 1); },
+         0x2E7240 + 1,
+         {0x40}},
+        {Edition::VOZU,
+         "lunch end of group 2 day 1",
          [] { set_tbl_weekly_lunch_end(2, 2, 1, 1330); },
-         bytesAt(0x2DA526 + 28 * 2 + 4 + 2, {0x05, 0x32})},
+         0x2DA526 + 28 * 2 + 4 + 2,
+         {0x05, 0x32}},
     };
-    for (const GoldenCase& c : cases)
-        checkGolden(c);
+    expectImageWrites(cases);
 }
 
 TEST(ExtensionTables, CodeListsRefuseEqualCodesOfTheSameList) {

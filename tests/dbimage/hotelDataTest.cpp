@@ -1,12 +1,12 @@
 #include "dbimage/hotelData.h"
-#include "tests/dbimage/systemRecordFixture.h"
+#include "tests/fixtures/golden.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 TEST(HotelData, GoldenOffsetsOfStationSystemAndTables) {
-    const GoldenWrite cases[] = {
+    const ImageWrite cases[] = {
         {Edition::VOZU,
          "guest display",
          [] { set_stn_guest_display(3, 1); },
@@ -78,7 +78,7 @@ TEST(HotelData, GoldenOffsetsOfStationSystemAndTables) {
          0x30B8 + 45648 + 2788 + 8,
          {0x27, 0x0F}},
     };
-    expectGoldenWrites(cases);
+    expectImageWrites(cases);
 }
 
 TEST(HotelData, RefusedValuesAndIndexesStoreNothing) {

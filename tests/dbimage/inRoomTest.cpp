@@ -1,12 +1,12 @@
 #include "dbimage/inRoom.h"
-#include "tests/dbimage/systemRecordFixture.h"
+#include "tests/fixtures/golden.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 TEST(InRoom, GoldenOffsetsOfGroupsBellsAndMuteBits) {
-    const GoldenWrite cases[] = {
+    const ImageWrite cases[] = {
         {Edition::VOZU,
          "group 1 supervisor",
          [] { set_kestrel_in_room_supervisor(1, 0x102); },
@@ -63,7 +63,7 @@ TEST(InRoom, GoldenOffsetsOfGroupsBellsAndMuteBits) {
          0x542F6 + 1,
          {0x80}},
     };
-    expectGoldenWrites(cases);
+    expectImageWrites(cases);
 }
 
 TEST(InRoom, IndexesAndStoredValuesOutsideTheirRange) {

@@ -2,7 +2,7 @@
 #include "dbimage/dbFile.h"
 #include "dbimage/systemRecord.h"
 #include "dbimage/systemTables.h"
-#include "tests/dbimage/imageWrites.h"
+#include "tests/fixtures/golden.h"
 
 #include <gtest/gtest.h>
 

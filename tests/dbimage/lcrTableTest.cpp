@@ -1,5 +1,6 @@
 #include "dbimage/lcrTable.h"
-#include "tests/dbimage/systemTablesFixture.h"
+#include "tests/fixtures/digitStrings.h"
+#include "tests/fixtures/golden.h"
 #include "tests/fixtures/memoryImage.h"
 #include "tests/fixtures/session.h"
 

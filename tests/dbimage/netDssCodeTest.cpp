@@ -1,8 +1,9 @@
 #include "dbimage/netDssCode.h"
 #include "dbimage/netPlanIndex.h"
 #include "dbimage/netRecord.h"
-#include "tests/dbimage/numberingSetup.h"
+#include "dbimage/stationGroup.h"
 #include "tests/fixtures/memoryImage.h"
+#include "tests/fixtures/numbering.h"
 #include "tests/fixtures/session.h"
 
 #include <gtest/gtest.h>
@@ -11,10 +12,7 @@ namespace {
 
 // Plan entry e: a code typed with '*' and '#', its CO group, indexed as the plan screen does.
 void setEntry(int e, const std::string& code, uint8_t group) {
-    std::string packed(8, '\0');
-    const std::vector<uint8_t> digits = nibbles(code);
-    std::copy_n(digits.begin(), std::min<size_t>(digits.size(), 8), packed.begin());
-    set_net_num_pln_data(e, packed);
+    setPlanCode(e, code);
     set_net_num_pln_co_group_num(e, group);
     ASSERT_TRUE(ReindexPlanEntry(e)) << code;
 }
@@ -26,10 +24,7 @@ protected:
     void SetUp() override {
         installBlankImage();
         applyDefaults(0);
-        for (int s = 0; s < kThousandSlots; ++s)
-            write(netIdxNumberMap1, 0, kFreeSlot, s);
-        for (int s = 0; s < kHundredSlots; ++s)
-            write(netIdxNumberMap2, 0, kFreeSlot, s);
+        freePlanIndex();
         setEntry(0, "31**", 3);   // hundred slot 0
         setEntry(1, "2***", 1);   // thousand slot 0
         setEntry(2, "4****", 2);  // thousand slots 1..10, thousands digits 0..9
@@ -108,11 +103,11 @@ TEST_F(NetDssCodeTest, LookUpDialledDigits) {
         int32_t result;
     };
     const Case cases[] = {
-        {"10", 0},                   // begins the station numbers
-        {"1012", function(16, 13)},  // station 1012 is port 13
-        {"71012", function(16, 13)}, // only the last four digits count
-        {"620", function(17, 1)},    // pilot of group 1
-        {"667", function(17, 48)},
+        {"10", 0},                       // begins the station numbers
+        {"1012", flexKeyValue(16, 13)},  // station 1012 is port 13
+        {"71012", flexKeyValue(16, 13)}, // only the last four digits count
+        {"620", flexKeyValue(17, 1)},    // pilot of group 1
+        {"667", flexKeyValue(17, 48)},
         {"501", -1}, // a page zone
         {"2", -1},
         {"1600", -1},
@@ -138,15 +133,15 @@ TEST_F(NetDssCodeTest, PortsOfNetworkedNumbers) {
 
 // The number analysis ends in the networking plan.
 TEST_F(NetDssCodeTest, AnalysisReachesTheNetworkingPlan) {
-    EXPECT_EQ(analyse("3105"), function(181, 0));
-    EXPECT_EQ(analyse("2345"), function(181, 1));
-    EXPECT_EQ(analyse("43456"), function(181, 2));
+    EXPECT_EQ(analyse("3105"), flexKeyValue(181, 0));
+    EXPECT_EQ(analyse("2345"), flexKeyValue(181, 1));
+    EXPECT_EQ(analyse("43456"), flexKeyValue(181, 2));
     EXPECT_EQ(analyse("31"), 0) << "begins a plan entry";
     EXPECT_EQ(analyse("3"), 0);
     EXPECT_EQ(analyse("21999"), -1) << "a number of this node that reaches nothing here";
-    EXPECT_EQ(analyse("21620"), function(17, 1)) << "its tail 620 is a pilot here";
+    EXPECT_EQ(analyse("21620"), flexKeyValue(17, 1)) << "its tail 620 is a pilot here";
     EXPECT_EQ(analyse("3331"), -1) << "longer than the entry";
-    EXPECT_EQ(analyse("333"), function(181, 6));
+    EXPECT_EQ(analyse("333"), flexKeyValue(181, 6));
 
     set_net_num_pln_co_group_num(0, 25);
     EXPECT_EQ(analyse("3105"), -1) << "no CO group of the plan";
@@ -155,4 +150,26 @@ TEST_F(NetDssCodeTest, AnalysisReachesTheNetworkingPlan) {
     EXPECT_EQ(is_net_plan_code_invalid(2, 3, 4, 5, 1, 1), 1);
     EXPECT_EQ(is_net_plan_code_invalid(2, 3, 4, 5, 1, 0), 1);
     EXPECT_EQ(is_net_plan_code_invalid(3, 1, 0xA, 5, 1, 1), 0);
+}
+
+// Membership walks the member slots up to the first empty one; an untyped group has none.
+TEST(GroupMembership, MembersUpToTheFirstEmptySlot) {
+    for (const Edition edition : {Edition::VOZU, Edition::Office}) {
+        SCOPED_TRACE(editionName(edition));
+        ScopedEdition scoped(edition);
+        installBlankImage();
+        const int last = groupMemberCount() - 1; // 31, or 25 in the KAZU editions
+        for (int i = 0; i <= last; ++i)
+            set_grp_member(2, i, static_cast<uint16_t>(i + 1));
+        EXPECT_FALSE(IsGroupMember(2, 5)) << "a group of type 0";
+        set_grp_hunt_type(2, kGrpUcd);
+        EXPECT_TRUE(IsGroupMember(2, 1));
+        EXPECT_TRUE(IsGroupMember(2, static_cast<uint16_t>(last + 1))) << "the last slot";
+        EXPECT_FALSE(IsGroupMember(2, static_cast<uint16_t>(last + 2)));
+        EXPECT_FALSE(IsGroupMember(3, 1)) << "another group";
+        set_grp_member(2, 3, 0);
+        EXPECT_TRUE(IsGroupMember(2, 3));
+        EXPECT_FALSE(IsGroupMember(2, 5)) << "listed after an empty slot";
+        EXPECT_FALSE(IsGroupMember(2, 0));
+    }
 }

@@ -1,7 +1,7 @@
 #include "dbimage/netPlanIndex.h"
-#include "dbimage/digitCodec.h"
 #include "dbimage/netRecord.h"
-#include "tests/dbimage/imageWrites.h"
+#include "tests/fixtures/golden.h"
+#include "tests/fixtures/numbering.h"
 
 #include <gtest/gtest.h>
 
@@ -9,21 +9,6 @@
 #include <vector>
 
 namespace {
-
-// An empty index: every slot free.
-void clearIndex() {
-    for (int s = 0; s < kThousandSlots; ++s)
-        write(netIdxNumberMap1, 0, kFreeSlot, s);
-    for (int s = 0; s < kHundredSlots; ++s)
-        write(netIdxNumberMap2, 0, kFreeSlot, s);
-}
-
-// Stores a plan code typed with '*' and '#' as the entry's 8-byte DigitString.
-void setCode(int entry, const std::string& code) {
-    std::string packed(8, '\0');
-    text_to_digit_string(code, {reinterpret_cast<uint8_t*>(packed.data()), 8}, 16);
-    set_net_num_pln_data(entry, packed);
-}
 
 std::vector<int> slotsOf(int entry, bool thousands) {
     std::vector<int> slots;
@@ -57,7 +42,7 @@ TEST(NetPlanIndex, IndexLiesWhereTheSwitchKeepsIt) {
          "entry 5 shape",
          [] {
              write(netIdxNumberMap2, 0, kFreeSlot, 0);
-             setCode(5, "12*");
+             setPlanCode(5, "12*");
              ReindexPlanEntry(5);
              set_net_num_pln_data(5, std::string(8, '\0'));
          },
@@ -79,7 +64,7 @@ TEST(NetPlanIndex, IndexLiesWhereTheSwitchKeepsIt) {
         {Edition::Office,
          "thousands digits",
          [] {
-             clearIndex();
+             freePlanIndex();
              IndexPlanEntry4(3);
          },
          {{330140, std::vector<uint8_t>(10, 3)},
@@ -90,7 +75,7 @@ TEST(NetPlanIndex, IndexLiesWhereTheSwitchKeepsIt) {
          "pound offset",
          [] {
              write(netIdxNumberMap2, 0, kFreeSlot, 0);
-             setCode(1, "1#2**");
+             setPlanCode(1, "1#2**");
              ReindexPlanEntry(1);
              set_net_num_pln_data(1, std::string(8, '\0'));
          },
@@ -102,7 +87,7 @@ TEST(NetPlanIndex, IndexLiesWhereTheSwitchKeepsIt) {
 TEST(NetPlanIndex, ReindexByWildcardCount) {
     ScopedEdition scoped(Edition::VOZU);
     installBlankImage();
-    clearIndex();
+    freePlanIndex();
     struct Case {
         int entry;
         const char* code;
@@ -123,7 +108,7 @@ TEST(NetPlanIndex, ReindexByWildcardCount) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        setCode(c.entry, c.code);
+        setPlanCode(c.entry, c.code);
         EXPECT_EQ(ReindexPlanEntry(c.entry), c.result);
         EXPECT_EQ(shapeOf(c.entry), c.shape);
         EXPECT_EQ(slotsOf(c.entry, false), c.hundreds);
@@ -136,7 +121,7 @@ TEST(NetPlanIndex, ReindexByWildcardCount) {
     UnindexPlanEntry(0);
     EXPECT_EQ(ReindexPlanEntry(3), true);
     EXPECT_EQ(slotsOf(3, false), std::vector<int>{0});
-    setCode(3, "");
+    setPlanCode(3, "");
     EXPECT_TRUE(ReindexPlanEntry(3));
     EXPECT_TRUE(slotsOf(3, false).empty());
     EXPECT_EQ(shapeOf(3), (Shape{0, 0, 0}));
@@ -148,13 +133,13 @@ TEST(NetPlanIndex, ReindexByWildcardCount) {
 TEST(NetPlanIndex, FourWildcardsNeedTenFreeSlots) {
     ScopedEdition scoped(Edition::VOZU);
     installBlankImage();
-    clearIndex();
+    freePlanIndex();
     // Slots 1, 3 and 12..48 taken: 0, 2 and 4..11 are free.
     for (int s : {1, 3})
         write(netIdxNumberMap1, 0, 40, s);
     for (int s = 12; s < kThousandSlots; ++s)
         write(netIdxNumberMap1, 0, 41, s);
-    setCode(9, "5****");
+    setPlanCode(9, "5****");
     ASSERT_TRUE(ReindexPlanEntry(9));
     EXPECT_EQ(slotsOf(9, true), (std::vector<int>{0, 2, 4, 5, 6, 7, 8, 9, 10, 11}));
     EXPECT_EQ(NumberMap4(2), 1);
@@ -163,7 +148,7 @@ TEST(NetPlanIndex, FourWildcardsNeedTenFreeSlots) {
     // Nine free slots: nothing taken, the shape already stored.
     UnindexPlanEntry(9);
     write(netIdxNumberMap1, 0, 41, 11);
-    setCode(10, "6****");
+    setPlanCode(10, "6****");
     EXPECT_FALSE(ReindexPlanEntry(10));
     EXPECT_TRUE(slotsOf(10, true).empty());
     EXPECT_EQ(shapeOf(10), (Shape{1, 4, 0}));
@@ -171,7 +156,7 @@ TEST(NetPlanIndex, FourWildcardsNeedTenFreeSlots) {
     // A full hundred map refuses an entry of at most two wildcards.
     for (int s = 0; s < kHundredSlots; ++s)
         write(netIdxNumberMap2, 0, 50, s);
-    setCode(11, "7*");
+    setPlanCode(11, "7*");
     EXPECT_FALSE(ReindexPlanEntry(11));
     EXPECT_EQ(shapeOf(11), (Shape{1, 1, 0}));
 }

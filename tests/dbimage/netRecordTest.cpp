@@ -1,5 +1,5 @@
 #include "dbimage/netRecord.h"
-#include "tests/dbimage/imageWrites.h"
+#include "tests/fixtures/golden.h"
 
 #include <gtest/gtest.h>
 

@@ -1,28 +1,16 @@
-#include "dbimage/dbImage.h"
 #include "dbimage/netRecord.h"
 #include "dbimage/numberingTables.h"
 #include "dbimage/protStationRecord.h"
 #include "dbimage/stationRecord.h"
 #include "dbimage/systemRecord.h"
 #include "dbimage/systemTables.h"
-#include "tests/fixtures/memoryImage.h"
-#include "tests/fixtures/session.h"
+#include "tests/fixtures/golden.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <vector>
-
 // Each accessor the numbering uses writes its word where the switch keeps it, big-endian.
 TEST(NumberingRows, GoldenOffsets) {
-    struct Case {
-        Edition edition;
-        const char* what;
-        std::function<void()> write;
-        size_t offset; // absolute
-        std::vector<uint8_t> bytes;
-    };
-    const Case cases[] = {
+    const ImageWrite cases[] = {
         {Edition::VOZU,
          "station number",
          [] { set_stn_logical_no(3, 0x1234); },
@@ -148,15 +136,7 @@ TEST(NumberingRows, GoldenOffsets) {
          0x4F970 + 228 + 71 * 40 + 20,
          {0x12, 0x34}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(editionName(c.edition)) + " " + c.what);
-        ScopedEdition scoped(c.edition);
-        installBlankImage();
-        c.write();
-        const uint8_t* image = dbImage().data.get();
-        EXPECT_EQ(std::vector<uint8_t>(image + c.offset, image + c.offset + c.bytes.size()),
-                  c.bytes);
-    }
+    expectImageWrites(cases);
 }
 
 TEST(NumberingRows, AbsentAndRefusedFields) {

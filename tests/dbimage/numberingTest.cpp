@@ -6,8 +6,8 @@
 #include "dbimage/protStationRecord.h"
 #include "dbimage/stationRecord.h"
 #include "dbimage/systemRecord.h"
-#include "tests/dbimage/numberingSetup.h"
 #include "tests/fixtures/memoryImage.h"
+#include "tests/fixtures/numbering.h"
 #include "tests/fixtures/session.h"
 
 #include <gtest/gtest.h>
@@ -183,22 +183,22 @@ TEST(Numbering, AnalyseDialledNumberOverThePlan) {
     const Case cases[] = {
         {"1", 0},
         {"10", 0},
-        {"1000", function(16, 1)},
-        {"1234", function(16, 3)},
-        {"501", function(68, 1)},
-        {"535", function(68, 35)},
-        {"601", function(118, 1)},
-        {"621", function(17, 2)},
-        {"801", function(20, 402)},
-        {"8930", function(139, 30)},
-        {"0", function(57, 1)},
-        {"7", function(51, 0)},
-        {"543", function(68, 36)},
-        {"549", function(68, 41)},
-        {"8*", function(18, 913)},
-        {"*0", function(57, 49)},
-        {"#*7", function(107, 7)},
-        {"558", function(21, 65535)},
+        {"1000", flexKeyValue(16, 1)},
+        {"1234", flexKeyValue(16, 3)},
+        {"501", flexKeyValue(68, 1)},
+        {"535", flexKeyValue(68, 35)},
+        {"601", flexKeyValue(118, 1)},
+        {"621", flexKeyValue(17, 2)},
+        {"801", flexKeyValue(20, 402)},
+        {"8930", flexKeyValue(139, 30)},
+        {"0", flexKeyValue(57, 1)},
+        {"7", flexKeyValue(51, 0)},
+        {"543", flexKeyValue(68, 36)},
+        {"549", flexKeyValue(68, 41)},
+        {"8*", flexKeyValue(18, 913)},
+        {"*0", flexKeyValue(57, 49)},
+        {"#*7", flexKeyValue(107, 7)},
+        {"558", flexKeyValue(21, 65535)},
         {"3", -1},
         {"FFFF", -1}, // never the unnumbered port 600
         {"", -1},
@@ -214,14 +214,21 @@ TEST(Numbering, FixedFeaturesFollowEachEditionsPagingAndCoLines) {
         int32_t result;
     };
     const Case cases[] = {
-        {Edition::RIZO, "8*", function(18, 713)},   {Edition::RIZO, "543", function(68, 36)},
-        {Edition::MUZO, "543", function(68, 16)},   {Edition::MUZO, "549", function(68, 21)},
-        {Edition::MUZO, "8*", function(18, 553)},   {Edition::MUZO, "#*6", function(107, 6)},
-        {Edition::MUZO, "*8", function(144, 1)},    {Edition::MUZO, "801", function(20, 42)},
-        {Edition::Office, "543", function(68, 11)}, {Edition::Office, "545", function(68, 12)},
-        {Edition::Office, "549", function(68, 13)}, {Edition::Office, "8*", function(18, 529)},
-        {Edition::Office, "#*2", function(107, 2)}, {Edition::OKAZU, "*9", function(144, 0)},
-        {Edition::Office, "10", function(16, 1)},
+        {Edition::RIZO, "8*", flexKeyValue(18, 713)},
+        {Edition::RIZO, "543", flexKeyValue(68, 36)},
+        {Edition::MUZO, "543", flexKeyValue(68, 16)},
+        {Edition::MUZO, "549", flexKeyValue(68, 21)},
+        {Edition::MUZO, "8*", flexKeyValue(18, 553)},
+        {Edition::MUZO, "#*6", flexKeyValue(107, 6)},
+        {Edition::MUZO, "*8", flexKeyValue(144, 1)},
+        {Edition::MUZO, "801", flexKeyValue(20, 42)},
+        {Edition::Office, "543", flexKeyValue(68, 11)},
+        {Edition::Office, "545", flexKeyValue(68, 12)},
+        {Edition::Office, "549", flexKeyValue(68, 13)},
+        {Edition::Office, "8*", flexKeyValue(18, 529)},
+        {Edition::Office, "#*2", flexKeyValue(107, 2)},
+        {Edition::OKAZU, "*9", flexKeyValue(144, 0)},
+        {Edition::Office, "10", flexKeyValue(16, 1)},
     };
     for (Edition edition : kAll) {
         ScopedEdition scoped(edition);

@@ -115,7 +115,7 @@ TEST(ProtStationRecord, GoldenOffsetsReadAfterALoad) {
 TEST(ProtStationRecord, GoldenOffsetsOfTheSetters) {
     const size_t v = 0x830B0 + 3 * 618;
     const size_t m = 0x16520 + 3 * 676;
-    checkGoldenWrites({
+    expectImageWrites({
         {Edition::VOZU,
          "off-premise type",
          [] {

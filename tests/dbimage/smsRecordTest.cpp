@@ -1,12 +1,12 @@
 #include "dbimage/smsRecord.h"
-#include "tests/dbimage/systemRecordFixture.h"
+#include "tests/fixtures/golden.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 TEST(SmsRecord, GoldenOffsetsAfterTheCoLineExtensions) {
-    const GoldenWrite cases[] = {
+    const ImageWrite cases[] = {
         {Edition::VOZU,
          "centre CLI",
          [] { set_sys2_sms_centre_number(1, "\x12\x34\x50"); },
@@ -33,7 +33,7 @@ TEST(SmsRecord, GoldenOffsetsAfterTheCoLineExtensions) {
          0xA374A + 35,
          {'A', 'B', 0, 0, 0, 0, 0, 0, 0, 0}},
     };
-    expectGoldenWrites(cases);
+    expectImageWrites(cases);
 }
 
 TEST(SmsRecord, FixedWidthFieldsAndRefusedSlots) {

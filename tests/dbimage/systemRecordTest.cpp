@@ -1,7 +1,7 @@
 #include "dbimage/systemRecord.h"
 #include "dbimage/byteOrder.h"
 #include "dbimage/dbFile.h"
-#include "tests/dbimage/systemRecordFixture.h"
+#include "tests/fixtures/golden.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <numeric>
 
 TEST(SystemRecord, GoldenOffsetsOfEveryEdition) {
-    const GoldenWrite cases[] = {
+    const ImageWrite cases[] = {
         {Edition::VOZU, "site name", [] { set_sys_site_name("SITE"); }, 0x7214A,
          textBytes("SITE", 24)},
         {Edition::VOZU, "admin password", [] { set_sys_admin_password("1234"); }, 0x720B0 + 275,
@@ -78,7 +78,7 @@ TEST(SystemRecord, GoldenOffsetsOfEveryEdition) {
          0x2D5C + 138 + 20,
          {0x00, 0x10}},
     };
-    expectGoldenWrites(cases);
+    expectImageWrites(cases);
 }
 
 TEST(SystemRecord, NibbleFieldsKeepTheSwitchsBitOrder) {
@@ -204,11 +204,11 @@ TEST(SystemRecord, NetworkTimeRaisesTheProtectedFlagInTheReferenceEditionOnly) {
         EXPECT_EQ(dbImage().data[0xF00C2], 0x80);
         EXPECT_EQ(get_sys_network_time_date(), 0);
     }
-    const GoldenWrite others[] = {
+    const ImageWrite others[] = {
         {Edition::MUZO, "time flag", [] { set_sys_network_time_date(1); }, 0x85BC + 2, {0x10}},
         {Edition::RIZO, "time flag", [] { set_sys_network_time_date(1); }, 0x270B0 + 2, {0x10}},
     };
-    expectGoldenWrites(others);
+    expectImageWrites(others);
 }
 
 TEST(SystemRecord, IndexAndValueRefusals) {

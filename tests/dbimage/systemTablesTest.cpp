@@ -1,65 +1,105 @@
 #include "dbimage/systemTables.h"
 #include "dbimage/extensionTables.h"
 #include "dbimage/lcrTable.h"
-#include "tests/dbimage/systemTablesFixture.h"
+#include "tests/fixtures/digitStrings.h"
+#include "tests/fixtures/golden.h"
 #include "tests/fixtures/memoryImage.h"
 #include "tests/fixtures/session.h"
 
 #include <gtest/gtest.h>
 
 TEST(SystemTables, GoldenOffsetsOfTheReferenceEdition) {
-    const GoldenCase cases[] = {
-        {"Slot_cfg slot 5 board id", Edition::VOZU, [] { set_tbl_slot_board_id(5, 0x42); },
-         bytesAt(0x730A5 + 11 * 5 + 1, {0x42})},
-        {"Slot_cfg slot 54 type", Edition::VOZU, [] { set_tbl_slot_type(54, 4); },
-         bytesAt(0x730A5 + 11 * 54, {4})},
-        {"Lcr_ldt entry 3 digits", Edition::VOZU,
+    const ImageWrite cases[] = {
+        {Edition::VOZU,
+         "Slot_cfg slot 5 board id",
+         [] { set_tbl_slot_board_id(5, 0x42); },
+         0x730A5 + 11 * 5 + 1,
+         {0x42}},
+        {Edition::VOZU,
+         "Slot_cfg slot 54 type",
+         [] { set_tbl_slot_type(54, 4); },
+         0x730A5 + 11 * 54,
+         {4}},
+        {Edition::VOZU,
+         "Lcr_ldt entry 3 digits",
          [] { set_tbl_lcr_ldt_digits(3, digits("1234", 6)); },
-         bytesAt(0x737AD + 17 * 3, {0x12, 0x34})},
-        {"Lcr_ldt work entry type", Edition::VOZU, [] { set_tbl_lcr_ldt_type(250, 2); },
-         bytesAt(0x737AD + 17 * 250 + 7, {2})},
-        {"Lcr_dmt entry 2 CO group", Edition::VOZU, [] { set_tbl_lcr_dmt_co_group(2, 0x1234); },
-         bytesAt(0x74858 + 20 * 2 + 17, {0x12, 0x34})},
-        {"Did_conv_table entry 1 night ring mode, unswapped", Edition::VOZU,
+         0x737AD + 17 * 3,
+         {0x12, 0x34}},
+        {Edition::VOZU,
+         "Lcr_ldt work entry type",
+         [] { set_tbl_lcr_ldt_type(250, 2); },
+         0x737AD + 17 * 250 + 7,
+         {2}},
+        {Edition::VOZU,
+         "Lcr_dmt entry 2 CO group",
+         [] { set_tbl_lcr_dmt_co_group(2, 0x1234); },
+         0x74858 + 20 * 2 + 17,
+         {0x12, 0x34}},
+        {Edition::VOZU,
+         "Did_conv_table entry 1 night ring mode, unswapped",
          [] { set_tbl_did_conv_ring_mode(1, 1, 0x11223344); },
-         bytesAt(0x7658F + 26 + 17, {0x44, 0x33, 0x22, 0x11})},
-        {"Msn_tbl entry 2 DID index", Edition::VOZU, [] { set_tbl_msn_did_index(2, 999); },
-         bytesAt(0x7CB21 + 15 * 2 + 10, {0x03, 0xE7})},
-        {"Reroute DID entry 1, three bytes unswapped", Edition::VOZU,
+         0x7658F + 26 + 17,
+         {0x44, 0x33, 0x22, 0x11}},
+        {Edition::VOZU,
+         "Msn_tbl entry 2 DID index",
+         [] { set_tbl_msn_did_index(2, 999); },
+         0x7CB21 + 15 * 2 + 10,
+         {0x03, 0xE7}},
+        {Edition::VOZU,
+         "Reroute DID entry 1, three bytes unswapped",
          [] { set_tbl_reroute_did(1, 0xFFABCDEF); },
-         bytesAt(0x730B0 + 54916 + 3, {0xEF, 0xCD, 0xAB})},
+         0x730B0 + 54916 + 3,
+         {0xEF, 0xCD, 0xAB}},
     };
-    for (const GoldenCase& c : cases)
-        checkGolden(c);
+    expectImageWrites(cases);
 }
 
 TEST(SystemTables, GoldenOffsetsOfTheOtherEditions) {
-    const GoldenCase cases[] = {
-        {"Lcr_dmt entry 1 alternative", Edition::RIZO, [] { set_tbl_lcr_dmt_alt_index(1, 7); },
-         bytesAt(0x280B0 + 5759 + 20 + 19, {7})},
-        {"Msn_tbl entry 3 sub number", Edition::RIZO, [] { set_tbl_msn_sub_number(3, 9); },
-         bytesAt(0x280B0 + 38268 + 15 * 3 + 12, {9})},
-        {"Slot_cfg slot 3 station devices after the pad byte",
-         Edition::MUZO,
+    const ImageWrite cases[] = {
+        {Edition::RIZO,
+         "Lcr_dmt entry 1 alternative",
+         [] { set_tbl_lcr_dmt_alt_index(1, 7); },
+         0x280B0 + 5759 + 20 + 19,
+         {7}},
+        {Edition::RIZO,
+         "Msn_tbl entry 3 sub number",
+         [] { set_tbl_msn_sub_number(3, 9); },
+         0x280B0 + 38268 + 15 * 3 + 12,
+         {9}},
+        {Edition::MUZO,
+         "Slot_cfg slot 3 station devices after the pad byte",
          [] {
              set_tbl_slot_board_id(3, 1);
              set_tbl_slot_stn_devices(3, 16);
          },
-         {{0x8920 + 24 + 1, 1}, {0x8920 + 24 + 5, 16}}},
-        {"Lcr_ldt entry 2 check password", Edition::MUZO,
-         [] { set_tbl_lcr_ldt_check_password(2, 1); }, bytesAt(0x8920 + 1340 + 18 * 2 + 7, {0x80})},
-        {"Author_code row 1", Edition::Office, [] { set_tbl_author_code5(1, digits("12345", 3)); },
-         bytesAt(0x2E64 + 8057, {0x12, 0x34, 0x50})},
-        {"Spd_zone_table zone 1 end station", Edition::Office,
-         [] { set_tbl_spd_zone_end_stn(1, 0x0102); }, bytesAt(0x2E64 + 44704 + 10 + 6, {1, 2})},
-        {"Author_code row 2", Edition::OKAZU, [] { set_tbl_author_code5(2, digits("99", 3)); },
-         bytesAt(0x30B8 + 8056 + 3, {0x99})},
-        {"Reroute DID entry 1, four bytes unswapped", Edition::OKAZU,
+         {{0x8920 + 24 + 1, {1}}, {0x8920 + 24 + 5, {16}}}},
+        {Edition::MUZO,
+         "Lcr_ldt entry 2 check password",
+         [] { set_tbl_lcr_ldt_check_password(2, 1); },
+         0x8920 + 1340 + 18 * 2 + 7,
+         {0x80}},
+        {Edition::Office,
+         "Author_code row 1",
+         [] { set_tbl_author_code5(1, digits("12345", 3)); },
+         0x2E64 + 8057,
+         {0x12, 0x34, 0x50}},
+        {Edition::Office,
+         "Spd_zone_table zone 1 end station",
+         [] { set_tbl_spd_zone_end_stn(1, 0x0102); },
+         0x2E64 + 44704 + 10 + 6,
+         {1, 2}},
+        {Edition::OKAZU,
+         "Author_code row 2",
+         [] { set_tbl_author_code5(2, digits("99", 3)); },
+         0x30B8 + 8056 + 3,
+         {0x99}},
+        {Edition::OKAZU,
+         "Reroute DID entry 1, four bytes unswapped",
          [] { set_tbl_reroute_did(1, 0x44332211); },
-         bytesAt(0x30B8 + 50010 + 4, {0x11, 0x22, 0x33, 0x44})},
+         0x30B8 + 50010 + 4,
+         {0x11, 0x22, 0x33, 0x44}},
     };
-    for (const GoldenCase& c : cases)
-        checkGolden(c);
+    expectImageWrites(cases);
 }
 
 TEST(SystemTables, CodeListsRefuseAnyEqualCodeTheEntryItselfIncluded) {
@@ -217,7 +257,7 @@ TEST(SystemTables, RangeRulesOfTheAccessors) {
     // The fourth ACO gain lives among the reserved bytes; values above 63 read 0.
     Bytes before = imageBytes();
     EXPECT_TRUE(set_tbl_long_aco_gain(3, 64));
-    EXPECT_EQ(changedBytes(before), bytesAt(0x730B0 + 45052 + 5, {64}));
+    expectImageChanges(before, {{0x730B0 + 45052 + 5, {64}}});
     EXPECT_EQ(get_tbl_long_aco_gain(3), 0);
     set_tbl_long_aco_gain(5, 63);
     EXPECT_EQ(get_tbl_long_aco_gain(3), 63);
@@ -229,7 +269,7 @@ TEST(SystemTables, RangeRulesOfTheAccessors) {
     set_tbl_weekly_night_start(0, 1, 0, 0x0800);
     EXPECT_TRUE(changedBytes(before).empty());
     set_tbl_weekly_weekend_start(2, 1, 6, 1730);
-    EXPECT_EQ(changedBytes(before), bytesAt(0x730B0 + 44338 + 44 + 6 * 6 + 4, {0x06, 0xC2}));
+    expectImageChanges(before, {{0x730B0 + 44338 + 44 + 6 * 6 + 4, {0x06, 0xC2}}});
     EXPECT_EQ(get_tbl_weekly_weekend_start(2, 1, 6), 1730);
 
     EXPECT_EQ(get_tbl_ccr_dest_type(71, 0), 0);
@@ -254,8 +294,7 @@ TEST(SystemTables, ColpTableHoldsFiftyEntries) {
     installBlankImage();
     const Bytes before = imageBytes();
     set_tbl_colp_number(49, digits("1234567890", 5));
-    EXPECT_EQ(changedBytes(before),
-              bytesAt(0x730B0 + 43535 + 5 * 49, {0x12, 0x34, 0x56, 0x78, 0x9A}));
+    expectImageChanges(before, {{0x730B0 + 43535 + 5 * 49, {0x12, 0x34, 0x56, 0x78, 0x9A}}});
     set_tbl_colp_number(50, digits("1", 5));
     set_tbl_colp_number(250, digits("1", 5));
     EXPECT_EQ(changedBytes(before).size(), 5u) << "entries 50 and above are refused";
