@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -322,6 +323,9 @@ QWidget* TmainForm::buildMenuPages() {
                     style->standardIcon(QStyle::SP_FileDialogContentsView)};
     TreeView1->setImages(&m_treeImages);
     addDesignMenuNodes(TreeView1);
+    // Long node texts scroll sideways instead of being cut short.
+    TreeView1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    TreeView1->header()->setStretchLastSection(false);
     TreeView1->onDblClick([this] { TreeView1DblClick(); });
     menuLayout->addWidget(TreeView1);
 
