@@ -6,6 +6,8 @@
 #include "shell/mainForm.h"
 #include "shell/screenOpening.h"
 
+#include <iterator>
+
 namespace {
 
 using K = MenuKind;
@@ -132,6 +134,9 @@ constexpr GroupMenus kGroupMenus[] = {
 };
 // clang-format on
 
+static_assert(std::size(kGroupMenus) == static_cast<size_t>(MenuGroup::Hotel) + 1,
+              "one row per menu group, in the order of MenuGroup");
+
 constexpr int kNotLoadedSlot = 42;
 const QString kNotLoadedEnglish =
     QStringLiteral("Data file is not loaded. Load data file to memory.");
@@ -148,8 +153,6 @@ bool isDirect(MenuKind kind) {
 }
 
 } // namespace
-
-std::span<const ScreenMenuRow> screenMenuRows() { return kMenus; }
 
 void buildScreenMenus(TmainForm* form, PopupMenu* viewMenu) {
     for (const GroupMenus& group : kGroupMenus)

@@ -5,7 +5,6 @@
 #include <QString>
 
 #include <array>
-#include <span>
 
 class PopupMenu;
 class TmainForm;
@@ -48,8 +47,6 @@ struct ScreenMenuRow {
     const char* form;     // the form of the direct kinds
     EditionSet inert = 0; // editions where the handler does nothing but its own hotel test
 };
-
-std::span<const ScreenMenuRow> screenMenuRows();
 
 // Creates the screen menus' items in the main window's group drop-downs and View submenus and binds
 // them and the screen tool buttons to their handlers.

@@ -150,14 +150,6 @@ const ScreenRow* screenRowOf(int code, Edition edition) {
 
 const ScreenRow* screenRowOf(int code) { return screenRowOf(code, activeEdition()); }
 
-const ScreenRow* screenRowOfForm(const QString& formName) {
-    for (const ScreenRow& row : kScreens)
-        if (row.formName && formName == QLatin1String(row.formName) &&
-            inEditions(row.editions, activeEdition()))
-            return &row;
-    return nullptr;
-}
-
 int ScreenCodeOfFormName(const QString& formName) {
     // "Fgg_nn": the group's two digits, an underscore, the screen number.
     if (formName.size() < 5 || formName[0] != QLatin1Char('F') || formName[3] != QLatin1Char('_'))

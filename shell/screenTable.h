@@ -49,8 +49,6 @@ std::span<const GateRule> gateRules();
 // The row of a code in the active edition; nullptr when it has none.
 const ScreenRow* screenRowOf(int code);
 const ScreenRow* screenRowOf(int code, Edition edition);
-// The row of a form name in the active edition; nullptr when it has none.
-const ScreenRow* screenRowOfForm(const QString& formName);
 
 // The ScreenCode of a form name "Fgg_nn": the group in decimal followed by the screen number
 // ("F02_04" 204, "F01_102" 1102, "F12_301" 12301); 0 for a name of another shape.
