@@ -1,3 +1,7 @@
+#include "builds/screenList.h"
 #include "shell/programEntry.h"
 
-int main(int argc, char** argv) { return runEdition(argc, argv, Edition::OKAZU); }
+int main(int argc, char** argv) {
+    registerScreens();
+    return runEdition(argc, argv, Edition::OKAZU);
+}

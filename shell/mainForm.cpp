@@ -15,11 +15,18 @@
 #include "platform/views.h"
 #include "shell/aboutBox.h"
 #include "shell/language.h"
+#include "shell/menuTree.h"
 #include "shell/optionForm.h"
+#include "shell/pgmLookup.h"
+#include "shell/screenMenus.h"
+#include "shell/screenOpening.h"
 #include "shell/settingsFile.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QStyle>
 #include <QVBoxLayout>
 
 TmainForm* mainForm = nullptr;
@@ -27,6 +34,10 @@ TmainForm* mainForm = nullptr;
 namespace {
 
 const QString kDbListFormName = QStringLiteral("dblistForm");
+// The network whose DB files take the operator's own menu file.
+constexpr uint16_t kOperatorNation = 0xB61F;
+constexpr int kNotLoadedSlot = 42;
+constexpr int kEnterKey = 13;
 
 QString fromStd(const std::string& text) { return QString::fromStdString(text); }
 std::filesystem::path toPath(const QString& path) { return path.toStdString(); }
@@ -192,11 +203,6 @@ void TmainForm::buildToolBars(QLayout* page) {
         ->onClick([this] { CloseAllChildWindow1Click(); });
 
     auto* view = add<PopupMenu>(nullptr, QStringLiteral("ViewPopupMenu"));
-    ViewStatusArea1 = view->addItem(QStringLiteral("ViewStatusArea1"),
-                                    QStringLiteral("&View Status Information"));
-    ViewStatusArea1->setCheckable(true);
-    ViewStatusArea1->setChecked(true);
-    ViewStatusArea1->onClick([this] { ViewStatusArea1Click(); });
 
     auto* help = add<PopupMenu>(nullptr, QStringLiteral("PopupMenu2"));
     help->addItem(QStringLiteral("Help1"), QStringLiteral("&Help"));
@@ -247,6 +253,14 @@ void TmainForm::buildToolBars(QLayout* page) {
         ExitBtnClick();
     });
     ToolBar2->hide();
+
+    // The screen menus: each group's drop-down and its View submenu, then the status item.
+    buildScreenMenus(this, view);
+    ViewStatusArea1 = view->addItem(QStringLiteral("ViewStatusArea1"),
+                                    QStringLiteral("&View Status Information"));
+    ViewStatusArea1->setCheckable(true);
+    ViewStatusArea1->setChecked(true);
+    ViewStatusArea1->onClick([this] { ViewStatusArea1Click(); });
 
     ToolBar4 = add<ToolBar>(bars, QStringLiteral("ToolBar4"));
     ToolBar4->addButton(QStringLiteral("LoadFile_"), QStringLiteral("&Load File"))->onClick([this] {
@@ -303,6 +317,16 @@ QWidget* TmainForm::buildMenuPages() {
     auto* menuLayout = new QVBoxLayout(menuPage);
     menuLayout->setContentsMargins(2, 2, 2, 2);
     TreeView1 = new TreeView(menuPage, QStringLiteral("TreeView1"));
+    QStyle* style = QApplication::style();
+    m_treeImages = {style->standardIcon(QStyle::SP_DirClosedIcon),
+                    style->standardIcon(QStyle::SP_FileIcon),
+                    style->standardIcon(QStyle::SP_FileDialogContentsView)};
+    TreeView1->setImages(&m_treeImages);
+    addDesignMenuNodes(TreeView1);
+    // Long node texts scroll sideways instead of being cut short.
+    TreeView1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    TreeView1->header()->setStretchLastSection(false);
+    TreeView1->onDblClick([this] { TreeView1DblClick(); });
     menuLayout->addWidget(TreeView1);
 
     TabSheet* searchPage =
@@ -310,16 +334,23 @@ QWidget* TmainForm::buildMenuPages() {
     auto* searchLayout = new QVBoxLayout(searchPage);
     searchLayout->setContentsMargins(2, 2, 2, 2);
     auto* pgmRow = new QHBoxLayout;
-    pgmRow->addWidget(new Label(searchPage, QString(), QStringLiteral("PGM")));
+    pgmRow->addWidget(new Label(searchPage, QString(), QStringLiteral("PGM No.")));
     PGMNoEdit = new Edit(searchPage, QStringLiteral("PGMNoEdit"));
     PGMNoEdit->setMaxLength(3);
     PGMNoEdit->setMaximumWidth(60);
+    PGMNoEdit->onKeyDown([this](int& key) { PGMNoEditKeyDown(key); });
     pgmRow->addWidget(PGMNoEdit);
     pgmRow->addStretch(1);
     searchLayout->addLayout(pgmRow);
+    auto* searchRow = new QHBoxLayout;
+    searchRow->addWidget(new Label(searchPage, QString(), QStringLiteral("Search")));
     Edit1 = new Edit(searchPage, QStringLiteral("Edit1"));
-    searchLayout->addWidget(Edit1);
+    Edit1->onChange([this] { Edit1Change(); });
+    searchRow->addWidget(Edit1, 1);
+    searchLayout->addLayout(searchRow);
     ListBox1 = new ListBox(searchPage, QStringLiteral("ListBox1"));
+    ListBox1->onDblClick([this] { ListBox1DblClick(); });
+    ListBox1->onKeyDown([this](int& key) { ListBox1KeyDown(key); });
     searchLayout->addWidget(ListBox1, 1);
     return PageControl1;
 }
@@ -360,6 +391,50 @@ void TmainForm::FormCreate() {
     if (LanguageIndex == 1) setFont(hangulFont(9));
     setCatalogueCaptions();
     ModelKind = activeProfile().modelKind;
+    reloadMenuTree(false);
+}
+
+void TmainForm::reloadMenuTree(bool operatorFile) {
+    const QString launcherPath =
+        settingsFile().readString(kMainSection, QStringLiteral("launcherpath"), QString());
+    const std::filesystem::path folder = launcherPath.isEmpty() ? StartupDir : toPath(launcherPath);
+    const BuildProfile& profile = activeProfile();
+    // A menu file that cannot be read is shown in the exception box; the tree keeps its nodes.
+    dispatch([&] {
+        LoadMenuTree(TreeView1,
+                     folder / (operatorFile ? profile.operatorMenuFile : profile.menuFile));
+    });
+}
+
+void TmainForm::TreeView1DblClick() {
+    TreeNode* node = TreeView1->selectedNode();
+    if (!node) return;
+    // Disabled and enabled again, as the tree gives up the double click before the screen opens.
+    TreeView1->setEnabled(false);
+    TreeView1->setEnabled(true);
+    OpenScreenByCode(node->code(), node->text());
+}
+
+void TmainForm::Edit1Change() { FillSearchList(TreeView1, Edit1->text(), ListBox1); }
+
+void TmainForm::ListBox1DblClick() {
+    if (!DbLoaded()) {
+        dialogs().messageBox(catalogue(kNotLoadedSlot));
+        return;
+    }
+    for (int i = 0; i < ListBox1->itemCount(); ++i)
+        if (ListBox1->selected(i)) {
+            OpenScreenByCaption(TreeView1, ListBox1->item(i));
+            return;
+        }
+}
+
+void TmainForm::ListBox1KeyDown(int& key) {
+    if (key == kEnterKey) ListBox1DblClick();
+}
+
+void TmainForm::PGMNoEditKeyDown(int& key) {
+    if (key == kEnterKey) PgmNumberEntered(PGMNoEdit);
 }
 
 void TmainForm::setCatalogueCaptions() {
@@ -459,6 +534,7 @@ bool TmainForm::LoadDbFile(const QString& path) {
     }
     if (!loadDbFile(toPath(chosen), reporter())) return false;
     showLoadedFile(chosen);
+    reloadMenuTree(get_sys_nation_code() == kOperatorNation);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "dbimage/dbReporter.h"
 #include "platform/form.h"
+#include "platform/views.h"
 #include "shell/messageLog.h"
 
 #include <filesystem>
@@ -61,6 +62,12 @@ public:
     void SavetoFile1Click();
     void CloseAllChildWindow1Click();
     void ShowSafGainMenuItem();
+    // The menu tree and the "Search" page.
+    void TreeView1DblClick();
+    void Edit1Change();
+    void ListBox1DblClick();
+    void ListBox1KeyDown(int& key);
+    void PGMNoEditKeyDown(int& key);
 
     // Loads a DB file; "-" asks for it with the open dialog. Shows what its header says.
     bool LoadDbFile(const QString& path);
@@ -104,10 +111,14 @@ private:
     // The panels, labels and title of the file just loaded.
     void showLoadedFile(const QString& path);
     bool hotelTitles() const;
+    // Rebuilds the menu tree from the menu file in the launcher's folder (or the start-up
+    // folder); the operator network's own file when operatorFile is set.
+    void reloadMenuTree(bool operatorFile);
     // Writes the image back to the file it came from at exit; false keeps the program open.
     bool saveAtExit();
 
     MdiArea* m_clientArea;
+    ImageList m_treeImages;
     MessageLog m_log;
     std::unique_ptr<Reporter> m_reporter;
 };

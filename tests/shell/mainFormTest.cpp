@@ -117,6 +117,7 @@ TEST(MainWindow, RendersInEnglishAndKorean) {
         std::copy(site, site + sizeof site - 1, image.begin() + 0x7214A);
         const QString path = shell.putFile("HOTEL.USR", image);
         ASSERT_TRUE(shell.main->LoadDbFile(path));
+        shell.main->TreeView1->nodes()[5]->setExpanded(true); // the screens of "Station"
         const QString picture =
             QCoreApplication::applicationDirPath() + "/main-window-" + language + ".png";
         EXPECT_TRUE(saveFormPicture(shell.main, picture));

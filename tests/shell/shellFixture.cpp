@@ -11,12 +11,20 @@
 
 #include <fstream>
 
+std::filesystem::path menuFileSource(const std::string& name) {
+    // The menu files the program ships, beside this test's sources in the tree.
+    return std::filesystem::path(__FILE__).parent_path() / "../../builds/menus" / name;
+}
+
 TestShell::TestShell(Edition edition, const std::string& settings)
     : m_edition(edition), m_previousFolder(currentFolder()) {
     const std::filesystem::path ini = m_dir / "program.INI";
     std::ofstream(ini) << "[Main]\r\n" << settings;
     setSettingsFilePath(ini);
     setCurrentFolder(m_dir.path());
+    const BuildProfile& profile = profileOf(edition);
+    for (const char* menu : {profile.menuFile, profile.operatorMenuFile})
+        std::filesystem::copy_file(menuFileSource(menu), m_dir / menu);
     main = createForm<TmainForm>(nullptr);
     about = createForm<TAboutBox>(nullptr);
     options = createForm<ToptionForm>(nullptr);

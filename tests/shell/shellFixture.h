@@ -15,9 +15,12 @@ class TAboutBox;
 class TmainForm;
 class ToptionForm;
 
+// The path of a menu file the program ships ("MenuList.txt").
+std::filesystem::path menuFileSource(const std::string& name);
+
 // The program's three windows of one edition, created as the program entry creates them, over a
-// settings file (section "Main" holding the given lines) and a current folder of their own. The
-// main window is shown.
+// settings file (section "Main" holding the given lines) and a current folder of their own that
+// holds the edition's menu files. The main window is shown.
 class TestShell {
 public:
     explicit TestShell(Edition edition = Edition::VOZU, const std::string& settings = {});
