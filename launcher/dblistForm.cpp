@@ -17,11 +17,6 @@ namespace {
 
 constexpr int kSizeColumn = 0; // the sub-item holding the size
 
-bool isDbFileName(const std::filesystem::path& name) {
-    return QString::fromStdString(name.extension().string())
-               .compare(QStringLiteral(".USR"), Qt::CaseInsensitive) == 0;
-}
-
 bool isRegularFile(const std::filesystem::path& path) {
     std::error_code error;
     return std::filesystem::is_regular_file(path, error);
@@ -117,17 +112,8 @@ void TdblistForm::FormShow() {
 
 void TdblistForm::ListDbFiles() {
     ListView->clear();
-    std::error_code error;
-    std::filesystem::directory_iterator it(listedFolder().toStdString(), error);
-    // Regular files only: a folder named like a DB file is not offered.
-    for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
-        const std::filesystem::path& path = it->path();
-        if (!isDbFileName(path.filename()) || !isRegularFile(path)) continue;
-        std::error_code sizeError;
-        const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
-        if (sizeError) continue;
-        AddDbFileItem(QString::fromStdString(path.filename().string()), size);
-    }
+    for (const DbFolderEntry& file : listDbFiles(listedFolder().toStdString()))
+        AddDbFileItem(QString::fromStdString(file.name), file.size);
 }
 
 void TdblistForm::AddDbFileItem(const QString& name, std::uintmax_t size) {

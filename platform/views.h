@@ -13,6 +13,9 @@
 // Pictures of items, addressed by index; a missing index shows none.
 using ImageList = std::vector<QIcon>;
 
+// A picture for an image list: a rounded tile of extent pixels in a colour with a short white mark.
+QIcon markedTile(int extent, const QColor& color, const QString& mark);
+
 // A list view in report style (columns, whole-row choice), as large icons, small icons or a list,
 // over one model. An item has a caption (column 0), sub-items (the further columns) and an image
 // index. A column of width 0 is hidden but keeps its texts. The selected item is the first
