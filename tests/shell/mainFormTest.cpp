@@ -64,11 +64,14 @@ TEST(MainWindow, ShowsTheToolBarsAndButtonsOfItsEdition) {
         Edition edition;
         int modelKind;
         bool hotelBtn, netBtn, slotBtn;
+        const char* title; // the Options window's, before any load
     };
     const Case cases[] = {
-        {Edition::VOZU, 2, true, false, true},    {Edition::RIZO, 1, true, false, true},
-        {Edition::MUZO, 0, true, false, true},    {Edition::Office, 3, false, true, false},
-        {Edition::OKAZU, 3, false, false, false},
+        {Edition::VOZU, 2, true, false, true, "QVT-RIZOX Hotel Offline Admin. [...]"},
+        {Edition::RIZO, 1, true, false, true, "QVT-RIZO Hotel Offline Admin. [...]"},
+        {Edition::MUZO, 0, true, false, true, "QVT-MUZO Hotel Offline Admin . [...]"},
+        {Edition::Office, 3, false, true, false, "QVT-KAZU Offline Admin. [...]"},
+        {Edition::OKAZU, 3, false, false, false, "QVT-KAZU Hotel Offline Admin. [...]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(editionName(c.edition));
@@ -77,7 +80,7 @@ TEST(MainWindow, ShowsTheToolBarsAndButtonsOfItsEdition) {
         EXPECT_EQ(form->width(), 950);
         EXPECT_EQ(form->height(), 898);
         EXPECT_EQ(form->ModelKind, c.modelKind);
-        EXPECT_EQ(form->caption(), QString::fromUtf8(profileOf(c.edition).applicationTitle));
+        EXPECT_EQ(form->caption(), c.title);
         EXPECT_TRUE(form->ToolBar1->visible());
         EXPECT_FALSE(form->ToolBar2->visible());
         EXPECT_FALSE(form->ToolBar3->visible());
