@@ -50,8 +50,8 @@ TAboutBox::TAboutBox() : Form(QStringLiteral("AboutBox")) {
     page->setStretchFactor(Memo1, 1);
     auto* bottom = new QHBoxLayout;
     page->addLayout(bottom);
-    noticePanel = add<Panel>(nullptr, QStringLiteral("noticePanel"),
-                             QStringLiteral("All rights reserved."));
+    noticePanel =
+        add<Panel>(nullptr, QStringLiteral("noticePanel"), QStringLiteral("All rights reserved."));
     noticePanel->setFrameStyle(QFrame::NoFrame);
     noticePanel->setAlignment(Qt::AlignLeft);
     bottom->addWidget(noticePanel, 1);

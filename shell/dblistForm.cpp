@@ -12,6 +12,8 @@
 
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kWrongSystemSlot = 201;
@@ -21,11 +23,13 @@ struct LegendRow {
     int image;
 };
 constexpr LegendRow kLegendRows[kDbListLegendRows] = {
-    {"QVT-KAZU", kClassKazu}, {"QVT-MUZO", kClassMuzo},           {"QVT-RIZO", kClassRizo},
+    {"QVT-KAZU", kClassKazu}, {"QVT-MUZO", kClassMuzo},         {"QVT-RIZO", kClassRizo},
     {"QVT-VOZU", kClassVozu}, {"Unknown", kDbListUnknownImage},
 };
 
-QString fromPath(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+QString fromPath(const std::filesystem::path& path) {
+    return QString::fromStdString(path.string());
+}
 
 // The folder a new list shows: "data" under the start-up folder.
 std::filesystem::path dataFolder() {
@@ -50,7 +54,8 @@ TdblistForm::TdblistForm() : Form(kDbListFormName) {
     ToolButton19 = ToolBar1->addButton(QStringLiteral("ToolButton19"), QStringLiteral(" &Refresh"));
     LoadFile = ToolBar1->addButton(QStringLiteral("LoadFile"), QStringLiteral("&Load File"));
     ToolButton20 = ToolBar1->addButton(QStringLiteral("ToolButton20"), QStringLiteral(" &Close"));
-    ToolButton2 = ToolBar1->addButton(QStringLiteral("ToolButton2"), QStringLiteral("&Set Directory"));
+    ToolButton2 =
+        ToolBar1->addButton(QStringLiteral("ToolButton2"), QStringLiteral("&Set Directory"));
 
     titlePanel = add<Panel>(page, QStringLiteral("titlePanel"));
     titlePanel->setAlignment(Qt::AlignLeft);
@@ -64,9 +69,13 @@ TdblistForm::TdblistForm() : Form(kDbListFormName) {
         markedTile(32, QColor(0x9e, 0x9e, 0x9e), QStringLiteral("?")), // unknown
     };
     ListView = add<::ListView>(page, QStringLiteral("ListView"), ::ListView::Report);
-    ListView->addColumn(QStringLiteral("Name"), 290);
+    // The size column fits a file size of seven digits in the font of this platform; the name
+    // takes the rest of the design's 345 pixels.
+    const int sizeWidth =
+        std::max(55, fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 12);
+    ListView->addColumn(QStringLiteral("Name"), 345 - sizeWidth);
     ListView->addColumn(QStringLiteral("Time"), 0);
-    ListView->addColumn(QStringLiteral("Size"), 55);
+    ListView->addColumn(QStringLiteral("Size"), sizeWidth);
     ListView->setImages(&m_images);
     page->setStretchFactor(ListView, 1);
 

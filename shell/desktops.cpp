@@ -99,8 +99,8 @@ bool IsDesktopFormName(const QString& name) {
     return false;
 }
 
-Form* OpenFormByName(TmainForm& form, const QString& name, int left, int top, int width,
-                     int height, bool withGeometry) {
+Form* OpenFormByName(TmainForm& form, const QString& name, int left, int top, int width, int height,
+                     bool withGeometry) {
     if (!IsDesktopFormName(name)) return nullptr;
     // One window per form: a name the section holds twice brings the open window back.
     Form* window = name == kDbListFormName ? OpenDbFileList() : OpenScreenDirect(name);

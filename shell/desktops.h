@@ -45,8 +45,8 @@ bool IsDesktopFormName(const QString& name);
 // Refresh, and shows it; with geometry at the given place and size, where a size of 0 or less
 // keeps the window's own and the main window's work area holds the whole place. A name no
 // desktop knows, or whose form is not built, opens nothing (nullptr).
-Form* OpenFormByName(TmainForm& form, const QString& name, int left, int top, int width,
-                     int height, bool withGeometry);
+Form* OpenFormByName(TmainForm& form, const QString& name, int left, int top, int width, int height,
+                     bool withGeometry);
 
 // Reopens the windows a section names, at their places.
 void RestoreDesktopWindows(TmainForm& form, const QString& section);

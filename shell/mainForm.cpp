@@ -200,8 +200,7 @@ void TmainForm::buildToolBars(QLayout* page) {
         desktops->addItem(QStringLiteral("d%1").arg(k), desktopCaption(k, QString()))
             ->onClick([this, k] { desktopClick(k); });
     desktops->addSeparator();
-    desktops
-        ->addItem(QStringLiteral("SaveCurrentDesktop1"), QStringLiteral("Save Current Desktop"))
+    desktops->addItem(QStringLiteral("SaveCurrentDesktop1"), QStringLiteral("Save Current Desktop"))
         ->onClick([this] { SaveCurrentDesktop1Click(); });
     PopupMenu* deletes = desktops->addSubmenu(QStringLiteral("DeletesavedDesktop1"),
                                               QStringLiteral("Delete Saved Desktop"));

@@ -105,8 +105,8 @@ ToptionForm::ToptionForm() : Form(QStringLiteral("optionForm")) {
     QHBoxLayout* languageRow = labelledRow("Language");
     c7 = add<ComboBox>(languageRow, QStringLiteral("c7"), ComboBox::DropDownList);
     c7->setItems({QStringLiteral("None"), QStringLiteral("Korean"), QStringLiteral("English")});
-    c7->setHint(QStringLiteral(
-        "None (English when use english window, Korean when use korean window)"));
+    c7->setHint(
+        QStringLiteral("None (English when use english window, Korean when use korean window)"));
     languageRow->addStretch(1);
 
     GroupBox1 = add<GroupBox>(body, QStringLiteral("GroupBox1"), QStringLiteral("Option"));
@@ -121,7 +121,8 @@ ToptionForm::ToptionForm() : Form(QStringLiteral("optionForm")) {
     options->addWidget(c5);
     auto* fileRow = new QHBoxLayout;
     defaultFileEdit = new Edit(GroupBox1, QStringLiteral("defaultFileEdit"));
-    SpeedButton1 = new SpeedButton(GroupBox1, QStringLiteral("SpeedButton1"), QStringLiteral("..."));
+    SpeedButton1 =
+        new SpeedButton(GroupBox1, QStringLiteral("SpeedButton1"), QStringLiteral("..."));
     fileRow->addWidget(defaultFileEdit, 1);
     fileRow->addWidget(SpeedButton1);
     options->addLayout(fileRow);
@@ -152,8 +153,8 @@ void ToptionForm::FormCreate() {
     RefreshBtn->setCaption(QString::fromStdString(catalogueText(languageIndex, 91)));
     UpdateBtn->setCaption(QString::fromStdString(catalogueText(languageIndex, 92)));
     CloseBtn->setCaption(QString::fromStdString(catalogueText(languageIndex, 93)));
-    c1->setItems({QStringLiteral("QVT-KAZU"), QStringLiteral("QVT-MUZO"), QStringLiteral("QVT-RIZO"),
-                  QStringLiteral("QVT-VOZU")});
+    c1->setItems({QStringLiteral("QVT-KAZU"), QStringLiteral("QVT-MUZO"),
+                  QStringLiteral("QVT-RIZO"), QStringLiteral("QVT-VOZU")});
     Refresh();
     startupLoad();
 }

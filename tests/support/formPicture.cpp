@@ -3,7 +3,30 @@
 #include "platform/form.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QPixmap>
+
+namespace {
+
+// A window of its own is grabbed without the title bar the window system draws: one is drawn
+// above it, with the window's title.
+QPixmap withTitleBar(const QPixmap& body, const QString& title) {
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const int barHeight = QFontMetrics(font).height() + 10;
+    QPixmap picture(body.width(), body.height() + barHeight);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.fillRect(0, 0, body.width(), barHeight, QColor(0x1f, 0x3a, 0x6e));
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(8, 0, body.width() - 16, barHeight), Qt::AlignVCenter | Qt::AlignLeft,
+                     title);
+    painter.drawPixmap(0, barHeight, body);
+    return picture;
+}
+
+} // namespace
 
 bool saveFormPicture(Form* form, const QString& path) {
     QWidget* window = form->subWindow() ? static_cast<QWidget*>(form->subWindow()) : form;
@@ -11,5 +34,7 @@ bool saveFormPicture(Form* form, const QString& path) {
     // No control lit up by wherever the test platform left its pointer.
     for (QWidget* child : window->findChildren<QWidget*>())
         child->setAttribute(Qt::WA_UnderMouse, false);
-    return window->grab().save(path, "PNG");
+    const QPixmap picture =
+        form->subWindow() ? window->grab() : withTitleBar(window->grab(), form->caption());
+    return picture.save(path, "PNG");
 }
