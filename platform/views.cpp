@@ -1,5 +1,7 @@
 #include "platform/views.h"
 
+#include "platform/menus.h"
+
 #include <QDrag>
 #include <QHeaderView>
 #include <QMimeData>
@@ -304,4 +306,21 @@ QIcon markedTile(int extent, const QColor& color, const QString& mark) {
     painter.setPen(Qt::white);
     painter.drawText(QRectF(0, 0, extent, extent), Qt::AlignCenter, mark);
     return QIcon(pixmap);
+}
+
+void addViewStyleItems(PopupMenu* menu, ListView* list) {
+    struct StyleItem {
+        const char* name;
+        const char* caption;
+        ListView::ViewStyle style;
+    };
+    constexpr StyleItem kItems[] = {
+        {"Icon1", "Icon", ListView::Icon},
+        {"List1", "List", ListView::List},
+        {"Report1", "Report", ListView::Report},
+        {"SmallIcon1", "Small Icon", ListView::SmallIcon},
+    };
+    for (const StyleItem& item : kItems)
+        menu->addItem(QString::fromLatin1(item.name), QString::fromLatin1(item.caption))
+            ->onClick([list, style = item.style] { list->setViewStyle(style); });
 }

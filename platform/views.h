@@ -10,6 +10,8 @@
 
 #include <vector>
 
+class PopupMenu;
+
 // Pictures of items, addressed by index; a missing index shows none.
 using ImageList = std::vector<QIcon>;
 
@@ -77,6 +79,10 @@ private:
     Event<> m_onClick;
     friend class ListViewDrag;
 };
+
+// Adds the items "Icon", "List", "Report" and "Small Icon" (Icon1, List1, Report1, SmallIcon1)
+// that show the list view in that style to a pop-up menu.
+void addViewStyleItems(PopupMenu* menu, ListView* list);
 
 // A node of a tree view: its text, its image indexes and the code it carries.
 class TreeNode : public QTreeWidgetItem {

@@ -80,18 +80,7 @@ TdblistForm::TdblistForm() : Form(kDbListFormName) {
     page->setStretchFactor(ListView, 1);
 
     PopupMenu1 = add<PopupMenu>(nullptr, QStringLiteral("PopupMenu1"));
-    const std::pair<const char*, ::ListView::ViewStyle> styles[] = {
-        {"Icon1", ::ListView::Icon},
-        {"List1", ::ListView::List},
-        {"Report1", ::ListView::Report},
-        {"SmallIcon1", ::ListView::SmallIcon},
-    };
-    const char* captions[] = {"Icon", "List", "Report", "Small Icon"};
-    for (int k = 0; k < 4; ++k) {
-        const auto style = styles[k].second;
-        PopupMenu1->addItem(QString::fromLatin1(styles[k].first), QString::fromLatin1(captions[k]))
-            ->onClick([this, style] { ListView->setViewStyle(style); });
-    }
+    addViewStyleItems(PopupMenu1, ListView);
     ListView->setPopupMenu(PopupMenu1);
 
     legendPanel = add<Panel>(page, QStringLiteral("legendPanel"));

@@ -124,6 +124,6 @@ TEST(MainWindow, RendersInEnglishAndKorean) {
         shell.main->DBFileListBtnClick();
         const QString picture =
             QCoreApplication::applicationDirPath() + "/main-window-" + language + ".png";
-        EXPECT_TRUE(saveFormPicture(shell.main, picture));
+        EXPECT_TRUE(saveFormPicture(shell.main, picture, true));
     }
 }

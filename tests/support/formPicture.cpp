@@ -8,8 +8,7 @@
 
 namespace {
 
-// A window of its own is grabbed without the title bar the window system draws: one is drawn
-// above it, with the window's title.
+// The picture of a window of its own under a title bar showing its title.
 QPixmap withTitleBar(const QPixmap& body, const QString& title) {
     QFont font = QApplication::font();
     font.setBold(true);
@@ -28,13 +27,14 @@ QPixmap withTitleBar(const QPixmap& body, const QString& title) {
 
 } // namespace
 
-bool saveFormPicture(Form* form, const QString& path) {
+bool saveFormPicture(Form* form, const QString& path, bool titleBar) {
     QWidget* window = form->subWindow() ? static_cast<QWidget*>(form->subWindow()) : form;
     QApplication::processEvents(); // lets the layouts settle at the window's size
     // No control lit up by wherever the test platform left its pointer.
     for (QWidget* child : window->findChildren<QWidget*>())
         child->setAttribute(Qt::WA_UnderMouse, false);
+    const bool drawTitle = titleBar && !form->subWindow();
     const QPixmap picture =
-        form->subWindow() ? window->grab() : withTitleBar(window->grab(), form->caption());
+        drawTitle ? withTitleBar(window->grab(), form->caption()) : window->grab();
     return picture.save(path, "PNG");
 }
