@@ -7,20 +7,18 @@ const char* const kOldVersionMessage = "This is the DB file of old version. For 
 
 namespace {
 
-constexpr int kModelByte = 18 - kMpHeaderStart;
-constexpr int kEditionByte = 19 - kMpHeaderStart;
 constexpr int kSeriesByte = 22 - kMpHeaderStart;
 constexpr int kVersionByte = 24 - kMpHeaderStart;
 constexpr int kRevisionByte = 25 - kMpHeaderStart;
 
-bool isOrvaBijuIp(const MpHeader& h) { return h[kModelByte] == '6' && h[kEditionByte] == '8'; }
+bool isOrvaBijuIp(const MpHeader& h) { return h[kMpModelByte] == '6' && h[kMpEditionByte] == '8'; }
 
 } // namespace
 
 bool IsOwnModelHeader(const MpHeader& header) {
     const BuildProfile& p = activeProfile();
-    return header[kModelByte] == uint8_t(p.modelDigit) &&
-           header[kEditionByte] == uint8_t(p.editionDigit);
+    return header[kMpModelByte] == uint8_t(p.modelDigit) &&
+           header[kMpEditionByte] == uint8_t(p.editionDigit);
 }
 
 bool IsHotelEdition(const MpHeader& header) {

@@ -10,6 +10,9 @@ constexpr int kHeaderSize = 176;
 // Header bytes 16..31 of a DB file: the switch's MP version text with its code bytes.
 using MpHeader = std::array<uint8_t, 16>;
 constexpr int kMpHeaderStart = 16;
+// Header bytes 18 and 19 in an MpHeader: the model and edition digits.
+constexpr int kMpModelByte = 18 - kMpHeaderStart;
+constexpr int kMpEditionByte = 19 - kMpHeaderStart;
 
 // What a file's header says of its version.
 struct DbVersionInfo {

@@ -17,11 +17,6 @@ namespace {
 
 constexpr int kSizeColumn = 0; // the sub-item holding the size
 
-bool isDbFileName(const std::filesystem::path& name) {
-    return QString::fromStdString(name.extension().string())
-               .compare(QStringLiteral(".USR"), Qt::CaseInsensitive) == 0;
-}
-
 bool isRegularFile(const std::filesystem::path& path) {
     std::error_code error;
     return std::filesystem::is_regular_file(path, error);
@@ -77,18 +72,7 @@ TdblistForm::TdblistForm(Launcher& launcher)
     ListView->setImages(&dbClassIcons());
     ListView->setColor(QColor(244, 244, 244));
     PopupMenu1 = add<PopupMenu>(nullptr, QStringLiteral("PopupMenu1"));
-    const std::pair<const char*, ::ListView::ViewStyle> styles[] = {
-        {"Icon1", ::ListView::Icon},
-        {"List1", ::ListView::List},
-        {"Report1", ::ListView::Report},
-        {"SmallIcon1", ::ListView::SmallIcon},
-    };
-    const char* captions[] = {"Icon", "List", "Report", "Small Icon"};
-    for (int k = 0; k < 4; ++k) {
-        const auto style = styles[k].second;
-        PopupMenu1->addItem(QString::fromLatin1(styles[k].first), QString::fromLatin1(captions[k]))
-            ->onClick([this, style] { ListView->setViewStyle(style); });
-    }
+    addViewStyleItems(PopupMenu1, ListView);
     ListView->setPopupMenu(PopupMenu1);
 
     ListView->onDblClick([this] { ListViewDblClick(); });
@@ -117,17 +101,8 @@ void TdblistForm::FormShow() {
 
 void TdblistForm::ListDbFiles() {
     ListView->clear();
-    std::error_code error;
-    std::filesystem::directory_iterator it(listedFolder().toStdString(), error);
-    // Regular files only: a folder named like a DB file is not offered.
-    for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
-        const std::filesystem::path& path = it->path();
-        if (!isDbFileName(path.filename()) || !isRegularFile(path)) continue;
-        std::error_code sizeError;
-        const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
-        if (sizeError) continue;
-        AddDbFileItem(QString::fromStdString(path.filename().string()), size);
-    }
+    for (const DbFolderEntry& file : listDbFiles(listedFolder().toStdString()))
+        AddDbFileItem(QString::fromStdString(file.name), file.size);
 }
 
 void TdblistForm::AddDbFileItem(const QString& name, std::uintmax_t size) {

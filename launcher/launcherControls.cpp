@@ -1,8 +1,5 @@
 #include "launcher/launcherControls.h"
 
-#include <QPainter>
-#include <QPainterPath>
-
 ClickLabel::ClickLabel(QWidget* parent, const QString& name, const QString& caption)
     : SingleClick(parent, name, caption) {
     setCursor(Qt::PointingHandCursor);
@@ -50,53 +47,27 @@ QHBoxLayout* addCommandBar(QBoxLayout* page) {
     return bar;
 }
 
-namespace {
-
-// A rounded tile in a colour with a short mark, the pictures of both icon lists.
-QIcon tile(int extent, const QColor& color, const QString& mark) {
-    QPixmap pixmap(extent, extent);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const qreal inset = extent / 16.0;
-    QPainterPath path;
-    path.addRoundedRect(QRectF(inset, inset, extent - 2 * inset, extent - 2 * inset), extent / 6.0,
-                        extent / 6.0);
-    painter.fillPath(path, color);
-    painter.setPen(color.darker(160));
-    painter.drawPath(path);
-    QFont font;
-    font.setBold(true);
-    font.setPixelSize(mark.size() > 1 ? extent * 3 / 8 : extent / 2);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(QRectF(0, 0, extent, extent), Qt::AlignCenter, mark);
-    return QIcon(pixmap);
-}
-
-} // namespace
-
 const ImageList& launcherIcons() {
     static const ImageList icons{
-        tile(32, QColor(0x2e, 0x7d, 0x32), QStringLiteral("K")),  // KAZU and ORVA BIJU
-        tile(32, QColor(0x15, 0x65, 0xc0), QStringLiteral("M")),  // MUZO
-        tile(32, QColor(0x6a, 0x1b, 0x9a), QStringLiteral("R")),  // RIZO
-        tile(32, QColor(0xc6, 0x28, 0x28), QStringLiteral("RX")), // RIZOX
-        tile(32, QColor(0xef, 0x9a, 0x00), QStringLiteral("DB")), // file manager
-        tile(32, QColor(0x75, 0x75, 0x75), QStringLiteral("?")),
-        tile(32, QColor(0x45, 0x5a, 0x64), QStringLiteral("OP")), // option
+        markedTile(32, QColor(0x2e, 0x7d, 0x32), QStringLiteral("K")),  // KAZU and ORVA BIJU
+        markedTile(32, QColor(0x15, 0x65, 0xc0), QStringLiteral("M")),  // MUZO
+        markedTile(32, QColor(0x6a, 0x1b, 0x9a), QStringLiteral("R")),  // RIZO
+        markedTile(32, QColor(0xc6, 0x28, 0x28), QStringLiteral("RX")), // RIZOX
+        markedTile(32, QColor(0xef, 0x9a, 0x00), QStringLiteral("DB")), // file manager
+        markedTile(32, QColor(0x75, 0x75, 0x75), QStringLiteral("?")),
+        markedTile(32, QColor(0x45, 0x5a, 0x64), QStringLiteral("OP")), // option
     };
     return icons;
 }
 
 const ImageList& dbClassIcons() {
     static const ImageList icons{
-        tile(16, QColor(0x15, 0x65, 0xc0), QStringLiteral("M")), // MUZO
-        tile(16, QColor(0x6a, 0x1b, 0x9a), QStringLiteral("R")), // RIZO
-        tile(16, QColor(0xc6, 0x28, 0x28), QStringLiteral("V")), // VOZU
-        tile(16, QColor(0x2e, 0x7d, 0x32), QStringLiteral("K")), // KAZU
-        tile(16, QColor(0x00, 0x83, 0x8f), QStringLiteral("B")), // ORVA BIJU
-        tile(16, QColor(0x9e, 0x9e, 0x9e), QStringLiteral("x")), // not supported
+        markedTile(16, QColor(0x15, 0x65, 0xc0), QStringLiteral("M")), // MUZO
+        markedTile(16, QColor(0x6a, 0x1b, 0x9a), QStringLiteral("R")), // RIZO
+        markedTile(16, QColor(0xc6, 0x28, 0x28), QStringLiteral("V")), // VOZU
+        markedTile(16, QColor(0x2e, 0x7d, 0x32), QStringLiteral("K")), // KAZU
+        markedTile(16, QColor(0x00, 0x83, 0x8f), QStringLiteral("B")), // ORVA BIJU
+        markedTile(16, QColor(0x9e, 0x9e, 0x9e), QStringLiteral("x")), // not supported
     };
     return icons;
 }

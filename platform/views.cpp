@@ -1,8 +1,12 @@
 #include "platform/views.h"
 
+#include "platform/menus.h"
+
 #include <QDrag>
 #include <QHeaderView>
 #include <QMimeData>
+#include <QPainter>
+#include <QPainterPath>
 #include <QVBoxLayout>
 
 namespace {
@@ -282,3 +286,41 @@ std::vector<TreeNode*> TreeView::nodes() const {
 TreeNode* TreeView::selectedNode() const { return static_cast<TreeNode*>(currentItem()); }
 
 void TreeView::setSelectedNode(TreeNode* node) { setCurrentItem(node); }
+
+QIcon markedTile(int extent, const QColor& color, const QString& mark) {
+    QPixmap pixmap(extent, extent);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal inset = extent / 16.0;
+    QPainterPath path;
+    path.addRoundedRect(QRectF(inset, inset, extent - 2 * inset, extent - 2 * inset), extent / 6.0,
+                        extent / 6.0);
+    painter.fillPath(path, color);
+    painter.setPen(color.darker(160));
+    painter.drawPath(path);
+    QFont font;
+    font.setBold(true);
+    font.setPixelSize(mark.size() > 1 ? extent * 3 / 8 : extent / 2);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QRectF(0, 0, extent, extent), Qt::AlignCenter, mark);
+    return QIcon(pixmap);
+}
+
+void addViewStyleItems(PopupMenu* menu, ListView* list) {
+    struct StyleItem {
+        const char* name;
+        const char* caption;
+        ListView::ViewStyle style;
+    };
+    constexpr StyleItem kItems[] = {
+        {"Icon1", "Icon", ListView::Icon},
+        {"List1", "List", ListView::List},
+        {"Report1", "Report", ListView::Report},
+        {"SmallIcon1", "Small Icon", ListView::SmallIcon},
+    };
+    for (const StyleItem& item : kItems)
+        menu->addItem(QString::fromLatin1(item.name), QString::fromLatin1(item.caption))
+            ->onClick([list, style = item.style] { list->setViewStyle(style); });
+}

@@ -10,8 +10,13 @@
 
 #include <vector>
 
+class PopupMenu;
+
 // Pictures of items, addressed by index; a missing index shows none.
 using ImageList = std::vector<QIcon>;
+
+// A picture for an image list: a rounded tile of extent pixels in a colour with a short white mark.
+QIcon markedTile(int extent, const QColor& color, const QString& mark);
 
 // A list view in report style (columns, whole-row choice), as large icons, small icons or a list,
 // over one model. An item has a caption (column 0), sub-items (the further columns) and an image
@@ -74,6 +79,10 @@ private:
     Event<> m_onClick;
     friend class ListViewDrag;
 };
+
+// Adds the items "Icon", "List", "Report" and "Small Icon" (Icon1, List1, Report1, SmallIcon1)
+// that show the list view in that style to a pop-up menu.
+void addViewStyleItems(PopupMenu* menu, ListView* list);
 
 // A node of a tree view: its text, its image indexes and the code it carries.
 class TreeNode : public QTreeWidgetItem {

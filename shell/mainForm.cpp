@@ -14,6 +14,8 @@
 #include "platform/system.h"
 #include "platform/views.h"
 #include "shell/aboutBox.h"
+#include "shell/dblistForm.h"
+#include "shell/desktops.h"
 #include "shell/language.h"
 #include "shell/menuTree.h"
 #include "shell/optionForm.h"
@@ -26,14 +28,16 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QShowEvent>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 TmainForm* mainForm = nullptr;
 
 namespace {
 
-const QString kDbListFormName = QStringLiteral("dblistForm");
 // The network whose DB files take the operator's own menu file.
 constexpr uint16_t kOperatorNation = 0xB61F;
 constexpr int kNotLoadedSlot = 42;
@@ -182,22 +186,27 @@ void TmainForm::buildToolBars(QLayout* page) {
     files->addItem(QStringLiteral("SaveFile1"), QStringLiteral("&Save File"))->onClick([this] {
         SaveFile_Click();
     });
-    files->addItem(QStringLiteral("DBFileList1"), QStringLiteral("DB File List"));
+    files->addItem(QStringLiteral("DBFileList1"), QStringLiteral("DB File List"))->onClick([this] {
+        DBFileListBtnClick();
+    });
     files->addSeparator();
     files->addItem(QStringLiteral("Exit1"), QStringLiteral("E&xit"))->onClick([this] {
         Exit1Click();
     });
 
     auto* desktops = add<PopupMenu>(nullptr, QStringLiteral("desktopPopupMenu"));
-    for (int k = 1; k <= 10; ++k)
-        desktops->addItem(QStringLiteral("d%1").arg(k), QStringLiteral("%1. ").arg(k));
+    desktops->onPopup([this] { desktopPopupMenuPopup(); });
+    for (int k = 1; k <= kDesktopSlots; ++k)
+        desktops->addItem(QStringLiteral("d%1").arg(k), desktopCaption(k, QString()))
+            ->onClick([this, k] { desktopClick(k); });
     desktops->addSeparator();
-    desktops->addItem(QStringLiteral("SaveCurrentDesktop1"),
-                      QStringLiteral("Save Current Desktop"));
+    desktops->addItem(QStringLiteral("SaveCurrentDesktop1"), QStringLiteral("Save Current Desktop"))
+        ->onClick([this] { SaveCurrentDesktop1Click(); });
     PopupMenu* deletes = desktops->addSubmenu(QStringLiteral("DeletesavedDesktop1"),
                                               QStringLiteral("Delete Saved Desktop"));
-    for (int k = 1; k <= 10; ++k)
-        deletes->addItem(QStringLiteral("del%1").arg(k), QStringLiteral("Delete %1").arg(k));
+    for (int k = 1; k <= kDesktopSlots; ++k)
+        deletes->addItem(QStringLiteral("del%1").arg(k), QStringLiteral("Delete %1").arg(k))
+            ->onClick([this, k] { deleteDesktopClick(k); });
     desktops
         ->addItem(QStringLiteral("CloseAllChildWindow1"), QStringLiteral("Close All Child Window"))
         ->onClick([this] { CloseAllChildWindow1Click(); });
@@ -245,6 +254,9 @@ void TmainForm::buildToolBars(QLayout* page) {
     });
     ToolBar2->findChild<ToolButton*>(QStringLiteral("SaveFile"))->onClick([this] {
         SaveFile_Click();
+    });
+    ToolBar2->findChild<ToolButton*>(QStringLiteral("DBFileListBtn"))->onClick([this] {
+        DBFileListBtnClick();
     });
     ToolBar2->findChild<ToolButton*>(QStringLiteral("OptionsBtn"))->onClick([this] {
         OptionsBtnClick();
@@ -506,6 +518,84 @@ void TmainForm::SavetoFile1Click() {
 
 void TmainForm::CloseAllChildWindow1Click() { m_clientArea->closeAllExcept(kDbListFormName); }
 
+void TmainForm::DBFileListBtnClick() { OpenDbFileList(); }
+
+MenuItem* TmainForm::desktopItem(int slot) const {
+    return component<MenuItem>(QStringLiteral("d%1").arg(slot));
+}
+
+void TmainForm::desktopPopupMenuPopup() {
+    const IniFile ini = settingsFile();
+    for (int k = 1; k <= kDesktopSlots; ++k)
+        desktopItem(k)->setCaption(desktopCaption(
+            k, ini.readString(desktopSection(k), QStringLiteral("name"), QString())));
+}
+
+void TmainForm::SaveCurrentDesktop1Click() {
+    if (m_clientArea->forms().size() > kDesktopWindows) {
+        dialogs().messageBox(QStringLiteral("Over 5 windows"));
+        return;
+    }
+    // A free slot is one whose caption holds its number alone.
+    int slot = 1;
+    while (slot <= kDesktopSlots && desktopItem(slot)->caption() != desktopCaption(slot, {}))
+        ++slot;
+    if (slot > kDesktopSlots) {
+        dialogs().messageBox(QStringLiteral("Not enough area to save"));
+        return;
+    }
+    const QString title = QStringLiteral("Save current desktop");
+    const std::optional<QString> name = dialogs().inputBox(title, title, QString());
+    if (!name || name->isEmpty()) return;
+    SaveDesktop(*this, *name, slot);
+    desktopItem(slot)->setCaption(desktopCaption(slot, *name));
+}
+
+void TmainForm::desktopClick(int slot) {
+    if (desktopItem(slot)->caption() == desktopCaption(slot, {})) return;
+    if (!DbLoaded()) {
+        dialogs().messageBox(catalogue(kNotLoadedSlot));
+        return;
+    }
+    m_clientArea->closeAll();
+    RestoreDesktopWindows(*this, desktopSection(slot));
+}
+
+void TmainForm::deleteDesktopClick(int slot) {
+    IniFile ini = settingsFile();
+    ini.writeString(desktopSection(slot), QStringLiteral("name"), QString());
+    clearDesktopWindows(ini, desktopSection(slot));
+    desktopItem(slot)->setCaption(desktopCaption(slot, {}));
+}
+
+void TmainForm::keepInWorkArea(Form* window) {
+    if (!m_clientArea->isVisible()) return; // placed when the main window is shown
+    const QSize area = m_clientArea->viewport()->size();
+    const int left = std::clamp(window->left(), 0, std::max(0, area.width() - window->width()));
+    const int top = std::clamp(window->top(), 0, std::max(0, area.height() - window->height()));
+    if (left != window->left() || top != window->top())
+        window->setBounds(left, top, window->width(), window->height());
+}
+
+void TmainForm::showEvent(QShowEvent* event) {
+    Form::showEvent(event);
+    if (event->spontaneous()) return;
+    for (Form* window : m_clientArea->forms())
+        keepInWorkArea(window);
+}
+
+void TmainForm::storeDefaultDesktop() {
+    if (!optionForm || !optionForm->restoreWindow) return;
+    const QList<Form*> windows = m_clientArea->forms();
+    if (windows.size() > kDesktopWindows) {
+        dialogs().messageBox(QStringLiteral("Over 5 windows. You can save max 5 windows."));
+        return;
+    }
+    IniFile ini = settingsFile();
+    clearDesktopWindows(ini, kDefaultDesktopSection);
+    writeDesktopWindows(ini, kDefaultDesktopSection, windows);
+}
+
 void TmainForm::ShowSafGainMenuItem() {
     if (auto* item = component<MenuItem>(QStringLiteral("SAFPANXIZMXGainControl1")))
         item->setVisible(true);
@@ -587,6 +677,7 @@ bool TmainForm::SaveDbFile() {
 }
 
 void TmainForm::FormClose(CloseAction& action) {
+    storeDefaultDesktop();
     CloseAllChildWindow1Click();
     if (!saveAtExit()) {
         action = CloseAction::None;

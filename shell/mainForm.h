@@ -62,6 +62,13 @@ public:
     void SavetoFile1Click();
     void CloseAllChildWindow1Click();
     void ShowSafGainMenuItem();
+    void DBFileListBtnClick();
+    // The desktop menu: its slot captions refreshed on every drop-down, Save Current Desktop,
+    // and the ten slots' restore (d1Click .. d10Click) and delete (del1Click .. del10Click).
+    void desktopPopupMenuPopup();
+    void SaveCurrentDesktop1Click();
+    void desktopClick(int slot);
+    void deleteDesktopClick(int slot);
     // The menu tree and the "Search" page.
     void TreeView1DblClick();
     void Edit1Change();
@@ -73,6 +80,12 @@ public:
     bool LoadDbFile(const QString& path);
     // "Save File": asks for a name and writes the image there, the old file kept as ".BAK".
     bool SaveDbFile();
+
+    // Whether the titles take their hotel form (the Options window's hotel-edition flag).
+    bool hotelTitles() const;
+    // Moves a screen window so that it lies inside the client area, where it can be seen; a
+    // window placed before the main window is first shown is moved when it is shown.
+    void keepInWorkArea(Form* window);
 
     // Components the other windows and the tests address.
     ToolBar* ToolBar1;
@@ -98,6 +111,9 @@ public:
     Label* VersionLabel;
     MenuItem* ViewStatusArea1;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     class Reporter;
 
@@ -110,7 +126,9 @@ private:
     void closeScreensForFile();
     // The panels, labels and title of the file just loaded.
     void showLoadedFile(const QString& path);
-    bool hotelTitles() const;
+    MenuItem* desktopItem(int slot) const;
+    // Stores the open windows as the default desktop at exit, when the options ask for it.
+    void storeDefaultDesktop();
     // Rebuilds the menu tree from the menu file in the launcher's folder (or the start-up
     // folder); the operator network's own file when operatorFile is set.
     void reloadMenuTree(bool operatorFile);

@@ -1,4 +1,4 @@
-// The file manager's classes of DB files by size and header, and the edition that opens each.
+// The edition of the launcher that opens a DB file of each class and header.
 #include "launcher/dbFiles.h"
 #include "dbimage/buildProfile.h"
 #include "tests/launcher/fakeInstall.h"
@@ -9,33 +9,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-TEST(ClassifyDbFile, SizeRangesIncludeBothBounds) {
-    QTemporaryDir dir;
-    const fs::path file = fs::path(dir.path().toStdString()) / "A.USR";
-    struct Case {
-        std::uintmax_t size;
-        DbSizeClass expected;
-    };
-    const Case cases[] = {
-        {0, kClassNotSupported}, {400000, kClassNotSupported}, {400001, kClassKazu},
-        {549999, kClassKazu},    {550000, kClassNotSupported}, {550001, kClassMuzo},
-        {899999, kClassMuzo},    {900000, kClassNotSupported}, {1000000, kClassNotSupported},
-        {1000001, kClassRizo},   {1999999, kClassRizo},        {2000000, kClassNotSupported},
-        {2000001, kClassVozu},   {3499999, kClassVozu},        {3500000, kClassNotSupported},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.size);
-        makeDbFile(file, c.size, '8', '4'); // the ORVA BIJU code counts in the KAZU range only
-        EXPECT_EQ(ClassifyDbFile(file, c.size),
-                  c.expected == kClassKazu ? kClassOrvaBiju : c.expected);
-        makeDbFile(file, c.size, '6', '7');
-        EXPECT_EQ(ClassifyDbFile(file, c.size), c.expected);
-    }
-    // In the KAZU range the header is read: a file that cannot be read is not supported.
-    EXPECT_EQ(ClassifyDbFile(file.parent_path() / "gone.USR", 450000), kClassNotSupported);
-    EXPECT_EQ(ClassifyDbFile(file.parent_path(), 450000), kClassNotSupported);
-}
 
 TEST(EditionOfDbFile, TestsOneHeaderBytePerClass) {
     struct Case {

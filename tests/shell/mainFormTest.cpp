@@ -6,6 +6,7 @@
 #include "platform/menus.h"
 #include "platform/richLog.h"
 #include "shell/optionForm.h"
+#include "tests/fixtures/sampleDb.h"
 #include "tests/shell/shellFixture.h"
 #include "tests/support/formPicture.h"
 #include "tests/support/qtPrint.h"
@@ -64,11 +65,14 @@ TEST(MainWindow, ShowsTheToolBarsAndButtonsOfItsEdition) {
         Edition edition;
         int modelKind;
         bool hotelBtn, netBtn, slotBtn;
+        const char* title; // the Options window's, before any load
     };
     const Case cases[] = {
-        {Edition::VOZU, 2, true, false, true},    {Edition::RIZO, 1, true, false, true},
-        {Edition::MUZO, 0, true, false, true},    {Edition::Office, 3, false, true, false},
-        {Edition::OKAZU, 3, false, false, false},
+        {Edition::VOZU, 2, true, false, true, "QVT-RIZOX Hotel Offline Admin. [...]"},
+        {Edition::RIZO, 1, true, false, true, "QVT-RIZO Hotel Offline Admin. [...]"},
+        {Edition::MUZO, 0, true, false, true, "QVT-MUZO Hotel Offline Admin . [...]"},
+        {Edition::Office, 3, false, true, false, "QVT-KAZU Offline Admin. [...]"},
+        {Edition::OKAZU, 3, false, false, false, "QVT-KAZU Hotel Offline Admin. [...]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(editionName(c.edition));
@@ -77,7 +81,7 @@ TEST(MainWindow, ShowsTheToolBarsAndButtonsOfItsEdition) {
         EXPECT_EQ(form->width(), 950);
         EXPECT_EQ(form->height(), 898);
         EXPECT_EQ(form->ModelKind, c.modelKind);
-        EXPECT_EQ(form->caption(), QString::fromUtf8(profileOf(c.edition).applicationTitle));
+        EXPECT_EQ(form->caption(), c.title);
         EXPECT_TRUE(form->ToolBar1->visible());
         EXPECT_FALSE(form->ToolBar2->visible());
         EXPECT_FALSE(form->ToolBar3->visible());
@@ -105,21 +109,21 @@ TEST(MainWindow, StatusAreaFollowsItsMenuTick) {
     EXPECT_TRUE(form->InfoMemo->visible());
 }
 
-// Pictures of the main window with a loaded file, written next to the test program for a person
-// to look at (docs/ keeps copies).
+// Pictures of the main window with the VOZU sample file loaded and the DB File List open, written
+// next to the test program for a person to look at (docs/ keeps copies).
 TEST(MainWindow, RendersInEnglishAndKorean) {
     for (const char* language : {"en", "ko"}) {
         TestShell shell(Edition::VOZU, std::string("language=") +
-                                           (language == std::string("ko") ? "1" : "2") + "\r\n");
-        Bytes image = makeImage(Edition::VOZU);
-        putBe16(image, 0x72141, 0x82FF);
-        const char site[] = "GRAND HOTEL SEOUL";
-        std::copy(site, site + sizeof site - 1, image.begin() + 0x7214A);
-        const QString path = shell.putFile("HOTEL.USR", image);
-        ASSERT_TRUE(shell.main->LoadDbFile(path));
+                                           (language == std::string("ko") ? "1" : "2") +
+                                           "\r\nPC_Version=V2.10\r\nRelease_Date=2024.05\r\n");
+        std::filesystem::create_directory(shell.dir() / "data");
+        const std::filesystem::path sample = shell.dir() / "data" / "SAMPLE_VOZU.USR";
+        writeSampleDbFile(Edition::VOZU, sample);
+        ASSERT_TRUE(shell.main->LoadDbFile(QString::fromStdString(sample.string())));
         shell.main->TreeView1->nodes()[5]->setExpanded(true); // the screens of "Station"
+        shell.main->DBFileListBtnClick();
         const QString picture =
             QCoreApplication::applicationDirPath() + "/main-window-" + language + ".png";
-        EXPECT_TRUE(saveFormPicture(shell.main, picture));
+        EXPECT_TRUE(saveFormPicture(shell.main, picture, true));
     }
 }

@@ -35,8 +35,9 @@ public:
 
 // The shell of an edition with the dummy screens.
 struct OpeningShell {
-    explicit OpeningShell(Edition edition = Edition::VOZU, const std::string& settings = {})
-        : shell(edition, settings) {}
+    explicit OpeningShell(Edition edition = Edition::VOZU, const std::string& settings = {},
+                          const std::function<void(ScriptedDialogs&)>& script = {})
+        : shell(edition, settings, script) {}
 
     // Loads a file of the edition whose header carries the version digit (a 3.0 file shows the
     // old-version message); nation 0 leaves the nation code empty.

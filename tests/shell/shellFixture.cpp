@@ -16,8 +16,10 @@ std::filesystem::path menuFileSource(const std::string& name) {
     return std::filesystem::path(__FILE__).parent_path() / "../../builds/menus" / name;
 }
 
-TestShell::TestShell(Edition edition, const std::string& settings)
+TestShell::TestShell(Edition edition, const std::string& settings,
+                     const std::function<void(ScriptedDialogs&)>& script)
     : m_edition(edition), m_previousFolder(currentFolder()) {
+    if (script) script(dialogs);
     const std::filesystem::path ini = m_dir / "program.INI";
     std::ofstream(ini) << "[Main]\r\n" << settings;
     setSettingsFilePath(ini);

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <filesystem>
+#include <functional>
 
 class TAboutBox;
 class TmainForm;
@@ -20,10 +21,12 @@ std::filesystem::path menuFileSource(const std::string& name);
 
 // The program's three windows of one edition, created as the program entry creates them, over a
 // settings file (section "Main" holding the given lines) and a current folder of their own that
-// holds the edition's menu files. The main window is shown.
+// holds the edition's menu files. The main window is shown. Settings may add sections after
+// "Main"; script tells the dialogs the start-up will show.
 class TestShell {
 public:
-    explicit TestShell(Edition edition = Edition::VOZU, const std::string& settings = {});
+    explicit TestShell(Edition edition = Edition::VOZU, const std::string& settings = {},
+                       const std::function<void(ScriptedDialogs&)>& script = {});
     ~TestShell();
     TestShell(const TestShell&) = delete;
     TestShell& operator=(const TestShell&) = delete;
