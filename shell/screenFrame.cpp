@@ -3,11 +3,16 @@
 #include "dbimage/byteOrder.h"
 #include "dbimage/dbFile.h"
 #include "dbimage/dbReporter.h"
+#include "dbimage/validators.h"
 #include "platform/controls.h"
 #include "platform/menus.h"
 #include "platform/stringGrid.h"
+#include "platform/richLog.h"
 #include "platform/views.h"
+#include "shell/mainForm.h"
 #include "shell/messageLog.h"
+#include "shell/screenOpening.h"
+#include "shell/screenTable.h"
 
 #include <QVBoxLayout>
 
@@ -25,15 +30,14 @@ int storedValue(const FieldBinding& row, int shown) {
     return shownValue(row, shown);
 }
 
-// A typed number: decimal digits only; no value for anything else, an empty text included.
-std::optional<int> decimalValue(const QString& text) {
+} // namespace
+
+std::optional<int> DecimalValue(const QString& text) {
     if (text.isEmpty() || text.size() > 9) return std::nullopt;
     for (const QChar c : text)
         if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
     return text.toInt();
 }
-
-} // namespace
 
 ProgrammingScreen::ProgrammingScreen(ScreenDesign design)
     : Form(design.formName), m_design(std::move(design)) {
@@ -111,7 +115,10 @@ void ProgrammingScreen::setBindings(std::span<const FieldBinding> rows) {
         if (!control)
             throw std::logic_error(std::string("no control ") + row.control + " on " +
                                    objectName().toStdString());
-        m_bindings.push_back({row, control});
+        if (inEditions(row.editions, activeEdition()))
+            m_bindings.push_back({row, control});
+        else
+            control->setEnabled(false);
     }
 }
 
@@ -154,14 +161,16 @@ bool ProgrammingScreen::writeField(const Bound& bound) {
     if (auto* box = dynamic_cast<CheckBox*>(bound.control)) {
         value = box->checked() != (row.kind == FieldKind::Inverted) ? 1 : 0;
     } else if (auto* combo = dynamic_cast<ComboBox*>(bound.control)) {
-        // Nothing chosen leaves the field as it is.
-        if (combo->itemIndex() < 0) return true;
-        value = combo->itemIndex();
+        // Nothing chosen leaves the field as it is, unless the field must be chosen.
+        if (combo->itemIndex() >= 0)
+            value = combo->itemIndex();
+        else if (!row.mustChoose)
+            return true;
     } else if (auto* spin = dynamic_cast<SpinEdit*>(bound.control)) {
         value = spin->value();
     } else if (auto* edit = dynamic_cast<Edit*>(bound.control)) {
         // A text that is no number is refused like a number out of range.
-        value = decimalValue(edit->text());
+        value = DecimalValue(edit->text());
     }
     if (!value || *value < row.min || *value > row.max ||
         !row.set(record(), storedValue(row, *value))) {
@@ -175,6 +184,29 @@ void ProgrammingScreen::refuse(QWidget* control, const QString& error) {
     m_refusals.push_back({control ? control->objectName() : QString(), error});
     logScreen(LogError, error);
     if (control && control->isEnabled() && control->isVisible()) control->setFocus();
+}
+
+ProgrammingScreen* OpenScreenOnKey(int code, const QString& keyEdit, const QString& key) {
+    const ScreenRow* row = screenRowOf(code);
+    if (!mainForm || !row || !row->formName) return nullptr;
+    OpenScreenByCode(code, ScreenCaptionByCode(code));
+    auto* screen = dynamic_cast<ProgrammingScreen*>(
+        mainForm->clientArea()->findForm(QString::fromLatin1(row->formName)));
+    if (!screen) return nullptr;
+    if (auto* edit = screen->component<Edit>(keyEdit)) edit->setText(key);
+    screen->RefreshBtnClick();
+    return screen;
+}
+
+int StationPortOf(const QString& number) {
+    uint16_t port = 0;
+    return FindPortByNumberText(number.toStdString(), &port) ? port : 0;
+}
+
+void LogPlainLine(int level, const QString& line) {
+    if (!mainForm) return;
+    mainForm->SetLogColour(level);
+    mainForm->InfoMemo->addLine(line, LogLevelColour(level));
 }
 
 QStringList droppedNumbers(QObject* source) {

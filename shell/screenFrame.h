@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -130,6 +131,22 @@ private:
     std::vector<Bound> m_bindings;
     std::vector<FieldRefusal> m_refusals;
 };
+
+// Opens the screen of a code with the caption the menu tree gives it, puts key into its edit
+// named keyEdit and runs its Refresh: how a screen opens another on a station or line it shows.
+// Returns the screen; nullptr when it did not open (a gate refused it, or it is not built).
+ProgrammingScreen* OpenScreenOnKey(int code, const QString& keyEdit, const QString& key);
+
+// A typed number: decimal digits only; no value for anything else, an empty text included.
+std::optional<int> DecimalValue(const QString& text);
+
+// The port a station number typed by the user names, looked up strictly: an empty text, one of
+// more than four characters or one that is no number names none (0).
+int StationPortOf(const QString& number);
+
+// Appends one line to the message log as it stands, in the colour of a level, without the blank
+// line and the status text LogScreenMessage adds.
+void LogPlainLine(int level, const QString& line);
 
 // Drag and drop of station and CO numbers from a list view.
 // The captions of the source's selected items, in its order, empty numbers ("....") left out;
