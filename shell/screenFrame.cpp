@@ -6,14 +6,15 @@
 #include "dbimage/validators.h"
 #include "platform/controls.h"
 #include "platform/menus.h"
-#include "platform/stringGrid.h"
 #include "platform/richLog.h"
+#include "platform/stringGrid.h"
 #include "platform/views.h"
 #include "shell/mainForm.h"
 #include "shell/messageLog.h"
 #include "shell/screenOpening.h"
 #include "shell/screenTable.h"
 
+#include <QHash>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -110,8 +111,12 @@ bool ProgrammingScreen::WriteDbImage() { return writeFields(); }
 
 void ProgrammingScreen::setBindings(std::span<const FieldBinding> rows) {
     m_bindings.clear();
+    // One pass over the form's widgets serves every row's look-up.
+    QHash<QString, QWidget*> widgets;
+    for (QWidget* widget : findChildren<QWidget*>())
+        if (!widgets.contains(widget->objectName())) widgets.insert(widget->objectName(), widget);
     for (const FieldBinding& row : rows) {
-        auto* control = component<QWidget>(QString::fromLatin1(row.control));
+        QWidget* control = widgets.value(QString::fromLatin1(row.control));
         if (!control)
             throw std::logic_error(std::string("no control ") + row.control + " on " +
                                    objectName().toStdString());

@@ -129,14 +129,16 @@ struct ConsoleLayout {
     enum Kind : uint8_t { None, Stations, CoLines, Attendant } kind;
     uint16_t value; // the first port or CO line; the attendant's "ALL CALL PAGE" value
 };
+// clang-format off
 constexpr ConsoleLayout kEightConsoles[] = {
-    {ConsoleLayout::Stations, 1},    {ConsoleLayout::Stations, 49}, {ConsoleLayout::Stations, 97},
-    {ConsoleLayout::Stations, 145},  {ConsoleLayout::Stations, 193},
-    {ConsoleLayout::Attendant, 41},  {ConsoleLayout::CoLines, 37},  {ConsoleLayout::CoLines, 85}};
+    {ConsoleLayout::Stations, 1},    {ConsoleLayout::Stations, 49},  {ConsoleLayout::Stations, 97},
+    {ConsoleLayout::Stations, 145},  {ConsoleLayout::Stations, 193}, {ConsoleLayout::Attendant, 41},
+    {ConsoleLayout::CoLines, 37},    {ConsoleLayout::CoLines, 85}};
 constexpr ConsoleLayout kMuzoConsoles[] = {
-    {ConsoleLayout::Stations, 1}, {ConsoleLayout::Stations, 49}, {ConsoleLayout::Attendant, 21}};
-constexpr ConsoleLayout kOlderKazuConsoles[] = {{ConsoleLayout::Stations, 1},
-                                                {ConsoleLayout::Stations, 49}};
+    {ConsoleLayout::Stations, 1},    {ConsoleLayout::Stations, 49},  {ConsoleLayout::Attendant, 21}};
+constexpr ConsoleLayout kOlderKazuConsoles[] = {
+    {ConsoleLayout::Stations, 1},    {ConsoleLayout::Stations, 49}};
+// clang-format on
 // The office edition's layout of its first console type comes with the office-edition additions.
 const PerEdition<std::span<const ConsoleLayout>> kConsoleLayouts{
     {kEightConsoles, kEightConsoles, kMuzoConsoles, {}, kOlderKazuConsoles}};
@@ -146,10 +148,14 @@ struct Key {
     uint16_t data1;
 };
 constexpr uint16_t kAllCallPage = 68;
-// Buttons 1-12 of the attendant layout; CO line keys 1-36 follow.
-constexpr Key kAttendantKeys[] = {{125, 0},  {125, 1},         {137, 0}, {125, 3},
-                                  {125, 4},  {125, 5},         {118, 2}, {kFlexHuntPilot, 2},
-                                  {51, 1},   {kAllCallPage, 0}, {118, 3}, {kFlexHuntPilot, 3}};
+// Buttons 1-12 of the attendant layout (check in, check out, user key, hotel print state, ICM
+// enable and disable, call parks, hunt pilots, group pickup, all call page); CO line keys 1-36
+// follow.
+// clang-format off
+constexpr Key kAttendantKeys[] = {
+    {125, 0}, {125, 1}, {137, 0}, {125, 3}, {125, 4}, {125, 5},
+    {118, 2}, {kFlexHuntPilot, 2}, {51, 1}, {kAllCallPage, 0}, {118, 3}, {kFlexHuntPilot, 3}};
+// clang-format on
 
 Key keyOf(const ConsoleLayout& layout, int button) {
     switch (layout.kind) {
@@ -201,6 +207,8 @@ bool ChangeStationType(StationId station, int index, int associated) {
     const StationType next = StationTypeOfIndex(index);
     const StationType cur = get_stn_type(port);
     if (next == 0 || next == kStnTypeIcmBox) {
+        // Keysets of types 3, 5 and 7 do not become an ICM BOX (the keyset choice comes with
+        // type 0 in the id).
         if (station.type == 3 || station.type == 5 || station.type == 7 || cur == next) return true;
         DetachConsole(port);
         set_stn_type(port, next);
@@ -275,9 +283,9 @@ TF02_01::TF02_01()
     popup->addItem(QStringLiteral("STA_02_03"), QStringLiteral("Flex Button Assignment"))
         ->onClick([this] { STA_02_03Click(); });
     for (const char* hidden :
-         {"Station COS Assignment", "CO Group Access", "Internal Page Zone",
-          "Conference Page Zone", "ICM Tenancy Group", "Preset Call Forward", "Hot / Warm Line",
-          "SMDR Account Group", "IP To Station Table For CTI"})
+         {"Station COS Assignment", "CO Group Access", "Internal Page Zone", "Conference Page Zone",
+          "ICM Tenancy Group", "Preset Call Forward", "Hot / Warm Line", "SMDR Account Group",
+          "IP To Station Table For CTI"})
         popup->addItem(QString(), QString::fromLatin1(hidden))->setVisible(false);
     m_list->setPopupMenu(popup);
     panel->setPopupMenu(popup);
@@ -287,8 +295,7 @@ TF02_01::TF02_01()
     m_list->onDblClick([this] { StationAttribute1Click(); });
 }
 
-void TF02_01::AddStationRow(const QString& number, const QString& type,
-                            const QString& associated) {
+void TF02_01::AddStationRow(const QString& number, const QString& type, const QString& associated) {
     m_list->addItem(number, {type, associated});
 }
 
@@ -346,9 +353,12 @@ bool TF02_01::WriteDbImage() {
 
 bool TF02_01::writeStationType() {
     const QString typeText = m_type->text();
-    if (!stationTypeItems().contains(typeText))
-        return typeText == kIpPhone && inEditions(kIpPhonePath, activeEdition()) ? writeIpPhone()
-                                                                                : true;
+    if (!stationTypeItems().contains(typeText)) {
+        // A text that names no type changes nothing.
+        if (typeText == kIpPhone && inEditions(kIpPhonePath, activeEdition()))
+            return writeIpPhone();
+        return true;
+    }
     const int index = FindValueListCode(kDeviceList, typeText.toStdString());
     const int port = StationPortOf(m_number->caption());
     if (!port) {
@@ -357,13 +367,12 @@ bool TF02_01::writeStationType() {
     }
     const StationType cur = get_stn_type(port);
 
-    const QString associatedText = m_associated->text();
-    const uint16_t code = text_to_number_code(associatedText.toStdString());
-    int associated = 0;
-    if (code != get_empty_number_code() && code != kNoNumber)
-        associated = StationPortOf(associatedText);
-    if ((code != get_empty_number_code() && code != kNoNumber && !associated) ||
-        (!associated && isConsoleIndex(index))) {
+    // The keyset: a number must name a station; a console needs one.
+    const QString keysetText = m_associated->text();
+    const uint16_t code = text_to_number_code(keysetText.toStdString());
+    const bool keysetTyped = code != get_empty_number_code() && code != kNoNumber;
+    const int associated = keysetTyped ? StationPortOf(keysetText) : 0;
+    if (keysetTyped ? !associated : isConsoleIndex(index)) {
         refuse(m_associated, kInvalidAssociated);
         return false;
     }

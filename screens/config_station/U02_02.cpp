@@ -16,8 +16,9 @@
 #include "shell/messageLog.h"
 
 #include <QGridLayout>
-#include <QTabBar>
 #include <QHBoxLayout>
+#include <QProxyStyle>
+#include <QTabBar>
 #include <QVBoxLayout>
 
 #include <array>
@@ -40,8 +41,17 @@ enum class Kind : uint8_t {
 };
 
 // The fields the screen reads and writes itself.
-enum Special { SpeakerRing = 1, IcmGroup, CpnType, CliStation, LongStationCli, LongCli1, LongCli2,
-               PortBlock, CcBlocking };
+enum Special {
+    SpeakerRing = 1,
+    IcmGroup,
+    CpnType,
+    CliStation,
+    LongStationCli,
+    LongCli1,
+    LongCli2,
+    PortBlock,
+    CcBlocking
+};
 
 // One attribute: the page and captioned panel it sits on, its control and its field.
 struct Attribute {
@@ -50,9 +60,9 @@ struct Attribute {
     Kind kind;
     const char* items; // a combo's items split by '|'; a number edit's range label
     FieldBinding field;
-    int length = 0;                   // most characters an edit takes
-    EditionSet shown = kAllEditions;  // where its panel is visible (hidden ones are still written)
-    const char* panel = nullptr;      // the panel's name when it is not "Panel_" + control
+    int length = 0;                  // most characters an edit takes
+    EditionSet shown = kAllEditions; // where its panel is visible (hidden ones are still written)
+    const char* panel = nullptr;     // the panel's name when it is not "Panel_" + control
 };
 
 // A flag or an index combo: the control shows the stored value as it is.
@@ -191,6 +201,20 @@ const PerEdition<const char*> kSipUidRange{{"0-96", "0-96", "0-64", "0-32", "0 -
 const PerEdition<int> kDawxSlots{{3, 3, 2, 2, 2}};
 constexpr uint16_t kLoopLcrHiddenNation = 0xB61F;
 
+// Tabs with little space beside their captions, so the four fit the design's width.
+class NarrowTabs : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        return metric == PM_TabBarTabHSpace ? 8 : QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+QStyle* narrowTabs() {
+    static QStyle* const style = new NarrowTabs;
+    return style;
+}
+
 QStringList numberItems(int first, int last) {
     QStringList items;
     for (int n = first; n <= last; ++n)
@@ -214,8 +238,8 @@ TF02_02::TF02_02()
     auto* numberPanel = add<Panel>(body(), QStringLiteral("Panel2"));
     auto* numberRow = new QHBoxLayout(numberPanel);
     numberRow->setContentsMargins(4, 2, 4, 2);
-    numberRow->addWidget(add<Label>(nullptr, QStringLiteral("Label1"),
-                                    QStringLiteral("Current Station Number")));
+    numberRow->addWidget(
+        add<Label>(nullptr, QStringLiteral("Label1"), QStringLiteral("Current Station Number")));
     m_stationNumber = add<Edit>(nullptr, QStringLiteral("Edit_StationNumber"));
     m_stationNumber->setMaxLength(4);
     m_stationNumber->setFixedWidth(60);
@@ -229,8 +253,8 @@ TF02_02::TF02_02()
     QFont tabFont = pages->font();
     tabFont.setPointSizeF(tabFont.pointSizeF() * 0.85);
     pages->tabBar()->setFont(tabFont);
-    pages->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
-    pages->setUsesScrollButtons(false);
+    pages->tabBar()->setStyle(narrowTabs());
+    std::array<TabSheet*, std::size(kPageCaptions)> sheets{};
     std::array<QGridLayout*, std::size(kPageCaptions)> grids{};
     // Hidden panels keep their controls but take no place.
     const auto visible = [](const Attribute& a) { return inEditions(a.shown, activeEdition()); };
@@ -238,19 +262,20 @@ TF02_02::TF02_02()
     for (const Attribute& a : kAttributes)
         rowsOf[a.page] += visible(a);
     for (size_t p = 0; p < grids.size(); ++p) {
-        grids[p] = new QGridLayout(
-            pages->addPage(QStringLiteral("TabSheet%1").arg(p + 1), kPageCaptions[p]));
+        sheets[p] = pages->addPage(QStringLiteral("TabSheet%1").arg(p + 1), kPageCaptions[p]);
+        grids[p] = new QGridLayout(sheets[p]);
         grids[p]->setContentsMargins(2, 2, 2, 2);
         grids[p]->setSpacing(1);
         rowsOf[p] = (rowsOf[p] + 1) / 2;
     }
     std::array<int, std::size(kPageCaptions)> placed{};
     std::vector<FieldBinding> bindings;
+    // Each control is made on its panel and each panel on its page: no widget changes parent.
     for (const Attribute& a : kAttributes) {
         const QString control = QString::fromLatin1(a.field.control);
-        auto* panel = add<Panel>(nullptr,
-                                 a.panel ? QString::fromLatin1(a.panel) : "Panel_" + control,
-                                 QStringLiteral("  ") + QString::fromLatin1(a.caption));
+        auto* panel =
+            new Panel(sheets[a.page], a.panel ? QString::fromLatin1(a.panel) : "Panel_" + control,
+                      QStringLiteral("  ") + QString::fromLatin1(a.caption));
         panel->setAlignment(Qt::AlignLeft);
         panel->setVisible(visible(a));
         panel->setFixedHeight(26);
@@ -261,23 +286,22 @@ TF02_02::TF02_02()
         const QStringList items = QString::fromLatin1(a.items).split(u'|', Qt::SkipEmptyParts);
         switch (a.kind) {
         case Kind::Check:
-            widget = add<CheckBox>(nullptr, control);
+            widget = new CheckBox(panel, control);
             break;
         case Kind::List:
         case Kind::Typed: {
-            auto* combo = add<ComboBox>(nullptr, control,
-                                        a.kind == Kind::List ? ComboBox::DropDownList
-                                                             : ComboBox::DropDown);
+            auto* combo = new ComboBox(
+                panel, control, a.kind == Kind::List ? ComboBox::DropDownList : ComboBox::DropDown);
             combo->setItems(items);
             combo->setFixedWidth(110);
             widget = combo;
             break;
         }
         case Kind::Number:
-            row->addWidget(add<Label>(nullptr, "Range_" + control, QString::fromLatin1(a.items)));
+            row->addWidget(new Label(panel, "Range_" + control, QString::fromLatin1(a.items)));
             [[fallthrough]];
         case Kind::Digits: {
-            auto* edit = add<Edit>(nullptr, control);
+            auto* edit = new Edit(panel, control);
             edit->setMaxLength(a.length);
             edit->setFixedWidth(a.kind == Kind::Number ? 30 : 110);
             widget = edit;
@@ -301,10 +325,12 @@ TF02_02::TF02_02()
     add<Panel>(body(), QStringLiteral("Panel3"), QStringLiteral("Station Attributes Assignment"))
         ->setTag(HighlightTag);
     auto* bar = add<ToolBar>(body(), QStringLiteral("ToolBar2"));
-    bar->addButton(QStringLiteral("UpdateAllBtn"), QStringLiteral("Update &All"))
-        ->onClick([this] { UpdateAllBtnClick(); });
-    bar->addButton(QStringLiteral("ToolButton1"), QStringLiteral("Clear"))
-        ->onClick([this] { ToolButton1Click(); });
+    bar->addButton(QStringLiteral("UpdateAllBtn"), QStringLiteral("Update &All"))->onClick([this] {
+        UpdateAllBtnClick();
+    });
+    bar->addButton(QStringLiteral("ToolButton1"), QStringLiteral("Clear"))->onClick([this] {
+        ToolButton1Click();
+    });
     m_targets = add<ListView>(body(), QStringLiteral("ListView1"), ListView::SmallIcon);
     m_targets->setMultiSelect(true);
     m_targets->onDragDrop([this](QObject* source, QPoint) {
@@ -419,7 +445,7 @@ bool TF02_02::writeSpecial(const FieldBinding& row) {
         const std::optional<int> group = DecimalValue(combo->text());
         if (!group || *group < 1 || *group > activeProfile().noOfIcmTenancyGrp) break;
         set_stn_icm_grp_no(m_port, uint8_t(*group));
-        // The group's own bit and group 1's in its access map.
+        // The group's access map gets bits n - 1 and 0.
         set_sys_icm_tenancy_acce_grp(
             *group, uint16_t(get_sys_icm_tenancy_acce_grp(*group) | 1u << (*group - 1) | 1u));
         return true;

@@ -1,8 +1,10 @@
 #include "tests/screens/stationFixture.h"
 
 #include "builds/screenList.h"
+#include "dbimage/dbImage.h"
 #include "dbimage/digitCodec.h"
 #include "dbimage/stationRecord.h"
+#include "dbimage/stationWorkTable.h"
 #include "platform/views.h"
 #include "shell/mainForm.h"
 #include "shell/screenOpening.h"
@@ -11,6 +13,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 StationShell::StationShell(Edition edition) : shell(edition) {
@@ -46,17 +49,31 @@ void clickRow(ListView* list, int row) {
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
 }
 
+namespace {
+
+// Puts bytes of the image's size in place of the image, keeping its buffer.
+void restoreImage(const Bytes& bytes) {
+    std::memcpy(dbImage().data.get(), bytes.data(), bytes.size());
+    RebuildStationWorkTable();
+}
+
+} // namespace
+
 void expectOnlyChanges(const Bytes& before, const std::function<void()>& expected) {
     const Bytes after = imageBytes();
-    installImage(before);
+    ASSERT_EQ(before.size(), after.size());
+    restoreImage(before);
     expected();
-    const Bytes wanted = imageBytes();
-    installImage(after);
-    ASSERT_EQ(wanted.size(), after.size());
-    std::string differences;
-    for (size_t i = 0; i < after.size() && differences.size() < 400; ++i)
-        if (wanted[i] != after[i])
-            differences += " 0x" + QString::number(i, 16).toStdString() + ": " +
-                           std::to_string(after[i]) + " not " + std::to_string(wanted[i]) + ";";
-    EXPECT_TRUE(differences.empty()) << differences;
+    const uint8_t* wanted = dbImage().data.get();
+    if (std::memcmp(wanted, after.data(), after.size()) != 0) {
+        std::string differences;
+        for (size_t i = 0, shown = 0; i < after.size() && shown < 10; ++i)
+            if (wanted[i] != after[i]) {
+                differences += " 0x" + QString::number(i, 16).toStdString() + ": " +
+                               std::to_string(after[i]) + " not " + std::to_string(wanted[i]) + ";";
+                ++shown;
+            }
+        ADD_FAILURE() << "unexpected image changes:" << differences;
+    }
+    restoreImage(after);
 }

@@ -135,10 +135,10 @@ TEST(StationId, ChoosingARowShowsItAndNoChoiceIsLogged) {
     EXPECT_EQ(screen->component<Label>("Info1")->caption(), "103");
     auto* type = screen->component<ComboBox>("Info2");
     EXPECT_EQ(type->text(), "DSSDLS2");
-    EXPECT_EQ(type->items(), QStringList({"GRIX", "DSSDLS1", "DSSDLS2", "DSSDLS3", "ICM BOX",
-                                          "FUDX", "SLT(DTMF)", "SLT(PULSE)", "SLT(DTMF MW)",
-                                          "SLT(PULSE MW)", "ISDN Phone", "SLT-CID(FSK)",
-                                          "SLT-CID(DTMF)"}));
+    EXPECT_EQ(type->items(),
+              QStringList({"GRIX", "DSSDLS1", "DSSDLS2", "DSSDLS3", "ICM BOX", "FUDX", "SLT(DTMF)",
+                           "SLT(PULSE)", "SLT(DTMF MW)", "SLT(PULSE MW)", "ISDN Phone",
+                           "SLT-CID(FSK)", "SLT-CID(DTMF)"}));
     EXPECT_EQ(screen->component<Edit>("Info3")->text(), "101");
 
     screen->component<ListView>("ListView")->setSelected(2, false);
@@ -164,20 +164,45 @@ TEST(StationId, ConsolesJoinTheirKeysetsChainUpToTheEditionsLimit) {
     const Case cases[] = {
         {"first console", Edition::VOZU, {}, "DSSDLS1", "105", "", stationKeys(1)},
         {"second console", Edition::VOZU, {16}, "DSSDLS2", "105", "", stationKeys(49)},
-        {"eighth console", Edition::VOZU, {16, 17, 18, 19, 20, 21, 22}, "DSSDLS8", "105", "",
+        {"eighth console",
+         Edition::VOZU,
+         {16, 17, 18, 19, 20, 21, 22},
+         "DSSDLS8",
+         "105",
+         "",
          lineKeys(85)},
-        {"ninth console", Edition::VOZU, {16, 16, 17, 18, 19, 20, 21, 22}, "DSSDLS8", "105",
-         "Invalid Station Value", {}},
+        {"ninth console",
+         Edition::VOZU,
+         {16, 16, 17, 18, 19, 20, 21, 22},
+         "DSSDLS8",
+         "105",
+         "Invalid Station Value",
+         {}},
         {"type on the chain", Edition::VOZU, {16}, "DSSDLS1", "105", "Invalid Station Value", {}},
-        {"fourth console", Edition::MUZO, {16, 16, 17}, "DSSDLS3", "105",
-         "Invalid Station Value", {}},
+        {"fourth console",
+         Edition::MUZO,
+         {16, 16, 17},
+         "DSSDLS3",
+         "105",
+         "Invalid Station Value",
+         {}},
         {"third console", Edition::OKAZU, {16, 17}, "DSSDLS3", "105", "", {}},
         {"on its own port", Edition::VOZU, {}, "DSSDLS1", "125", "Invalid Station Value", {}, 25},
         {"no keyset", Edition::VOZU, {}, "DSSDLS2", "", "Invalid Associated Station Number", {}},
-        {"unknown keyset", Edition::VOZU, {}, "DSSDLS2", "999",
-         "Invalid Associated Station Number", {}},
-        {"too long a keyset", Edition::VOZU, {}, "DSSDLS2", "10500",
-         "Invalid Associated Station Number", {}},
+        {"unknown keyset",
+         Edition::VOZU,
+         {},
+         "DSSDLS2",
+         "999",
+         "Invalid Associated Station Number",
+         {}},
+        {"too long a keyset",
+         Edition::VOZU,
+         {},
+         "DSSDLS2",
+         "10500",
+         "Invalid Associated Station Number",
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -195,9 +220,9 @@ TEST(StationId, ConsolesJoinTheirKeysetsChainUpToTheEditionsLimit) {
         const Bytes before = imageBytes();
         updateRow(screen, c.port, c.type, c.keyset);
         if (*c.refusal) {
-            EXPECT_EQ(s.lastLog(4), QStringList({" ", QString("[Message] Station ID  (PGM110) ") +
-                                                          c.refusal,
-                                                 " ", "[Message] Station ID  (PGM110) Update Fail"}));
+            EXPECT_EQ(s.lastLog(4),
+                      QStringList({" ", QString("[Message] Station ID  (PGM110) ") + c.refusal, " ",
+                                   "[Message] Station ID  (PGM110) Update Fail"}));
             expectOnlyChanges(before, [] {});
             continue;
         }
@@ -243,8 +268,7 @@ TEST(StationId, TypeChangesDetachConsolesAndSkipWhatNeedsNoChange) {
         {"IP phone on a console", Edition::VOZU, 12, "IP Phone", "Invalid Station Value", [] {}},
         {"IP phone on an SLT", Edition::VOZU, 8, "IP Phone", "", [] { set_stn_type(8, 96); }},
         {"IP phone in MUZO", Edition::MUZO, 8, "IP Phone", "", [] { set_stn_type(8, 96); }},
-        {"IP phone in the office", Edition::Office, 8, "IP Phone", "",
-         [] { set_stn_type(8, 96); }},
+        {"IP phone in the office", Edition::Office, 8, "IP Phone", "", [] { set_stn_type(8, 96); }},
         {"no IP phone in the older KAZU", Edition::OKAZU, 8, "IP Phone", "", [] {}},
         {"ICM BOX for keyset type 5", Edition::VOZU, 9, "ICM BOX", "", [] {}},
         {"GRIX for keyset type 5", Edition::VOZU, 9, "GRIX", "", [] { set_stn_type(9, 0); }},
