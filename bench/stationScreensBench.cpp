@@ -4,7 +4,6 @@
 #include "dbimage/digitCodec.h"
 #include "dbimage/stationRecord.h"
 #include "platform/controls.h"
-#include "platform/dispatch.h"
 #include "platform/form.h"
 #include "screens/config_station/U02_01.h"
 #include "screens/config_station/U02_02.h"
@@ -132,12 +131,3 @@ BENCHMARK(StationIdOpenAndRefresh)->Unit(benchmark::kMillisecond);
 BENCHMARK(StationRowsInBareModel)->Unit(benchmark::kMillisecond);
 BENCHMARK(StationAttributeOpenAndRefresh)->Unit(benchmark::kMillisecond);
 BENCHMARK(AttributeRowsInBareModel)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    Application app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

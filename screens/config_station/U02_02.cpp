@@ -35,7 +35,6 @@ const char* const kPageCaptions[] = {"Attributes I (PGM111)", "Attributes II (PG
 enum class Kind : uint8_t {
     Check,  // a check box
     List,   // a drop-down list of fixed items
-    Typed,  // a combo box the user may also type into
     Number, // a short number edit beside its range label
     Digits, // an edit of dial digits
 };
@@ -44,7 +43,6 @@ enum class Kind : uint8_t {
 enum Special {
     SpeakerRing = 1,
     IcmGroup,
-    CpnType,
     CliStation,
     LongStationCli,
     LongCli1,
@@ -77,7 +75,6 @@ constexpr EditionSet kNewerForms = kAllEditions & ~kOlderKazu;
 
 constexpr Kind Check = Kind::Check;
 constexpr Kind List = Kind::List;
-constexpr Kind Typed = Kind::Typed;
 constexpr Kind Number = Kind::Number;
 constexpr Kind Digits = Kind::Digits;
 
@@ -95,7 +92,7 @@ constexpr Attribute kAttributes[] = {
     {AttributesI, "Ring Type", List, "0|1|2|3|4", plain<get_stn_ring_type, set_stn_ring_type>("DifferentialRing")},
     {AttributesI, "Speaker Ring", List, "Speaker|Headset|Both", specialField("HeadsetRingMode", SpeakerRing)},
     {AttributesI, "Speakerphone", Check, "", plain<get_stn_spkr_phone, set_stn_spkr_phone>("SpkrPhoneBit")},
-    {AttributesI, "ICM Group", Typed, "", specialField("IcmTenancyGrp", IcmGroup, "ICM Group range error")},
+    {AttributesI, "ICM Group", List, "", specialField("IcmTenancyGrp", IcmGroup)},
     {AttributesI, "Error Tone for TAD", Check, "", plain<get_stn_error_tone_for_tad, set_stn_error_tone_for_tad>("ErrorToneForTad")},
     {AttributesI, "SLT Flash Drop", List, "Disable|Flash Drop|Flash Ignore|Hold Release",
      plain<get_stn_slt_flash_drop_mode, set_stn_slt_flash_drop_mode>("ComboBox_FlashDrop").only(kNewerForms), 0, kNewerForms},
@@ -176,7 +173,7 @@ constexpr Attribute kAttributes[] = {
     {AttributeIsdn, "EXT or CO ATD", List, "EXT|ATD", plain<get_stn_isdn_ext_or_atd, set_stn_isdn_ext_or_atd>("IsdnExtOrAtdBit")},
     {AttributeIsdn, "Keypad Facility", List, "DTMF|KEYPAD", plain<get_stn_isdn_keypad_send, set_stn_isdn_keypad_send>("IsdnKeypadSendBit")},
     {AttributeIsdn, "LONG/SHORT", List, "Short|Long", plain<get_stn_isdn_long_short, set_stn_isdn_long_short>("IsdnLongShortBit")},
-    {AttributeIsdn, "CPN Type", Typed, "0|1|2", specialField("IsdnCpnType", CpnType, "Isdn CPN Type range error")},
+    {AttributeIsdn, "CPN Type", List, "0|1|2", plain<get_stn_cpn_type, set_stn_cpn_type>("IsdnCpnType")},
     {AttributeIsdn, "SUB Address", List, "Not used|In CPN|In CPSN", plain<get_stn_isdn_sub_addressing, set_stn_isdn_sub_addressing>("IsdnSubAddr")},
     {AttributeIsdn, "CLI Name Display", Check, "", plain<get_stn_isdn_cli_name_display, set_stn_isdn_cli_name_display>("IsdnCliNameDisplayBit")},
     {AttributeIsdn, "ISDN CLI STA", Digits, "", specialField("IsdnCliOutgoingStnNo", CliStation, "ISND CLI Station error"), 4},
@@ -254,6 +251,7 @@ TF02_02::TF02_02()
     tabFont.setPointSizeF(tabFont.pointSizeF() * 0.85);
     pages->tabBar()->setFont(tabFont);
     pages->tabBar()->setStyle(narrowTabs());
+    pages->setDocumentMode(true);
     std::array<TabSheet*, std::size(kPageCaptions)> sheets{};
     std::array<QGridLayout*, std::size(kPageCaptions)> grids{};
     // Hidden panels keep their controls but take no place.
@@ -288,10 +286,8 @@ TF02_02::TF02_02()
         case Kind::Check:
             widget = new CheckBox(panel, control);
             break;
-        case Kind::List:
-        case Kind::Typed: {
-            auto* combo = new ComboBox(
-                panel, control, a.kind == Kind::List ? ComboBox::DropDownList : ComboBox::DropDown);
+        case Kind::List: {
+            auto* combo = new ComboBox(panel, control, ComboBox::DropDownList);
             combo->setItems(items);
             combo->setFixedWidth(110);
             widget = combo;
@@ -405,9 +401,6 @@ void TF02_02::refreshSpecial(const FieldBinding& row) {
     case IcmGroup:
         combo->setItemIndex(get_stn_icm_grp_no(m_port) - 1);
         break;
-    case CpnType:
-        combo->setItemIndex(get_stn_cpn_type(m_port));
-        break;
     case CliStation: {
         const uint16_t code = get_stn_cli_outgoing_stn_no(m_port);
         edit->setText(code ? QString::fromStdString(number_code_to_text(code)) : QString());
@@ -441,20 +434,13 @@ bool TF02_02::writeSpecial(const FieldBinding& row) {
             set_stn_headset_ring_mode(m_port, ReverseFieldBits(uint8_t(combo->itemIndex() + 1), 6));
         return true;
     case IcmGroup: {
-        if (combo->text().isEmpty()) return true;
-        const std::optional<int> group = DecimalValue(combo->text());
-        if (!group || *group < 1 || *group > activeProfile().noOfIcmTenancyGrp) break;
-        set_stn_icm_grp_no(m_port, uint8_t(*group));
+        // Item n - 1 is group n.
+        const int group = combo->itemIndex() + 1;
+        if (group == 0) return true;
+        set_stn_icm_grp_no(m_port, uint8_t(group));
         // The group's access map gets bits n - 1 and 0.
         set_sys_icm_tenancy_acce_grp(
-            *group, uint16_t(get_sys_icm_tenancy_acce_grp(*group) | 1u << (*group - 1) | 1u));
-        return true;
-    }
-    case CpnType: {
-        if (combo->text().isEmpty()) return true;
-        const std::optional<int> type = DecimalValue(combo->text());
-        if (!type || *type > 2) break;
-        set_stn_cpn_type(m_port, uint8_t(*type));
+            group, uint16_t(get_sys_icm_tenancy_acce_grp(group) | 1u << (group - 1) | 1u));
         return true;
     }
     case CliStation: {

@@ -140,8 +140,8 @@ TEST(StationAttribute, UpdateWritesTheControlsToTheNamedStation) {
     chooseComboItem(control<ComboBox>(screen, "HeadsetRingMode"), 0);
     chooseComboItem(control<ComboBox>(screen, "LineLength"), 2);
     chooseComboItem(control<ComboBox>(screen, "ComboBox_BargeIn_Mode"), 1);
-    typeInto(control<ComboBox>(screen, "IcmTenancyGrp"), "3");
-    typeInto(control<ComboBox>(screen, "IsdnCpnType"), "1");
+    chooseComboItem(control<ComboBox>(screen, "IcmTenancyGrp"), 2);
+    chooseComboItem(control<ComboBox>(screen, "IsdnCpnType"), 1);
     typeInto(control<Edit>(screen, "Edit_SIP_UidTbl"), "96");
     typeInto(control<Edit>(screen, "IsdnCliOutgoingStnNo"), "12*#");
     typeInto(control<Edit>(screen, "ExpandStnCli"), "5551234");
@@ -171,22 +171,18 @@ TEST(StationAttribute, UpdateWritesTheControlsToTheNamedStation) {
 // fails.
 TEST(StationAttribute, RefusedFieldsKeepTheirValuesAndTheOthersAreWritten) {
     StationShell s;
-    set_stn_icm_grp_no(4, 2);
     set_stn_sip_uid_tbl(4, 17);
     set_stn_call_cut_off_timer(4, 30);
     set_stn_barge_in_mode(4, 2);
-    set_stn_cpn_type(4, 1);
     set_stn_cli_outgoing_stn_no(4, 0x12);
     set_stn_long_cli(4, digits({0x12}), 1);
     TF02_02* screen = showStation(s, "104");
     const Bytes before = imageBytes();
     clickOn(control<CheckBox>(screen, "DndBit"));
-    typeInto(control<ComboBox>(screen, "IcmTenancyGrp"), "16");
     typeInto(control<Edit>(screen, "Edit_SIP_UidTbl"), "97");
     clickOn(control<CheckBox>(screen, "AdminPgmBit"));
     typeInto(control<Edit>(screen, "Edit_CallCutOff_Timer"), "1a");
     control<ComboBox>(screen, "ComboBox_BargeIn_Mode")->setItemIndex(-1);
-    typeInto(control<ComboBox>(screen, "IsdnCpnType"), "3");
     typeInto(control<Edit>(screen, "IsdnCliOutgoingStnNo"), "12a");
     typeInto(control<Edit>(screen, "ExpandStnCli"), "5D");
     typeInto(control<Edit>(screen, "Edit_LongCLI1"), "12 3");
@@ -195,11 +191,10 @@ TEST(StationAttribute, RefusedFieldsKeepTheirValuesAndTheOthersAreWritten) {
 
     QStringList expected;
     for (const char* error :
-         {"ICM Group range error", "SIP U-ID TBL range error", "Call Cut Off Timer range error",
-          "Barge In Mode range error", "Isdn CPN Type range error", "ISND CLI Station error",
-          "Long Station CLI error", "Long CLI1 error", "Update Fail"})
+         {"SIP U-ID TBL range error", "Call Cut Off Timer range error", "Barge In Mode range error",
+          "ISND CLI Station error", "Long Station CLI error", "Long CLI1 error", "Update Fail"})
         expected << " " << kPrefix + error;
-    EXPECT_EQ(s.shell.logFrom("Station Attributes  (PGM111/112/113/114) ICM"), expected.mid(1));
+    EXPECT_EQ(s.shell.logFrom("Station Attributes  (PGM111/112/113/114) SIP"), expected.mid(1));
     EXPECT_EQ(s.shell.logColour(s.shell.logLines().size() - 1), kRed);
     expectOnlyChanges(before, [] {
         set_stn_dnd(4, 1);
