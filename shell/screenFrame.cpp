@@ -31,14 +31,15 @@ int storedValue(const FieldBinding& row, int shown) {
     return shownValue(row, shown);
 }
 
-} // namespace
-
-std::optional<int> DecimalValue(const QString& text) {
+// A typed number: decimal digits only; no value for anything else, an empty text included.
+std::optional<int> decimalValue(const QString& text) {
     if (text.isEmpty() || text.size() > 9) return std::nullopt;
     for (const QChar c : text)
         if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
     return text.toInt();
 }
+
+} // namespace
 
 ProgrammingScreen::ProgrammingScreen(ScreenDesign design)
     : Form(design.formName), m_design(std::move(design)) {
@@ -175,7 +176,7 @@ bool ProgrammingScreen::writeField(const Bound& bound) {
         value = spin->value();
     } else if (auto* edit = dynamic_cast<Edit*>(bound.control)) {
         // A text that is no number is refused like a number out of range.
-        value = DecimalValue(edit->text());
+        value = decimalValue(edit->text());
     }
     if (!value || *value < row.min || *value > row.max ||
         !row.set(record(), storedValue(row, *value))) {

@@ -2,7 +2,6 @@
 // chains with each edition's limit and the default layouts of their buttons.
 #include "screens/config_station/U02_01.h"
 
-#include "dbimage/dbFile.h"
 #include "dbimage/protStationRecord.h"
 #include "dbimage/stationRecord.h"
 #include "dbimage/stationWorkTable.h"
