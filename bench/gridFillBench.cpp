@@ -1,7 +1,6 @@
 // A string grid of 601 rows by 20 columns filled cell by cell and shown (offscreen), beside a
 // bare Qt table model of the same size (a vector of texts that signals each change) filled and
 // shown in a plain table view: the floor.
-#include "platform/dispatch.h"
 #include "platform/stringGrid.h"
 
 #include <QAbstractTableModel>
@@ -79,12 +78,3 @@ void BareModelFillAndShow(benchmark::State& state) {
 
 BENCHMARK(StringGridFillAndShow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareModelFillAndShow)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    Application app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -29,6 +29,26 @@ bool IsLinkedPairSlave(StationId id) {
     return get_stn_linked_master(id.port) == 0 && LinkedPartnerOf(id) != 0;
 }
 
+bool IsMainAttendant(int port) {
+    for (int i = 0; i < 5; ++i)
+        if (get_sys_main_atd_sta_no(i) == port) return true;
+    return false;
+}
+
+bool IsTenancyAttendant(int port) {
+    for (int g = 1; g <= activeProfile().noOfIcmTenancyGrp; ++g)
+        if (get_sys_icm_tenancy_grp_atd(g) == port) return true;
+    return false;
+}
+
+bool IsAnyAttendant(int port) { return IsMainAttendant(port) || IsTenancyAttendant(port); }
+
+bool CanBlockStationPort(StationId id) {
+    if (IsAnyAttendant(id.port) || IsLinkedPairSlave(id)) return false;
+    const uint16_t partner = LinkedPartnerOf(id);
+    return partner == 0 || !IsAnyAttendant(partner);
+}
+
 uint16_t RoomRecordStation(int port) {
     if (!IsStationPort(port)) return 0;
     const StationId station = GetStationRef(port);

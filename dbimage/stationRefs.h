@@ -20,6 +20,15 @@ uint16_t LinkedPartnerOf(StationId id);
 // The station is not the master of its pair and has a partner.
 bool IsLinkedPairSlave(StationId id);
 
+// The port is one of the five main attendants, or the attendant of an ICM tenancy group 1..the
+// edition's last.
+bool IsMainAttendant(int port);
+bool IsTenancyAttendant(int port);
+bool IsAnyAttendant(int port);
+// A station's port may be blocked unless it or its linked partner is an attendant, or it is the
+// slave of a linked pair.
+bool CanBlockStationPort(StationId id);
+
 // The port whose records hold the name and room data of the station: the port itself when it
 // is the master of a linked pair or has no partner, else the partner; 0 for a value that is
 // no port.

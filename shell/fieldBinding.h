@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/screenTable.h"
+
 #include <cstdint>
 #include <type_traits>
 
@@ -29,6 +31,11 @@ struct FieldBinding {
     uint8_t reversedWidth = 0;
     FieldKind kind = FieldKind::Plain;
     int special = 0; // the screen's own number for a special field
+    // The editions that write the field; elsewhere the frame leaves it alone and disables its
+    // control (a field the edition lacks, or one its form does not write).
+    EditionSet editions = kAllEditions;
+    // A combo box with nothing chosen is refused with the error instead of left as it is.
+    bool mustChoose = false;
 
     constexpr FieldBinding inverted() const {
         FieldBinding row = *this;
@@ -38,6 +45,16 @@ struct FieldBinding {
     constexpr FieldBinding reversed(int width) const {
         FieldBinding row = *this;
         row.reversedWidth = static_cast<uint8_t>(width);
+        return row;
+    }
+    constexpr FieldBinding only(EditionSet set) const {
+        FieldBinding row = *this;
+        row.editions = set;
+        return row;
+    }
+    constexpr FieldBinding required() const {
+        FieldBinding row = *this;
+        row.mustChoose = true;
         return row;
     }
 };

@@ -3,12 +3,18 @@
 #include "dbimage/byteOrder.h"
 #include "dbimage/dbFile.h"
 #include "dbimage/dbReporter.h"
+#include "dbimage/validators.h"
 #include "platform/controls.h"
 #include "platform/menus.h"
+#include "platform/richLog.h"
 #include "platform/stringGrid.h"
 #include "platform/views.h"
+#include "shell/mainForm.h"
 #include "shell/messageLog.h"
+#include "shell/screenOpening.h"
+#include "shell/screenTable.h"
 
+#include <QHash>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -106,12 +112,19 @@ bool ProgrammingScreen::WriteDbImage() { return writeFields(); }
 
 void ProgrammingScreen::setBindings(std::span<const FieldBinding> rows) {
     m_bindings.clear();
+    // One pass over the form's widgets serves every row's look-up.
+    QHash<QString, QWidget*> widgets;
+    for (QWidget* widget : findChildren<QWidget*>())
+        if (!widgets.contains(widget->objectName())) widgets.insert(widget->objectName(), widget);
     for (const FieldBinding& row : rows) {
-        auto* control = component<QWidget>(QString::fromLatin1(row.control));
+        QWidget* control = widgets.value(QString::fromLatin1(row.control));
         if (!control)
             throw std::logic_error(std::string("no control ") + row.control + " on " +
                                    objectName().toStdString());
-        m_bindings.push_back({row, control});
+        if (inEditions(row.editions, activeEdition()))
+            m_bindings.push_back({row, control});
+        else
+            control->setEnabled(false);
     }
 }
 
@@ -154,9 +167,11 @@ bool ProgrammingScreen::writeField(const Bound& bound) {
     if (auto* box = dynamic_cast<CheckBox*>(bound.control)) {
         value = box->checked() != (row.kind == FieldKind::Inverted) ? 1 : 0;
     } else if (auto* combo = dynamic_cast<ComboBox*>(bound.control)) {
-        // Nothing chosen leaves the field as it is.
-        if (combo->itemIndex() < 0) return true;
-        value = combo->itemIndex();
+        // Nothing chosen leaves the field as it is, unless the field must be chosen.
+        if (combo->itemIndex() >= 0)
+            value = combo->itemIndex();
+        else if (!row.mustChoose)
+            return true;
     } else if (auto* spin = dynamic_cast<SpinEdit*>(bound.control)) {
         value = spin->value();
     } else if (auto* edit = dynamic_cast<Edit*>(bound.control)) {
@@ -175,6 +190,29 @@ void ProgrammingScreen::refuse(QWidget* control, const QString& error) {
     m_refusals.push_back({control ? control->objectName() : QString(), error});
     logScreen(LogError, error);
     if (control && control->isEnabled() && control->isVisible()) control->setFocus();
+}
+
+ProgrammingScreen* OpenScreenOnKey(int code, const QString& keyEdit, const QString& key) {
+    const ScreenRow* row = screenRowOf(code);
+    if (!mainForm || !row || !row->formName) return nullptr;
+    OpenScreenByCode(code, ScreenCaptionByCode(code));
+    auto* screen = dynamic_cast<ProgrammingScreen*>(
+        mainForm->clientArea()->findForm(QString::fromLatin1(row->formName)));
+    if (!screen) return nullptr;
+    if (auto* edit = screen->component<Edit>(keyEdit)) edit->setText(key);
+    screen->RefreshBtnClick();
+    return screen;
+}
+
+int StationPortOf(const QString& number) {
+    uint16_t port = 0;
+    return FindPortByNumberText(number.toStdString(), &port) ? port : 0;
+}
+
+void LogPlainLine(int level, const QString& line) {
+    if (!mainForm) return;
+    mainForm->SetLogColour(level);
+    mainForm->InfoMemo->addLine(line, LogLevelColour(level));
 }
 
 QStringList droppedNumbers(QObject* source) {

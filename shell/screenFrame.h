@@ -131,6 +131,19 @@ private:
     std::vector<FieldRefusal> m_refusals;
 };
 
+// Opens the screen of a code with the caption the menu tree gives it, puts key into its edit
+// named keyEdit and runs its Refresh: how a screen opens another on a station or line it shows.
+// Returns the screen; nullptr when it did not open (a gate refused it, or it is not built).
+ProgrammingScreen* OpenScreenOnKey(int code, const QString& keyEdit, const QString& key);
+
+// The port a station number typed by the user names, looked up strictly: an empty text, one of
+// more than four characters or one that is no number names none (0).
+int StationPortOf(const QString& number);
+
+// Appends one line to the message log as it stands, in the colour of a level, without the blank
+// line and the status text LogScreenMessage adds.
+void LogPlainLine(int level, const QString& line);
+
 // Drag and drop of station and CO numbers from a list view.
 // The captions of the source's selected items, in its order, empty numbers ("....") left out;
 // nothing when the source is no list view.

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "dbimage/buildProfile.h"
+#include "tests/fixtures/images.h"
+#include "tests/shell/shellFixture.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+
+class ListView;
+class ProgrammingScreen;
+class TF02_01;
+class TF02_02;
+
+// The program's windows of an edition with its screens built in, over a blank image put in place
+// in code whose port p carries the station number 100 + p.
+class StationShell {
+public:
+    explicit StationShell(Edition edition = Edition::VOZU);
+    ~StationShell();
+    StationShell(const StationShell&) = delete;
+    StationShell& operator=(const StationShell&) = delete;
+
+    // Opens a screen as the menu tree does, with the caption of its node.
+    TF02_01* openStationId();
+    TF02_02* openStationAttribute();
+    // The last n lines of the log.
+    QStringList lastLog(int n) const;
+
+    TestShell shell;
+};
+
+// The station number of a port in the fixture, and a number's code.
+inline QString numberOf(int port) { return QString::number(100 + port); }
+uint16_t numberCode(const QString& text);
+
+// Clicks the row of a list view as the user does.
+void clickRow(ListView* list, int row);
+
+// Expects the image to differ from before exactly by what expected writes through the accessors.
+void expectOnlyChanges(const Bytes& before, const std::function<void()>& expected);

@@ -1,0 +1,382 @@
+// The Station ID screen through its real form: the list of every port, type changes, console
+// chains with each edition's limit and the default layouts of their buttons.
+#include "screens/config_station/U02_01.h"
+
+#include "dbimage/protStationRecord.h"
+#include "dbimage/stationRecord.h"
+#include "dbimage/stationWorkTable.h"
+#include "platform/controls.h"
+#include "platform/menus.h"
+#include "platform/views.h"
+#include "screens/config_station/U02_02.h"
+#include "shell/mainForm.h"
+#include "tests/fixtures/memoryImage.h"
+#include "tests/screens/stationFixture.h"
+#include "tests/support/userActions.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+// A flexible button as a default layout sets it.
+struct Key {
+    uint16_t feature;
+    uint16_t data1;
+};
+
+// Keys of one feature over 48 buttons, from the first port or CO line on.
+std::vector<Key> keysFrom(uint16_t feature, int first) {
+    std::vector<Key> keys;
+    for (int b = 0; b < 48; ++b)
+        keys.push_back({feature, uint16_t(first + b)});
+    return keys;
+}
+std::vector<Key> stationKeys(int first) { return keysFrom(16, first); }
+std::vector<Key> lineKeys(int first) { return keysFrom(18, first); }
+
+struct Row {
+    QString number, type, associated;
+    bool operator==(const Row&) const = default;
+};
+
+void PrintTo(const Row& row, std::ostream* os) {
+    *os << row.number.toStdString() << "|" << row.type.toStdString() << "|"
+        << row.associated.toStdString();
+}
+
+Row rowOf(TF02_01* screen, int port) {
+    auto* list = screen->component<ListView>("ListView");
+    return {list->caption(port - 1), list->subItem(port - 1, 0), list->subItem(port - 1, 1)};
+}
+
+// Chooses the port's row, types the type and the keyset's number, and presses Update.
+void updateRow(TF02_01* screen, int port, const QString& type, const QString& keyset) {
+    clickRow(screen->component<ListView>("ListView"), port - 1);
+    typeInto(screen->component<ComboBox>("Info2"), type);
+    typeInto(screen->component<Edit>("Info3"), keyset);
+    clickOn(screen->updateButton());
+}
+
+// Hangs consoles of the given types on a keyset, in chain order, on the ports from first on.
+void hangConsoles(int keyset, int first, const std::vector<int>& types) {
+    int before = keyset;
+    for (size_t i = 0; i < types.size(); ++i) {
+        const int port = first + int(i);
+        set_stn_type(port, uint8_t(types[i]));
+        set_stn_asc_dev(port, uint16_t(keyset));
+        set_stn_map_dev_no({uint16_t(before), get_stn_type(before)}, uint16_t(port));
+        before = port;
+    }
+}
+
+StationId stationAt(int port) { return {uint16_t(port), get_stn_type(port)}; }
+
+// A new console's writes: its type, keyset, place at the chain's end and its buttons.
+void expectConsole(int port, int type, int keyset, int last, const std::vector<Key>& keys) {
+    set_stn_type(port, uint8_t(type));
+    set_stn_asc_dev(port, uint16_t(keyset));
+    set_stn_map_dev_no(stationAt(last), uint16_t(port));
+    set_pstn_btn_type(port, 7);
+    for (int b = 1; b <= 48; ++b) {
+        const Key key = b <= int(keys.size()) ? keys[size_t(b - 1)] : Key{0, 0};
+        set_pstn_flex_btn_feature(stationAt(port), b, key.feature);
+        set_pstn_flex_btn_data1(stationAt(port), b, key.data1);
+    }
+}
+
+} // namespace
+
+TEST(StationId, ListsEveryPortWithItsTypeAndKeyset) {
+    struct Case {
+        Edition edition;
+        int type;
+        int ascDev;
+        Row shown; // of port 3
+    };
+    const Case cases[] = {
+        {Edition::VOZU, 20, 7, {"103", "DSSDLS5", "107"}},
+        {Edition::VOZU, 27, 0, {"103", "KETSET", "...."}},
+        {Edition::VOZU, 16, 0, {"103", "DSSDLS1", "...."}},
+        {Edition::VOZU, 70, 7, {"103", "SLT(DTMF)", ""}},
+        {Edition::VOZU, 96, 0, {"103", "IP Phone", ""}},
+        {Edition::VOZU, 112, 0, {"103", "", ""}},
+        {Edition::MUZO, 18, 1, {"103", "DSSDLS3", "101"}},
+        {Edition::MUZO, 19, 1, {"103", "KETSET", "101"}},
+        {Edition::OKAZU, 32, 0, {"103", "ICM BOX", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(editionName(c.edition)) + " type " + std::to_string(c.type));
+        StationShell s(c.edition);
+        set_stn_type(3, uint8_t(c.type));
+        set_stn_asc_dev(3, uint16_t(c.ascDev));
+        set_stn_logical_no(5, 0);
+        TF02_01* screen = s.openStationId();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->component<ListView>("ListView")->count(), NO_OF_STNS());
+        EXPECT_EQ(rowOf(screen, 3), c.shown);
+        EXPECT_EQ(rowOf(screen, 5), (Row{"....", "GRIX", ""}));
+        // Refresh caches the types for the other screens.
+        EXPECT_EQ(GetStationRef(3).type, c.type);
+        EXPECT_EQ(s.lastLog(1), QStringList{"[Message] Station ID  (PGM110) Query OK"});
+        EXPECT_TRUE(screen->updateButton()->enabled());
+    }
+}
+
+TEST(StationId, ChoosingARowShowsItAndNoChoiceIsLogged) {
+    StationShell s(Edition::MUZO);
+    set_stn_type(3, 17);
+    set_stn_asc_dev(3, 1);
+    TF02_01* screen = s.openStationId();
+    clickRow(screen->component<ListView>("ListView"), 2);
+    EXPECT_EQ(screen->component<Label>("Info1")->caption(), "103");
+    auto* type = screen->component<ComboBox>("Info2");
+    EXPECT_EQ(type->text(), "DSSDLS2");
+    EXPECT_EQ(type->items(),
+              QStringList({"GRIX", "DSSDLS1", "DSSDLS2", "DSSDLS3", "ICM BOX", "FUDX", "SLT(DTMF)",
+                           "SLT(PULSE)", "SLT(DTMF MW)", "SLT(PULSE MW)", "ISDN Phone",
+                           "SLT-CID(FSK)", "SLT-CID(DTMF)"}));
+    EXPECT_EQ(screen->component<Edit>("Info3")->text(), "101");
+
+    screen->component<ListView>("ListView")->setSelected(2, false);
+    screen->ListViewClick();
+    EXPECT_EQ(s.lastLog(1), QStringList{"[Message] Station ID  (PGM110) List Select Count Error"});
+    EXPECT_EQ(s.shell.logColour(s.shell.logLines().size() - 1), kRed);
+}
+
+// Attaching a console threads it onto its keyset's chain and lays out its buttons; a console
+// type the chain holds, a full chain or a console on its own port is refused with nothing
+// changed.
+TEST(StationId, ConsolesJoinTheirKeysetsChainUpToTheEditionsLimit) {
+    struct Case {
+        const char* name;
+        Edition edition;
+        std::vector<int> chain; // console types already on keyset port 5, on ports 11 on
+        const char* type;       // chosen for the port
+        const char* keyset;
+        const char* refusal; // empty: accepted
+        std::vector<Key> keys;
+        int port = 24;
+    };
+    const Case cases[] = {
+        {"first console", Edition::VOZU, {}, "DSSDLS1", "105", "", stationKeys(1)},
+        {"second console", Edition::VOZU, {16}, "DSSDLS2", "105", "", stationKeys(49)},
+        {"eighth console",
+         Edition::VOZU,
+         {16, 17, 18, 19, 20, 21, 22},
+         "DSSDLS8",
+         "105",
+         "",
+         lineKeys(85)},
+        {"ninth console",
+         Edition::VOZU,
+         {16, 16, 17, 18, 19, 20, 21, 22},
+         "DSSDLS8",
+         "105",
+         "Invalid Station Value",
+         {}},
+        {"type on the chain", Edition::VOZU, {16}, "DSSDLS1", "105", "Invalid Station Value", {}},
+        {"fourth console",
+         Edition::MUZO,
+         {16, 16, 17},
+         "DSSDLS3",
+         "105",
+         "Invalid Station Value",
+         {}},
+        {"third console", Edition::OKAZU, {16, 17}, "DSSDLS3", "105", "", {}},
+        {"on its own port", Edition::VOZU, {}, "DSSDLS1", "125", "Invalid Station Value", {}, 25},
+        {"no keyset", Edition::VOZU, {}, "DSSDLS2", "", "Invalid Associated Station Number", {}},
+        {"unknown keyset",
+         Edition::VOZU,
+         {},
+         "DSSDLS2",
+         "999",
+         "Invalid Associated Station Number",
+         {}},
+        {"too long a keyset",
+         Edition::VOZU,
+         {},
+         "DSSDLS2",
+         "10500",
+         "Invalid Associated Station Number",
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StationShell s(c.edition);
+        hangConsoles(5, 11, c.chain);
+        // Port 24 is a console of keyset 23 with keys of its own, and port 20 is the slave of a
+        // linked pair: no default key names it.
+        hangConsoles(23, 24, {17});
+        set_pstn_flex_btn_feature(stationAt(24), 1, 16);
+        set_pstn_flex_btn_data1(stationAt(24), 1, 7);
+        set_stn_linked_stn_no(20, 21);
+        set_stn_linked_stn_no(21, 20);
+        set_stn_linked_master(21, 1);
+        TF02_01* screen = s.openStationId();
+        const Bytes before = imageBytes();
+        updateRow(screen, c.port, c.type, c.keyset);
+        if (*c.refusal) {
+            EXPECT_EQ(s.lastLog(4),
+                      QStringList({" ", QString("[Message] Station ID  (PGM110) ") + c.refusal, " ",
+                                   "[Message] Station ID  (PGM110) Update Fail"}));
+            expectOnlyChanges(before, [] {});
+            continue;
+        }
+        EXPECT_EQ(s.lastLog(1), QStringList{"[Message] Station ID  (PGM110) Update OK"});
+        const int last = c.chain.empty() ? 5 : 10 + int(c.chain.size());
+        std::vector<Key> keys = c.keys;
+        if (keys.size() > 20 && keys[19].data1 == 20) keys[19].feature = 0;
+        expectOnlyChanges(before, [&] {
+            // Off its old keyset: the keyset's chain closes and the console's keys are cleared.
+            set_stn_map_dev_no(stationAt(23), 0);
+            expectConsole(24, 15 + c.type[6] - '0', 5, last, keys);
+        });
+        EXPECT_EQ(rowOf(screen, 24), (Row{"124", c.type, "105"}));
+        EXPECT_EQ(GetStationRef(24).type, 15 + c.type[6] - '0');
+    }
+}
+
+// A console changed into another type leaves its chain, which closes over the gap; its buttons
+// are cleared. A keyset changed into another type keeps its consoles.
+TEST(StationId, TypeChangesDetachConsolesAndSkipWhatNeedsNoChange) {
+    struct Case {
+        const char* name;
+        Edition edition;
+        int port;
+        const char* type;
+        const char* refusal;
+        std::function<void()> expected;
+    };
+    const auto detach12 = [](uint8_t type) {
+        return [type] {
+            set_stn_map_dev_no(stationAt(11), 13);
+            for (int b = 1; b <= 48; ++b)
+                set_pstn_flex_btn_feature(stationAt(12), b, 0);
+            set_stn_map_dev_no(stationAt(12), 0);
+            set_stn_asc_dev(12, 0);
+            set_stn_type(12, type);
+        };
+    };
+    const Case cases[] = {
+        {"console to GRIX", Edition::VOZU, 12, "GRIX", "", detach12(0)},
+        {"console to SLT", Edition::VOZU, 12, "SLT(PULSE MW)", "", detach12(67)},
+        {"console to ICM BOX", Edition::VOZU, 12, "ICM BOX", "", detach12(32)},
+        {"IP phone on a console", Edition::VOZU, 12, "IP Phone", "Invalid Station Value", [] {}},
+        {"IP phone on an SLT", Edition::VOZU, 8, "IP Phone", "", [] { set_stn_type(8, 96); }},
+        {"IP phone in MUZO", Edition::MUZO, 8, "IP Phone", "", [] { set_stn_type(8, 96); }},
+        {"IP phone in the office", Edition::Office, 8, "IP Phone", "", [] { set_stn_type(8, 96); }},
+        {"no IP phone in the older KAZU", Edition::OKAZU, 8, "IP Phone", "", [] {}},
+        {"ICM BOX for keyset type 5", Edition::VOZU, 9, "ICM BOX", "", [] {}},
+        {"GRIX for keyset type 5", Edition::VOZU, 9, "GRIX", "", [] { set_stn_type(9, 0); }},
+        {"keyset to FUDX keeps its chain", Edition::VOZU, 5, "FUDX", "",
+         [] { set_stn_type(5, 48); }},
+        {"the same type again", Edition::VOZU, 8, "SLT(DTMF)", "", [] {}},
+        {"a text that names no type", Edition::VOZU, 8, "KETSET", "", [] {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StationShell s(c.edition);
+        hangConsoles(5, 11, {16, 17, 18});
+        for (int b = 1; b <= 48; ++b)
+            set_pstn_flex_btn_feature(stationAt(12), b, 16);
+        set_stn_type(8, 64);
+        set_stn_type(9, 5);
+        TF02_01* screen = s.openStationId();
+        const Bytes before = imageBytes();
+        updateRow(screen, c.port, c.type, "");
+        const QString prefix = QStringLiteral("[Message] Station ID  (PGM110) ");
+        EXPECT_EQ(s.lastLog(1).first(), prefix + (*c.refusal ? "Update Fail" : "Update OK"));
+        if (*c.refusal) {
+            EXPECT_EQ(s.lastLog(3).first(), prefix + c.refusal);
+        }
+        expectOnlyChanges(before, c.expected);
+        EXPECT_EQ(GetStationRef(c.port).type, get_stn_type(c.port));
+    }
+}
+
+// A number that names no station changes nothing: an unnumbered port's row, or a number two
+// ports share, which acts on the higher port.
+TEST(StationId, TheStationIsFoundByItsNumberOnly) {
+    StationShell s;
+    set_stn_logical_no(7, 0);
+    set_stn_logical_no(9, numberCode("108"));
+    TF02_01* screen = s.openStationId();
+    Bytes before = imageBytes();
+    updateRow(screen, 7, "FUDX", "");
+    EXPECT_EQ(s.lastLog(3), QStringList({"[Message] Station ID  (PGM110) Station error", " ",
+                                         "[Message] Station ID  (PGM110) Update Fail"}));
+    expectOnlyChanges(before, [] {});
+
+    updateRow(screen, 8, "FUDX", "");
+    expectOnlyChanges(before, [] { set_stn_type(9, 48); });
+    EXPECT_EQ(rowOf(screen, 9).type, "FUDX");
+    EXPECT_EQ(rowOf(screen, 8).type, "GRIX");
+}
+
+TEST(StationId, DefaultLayoutsOfEachConsoleType) {
+    std::vector<Key> attendant = {{125, 0}, {125, 1}, {137, 0}, {125, 3}, {125, 4}, {125, 5},
+                                  {118, 2}, {17, 2},  {51, 1},  {68, 41}, {118, 3}, {17, 3}};
+    for (int line = 1; line <= 36; ++line)
+        attendant.push_back({18, uint16_t(line)});
+    std::vector<Key> muzoAttendant = attendant;
+    muzoAttendant[9] = {68, 21};
+
+    struct Case {
+        Edition edition;
+        const char* type;
+        std::vector<Key> keys;
+    };
+    const Case cases[] = {
+        {Edition::VOZU, "DSSDLS3", stationKeys(97)},
+        {Edition::VOZU, "DSSDLS5", stationKeys(193)},
+        {Edition::VOZU, "DSSDLS6", attendant},
+        {Edition::VOZU, "DSSDLS7", lineKeys(37)},
+        {Edition::RIZO, "DSSDLS8", lineKeys(85)},
+        {Edition::MUZO, "DSSDLS2", stationKeys(49)},
+        {Edition::MUZO, "DSSDLS3", muzoAttendant},
+        {Edition::OKAZU, "DSSDLS3", {}},
+        {Edition::Office, "DSSDLS2", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(editionName(c.edition)) + " " + c.type);
+        StationShell s(c.edition);
+        // The console's earlier call forward and buttons go.
+        set_pstn_cfw_type(stationAt(6), 1);
+        set_pstn_cfw_num(stationAt(6), 9);
+        set_pstn_flex_btn_feature(stationAt(6), 48, 57);
+        set_pstn_flex_btn_data1(stationAt(6), 48, 3);
+        TF02_01* screen = s.openStationId();
+        const Bytes before = imageBytes();
+        updateRow(screen, 6, c.type, "102");
+        expectOnlyChanges(before, [&] {
+            set_pstn_cfw_type(stationAt(6), 0);
+            set_pstn_cfw_num(stationAt(6), 0);
+            expectConsole(6, 15 + c.type[6] - '0', 2, 2, c.keys);
+        });
+    }
+}
+
+TEST(StationId, PopupOpensTheChosenStationsAttributes) {
+    StationShell s;
+    set_stn_dnd(4, 1);
+    TF02_01* screen = s.openStationId();
+    // Without a chosen row nothing opens.
+    screen->component<MenuItem>("StationAttribute1")->click();
+    EXPECT_EQ(s.shell.main->clientArea()->findForm("F02_02"), nullptr);
+
+    clickRow(screen->component<ListView>("ListView"), 3);
+    screen->component<MenuItem>("StationAttribute1")->click();
+    auto* attributes = dynamic_cast<TF02_02*>(s.shell.main->clientArea()->findForm("F02_02"));
+    ASSERT_NE(attributes, nullptr);
+    EXPECT_EQ(attributes->caption(), "Station Attributes ");
+    EXPECT_EQ(attributes->component<Edit>("Edit_StationNumber")->text(), "104");
+    EXPECT_TRUE(attributes->component<CheckBox>("DndBit")->checked());
+    EXPECT_EQ(s.lastLog(1),
+              QStringList{"[Message] Station Attributes  (PGM111/112/113/114) Query OK"});
+    // The Flex Button screen is not built: nothing opens.
+    screen->component<MenuItem>("STA_02_03")->click();
+    EXPECT_EQ(s.shell.main->clientArea()->forms().size(), 2);
+}
