@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boardTables.h"
 #include "field.h"
 #include "valueRules.h"
 
@@ -61,8 +62,6 @@ constexpr BytesField brdFirewallIpAddr{Sec::BoardOption,      {174, 174, 174, 17
 
 // The older KAZU edition reads the default codec, DTMF mode and jitter buffer as stored.
 constexpr PerEdition<bool> kBrdReadRules{{true, true, true, true, false}};
-
-constexpr uint8_t kSovxBoardId = 115;
 
 // SOVX R2 CRC check: a slot that is not a SOVX board (or lies beyond the last slot) reads slot
 // 0's bit; only a SOVX slot is written.

@@ -10,6 +10,12 @@ using BaudCode = uint8_t;       // 1..7: "1200" .. "57600"
 using CommPortNumber = uint8_t; // position of a port in the screens' port lists
 using CommPortId = uint8_t;     // the id the image stores for a port
 
+// Slot board ids the record accessors test before they address a board's own fields.
+constexpr SlotBoardId kFavxBoardId = 45;
+constexpr SlotBoardId kTegxBoardId = 96;
+constexpr SlotBoardId kSovxBoardId = 115;
+constexpr SlotBoardId kDawxBoardId = 208;
+
 struct BoardTypeRow {
     BoardType type;
     SlotBoardId id;

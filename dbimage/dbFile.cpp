@@ -197,7 +197,7 @@ bool loadDbFile(const fs::path& path, DbReporter& reporter) {
     if (version.oldReadOnly) reporter.messageBox(kOldVersionMessage);
     reporter.logMessage(0, slotText(reporter, 30) + path.string() + "].");
 
-    std::unique_ptr<uint8_t[]> data(new (std::nothrow) uint8_t[size]());
+    std::unique_ptr<uint8_t[]> data(new (std::nothrow) uint8_t[size]);
     if (!data || !readAll(fd.get(), data.get(), size)) {
         reporter.logMessage(LogError, slotText(reporter, 32));
         g_session.DbFileError = true;

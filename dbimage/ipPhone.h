@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boardTables.h"
 #include "field.h"
 #include "valueRules.h"
 
@@ -84,8 +85,6 @@ constexpr BytesField ipPhoneCtiIpAddr{Sec::IpPhone,      {25,  25,  25,  25,    
 constexpr BytesField iphUserLoginAuthId{Sec::IphUser,    {0,   0,   0,   0,     0},      {12, 12, 12, 12, 12}};
 constexpr BytesField iphUserLoginAuthPwd{Sec::IphUser,   {13,  13,  13,  13,    13},     {12, 12, 12, 12, 12}};
 // clang-format on
-
-constexpr uint8_t kTegxBoardId = 96;
 
 // NOVX gateways 1..the edition's remote gateways, IP phones 1..its IP phones. Out of range, the
 // setters store nothing, the byte and word getters give 0, and the address and text getters

@@ -117,10 +117,10 @@ void set_tbl_slot_hebx_devices(int slot, uint8_t n) {
 }
 
 uint8_t get_tbl_slot_favx_channels(int slot) {
-    return slotByte(ifBoard(get_tbl_slot_board_id(slot) == 45, tblSlotDevices), slot, 0);
+    return slotByte(ifBoard(get_tbl_slot_board_id(slot) == kFavxBoardId, tblSlotDevices), slot, 0);
 }
 uint8_t get_tbl_slot_tegx_channels(int slot) {
-    return slotByte(ifBoard(get_tbl_slot_board_id(slot) == 96, tblSlotDevices), slot, 0);
+    return slotByte(ifBoard(get_tbl_slot_board_id(slot) == kTegxBoardId, tblSlotDevices), slot, 0);
 }
 
 uint8_t get_tbl_slot_stn_order(int slot) {

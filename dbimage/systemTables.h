@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boardTables.h"
 #include "field.h"
 #include "valueRules.h"
 
@@ -109,7 +110,6 @@ constexpr int kCcrDestinations = 11;
 constexpr int kDidConvEntries = 1000;
 constexpr int kMsnEntries = 250;
 constexpr int kSpdZones = 10;
-constexpr uint8_t kDawxBoardId = 208;
 constexpr uint8_t kEmptySlot = 255;
 constexpr uint8_t kNoOrder = 255; // the order getters' value for a board of another kind
 
