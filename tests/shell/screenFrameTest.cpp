@@ -17,6 +17,7 @@
 #include "tests/support/userActions.h"
 
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QPointer>
 #include <gtest/gtest.h>
 
@@ -27,15 +28,24 @@ struct LocalRecord {
     int speaker = 0;
     int offnetFwd = 0;
     int mode = 0; // a 2-bit field of an arranged byte
+    int hold = 0;
 };
 LocalRecord g_records[4];
 
 int get_speaker(int rec) { return g_records[rec].speaker; }
 void set_speaker(int rec, int v) { g_records[rec].speaker = v; }
 int get_offnet_fwd(int rec) { return g_records[rec].offnetFwd; }
-void set_offnet_fwd(int rec, int v) { g_records[rec].offnetFwd = v; }
+// The switch refuses the flag while a test says so.
+bool g_refuseOffnetFwd = false;
+bool set_offnet_fwd(int rec, int v) {
+    if (g_refuseOffnetFwd) return false;
+    g_records[rec].offnetFwd = v;
+    return true;
+}
 int get_mode(int rec) { return g_records[rec].mode; }
 void set_mode(int rec, int v) { g_records[rec].mode = v; }
+int get_hold(int rec) { return g_records[rec].hold; }
+void set_hold(int rec, int v) { g_records[rec].hold = v; }
 
 enum Special { SiteName };
 
@@ -55,6 +65,9 @@ public:
         add<ComboBox>(body(), "PlanType", ComboBox::DropDownList);
         add<Edit>(body(), "Edit_Mode");
         add<Edit>(body(), "Edit_SiteName");
+        auto* hold = add<Panel>(body(), "Panel_Hold", "  Hold Time");
+        new QHBoxLayout(hold);
+        hold->layout()->addWidget(new Edit(hold, "Edit_Hold"));
         auto* grid = add<StringGrid>(body(), "StringGrid1", 3, 4);
         grid->setFixed(1, 1);
         grid->setColWidth(2, 0);
@@ -76,6 +89,7 @@ public:
                 "PlanType", 0, 7, "Numbering Plan Error"),
             bindField<get_mode, set_mode>("Edit_Mode", 0, 3, "Mode range error").reversed(2),
             specialField("Edit_SiteName", SiteName, "Site Name Error"),
+            bindField<get_hold, set_hold>("Edit_Hold", 0, 9, ""),
         };
         // clang-format on
         setBindings(kFields);
@@ -236,6 +250,23 @@ TEST(ScreenFrame, UpdateWritesAcceptedFieldsAndFailsAfterAnyRefusal) {
         // Update keeps the typed texts.
         EXPECT_EQ(f.control<Edit>("Edit_Attendant")->text(), c.attendant);
     }
+}
+
+// A field without an error text of its own is named by its caption: its check box's text, or the
+// caption of the panel it sits on.
+TEST(ScreenFrame, AFieldWithoutErrorTextIsRefusedByItsCaption) {
+    FrameCase f(WorkerStyle::GoOnAfterRefusal);
+    f.screen->RefreshBtnClick();
+    g_refuseOffnetFwd = true;
+    f.control<Edit>("Edit_Hold")->setText("12");
+    f.shell.main->InfoMemo->clearLines();
+    f.screen->UpdateBtnClick();
+    g_refuseOffnetFwd = false;
+    EXPECT_EQ(f.shell.logLines(),
+              QStringList({" ", "[Message] Sample Attribute (PGM999) OFFNET Forward Error", " ",
+                           "[Message] Sample Attribute (PGM999) Hold Time Error", " ",
+                           "[Message] Sample Attribute (PGM999) Update Fail"}));
+    EXPECT_EQ(g_records[2].hold, 0);
 }
 
 TEST(ScreenFrame, NothingChosenLeavesAFieldAsItIs) {
