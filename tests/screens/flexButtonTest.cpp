@@ -369,11 +369,13 @@ TEST(FlexButton, RefusedRowsKeepTheirButtons) {
     EXPECT_EQ(s.row(1), QStringList({"CO Line", "5*"})); // the typed texts stay
 }
 
-// Rows left as Refresh showed them are not written, whatever they hold.
+// Rows left as Refresh showed them are not written, whatever they hold; two rows without a kind
+// are no repeated key.
 TEST(FlexButton, UntouchedRowsKeepTheirBytes) {
     FlexShell s;
     setButton(4, 1, 21, 150); // no speed bin: an empty kind
-    setButton(4, 2, 91, 0);   // shown as "Empty"
+    setButton(4, 8, 21, 160);
+    setButton(4, 2, 91, 0); // shown as "Empty"
     setButton(4, 3, 0, 9);
     setButton(4, 4, 19, 7); // a loop key with MSN index 252
     set_pstn_flex_btn_msn_index(stationOf(4), 4, 252);
