@@ -3,6 +3,12 @@
 #include "screens/config_station/U02_01.h"
 #include "screens/config_station/U02_02.h"
 #include "screens/config_station/U02_03.h"
+#include "screens/config_station/U02_08.h"
+#include "screens/config_station/U02_09.h"
+#include "screens/config_station/U02_10.h"
+#include "screens/config_station/U02_11.h"
+#include "screens/config_station/U02_12.h"
+#include "screens/config_station/U02_123.h"
 #include "screens/config_station/U02_125.h"
 #include "shell/screenRegistry.h"
 
@@ -13,5 +19,11 @@ inline void registerScreens() {
     registerScreen<TF02_01>(QStringLiteral("F02_01"));
     registerScreen<TF02_02>(QStringLiteral("F02_02"));
     registerScreen<TF02_03>(QStringLiteral("F02_03"));
+    registerScreen<TF02_08>(QStringLiteral("F02_08"));
+    registerScreen<TF02_09>(QStringLiteral("F02_09"));
+    registerScreen<TF02_10>(QStringLiteral("F02_10"));
+    registerScreen<TF02_11>(QStringLiteral("F02_11"));
+    registerScreen<TF02_12>(QStringLiteral("F02_12"));
+    registerScreen<TF02_123>(QStringLiteral("F02_123"));
     registerScreen<TF02_125>(QStringLiteral("F02_125"));
 }

@@ -25,7 +25,7 @@ TF02_08::TF02_08()
                          .style = WorkerStyle::GoOnAfterRefusal,
                          .fixedSize = QSize()}) {
     // The design's size, which Show keeps.
-    setWidth(470);
+    setWidth(500);
     setHeight(520);
     add<Panel>(body(), QStringLiteral("Panel1"), QStringLiteral(" ICM Tenancy Group (PGM120)"))
         ->setTag(HighlightTag);

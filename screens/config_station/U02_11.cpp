@@ -48,7 +48,7 @@ TF02_11::TF02_11()
     m_grid = add<StringGrid>(body(), QStringLiteral("StringGrid"), 3, NO_OF_STNS() + 1);
     m_grid->setFixed(1, 1);
     m_grid->setColWidth(0, 50);
-    m_grid->setColWidth(kGroupCol, 130);
+    m_grid->setColWidth(kGroupCol, 125);
     m_grid->setEditing(true);
     body()->setStretchFactor(m_grid, 1);
     m_grid->onSetEditText(
