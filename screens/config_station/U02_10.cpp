@@ -3,14 +3,10 @@
 #include "dbimage/buildProfile.h"
 #include "dbimage/digitCodec.h"
 #include "dbimage/stationRecord.h"
-#include "dbimage/validators.h"
 #include "platform/controls.h"
-#include "platform/dispatch.h"
 #include "platform/stringGrid.h"
 #include "shell/messageLog.h"
 
-#include <algorithm>
-#include <iterator>
 #include <optional>
 
 namespace {
@@ -31,12 +27,6 @@ const PerEdition<int> kCoGroups{{72, 72, 24, 8, 8}};
 
 QString kindText(int kind) { return QString::fromLatin1(kKinds[kind]); }
 
-HotLineKind kindOfText(const QString& text) {
-    const auto* at = std::find_if(std::begin(kKinds), std::end(kKinds),
-                                  [&](const char* kind) { return text == QLatin1String(kind); });
-    return at == std::end(kKinds) ? NoKind : HotLineKind(at - std::begin(kKinds));
-}
-
 int lastOf(HotLineKind kind) {
     switch (kind) {
     case FlexButton:
@@ -48,12 +38,6 @@ int lastOf(HotLineKind kind) {
     default:
         return 0;
     }
-}
-
-// A typed number: decimal digits only.
-std::optional<int> typedNumber(const QString& text) {
-    if (!IsDigitText(text.toStdString())) return std::nullopt;
-    return tryStrToInt(text);
 }
 
 void setLine(int port, HotLineKind kind, int data) {
@@ -159,7 +143,8 @@ bool TF02_10::WriteDbImage() {
 
 void TF02_10::writeRow(int row) {
     const int port = StationPortOf(m_grid->cell(0, row));
-    const HotLineKind kind = kindOfText(m_grid->cell(kKindCol, row));
+    // The kinds are the drop-down's items.
+    const auto kind = HotLineKind(ComboIndexOfText(m_kinds, m_grid->cell(kKindCol, row)));
     if (!port || kind == NoKind) return;
     const QString value = m_grid->cell(kValueCol, row);
     switch (kind) {
@@ -180,7 +165,7 @@ void TF02_10::writeRow(int row) {
         setLine(port, NoSelection, 0);
         return;
     }
-    const std::optional<int> n = typedNumber(value);
+    const std::optional<int> n = typedDecimal(value);
     if (!n || *n < 1 || *n > lastOf(kind)) {
         refuse(m_grid, QString::fromLatin1(kKindErrors[kind]));
         return;

@@ -3,9 +3,7 @@
 #include "dbimage/buildProfile.h"
 #include "dbimage/digitCodec.h"
 #include "dbimage/stationRecord.h"
-#include "dbimage/validators.h"
 #include "platform/controls.h"
-#include "platform/dispatch.h"
 #include "platform/stringGrid.h"
 #include "shell/messageLog.h"
 
@@ -30,9 +28,7 @@ const PerEdition<const char*> kHint{{" 1 - 50 (0 : Not Assigned)", " 1 - 50 (0 :
 
 // A group typed or shown: "Not Assigned" is 0, else decimal digits only.
 std::optional<int> groupOfText(const QString& text) {
-    if (text == kNotAssigned) return 0;
-    if (!IsDigitText(text.toStdString())) return std::nullopt;
-    return tryStrToInt(text);
+    return text == kNotAssigned ? 0 : typedDecimal(text);
 }
 
 } // namespace
