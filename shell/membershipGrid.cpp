@@ -16,6 +16,12 @@ QString numberTextOf(int port) {
 
 } // namespace
 
+bool isPageZoneMember(int port, int zone) { return get_stn_page_zone_access(port, zone - 1) != 0; }
+
+void setPageZoneMember(int port, int zone, bool on) {
+    set_stn_page_zone_access(port, zone - 1, on);
+}
+
 MembershipGrids::MembershipGrids(QWidget* form, QVBoxLayout* body, MembershipDesign design)
     : m_design(std::move(design)) {
     if (m_design.tabs > 1) {

@@ -34,6 +34,10 @@ struct MembershipDesign {
     std::function<void(int port, int member, bool on)> setMember = {};
 };
 
+// The page-zone pair of the zone screens: zone n (from 1) is stored as zone number n - 1.
+bool isPageZoneMember(int port, int zone);
+void setPageZoneMember(int port, int zone, bool on);
+
 // The membership grids of a screen: a row per port (row p = port p) with its station number in
 // column 0 and " V" or " " in each member's cell, and on each grid a tool that checks or
 // unchecks one member over a range of ports. Rows are matched to ports again by their number
