@@ -1,7 +1,6 @@
 #include "screens/config_station/U02_06.h"
 
 #include "dbimage/buildProfile.h"
-#include "dbimage/stationRecord.h"
 #include "platform/controls.h"
 #include "shell/messageLog.h"
 
@@ -11,7 +10,6 @@ constexpr int kTabs = 6;
 constexpr int kZonesPerTab = 5;
 const PerEdition<int> kInternalZones{{30, 30, 10, 5, 5}};
 
-// Zone n (from 1) is stored as zone number n - 1.
 MembershipDesign internalZoneDesign() {
     return {.tabs = kTabs,
             .columns = kZonesPerTab,
@@ -27,10 +25,8 @@ MembershipDesign internalZoneDesign() {
                 },
             .memberCaption = QStringLiteral("Zone"),
             .widths = {40, 27, 25, 25, 25, 25},
-            .isMember = [](int port,
-                           int zone) { return get_stn_page_zone_access(port, zone - 1) != 0; },
-            .setMember = [](int port, int zone,
-                            bool on) { set_stn_page_zone_access(port, zone - 1, on); }};
+            .isMember = isPageZoneMember,
+            .setMember = setPageZoneMember};
 }
 
 } // namespace

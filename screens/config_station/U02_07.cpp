@@ -1,7 +1,6 @@
 #include "screens/config_station/U02_07.h"
 
 #include "dbimage/buildProfile.h"
-#include "dbimage/stationRecord.h"
 #include "platform/controls.h"
 #include "shell/messageLog.h"
 
@@ -11,7 +10,7 @@ constexpr int kPages = 5;
 // The zone number of the first conference page: the one after the internal zones.
 const PerEdition<int> kFirstConferenceZone{{30, 30, 10, 5, 5}};
 
-// Page n is shown as "Z<n>" and stored as zone number n - 1; a sixth column is hidden.
+// Page n is shown as "Z<n>"; a sixth column is hidden.
 MembershipDesign conferenceDesign() {
     return {.tabs = 1,
             .columns = kPages,
@@ -22,10 +21,8 @@ MembershipDesign conferenceDesign() {
             .heading = [](int zone) { return QStringLiteral("Z%1").arg(zone); },
             .memberCaption = QStringLiteral("Page"),
             .widths = {40, 27, 25, 25, 25, 25},
-            .isMember = [](int port,
-                           int zone) { return get_stn_page_zone_access(port, zone - 1) != 0; },
-            .setMember = [](int port, int zone,
-                            bool on) { set_stn_page_zone_access(port, zone - 1, on); }};
+            .isMember = isPageZoneMember,
+            .setMember = setPageZoneMember};
 }
 
 } // namespace
