@@ -19,18 +19,18 @@ namespace {
 
 enum Column { IdCol, DayCol, NightCol, UnusedCol };
 
-// The highest COS that reads back as itself.
+// The highest COS an edition takes; the older KAZU edition keeps nine levels.
 const PerEdition<int> kMaxCos{{11, 11, 11, 11, 9}};
 
-// Why a day and night COS pair is refused; empty when both are accepted.
+// A day and night COS read from their texts; error says why they are refused (empty: accepted).
 struct CosPair {
     int day = 0;
     int night = 0;
     QString error;
 };
 
-// Digits are checked before ranges, the day before the night; a value the getters would not read
-// back (0, or above the edition's highest) is out of range.
+// Digits are checked before ranges, the day before the night; 0, which the getters read as 1, is
+// out of range like a level above the edition's highest.
 CosPair readCosPair(const QString& day, const QString& night) {
     if (!IsDigitText(day.toStdString())) return {.error = QStringLiteral("Day COS Data error")};
     if (!IsDigitText(night.toStdString())) return {.error = QStringLiteral("Night COS Data error")};
