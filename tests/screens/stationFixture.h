@@ -44,6 +44,9 @@ private:
 inline QString numberOf(int port) { return QString::number(100 + port); }
 uint16_t numberCode(const QString& text);
 
+// The number of the first port that its own number names; empty when none does.
+QString firstNamedStation();
+
 // Clicks the row of a list view as the user does.
 void clickRow(ListView* list, int row);
 // Double-clicks a grid cell as the user does: its first click selects the cell.
