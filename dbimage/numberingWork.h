@@ -19,8 +19,8 @@ inline const std::array<IndexRange, 6>& FeatureRangeTable() {
 
 // A whole Did_conv_table entry, its pad bytes included.
 // clang-format off
-//                                    section       VOZU RIZO MUZO OFFICE OKAZU   length
-constexpr BytesField tblDidConvEntry{Sec::DidConv, {0,   0,   0,   0,     0},   {26, 26, 28, 28, 28}};
+//                                    section       VOZU RIZO MUZO OFFICE OKAZU length
+constexpr BytesField tblDidConvEntry{Sec::DidConv, {0,   0,   0,   0,     0}, {26, 26, 28, 28, 28}};
 // clang-format on
 
 // The work tables: program data, not part of the image, that outlive the screen filling them.
