@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/config_station/U01_02.h"
 #include "screens/config_station/U02_01.h"
 #include "screens/config_station/U02_02.h"
 #include "screens/config_station/U02_03.h"
@@ -15,6 +16,7 @@
 // a screen unit adds its include and one line, registerScreen<TF02_04>("F02_04"). The screen
 // table decides which editions open a form; a form not listed here opens nothing.
 inline void registerScreens() {
+    registerScreen<TF01_02>(QStringLiteral("F01_02"));
     registerScreen<TF02_01>(QStringLiteral("F02_01"));
     registerScreen<TF02_02>(QStringLiteral("F02_02"));
     registerScreen<TF02_03>(QStringLiteral("F02_03"));

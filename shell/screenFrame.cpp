@@ -82,9 +82,10 @@ void ProgrammingScreen::FormShow() {
     if (m_design.paintTagged) PaintTaggedControls(this);
 }
 
-void ProgrammingScreen::logScreen(int level, const QString& text) const {
-    LogScreenMessage(level,
-                     caption() + QLatin1Char(' ') + m_design.pgmText + QLatin1Char(' ') + text);
+void ProgrammingScreen::logScreen(int level, const QString& text, const QString& pgmText) const {
+    LogScreenMessage(level, caption() + QLatin1Char(' ') +
+                                (pgmText.isEmpty() ? m_design.pgmText : pgmText) +
+                                QLatin1Char(' ') + text);
 }
 
 void ProgrammingScreen::RefreshBtnClick() {
@@ -200,10 +201,10 @@ bool ProgrammingScreen::writeField(const Bound& bound) {
     return true;
 }
 
-void ProgrammingScreen::refuse(QWidget* control, const QString& error) {
+void ProgrammingScreen::refuse(QWidget* control, const QString& error, const QString& pgmText) {
     const QString text = error.isEmpty() ? captionOf(control) + QStringLiteral(" Error") : error;
     m_refusals.push_back({control ? control->objectName() : QString(), text});
-    logScreen(LogError, text);
+    logScreen(LogError, text, pgmText);
     if (control && control->isEnabled() && control->isVisible()) control->setFocus();
 }
 

@@ -112,6 +112,11 @@ protected:
             refuse(edit, row.error);
             return false;
         }
+        // A name of one character is refused as a part with PGM numbers of its own.
+        if (edit->text().size() == 1) {
+            refuse(edit, "Site Name Error", "(PGM998)");
+            return false;
+        }
         return set_sys_site_name(edit->text().toStdString());
     }
 };
@@ -298,6 +303,19 @@ TEST(ScreenFrame, AFieldWithoutErrorTextIsRefusedByItsCaption) {
                            "[Message] Sample Attribute (PGM999) Hold Time Error", " ",
                            "[Message] Sample Attribute (PGM999) Update Fail"}));
     EXPECT_EQ(g_records[2].hold, 0);
+}
+
+// A screen of several parts names the part whose field it refused by the part's PGM numbers.
+TEST(ScreenFrame, ARefusalMayNameThePgmNumbersOfAPart) {
+    FrameCase f;
+    f.screen->RefreshBtnClick();
+    f.control<Edit>("Edit_SiteName")->setText("?");
+    f.shell.main->InfoMemo->clearLines();
+    f.screen->UpdateBtnClick();
+    EXPECT_EQ(f.shell.logLines(),
+              QStringList({" ", "[Message] Sample Attribute (PGM998) Site Name Error", " ",
+                           "[Message] Sample Attribute (PGM999) Update Fail"}));
+    EXPECT_EQ(f.screen->refusals().size(), 1u);
 }
 
 TEST(ScreenFrame, NothingChosenLeavesAFieldAsItIs) {
