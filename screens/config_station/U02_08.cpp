@@ -5,14 +5,13 @@
 #include "dbimage/systemRecord.h"
 #include "platform/controls.h"
 #include "platform/stringGrid.h"
+#include "shell/membershipGrid.h"
 #include "shell/messageLog.h"
 
 namespace {
 
 constexpr int kStationCol = 1;
 constexpr int kFirstGroupCol = 2; // group k in column k + 1
-
-const QString kNotMember = QStringLiteral(" ");
 
 int groupCount() { return activeProfile().noOfIcmTenancyGrp; }
 
@@ -60,7 +59,7 @@ void TF02_08::StringGridDblClick() {
     if (col < kFirstGroupCol) return;
     m_grid->setEditing(false);
     const int row = m_grid->row();
-    m_grid->setCell(col, row, m_grid->cell(col, row) == kMemberMark ? kNotMember : kMemberMark);
+    m_grid->setCell(col, row, m_grid->cell(col, row) == kMemberMark ? kNotMemberMark : kMemberMark);
 }
 
 void TF02_08::ClearGrid() {
@@ -77,8 +76,8 @@ bool TF02_08::ReadDbImage() {
         m_grid->setCell(kStationCol, g,
                         NumberCellText(get_stn_logical_no(get_sys_icm_tenancy_grp_atd(g))));
         for (int k = 1; k <= groupCount(); ++k)
-            m_grid->setCell(k + 1, g,
-                            is_sys_icm_tenancy_acce_grp_bit(g, k - 1) ? kMemberMark : kNotMember);
+            m_grid->setCell(
+                k + 1, g, is_sys_icm_tenancy_acce_grp_bit(g, k - 1) ? kMemberMark : kNotMemberMark);
     }
     m_shown.take(m_grid);
     return true;

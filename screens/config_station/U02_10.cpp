@@ -165,7 +165,7 @@ void TF02_10::writeRow(int row) {
         setLine(port, NoSelection, 0);
         return;
     }
-    const std::optional<int> n = typedDecimal(value);
+    const std::optional<int> n = DecimalValue(value);
     if (!n || *n < 1 || *n > lastOf(kind)) {
         refuse(m_grid, QString::fromLatin1(kKindErrors[kind]));
         return;

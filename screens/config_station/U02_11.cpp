@@ -28,7 +28,7 @@ const PerEdition<const char*> kHint{{" 1 - 50 (0 : Not Assigned)", " 1 - 50 (0 :
 
 // A group typed or shown: "Not Assigned" is 0, else decimal digits only.
 std::optional<int> groupOfText(const QString& text) {
-    return text == kNotAssigned ? 0 : typedDecimal(text);
+    return text == kNotAssigned ? 0 : DecimalValue(text);
 }
 
 } // namespace

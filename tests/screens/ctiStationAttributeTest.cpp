@@ -10,7 +10,6 @@
 #include "platform/richLog.h"
 #include "platform/views.h"
 #include "shell/mainForm.h"
-#include "shell/screenOpening.h"
 #include "tests/fixtures/memoryImage.h"
 #include "tests/screens/stationFixture.h"
 #include "tests/support/formPicture.h"
@@ -33,8 +32,7 @@ void setCti(int port, uint8_t mode, uint8_t baud) {
 struct CtiShell : StationShell {
     // Opens the screen as the menu tree does, which shows the image.
     TF02_123* open() {
-        OpenScreenByMenuCode(2123);
-        screen = dynamic_cast<TF02_123*>(shell.main->clientArea()->findForm("F02_123"));
+        screen = openScreen<TF02_123>(2123);
         EXPECT_NE(screen, nullptr);
         return screen;
     }

@@ -39,11 +39,7 @@ struct GridShell : StationShell {
     explicit GridShell(Edition edition = Edition::VOZU) : StationShell(edition) {}
 
     ProgrammingScreen* open(int code) {
-        OpenScreenByMenuCode(code);
-        const ScreenRow* row = screenRowOf(code);
-        screen = row ? dynamic_cast<ProgrammingScreen*>(
-                           shell.main->clientArea()->findForm(QString::fromLatin1(row->formName)))
-                     : nullptr;
+        screen = openScreen<ProgrammingScreen>(code);
         EXPECT_NE(screen, nullptr);
         return screen;
     }
@@ -71,14 +67,6 @@ struct GridShell : StationShell {
 
     ProgrammingScreen* screen = nullptr;
 };
-
-void doubleClickCell(StringGrid* grid, int col, int row) {
-    const QModelIndex index =
-        grid->gridModel()->index(row - grid->fixedRows(), col - grid->fixedCols());
-    grid->scrollTo(index);
-    focusOn(grid);
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
-}
 
 // Station group g with a pilot number, a type and, when given, a first member.
 void setGroup(int g, const QString& pilot, uint8_t type, uint16_t firstMember) {

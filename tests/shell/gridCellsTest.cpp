@@ -1,5 +1,5 @@
-// The texts of grid cells: numbers as a cell shows them and as the user types them, and what
-// Refresh showed telling the cells and rows the user changed since.
+// The texts of grid cells: numbers as a cell shows them, and what Refresh showed telling the cells
+// and rows the user changed since.
 #include "dbimage/digitCodec.h"
 #include "platform/stringGrid.h"
 #include "shell/screenFrame.h"
@@ -41,11 +41,4 @@ TEST(GridCells, ANumberShowsItsDigitsAndTheEmptyNumberNothing) {
     EXPECT_EQ(NumberCellText(text_to_number_code("1004")), "1004");
     EXPECT_EQ(NumberCellText(text_to_number_code("*5")), "*5");
     EXPECT_EQ(NumberCellText(0), "");
-}
-
-TEST(GridCells, ATypedNumberIsDecimalDigitsOnly) {
-    EXPECT_EQ(typedDecimal("007"), 7);
-    EXPECT_EQ(typedDecimal("999999999"), 999999999);
-    for (const char* text : {"", " 1", "+1", "-1", "1a", "$10", "1234567890"})
-        EXPECT_EQ(typedDecimal(text), std::nullopt) << text;
 }
