@@ -15,6 +15,7 @@
 #include "shell/screenTable.h"
 
 #include <QAbstractButton>
+#include <QHBoxLayout>
 #include <QHash>
 #include <QRegularExpression>
 #include <QVBoxLayout>
@@ -83,9 +84,10 @@ void ProgrammingScreen::FormShow() {
     if (m_design.paintTagged) PaintTaggedControls(this);
 }
 
-void ProgrammingScreen::logScreen(int level, const QString& text) const {
-    LogScreenMessage(level,
-                     caption() + QLatin1Char(' ') + m_design.pgmText + QLatin1Char(' ') + text);
+void ProgrammingScreen::logScreen(int level, const QString& text, const QString& pgmText) const {
+    LogScreenMessage(level, caption() + QLatin1Char(' ') +
+                                (pgmText.isEmpty() ? m_design.pgmText : pgmText) +
+                                QLatin1Char(' ') + text);
 }
 
 void ProgrammingScreen::RefreshBtnClick() {
@@ -104,6 +106,21 @@ void ProgrammingScreen::setUpdateEnabled(bool enabled) {
 void ProgrammingScreen::followUpdate(QWidget* button) {
     m_updateFollowers.push_back(button);
     button->setEnabled(m_update->isEnabled());
+}
+
+Panel* ProgrammingScreen::addFieldRow(QLayout* layout, const QString& name, const QString& caption,
+                                      std::initializer_list<QWidget*> controls) {
+    auto* panel = add<Panel>(layout, name, caption);
+    panel->setAlignment(Qt::AlignLeft);
+    panel->setFixedHeight(26);
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(2, 0, 2, 0);
+    row->addStretch(1);
+    for (QWidget* control : controls) {
+        control->setParent(panel);
+        row->addWidget(control);
+    }
+    return panel;
 }
 
 void ProgrammingScreen::UpdateBtnClick() {
@@ -188,6 +205,7 @@ bool ProgrammingScreen::writeField(const Bound& bound) {
     } else if (auto* spin = dynamic_cast<SpinEdit*>(bound.control)) {
         value = spin->value();
     } else if (auto* edit = dynamic_cast<Edit*>(bound.control)) {
+        if (row.emptyKeeps && edit->text().isEmpty()) return true;
         // A text that is no number is refused like a number out of range.
         value = decimalValue(edit->text());
     }
@@ -199,10 +217,10 @@ bool ProgrammingScreen::writeField(const Bound& bound) {
     return true;
 }
 
-void ProgrammingScreen::refuse(QWidget* control, const QString& error) {
+void ProgrammingScreen::refuse(QWidget* control, const QString& error, const QString& pgmText) {
     const QString text = error.isEmpty() ? captionOf(control) + QStringLiteral(" Error") : error;
     m_refusals.push_back({control ? control->objectName() : QString(), text});
-    logScreen(LogError, text);
+    logScreen(LogError, text, pgmText);
     if (control && control->isEnabled() && control->isVisible()) control->setFocus();
 }
 

@@ -7,10 +7,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <span>
 #include <vector>
 
+class QLayout;
 class QVBoxLayout;
+class Panel;
 class StringGrid;
 class ToolBar;
 class ToolButton;
@@ -78,8 +81,9 @@ public:
     void UpdateBtnClick();
     void CloseBtnClick() { closeForm(); }
 
-    // Logs the caption, a space, the PGM text, a space and text.
-    void logScreen(int level, const QString& text) const;
+    // Logs the caption, a space, the PGM text, a space and text; pgmText in place of the
+    // screen's own when given (a line about one of its PGMs).
+    void logScreen(int level, const QString& text, const QString& pgmText = {}) const;
     // The fields the last Update refused, in order.
     const std::vector<FieldRefusal>& refusals() const { return m_refusals; }
 
@@ -112,9 +116,15 @@ protected:
     // A button that writes like Update (an "Update All") and is enabled only while Update is.
     void followUpdate(QWidget* button);
 
+    // One field's row: a panel named name showing caption at its left and the controls, made
+    // on it, at its right.
+    Panel* addFieldRow(QLayout* layout, const QString& name, const QString& caption,
+                       std::initializer_list<QWidget*> controls);
+
     // Reports a refused field: its error text at level 1, the focus on its control. An empty
-    // error names the field by its caption: "<caption> Error".
-    void refuse(QWidget* control, const QString& error);
+    // error names the field by its caption: "<caption> Error". The line carries pgmText in place
+    // of the screen's PGM text when given.
+    void refuse(QWidget* control, const QString& error, const QString& pgmText = {});
 
 private:
     struct Bound {

@@ -17,7 +17,6 @@
 #include "tests/support/userActions.h"
 
 #include <QCoreApplication>
-#include <QHBoxLayout>
 #include <QPointer>
 #include <gtest/gtest.h>
 
@@ -65,9 +64,7 @@ public:
         add<ComboBox>(body(), "PlanType", ComboBox::DropDownList);
         add<Edit>(body(), "Edit_Mode");
         add<Edit>(body(), "Edit_SiteName");
-        auto* hold = add<Panel>(body(), "Panel_Hold", "  Hold Time");
-        new QHBoxLayout(hold);
-        hold->layout()->addWidget(new Edit(hold, "Edit_Hold"));
+        addFieldRow(body(), "Panel_Hold", "  Hold Time", {new Edit(nullptr, "Edit_Hold")});
         auto* grid = add<StringGrid>(body(), "StringGrid1", 3, 4);
         grid->setFixed(1, 1);
         grid->setColWidth(2, 0);
@@ -89,7 +86,7 @@ public:
                 "PlanType", 0, 7, "Numbering Plan Error"),
             bindField<get_mode, set_mode>("Edit_Mode", 0, 3, "Mode range error").reversed(2),
             specialField("Edit_SiteName", SiteName, "Site Name Error"),
-            bindField<get_hold, set_hold>("Edit_Hold", 0, 9, ""),
+            bindField<get_hold, set_hold>("Edit_Hold", 0, 9, "").keptWhenEmpty(),
         };
         // clang-format on
         setBindings(kFields);
@@ -109,6 +106,11 @@ protected:
         auto* edit = component<Edit>("Edit_SiteName");
         if (edit->text().isEmpty()) {
             refuse(edit, row.error);
+            return false;
+        }
+        // The site belongs to the screen's location PGM, which names its refusals.
+        if (edit->text().size() > 24) {
+            refuse(edit, row.error, "(PGM998)");
             return false;
         }
         return set_sys_site_name(edit->text().toStdString());
@@ -267,6 +269,23 @@ TEST(ScreenFrame, AFieldWithoutErrorTextIsRefusedByItsCaption) {
                            "[Message] Sample Attribute (PGM999) Hold Time Error", " ",
                            "[Message] Sample Attribute (PGM999) Update Fail"}));
     EXPECT_EQ(g_records[2].hold, 0);
+}
+
+// An empty edit bound to keep its field leaves it as it is; a refusal under another PGM text of
+// the screen fails the Update like any other.
+TEST(ScreenFrame, EmptyKeepsItsFieldAndARefusalMayNameAnotherPgm) {
+    FrameCase f(WorkerStyle::GoOnAfterRefusal);
+    g_records[2].hold = 7;
+    f.screen->RefreshBtnClick();
+    f.control<Edit>("Edit_Hold")->setText("");
+    f.control<Edit>("Edit_SiteName")->setText(QString(25, 'A'));
+    f.shell.main->InfoMemo->clearLines();
+    f.screen->UpdateBtnClick();
+    EXPECT_EQ(g_records[2].hold, 7);
+    EXPECT_EQ(f.shell.logLines(),
+              QStringList({" ", "[Message] Sample Attribute (PGM998) Site Name Error", " ",
+                           "[Message] Sample Attribute (PGM999) Update Fail"}));
+    EXPECT_EQ(get_sys_site_name().substr(0, 5), "LOBBY");
 }
 
 TEST(ScreenFrame, NothingChosenLeavesAFieldAsItIs) {
