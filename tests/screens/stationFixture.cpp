@@ -7,6 +7,7 @@
 #include "dbimage/stationWorkTable.h"
 #include "platform/views.h"
 #include "shell/mainForm.h"
+#include "shell/screenFrame.h"
 #include "shell/screenOpening.h"
 #include "tests/fixtures/memoryImage.h"
 
@@ -30,6 +31,15 @@ TF02_01* StationShell::openStationId() {
 TF02_02* StationShell::openStationAttribute() {
     OpenScreenByMenuCode(202);
     return dynamic_cast<TF02_02*>(shell.main->clientArea()->findForm(QStringLiteral("F02_02")));
+}
+
+ProgrammingScreen* StationShell::openScreen(int code) {
+    OpenScreenByMenuCode(code);
+    const ScreenRow* row = screenRowOf(code);
+    return row && row->formName
+               ? dynamic_cast<ProgrammingScreen*>(
+                     shell.main->clientArea()->findForm(QString::fromLatin1(row->formName)))
+               : nullptr;
 }
 
 QStringList StationShell::lastLog(int n) const {

@@ -28,6 +28,9 @@ public:
     // Opens a screen as the menu tree does, with the caption of its node.
     TF02_01* openStationId();
     TF02_02* openStationAttribute();
+    // Opens the screen of a code as the menu tree does; null when it did not open.
+    template <class T> T* open(int code) { return dynamic_cast<T*>(openScreen(code)); }
+    ProgrammingScreen* openScreen(int code);
     // The last n lines of the log.
     QStringList lastLog(int n) const;
 
