@@ -108,6 +108,15 @@ void ProgrammingScreen::followUpdate(QWidget* button) {
     button->setEnabled(m_update->isEnabled());
 }
 
+Panel* ProgrammingScreen::addTitlePanel(QLayout* layout, const QString& name,
+                                        const QString& caption) {
+    auto* panel = add<Panel>(layout, name, caption);
+    panel->setTag(HighlightTag);
+    panel->setAlignment(Qt::AlignLeft);
+    panel->setFixedHeight(22);
+    return panel;
+}
+
 Panel* ProgrammingScreen::addFieldRow(QLayout* layout, const QString& name, const QString& caption,
                                       std::initializer_list<QWidget*> controls) {
     auto* panel = add<Panel>(layout, name, caption);

@@ -116,6 +116,8 @@ protected:
     // A button that writes like Update (an "Update All") and is enabled only while Update is.
     void followUpdate(QWidget* button);
 
+    // A title panel: Tag 100 for the highlight colour, its caption at its left.
+    Panel* addTitlePanel(QLayout* layout, const QString& name, const QString& caption);
     // One field's row: a panel named name showing caption at its left and the controls, made
     // on it, at its right.
     Panel* addFieldRow(QLayout* layout, const QString& name, const QString& caption,

@@ -57,7 +57,7 @@ public:
                              .style = style,
                              .fixedSize = QSize(320, 420),
                              .ignoresOldDb = ignoresOldDb}) {
-        add<Panel>(body(), "Panel2", "  Sample Attribute (PGM999)")->setTag(HighlightTag);
+        addTitlePanel(body(), "Panel2", "  Sample Attribute (PGM999)");
         add<CheckBox>(body(), "AutoSpkrBit", "Auto Speaker");
         add<Edit>(body(), "Edit_Attendant");
         add<CheckBox>(body(), "OffnetFwdBit", "OFFNET Forward");
