@@ -14,7 +14,6 @@
 #include "platform/stringGrid.h"
 #include "platform/views.h"
 #include "shell/mainForm.h"
-#include "shell/messageLog.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -186,16 +185,8 @@ TF01_102::TF01_102()
                          .pgmText = QStringLiteral("(PGM100-103)"),
                          .style = WorkerStyle::GoOnAfterRefusal,
                          .fixedSize = QSize(453, 492)}) {
-    const auto titlePanel = [this](QLayout* layout, const QString& name, const QString& caption) {
-        auto* panel = add<Panel>(layout, name, caption);
-        panel->setTag(HighlightTag);
-        panel->setAlignment(Qt::AlignLeft);
-        panel->setFixedHeight(22);
-        return panel;
-    };
-
     // The location.
-    titlePanel(body(), QStringLiteral("Panel1"), QStringLiteral("  Location Program (PGM100)"));
+    addTitlePanel(body(), QStringLiteral("Panel1"), QStringLiteral("  Location Program (PGM100)"));
     auto* location = new QHBoxLayout;
     body()->addLayout(location);
     location->addWidget(add<Label>(nullptr, QStringLiteral("Label1"), QStringLiteral("Nation")));
@@ -209,8 +200,8 @@ TF01_102::TF01_102()
     m_siteName->setHint(QStringLiteral("Max 23 Characters"));
 
     // The slots and their logical order, one page each.
-    titlePanel(body(), QStringLiteral("Panel2"),
-               QStringLiteral("  Slot Assignment (PGM101)/Logical Assignment(PGM103)"));
+    addTitlePanel(body(), QStringLiteral("Panel2"),
+                  QStringLiteral("  Slot Assignment (PGM101)/Logical Assignment(PGM103)"));
     m_pages = add<PageControl>(body(), QStringLiteral("PageControl1"));
     body()->setStretchFactor(m_pages, 1);
 
@@ -295,12 +286,8 @@ TF01_102::TF01_102()
     auto* favxColumn = new QVBoxLayout(favx);
     favxColumn->setContentsMargins(0, 0, 0, 0);
     favxColumn->setSpacing(2);
-    auto* favxTitle =
-        new Panel(favx, QStringLiteral("Panel3"), QStringLiteral("  FAVX Port Setting(PGM102) "));
-    favxTitle->setTag(HighlightTag);
-    favxTitle->setAlignment(Qt::AlignLeft);
-    favxTitle->setFixedHeight(22);
-    favxColumn->addWidget(favxTitle);
+    addTitlePanel(favxColumn, QStringLiteral("Panel3"),
+                  QStringLiteral("  FAVX Port Setting(PGM102) "));
     auto* favxRow = new QHBoxLayout;
     favxColumn->addLayout(favxRow);
     favxRow->addWidget(new Label(favx, QStringLiteral("Label3"), QStringLiteral("Port Number ")));

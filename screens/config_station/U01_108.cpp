@@ -4,7 +4,6 @@
 #include "dbimage/digitCodec.h"
 #include "dbimage/systemRecord.h"
 #include "platform/controls.h"
-#include "shell/messageLog.h"
 
 #include <array>
 #include <string>
@@ -62,11 +61,7 @@ TF01_108::TF01_108()
                          .style = WorkerStyle::GoOnAfterRefusal,
                          .fixedSize = {}}) {
     setBounds(0, 0, 330, 240);
-    auto* title =
-        add<Panel>(body(), QStringLiteral("Panel1"), QStringLiteral("  IP Setting (PGM108)"));
-    title->setTag(HighlightTag);
-    title->setAlignment(Qt::AlignLeft);
-    title->setFixedHeight(22);
+    addTitlePanel(body(), QStringLiteral("Panel1"), QStringLiteral("  IP Setting (PGM108)"));
     const auto edit = [](const char* name) {
         auto* control = new Edit(nullptr, QString::fromLatin1(name));
         control->setFixedWidth(140);

@@ -5,7 +5,6 @@
 #include "dbimage/stationRecord.h"
 #include "dbimage/systemRecord.h"
 #include "platform/controls.h"
-#include "shell/messageLog.h"
 
 #include <vector>
 
@@ -51,11 +50,8 @@ TF01_250::TF01_250()
                          .pgmText = QStringLiteral("(PGM250)"),
                          .style = WorkerStyle::GoOnAfterRefusal,
                          .fixedSize = QSize(303, 160)}) {
-    auto* title = add<Panel>(body(), QStringLiteral("Panel1"),
-                             QStringLiteral("  Hot Desk Attribute(PGM 250)"));
-    title->setTag(HighlightTag);
-    title->setAlignment(Qt::AlignLeft);
-    title->setFixedHeight(22);
+    addTitlePanel(body(), QStringLiteral("Panel1"),
+                  QStringLiteral("  Hot Desk Attribute(PGM 250)"));
     const auto edit = [](const char* name, int length, int width) {
         auto* control = new Edit(nullptr, QString::fromLatin1(name));
         control->setMaxLength(length);
