@@ -136,10 +136,12 @@ void ProgrammingScreen::UpdateBtnClick() {
     m_refusals.clear();
     const bool written = WriteDbImage();
     // A refused field fails the Update even when the worker went on with the others.
-    if (written && m_refusals.empty())
+    if (written && m_refusals.empty()) {
         logScreen(LogInfo, kUpdateOk);
-    else
+        if (m_design.refreshAfterUpdate) RefreshBtnClick();
+    } else {
         logScreen(LogError, kUpdateFail);
+    }
 }
 
 bool ProgrammingScreen::ReadDbImage() {

@@ -49,6 +49,8 @@ struct ScreenDesign {
     bool ignoresOldDb = false; // Update enabled after Refresh even for an old-version file
     bool buttonHints = false;  // "Reload Data", "Update Data", "Close Window"
     bool helpButton = false;   // a fourth button "&Help" without action
+    // An Update that ends "Update OK" shows the image again.
+    bool refreshAfterUpdate = false;
     // Component names of the three buttons.
     QString refreshName = QStringLiteral("RefreshBtn");
     QString updateName = QStringLiteral("UpdateBtn");

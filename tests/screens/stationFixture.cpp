@@ -49,6 +49,15 @@ QStringList StationShell::lastLog(int n) const {
 
 uint16_t numberCode(const QString& text) { return text_to_number_code(text.toStdString()); }
 
+QString firstNamedStation() {
+    for (int port = 1; port <= NO_OF_STNS(); ++port) {
+        const QString number =
+            QString::fromStdString(number_code_to_text(get_stn_logical_no(port)));
+        if (StationPortOf(number) == port) return number;
+    }
+    return {};
+}
+
 void clickRow(ListView* list, int row) {
     QAbstractItemView* view = list->view();
     const QModelIndex index = view->model()->index(row, 0);

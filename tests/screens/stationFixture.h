@@ -41,5 +41,8 @@ public:
 inline QString numberOf(int port) { return QString::number(100 + port); }
 uint16_t numberCode(const QString& text);
 
+// The number of the first port that its own number names; empty when none does.
+QString firstNamedStation();
+
 // Clicks the row of a list view as the user does.
 void clickRow(ListView* list, int row);

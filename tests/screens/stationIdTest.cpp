@@ -402,7 +402,10 @@ TEST(StationId, PopupOpensTheChosenStationsAttributes) {
     EXPECT_TRUE(attributes->component<CheckBox>("DndBit")->checked());
     EXPECT_EQ(s.lastLog(1),
               QStringList{"[Message] Station Attributes  (PGM111/112/113/114) Query OK"});
-    // The Flex Button screen is not built: nothing opens.
+    // The Flex Button screen opens on the same station.
     screen->component<MenuItem>("STA_02_03")->click();
-    EXPECT_EQ(s.shell.main->clientArea()->forms().size(), 2);
+    EXPECT_EQ(s.shell.main->clientArea()->forms().size(), 3);
+    Form* buttons = s.shell.main->clientArea()->findForm("F02_03");
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_EQ(buttons->component<Edit>("Edit_StationNumber")->text(), "104");
 }

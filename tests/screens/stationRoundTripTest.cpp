@@ -12,20 +12,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-// The number of the first port that its own number names.
-QString firstNamedStation() {
-    for (int port = 1; port <= NO_OF_STNS(); ++port) {
-        const uint16_t code = get_stn_logical_no(port);
-        const QString number = QString::fromStdString(number_code_to_text(code));
-        if (StationPortOf(number) == port) return number;
-    }
-    return {};
-}
-
-} // namespace
-
 // The first row chosen as the user would, nothing else changed. Update acts on the port the row's
 // number names; every type of the keyset family shows as "GRIX", which Update stores as type 0.
 TEST(StationRoundTrip, StationIdWritesBackWhatItShows) {

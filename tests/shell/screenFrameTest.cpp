@@ -50,13 +50,14 @@ enum Special { SiteName };
 
 class TF99_02 : public ProgrammingScreen {
 public:
-    explicit TF99_02(WorkerStyle style, bool ignoresOldDb = false)
+    explicit TF99_02(WorkerStyle style, bool ignoresOldDb = false, bool refreshAfterUpdate = false)
         : ProgrammingScreen({.formName = QStringLiteral("F99_02"),
                              .caption = QStringLiteral("Sample Attribute"),
                              .pgmText = QStringLiteral("(PGM999)"),
                              .style = style,
                              .fixedSize = QSize(320, 420),
-                             .ignoresOldDb = ignoresOldDb}) {
+                             .ignoresOldDb = ignoresOldDb,
+                             .refreshAfterUpdate = refreshAfterUpdate}) {
         addTitlePanel(body(), "Panel2", "  Sample Attribute (PGM999)");
         add<CheckBox>(body(), "AutoSpkrBit", "Auto Speaker");
         add<Edit>(body(), "Edit_Attendant");
@@ -119,14 +120,16 @@ protected:
 
 // An example screen over a blank image with known values.
 struct FrameCase {
-    explicit FrameCase(WorkerStyle style = WorkerStyle::StopAtFirstRefusal, bool ignoresOld = false)
+    explicit FrameCase(WorkerStyle style = WorkerStyle::StopAtFirstRefusal, bool ignoresOld = false,
+                       bool refreshAfterUpdate = false)
         : shell(Edition::VOZU) {
         installBlankImage();
         set_sys_slt_moh_port(2, 17);
         set_sys_numbering_plan(3);
         set_sys_site_name("LOBBY");
         g_records[2] = {1, 0, 0b01};
-        screen = createForm<TF99_02>(shell.main->clientArea(), style, ignoresOld);
+        screen =
+            createForm<TF99_02>(shell.main->clientArea(), style, ignoresOld, refreshAfterUpdate);
     }
     ~FrameCase() { g_records[2] = {}; }
 
@@ -250,6 +253,34 @@ TEST(ScreenFrame, UpdateWritesAcceptedFieldsAndFailsAfterAnyRefusal) {
         EXPECT_EQ(g_records[2].mode, ok ? 0b10 : 0b01);
         EXPECT_EQ(get_sys_site_name().substr(0, 5), ok ? std::string("BAR\0\0", 5) : "LOBBY");
         // Update keeps the typed texts.
+        EXPECT_EQ(f.control<Edit>("Edit_Attendant")->text(), c.attendant);
+    }
+}
+
+// A screen that says so shows the image again after an Update that ended "Update OK", and only
+// then.
+TEST(ScreenFrame, RefreshFollowsASuccessfulUpdateWhereTheScreenAsksForIt) {
+    struct Case {
+        bool refreshAfterUpdate;
+        const char* attendant;
+        QStringList endOfLog;
+    } cases[] = {
+        {false, "20", {"Update OK"}},
+        {true, "20", {"Update OK", "Query OK"}},
+        {true, "601", {"Attendant range error", "Update Fail"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.attendant) + (c.refreshAfterUpdate ? " refreshing" : ""));
+        FrameCase f(WorkerStyle::StopAtFirstRefusal, false, c.refreshAfterUpdate);
+        f.screen->RefreshBtnClick();
+        f.control<Edit>("Edit_Attendant")->setText(c.attendant);
+        f.shell.main->InfoMemo->clearLines();
+        f.screen->UpdateBtnClick();
+        QStringList expected;
+        for (const QString& end : c.endOfLog)
+            expected << " "
+                     << "[Message] Sample Attribute (PGM999) " + end;
+        EXPECT_EQ(f.shell.logLines(), expected);
         EXPECT_EQ(f.control<Edit>("Edit_Attendant")->text(), c.attendant);
     }
 }
