@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/config_station/U01_02.h"
 #include "screens/config_station/U01_102.h"
 #include "screens/config_station/U01_108.h"
 #include "screens/config_station/U01_250.h"
@@ -13,6 +14,7 @@
 // a screen unit adds its include and one line, registerScreen<TF02_04>("F02_04"). The screen
 // table decides which editions open a form; a form not listed here opens nothing.
 inline void registerScreens() {
+    registerScreen<TF01_02>(QStringLiteral("F01_02"));
     registerScreen<TF01_102>(QStringLiteral("F01_102"));
     registerScreen<TF01_108>(QStringLiteral("F01_108"));
     registerScreen<TF01_250>(QStringLiteral("F01_250"));

@@ -83,8 +83,7 @@ public:
     void UpdateBtnClick();
     void CloseBtnClick() { closeForm(); }
 
-    // Logs the caption, a space, the PGM text, a space and text; pgmText in place of the
-    // screen's own when given (a line about one of its PGMs).
+    // Logs the caption, a space, the PGM text (the screen's unless given), a space and text.
     void logScreen(int level, const QString& text, const QString& pgmText = {}) const;
     // The fields the last Update refused, in order.
     const std::vector<FieldRefusal>& refusals() const { return m_refusals; }
@@ -126,8 +125,8 @@ protected:
                        std::initializer_list<QWidget*> controls);
 
     // Reports a refused field: its error text at level 1, the focus on its control. An empty
-    // error names the field by its caption: "<caption> Error". The line carries pgmText in place
-    // of the screen's PGM text when given.
+    // error names the field by its caption: "<caption> Error". A screen whose parts carry PGM
+    // numbers of their own gives the part's PGM text in place of the screen's.
     void refuse(QWidget* control, const QString& error, const QString& pgmText = {});
 
 private:

@@ -109,9 +109,9 @@ protected:
             refuse(edit, row.error);
             return false;
         }
-        // The site belongs to the screen's location PGM, which names its refusals.
-        if (edit->text().size() > 24) {
-            refuse(edit, row.error, "(PGM998)");
+        // A name of one character is refused as a part with PGM numbers of its own.
+        if (edit->text().size() == 1) {
+            refuse(edit, "Site Name Error", "(PGM998)");
             return false;
         }
         return set_sys_site_name(edit->text().toStdString());
@@ -302,21 +302,28 @@ TEST(ScreenFrame, AFieldWithoutErrorTextIsRefusedByItsCaption) {
     EXPECT_EQ(g_records[2].hold, 0);
 }
 
-// An empty edit bound to keep its field leaves it as it is; a refusal under another PGM text of
-// the screen fails the Update like any other.
-TEST(ScreenFrame, EmptyKeepsItsFieldAndARefusalMayNameAnotherPgm) {
-    FrameCase f(WorkerStyle::GoOnAfterRefusal);
-    g_records[2].hold = 7;
+// A screen of several parts names the part whose field it refused by the part's PGM numbers.
+TEST(ScreenFrame, ARefusalMayNameThePgmNumbersOfAPart) {
+    FrameCase f;
     f.screen->RefreshBtnClick();
-    f.control<Edit>("Edit_Hold")->setText("");
-    f.control<Edit>("Edit_SiteName")->setText(QString(25, 'A'));
+    f.control<Edit>("Edit_SiteName")->setText("?");
     f.shell.main->InfoMemo->clearLines();
     f.screen->UpdateBtnClick();
-    EXPECT_EQ(g_records[2].hold, 7);
     EXPECT_EQ(f.shell.logLines(),
               QStringList({" ", "[Message] Sample Attribute (PGM998) Site Name Error", " ",
                            "[Message] Sample Attribute (PGM999) Update Fail"}));
-    EXPECT_EQ(get_sys_site_name().substr(0, 5), "LOBBY");
+    EXPECT_EQ(f.screen->refusals().size(), 1u);
+}
+
+// An empty edit bound to keep its field leaves it as it is.
+TEST(ScreenFrame, AnEmptyEditMayKeepItsField) {
+    FrameCase f;
+    g_records[2].hold = 7;
+    f.screen->RefreshBtnClick();
+    f.control<Edit>("Edit_Hold")->setText("");
+    f.screen->UpdateBtnClick();
+    EXPECT_EQ(g_records[2].hold, 7);
+    EXPECT_EQ(f.lastLog(1), QStringList({"[Message] Sample Attribute (PGM999) Update OK"}));
 }
 
 TEST(ScreenFrame, NothingChosenLeavesAFieldAsItIs) {
