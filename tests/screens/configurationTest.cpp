@@ -70,7 +70,7 @@ void emptySlots() {
         emptySlot(slot);
 }
 
-TF01_102* openConfiguration(StationShell& s) { return s.open<TF01_102>(1102); }
+TF01_102* openConfiguration(StationShell& s) { return s.openScreen<TF01_102>(1102); }
 
 StringGrid* slotGrid(TF01_102* screen) { return screen->component<StringGrid>("StringGrid_Slot"); }
 ComboBox* boardList(TF01_102* screen) { return screen->component<ComboBox>("ComboBox_Slot_Type"); }

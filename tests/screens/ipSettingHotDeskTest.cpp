@@ -48,7 +48,7 @@ TEST(IpSetting, RefreshShowsTheAddressesAndUpdateStoresThemAgain) {
     set_sys_clie_ip_addr(octets(192, 168, 1, 254));
     set_sys_sub_mask(octets(255, 255, 255, 0));
     set_sys_ppp_usage(1);
-    auto* screen = s.open<TF01_108>(1108);
+    auto* screen = s.openScreen<TF01_108>(1108);
     EXPECT_EQ(edit(screen, "Edit_Ip_Name")->text(), "PBX 01");
     EXPECT_EQ(edit(screen, "Edit_IP_Addr")->text(), "10.0.0.1 ");
     EXPECT_EQ(edit(screen, "Edit_Cli_Addr")->text(), "192.168.1.254 ");
@@ -70,7 +70,7 @@ TEST(IpSetting, EachAddressIsCheckedOnItsOwn) {
     set_sys_serv_ip_addr(octets(10, 0, 0, 1));
     set_sys_gw_addr(octets(10, 0, 0, 254));
     set_sys_sub_mask(octets(255, 0, 0, 0));
-    auto* screen = s.open<TF01_108>(1108);
+    auto* screen = s.openScreen<TF01_108>(1108);
     typeInto(edit(screen, "Edit_IP_Addr"), "192.168.1.256");
     typeInto(edit(screen, "Edit_Cli_Addr"), "172.16.0.9");
     typeInto(edit(screen, "Edit_Gate_Addr"), "1.2.3");
@@ -109,7 +109,7 @@ TEST(IpSetting, TheIpNameTakesLettersDigitsAndBlanks) {
         SCOPED_TRACE(c.typed);
         StationShell s;
         set_sys_ip_name(stored);
-        auto* screen = s.open<TF01_108>(1108);
+        auto* screen = s.openScreen<TF01_108>(1108);
         edit(screen, "Edit_Ip_Name")->setText(c.typed);
         const Bytes before = imageBytes();
         clickOn(screen->updateButton());
@@ -147,7 +147,7 @@ TEST(HotDesk, TheRangeViewShowsThePortsOfTheAgents) {
         StationShell s(c.edition);
         dbSession().DbVersion = 38;
         set_sys_hot_desk_agent_no(uint16_t(c.agents));
-        auto* screen = s.open<TF01_250>(1250);
+        auto* screen = s.openScreen<TF01_250>(1250);
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(screen->component<Label>("Label_AgentNo")->caption(), c.label);
         EXPECT_EQ(edit(screen, "CP_edt_AgentNo")->text(), QString::number(c.agents));
@@ -159,7 +159,7 @@ TEST(HotDesk, TheRangeViewShowsThePortsOfTheAgents) {
     dbSession().DbVersion = 38;
     set_sys_hot_desk_agent_no(10);
     set_stn_logical_no(590, get_empty_number_code()); // no number
-    auto* screen = s.open<TF01_250>(1250);
+    auto* screen = s.openScreen<TF01_250>(1250);
     EXPECT_EQ(edit(screen, "CP_edt_AgentRange")->text(), "");
 }
 
@@ -186,7 +186,7 @@ TEST(HotDesk, AgentsAndTimerAreCheckedOnTheirOwn) {
         dbSession().DbVersion = 38;
         set_sys_hot_desk_agent_no(5);
         set_sys_hot_desk_auto_logout_tmr(8);
-        auto* screen = s.open<TF01_250>(1250);
+        auto* screen = s.openScreen<TF01_250>(1250);
         typeInto(edit(screen, "CP_edt_AgentNo"), c.agents);
         typeInto(edit(screen, "CP_edt_AutoLogoutTmr"), c.timer);
         s.shell.main->InfoMemo->clearLines();
@@ -204,7 +204,7 @@ TEST(HotDesk, AgentsAndTimerAreCheckedOnTheirOwn) {
     StationShell s;
     dbSession().DbVersion = 38;
     set_sys_hot_desk_agent_no(10);
-    auto* screen = s.open<TF01_250>(1250);
+    auto* screen = s.openScreen<TF01_250>(1250);
     typeInto(edit(screen, "CP_edt_AgentNo"), "0");
     clickOn(screen->updateButton());
     screen->RefreshBtnClick();
