@@ -14,7 +14,9 @@
 #include "shell/screenOpening.h"
 #include "shell/screenTable.h"
 
+#include <QAbstractButton>
 #include <QHash>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -31,15 +33,14 @@ int storedValue(const FieldBinding& row, int shown) {
     return shownValue(row, shown);
 }
 
-// A typed number: decimal digits only; no value for anything else, an empty text included.
-std::optional<int> decimalValue(const QString& text) {
+} // namespace
+
+std::optional<int> DecimalValue(const QString& text) {
     if (text.isEmpty() || text.size() > 9) return std::nullopt;
     for (const QChar c : text)
         if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
     return text.toInt();
 }
-
-} // namespace
 
 ProgrammingScreen::ProgrammingScreen(ScreenDesign design)
     : Form(design.formName), m_design(std::move(design)) {
@@ -63,7 +64,7 @@ ProgrammingScreen::ProgrammingScreen(ScreenDesign design)
         m_close->setHint(QStringLiteral("Close Window"));
     }
     // Update stays disabled until a Refresh has filled the screen.
-    m_update->setEnabled(false);
+    setUpdateEnabled(false);
     m_refresh->onClick([this] { RefreshBtnClick(); });
     m_update->onClick([this] { UpdateBtnClick(); });
     m_close->onClick([this] { CloseBtnClick(); });
@@ -81,26 +82,40 @@ void ProgrammingScreen::FormShow() {
     if (m_design.paintTagged) PaintTaggedControls(this);
 }
 
-void ProgrammingScreen::logScreen(int level, const QString& text) const {
-    LogScreenMessage(level,
-                     caption() + QLatin1Char(' ') + m_design.pgmText + QLatin1Char(' ') + text);
+void ProgrammingScreen::logScreen(int level, const QString& text, const QString& pgmText) const {
+    LogScreenMessage(level, caption() + QLatin1Char(' ') +
+                                (pgmText.isEmpty() ? m_design.pgmText : pgmText) +
+                                QLatin1Char(' ') + text);
 }
 
 void ProgrammingScreen::RefreshBtnClick() {
     if (!ReadDbImage()) return;
     logScreen(LogInfo, kQueryOk);
     // Old files keep Update disabled: the screen only shows them.
-    m_update->setEnabled(m_design.ignoresOldDb || !dbSession().OldDbReadOnly);
+    setUpdateEnabled(m_design.ignoresOldDb || !dbSession().OldDbReadOnly);
+}
+
+void ProgrammingScreen::setUpdateEnabled(bool enabled) {
+    m_update->setEnabled(enabled);
+    for (QWidget* button : m_updateFollowers)
+        button->setEnabled(enabled);
+}
+
+void ProgrammingScreen::followUpdate(QWidget* button) {
+    m_updateFollowers.push_back(button);
+    button->setEnabled(m_update->isEnabled());
 }
 
 void ProgrammingScreen::UpdateBtnClick() {
     m_refusals.clear();
     const bool written = WriteDbImage();
     // A refused field fails the Update even when the worker went on with the others.
-    if (written && m_refusals.empty())
+    if (written && m_refusals.empty()) {
         logScreen(LogInfo, kUpdateOk);
-    else
+        if (m_design.refreshAfterUpdate) RefreshBtnClick();
+    } else {
         logScreen(LogError, kUpdateFail);
+    }
 }
 
 bool ProgrammingScreen::ReadDbImage() {
@@ -176,7 +191,7 @@ bool ProgrammingScreen::writeField(const Bound& bound) {
         value = spin->value();
     } else if (auto* edit = dynamic_cast<Edit*>(bound.control)) {
         // A text that is no number is refused like a number out of range.
-        value = decimalValue(edit->text());
+        value = DecimalValue(edit->text());
     }
     if (!value || *value < row.min || *value > row.max ||
         !row.set(record(), storedValue(row, *value))) {
@@ -186,10 +201,32 @@ bool ProgrammingScreen::writeField(const Bound& bound) {
     return true;
 }
 
-void ProgrammingScreen::refuse(QWidget* control, const QString& error) {
-    m_refusals.push_back({control ? control->objectName() : QString(), error});
-    logScreen(LogError, error);
+void ProgrammingScreen::refuse(QWidget* control, const QString& error, const QString& pgmText) {
+    const QString text = error.isEmpty() ? captionOf(control) + QStringLiteral(" Error") : error;
+    m_refusals.push_back({control ? control->objectName() : QString(), text});
+    logScreen(LogError, text, pgmText);
     if (control && control->isEnabled() && control->isVisible()) control->setFocus();
+}
+
+// A field's caption: the binding's own, else the text of its check box or radio button, else the
+// caption of the nearest panel or group box holding it, else the control's name.
+QString ProgrammingScreen::captionOf(const QWidget* control) const {
+    if (!control) return {};
+    for (const Bound& bound : m_bindings)
+        if (bound.control == control && bound.row.caption)
+            return QString::fromLatin1(bound.row.caption);
+    QString caption;
+    if (auto* box = dynamic_cast<const QAbstractButton*>(control)) caption = box->text();
+    for (const QWidget* w = control->parentWidget(); caption.trimmed().isEmpty() && w && w != this;
+         w = w->parentWidget()) {
+        if (auto* panel = dynamic_cast<const Panel*>(w))
+            caption = panel->caption();
+        else if (auto* group = dynamic_cast<const GroupBox*>(w))
+            caption = group->caption();
+    }
+    caption = caption.trimmed();
+    caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    return caption.isEmpty() ? control->objectName() : caption;
 }
 
 ProgrammingScreen* OpenScreenOnKey(int code, const QString& keyEdit, const QString& key) {

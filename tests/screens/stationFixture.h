@@ -2,6 +2,7 @@
 
 #include "dbimage/buildProfile.h"
 #include "tests/fixtures/images.h"
+#include "tests/screens/screenChecks.h"
 #include "tests/shell/shellFixture.h"
 
 #include <QString>
@@ -12,6 +13,7 @@
 
 class ListView;
 class ProgrammingScreen;
+class StringGrid;
 class TF02_01;
 class TF02_02;
 
@@ -27,18 +29,25 @@ public:
     // Opens a screen as the menu tree does, with the caption of its node.
     TF02_01* openStationId();
     TF02_02* openStationAttribute();
+    // Opens the screen of a code as the menu tree does; null when it is not a T.
+    template <class T> T* openScreen(int code) { return dynamic_cast<T*>(openByCode(code)); }
     // The last n lines of the log.
     QStringList lastLog(int n) const;
 
     TestShell shell;
+
+private:
+    ProgrammingScreen* openByCode(int code);
 };
 
 // The station number of a port in the fixture, and a number's code.
 inline QString numberOf(int port) { return QString::number(100 + port); }
 uint16_t numberCode(const QString& text);
 
+// The number of the first port that its own number names; empty when none does.
+QString firstNamedStation();
+
 // Clicks the row of a list view as the user does.
 void clickRow(ListView* list, int row);
-
-// Expects the image to differ from before exactly by what expected writes through the accessors.
-void expectOnlyChanges(const Bytes& before, const std::function<void()>& expected);
+// Double-clicks a grid cell as the user does: its first click selects the cell.
+void doubleClickCell(StringGrid* grid, int col, int row);
