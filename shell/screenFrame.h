@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -145,6 +146,10 @@ private:
 // named keyEdit and runs its Refresh: how a screen opens another on a station or line it shows.
 // Returns the screen; nullptr when it did not open (a gate refused it, or it is not built).
 ProgrammingScreen* OpenScreenOnKey(int code, const QString& keyEdit, const QString& key);
+
+// A typed number: decimal digits only, at most nine; no value for anything else, an empty text
+// included.
+std::optional<int> DecimalValue(const QString& text);
 
 // The port a station number typed by the user names, looked up strictly: an empty text, one of
 // more than four characters or one that is no number names none (0).
