@@ -2,8 +2,10 @@
 #include "launcher/mainForm.h"
 #include "launcher/aboutBox.h"
 #include "launcher/dblistForm.h"
+#include "launcher/launcherEntry.h"
 #include "launcher/optionForm.h"
 #include "tests/launcher/fakeInstall.h"
+#include "tests/support/childProgram.h"
 #include "tests/support/formPicture.h"
 #include "tests/support/scriptedDialogs.h"
 #include "tests/support/userActions.h"
@@ -11,12 +13,53 @@
 #include <QDir>
 #include <QListView>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
+
+// Double-clicks a list item of the main window as the user does: a click, then the double-click.
+void doubleClickItem(TmainForm* mainForm, int item) {
+    QAbstractItemView* view = mainForm->ListView1->view();
+    const QPoint at = view->visualRect(view->model()->index(item, 0)).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+}
+
+template <class T> T* shownWindow() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* form = dynamic_cast<T*>(window); form && form->formVisible()) return form;
+    return nullptr;
+}
+
+// The launcher's own entry in a process of its own, used as a user would: once its main window
+// shows, it opens the File Manager and the Option window from the list and clicks Exit. It
+// prints each window it saw open.
+void useLauncher() {
+    auto* mainForm = shownWindow<TmainForm>();
+    if (!mainForm) {
+        QTimer::singleShot(10, useLauncher);
+        return;
+    }
+    doubleClickItem(mainForm, kFileManagerItem);
+    doubleClickItem(mainForm, kOptionItem);
+    std::printf("%s%s%s\n", "main window", shownWindow<TdblistForm>() ? ", File Manager" : "",
+                shownWindow<ToptionForm>() ? ", Option" : "");
+    std::fflush(stdout);
+    clickOn(mainForm->ExitPanel);
+}
+
+int usedLauncher(int argc, char** argv) {
+    qAddPreRoutine([] { QTimer::singleShot(0, useLauncher); });
+    return LauncherMain(argc, argv);
+}
+
+const bool kLauncherRegistered = registerChildMain("launcher", usedLauncher);
 
 class MainWindow : public ::testing::Test {
 protected:
@@ -32,13 +75,7 @@ protected:
         mainForm->showForm();
     }
 
-    // Double-clicks a list item as the user does: a click, then the double-click.
-    void doubleClickItem(int item) {
-        QAbstractItemView* view = mainForm->ListView1->view();
-        const QPoint at = view->visualRect(view->model()->index(item, 0)).center();
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
-    }
+    void doubleClickItem(int item) { ::doubleClickItem(mainForm.get(), item); }
 
     FakeInstall install;
     Launcher launcher{install.launcherProgram()};
@@ -175,6 +212,28 @@ TEST(LauncherProgram, ASecondLauncherEndsAtOnce) {
     EXPECT_EQ(first.state(), QProcess::Running);
     first.kill();
     first.waitForFinished();
+}
+
+// Exit ends the launcher whatever it has open, so that it starts again.
+TEST(LauncherProgram, ExitEndsItWithItsWindowsOpenAndItStartsAgain) {
+    QTemporaryDir runtime; // a single-instance mark of its own, apart from any other launcher
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        QProcess launcher;
+        launcher.setProcessEnvironment(environment);
+        launcher.start(QCoreApplication::applicationFilePath(), childArguments("launcher"));
+        const bool ended = launcher.waitForFinished(30000);
+        if (!ended) {
+            launcher.kill();
+            launcher.waitForFinished();
+        }
+        EXPECT_TRUE(ended) << "the launcher still ran after Exit";
+        EXPECT_EQ(launcher.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(launcher.exitCode(), 0);
+        EXPECT_EQ(launcher.readAllStandardOutput(), "main window, File Manager, Option\n");
+    }
 }
 
 } // namespace
