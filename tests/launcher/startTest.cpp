@@ -117,6 +117,8 @@ TEST(StartEdition, AProgramThatEndedBlocksNothingAndClosingAsksNothing) {
     launcher.StartEdition(8);
     ASSERT_TRUE(launcher.startedProgramRuns());
     kill(pid_t(launcher.rememberedProcessId()), SIGKILL);
+    // Collected as it ends, not left a zombie until the next start asks about it.
+    EXPECT_TRUE(collectedSoon(pid_t(launcher.rememberedProcessId())));
     ASSERT_TRUE(seenEnded(launcher));
     EXPECT_TRUE(launcher.FormCloseQuery());
     launcher.StartEdition(5);

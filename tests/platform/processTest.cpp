@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <fcntl.h>
 #include <fstream>
 #include <thread>
@@ -21,6 +22,15 @@ bool endsSoon(ChildProcess& process) {
     for (int i = 0; i < 500 && process.running(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     return !process.running();
+}
+
+// Whether the process has the file open.
+bool holdsOpen(pid_t pid, const fs::path& file) {
+    std::error_code error;
+    fs::directory_iterator it("/proc/" + std::to_string(pid) + "/fd", error);
+    for (; !error && it != fs::directory_iterator(); it.increment(error))
+        if (std::error_code linkError; fs::read_symlink(it->path(), linkError) == file) return true;
+    return false;
 }
 
 TEST(ChildProcess, RunsTheExactPathWithoutArgumentsInItsFolderAndEndsOnTerminate) {
@@ -38,7 +48,8 @@ TEST(ChildProcess, RunsTheExactPathWithoutArgumentsInItsFolderAndEndsOnTerminate
     EXPECT_TRUE(process->running());
     EXPECT_EQ(commandLineOf(process->id()), program.string() + '\0');
     EXPECT_EQ(fs::read_symlink("/proc/" + std::to_string(process->id()) + "/cwd"), root / "work");
-    EXPECT_FALSE(fs::exists("/proc/" + std::to_string(process->id()) + "/fd/3"));
+    // Checked by what the files are: the loader briefly opens the program's libraries.
+    EXPECT_FALSE(holdsOpen(process->id(), fs::canonical(program)));
 
     EXPECT_TRUE(process->terminate());
     EXPECT_FALSE(process->running());
@@ -51,6 +62,18 @@ TEST(ChildProcess, AProgramThatEndedIsNotRunning) {
     EXPECT_TRUE(endsSoon(*process));
     EXPECT_FALSE(process->running()); // stays ended, whatever now has its id
     EXPECT_FALSE(process->terminate());
+}
+
+TEST(ChildProcess, AProgramThatEndsIsCollectedWithoutBeingAsked) {
+    auto ended = ChildProcess::start("/bin/true", currentFolder());
+    auto killed = ChildProcess::start(QVT_FAKE_EDITION, currentFolder());
+    ASSERT_TRUE(ended && killed);
+    ::kill(killed->id(), SIGKILL);
+    for (ChildProcess* process : {ended.get(), killed.get()}) {
+        EXPECT_TRUE(collectedSoon(process->id())) << "a zombie waits for the next question";
+        EXPECT_FALSE(process->running());
+        EXPECT_FALSE(process->terminate());
+    }
 }
 
 TEST(ChildProcess, WhatCannotRunStartsNothing) {
