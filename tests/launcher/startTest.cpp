@@ -178,6 +178,20 @@ TEST(LauncherSettings, ReadAsWrittenWithTheListedFolderDefaults) {
         EXPECT_EQ(pcVersionCaption(launcher.settings()), "(Ver. )");
     }
 
+    // The install's DB folder in another case is found; a folder the user set is kept as set.
+    fs::create_directory(install.root() / "data");
+    const Case spelt[] = {
+        {{"Directory="}, f + "/data"},
+        {{"Directory=" + f + "/DATA"}, f + "/DATA"},
+    };
+    for (const Case& c : spelt) {
+        SCOPED_TRACE(c.lines.join(' ').toStdString());
+        install.writeLauncherIni(c.lines);
+        Launcher launcher(install.launcherProgram());
+        launcher.readSettings();
+        EXPECT_EQ(launcher.settings().directory, c.directory);
+    }
+
     install.writeLauncherIni({"PC_Version= 1.2b", "IPQVT_Version=3.8A", "QVTKAZU_Version=2.0",
                               "ORVABIJU_Version=1.1", "Release_Date=2024.05"});
     Launcher launcher(install.launcherProgram());
