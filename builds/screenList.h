@@ -2,6 +2,8 @@
 
 #include "screens/config_station/U02_01.h"
 #include "screens/config_station/U02_02.h"
+#include "screens/config_station/U02_03.h"
+#include "screens/config_station/U02_125.h"
 #include "shell/screenRegistry.h"
 
 // Every screen class built into the programs, added by form name before the main window opens:
@@ -10,4 +12,6 @@
 inline void registerScreens() {
     registerScreen<TF02_01>(QStringLiteral("F02_01"));
     registerScreen<TF02_02>(QStringLiteral("F02_02"));
+    registerScreen<TF02_03>(QStringLiteral("F02_03"));
+    registerScreen<TF02_125>(QStringLiteral("F02_125"));
 }

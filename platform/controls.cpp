@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <QValidator>
 
 #include <algorithm>
 #include <climits>
@@ -117,15 +118,40 @@ void RadioButton::setChecked(bool checked) {
     QRadioButton::setChecked(checked);
 }
 
+// Refuses an edit that makes the text longer than the limit: typing and pasting only, since the
+// program's own setText is never validated.
+class Edit::LengthLimit : public QValidator {
+public:
+    explicit LengthLimit(Edit* edit) : QValidator(edit), m_edit(edit) {}
+    State validate(QString& input, int&) const override {
+        const int limit = m_edit->m_maxLength;
+        return limit > 0 && input.size() > limit && input.size() > m_edit->m_lastText.size()
+                   ? Invalid
+                   : Acceptable;
+    }
+
+private:
+    Edit* m_edit;
+};
+
 Edit::Edit(QWidget* parent, const QString& name, const QString& text) : Control<QLineEdit>(parent) {
     setObjectName(name);
     setText(text);
-    connect(this, &QLineEdit::textChanged, this, [this] { m_onChange.fire(); });
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& now) {
+        m_lastText = now;
+        m_onChange.fire();
+    });
+}
+
+void Edit::setText(const QString& text) {
+    // The program's text is the one the limit measures the next edit against.
+    m_lastText = text;
+    QLineEdit::setText(text);
 }
 
 void Edit::setMaxLength(int length) {
     m_maxLength = length;
-    QLineEdit::setMaxLength(length > 0 ? length : 32767);
+    if (length > 0 && !validator()) setValidator(new LengthLimit(this));
 }
 
 MaskEdit::MaskEdit(QWidget* parent, const QString& name, const QString& mask) : Edit(parent, name) {

@@ -83,16 +83,20 @@ public:
 class Edit : public Control<QLineEdit> {
 public:
     Edit(QWidget* parent, const QString& name, const QString& text = {});
-    // 0 means no limit.
+    // The most characters the user can type; 0 means no limit. Text the program puts in shows
+    // whole, and the user may still shorten a longer text.
     int maxLength() const { return m_maxLength; }
     void setMaxLength(int length);
+    void setText(const QString& text);
     bool readOnly() const { return isReadOnly(); }
     // Echoes dots in place of the characters typed.
     void setPassword(bool password) { setEchoMode(password ? Password : Normal); }
     void onChange(std::function<void()> handler) { m_onChange.set(std::move(handler)); }
 
 private:
+    class LengthLimit;
     int m_maxLength = 0;
+    QString m_lastText; // the text before the user's edit the limit is checking
     Event<> m_onChange;
 };
 

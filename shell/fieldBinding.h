@@ -26,6 +26,8 @@ struct FieldBinding {
     bool (*set)(int rec, int value) = nullptr; // false: the accessor refused the value
     int min = 0;
     int max = 0;
+    // Logged when the value is refused; without one the frame logs the field's caption followed
+    // by " Error".
     const char* error = "";
     // A w-bit field of an arranged bit area is shown in the switch's own bit order.
     uint8_t reversedWidth = 0;
@@ -36,6 +38,9 @@ struct FieldBinding {
     EditionSet editions = kAllEditions;
     // A combo box with nothing chosen is refused with the error instead of left as it is.
     bool mustChoose = false;
+    // The field's caption where its control does not show it (its check box text, or the caption
+    // of the panel holding it).
+    const char* caption = nullptr;
 
     constexpr FieldBinding inverted() const {
         FieldBinding row = *this;
@@ -55,6 +60,11 @@ struct FieldBinding {
     constexpr FieldBinding required() const {
         FieldBinding row = *this;
         row.mustChoose = true;
+        return row;
+    }
+    constexpr FieldBinding titled(const char* text) const {
+        FieldBinding row = *this;
+        row.caption = text;
         return row;
     }
 };

@@ -14,7 +14,9 @@
 #include "shell/screenOpening.h"
 #include "shell/screenTable.h"
 
+#include <QAbstractButton>
 #include <QHash>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -63,7 +65,7 @@ ProgrammingScreen::ProgrammingScreen(ScreenDesign design)
         m_close->setHint(QStringLiteral("Close Window"));
     }
     // Update stays disabled until a Refresh has filled the screen.
-    m_update->setEnabled(false);
+    setUpdateEnabled(false);
     m_refresh->onClick([this] { RefreshBtnClick(); });
     m_update->onClick([this] { UpdateBtnClick(); });
     m_close->onClick([this] { CloseBtnClick(); });
@@ -90,17 +92,30 @@ void ProgrammingScreen::RefreshBtnClick() {
     if (!ReadDbImage()) return;
     logScreen(LogInfo, kQueryOk);
     // Old files keep Update disabled: the screen only shows them.
-    m_update->setEnabled(m_design.ignoresOldDb || !dbSession().OldDbReadOnly);
+    setUpdateEnabled(m_design.ignoresOldDb || !dbSession().OldDbReadOnly);
+}
+
+void ProgrammingScreen::setUpdateEnabled(bool enabled) {
+    m_update->setEnabled(enabled);
+    for (QWidget* button : m_updateFollowers)
+        button->setEnabled(enabled);
+}
+
+void ProgrammingScreen::followUpdate(QWidget* button) {
+    m_updateFollowers.push_back(button);
+    button->setEnabled(m_update->isEnabled());
 }
 
 void ProgrammingScreen::UpdateBtnClick() {
     m_refusals.clear();
     const bool written = WriteDbImage();
     // A refused field fails the Update even when the worker went on with the others.
-    if (written && m_refusals.empty())
+    if (written && m_refusals.empty()) {
         logScreen(LogInfo, kUpdateOk);
-    else
+        if (m_design.refreshAfterUpdate) RefreshBtnClick();
+    } else {
         logScreen(LogError, kUpdateFail);
+    }
 }
 
 bool ProgrammingScreen::ReadDbImage() {
@@ -187,9 +202,31 @@ bool ProgrammingScreen::writeField(const Bound& bound) {
 }
 
 void ProgrammingScreen::refuse(QWidget* control, const QString& error) {
-    m_refusals.push_back({control ? control->objectName() : QString(), error});
-    logScreen(LogError, error);
+    const QString text = error.isEmpty() ? captionOf(control) + QStringLiteral(" Error") : error;
+    m_refusals.push_back({control ? control->objectName() : QString(), text});
+    logScreen(LogError, text);
     if (control && control->isEnabled() && control->isVisible()) control->setFocus();
+}
+
+// A field's caption: the binding's own, else the text of its check box or radio button, else the
+// caption of the nearest panel or group box holding it, else the control's name.
+QString ProgrammingScreen::captionOf(const QWidget* control) const {
+    if (!control) return {};
+    for (const Bound& bound : m_bindings)
+        if (bound.control == control && bound.row.caption)
+            return QString::fromLatin1(bound.row.caption);
+    QString caption;
+    if (auto* box = dynamic_cast<const QAbstractButton*>(control)) caption = box->text();
+    for (const QWidget* w = control->parentWidget(); caption.trimmed().isEmpty() && w && w != this;
+         w = w->parentWidget()) {
+        if (auto* panel = dynamic_cast<const Panel*>(w))
+            caption = panel->caption();
+        else if (auto* group = dynamic_cast<const GroupBox*>(w))
+            caption = group->caption();
+    }
+    caption = caption.trimmed();
+    caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    return caption.isEmpty() ? control->objectName() : caption;
 }
 
 ProgrammingScreen* OpenScreenOnKey(int code, const QString& keyEdit, const QString& key) {

@@ -46,6 +46,8 @@ struct ScreenDesign {
     bool ignoresOldDb = false; // Update enabled after Refresh even for an old-version file
     bool buttonHints = false;  // "Reload Data", "Update Data", "Close Window"
     bool helpButton = false;   // a fourth button "&Help" without action
+    // An Update that ends "Update OK" shows the image again.
+    bool refreshAfterUpdate = false;
     // Component names of the three buttons.
     QString refreshName = QStringLiteral("RefreshBtn");
     QString updateName = QStringLiteral("UpdateBtn");
@@ -109,7 +111,11 @@ protected:
     void refreshFields();
     bool writeFields();
 
-    // Reports a refused field: its error text at level 1, the focus on its control.
+    // A button that writes like Update (an "Update All") and is enabled only while Update is.
+    void followUpdate(QWidget* button);
+
+    // Reports a refused field: its error text at level 1, the focus on its control. An empty
+    // error names the field by its caption: "<caption> Error".
     void refuse(QWidget* control, const QString& error);
 
 private:
@@ -118,6 +124,8 @@ private:
         QWidget* control;
     };
     void FormShow();
+    void setUpdateEnabled(bool enabled);
+    QString captionOf(const QWidget* control) const;
     void refreshField(const Bound& bound);
     bool writeField(const Bound& bound);
 
@@ -128,6 +136,7 @@ private:
     ToolButton* m_close;
     QVBoxLayout* m_body;
     std::vector<Bound> m_bindings;
+    std::vector<QWidget*> m_updateFollowers;
     std::vector<FieldRefusal> m_refusals;
 };
 

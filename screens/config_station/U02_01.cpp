@@ -371,8 +371,11 @@ bool TF02_01::writeStationType() {
     const QString keysetText = m_associated->text();
     const uint16_t code = text_to_number_code(keysetText.toStdString());
     const bool keysetTyped = code != get_empty_number_code() && code != kNoNumber;
+    // Letters are no number, not "no keyset": only an empty text or "...." says none.
+    const bool unreadable =
+        !keysetText.isEmpty() && keysetText != kEmptyNumber && code == kNoNumber;
     const int associated = keysetTyped ? StationPortOf(keysetText) : 0;
-    if (keysetTyped ? !associated : isConsoleIndex(index)) {
+    if (unreadable || (keysetTyped ? !associated : isConsoleIndex(index))) {
         refuse(m_associated, kInvalidAssociated);
         return false;
     }

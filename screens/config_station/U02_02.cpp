@@ -212,6 +212,21 @@ QStyle* narrowTabs() {
     return style;
 }
 
+// What the ISDN CLI station edit shows: nothing for an empty code.
+QString cliStationText(int port) {
+    const uint16_t code = get_stn_cli_outgoing_stn_no(port);
+    return code ? QString::fromStdString(number_code_to_text(code)) : QString();
+}
+
+// What a digit edit shows: the long station CLI (12 digits) or a long CLI (16).
+QString digitsText(int special, int port) {
+    if (special == LongStationCli)
+        return QString::fromStdString(
+            digit_string_to_text(digitBytes(get_stn_expand_stn_cli(port)), 12));
+    return QString::fromStdString(
+        digit_string_to_text(digitBytes(get_stn_long_cli(port, special == LongCli1 ? 1 : 2)), 16));
+}
+
 QStringList numberItems(int first, int last) {
     QStringList items;
     for (int n = first; n <= last; ++n)
@@ -321,9 +336,10 @@ TF02_02::TF02_02()
     add<Panel>(body(), QStringLiteral("Panel3"), QStringLiteral("Station Attributes Assignment"))
         ->setTag(HighlightTag);
     auto* bar = add<ToolBar>(body(), QStringLiteral("ToolBar2"));
-    bar->addButton(QStringLiteral("UpdateAllBtn"), QStringLiteral("Update &All"))->onClick([this] {
-        UpdateAllBtnClick();
-    });
+    auto* updateAll = bar->addButton(QStringLiteral("UpdateAllBtn"), QStringLiteral("Update &All"));
+    updateAll->onClick([this] { UpdateAllBtnClick(); });
+    // Before a Refresh the controls hold nothing to copy.
+    followUpdate(updateAll);
     bar->addButton(QStringLiteral("ToolButton1"), QStringLiteral("Clear"))->onClick([this] {
         ToolButton1Click();
     });
@@ -401,19 +417,13 @@ void TF02_02::refreshSpecial(const FieldBinding& row) {
     case IcmGroup:
         combo->setItemIndex(get_stn_icm_grp_no(m_port) - 1);
         break;
-    case CliStation: {
-        const uint16_t code = get_stn_cli_outgoing_stn_no(m_port);
-        edit->setText(code ? QString::fromStdString(number_code_to_text(code)) : QString());
+    case CliStation:
+        edit->setText(cliStationText(m_port));
         break;
-    }
     case LongStationCli:
-        edit->setText(QString::fromStdString(
-            digit_string_to_text(digitBytes(get_stn_expand_stn_cli(m_port)), 12)));
-        break;
     case LongCli1:
     case LongCli2:
-        edit->setText(QString::fromStdString(digit_string_to_text(
-            digitBytes(get_stn_long_cli(m_port, row.special == LongCli1 ? 1 : 2)), 16)));
+        edit->setText(digitsText(row.special, m_port));
         break;
     case PortBlock:
         box->setChecked(get_stn_station_port_block(m_port));
@@ -445,6 +455,8 @@ bool TF02_02::writeSpecial(const FieldBinding& row) {
     }
     case CliStation: {
         const QString text = dynamic_cast<Edit*>(control)->text();
+        // An untouched number keeps its stored code, whatever nibbles it holds.
+        if (text == cliStationText(m_port)) return true;
         if (text.size() >= 5) {
             refuse(control, QStringLiteral("ISND CLI Station range error"));
             return false;
@@ -474,6 +486,8 @@ bool TF02_02::writeSpecial(const FieldBinding& row) {
 // A digit field: empty clears it; up to its digits of 0-9, '*' and '#' are stored.
 bool TF02_02::writeDigits(const FieldBinding& row, int digits) {
     auto* edit = component<Edit>(QString::fromLatin1(row.control));
+    // Untouched digits keep their stored bytes, the ones after the end mark included.
+    if (edit->text() == digitsText(row.special, m_port)) return true;
     const std::string text = edit->text().toStdString();
     if (int(text.size()) > digits || !is_dial_chars(text.data(), int(text.size()))) {
         refuse(edit, QString::fromLatin1(row.error));

@@ -156,6 +156,25 @@ TEST(EventRules, HiddenControlsAndZeroWidthColumnsKeepTheirValues) {
     EXPECT_EQ(form->grid->cell(2, 4), "dropped");
 }
 
+TEST(EventRules, AnEditsLengthLimitAppliesToTypingOnly) {
+    TestDesktop desktop;
+    auto* form = createForm<SampleScreen>(desktop.area());
+    Edit* edit = form->edit;
+    edit->setMaxLength(2);
+    edit->setText(QStringLiteral("150")); // a stored value shows whole
+    EXPECT_EQ(edit->text(), "150");
+    focusOn(edit);
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClick(edit, Qt::Key_7); // a longer text cannot grow
+    EXPECT_EQ(edit->text(), "150");
+    QTest::keyClick(edit, Qt::Key_Backspace); // but can be shortened
+    EXPECT_EQ(edit->text(), "15");
+    QTest::keyClick(edit, Qt::Key_9);
+    EXPECT_EQ(edit->text(), "15");
+    typeInto(edit, QStringLiteral("12345"));
+    EXPECT_EQ(edit->text(), "12");
+}
+
 TEST(EventRules, AnExceptionInAHandlerShowsTheBoxAndTheProgramGoesOn) {
     TestDesktop desktop;
     auto* form = createForm<SampleScreen>(desktop.area());

@@ -203,6 +203,42 @@ TEST(StationAttribute, RefusedFieldsKeepTheirValuesAndTheOthersAreWritten) {
     });
 }
 
+// A stored value longer than its edit's limit shows whole and is refused, not cut to fit.
+TEST(StationAttribute, AStoredValueBeyondTheEditsLimitShowsWholeAndIsRefused) {
+    StationShell s;
+    set_stn_call_cut_off_timer(4, 150);
+    set_stn_sip_uid_tbl(4, 200);
+    TF02_02* screen = showStation(s, "104");
+    EXPECT_EQ(control<Edit>(screen, "Edit_CallCutOff_Timer")->text(), "150");
+    EXPECT_EQ(control<Edit>(screen, "Edit_SIP_UidTbl")->text(), "200");
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(
+        s.shell.logFrom("Station Attributes  (PGM111/112/113/114) SIP"),
+        QStringList({kPrefix + "SIP U-ID TBL range error", " ",
+                     kPrefix + "Call Cut Off Timer range error", " ", kPrefix + "Update Fail"}));
+    expectOnlyChanges(before, [] {});
+}
+
+// Update All copies what a Refresh showed: before one, and for an old file, it is disabled.
+TEST(StationAttribute, UpdateAllIsEnabledOnlyWithUpdate) {
+    for (bool old : {false, true}) {
+        SCOPED_TRACE(old);
+        StationShell s;
+        dbSession().OldDbReadOnly = old;
+        s.openStationAttribute();
+        TF02_02* screen = s.openStationAttribute();
+        auto* updateAll = control<ToolButton>(screen, "UpdateAllBtn");
+        EXPECT_FALSE(updateAll->enabled());
+        screen->AddTargetStation("105");
+        const Bytes before = imageBytes();
+        clickOn(updateAll);
+        expectOnlyChanges(before, [] {});
+        showStation(s, "104");
+        EXPECT_EQ(updateAll->enabled(), !old);
+    }
+}
+
 // Refresh and Update of an unchanged station write back exactly what is stored, in every
 // edition; each edition shows its own panels.
 TEST(StationAttribute, EveryEditionWritesBackWhatItShows) {

@@ -2,6 +2,7 @@
 
 #include "dbimage/buildProfile.h"
 #include "tests/fixtures/images.h"
+#include "tests/screens/screenChecks.h"
 #include "tests/shell/shellFixture.h"
 
 #include <QString>
@@ -37,8 +38,8 @@ public:
 inline QString numberOf(int port) { return QString::number(100 + port); }
 uint16_t numberCode(const QString& text);
 
+// The number of the first port that its own number names; empty when none does.
+QString firstNamedStation();
+
 // Clicks the row of a list view as the user does.
 void clickRow(ListView* list, int row);
-
-// Expects the image to differ from before exactly by what expected writes through the accessors.
-void expectOnlyChanges(const Bytes& before, const std::function<void()>& expected);

@@ -316,6 +316,32 @@ TEST(StationId, TheStationIsFoundByItsNumberOnly) {
     EXPECT_EQ(rowOf(screen, 8).type, "GRIX");
 }
 
+// Letters are no keyset number: refused, not taken for "no keyset"; "...." and an empty text
+// name none.
+TEST(StationId, AKeysetNumberThatIsNoNumberIsRefused) {
+    struct Case {
+        const char* keyset;
+        bool refused;
+    };
+    for (const Case& c :
+         {Case{"abc", true}, Case{"1x", true}, Case{"....", false}, Case{"", false}}) {
+        SCOPED_TRACE(c.keyset);
+        StationShell s;
+        TF02_01* screen = s.openStationId();
+        const Bytes before = imageBytes();
+        updateRow(screen, 3, "FUDX", c.keyset);
+        if (c.refused) {
+            EXPECT_EQ(
+                s.lastLog(3),
+                QStringList({"[Message] Station ID  (PGM110) Invalid Associated Station Number",
+                             " ", "[Message] Station ID  (PGM110) Update Fail"}));
+            expectOnlyChanges(before, [] {});
+        } else {
+            expectOnlyChanges(before, [] { set_stn_type(3, 48); });
+        }
+    }
+}
+
 TEST(StationId, DefaultLayoutsOfEachConsoleType) {
     std::vector<Key> attendant = {{125, 0}, {125, 1}, {137, 0}, {125, 3}, {125, 4}, {125, 5},
                                   {118, 2}, {17, 2},  {51, 1},  {68, 41}, {118, 3}, {17, 3}};
@@ -376,7 +402,10 @@ TEST(StationId, PopupOpensTheChosenStationsAttributes) {
     EXPECT_TRUE(attributes->component<CheckBox>("DndBit")->checked());
     EXPECT_EQ(s.lastLog(1),
               QStringList{"[Message] Station Attributes  (PGM111/112/113/114) Query OK"});
-    // The Flex Button screen is not built: nothing opens.
+    // The Flex Button screen opens on the same station.
     screen->component<MenuItem>("STA_02_03")->click();
-    EXPECT_EQ(s.shell.main->clientArea()->forms().size(), 2);
+    EXPECT_EQ(s.shell.main->clientArea()->forms().size(), 3);
+    Form* buttons = s.shell.main->clientArea()->findForm("F02_03");
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_EQ(buttons->component<Edit>("Edit_StationNumber")->text(), "104");
 }

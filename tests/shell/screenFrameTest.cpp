@@ -17,6 +17,7 @@
 #include "tests/support/userActions.h"
 
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QPointer>
 #include <gtest/gtest.h>
 
@@ -27,27 +28,37 @@ struct LocalRecord {
     int speaker = 0;
     int offnetFwd = 0;
     int mode = 0; // a 2-bit field of an arranged byte
+    int hold = 0;
 };
 LocalRecord g_records[4];
 
 int get_speaker(int rec) { return g_records[rec].speaker; }
 void set_speaker(int rec, int v) { g_records[rec].speaker = v; }
 int get_offnet_fwd(int rec) { return g_records[rec].offnetFwd; }
-void set_offnet_fwd(int rec, int v) { g_records[rec].offnetFwd = v; }
+// The switch refuses the flag while a test says so.
+bool g_refuseOffnetFwd = false;
+bool set_offnet_fwd(int rec, int v) {
+    if (g_refuseOffnetFwd) return false;
+    g_records[rec].offnetFwd = v;
+    return true;
+}
 int get_mode(int rec) { return g_records[rec].mode; }
 void set_mode(int rec, int v) { g_records[rec].mode = v; }
+int get_hold(int rec) { return g_records[rec].hold; }
+void set_hold(int rec, int v) { g_records[rec].hold = v; }
 
 enum Special { SiteName };
 
 class TF99_02 : public ProgrammingScreen {
 public:
-    explicit TF99_02(WorkerStyle style, bool ignoresOldDb = false)
+    explicit TF99_02(WorkerStyle style, bool ignoresOldDb = false, bool refreshAfterUpdate = false)
         : ProgrammingScreen({.formName = QStringLiteral("F99_02"),
                              .caption = QStringLiteral("Sample Attribute"),
                              .pgmText = QStringLiteral("(PGM999)"),
                              .style = style,
                              .fixedSize = QSize(320, 420),
-                             .ignoresOldDb = ignoresOldDb}) {
+                             .ignoresOldDb = ignoresOldDb,
+                             .refreshAfterUpdate = refreshAfterUpdate}) {
         add<Panel>(body(), "Panel2", "  Sample Attribute (PGM999)")->setTag(HighlightTag);
         add<CheckBox>(body(), "AutoSpkrBit", "Auto Speaker");
         add<Edit>(body(), "Edit_Attendant");
@@ -55,6 +66,9 @@ public:
         add<ComboBox>(body(), "PlanType", ComboBox::DropDownList);
         add<Edit>(body(), "Edit_Mode");
         add<Edit>(body(), "Edit_SiteName");
+        auto* hold = add<Panel>(body(), "Panel_Hold", "  Hold Time");
+        new QHBoxLayout(hold);
+        hold->layout()->addWidget(new Edit(hold, "Edit_Hold"));
         auto* grid = add<StringGrid>(body(), "StringGrid1", 3, 4);
         grid->setFixed(1, 1);
         grid->setColWidth(2, 0);
@@ -76,6 +90,7 @@ public:
                 "PlanType", 0, 7, "Numbering Plan Error"),
             bindField<get_mode, set_mode>("Edit_Mode", 0, 3, "Mode range error").reversed(2),
             specialField("Edit_SiteName", SiteName, "Site Name Error"),
+            bindField<get_hold, set_hold>("Edit_Hold", 0, 9, ""),
         };
         // clang-format on
         setBindings(kFields);
@@ -103,14 +118,16 @@ protected:
 
 // An example screen over a blank image with known values.
 struct FrameCase {
-    explicit FrameCase(WorkerStyle style = WorkerStyle::StopAtFirstRefusal, bool ignoresOld = false)
+    explicit FrameCase(WorkerStyle style = WorkerStyle::StopAtFirstRefusal, bool ignoresOld = false,
+                       bool refreshAfterUpdate = false)
         : shell(Edition::VOZU) {
         installBlankImage();
         set_sys_slt_moh_port(2, 17);
         set_sys_numbering_plan(3);
         set_sys_site_name("LOBBY");
         g_records[2] = {1, 0, 0b01};
-        screen = createForm<TF99_02>(shell.main->clientArea(), style, ignoresOld);
+        screen =
+            createForm<TF99_02>(shell.main->clientArea(), style, ignoresOld, refreshAfterUpdate);
     }
     ~FrameCase() { g_records[2] = {}; }
 
@@ -236,6 +253,51 @@ TEST(ScreenFrame, UpdateWritesAcceptedFieldsAndFailsAfterAnyRefusal) {
         // Update keeps the typed texts.
         EXPECT_EQ(f.control<Edit>("Edit_Attendant")->text(), c.attendant);
     }
+}
+
+// A screen that says so shows the image again after an Update that ended "Update OK", and only
+// then.
+TEST(ScreenFrame, RefreshFollowsASuccessfulUpdateWhereTheScreenAsksForIt) {
+    struct Case {
+        bool refreshAfterUpdate;
+        const char* attendant;
+        QStringList endOfLog;
+    } cases[] = {
+        {false, "20", {"Update OK"}},
+        {true, "20", {"Update OK", "Query OK"}},
+        {true, "601", {"Attendant range error", "Update Fail"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.attendant) + (c.refreshAfterUpdate ? " refreshing" : ""));
+        FrameCase f(WorkerStyle::StopAtFirstRefusal, false, c.refreshAfterUpdate);
+        f.screen->RefreshBtnClick();
+        f.control<Edit>("Edit_Attendant")->setText(c.attendant);
+        f.shell.main->InfoMemo->clearLines();
+        f.screen->UpdateBtnClick();
+        QStringList expected;
+        for (const QString& end : c.endOfLog)
+            expected << " "
+                     << "[Message] Sample Attribute (PGM999) " + end;
+        EXPECT_EQ(f.shell.logLines(), expected);
+        EXPECT_EQ(f.control<Edit>("Edit_Attendant")->text(), c.attendant);
+    }
+}
+
+// A field without an error text of its own is named by its caption: its check box's text, or the
+// caption of the panel it sits on.
+TEST(ScreenFrame, AFieldWithoutErrorTextIsRefusedByItsCaption) {
+    FrameCase f(WorkerStyle::GoOnAfterRefusal);
+    f.screen->RefreshBtnClick();
+    g_refuseOffnetFwd = true;
+    f.control<Edit>("Edit_Hold")->setText("12");
+    f.shell.main->InfoMemo->clearLines();
+    f.screen->UpdateBtnClick();
+    g_refuseOffnetFwd = false;
+    EXPECT_EQ(f.shell.logLines(),
+              QStringList({" ", "[Message] Sample Attribute (PGM999) OFFNET Forward Error", " ",
+                           "[Message] Sample Attribute (PGM999) Hold Time Error", " ",
+                           "[Message] Sample Attribute (PGM999) Update Fail"}));
+    EXPECT_EQ(g_records[2].hold, 0);
 }
 
 TEST(ScreenFrame, NothingChosenLeavesAFieldAsItIs) {

@@ -1,0 +1,668 @@
+// The Flex Button Assignment and Copy DSS Button screens through their real forms: the buttons
+// shown by feature in each edition, the drop-down of the Type column, Update with its repeated
+// rows, refusals and per-edition bounds, and the copy of a station's buttons.
+#include "screens/config_station/U02_01.h"
+#include "screens/config_station/U02_03.h"
+
+#include "dbimage/dbFile.h"
+#include "dbimage/digitCodec.h"
+#include "dbimage/extensionTables.h"
+#include "dbimage/netDssCode.h"
+#include "dbimage/protStationRecord.h"
+#include "dbimage/stationGroup.h"
+#include "dbimage/stationRecord.h"
+#include "dbimage/systemTables.h"
+#include "platform/controls.h"
+#include "platform/menus.h"
+#include "platform/richLog.h"
+#include "platform/stringGrid.h"
+#include "platform/views.h"
+#include "shell/mainForm.h"
+#include "shell/screenOpening.h"
+#include "tests/fixtures/memoryImage.h"
+#include "tests/fixtures/numbering.h"
+#include "tests/screens/stationFixture.h"
+#include "tests/support/userActions.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QPainter>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+StationId stationOf(int port) { return {uint16_t(port), get_stn_type(port)}; }
+
+void setButton(int port, int button, uint16_t feature, uint16_t data1) {
+    set_pstn_flex_btn_feature(stationOf(port), button, feature);
+    set_pstn_flex_btn_data1(stationOf(port), button, data1);
+}
+
+struct Key {
+    uint16_t feature;
+    uint16_t data1;
+};
+
+// The station number a port has in the image.
+QString numberAt(int port) {
+    return QString::fromStdString(number_code_to_text(get_stn_logical_no(port)));
+}
+
+// The program of an edition over a blank image with the default numbers of plan type 0 and
+// their number analysis.
+struct FlexShell : StationShell {
+    explicit FlexShell(Edition edition = Edition::VOZU) : StationShell(edition) {
+        applyDefaults(0);
+    }
+
+    // Opens the screen as the menu tree does and shows a station: its number and Enter.
+    TF02_03* show(const QString& number) {
+        OpenScreenByMenuCode(203);
+        screen = dynamic_cast<TF02_03*>(shell.main->clientArea()->findForm("F02_03"));
+        EXPECT_NE(screen, nullptr);
+        auto* edit = screen->component<Edit>("Edit_StationNumber");
+        typeInto(edit, number);
+        QTest::keyClick(edit, Qt::Key_Return);
+        return screen;
+    }
+    StringGrid* grid() const { return screen->component<StringGrid>("StringGrid"); }
+    ComboBox* kinds() const { return screen->component<ComboBox>("ComboBox1"); }
+    QStringList row(int r) const { return {grid()->cell(1, r), grid()->cell(2, r)}; }
+
+    // Chooses a row's kind from the drop-down and types its value, as the user does; a null
+    // text leaves that cell alone.
+    void setRow(int r, const QString& kind, const QString& value) {
+        if (!kind.isNull()) {
+            selectCell(grid(), 1, r);
+            chooseComboItem(kinds(), ComboIndexOfText(kinds(), kind));
+        }
+        if (!value.isNull()) editCell(grid(), 2, r, value);
+    }
+    void update() { clickOn(screen->updateButton()); }
+    // Log lines of the screen with their text only.
+    QString line(const QString& text) const {
+        return "[Message] " + screen->caption() + " (PGM115) " + text;
+    }
+    QStringList lines(const QStringList& texts) const {
+        QStringList out;
+        for (const QString& text : texts)
+            out << " " << line(text);
+        return out;
+    }
+
+    TF02_03* screen = nullptr;
+};
+
+const QString kSame = QStringLiteral("Same feature is already existed.");
+
+} // namespace
+
+TEST(FlexButton, RefreshShowsEachButtonByItsFeature) {
+    struct Case {
+        uint16_t feature;
+        uint16_t data1;
+        const char* kind;
+        const char* value;
+    };
+    struct EditionCases {
+        Edition edition;
+        std::vector<Case> cases;
+    };
+    const EditionCases editions[] = {
+        {Edition::VOZU,
+         {{0, 7, "Empty", ""},
+          {16, 5, "Station Number", "1004"},
+          {16, 9, "Station Number", ""}, // a port without number
+          {18, 12, "CO Line", "12"},
+          {20, 402, "CO Group", "1"},
+          {21, 1, "Station Speed Bin", "1"},
+          {21, 250, "System Speed Bin", "250"},
+          {21, 150, "", ""},
+          {23, 9, "Programming ( PGM code )", "9"},
+          {57, 2, "Programming ( Numbering Plan )", " USER KEY"},
+          {57, 23, "Programming ( PGM code )", " STA NAME REGISTER"},
+          {118, 3, "Programming ( Numbering Plan )", " CALL PARK 03"},
+          {51, 5, "Programming ( Numbering Plan )", ""}, // no label for this Data1
+          {22, 12, "Programming ( PGM code )", " SAVE NUMBER REDIAL"},
+          {125, 0, "Programming ( PGM code )", " CHECK IN"},
+          {183, 0xFFFF, "Net DSS", ""},
+          {91, 0, "Empty", ""}}},
+        {Edition::MUZO, {{21, 299, "System Speed Bin", "299"}, {21, 300, "", ""}}},
+        {Edition::Office,
+         {{125, 0, "Empty", ""},
+          {21, 99, "Station Speed Bin", "99"},
+          {21, 2000, "System Speed Bin", "2000"},
+          {20, 25, "CO Group", "8"}}},
+        {Edition::OKAZU,
+         {{22, 12, "Empty", ""},
+          {241, 5, "Empty", ""},
+          {209, 1, "Empty", ""},
+          {57, 1, "Programming ( Numbering Plan )", " ATD CALL"},
+          {57, 2, "Programming ( PGM code )", " USER KEY"}}},
+    };
+    for (const EditionCases& e : editions) {
+        SCOPED_TRACE(editionName(e.edition));
+        FlexShell s(e.edition);
+        set_stn_logical_no(9, kNoNumber);
+        for (size_t i = 0; i < e.cases.size(); ++i)
+            setButton(4, int(i) + 1, e.cases[i].feature, e.cases[i].data1);
+        s.show(numberAt(4));
+        for (size_t i = 0; i < e.cases.size(); ++i) {
+            SCOPED_TRACE(e.cases[i].feature * 100000 + e.cases[i].data1);
+            EXPECT_EQ(s.row(int(i) + 1), QStringList({e.cases[i].kind, e.cases[i].value}));
+        }
+        EXPECT_EQ(s.lastLog(1), QStringList{s.line("Query OK")});
+        EXPECT_TRUE(s.screen->updateButton()->enabled());
+    }
+}
+
+// Loop keys by their MSN index, and the numbers of MSN and networking keys.
+TEST(FlexButton, RefreshShowsLoopAndNetworkedNumbers) {
+    FlexShell s;
+    freePlanIndex();
+    setPlanCode(0, "31**");
+    set_net_num_pln_co_group_num(0, 3);
+    ASSERT_TRUE(ReindexPlanEntry(0));
+    set_tbl_msn_number(3, digits("0123", 10));
+    setButton(4, 1, 19, 0);
+    set_pstn_flex_btn_msn_index(stationOf(4), 1, 252);
+    setButton(4, 2, 19, 0);
+    set_pstn_flex_btn_msn_index(stationOf(4), 2, 3);
+    setButton(4, 3, 183, NetDssCodeOfText("3105"));
+    s.show(numberAt(4));
+    EXPECT_EQ(s.row(1), QStringList({"LOOP", ""}));
+    EXPECT_EQ(s.row(2), QStringList({"MSN LOOP", "0123"}));
+    EXPECT_EQ(s.row(3), QStringList({"Net DSS", "3105"}));
+}
+
+TEST(FlexButton, RefreshNeedsANumberThatNamesAStation) {
+    FlexShell s;
+    setButton(4, 1, 18, 5);
+    OpenScreenByMenuCode(203);
+    s.screen = dynamic_cast<TF02_03*>(s.shell.main->clientArea()->findForm("F02_03"));
+    ASSERT_NE(s.screen, nullptr);
+    EXPECT_EQ(s.screen->caption(), "Flex Button Assignment ");
+    EXPECT_FALSE(s.screen->updateButton()->enabled()); // opened without Refresh
+    EXPECT_EQ(s.grid()->cell(0, 48), "48");
+    EXPECT_EQ(s.grid()->cell(1, 0), "Type");
+
+    s.show(numberAt(4));
+    EXPECT_EQ(s.row(1), QStringList({"CO Line", "5"}));
+    // An empty number: the box, and the grid as it was.
+    typeInto(s.screen->component<Edit>("Edit_StationNumber"), "");
+    s.shell.dialogs.expectMessage();
+    s.screen->RefreshBtnClick();
+    EXPECT_EQ(s.shell.dialogs.texts(), QStringList{"Input Station Number"});
+    EXPECT_EQ(s.row(1), QStringList({"CO Line", "5"}));
+    // A number of no station, letters, five characters: the grid is cleared, Update stays as
+    // it was.
+    for (const char* number : {"999", "1a", "10000"}) {
+        SCOPED_TRACE(number);
+        s.screen->component<Edit>("Edit_StationNumber")->setText(number);
+        s.screen->RefreshBtnClick();
+        EXPECT_EQ(s.lastLog(1), QStringList{s.line("Station Number error")});
+        EXPECT_EQ(s.row(1), QStringList({"", ""}));
+        EXPECT_TRUE(s.screen->updateButton()->enabled());
+    }
+}
+
+// Column 1 is edited through the drop-down laid over the chosen cell: it opens on the item of
+// the cell's text (exactly, case included), each choice writes the cell, leaving hides it.
+TEST(FlexButton, TheTypeColumnIsEditedThroughItsDropDown) {
+    FlexShell s;
+    setButton(4, 1, 18, 5);
+    setButton(4, 3, 16, 6);
+    s.show(numberAt(4));
+    StringGrid* grid = s.grid();
+    ComboBox* combo = s.kinds();
+    EXPECT_FALSE(combo->isVisible());
+    EXPECT_EQ(combo->items().size(), 11);
+
+    // The first click on row 1's type opens it (the grid was moved off that cell when shown).
+    selectCell(grid, 1, 1);
+    ASSERT_TRUE(combo->isVisible());
+    EXPECT_EQ(combo->text(), "CO Line");
+    EXPECT_EQ(combo->geometry().topLeft(), grid->pos() + grid->cellRect(1, 1).topLeft());
+    EXPECT_EQ(combo->width(), grid->cellRect(1, 1).width());
+
+    selectCell(grid, 1, 3);
+    EXPECT_EQ(combo->itemIndex(), 4);
+    chooseComboItem(combo, 2);
+    EXPECT_EQ(grid->cell(1, 3), "CO Group");
+    focusOn(grid);
+    EXPECT_FALSE(combo->isVisible());
+    EXPECT_EQ(grid->cell(1, 3), "CO Group");
+    selectCell(grid, 2, 3);
+    EXPECT_FALSE(combo->isVisible());
+
+    // A kind that differs from an item only in case chooses none; leaving writes that.
+    grid->setCell(1, 5, "co line");
+    selectCell(grid, 1, 5);
+    EXPECT_EQ(combo->itemIndex(), -1);
+    focusOn(grid);
+    EXPECT_EQ(grid->cell(1, 5), "");
+    EXPECT_EQ(ComboIndexOfText(combo, "co line"), -1);
+    EXPECT_EQ(ComboIndexOfText(combo, "CO Line"), 1);
+}
+
+// Each kind writes its button; the rows left as shown keep their bytes; Refresh follows.
+TEST(FlexButton, UpdateWritesTheChangedRows) {
+    FlexShell s;
+    freePlanIndex();
+    setPlanCode(0, "1#2**"); // numbers of this node, dialled 12 and two digits: stations here
+    ASSERT_TRUE(ReindexPlanEntry(0));
+    setPlanCode(1, "31**");
+    set_net_num_pln_co_group_num(1, 3);
+    ASSERT_TRUE(ReindexPlanEntry(1));
+    set_tbl_msn_number(3, digits("0123", 10));
+    set_tbl_msn_co_range_start(3, 1);
+    set_tbl_msn_co_range_end(3, 2);
+    set_grp_hunt_type(1, kGrpUcd);
+    set_grp_member(1, 0, 4);
+    const QString pilot = QString::fromStdString(number_code_to_text(GetGroupPilotNumber(1)));
+    setButton(4, 6, 19, 5);
+    set_pstn_flex_btn_msn_index(stationOf(4), 6, 7);
+    setButton(4, 7, 18, 9);
+    setButton(4, 20, 19, 8);
+    s.show(numberAt(4));
+    const Bytes before = imageBytes();
+
+    struct Case {
+        const char* kind;
+        QString value;
+    };
+    const Case cases[] = {
+        {"CO Line", "7"},                                 // 1
+        {"CO Group", "1"},                                // 2
+        {"Station Number", numberAt(6)},                  // 3
+        {"Station Speed Bin", "1"},                       // 4
+        {"System Speed Bin", "799"},                      // 5
+        {"LOOP", QString()},                              // 6
+        {"Empty", QString()},                             // 7
+        {"Programming ( PGM code )", "115"},              // 8: the code 73
+        {"Programming ( PGM code )", "97"},               // 9
+        {"Programming ( PGM code )", "46" + numberAt(5)}, // 10
+        {"Programming ( PGM code )", "8*" + pilot},       // 11
+        {"Programming ( PGM code )", "84"},               // 12
+        {"Programming ( Numbering Plan )", "603"},        // 13: call park 3
+        {"Net DSS", "1200"},                              // 14: reaches port 201
+        {"Net DSS", "3105"},                              // 15
+        {"MSN LOOP", "01234"},                            // 16
+    };
+    for (size_t i = 0; i < std::size(cases); ++i)
+        s.setRow(int(i) + 1, cases[i].kind, cases[i].value);
+    s.setRow(20, "MSN LOOP", "0123");
+    s.shell.main->InfoMemo->clearLines();
+    s.update();
+
+    EXPECT_EQ(s.shell.logLines(), s.lines({"Update OK", "Query OK"}));
+    const StationId id = stationOf(4);
+    expectOnlyChanges(before, [&] {
+        setButton(4, 1, 18, 7);
+        setButton(4, 2, 20, 402);
+        setButton(4, 3, 16, 6);
+        setButton(4, 4, 21, 1);
+        setButton(4, 5, 21, 799);
+        setButton(4, 6, 19, 0);
+        set_pstn_flex_btn_msn_index(id, 6, 255);
+        setButton(4, 7, 0, 0);
+        setButton(4, 8, 52, 0);
+        setButton(4, 9, 22, 0);
+        setButton(4, 10, 241, 5);
+        setButton(4, 11, 114, 1);
+        setButton(4, 12, 19, 0);
+        setButton(4, 13, 118, 3);
+        setButton(4, 14, 16, 201);
+        setButton(4, 15, 183, NetDssCodeOfText("3105"));
+        set_pstn_flex_btn_feature(id, 16, 19);
+        set_pstn_flex_btn_msn_index(id, 16, 3);
+        set_pstn_flex_btn_msn_index(id, 20, 3); // its Data1 8 stays
+    });
+    EXPECT_EQ(s.row(14), QStringList({"Station Number", numberAt(201)}));
+    EXPECT_EQ(s.row(20), QStringList({"MSN LOOP", "0123"}));
+}
+
+// A refused value keeps its button: each is logged by its button and kind, the others are still
+// written, and the Update fails without Refresh.
+TEST(FlexButton, RefusedRowsKeepTheirButtons) {
+    FlexShell s;
+    freePlanIndex();
+    setButton(4, 30, 18, 3);
+    s.show(numberAt(4));
+    const Bytes before = imageBytes();
+    struct Case {
+        const char* kind;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"CO Line", "5*"},
+        {"CO Line", "401"},
+        {"CO Line", "abc"},
+        {"CO Group", "73"},
+        {"Station Speed Bin", ""},
+        {"System Speed Bin", "199"},
+        {"Station Number", "999"},
+        {"Station Number", "1a"},
+        {"Station Number", ""},
+        {"Net DSS", "9999"},
+        {"MSN LOOP", "555"},
+        {"Programming ( PGM code )", "1234"}, // read as the code 12
+        {"Programming ( PGM code )", "1*3"},
+        {"Programming ( Numbering Plan )", "6030000000"},
+        {"Programming ( Numbering Plan )", "99"},
+    };
+    QStringList expected;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        s.setRow(int(i) + 1, cases[i].kind, cases[i].value);
+        expected << QString("Button %1 %2 Error").arg(i + 1).arg(cases[i].kind);
+    }
+    s.setRow(30, QString(), "4");
+    s.shell.main->InfoMemo->clearLines();
+    s.update();
+    EXPECT_EQ(s.shell.logLines(), s.lines(expected + QStringList{"Update Fail"}));
+    EXPECT_EQ(s.shell.logColour(s.shell.logLines().size() - 1), kRed);
+    expectOnlyChanges(before, [] { setButton(4, 30, 18, 4); });
+    EXPECT_EQ(s.row(1), QStringList({"CO Line", "5*"})); // the typed texts stay
+}
+
+// Rows left as Refresh showed them are not written, whatever they hold; two rows without a kind
+// are no repeated key.
+TEST(FlexButton, UntouchedRowsKeepTheirBytes) {
+    FlexShell s;
+    setButton(4, 1, 21, 150); // no speed bin: an empty kind
+    setButton(4, 8, 21, 160);
+    setButton(4, 2, 91, 0); // shown as "Empty"
+    setButton(4, 3, 0, 9);
+    setButton(4, 4, 19, 7); // a loop key with MSN index 252
+    set_pstn_flex_btn_msn_index(stationOf(4), 4, 252);
+    setButton(4, 5, 20, 480); // CO group 79
+    setButton(4, 6, 68, 3);
+    setButton(4, 7, 18, 401);
+    s.show(numberAt(4));
+    EXPECT_EQ(s.row(1), QStringList({"", ""}));
+    const Bytes before = imageBytes();
+    s.update();
+    EXPECT_EQ(s.lastLog(3), QStringList({s.line("Update OK"), " ", s.line("Query OK")}));
+    expectOnlyChanges(before, [] {});
+}
+
+// Update writes the grid onto the station the edit names when it is pressed: there every row
+// counts, and a row that cannot be written there stays silent unless the user changed it.
+TEST(FlexButton, UpdateWritesTheGridOntoTheStationInTheEdit) {
+    FlexShell s;
+    setButton(4, 1, 18, 3);
+    setButton(4, 2, 16, 6);
+    setButton(4, 3, 22, 0);  // " REDIAL": no dial text
+    setButton(5, 4, 18, 12); // cleared by the "Empty" row
+    s.show(numberAt(4));
+    const Bytes before = imageBytes();
+    typeInto(s.screen->component<Edit>("Edit_StationNumber"), numberAt(5));
+    s.update();
+    EXPECT_EQ(s.lastLog(3), QStringList({s.line("Update OK"), " ", s.line("Query OK")}));
+    expectOnlyChanges(before, [] {
+        setButton(5, 1, 18, 3);
+        setButton(5, 2, 16, 6);
+        setButton(5, 4, 0, 0);
+    });
+    EXPECT_EQ(s.row(1), QStringList({"CO Line", "3"}));
+}
+
+// A number that names no station refuses the Update: an emptied edit never reaches a port
+// without number.
+TEST(FlexButton, UpdateNeedsANumberThatNamesAStation) {
+    FlexShell s;
+    set_stn_logical_no(9, 0);
+    s.show(numberAt(4));
+    s.setRow(1, "CO Line", "5");
+    const Bytes before = imageBytes();
+    for (const char* number : {"", "999", "1a", "10000"}) {
+        SCOPED_TRACE(number);
+        s.screen->component<Edit>("Edit_StationNumber")->setText(number);
+        s.update();
+        EXPECT_EQ(s.lastLog(3), QStringList({s.line("Station error"), " ", s.line("Update Fail")}));
+    }
+    expectOnlyChanges(before, [] {});
+}
+
+// Two rows of one kind and value stop the Update before anything is written; loop and empty
+// rows may repeat. The older KAZU edition has no such test: the second row finds the first
+// button holding the key and keeps its own.
+TEST(FlexButton, RepeatedRowsStopTheUpdate) {
+    for (Edition edition : {Edition::VOZU, Edition::OKAZU}) {
+        SCOPED_TRACE(editionName(edition));
+        FlexShell s(edition);
+        setButton(4, 3, 16, 7);
+        s.show(numberAt(4));
+        const Bytes before = imageBytes();
+        s.setRow(1, "CO Line", "5");
+        s.setRow(2, "CO Line", "5");
+        s.setRow(3, "LOOP", QString());
+        s.setRow(4, "LOOP", QString());
+        if (edition == Edition::VOZU) s.shell.dialogs.expectMessage();
+        s.shell.main->InfoMemo->clearLines();
+        s.update();
+        if (edition == Edition::VOZU) {
+            EXPECT_EQ(s.shell.dialogs.texts(),
+                      QStringList{"CO Line 5 is duplicated. Check data or delete one item."});
+            EXPECT_EQ(s.shell.logLines(), s.lines({kSame, "Update Fail"}));
+            expectOnlyChanges(before, [] {});
+        } else {
+            EXPECT_EQ(s.shell.logLines(), s.lines({kSame, "Update Fail"}));
+            const StationId id = stationOf(4);
+            expectOnlyChanges(before, [&] {
+                setButton(4, 1, 18, 5);
+                for (int b : {3, 4}) {
+                    setButton(4, b, 19, 0);
+                    set_pstn_flex_btn_msn_index(id, b, 255);
+                }
+            });
+        }
+    }
+}
+
+// A new key that another button holds leaves the row's button as it is: so a swap of two station
+// keys in one Update is refused for both rows.
+TEST(FlexButton, ASwapOfTwoStationKeysIsRefused) {
+    FlexShell s;
+    setButton(4, 1, 16, 5);
+    setButton(4, 2, 16, 6);
+    s.show(numberAt(4));
+    const Bytes before = imageBytes();
+    s.setRow(1, QString(), numberAt(6));
+    s.setRow(2, QString(), numberAt(5));
+    s.shell.main->InfoMemo->clearLines();
+    s.update();
+    EXPECT_EQ(s.shell.logLines(), s.lines({kSame, kSame, "Update Fail"}));
+    expectOnlyChanges(before, [] {});
+}
+
+// The bounds of the number kinds in each edition: the last value taken, the next refused.
+TEST(FlexButton, NumberKindsTakeTheirEditionsBounds) {
+    struct Bound {
+        const char* kind;
+        int last;
+        Key stored;
+    };
+    struct Case {
+        Edition edition;
+        std::vector<Bound> bounds;
+    };
+    const Case cases[] = {
+        {Edition::VOZU,
+         {{"CO Line", 400, {18, 400}},
+          {"CO Group", 72, {20, 473}},
+          {"Station Speed Bin", 1, {21, 1}},
+          {"System Speed Bin", 799, {21, 799}}}},
+        {Edition::MUZO,
+         {{"CO Line", 40, {18, 40}},
+          {"CO Group", 24, {20, 65}},
+          {"System Speed Bin", 299, {21, 299}}}},
+        {Edition::Office,
+         {{"CO Line", 16, {18, 16}},
+          {"CO Group", 8, {20, 25}},
+          {"Station Speed Bin", 99, {21, 99}},
+          {"System Speed Bin", 2499, {21, 2499}}}},
+        {Edition::OKAZU, {{"CO Group", 8, {20, 25}}, {"System Speed Bin", 299, {21, 299}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(editionName(c.edition));
+        FlexShell s(c.edition);
+        s.show(numberAt(4));
+        const Bytes before = imageBytes();
+        QStringList refused;
+        for (size_t i = 0; i < c.bounds.size(); ++i) {
+            const Bound& b = c.bounds[i];
+            s.setRow(int(2 * i + 1), b.kind, QString::number(b.last));
+            s.setRow(int(2 * i + 2), b.kind, QString::number(b.last + 1));
+            refused << QString("Button %1 %2 Error").arg(2 * i + 2).arg(b.kind);
+        }
+        s.shell.main->InfoMemo->clearLines();
+        s.update();
+        EXPECT_EQ(s.shell.logLines(), s.lines(refused + QStringList{"Update Fail"}));
+        expectOnlyChanges(before, [&] {
+            for (size_t i = 0; i < c.bounds.size(); ++i)
+                setButton(4, int(2 * i + 1), c.bounds[i].stored.feature, c.bounds[i].stored.data1);
+        });
+    }
+}
+
+// Copy To DSS hands the shown number to the Copy DSS Button screen, which copies the buttons
+// onto a station or onto every station of an ICM group.
+TEST(CopyDssButton, CopiesAStationsButtonsOntoAStationOrAGroup) {
+    struct Case {
+        const char* name;
+        int target;              // ListBox1: 0 "To Station", 1 "To ICM Group"
+        const char* destination; // a text, or the number of this port
+        int port;
+        const char* result;
+        std::vector<int> copiedTo;
+    };
+    const Case cases[] = {
+        {"a station", 0, "", 5, "Update OK", {5}},
+        {"no station", 0, "999", 0, "Station error", {}},
+        {"an empty destination", 0, "", 0, "Station error", {}},
+        {"group 2", 1, "2", 0, "Update OK", {6, 7}},
+        {"an empty group", 1, "3", 0, "Update OK", {}},
+        {"group 0", 1, "0", 0, "ICM Group Input error", {}},
+        {"group 16", 1, "16", 0, "ICM Group Input error", {}},
+        {"letters", 1, "1a", 0, "ICM Group Input error", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FlexShell s;
+        setButton(4, 1, 18, 5);
+        setButton(4, 48, 16, 9);
+        set_pstn_flex_btn_msn_index(stationOf(4), 2, 3);
+        for (int port : {4, 6, 7})
+            set_stn_icm_grp_no(port, 2);
+        s.show(numberAt(4));
+        clickOn(s.screen->component<Button>("CopyToDSS"));
+        auto* copy =
+            dynamic_cast<ProgrammingScreen*>(s.shell.main->clientArea()->findForm("F02_125"));
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->caption(), "Copy DSS Button");
+        EXPECT_EQ(copy->component<Edit>("Edit_Stn")->text(), numberAt(4));
+        EXPECT_EQ(copy->component<ListBox>("ListBox1")->itemIndex(), 0);
+        EXPECT_TRUE(copy->updateButton()->enabled());
+        EXPECT_FALSE(copy->refreshButton()->isVisible());
+        const Bytes before = imageBytes();
+        copy->component<ListBox>("ListBox1")->setItemIndex(c.target);
+        typeInto(copy->component<Edit>("Edit_Dest_Stn"),
+                 c.port ? numberAt(c.port) : QString(c.destination));
+        clickOn(copy->updateButton());
+        const QString last = "[Message] Copy DSS Button (PGM125) " + QString(c.result);
+        if (QString(c.result) == "Update OK")
+            EXPECT_EQ(s.lastLog(1), QStringList{last});
+        else
+            EXPECT_EQ(s.lastLog(3),
+                      QStringList({last, " ", "[Message] Copy DSS Button (PGM125) Update Fail"}));
+        expectOnlyChanges(before, [&] {
+            for (int port : c.copiedTo)
+                CopyStationKeys(port, 4);
+        });
+    }
+}
+
+TEST(CopyDssButton, CopyToDssNeedsANumberThatNamesAStation) {
+    FlexShell s;
+    s.show(numberAt(4));
+    auto* edit = s.screen->component<Edit>("Edit_StationNumber");
+    auto* copy = s.screen->component<Button>("CopyToDSS");
+    typeInto(edit, "");
+    s.shell.dialogs.expectMessage();
+    clickOn(copy);
+    EXPECT_EQ(s.shell.dialogs.texts(), QStringList{"Input Station Number"});
+    typeInto(edit, "999");
+    clickOn(copy);
+    EXPECT_EQ(s.lastLog(1), QStringList{s.line("Station Number error")});
+    EXPECT_EQ(s.shell.main->clientArea()->findForm("F02_125"), nullptr);
+
+    // Without a station typed, the copy screen's Update writes nothing.
+    Form* form = OpenScreenDirect("F02_125");
+    ASSERT_NE(form, nullptr);
+    const Bytes before = imageBytes();
+    dynamic_cast<ProgrammingScreen*>(form)->UpdateBtnClick();
+    EXPECT_EQ(s.lastLog(3), QStringList({"[Message] Copy DSS Button (PGM125) Station error", " ",
+                                         "[Message] Copy DSS Button (PGM125) Update Fail"}));
+    expectOnlyChanges(before, [] {});
+}
+
+// An old-version file: both screens show but neither can be updated.
+TEST(CopyDssButton, OldFilesKeepUpdateDisabled) {
+    FlexShell s;
+    dbSession().OldDbReadOnly = true;
+    s.show(numberAt(4));
+    EXPECT_EQ(s.lastLog(1), QStringList{s.line("Query OK")});
+    EXPECT_FALSE(s.screen->updateButton()->enabled());
+    clickOn(s.screen->component<Button>("CopyToDSS"));
+    auto* copy = dynamic_cast<ProgrammingScreen*>(s.shell.main->clientArea()->findForm("F02_125"));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(copy->updateButton()->enabled());
+}
+
+// Station ID's pop-up opens the screen on the chosen station.
+TEST(FlexButton, StationIdOpensTheChosenStationsButtons) {
+    FlexShell s;
+    setButton(4, 2, 18, 7);
+    TF02_01* list = s.openStationId();
+    ASSERT_NE(list, nullptr);
+    clickRow(list->component<ListView>("ListView"), 3);
+    list->component<MenuItem>("STA_02_03")->click();
+    s.screen = dynamic_cast<TF02_03*>(s.shell.main->clientArea()->findForm("F02_03"));
+    ASSERT_NE(s.screen, nullptr);
+    EXPECT_EQ(s.screen->component<Edit>("Edit_StationNumber")->text(), numberAt(4));
+    EXPECT_EQ(s.row(2), QStringList({"CO Line", "7"}));
+}
+
+TEST(FlexButtonRoundTrip, UpdateWritesBackWhatItShows) {
+    expectRoundTripEverywhere(
+        {.code = 203, .pick = [](ProgrammingScreen& screen) {
+             screen.component<Edit>("Edit_StationNumber")->setText(firstNamedStation());
+         }});
+}
+
+// A picture of the grid with the Type drop-down open over a cell and its list shown.
+TEST(FlexButton, RenderOffscreen) {
+    FlexShell s;
+    const int buttons[][2] = {{16, 2}, {16, 3}, {18, 1}, {18, 2}, {19, 0}, {22, 0}, {25, 0}};
+    for (int b = 0; b < int(std::size(buttons)); ++b)
+        setButton(4, b + 1, uint16_t(buttons[b][0]), uint16_t(buttons[b][1]));
+    set_pstn_flex_btn_msn_index(stationOf(4), 5, 255);
+    s.show(numberAt(4));
+    selectCell(s.grid(), 1, 3);
+    s.kinds()->showPopup();
+    QApplication::processEvents();
+    QWidget* window = s.screen->subWindow();
+    QPixmap picture = window->grab();
+    QWidget* popup = s.kinds()->view()->window();
+    ASSERT_TRUE(popup->isVisible());
+    QPainter painter(&picture);
+    painter.drawPixmap(window->mapFromGlobal(popup->mapToGlobal(QPoint(0, 0))), popup->grab());
+    painter.end();
+    EXPECT_TRUE(picture.save(QCoreApplication::applicationDirPath() + "/screen-flex-button.png"));
+    s.kinds()->hidePopup();
+}

@@ -1,0 +1,56 @@
+// Both station screens keep every byte they do not change, in every edition, on a random image
+// and on the sample DB file.
+#include "dbimage/buildProfile.h"
+#include "dbimage/digitCodec.h"
+#include "dbimage/stationRecord.h"
+#include "dbimage/systemRecord.h"
+#include "platform/controls.h"
+#include "platform/views.h"
+#include "shell/screenFrame.h"
+#include "tests/screens/screenChecks.h"
+#include "tests/screens/stationFixture.h"
+
+#include <gtest/gtest.h>
+
+// The first row chosen as the user would, nothing else changed. Update acts on the port the row's
+// number names; every type of the keyset family shows as "GRIX", which Update stores as type 0.
+TEST(StationRoundTrip, StationIdWritesBackWhatItShows) {
+    expectRoundTripEverywhere({.code = 201,
+                               .repairs =
+                                   [] {
+                                       const int port = StationPortOf(QString::fromStdString(
+                                           number_code_to_text(get_stn_logical_no(1))));
+                                       if (port && deviceClassOf(get_stn_type(port)) == 0)
+                                           set_stn_type(port, 0);
+                                   },
+                               .update =
+                                   [](ProgrammingScreen& screen) {
+                                       clickRow(screen.component<ListView>("ListView"), 0);
+                                       screen.UpdateBtnClick();
+                                   }});
+}
+
+// Getters that read an out-of-range byte as their default show it so, and Update stores that
+// default; the station's ICM group joins the group's access map.
+TEST(StationRoundTrip, StationAttributeWritesBackWhatItShows) {
+    static int port = 0;
+    expectRoundTripEverywhere(
+        {.code = 202,
+         .pick =
+             [](ProgrammingScreen& screen) {
+                 const QString number = firstNamedStation();
+                 port = StationPortOf(number);
+                 screen.component<Edit>("Edit_StationNumber")->setText(number);
+             },
+         .repairs =
+             [] {
+                 set_stn_line_length_of_stn(port, get_stn_line_length_of_stn(port));
+                 set_stn_ring_type(port, get_stn_ring_type(port));
+                 set_stn_soft_msg_scroll_spd(port, get_stn_soft_msg_scroll_spd(port));
+                 const int group = get_stn_icm_grp_no(port);
+                 if (group >= 1 && group <= activeProfile().noOfIcmTenancyGrp)
+                     set_sys_icm_tenancy_acce_grp(
+                         group,
+                         uint16_t(get_sys_icm_tenancy_acce_grp(group) | 1u << (group - 1) | 1u));
+             }});
+}
