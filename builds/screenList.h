@@ -1,17 +1,29 @@
 #pragma once
 
+#include "screens/config_station/U01_02.h"
 #include "screens/config_station/U02_01.h"
 #include "screens/config_station/U02_02.h"
 #include "screens/config_station/U02_03.h"
+#include "screens/config_station/U02_04.h"
+#include "screens/config_station/U02_05.h"
+#include "screens/config_station/U02_06.h"
+#include "screens/config_station/U02_07.h"
 #include "screens/config_station/U02_125.h"
+#include "screens/config_station/U02_130.h"
 #include "shell/screenRegistry.h"
 
 // Every screen class built into the programs, added by form name before the main window opens:
 // a screen unit adds its include and one line, registerScreen<TF02_04>("F02_04"). The screen
 // table decides which editions open a form; a form not listed here opens nothing.
 inline void registerScreens() {
+    registerScreen<TF01_02>(QStringLiteral("F01_02"));
     registerScreen<TF02_01>(QStringLiteral("F02_01"));
     registerScreen<TF02_02>(QStringLiteral("F02_02"));
     registerScreen<TF02_03>(QStringLiteral("F02_03"));
+    registerScreen<TF02_04>(QStringLiteral("F02_04"));
+    registerScreen<TF02_05>(QStringLiteral("F02_05"));
+    registerScreen<TF02_06>(QStringLiteral("F02_06"));
+    registerScreen<TF02_07>(QStringLiteral("F02_07"));
     registerScreen<TF02_125>(QStringLiteral("F02_125"));
+    registerScreen<TF02_130>(QStringLiteral("F02_130"));
 }

@@ -33,15 +33,14 @@ int storedValue(const FieldBinding& row, int shown) {
     return shownValue(row, shown);
 }
 
-// A typed number: decimal digits only; no value for anything else, an empty text included.
-std::optional<int> decimalValue(const QString& text) {
+} // namespace
+
+std::optional<int> DecimalValue(const QString& text) {
     if (text.isEmpty() || text.size() > 9) return std::nullopt;
     for (const QChar c : text)
         if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
     return text.toInt();
 }
-
-} // namespace
 
 ProgrammingScreen::ProgrammingScreen(ScreenDesign design)
     : Form(design.formName), m_design(std::move(design)) {
@@ -83,9 +82,10 @@ void ProgrammingScreen::FormShow() {
     if (m_design.paintTagged) PaintTaggedControls(this);
 }
 
-void ProgrammingScreen::logScreen(int level, const QString& text) const {
-    LogScreenMessage(level,
-                     caption() + QLatin1Char(' ') + m_design.pgmText + QLatin1Char(' ') + text);
+void ProgrammingScreen::logScreen(int level, const QString& text, const QString& pgmText) const {
+    LogScreenMessage(level, caption() + QLatin1Char(' ') +
+                                (pgmText.isEmpty() ? m_design.pgmText : pgmText) +
+                                QLatin1Char(' ') + text);
 }
 
 void ProgrammingScreen::RefreshBtnClick() {
@@ -191,7 +191,7 @@ bool ProgrammingScreen::writeField(const Bound& bound) {
         value = spin->value();
     } else if (auto* edit = dynamic_cast<Edit*>(bound.control)) {
         // A text that is no number is refused like a number out of range.
-        value = decimalValue(edit->text());
+        value = DecimalValue(edit->text());
     }
     if (!value || *value < row.min || *value > row.max ||
         !row.set(record(), storedValue(row, *value))) {
@@ -201,10 +201,10 @@ bool ProgrammingScreen::writeField(const Bound& bound) {
     return true;
 }
 
-void ProgrammingScreen::refuse(QWidget* control, const QString& error) {
+void ProgrammingScreen::refuse(QWidget* control, const QString& error, const QString& pgmText) {
     const QString text = error.isEmpty() ? captionOf(control) + QStringLiteral(" Error") : error;
     m_refusals.push_back({control ? control->objectName() : QString(), text});
-    logScreen(LogError, text);
+    logScreen(LogError, text, pgmText);
     if (control && control->isEnabled() && control->isVisible()) control->setFocus();
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -80,8 +81,8 @@ public:
     void UpdateBtnClick();
     void CloseBtnClick() { closeForm(); }
 
-    // Logs the caption, a space, the PGM text, a space and text.
-    void logScreen(int level, const QString& text) const;
+    // Logs the caption, a space, the PGM text (the screen's unless given), a space and text.
+    void logScreen(int level, const QString& text, const QString& pgmText = {}) const;
     // The fields the last Update refused, in order.
     const std::vector<FieldRefusal>& refusals() const { return m_refusals; }
 
@@ -115,8 +116,9 @@ protected:
     void followUpdate(QWidget* button);
 
     // Reports a refused field: its error text at level 1, the focus on its control. An empty
-    // error names the field by its caption: "<caption> Error".
-    void refuse(QWidget* control, const QString& error);
+    // error names the field by its caption: "<caption> Error". A screen whose parts carry PGM
+    // numbers of their own gives the part's PGM text in place of the screen's.
+    void refuse(QWidget* control, const QString& error, const QString& pgmText = {});
 
 private:
     struct Bound {
@@ -144,6 +146,10 @@ private:
 // named keyEdit and runs its Refresh: how a screen opens another on a station or line it shows.
 // Returns the screen; nullptr when it did not open (a gate refused it, or it is not built).
 ProgrammingScreen* OpenScreenOnKey(int code, const QString& keyEdit, const QString& key);
+
+// A typed number: decimal digits only, at most nine; no value for anything else, an empty text
+// included.
+std::optional<int> DecimalValue(const QString& text);
 
 // The port a station number typed by the user names, looked up strictly: an empty text, one of
 // more than four characters or one that is no number names none (0).

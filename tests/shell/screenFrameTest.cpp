@@ -112,6 +112,11 @@ protected:
             refuse(edit, row.error);
             return false;
         }
+        // A name of one character is refused as a part with PGM numbers of its own.
+        if (edit->text().size() == 1) {
+            refuse(edit, "Site Name Error", "(PGM998)");
+            return false;
+        }
         return set_sys_site_name(edit->text().toStdString());
     }
 };
@@ -300,6 +305,19 @@ TEST(ScreenFrame, AFieldWithoutErrorTextIsRefusedByItsCaption) {
     EXPECT_EQ(g_records[2].hold, 0);
 }
 
+// A screen of several parts names the part whose field it refused by the part's PGM numbers.
+TEST(ScreenFrame, ARefusalMayNameThePgmNumbersOfAPart) {
+    FrameCase f;
+    f.screen->RefreshBtnClick();
+    f.control<Edit>("Edit_SiteName")->setText("?");
+    f.shell.main->InfoMemo->clearLines();
+    f.screen->UpdateBtnClick();
+    EXPECT_EQ(f.shell.logLines(),
+              QStringList({" ", "[Message] Sample Attribute (PGM998) Site Name Error", " ",
+                           "[Message] Sample Attribute (PGM999) Update Fail"}));
+    EXPECT_EQ(f.screen->refusals().size(), 1u);
+}
+
 TEST(ScreenFrame, NothingChosenLeavesAFieldAsItIs) {
     FrameCase f;
     f.screen->RefreshBtnClick();
@@ -349,4 +367,18 @@ TEST(ScreenFrame, DropsTakeNumbersFromListViewsOnly) {
     dragListViewItems(list, grid, grid->cellRect(1, 3).center());
     EXPECT_TRUE(grid->cell(1, 3).isEmpty());
     EXPECT_TRUE(rowMark(grid, 3).isEmpty());
+}
+
+// What the screens read as a typed number: digits only, an empty or over-long text none.
+TEST(ScreenFrame, DecimalValueTakesDigitsOnly) {
+    struct Case {
+        const char* text;
+        std::optional<int> value;
+    } const cases[] = {{"0", 0},   {"007", 7},         {"123456789", 123456789},
+                       {"", {}},   {"1234567890", {}}, {"12a", {}},
+                       {" 1", {}}, {"-1", {}},         {"+1", {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(DecimalValue(c.text), c.value);
+    }
 }
