@@ -24,15 +24,6 @@ bool endsSoon(ChildProcess& process) {
     return !process.running();
 }
 
-// Whether the process has the file open.
-bool holdsOpen(pid_t pid, const fs::path& file) {
-    std::error_code error;
-    fs::directory_iterator it("/proc/" + std::to_string(pid) + "/fd", error);
-    for (; !error && it != fs::directory_iterator(); it.increment(error))
-        if (std::error_code linkError; fs::read_symlink(it->path(), linkError) == file) return true;
-    return false;
-}
-
 TEST(ChildProcess, RunsTheExactPathWithoutArgumentsInItsFolderAndEndsOnTerminate) {
     QTemporaryDir dir;
     const fs::path root = dir.path().toStdString();
@@ -48,8 +39,14 @@ TEST(ChildProcess, RunsTheExactPathWithoutArgumentsInItsFolderAndEndsOnTerminate
     EXPECT_TRUE(process->running());
     EXPECT_EQ(commandLineOf(process->id()), program.string() + '\0');
     EXPECT_EQ(fs::read_symlink("/proc/" + std::to_string(process->id()) + "/cwd"), root / "work");
-    // Checked by what the files are: the loader briefly opens the program's libraries.
-    EXPECT_FALSE(holdsOpen(process->id(), fs::canonical(program)));
+    // The loader opens and closes the program's libraries while it starts, so a descriptor of
+    // that number may come and go; the inherited one would stay.
+    const fs::path inherited =
+        "/proc/" + std::to_string(process->id()) + "/fd/" + std::to_string(leaked);
+    bool gone = false;
+    for (int i = 0; i < 500 && !(gone = !fs::exists(inherited)); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(gone);
 
     EXPECT_TRUE(process->terminate());
     EXPECT_FALSE(process->running());
