@@ -37,15 +37,27 @@ template <class T> T* shownWindow() {
     return nullptr;
 }
 
-// The launcher's own entry in a process of its own, used as a user would: once its main window
-// shows, it opens the File Manager and the Option window from the list and clicks Exit. It
-// prints each window it saw open.
-void useLauncher() {
+// The launcher's own entry in a process of its own, used from a timer once its main window shows.
+void (*g_use)(TmainForm*) = nullptr;
+
+void useWhenShown() {
     auto* mainForm = shownWindow<TmainForm>();
     if (!mainForm) {
-        QTimer::singleShot(10, useLauncher);
+        QTimer::singleShot(10, useWhenShown);
         return;
     }
+    g_use(mainForm);
+}
+
+int launcherUsedBy(void (*use)(TmainForm*), int argc, char** argv) {
+    g_use = use;
+    qAddPreRoutine([] { QTimer::singleShot(0, useWhenShown); });
+    return LauncherMain(argc, argv);
+}
+
+// As a user would: opens the File Manager and the Option window from the list, prints each window
+// it saw open, and clicks Exit.
+void openWindowsAndExit(TmainForm* mainForm) {
     doubleClickItem(mainForm, kFileManagerItem);
     doubleClickItem(mainForm, kOptionItem);
     std::printf("%s%s%s\n", "main window", shownWindow<TdblistForm>() ? ", File Manager" : "",
@@ -54,12 +66,26 @@ void useLauncher() {
     clickOn(mainForm->ExitPanel);
 }
 
-int usedLauncher(int argc, char** argv) {
-    qAddPreRoutine([] { QTimer::singleShot(0, useLauncher); });
-    return LauncherMain(argc, argv);
+// Says that the main window shows (so the single-instance mark is held) and leaves it running.
+void sayShown(TmainForm*) {
+    std::printf("main window\n");
+    std::fflush(stdout);
 }
 
-const bool kLauncherRegistered = registerChildMain("launcher", usedLauncher);
+const bool kLaunchersRegistered =
+    registerChildMain(
+        "launcher",
+        [](int argc, char** argv) { return launcherUsedBy(openWindowsAndExit, argc, argv); }) &&
+    registerChildMain("idle launcher",
+                      [](int argc, char** argv) { return launcherUsedBy(sayShown, argc, argv); });
+
+// The environment of a launcher with a single-instance mark apart from any other launcher of
+// the machine: the mark's folder is runtime.
+QProcessEnvironment ownRuntime(const QTemporaryDir& runtime) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    return environment;
+}
 
 class MainWindow : public ::testing::Test {
 protected:
@@ -197,32 +223,33 @@ TEST_F(MainWindow, OptionSelectShowsTheChosenPathAndStoresNothing) {
 
 // The real program: a second launcher ends at once and leaves the first one running.
 TEST(LauncherProgram, ASecondLauncherEndsAtOnce) {
+    QTemporaryDir runtime;
     QProcess first;
-    first.start(QStringLiteral(QVT_LAUNCHER), {});
-    ASSERT_TRUE(first.waitForStarted());
-    if (first.waitForFinished(500)) {
-        ASSERT_EQ(first.exitStatus(), QProcess::NormalExit);
-        ASSERT_EQ(first.exitCode(), 0);
-        GTEST_SKIP() << "another launcher runs on this machine";
-    }
+    first.setProcessEnvironment(ownRuntime(runtime));
+    first.start(QCoreApplication::applicationFilePath(), childArguments("idle launcher"));
+    // Its main window shows once it holds the mark.
+    ASSERT_TRUE(first.waitForReadyRead(30000));
+    ASSERT_EQ(first.readAllStandardOutput(), "main window\n");
     QProcess second;
+    second.setProcessEnvironment(ownRuntime(runtime));
     second.start(QStringLiteral(QVT_LAUNCHER), {});
-    EXPECT_TRUE(second.waitForFinished(5000));
+    EXPECT_TRUE(second.waitForFinished(30000)) << "the second launcher runs";
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_EQ(first.state(), QProcess::Running);
-    first.kill();
-    first.waitForFinished();
+    for (QProcess* launcher : {&first, &second}) {
+        launcher->kill();
+        launcher->waitForFinished();
+    }
 }
 
 // Exit ends the launcher whatever it has open, so that it starts again.
 TEST(LauncherProgram, ExitEndsItWithItsWindowsOpenAndItStartsAgain) {
-    QTemporaryDir runtime; // a single-instance mark of its own, apart from any other launcher
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    QTemporaryDir runtime;
     for (int run = 1; run <= 2; ++run) {
         SCOPED_TRACE(run);
         QProcess launcher;
-        launcher.setProcessEnvironment(environment);
+        launcher.setProcessEnvironment(ownRuntime(runtime));
         launcher.start(QCoreApplication::applicationFilePath(), childArguments("launcher"));
         const bool ended = launcher.waitForFinished(30000);
         if (!ended) {
