@@ -8,6 +8,8 @@
 #include "stationWorkTable.h"
 #include "textCatalogue.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -261,7 +263,23 @@ bool saveDbFileAs(const fs::path& target, DbReporter& reporter) {
 }
 
 bool saveDbFileAtExit(const fs::path& startupDir, DbReporter& reporter) {
-    return saveDbFile(g_session.CurrentFilePath, startupDir / "data", reporter);
+    return saveDbFile(g_session.CurrentFilePath, dataFolderUnder(startupDir), reporter);
+}
+
+fs::path dataFolderUnder(const fs::path& parent, const std::string& spelling) {
+    auto sameName = [&](const std::string& name) {
+        return std::equal(
+            name.begin(), name.end(), spelling.begin(), spelling.end(),
+            [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
+    };
+    std::error_code ec;
+    if (fs::is_directory(parent / spelling, ec)) return parent / spelling;
+    fs::directory_iterator it(parent, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec))
+        if (std::error_code typeError;
+            sameName(it->path().filename().string()) && it->is_directory(typeError))
+            return it->path();
+    return parent / spelling;
 }
 
 void ArrangeBitAreas(DbReporter& reporter, DbImage& image, int area) {

@@ -43,6 +43,12 @@ bool saveDbFileAs(const std::filesystem::path& target, DbReporter& reporter);
 // Exit save: to the file last loaded, with the backup in the "data" folder under startupDir.
 bool saveDbFileAtExit(const std::filesystem::path& startupDir, DbReporter& reporter);
 
+// The DB files' folder under parent, which the program spells "data" (the launcher "Data"): the
+// folder of that name in any case that is there, the given spelling first (Windows users never
+// saw a difference); parent / spelling when there is none.
+std::filesystem::path dataFolderUnder(const std::filesystem::path& parent,
+                                      const std::string& spelling = "data");
+
 // Bit areas: 0 stations, 1 CO lines, 2 system; any other area does nothing.
 void ArrangeBitAreas(DbReporter& reporter, DbImage& image, int area);
 void ArrangeAllBitAreas(DbReporter& reporter, DbImage& image);

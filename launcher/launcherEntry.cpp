@@ -31,7 +31,9 @@ int LauncherMain(int argc, char** argv) {
         optionForm.reset(createForm<ToptionForm>(nullptr));
         aboutBox.reset(createForm<TAboutBox>(nullptr));
         mainForm->setWindows(dblistForm.get(), optionForm.get(), aboutBox.get());
-        mainForm->onClosed([] { Application::quit(); });
+        // Leaves the loop at once: a quit request would first ask every window to close, and the
+        // file manager and option window only hide, which cancels it.
+        mainForm->onClosed([] { QCoreApplication::exit(0); });
         mainForm->showForm();
     } catch (const std::exception& e) {
         dialogs().exceptionBox(QString::fromLocal8Bit(e.what()));

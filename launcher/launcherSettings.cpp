@@ -1,5 +1,6 @@
 #include "launcher/launcherSettings.h"
 
+#include "dbimage/dbFile.h"
 #include "platform/iniFile.h"
 
 namespace {
@@ -13,7 +14,9 @@ LauncherSettings ReadLauncherIni(const IniFile& ini, const QString& launcherFold
     s.qvtkazuVersion = ini.readString(kMain, QStringLiteral("QVTKAZU_Version"), QString());
     s.orvabijuVersion = ini.readString(kMain, QStringLiteral("ORVABIJU_Version"), QString());
     s.directory = ini.readString(kMain, QStringLiteral("Directory"), launcherFolder);
-    if (s.directory.isEmpty()) s.directory = launcherFolder + QStringLiteral("/Data");
+    if (s.directory.isEmpty())
+        s.directory =
+            QString::fromStdString(dataFolderUnder(launcherFolder.toStdString(), "Data").string());
     s.releaseDate = ini.readString(kMain, QStringLiteral("Release_Date"), QString());
     return s;
 }

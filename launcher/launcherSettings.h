@@ -15,7 +15,7 @@ struct LauncherSettings {
 };
 
 // Reads the launcher's settings file; an absent "Directory" is the launcher's folder, an empty
-// one its "Data" folder.
+// one its "Data" folder in whatever case the install spelt it; any other value is kept as set.
 LauncherSettings ReadLauncherIni(const IniFile& ini, const QString& launcherFolder);
 // Saves the listed folder, without leading and trailing blanks, as "Directory".
 void SaveLauncherDirectory(IniFile& ini, const QString& folder);

@@ -130,6 +130,9 @@ void Form::closeEvent(QCloseEvent* event) {
 
 MdiArea::MdiArea(QWidget* parent, const QString& name) : Control<QMdiArea>(parent) {
     setObjectName(name);
+    // Scroll bars show while a window reaches beyond the area, so no part of it is out of reach.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 MdiArea::~MdiArea() {

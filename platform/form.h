@@ -100,7 +100,8 @@ private:
     Event<CloseAction&> m_onClose;
 };
 
-// The main window's client area holding the programming screens as MDI children.
+// The main window's client area holding the programming screens as MDI children. It scrolls to
+// a child that reaches beyond it.
 class MdiArea : public Control<QMdiArea> {
 public:
     MdiArea(QWidget* parent, const QString& name);

@@ -1,9 +1,14 @@
 #include "platform/process.h"
 
+#include <QAbstractEventDispatcher>
+#include <QSocketNotifier>
+
 #include <cerrno>
 #include <csignal>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -23,6 +28,17 @@ struct SpawnSetup {
     }
 };
 
+// A descriptor of the process that becomes readable when it ends (close-on-exec); -1 where the
+// system has none.
+int openProcessFd(pid_t pid) {
+#ifdef SYS_pidfd_open
+    return int(syscall(SYS_pidfd_open, pid, 0));
+#else
+    (void)pid;
+    return -1;
+#endif
+}
+
 } // namespace
 
 std::unique_ptr<ChildProcess> ChildProcess::start(const std::filesystem::path& program,
@@ -40,7 +56,30 @@ std::unique_ptr<ChildProcess> ChildProcess::start(const std::filesystem::path& p
     // posix_spawn (not posix_spawnp): the path is taken as it stands, never searched or split.
     if (posix_spawn(&pid, path.c_str(), &setup.actions, &setup.attr, argv, environ) != 0)
         return nullptr;
-    return std::unique_ptr<ChildProcess>(new ChildProcess(pid));
+    std::unique_ptr<ChildProcess> process(new ChildProcess(pid));
+    process->watchEnd();
+    return process;
+}
+
+ChildProcess::ChildProcess(pid_t pid) : m_pid(pid) {}
+
+ChildProcess::~ChildProcess() {
+    m_endWatch.reset();
+    if (m_endFd >= 0) ::close(m_endFd);
+}
+
+void ChildProcess::watchEnd() {
+    if (!QAbstractEventDispatcher::instance()) return;
+    m_endFd = openProcessFd(m_pid);
+    if (m_endFd < 0) return;
+    m_endWatch = std::make_unique<QSocketNotifier>(m_endFd, QSocketNotifier::Read);
+    // Asking collects the ended process, and notes the end in the same step.
+    QObject::connect(m_endWatch.get(), &QSocketNotifier::activated, m_endWatch.get(),
+                     [this] { running(); });
+}
+
+void ChildProcess::stopWatching() {
+    if (m_endWatch) m_endWatch->setEnabled(false);
 }
 
 bool ChildProcess::running() {
@@ -52,7 +91,10 @@ bool ChildProcess::running() {
     } while (result < 0 && errno == EINTR);
     // 0: still running. The pid: it ended and is collected now. -1: it can no longer be asked
     // about (collected elsewhere), which counts as ended.
-    if (result != 0) m_ended = true;
+    if (result != 0) {
+        m_ended = true;
+        stopWatching();
+    }
     return !m_ended;
 }
 
@@ -64,5 +106,6 @@ bool ChildProcess::terminate() {
     while (waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
     }
     m_ended = true;
+    stopWatching();
     return true;
 }

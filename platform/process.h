@@ -5,19 +5,24 @@
 #include <filesystem>
 #include <memory>
 
-// A program started as a process of its own. The child is not waited for until it is seen to have
-// ended, so its process id cannot pass to an unrelated process while this object still names it:
-// the running test and terminate always act on the very process that was started.
+class QSocketNotifier;
+
+// A program started as a process of its own. The child is collected only in the step that notes
+// its end (the running test, which the event loop also runs when the process ends), so its
+// process id cannot pass to an unrelated process while this object still names it: the running
+// test and terminate always act on the very process that was started.
 class ChildProcess {
 public:
     // Starts program, its exact path being what runs (no shell, no search, no arguments), in
     // workingFolder, with this program's environment and none of its open files. Null when no
     // process could be created (missing file or folder, not executable, refused access).
+    // With an event loop, the process is collected by the loop as soon as it ends, so an ended
+    // program never lingers as a zombie; without one, when it is next asked about.
     static std::unique_ptr<ChildProcess> start(const std::filesystem::path& program,
                                                const std::filesystem::path& workingFolder);
 
     // Leaves the process running: nothing waits for it or ends it.
-    ~ChildProcess() = default;
+    ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
@@ -29,8 +34,13 @@ public:
     bool terminate();
 
 private:
-    explicit ChildProcess(pid_t pid) : m_pid(pid) {}
+    explicit ChildProcess(pid_t pid);
+    // Watches for the end of the process from the event loop, where there is one.
+    void watchEnd();
+    void stopWatching(); // once the process is collected
 
     pid_t m_pid;
     bool m_ended = false;
+    int m_endFd = -1; // readable once the process has ended
+    std::unique_ptr<QSocketNotifier> m_endWatch;
 };

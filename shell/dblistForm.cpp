@@ -31,9 +31,9 @@ QString fromPath(const std::filesystem::path& path) {
     return QString::fromStdString(path.string());
 }
 
-// The folder a new list shows: "data" under the start-up folder.
+// The folder a new list shows: "data" under the start-up folder, in whatever case it is there.
 std::filesystem::path dataFolder() {
-    return (mainForm ? mainForm->StartupDir : currentFolder()) / "data" / "";
+    return dataFolderUnder(mainForm ? mainForm->StartupDir : currentFolder()) / "";
 }
 
 } // namespace

@@ -2,8 +2,10 @@
 #include "launcher/mainForm.h"
 #include "launcher/aboutBox.h"
 #include "launcher/dblistForm.h"
+#include "launcher/launcherEntry.h"
 #include "launcher/optionForm.h"
 #include "tests/launcher/fakeInstall.h"
+#include "tests/support/childProgram.h"
 #include "tests/support/formPicture.h"
 #include "tests/support/scriptedDialogs.h"
 #include "tests/support/userActions.h"
@@ -11,12 +13,79 @@
 #include <QDir>
 #include <QListView>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
+
+// Double-clicks a list item of the main window as the user does: a click, then the double-click.
+void doubleClickItem(TmainForm* mainForm, int item) {
+    QAbstractItemView* view = mainForm->ListView1->view();
+    const QPoint at = view->visualRect(view->model()->index(item, 0)).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+}
+
+template <class T> T* shownWindow() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* form = dynamic_cast<T*>(window); form && form->formVisible()) return form;
+    return nullptr;
+}
+
+// The launcher's own entry in a process of its own, used from a timer once its main window shows.
+void (*g_use)(TmainForm*) = nullptr;
+
+void useWhenShown() {
+    auto* mainForm = shownWindow<TmainForm>();
+    if (!mainForm) {
+        QTimer::singleShot(10, useWhenShown);
+        return;
+    }
+    g_use(mainForm);
+}
+
+int launcherUsedBy(void (*use)(TmainForm*), int argc, char** argv) {
+    g_use = use;
+    qAddPreRoutine([] { QTimer::singleShot(0, useWhenShown); });
+    return LauncherMain(argc, argv);
+}
+
+// As a user would: opens the File Manager and the Option window from the list, prints each window
+// it saw open, and clicks Exit.
+void openWindowsAndExit(TmainForm* mainForm) {
+    doubleClickItem(mainForm, kFileManagerItem);
+    doubleClickItem(mainForm, kOptionItem);
+    std::printf("%s%s%s\n", "main window", shownWindow<TdblistForm>() ? ", File Manager" : "",
+                shownWindow<ToptionForm>() ? ", Option" : "");
+    std::fflush(stdout);
+    clickOn(mainForm->ExitPanel);
+}
+
+// Says that the main window shows (so the single-instance mark is held) and leaves it running.
+void sayShown(TmainForm*) {
+    std::printf("main window\n");
+    std::fflush(stdout);
+}
+
+const bool kLaunchersRegistered =
+    registerChildMain(
+        "launcher",
+        [](int argc, char** argv) { return launcherUsedBy(openWindowsAndExit, argc, argv); }) &&
+    registerChildMain("idle launcher",
+                      [](int argc, char** argv) { return launcherUsedBy(sayShown, argc, argv); });
+
+// The environment of a launcher with a single-instance mark apart from any other launcher of
+// the machine: the mark's folder is runtime.
+QProcessEnvironment ownRuntime(const QTemporaryDir& runtime) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    return environment;
+}
 
 class MainWindow : public ::testing::Test {
 protected:
@@ -32,13 +101,7 @@ protected:
         mainForm->showForm();
     }
 
-    // Double-clicks a list item as the user does: a click, then the double-click.
-    void doubleClickItem(int item) {
-        QAbstractItemView* view = mainForm->ListView1->view();
-        const QPoint at = view->visualRect(view->model()->index(item, 0)).center();
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
-    }
+    void doubleClickItem(int item) { ::doubleClickItem(mainForm.get(), item); }
 
     FakeInstall install;
     Launcher launcher{install.launcherProgram()};
@@ -160,21 +223,44 @@ TEST_F(MainWindow, OptionSelectShowsTheChosenPathAndStoresNothing) {
 
 // The real program: a second launcher ends at once and leaves the first one running.
 TEST(LauncherProgram, ASecondLauncherEndsAtOnce) {
+    QTemporaryDir runtime;
     QProcess first;
-    first.start(QStringLiteral(QVT_LAUNCHER), {});
-    ASSERT_TRUE(first.waitForStarted());
-    if (first.waitForFinished(500)) {
-        ASSERT_EQ(first.exitStatus(), QProcess::NormalExit);
-        ASSERT_EQ(first.exitCode(), 0);
-        GTEST_SKIP() << "another launcher runs on this machine";
-    }
+    first.setProcessEnvironment(ownRuntime(runtime));
+    first.start(QCoreApplication::applicationFilePath(), childArguments("idle launcher"));
+    // Its main window shows once it holds the mark.
+    ASSERT_TRUE(first.waitForReadyRead(30000));
+    ASSERT_EQ(first.readAllStandardOutput(), "main window\n");
     QProcess second;
+    second.setProcessEnvironment(ownRuntime(runtime));
     second.start(QStringLiteral(QVT_LAUNCHER), {});
-    EXPECT_TRUE(second.waitForFinished(5000));
+    EXPECT_TRUE(second.waitForFinished(30000)) << "the second launcher runs";
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_EQ(first.state(), QProcess::Running);
-    first.kill();
-    first.waitForFinished();
+    for (QProcess* launcher : {&first, &second}) {
+        launcher->kill();
+        launcher->waitForFinished();
+    }
+}
+
+// Exit ends the launcher whatever it has open, so that it starts again.
+TEST(LauncherProgram, ExitEndsItWithItsWindowsOpenAndItStartsAgain) {
+    QTemporaryDir runtime;
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        QProcess launcher;
+        launcher.setProcessEnvironment(ownRuntime(runtime));
+        launcher.start(QCoreApplication::applicationFilePath(), childArguments("launcher"));
+        const bool ended = launcher.waitForFinished(30000);
+        if (!ended) {
+            launcher.kill();
+            launcher.waitForFinished();
+        }
+        EXPECT_TRUE(ended) << "the launcher still ran after Exit";
+        EXPECT_EQ(launcher.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(launcher.exitCode(), 0);
+        EXPECT_EQ(launcher.readAllStandardOutput(), "main window, File Manager, Option\n");
+    }
 }
 
 } // namespace

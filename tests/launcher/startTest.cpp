@@ -117,6 +117,8 @@ TEST(StartEdition, AProgramThatEndedBlocksNothingAndClosingAsksNothing) {
     launcher.StartEdition(8);
     ASSERT_TRUE(launcher.startedProgramRuns());
     kill(pid_t(launcher.rememberedProcessId()), SIGKILL);
+    // Collected as it ends, not left a zombie until the next start asks about it.
+    EXPECT_TRUE(collectedSoon(pid_t(launcher.rememberedProcessId())));
     ASSERT_TRUE(seenEnded(launcher));
     EXPECT_TRUE(launcher.FormCloseQuery());
     launcher.StartEdition(5);
@@ -174,6 +176,20 @@ TEST(LauncherSettings, ReadAsWrittenWithTheListedFolderDefaults) {
         EXPECT_EQ(launcher.folder(), f);
         EXPECT_EQ(launcher.settings().directory, c.directory);
         EXPECT_EQ(pcVersionCaption(launcher.settings()), "(Ver. )");
+    }
+
+    // The install's DB folder in another case is found; a folder the user set is kept as set.
+    fs::create_directory(install.root() / "data");
+    const Case spelt[] = {
+        {{"Directory="}, f + "/data"},
+        {{"Directory=" + f + "/DATA"}, f + "/DATA"},
+    };
+    for (const Case& c : spelt) {
+        SCOPED_TRACE(c.lines.join(' ').toStdString());
+        install.writeLauncherIni(c.lines);
+        Launcher launcher(install.launcherProgram());
+        launcher.readSettings();
+        EXPECT_EQ(launcher.settings().directory, c.directory);
     }
 
     install.writeLauncherIni({"PC_Version= 1.2b", "IPQVT_Version=3.8A", "QVTKAZU_Version=2.0",

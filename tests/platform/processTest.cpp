@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <fcntl.h>
 #include <fstream>
 #include <thread>
@@ -58,6 +59,18 @@ TEST(ChildProcess, AProgramThatEndedIsNotRunning) {
     EXPECT_TRUE(endsSoon(*process));
     EXPECT_FALSE(process->running()); // stays ended, whatever now has its id
     EXPECT_FALSE(process->terminate());
+}
+
+TEST(ChildProcess, AProgramThatEndsIsCollectedWithoutBeingAsked) {
+    auto ended = ChildProcess::start("/bin/true", currentFolder());
+    auto killed = ChildProcess::start(QVT_FAKE_EDITION, currentFolder());
+    ASSERT_TRUE(ended && killed);
+    ::kill(killed->id(), SIGKILL);
+    for (ChildProcess* process : {ended.get(), killed.get()}) {
+        EXPECT_TRUE(collectedSoon(process->id())) << "a zombie waits for the next question";
+        EXPECT_FALSE(process->running());
+        EXPECT_FALSE(process->terminate());
+    }
 }
 
 TEST(ChildProcess, WhatCannotRunStartsNothing) {

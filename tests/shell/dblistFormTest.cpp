@@ -136,6 +136,26 @@ TEST(DbFileList, LoadsOnlyFilesOfTheProgramsModel) {
     }
 }
 
+// An install may spell the DB folder otherwise: the list and the exit save's backup find it.
+TEST(DbFileList, TheDataFolderIsFoundInAnyCase) {
+    for (const char* name : {"Data", "DATA"}) {
+        SCOPED_TRACE(name);
+        TestShell shell(Edition::MUZO, "autosave=1\r\n");
+        const fs::path data = shell.dir() / name;
+        fs::create_directory(data);
+        putDbFile(data / "SITE.USR", Edition::MUZO);
+        TdblistForm* list = OpenDbFileList();
+        EXPECT_EQ(list->titlePanel->caption(), QString::fromStdString((data / "").string()));
+
+        shell.dialogs.expectMessage();
+        doubleClick(list, rowOf(list, "SITE.USR"));
+        ASSERT_TRUE(DbLoaded());
+        shell.main->closeForm();
+        EXPECT_TRUE(fs::exists(data / "SITE.BAK"));
+        EXPECT_FALSE(fs::exists(shell.dir() / "data")) << "a second DB folder was made";
+    }
+}
+
 TEST(DbFileList, SetDirectoryListsTheFolderAndMakesItTheStartUpFolder) {
     TestShell shell;
     TdblistForm* list = OpenDbFileList();

@@ -46,6 +46,7 @@ QStringList outline(const TreeView* tree) {
 void doubleClickNode(TreeView* tree, TreeNode* node) {
     tree->setSelectedNode(node);
     const QRect at = tree->visualItemRect(node);
+    ASSERT_TRUE(at.isValid()) << node->text().toStdString();
     QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at.center());
 }
 
@@ -241,7 +242,8 @@ TEST(MenuTree, DoubleClickOpensTheNodesScreenWithItsText) {
     doubleClickNode(tree, group);
     EXPECT_EQ(s.shell.dialogs.texts().size(), 1);
 
-    s.load();
+    s.load(); // the load builds the tree anew: the nodes taken before it are gone
+    group = tree->nodes().front();
     doubleClickNode(tree, group);
     EXPECT_TRUE(s.openScreens().isEmpty());
     TreeNode* cos = nullptr;
