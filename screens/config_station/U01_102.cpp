@@ -423,11 +423,13 @@ bool TF01_102::WriteDbImage() {
     return true;
 }
 
-// Stored only when the user chose a nation: a code no nation has stays as it is.
+// A stored code no nation has shows as America and stays as it is until the user chooses a
+// nation; a nation the switch refuses is refused whether chosen or stored.
 void TF01_102::writeNation() {
     const int index = m_nation->itemIndex();
-    if (!m_nationChosen || index < 0) return;
+    if (index < 0) return;
     const uint16_t code = NationCodeOfIndex(index);
+    if (!m_nationChosen && code != get_sys_nation_code()) return;
     if (!is_known_nation(code)) {
         refuse(m_nation, QStringLiteral("Invalid Nation Code"), kLocationPgm);
         return;

@@ -132,21 +132,35 @@ TEST(Configuration, AnUnknownNationIsKeptUntilOneIsChosen) {
     EXPECT_EQ(get_sys_nation_code(), 0x1FFF);
 }
 
-// A nation the switch does not know is refused; the rest of Update is still written.
+// A nation the switch does not know is refused, chosen or stored, and the stored code stays; the
+// rest of Update is still written.
 TEST(Configuration, ARefusedNationKeepsTheStoredCodeAndFailsTheUpdate) {
-    StationShell s;
-    emptySlots();
-    set_sys_nation_code(0x44FF);
-    TF01_102* screen = openConfiguration(s);
-    const Bytes before = imageBytes();
-    chooseNation(screen, "Albania");
-    typeInto(screen->component<Edit>("c2"), "HARBOUR");
-    pressUpdate(s, screen);
-    EXPECT_EQ(s.shell.logFrom("Configuration  (PGM100) "),
-              QStringList({"[Message] Configuration  (PGM100) Invalid Nation Code", " ",
-                           kPrefix + "Update Fail"}));
-    EXPECT_EQ(s.shell.main->Edit_Nation->text(), "United Kingdom");
-    expectOnlyChanges(before, [] { set_sys_site_name("HARBOUR"); });
+    struct Case {
+        const char* name;
+        uint16_t stored;
+        QString chosen; // empty: the nation Refresh showed
+        QString shown;  // the main window's nation after Update
+    };
+    const Case cases[] = {
+        {"chosen", 0x44FF, "Albania", "United Kingdom"},
+        {"stored", 0x355F, "", "Albania"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StationShell s;
+        emptySlots();
+        set_sys_nation_code(c.stored);
+        TF01_102* screen = openConfiguration(s);
+        const Bytes before = imageBytes();
+        if (!c.chosen.isEmpty()) chooseNation(screen, c.chosen);
+        typeInto(screen->component<Edit>("c2"), "HARBOUR");
+        pressUpdate(s, screen);
+        EXPECT_EQ(s.shell.logFrom("Configuration  (PGM100) "),
+                  QStringList({"[Message] Configuration  (PGM100) Invalid Nation Code", " ",
+                               kPrefix + "Update Fail"}));
+        EXPECT_EQ(s.shell.main->Edit_Nation->text(), c.shown);
+        expectOnlyChanges(before, [] { set_sys_site_name("HARBOUR"); });
+    }
 }
 
 // The site name: 23 typed characters are stored with a zero byte after them; a stored name of 24
