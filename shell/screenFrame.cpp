@@ -33,7 +33,8 @@ int storedValue(const FieldBinding& row, int shown) {
     return shownValue(row, shown);
 }
 
-// A typed number: decimal digits only; no value for anything else, an empty text included.
+} // namespace
+
 std::optional<int> decimalValue(const QString& text) {
     if (text.isEmpty() || text.size() > 9) return std::nullopt;
     for (const QChar c : text)
@@ -41,7 +42,10 @@ std::optional<int> decimalValue(const QString& text) {
     return text.toInt();
 }
 
-} // namespace
+bool IsValidComboChoice(const ComboBox* combo) {
+    const QString text = combo->text();
+    return ComboIndexOfText(combo, text) >= 0 && text != QLatin1String("Reserved");
+}
 
 ProgrammingScreen::ProgrammingScreen(ScreenDesign design)
     : Form(design.formName), m_design(std::move(design)) {
@@ -92,6 +96,9 @@ void ProgrammingScreen::logScreen(int level, const QString& text, const QString&
 void ProgrammingScreen::RefreshBtnClick() {
     if (!ReadDbImage()) return;
     logScreen(LogInfo, kQueryOk);
+    m_refreshed = true;
+    for (QWidget* button : m_refreshFollowers)
+        button->setEnabled(true);
     // Old files keep Update disabled: the screen only shows them.
     setUpdateEnabled(m_design.ignoresOldDb || !dbSession().OldDbReadOnly);
 }
@@ -105,6 +112,11 @@ void ProgrammingScreen::setUpdateEnabled(bool enabled) {
 void ProgrammingScreen::followUpdate(QWidget* button) {
     m_updateFollowers.push_back(button);
     button->setEnabled(m_update->isEnabled());
+}
+
+void ProgrammingScreen::followRefresh(QWidget* button) {
+    m_refreshFollowers.push_back(button);
+    button->setEnabled(m_refreshed);
 }
 
 void ProgrammingScreen::UpdateBtnClick() {

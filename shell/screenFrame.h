@@ -7,9 +7,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <span>
 #include <vector>
 
+class ComboBox;
 class QVBoxLayout;
 class StringGrid;
 class ToolBar;
@@ -113,6 +115,9 @@ protected:
 
     // A button that writes like Update (an "Update All") and is enabled only while Update is.
     void followUpdate(QWidget* button);
+    // A button that writes on its own whatever the old-version flag: disabled until a Refresh has
+    // filled the screen, so it never writes the empty design state.
+    void followRefresh(QWidget* button);
 
     // Reports a refused field: its error text at level 1, the focus on its control. An empty
     // error names the field by its caption: "<caption> Error". A screen whose parts carry PGM
@@ -138,6 +143,8 @@ private:
     QVBoxLayout* m_body;
     std::vector<Bound> m_bindings;
     std::vector<QWidget*> m_updateFollowers;
+    std::vector<QWidget*> m_refreshFollowers;
+    bool m_refreshed = false;
     std::vector<FieldRefusal> m_refusals;
 };
 
@@ -145,6 +152,13 @@ private:
 // named keyEdit and runs its Refresh: how a screen opens another on a station or line it shows.
 // Returns the screen; nullptr when it did not open (a gate refused it, or it is not built).
 ProgrammingScreen* OpenScreenOnKey(int code, const QString& keyEdit, const QString& key);
+
+// A typed number: decimal digits only; no value for anything else, an empty text included.
+std::optional<int> decimalValue(const QString& text);
+
+// Whether the text of an editable combo box is one of its items: exactly equal to an item (case
+// and whole text), the first equal item deciding, and that item not the placeholder "Reserved".
+bool IsValidComboChoice(const ComboBox* combo);
 
 // The port a station number typed by the user names, looked up strictly: an empty text, one of
 // more than four characters or one that is no number names none (0).
