@@ -5,6 +5,7 @@
 #include "screens/config_station/U02_02.h"
 #include "screens/config_station/U02_03.h"
 #include "screens/config_station/U02_125.h"
+#include "screens/co_isdn/U03_02.h"
 #include "shell/screenRegistry.h"
 
 // Every screen class built into the programs, added by form name before the main window opens:
@@ -16,4 +17,5 @@ inline void registerScreens() {
     registerScreen<TF02_02>(QStringLiteral("F02_02"));
     registerScreen<TF02_03>(QStringLiteral("F02_03"));
     registerScreen<TF02_125>(QStringLiteral("F02_125"));
+    registerScreen<TF03_02>(QStringLiteral("F03_02"));
 }
