@@ -50,7 +50,7 @@ struct Attribute {
     Page page;
     const char* caption; // the panel's
     Kind kind;
-    FieldBinding field; // min and max: the values Refresh shows, and a number edit takes
+    FieldBinding field;     // min and max: the values Refresh shows, and a number edit takes
     const char* items = ""; // fixed items split by '|'; a number edit's range label
     // List combos offer the labelled rows first..last of a value list; number combos the
     // numbers first..last.
@@ -65,10 +65,10 @@ struct Attribute {
     const char* notItem = nullptr;
     const char* noChoice = nullptr;
     Empty empty = Empty::Refused;
-    int length = 0;             // most characters an edit takes
-    bool listOnly = false;      // a drop-down list the user cannot type into
-    bool shown = true;          // its panel is visible (hidden ones are still read and written)
-    bool sharesPanel = false;   // sits on the panel of the attribute before it
+    int length = 0;           // most characters an edit takes
+    bool listOnly = false;    // a drop-down list the user cannot type into
+    bool shown = true;        // its panel is visible (hidden ones are still read and written)
+    bool sharesPanel = false; // sits on the panel of the attribute before it
     EditionSet forms = kAllEditions; // the editions whose form holds it
 
     constexpr Attribute hidden() const {
@@ -83,8 +83,8 @@ struct Attribute {
     }
 };
 
-template <auto Get, auto Set> constexpr FieldBinding plain(const char* control, int max = 1) {
-    return bindField<Get, Set>(control, 0, max, "");
+template <auto Get, auto Set> constexpr FieldBinding plain(const char* control) {
+    return bindField<Get, Set>(control, 0, 1, "");
 }
 
 // Fields whose shown value the screen's own code reads and writes, by their kind.
@@ -241,8 +241,6 @@ constexpr Attribute kAttributes[] = {
 const PerEdition<int> kTenancyGroups{{16, 16, 6, 6, 6}};
 const PerEdition<int> kShownMeteringUnits{{12, 12, 12, 7, 7}};
 
-const QString kCoNumberRange = QStringLiteral("Input Current CO Number range error ");
-
 QString labelOf(const ValueListRow& row) {
     return QString::fromLatin1(row.label.data(), qsizetype(row.label.size()));
 }
@@ -350,7 +348,8 @@ TF03_02::TF03_02()
         ->setTabVisible(false);
 
     const Edition edition = activeEdition();
-    // The panels of a page fill its columns top to bottom; the name row makes its panel two high.
+    // The panels of a page fill its columns top to bottom, a cell each; the name row counts the
+    // second cell of the panel it shares.
     std::vector<const Attribute*> rows;
     std::array<int, std::size(kPageCaptions)> cells{};
     for (const Attribute& a : kAttributes) {
@@ -375,7 +374,8 @@ TF03_02::TF03_02()
             static_cast<QVBoxLayout*>(panel->layout())->addLayout(line);
             panelRow = line;
             panelRow->addStretch(1);
-            panelRow->addWidget(new Label(panel, "Label_" + control, QString::fromLatin1(a->caption)));
+            panelRow->addWidget(
+                new Label(panel, "Label_" + control, QString::fromLatin1(a->caption)));
         } else {
             panel = new Panel(sheets[a->page], "Panel_" + control, QString::fromLatin1(a->caption));
             panel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -388,13 +388,12 @@ TF03_02::TF03_02()
             lines->addLayout(panelRow);
             panelRow->addStretch(1);
             if (a->shown) {
-                // Two cells for the panel that takes the name too, in one column.
+                // Two cells of one column for the panel that takes the name too.
                 const bool tall = &a[1] < std::end(kAttributes) && a[1].sharesPanel;
-                const int column = kPageColumns[a->page];
+                const int height = perColumn[a->page];
                 int at = placed[a->page];
-                if (tall && at % perColumn[a->page] == perColumn[a->page] - 1) ++at;
-                grids[a->page]->addWidget(panel, at % perColumn[a->page],
-                                          at / perColumn[a->page] % column, tall ? 2 : 1, 1);
+                if (tall && at % height == height - 1) ++at;
+                grids[a->page]->addWidget(panel, at % height, at / height, tall ? 2 : 1, 1);
                 placed[a->page] = at + (tall ? 2 : 1);
             }
         }
@@ -441,7 +440,7 @@ TF03_02::TF03_02()
     // "CO Dial Tone Detect", which the form holds hidden and nothing reads.
     auto* dialTone = new Panel(sheets[AttributeI], QStringLiteral("Panel_PXDialToneDetect"),
                                QStringLiteral("  CO Dial Tone Detect"));
-    new ComboBox(dialTone, QStringLiteral("ComboBox_PXDialToneDetect"), ComboBox::DropDown);
+    (new ComboBox(dialTone, QStringLiteral("ComboBox_PXDialToneDetect")))->setItems({"INT", "PX"});
     dialTone->setVisible(false);
 
     // The editions' numbers of groups and units.
@@ -490,17 +489,28 @@ void TF03_02::Edit_CONumberKeyDown(int& key) {
 
 void TF03_02::UpDown1Click() { RefreshBtnClick(); }
 
-bool TF03_02::ReadDbImage() {
-    const QString text = m_coNumber->text();
+namespace {
+
+// The CO line the box names; a box tells the user of an empty text or one that names no line.
+std::optional<int> typedLine(const QString& text, const QString& emptyMessage) {
     if (text.isEmpty()) {
-        dialogs().messageBox(QStringLiteral("Input Current CO Number"));
-        return false;
+        dialogs().messageBox(emptyMessage);
+        return std::nullopt;
     }
     const std::optional<int> line = decimalValue(text);
     if (!line || *line < 1 || *line > NO_OF_COLS()) {
-        dialogs().messageBox(kCoNumberRange);
-        return false;
+        dialogs().messageBox(QStringLiteral("Input Current CO Number range error "));
+        return std::nullopt;
     }
+    return line;
+}
+
+} // namespace
+
+bool TF03_02::ReadDbImage() {
+    const std::optional<int> line =
+        typedLine(m_coNumber->text(), QStringLiteral("Input Current CO Number"));
+    if (!line) return false;
     m_line = *line;
     refreshFields();
     return true;
@@ -508,17 +518,9 @@ bool TF03_02::ReadDbImage() {
 
 // Update writes to the line the box names now, which may not be the one shown.
 bool TF03_02::WriteDbImage() {
-    const QString text = m_coNumber->text();
-    if (text.isEmpty()) {
-        dialogs().messageBox(QStringLiteral("Input CO Number"));
-        return false;
-    }
-    const std::optional<int> line = decimalValue(text);
-    if (!line || *line < 1 || *line > NO_OF_COLS()) {
-        dialogs().messageBox(kCoNumberRange);
-        return false;
-    }
-    return WriteDbImage(*line);
+    const std::optional<int> line =
+        typedLine(m_coNumber->text(), QStringLiteral("Input CO Number"));
+    return line && WriteDbImage(*line);
 }
 
 bool TF03_02::WriteDbImage(int line) {
@@ -531,9 +533,8 @@ void TF03_02::refreshSpecial(const FieldBinding& row) {
     auto* control = component<QWidget>(QString::fromLatin1(row.control));
     auto* combo = dynamic_cast<ComboBox*>(control);
     auto* edit = dynamic_cast<Edit*>(control);
-    const int value = a.kind == Kind::Name || a.kind == Kind::ConvDigits
-                          ? 0
-                          : shownValue(row, row.get(m_line));
+    const int value =
+        a.kind == Kind::Name || a.kind == Kind::ConvDigits ? 0 : shownValue(row, row.get(m_line));
     const bool inRange = value >= row.min && value <= row.max;
     switch (a.kind) {
     case Kind::ListCombo:
@@ -647,8 +648,8 @@ void TF03_02::Button1Click() {
     const bool silent = activeEdition() == Edition::OKAZU;
     if (m_targets->count() == 0) {
         if (!silent)
-            dialogs().messageBox(QStringLiteral(
-                "Drag and drop the CO Number from CO Line List(PGM140) Window"));
+            dialogs().messageBox(
+                QStringLiteral("Drag and drop the CO Number from CO Line List(PGM140) Window"));
         return;
     }
     for (int i = 0; i < m_targets->count(); ++i) {
