@@ -4,7 +4,12 @@
 #include "screens/config_station/U02_01.h"
 #include "screens/config_station/U02_02.h"
 #include "screens/config_station/U02_03.h"
+#include "screens/config_station/U02_04.h"
+#include "screens/config_station/U02_05.h"
+#include "screens/config_station/U02_06.h"
+#include "screens/config_station/U02_07.h"
 #include "screens/config_station/U02_125.h"
+#include "screens/config_station/U02_130.h"
 #include "screens/co_isdn/U03_02.h"
 #include "shell/screenRegistry.h"
 
@@ -16,6 +21,11 @@ inline void registerScreens() {
     registerScreen<TF02_01>(QStringLiteral("F02_01"));
     registerScreen<TF02_02>(QStringLiteral("F02_02"));
     registerScreen<TF02_03>(QStringLiteral("F02_03"));
+    registerScreen<TF02_04>(QStringLiteral("F02_04"));
+    registerScreen<TF02_05>(QStringLiteral("F02_05"));
+    registerScreen<TF02_06>(QStringLiteral("F02_06"));
+    registerScreen<TF02_07>(QStringLiteral("F02_07"));
     registerScreen<TF02_125>(QStringLiteral("F02_125"));
+    registerScreen<TF02_130>(QStringLiteral("F02_130"));
     registerScreen<TF03_02>(QStringLiteral("F03_02"));
 }

@@ -35,7 +35,7 @@ int storedValue(const FieldBinding& row, int shown) {
 
 } // namespace
 
-std::optional<int> decimalValue(const QString& text) {
+std::optional<int> DecimalValue(const QString& text) {
     if (text.isEmpty() || text.size() > 9) return std::nullopt;
     for (const QChar c : text)
         if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
@@ -204,7 +204,7 @@ bool ProgrammingScreen::writeField(const Bound& bound) {
         value = spin->value();
     } else if (auto* edit = dynamic_cast<Edit*>(bound.control)) {
         // A text that is no number is refused like a number out of range.
-        value = decimalValue(edit->text());
+        value = DecimalValue(edit->text());
     }
     if (!value || *value < row.min || *value > row.max ||
         !row.set(record(), storedValue(row, *value))) {

@@ -153,8 +153,9 @@ private:
 // Returns the screen; nullptr when it did not open (a gate refused it, or it is not built).
 ProgrammingScreen* OpenScreenOnKey(int code, const QString& keyEdit, const QString& key);
 
-// A typed number: decimal digits only; no value for anything else, an empty text included.
-std::optional<int> decimalValue(const QString& text);
+// A typed number: decimal digits only, at most nine; no value for anything else, an empty text
+// included.
+std::optional<int> DecimalValue(const QString& text);
 
 // Whether the text of an editable combo box is one of its items: exactly equal to an item (case
 // and whole text), the first equal item deciding, and that item not the placeholder "Reserved".

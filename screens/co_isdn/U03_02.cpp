@@ -476,7 +476,7 @@ TF03_02::TF03_02()
     m_targets->onDragDrop([this](QObject* source, QPoint) {
         for (const QString& caption : droppedNumbers(source)) {
             // Only a CO line's number is listed, so All Update stays within the lines.
-            const std::optional<int> line = decimalValue(caption);
+            const std::optional<int> line = DecimalValue(caption);
             if (line && *line >= 1 && *line <= NO_OF_COLS()) AddCoNumber(*line);
         }
     });
@@ -497,7 +497,7 @@ std::optional<int> typedLine(const QString& text, const QString& emptyMessage) {
         dialogs().messageBox(emptyMessage);
         return std::nullopt;
     }
-    const std::optional<int> line = decimalValue(text);
+    const std::optional<int> line = DecimalValue(text);
     if (!line || *line < 1 || *line > NO_OF_COLS()) {
         dialogs().messageBox(QStringLiteral("Input Current CO Number range error "));
         return std::nullopt;
@@ -596,7 +596,7 @@ bool TF03_02::writeSpecial(const FieldBinding& row) {
         if (text.isEmpty() && a.empty == Empty::Skipped) return true;
         if (text.isEmpty() && a.empty == Empty::NoTable)
             value = 255;
-        else if (const std::optional<int> typed = decimalValue(text);
+        else if (const std::optional<int> typed = DecimalValue(text);
                  typed && *typed >= row.min && *typed <= row.max)
             value = typed;
         break;
@@ -636,7 +636,7 @@ bool TF03_02::writeSpecial(const FieldBinding& row) {
 
 void TF03_02::AddCoNumber(int line) {
     for (int i = 0; i < m_targets->count(); ++i)
-        if (decimalValue(m_targets->caption(i)) == line) return;
+        if (DecimalValue(m_targets->caption(i)) == line) return;
     m_targets->addItem(QString::number(line), {}, 1);
 }
 
@@ -654,7 +654,7 @@ void TF03_02::Button1Click() {
     }
     for (int i = 0; i < m_targets->count(); ++i) {
         const QString number = m_targets->caption(i);
-        const std::optional<int> line = decimalValue(number);
+        const std::optional<int> line = DecimalValue(number);
         if (!line) continue;
         const size_t refusedBefore = refusals().size();
         WriteDbImage(*line);

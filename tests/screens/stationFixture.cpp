@@ -5,10 +5,12 @@
 #include "dbimage/digitCodec.h"
 #include "dbimage/stationRecord.h"
 #include "dbimage/stationWorkTable.h"
+#include "platform/stringGrid.h"
 #include "platform/views.h"
 #include "shell/mainForm.h"
 #include "shell/screenFrame.h"
 #include "shell/screenOpening.h"
+#include "shell/screenTable.h"
 #include "tests/fixtures/memoryImage.h"
 
 #include <QTest>
@@ -33,6 +35,15 @@ TF02_02* StationShell::openStationAttribute() {
     return dynamic_cast<TF02_02*>(shell.main->clientArea()->findForm(QStringLiteral("F02_02")));
 }
 
+ProgrammingScreen* StationShell::openByCode(int code) {
+    OpenScreenByMenuCode(code);
+    const ScreenRow* row = screenRowOf(code);
+    return row && row->formName
+               ? dynamic_cast<ProgrammingScreen*>(
+                     shell.main->clientArea()->findForm(QString::fromLatin1(row->formName)))
+               : nullptr;
+}
+
 QStringList StationShell::lastLog(int n) const {
     const QStringList lines = shell.logLines();
     return lines.mid(lines.size() - n);
@@ -54,4 +65,14 @@ void clickRow(ListView* list, int row) {
     const QModelIndex index = view->model()->index(row, 0);
     view->scrollTo(index);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+}
+
+void doubleClickCell(StringGrid* grid, int col, int row) {
+    const QModelIndex index =
+        grid->gridModel()->index(row - grid->fixedRows(), col - grid->fixedCols());
+    grid->scrollTo(index);
+    // A double-click reaches a widget as a press and a release, then the double-click itself.
+    const QPoint at = grid->visualRect(index).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
 }

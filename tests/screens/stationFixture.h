@@ -13,6 +13,7 @@
 
 class ListView;
 class ProgrammingScreen;
+class StringGrid;
 class TF02_01;
 class TF02_02;
 
@@ -28,10 +29,15 @@ public:
     // Opens a screen as the menu tree does, with the caption of its node.
     TF02_01* openStationId();
     TF02_02* openStationAttribute();
+    // Opens the screen of a code as the menu tree does; null when it is not a T.
+    template <class T> T* openScreen(int code) { return dynamic_cast<T*>(openByCode(code)); }
     // The last n lines of the log.
     QStringList lastLog(int n) const;
 
     TestShell shell;
+
+private:
+    ProgrammingScreen* openByCode(int code);
 };
 
 // The station number of a port in the fixture, and a number's code.
@@ -43,3 +49,5 @@ QString firstNamedStation();
 
 // Clicks the row of a list view as the user does.
 void clickRow(ListView* list, int row);
+// Double-clicks a grid cell as the user does: its first click selects the cell.
+void doubleClickCell(StringGrid* grid, int col, int row);

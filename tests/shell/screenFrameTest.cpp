@@ -405,3 +405,17 @@ TEST(ScreenFrame, AButtonFollowingRefreshIsEnabledByTheFirstRefreshOnly) {
     EXPECT_TRUE(own.isEnabled());
     EXPECT_FALSE(f.screen->updateButton()->enabled());
 }
+
+// What the screens read as a typed number: digits only, an empty or over-long text none.
+TEST(ScreenFrame, DecimalValueTakesDigitsOnly) {
+    struct Case {
+        const char* text;
+        std::optional<int> value;
+    } const cases[] = {{"0", 0},   {"007", 7},         {"123456789", 123456789},
+                       {"", {}},   {"1234567890", {}}, {"12a", {}},
+                       {" 1", {}}, {"-1", {}},         {"+1", {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(DecimalValue(c.text), c.value);
+    }
+}
