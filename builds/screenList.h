@@ -19,6 +19,7 @@
 #include "screens/config_station/U02_123.h"
 #include "screens/config_station/U02_125.h"
 #include "screens/config_station/U02_130.h"
+#include "screens/co_isdn/U03_02.h"
 #include "shell/screenRegistry.h"
 
 // Every screen class built into the programs, added by form name before the main window opens:
@@ -44,4 +45,5 @@ inline void registerScreens() {
     registerScreen<TF02_123>(QStringLiteral("F02_123"));
     registerScreen<TF02_125>(QStringLiteral("F02_125"));
     registerScreen<TF02_130>(QStringLiteral("F02_130"));
+    registerScreen<TF03_02>(QStringLiteral("F03_02"));
 }

@@ -44,6 +44,11 @@ std::optional<int> DecimalValue(const QString& text) {
     return text.toInt();
 }
 
+bool IsValidComboChoice(const ComboBox* combo) {
+    const QString text = combo->text();
+    return ComboIndexOfText(combo, text) >= 0 && text != QLatin1String("Reserved");
+}
+
 ProgrammingScreen::ProgrammingScreen(ScreenDesign design)
     : Form(design.formName), m_design(std::move(design)) {
     setCaption(m_design.caption);
@@ -93,6 +98,9 @@ void ProgrammingScreen::logScreen(int level, const QString& text, const QString&
 void ProgrammingScreen::RefreshBtnClick() {
     if (!ReadDbImage()) return;
     logScreen(LogInfo, kQueryOk);
+    m_refreshed = true;
+    for (QWidget* button : m_refreshFollowers)
+        button->setEnabled(true);
     // Old files keep Update disabled: the screen only shows them.
     setUpdateEnabled(m_design.ignoresOldDb || !dbSession().OldDbReadOnly);
 }
@@ -106,6 +114,11 @@ void ProgrammingScreen::setUpdateEnabled(bool enabled) {
 void ProgrammingScreen::followUpdate(QWidget* button) {
     m_updateFollowers.push_back(button);
     button->setEnabled(m_update->isEnabled());
+}
+
+void ProgrammingScreen::followRefresh(QWidget* button) {
+    m_refreshFollowers.push_back(button);
+    button->setEnabled(m_refreshed);
 }
 
 Panel* ProgrammingScreen::addTitlePanel(QLayout* layout, const QString& name,

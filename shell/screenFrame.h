@@ -13,6 +13,7 @@
 #include <span>
 #include <vector>
 
+class ComboBox;
 class QLayout;
 class QVBoxLayout;
 class Panel;
@@ -118,6 +119,9 @@ protected:
 
     // A button that writes like Update (an "Update All") and is enabled only while Update is.
     void followUpdate(QWidget* button);
+    // A button that writes on its own whatever the old-version flag: disabled until a Refresh has
+    // filled the screen, so it never writes the empty design state.
+    void followRefresh(QWidget* button);
 
     // A title panel: Tag 100 for the highlight colour, its caption at its left.
     Panel* addTitlePanel(QLayout* layout, const QString& name, const QString& caption);
@@ -150,6 +154,8 @@ private:
     QVBoxLayout* m_body;
     std::vector<Bound> m_bindings;
     std::vector<QWidget*> m_updateFollowers;
+    std::vector<QWidget*> m_refreshFollowers;
+    bool m_refreshed = false;
     std::vector<FieldRefusal> m_refusals;
 };
 
@@ -161,6 +167,10 @@ ProgrammingScreen* OpenScreenOnKey(int code, const QString& keyEdit, const QStri
 // A typed number: decimal digits only, at most nine; no value for anything else, an empty text
 // included.
 std::optional<int> DecimalValue(const QString& text);
+
+// Whether the text of an editable combo box is one of its items: exactly equal to an item (case
+// and whole text), the first equal item deciding, and that item not the placeholder "Reserved".
+bool IsValidComboChoice(const ComboBox* combo);
 
 // The port a station number typed by the user names, looked up strictly: an empty text, one of
 // more than four characters or one that is no number names none (0).

@@ -94,6 +94,7 @@ public:
     }
 
     int record() const override { return 2; }
+    using ProgrammingScreen::followRefresh;
 
 protected:
     void fillFixed() override {
@@ -375,6 +376,42 @@ TEST(ScreenFrame, DropsTakeNumbersFromListViewsOnly) {
     dragListViewItems(list, grid, grid->cellRect(1, 3).center());
     EXPECT_TRUE(grid->cell(1, 3).isEmpty());
     EXPECT_TRUE(rowMark(grid, 3).isEmpty());
+}
+
+// An editable combo's text counts only as a whole, exact item; the first equal item decides, and
+// the placeholder "Reserved" is no choice.
+TEST(ScreenFrame, AComboChoiceIsAnExactItemOtherThanReserved) {
+    TestShell shell;
+    ComboBox combo(nullptr, "ComboBox_Test");
+    combo.setItems({"COS 1", "Reserved", "Reserved 6", "7"});
+    const struct {
+        const char* text;
+        bool valid;
+    } cases[] = {{"COS 1", true},     {"Reserved 6", true}, {"7", true},
+                 {"Reserved", false}, {"cos 1", false},     {"COS 1 ", false},
+                 {"COS", false},      {"74", false},        {"", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        combo.setText(c.text);
+        EXPECT_EQ(IsValidComboChoice(&combo), c.valid);
+    }
+    // An empty item makes an empty text a choice.
+    combo.addItem("");
+    combo.setText("");
+    EXPECT_TRUE(IsValidComboChoice(&combo));
+}
+
+// A button that writes on its own waits for the first Refresh, then stays enabled even for an
+// old-version file, which keeps Update disabled.
+TEST(ScreenFrame, AButtonFollowingRefreshIsEnabledByTheFirstRefreshOnly) {
+    FrameCase f;
+    dbSession().OldDbReadOnly = true;
+    Button own(f.screen, "Button_AllUpdate", "All Update");
+    f.screen->followRefresh(&own);
+    EXPECT_FALSE(own.isEnabled());
+    f.screen->RefreshBtnClick();
+    EXPECT_TRUE(own.isEnabled());
+    EXPECT_FALSE(f.screen->updateButton()->enabled());
 }
 
 // What the screens read as a typed number: digits only, an empty or over-long text none.

@@ -1,0 +1,668 @@
+#include "screens/co_isdn/U03_02.h"
+
+#include "dbimage/buildProfile.h"
+#include "dbimage/byteOrder.h"
+#include "dbimage/coLineRecord.h"
+#include "dbimage/dbReporter.h"
+#include "dbimage/digitCodec.h"
+#include "dbimage/validators.h"
+#include "dbimage/valueLists.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/views.h"
+#include "shell/messageLog.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum Page : uint8_t { AttributeI, AttributeIsdn1, AttributeIsdn2 };
+const char* const kPageCaptions[] = {"Attribute - I", "Attribute - ISDN - 1",
+                                     "Attribute - ISDN - 2"};
+constexpr int kPageColumns[] = {2, 2, 1};
+
+// How a control shows its field.
+enum class Kind : uint8_t {
+    Flag,        // a check box
+    ListCombo,   // value-list rows; Update stores the code of the row the text names
+    NumberCombo, // numbers; Update stores the number the text names
+    IndexCombo,  // the chosen item's index, plus a base, is the value
+    Number,      // a number edit beside its range label
+    Name,        // the 12-byte name
+    ConvDigits,  // the four DID conversion digits
+};
+
+// What an empty number edit writes.
+enum class Empty : uint8_t {
+    Refused, // nothing: the field's error
+    Skipped, // nothing, without a message
+    NoTable, // 255, no table
+};
+
+// One attribute: the page and captioned panel it sits on, its control and its field.
+struct Attribute {
+    Page page;
+    const char* caption; // the panel's
+    Kind kind;
+    FieldBinding field;     // min and max: the values Refresh shows, and a number edit takes
+    const char* items = ""; // fixed items split by '|'; a number edit's range label
+    // List combos offer the labelled rows first..last of a value list; number combos the
+    // numbers first..last.
+    int list = -1;
+    int first = 0;
+    int last = 0;
+    // Index combos: the value of item 0, the item shown for a value without one (-1: none), the
+    // error for a typed text that is no item and the one for nothing chosen (none: Update leaves
+    // the field).
+    int base = 0;
+    int fallback = -1;
+    const char* notItem = nullptr;
+    const char* noChoice = nullptr;
+    Empty empty = Empty::Refused;
+    int length = 0;           // most characters an edit takes
+    bool listOnly = false;    // a drop-down list the user cannot type into
+    bool shown = true;        // its panel is visible (hidden ones are still read and written)
+    bool sharesPanel = false; // sits on the panel of the attribute before it
+    EditionSet forms = kAllEditions; // the editions whose form holds it
+
+    constexpr Attribute hidden() const {
+        Attribute a = *this;
+        a.shown = false;
+        return a;
+    }
+    constexpr Attribute only(EditionSet set) const {
+        Attribute a = *this;
+        a.forms = set;
+        return a;
+    }
+};
+
+template <auto Get, auto Set> constexpr FieldBinding plain(const char* control) {
+    return bindField<Get, Set>(control, 0, 1, "");
+}
+
+// Fields whose shown value the screen's own code reads and writes, by their kind.
+constexpr FieldBinding special(FieldBinding row) {
+    row.kind = FieldKind::Special;
+    return row;
+}
+
+constexpr Attribute flag(Page page, const char* caption, FieldBinding field) {
+    return {page, caption, Kind::Flag, field};
+}
+
+constexpr Attribute listCombo(Page page, const char* caption, FieldBinding field, int list,
+                              int first, int last) {
+    Attribute a{page, caption, Kind::ListCombo, special(field)};
+    a.list = list;
+    a.first = first;
+    a.last = last;
+    return a;
+}
+
+constexpr Attribute numberCombo(Page page, const char* caption, FieldBinding field, int last) {
+    Attribute a{page, caption, Kind::NumberCombo, special(field)};
+    a.last = last;
+    return a;
+}
+
+constexpr Attribute indexCombo(Page page, const char* caption, FieldBinding field,
+                               const char* items, const char* notItem = nullptr,
+                               const char* noChoice = nullptr) {
+    Attribute a{page, caption, Kind::IndexCombo, special(field), items};
+    a.notItem = notItem;
+    a.noChoice = noChoice;
+    return a;
+}
+
+// The timers 1-9, chosen from the list only: item n - 1 is n.
+constexpr Attribute timerCombo(Page page, const char* caption, FieldBinding field,
+                               int fallback = -1) {
+    Attribute a{page, caption, Kind::IndexCombo, special(field), "1|2|3|4|5|6|7|8|9"};
+    a.base = 1;
+    a.fallback = fallback;
+    a.listOnly = true;
+    return a;
+}
+
+constexpr Attribute numberEdit(Page page, const char* caption, FieldBinding field,
+                               const char* label, int length, Empty empty = Empty::Refused) {
+    Attribute a{page, caption, Kind::Number, empty == Empty::Refused ? field : special(field),
+                label};
+    a.length = length;
+    a.empty = empty;
+    return a;
+}
+
+constexpr Attribute textEdit(Page page, const char* caption, Kind kind, FieldBinding field,
+                             const char* label, int length) {
+    Attribute a{page, caption, kind, special(field), label};
+    a.length = length;
+    return a;
+}
+
+// The CO group: the record keeps the group id less NO_OF_COLS+1, the number the user sees.
+int shownGroup(int line) { return (get_col_grp(line) - (NO_OF_COLS() + 1)) & 0xFFFF; }
+void storeGroup(int line, int group) { set_col_grp(line, uint16_t(group + NO_OF_COLS() + 1)); }
+
+constexpr EditionSet kNewerForms = kAllEditions & ~kOlderKazu;
+// The office edition's second CO record has no known start.
+constexpr EditionSet kSecondRecord = kNewerForms & ~kOffice;
+
+constexpr Page I = AttributeI;
+constexpr Page Isdn1 = AttributeIsdn1;
+constexpr Page Isdn2 = AttributeIsdn2;
+constexpr Empty Skipped = Empty::Skipped;
+constexpr Empty NoTable = Empty::NoTable;
+
+// In the order Update writes them.
+// clang-format off
+constexpr Attribute kAttributes[] = {
+    numberCombo(I, "  CO Group", bindField<shownGroup, storeGroup>("ComboBox_CO_Group", 0, 0xFFFF, "CO Group Data error"), 73),
+    listCombo(I, "  CO Line COS", bindField<get_col_cos, set_col_cos>("ComboBox_CO_COS", 1, 5, "CO Line COS Data error"), 7, 1, 5),
+    flag(I, "  DISA Account Code ", plain<get_col_disa_account_code, set_col_disa_account_code>("CheckBox_DISAAccount")),
+    listCombo(I, "  CO Assign", bindField<get_col_assign, set_col_assign>("ComboBox_COAssign", 0, 1, "CO Assign Data error"), 8, 0, 1),
+    listCombo(I, "  CO Type", bindField<get_col_co_type, set_col_co_type>("ComboBox_COType", 0, 1, "CO Type Data error"), 9, 0, 1),
+    listCombo(I, "  CO Signal Type", bindField<get_col_signal_type, set_col_signal_type>("ComboBox_COSignal", 0, 1, "CO Signal Type Data error"), 10, 0, 1),
+    listCombo(I, "  Flash Type", bindField<get_col_flash_type, set_col_flash_type>("ComboBox_COFlash", 0, 1, "Flash Type Data error"), 11, 0, 1),
+    flag(I, "  Universal Night Answer ", plain<get_col_universal_night_answer, set_col_universal_night_answer>("CheckBox_NightAnswer")),
+    flag(I, "  CO Group Account", plain<get_col_grp_account, set_col_grp_account>("CheckBox_GrpAuth")),
+    numberCombo(I, "  Tenancy Group", bindField<get_col_tenancy_grp_no, set_col_tenancy_grp_no>("ComboBox_TenancyGrp", 0, 15, "Tenancy Group Data error"), 15),
+    flag(I, "  CO Name Display ", plain<get_col_name_display, set_col_name_display>("CheckBox_NameDisplay")),
+    [] {
+        Attribute a = textEdit(I, "CO Name Assign", Kind::Name, FieldBinding{"Edit_NameAssign"}.titled("CO Name Assign"), "", 12);
+        a.sharesPanel = true;
+        return a;
+    }(),
+    listCombo(I, "  SMDR Metering Unit", bindField<get_col_smdr_meter_type, set_col_smdr_meter_type>("ComboBox_SMDRMetering", 0, 11, "SMDR Metering Unit Data error"), 12, 0, 6),
+    flag(I, "  Line Drop using CPT ", plain<get_col_line_drop_cpt, set_col_line_drop_cpt>("CheckBox_UseCPT")),
+    numberCombo(I, "  CO Distinct Ring", bindField<get_col_distinct_ring, set_col_distinct_ring>("ComboBox_RingType", 0, 4, "CO Distinct Ring Data error").reversed(4), 4),
+    listCombo(I, "  CO Line MOH", bindField<get_col_line_moh, set_col_line_moh>("ComboBox_LineMOH", 0, 15, "CO Line MOH Data error").reversed(4), 13, 0, 13),
+    flag(I, "  PABX CO Dial Tone ", plain<get_col_pabx_dial_tone, set_col_pabx_dial_tone>("CheckBox_DialTone")),
+    flag(I, "  PABX Ring Back Tone ", plain<get_col_pabx_ring_back_tone, set_col_pabx_ring_back_tone>("CheckBox_RingBackTone")),
+    flag(I, "  PABX CO Error Tone ", plain<get_col_pabx_error_tone, set_col_pabx_error_tone>("CheckBox_ErrorTone")),
+    flag(I, "  PABX CO Busy Tone ", plain<get_col_pabx_busy_tone, set_col_pabx_busy_tone>("CheckBox_BusyTone")),
+    flag(I, "  PABX CO Announce Tone ", plain<get_col_pabx_announce_tone, set_col_pabx_announce_tone>("CheckBox_AnnTone")),
+    numberEdit(I, "  CO Flash Timer", bindField<get_col_flash_tmr, set_col_flash_tmr>("Edit_FlashTimer", 0, 300, "CO Flash Timer Range error"), "( * 10 ms )  : 0 - 300", 3, Skipped),
+    numberEdit(I, "  Open Loop Detect Timer", bindField<get_col_loop_supervision_tmr, set_col_loop_supervision_tmr>("Edit_DetectTimer", 0, 20, "Open Loop Detect Timer Range error"), "( * 100 ms ) : 0 - 20", 2, Skipped),
+    listCombo(I, "  Line Length", bindField<get_col_line_length, set_col_line_length>("ComboBox_LineLength", 0, 1, "Line Length Data error"), 14, 0, 1),
+    // A stored timer outside 1-9 shows as 3, which Update then stores.
+    timerCombo(I, "  DISA Answer Timer", plain<get_col_disa_answer_tmr, set_col_disa_answer_tmr>("ComboBox_DISA_AnswerTimer").reversed(4), 2),
+    timerCombo(I, "  DISA/DID Delay Timer", plain<get_col_disa_delay_tmr, set_col_disa_delay_tmr>("ComboBox_DISA_DelayTimer")),
+
+    indexCombo(Isdn1, "  CLI Type", plain<get_col_cli_type, set_col_cli_type>("cmb_CLIType"), "0(Normal)|1(Long CLI 1)|2(Long CLI 2)", "CLI Type  error", "CLI Type error").only(kNewerForms),
+    // The older form takes the chosen item without a test.
+    indexCombo(Isdn1, "  CLI Type", plain<get_col_cli_type, set_col_cli_type>("cmb_CLIType"), "0(Normal)|1(Long CLI 1)|2(Long CLI 2)").only(kOlderKazu),
+    numberEdit(Isdn1, "  COLP Table Index", bindField<get_col_colp_tbl_index, set_col_colp_tbl_index>("Edit_COLPIndex", 0, 50, "COLP Table Index Range error"), "0 - 50", 2, NoTable),
+    numberEdit(Isdn1, "  CLIP Table Index", bindField<get_col_clip_tbl_index, set_col_clip_tbl_index>("Edit_CLIPIndex", 0, 50, "CLIP Table Index Range error"), "0 - 50", 2, NoTable),
+    listCombo(Isdn1, "  Call Type", bindField<get_col_calling_type, set_col_calling_type>("ComboBox_ISDNCallType", 0, 4, "ISDN Call Type Data error"), 15, 0, 4),
+    numberCombo(Isdn1, "  DID CONV Type", bindField<get_col_did_conv_type, set_col_did_conv_type>("ComboBox_ISNDConversionType", 0, 2, "ISDN Conversion type Data error"), 2),
+    numberEdit(Isdn1, "  DID Remove Number", bindField<get_col_did_remove_no, set_col_did_remove_no>("Edit_IsdnDidRmNo", 0, 99, "DID Remove Number Range error"), "0 - 99", 2),
+    flag(Isdn1, "  ISDN Enblock Send", plain<get_col_isdn_enblock_send, set_col_isdn_enblock_send>("CheckBox_IsdnEnblockSndBit")),
+    listCombo(Isdn1, "  CLI Transit", bindField<get_col_cli_transit, set_col_cli_transit>("ComboBox_CliTransitBit", 0, 1, "CLI Transit Data error"), 16, 0, 1),
+    listCombo(Isdn1, "  Numbering Plan ID Calling", bindField<get_col_calling_npi, set_col_calling_npi>("ComboBox_CallingNumberingPlanId", 0, 7, " Numbering Plan ID Calling Data error"), 22, 0, 7),
+    listCombo(Isdn1, "  Numbering Plan ID Called", bindField<get_col_called_npi, set_col_called_npi>("ComboBox_CalledNumberingPlanId", 0, 7, " Numbering Plan ID Called Data error"), 22, 0, 7),
+    listCombo(Isdn1, "  ISDN-SS CD ", bindField<get_col_isdn_ss_cd, set_col_isdn_ss_cd>("ComboBox_EtsCd", 0, 2, "ISDN-SS CD/CR error").reversed(2), 25, 0, 2).only(kNewerForms),
+    // The older edition keeps one bit.
+    flag(Isdn1, "  ISDN-SS CD Enable", plain<get_col_isdn_ss_cd, set_col_isdn_ss_cd>("CheckBox_EtsCdBit")).only(kOlderKazu),
+    flag(Isdn1, "  ISDN-CP inband", plain<get_col_isdn_cp_inband, set_col_isdn_cp_inband>("CP_chb_CPinband")),
+    flag(Isdn1, "  ISDN ECT", plain<get_col_isdn_ect, set_col_isdn_ect>("CheckBox_ISDN_ECT")).hidden().only(kNewerForms),
+    indexCombo(Isdn1, "  Screening Indication", plain<get_col_screening_ind, set_col_screening_ind>("ComboBox_ScreeningInd"), "0|1|2|3", "Screening Indication error", "Screening Indication error").only(kNewerForms),
+    flag(Isdn1, "  ISDN 1 Dgt RM", plain<get_col_isdn_1dgt_rm, set_col_isdn_1dgt_rm>("CheckBox_ISDN1_DgtRM")).only(kNewerForms),
+    indexCombo(Isdn1, "  Double CLI Service", plain<get_col_double_cli, set_col_double_cli>("ComboBox_Double_CLI"), "0(TRANSIT)|1(ORI)", "Double CLI Service error", "Double CLI Service error").only(kNewerForms),
+    indexCombo(Isdn1, "  Prefix Table Index", plain<get_col_prefix_tbl_index, set_col_prefix_tbl_index>("ComboBox_PrefixIndex"), "0|1|2|3|4|5|6", "Prefix Table Index Error", "Prefix Table Index error").only(kNewerForms),
+
+    flag(Isdn2, "  Incoming Prefix Code Insertion", plain<get_col_in_prefix_code_ins, set_col_in_prefix_code_ins>("CheckBox_InPrefixCodeInsBit")),
+    flag(Isdn2, "  Outgoing Prefix Code Insertion", plain<get_col_out_prefix_code_ins, set_col_out_prefix_code_ins>("CheckBox_OutPrefixCodeInsBit")),
+    flag(Isdn2, "  Calling Sub Address", plain<get_col_calling_subaddress, set_col_calling_subaddress>("CheckBox_IsdnCallingSubaddressBit")),
+    listCombo(Isdn2, "  ISDN Line Type", bindField<get_col_au_law_line, set_col_au_law_line>("ComboBox_AuLawLineBit", 0, 1, "ISDN Line Type Data error"), 17, 0, 1),
+    numberEdit(Isdn2, "  DID RCV Digit Number", bindField<get_col_did_rcv_dgt_no, set_col_did_rcv_dgt_no>("Edit_DidRcvDgtNo", 2, 4, "DID RCV Digit Number Range error"), "2 - 4", 1, Skipped),
+    textEdit(Isdn2, "  DID Digit Convertion", Kind::ConvDigits, FieldBinding{"Edit_DidDgtConv"}, "Must 4 Digit ( include '*' and '#' )", 4),
+    indexCombo(Isdn2, "  Collect Call Blocking", plain<get_col2_collect_call_blocking, set_col2_collect_call_blocking>("ComboBox_Collect_CallBlocking").only(kSecondRecord), "Disable|Without indicator|With indicator").hidden().only(kNewerForms),
+    numberEdit(Isdn2, "  Collect Call Answer Timer", bindField<get_col2_collect_call_answer_tmr, set_col2_collect_call_answer_tmr>("Edit_Collect_CallAnswer_Tmr", 1, 250, "Collect Call Answer Timer Error").only(kSecondRecord), "01-250", 3).hidden().only(kNewerForms),
+    numberEdit(Isdn2, "  Collect Call Idle Timer", bindField<get_col2_collect_call_idle_tmr, set_col2_collect_call_idle_tmr>("Edit_Collect_CallIdle_Tmr", 1, 250, "Collect Call Idle Timer Error").only(kSecondRecord), "01-250", 3).hidden().only(kNewerForms),
+    flag(I, "  Busy / Error CPT", plain<get_col_busy_error_cpt, set_col_busy_error_cpt>("CP_chb_BusyErrorCpt")).only(kNewerForms),
+    flag(I, "  SMDR Print", plain<get_col_smdr_print, set_col_smdr_print>("CheckBox_SMDR_Print")).only(kNewerForms),
+    flag(Isdn1, "  Deny Incoming Call", plain<get_col_deny_incoming_call, set_col_deny_incoming_call>("CP_chb_DenyIncomingCall")).only(kNewerForms),
+    flag(Isdn1, "  IClid Usage", plain<get_col_iclid_usage, set_col_iclid_usage>("CP_chb_IclidUsage")).only(kNewerForms),
+    flag(Isdn1, "  Drop if NO CLI", plain<get_col_drop_if_no_cli, set_col_drop_if_no_cli>("CP_chb_DropIfNoCli")).only(kNewerForms),
+    indexCombo(I, "  LD Delay Count", plain<get_col_ld_delay_cnt, set_col_ld_delay_cnt>("CP_cmb_LdDelayCnt"), "0|1|2|3|4|5").only(kNewerForms),
+};
+// clang-format on
+
+// The editions' CO group numbers 0..n-1 are kCoGroupIdCount; their tenancy groups and the
+// metering units Refresh names differ too.
+const PerEdition<int> kTenancyGroups{{16, 16, 6, 6, 6}};
+const PerEdition<int> kShownMeteringUnits{{12, 12, 12, 7, 7}};
+
+QString labelOf(const ValueListRow& row) {
+    return QString::fromLatin1(row.label.data(), qsizetype(row.label.size()));
+}
+
+// A value list's text of a code; empty when no row holds it.
+QString listText(int list, int code) {
+    const int row = FindValueListRow(list, uint8_t(code));
+    return row >= 0 ? labelOf(ValueList(list)[size_t(row)]) : QString();
+}
+
+QStringList numberItems(int first, int last) {
+    QStringList items;
+    for (int n = first; n <= last; ++n)
+        items << QString::number(n);
+    return items;
+}
+
+// The items a combo offers.
+QStringList itemsOf(const Attribute& a) {
+    switch (a.kind) {
+    case Kind::ListCombo: {
+        QStringList items;
+        const auto rows = ValueList(a.list);
+        for (int r = a.first; r <= a.last && r < int(rows.size()); ++r)
+            if (!rows[size_t(r)].label.empty()) items << labelOf(rows[size_t(r)]);
+        return items;
+    }
+    case Kind::NumberCombo:
+        return numberItems(a.first, a.last);
+    default:
+        return QString::fromLatin1(a.items).split(u'|', Qt::SkipEmptyParts);
+    }
+}
+
+// The switch keeps some fields bit-reversed; the reversal is its own inverse.
+int shownValue(const FieldBinding& row, int stored) {
+    return row.reversedWidth ? ReverseFieldBits(uint8_t(stored), 8 - row.reversedWidth) : stored;
+}
+
+// What the name edit shows: the stored bytes up to the first NUL.
+QString nameText(int line) {
+    const std::string name = get_col_name(line);
+    return QString::fromLatin1(name.c_str());
+}
+
+// What the DID conversion edit shows: nothing for 0 and 0xFFFF, which both mean none.
+QString convText(int line) {
+    const uint16_t code = get_col_conv_dgt(line);
+    return code == 0 || code == kNoNumber ? QString()
+                                          : QString::fromStdString(number_code_to_text(code));
+}
+
+bool printableAscii(const QString& text) {
+    for (const QChar c : text)
+        if (c.unicode() < 0x20 || c.unicode() > 0x7E) return false;
+    return true;
+}
+
+} // namespace
+
+TF03_02::TF03_02()
+    : ProgrammingScreen({.formName = QStringLiteral("F03_02"),
+                         .caption = QStringLiteral("CO Attribute"),
+                         .pgmText = QStringLiteral("(PGM141/142/143/146)"),
+                         .style = WorkerStyle::GoOnAfterRefusal,
+                         .fixedSize = QSize(500, 537),
+                         .border = Form::Single,
+                         .refreshName = QStringLiteral("ToolButton1"),
+                         .closeName = QStringLiteral("ToolButton2")}) {
+    add<Panel>(body(), QStringLiteral("Panel1"),
+               QStringLiteral("         CO Attribute (PGM141/142/143/146)"))
+        ->setTag(HighlightTag);
+    auto* numberPanel = add<Panel>(body(), QStringLiteral("Panel2"));
+    auto* numberRow = new QHBoxLayout(numberPanel);
+    numberRow->setContentsMargins(4, 2, 4, 2);
+    numberRow->addWidget(
+        add<Label>(nullptr, QStringLiteral("Label1"), QStringLiteral("Current CO Number :")));
+    m_coNumber = add<Edit>(nullptr, QStringLiteral("Edit_CONumber"), QStringLiteral("1"));
+    m_coNumber->setFixedWidth(50);
+    numberRow->addWidget(m_coNumber);
+    m_upDown = add<UpDown>(nullptr, QStringLiteral("UpDown1"));
+    m_upDown->setAssociate(m_coNumber);
+    m_upDown->setLimits(1, NO_OF_COLS());
+    m_upDown->setWrap(true);
+    numberRow->addWidget(m_upDown);
+    numberRow->addStretch(1);
+    m_coNumber->onKeyDown([this](int& key) { Edit_CONumberKeyDown(key); });
+    m_upDown->onClick([this](UpDown::Button) { UpDown1Click(); });
+
+    auto* pages = add<PageControl>(body(), QStringLiteral("PageControl1"));
+    // The attributes' captions, range labels and items side by side in the design's width.
+    QFont small = pages->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    pages->setFont(small);
+    std::array<TabSheet*, std::size(kPageCaptions)> sheets{};
+    std::array<QGridLayout*, std::size(kPageCaptions)> grids{};
+    for (size_t p = 0; p < sheets.size(); ++p) {
+        sheets[p] = pages->addPage(QStringLiteral("TabSheet%1").arg(p + 1), kPageCaptions[p]);
+        grids[p] = new QGridLayout(sheets[p]);
+        grids[p]->setContentsMargins(2, 2, 2, 2);
+        grids[p]->setSpacing(1);
+    }
+    // The T1 line page the form keeps hidden.
+    pages->addPage(QStringLiteral("TabSheet4"), QStringLiteral("Attribute - T1 CO Line"))
+        ->setTabVisible(false);
+
+    const Edition edition = activeEdition();
+    // The panels of a page fill its columns top to bottom, a cell each; the name row counts the
+    // second cell of the panel it shares.
+    std::vector<const Attribute*> rows;
+    std::array<int, std::size(kPageCaptions)> cells{};
+    for (const Attribute& a : kAttributes) {
+        if (!inEditions(a.forms, edition)) continue;
+        rows.push_back(&a);
+        if (a.shown) ++cells[a.page];
+    }
+    std::array<int, std::size(kPageCaptions)> perColumn{};
+    for (size_t p = 0; p < cells.size(); ++p)
+        perColumn[p] = (cells[p] + kPageColumns[p] - 1) / kPageColumns[p];
+
+    std::array<int, std::size(kPageCaptions)> placed{};
+    std::vector<FieldBinding> bindings;
+    QHBoxLayout* panelRow = nullptr;
+    Panel* panel = nullptr;
+    for (const Attribute* a : rows) {
+        const QString control = QString::fromLatin1(a->field.control);
+        if (a->sharesPanel) {
+            // Its label and edit on a second line of the panel before.
+            panel->setFixedHeight(42);
+            auto* line = new QHBoxLayout;
+            static_cast<QVBoxLayout*>(panel->layout())->addLayout(line);
+            panelRow = line;
+            panelRow->addStretch(1);
+            panelRow->addWidget(
+                new Label(panel, "Label_" + control, QString::fromLatin1(a->caption)));
+        } else {
+            panel = new Panel(sheets[a->page], "Panel_" + control, QString::fromLatin1(a->caption));
+            panel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            panel->setVisible(a->shown);
+            panel->setFixedHeight(21);
+            auto* lines = new QVBoxLayout(panel);
+            lines->setContentsMargins(2, 0, 2, 0);
+            lines->setSpacing(0);
+            panelRow = new QHBoxLayout;
+            lines->addLayout(panelRow);
+            panelRow->addStretch(1);
+            if (a->shown) {
+                // Two cells of one column for the panel that takes the name too.
+                const bool tall = &a[1] < std::end(kAttributes) && a[1].sharesPanel;
+                const int height = perColumn[a->page];
+                int at = placed[a->page];
+                if (tall && at % height == height - 1) ++at;
+                grids[a->page]->addWidget(panel, at % height, at / height, tall ? 2 : 1, 1);
+                placed[a->page] = at + (tall ? 2 : 1);
+            }
+        }
+        QWidget* widget = nullptr;
+        switch (a->kind) {
+        case Kind::Flag:
+            widget = new CheckBox(panel, control);
+            break;
+        case Kind::ListCombo:
+        case Kind::NumberCombo:
+        case Kind::IndexCombo: {
+            auto* combo = new ComboBox(panel, control,
+                                       a->listOnly ? ComboBox::DropDownList : ComboBox::DropDown);
+            combo->setItems(itemsOf(*a));
+            combo->setFixedWidth(a->page == AttributeI ? 96 : 104);
+            widget = combo;
+            break;
+        }
+        case Kind::Number:
+        case Kind::Name:
+        case Kind::ConvDigits: {
+            if (*a->items)
+                panelRow->addWidget(
+                    new Label(panel, "Range_" + control, QString::fromLatin1(a->items)));
+            auto* edit = new Edit(panel, control);
+            edit->setMaxLength(a->length);
+            edit->setFixedWidth(a->length > 4 ? 96 : a->length == 4 ? 40 : 30);
+            widget = edit;
+            break;
+        }
+        }
+        widget->setMaximumHeight(19);
+        panelRow->addWidget(widget);
+        bindings.push_back(a->field);
+        // The screen's own code finds its attribute by the row's number.
+        bindings.back().special = int(a - kAttributes);
+    }
+    for (size_t p = 0; p < grids.size(); ++p) {
+        grids[p]->setRowStretch(grids[p]->rowCount(), 1);
+        // The wider column holds the long range labels or captions.
+        grids[p]->setColumnStretch(0, p == AttributeI ? 9 : 12);
+        grids[p]->setColumnStretch(1, p == AttributeI ? 11 : 10);
+    }
+    // "CO Dial Tone Detect", which the form holds hidden and nothing reads.
+    auto* dialTone = new Panel(sheets[AttributeI], QStringLiteral("Panel_PXDialToneDetect"),
+                               QStringLiteral("  CO Dial Tone Detect"));
+    (new ComboBox(dialTone, QStringLiteral("ComboBox_PXDialToneDetect")))->setItems({"INT", "PX"});
+    dialTone->setVisible(false);
+
+    // The editions' numbers of groups and units.
+    for (FieldBinding& row : bindings) {
+        const QString control = QString::fromLatin1(row.control);
+        if (control == QLatin1String("ComboBox_CO_Group"))
+            component<ComboBox>(control)->setItems(numberItems(0, kCoGroupIdCount() - 1));
+        else if (control == QLatin1String("ComboBox_TenancyGrp")) {
+            row.max = kTenancyGroups() - 1;
+            component<ComboBox>(control)->setItems(numberItems(0, row.max));
+        } else if (control == QLatin1String("ComboBox_SMDRMetering"))
+            row.max = kShownMeteringUnits() - 1;
+    }
+    setBindings(bindings);
+
+    // The CO lines All Update writes.
+    auto* assign = add<Panel>(body(), QStringLiteral("Panel3"));
+    auto* assignRow = new QHBoxLayout(assign);
+    assignRow->setContentsMargins(2, 1, 2, 1);
+    assignRow->addWidget(
+        new Label(assign, QStringLiteral("Label2"), QStringLiteral("   CO Attribute Assign")));
+    assignRow->addStretch(1);
+    auto* allUpdate = new Button(assign, QStringLiteral("Button1"), QStringLiteral("All Update"));
+    assignRow->addWidget(allUpdate);
+    auto* clear = new Button(assign, QStringLiteral("Button2"), QStringLiteral("Clear"));
+    assignRow->addWidget(clear);
+    allUpdate->onClick([this] { Button1Click(); });
+    clear->onClick([this] { Button2Click(); });
+    // It writes for old-version files too, but never the empty form of a screen not refreshed.
+    followRefresh(allUpdate);
+    m_targets = add<ListView>(body(), QStringLiteral("ListView1"), ListView::Icon);
+    m_targets->setDragSource(true);
+    m_targets->onDragDrop([this](QObject* source, QPoint) {
+        for (const QString& caption : droppedNumbers(source)) {
+            // Only a CO line's number is listed, so All Update stays within the lines.
+            const std::optional<int> line = DecimalValue(caption);
+            if (line && *line >= 1 && *line <= NO_OF_COLS()) AddCoNumber(*line);
+        }
+    });
+    body()->setStretchFactor(m_targets, 1);
+}
+
+void TF03_02::Edit_CONumberKeyDown(int& key) {
+    if (key == 13 && !m_coNumber->text().isEmpty()) RefreshBtnClick();
+}
+
+void TF03_02::UpDown1Click() { RefreshBtnClick(); }
+
+namespace {
+
+// The CO line the box names; a box tells the user of an empty text or one that names no line.
+std::optional<int> typedLine(const QString& text, const QString& emptyMessage) {
+    if (text.isEmpty()) {
+        dialogs().messageBox(emptyMessage);
+        return std::nullopt;
+    }
+    const std::optional<int> line = DecimalValue(text);
+    if (!line || *line < 1 || *line > NO_OF_COLS()) {
+        dialogs().messageBox(QStringLiteral("Input Current CO Number range error "));
+        return std::nullopt;
+    }
+    return line;
+}
+
+} // namespace
+
+bool TF03_02::ReadDbImage() {
+    const std::optional<int> line =
+        typedLine(m_coNumber->text(), QStringLiteral("Input Current CO Number"));
+    if (!line) return false;
+    m_line = *line;
+    refreshFields();
+    return true;
+}
+
+// Update writes to the line the box names now, which may not be the one shown.
+bool TF03_02::WriteDbImage() {
+    const std::optional<int> line =
+        typedLine(m_coNumber->text(), QStringLiteral("Input CO Number"));
+    return line && WriteDbImage(*line);
+}
+
+bool TF03_02::WriteDbImage(int line) {
+    m_line = line;
+    return writeFields();
+}
+
+void TF03_02::refreshSpecial(const FieldBinding& row) {
+    const Attribute& a = kAttributes[row.special];
+    auto* control = component<QWidget>(QString::fromLatin1(row.control));
+    auto* combo = dynamic_cast<ComboBox*>(control);
+    auto* edit = dynamic_cast<Edit*>(control);
+    const int value =
+        a.kind == Kind::Name || a.kind == Kind::ConvDigits ? 0 : shownValue(row, row.get(m_line));
+    const bool inRange = value >= row.min && value <= row.max;
+    switch (a.kind) {
+    case Kind::ListCombo:
+        combo->setText(inRange ? listText(a.list, value) : QString());
+        break;
+    case Kind::NumberCombo:
+        combo->setText(inRange ? QString::number(value) : QString());
+        break;
+    case Kind::IndexCombo: {
+        const int item = value - a.base;
+        combo->setItemIndex(item >= 0 && item < combo->itemCount() ? item : a.fallback);
+        break;
+    }
+    case Kind::Number:
+        // An empty edit stands for no table; a timer out of its range shows empty.
+        if (a.empty == Empty::NoTable ? value == 255 : !inRange)
+            edit->setText({});
+        else
+            edit->setText(QString::number(value));
+        break;
+    case Kind::Name:
+        edit->setText(nameText(m_line));
+        break;
+    case Kind::ConvDigits:
+        edit->setText(convText(m_line));
+        break;
+    case Kind::Flag:
+        break;
+    }
+}
+
+bool TF03_02::writeSpecial(const FieldBinding& row) {
+    const Attribute& a = kAttributes[row.special];
+    auto* control = component<QWidget>(QString::fromLatin1(row.control));
+    auto* combo = dynamic_cast<ComboBox*>(control);
+    const QString text = combo ? combo->text() : dynamic_cast<Edit*>(control)->text();
+    const QString error = QString::fromLatin1(row.error);
+    std::optional<int> value;
+    switch (a.kind) {
+    case Kind::ListCombo:
+        if (IsValidComboChoice(combo)) value = FindValueListCode(a.list, text.toStdString());
+        break;
+    case Kind::NumberCombo:
+        if (IsValidComboChoice(combo)) value = text.toInt();
+        break;
+    case Kind::IndexCombo:
+        if (a.notItem && !IsValidComboChoice(combo)) {
+            refuse(combo, QString::fromLatin1(a.notItem));
+            return false;
+        }
+        if (combo->itemIndex() < 0) {
+            if (!a.noChoice) return true;
+            refuse(combo, QString::fromLatin1(a.noChoice));
+            return false;
+        }
+        value = combo->itemIndex() + a.base;
+        break;
+    case Kind::Number:
+        if (text.isEmpty() && a.empty == Empty::Skipped) return true;
+        if (text.isEmpty() && a.empty == Empty::NoTable)
+            value = 255;
+        else if (const std::optional<int> typed = DecimalValue(text);
+                 typed && *typed >= row.min && *typed <= row.max)
+            value = typed;
+        break;
+    case Kind::Name:
+        // A name left as the line shows it keeps its bytes, those after its end included.
+        if (text == nameText(m_line)) return true;
+        if (text.size() > 12 || !printableAscii(text)) break;
+        set_col_name(m_line, text.toStdString());
+        return true;
+    case Kind::ConvDigits: {
+        if (text == convText(m_line)) return true;
+        if (text.isEmpty()) {
+            set_col_conv_dgt(m_line, 0);
+            return true;
+        }
+        const std::string digits = text.toStdString();
+        if (text.size() != 4) {
+            refuse(control, QStringLiteral("DID Digit Convertion range error"));
+            return false;
+        }
+        if (!IsDialBuffer(digits.data(), int(digits.size()))) {
+            refuse(control, QStringLiteral("DID Digit Convertion data error"));
+            return false;
+        }
+        set_col_conv_dgt(m_line, text_to_number_code(digits));
+        return true;
+    }
+    case Kind::Flag:
+        return true;
+    }
+    if (!value || !row.set(m_line, shownValue(row, *value))) {
+        refuse(control, error);
+        return false;
+    }
+    return true;
+}
+
+void TF03_02::AddCoNumber(int line) {
+    for (int i = 0; i < m_targets->count(); ++i)
+        if (DecimalValue(m_targets->caption(i)) == line) return;
+    m_targets->addItem(QString::number(line), {}, 1);
+}
+
+void TF03_02::Button2Click() { m_targets->clear(); }
+
+// Writes the controls to every listed line in turn, with a result line for each; the older
+// edition's form writes them without a word.
+void TF03_02::Button1Click() {
+    const bool silent = activeEdition() == Edition::OKAZU;
+    if (m_targets->count() == 0) {
+        if (!silent)
+            dialogs().messageBox(
+                QStringLiteral("Drag and drop the CO Number from CO Line List(PGM140) Window"));
+        return;
+    }
+    for (int i = 0; i < m_targets->count(); ++i) {
+        const QString number = m_targets->caption(i);
+        const std::optional<int> line = DecimalValue(number);
+        if (!line) continue;
+        const size_t refusedBefore = refusals().size();
+        WriteDbImage(*line);
+        if (silent) continue;
+        // A line with a refused field did not take every value: it failed like an Update.
+        const bool ok = refusals().size() == refusedBefore;
+        LogScreenMessage(ok ? LogInfo : LogError, caption() + QStringLiteral("  CO") + number +
+                                                      QStringLiteral(": ") +
+                                                      (ok ? kUpdateOk : kUpdateFail));
+    }
+}
