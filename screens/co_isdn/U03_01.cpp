@@ -243,7 +243,8 @@ TF03_01::TF03_01()
     });
     popup->addItem(QStringLiteral("CORingAssignment1"), QStringLiteral("CO Ring Assignment"))
         ->onClick([this] { CORingAssignment1Click(); });
-    // The line under the mouse is shown before the menu drops, as a mouse press on it does.
+    // The line under the mouse is shown before the menu drops (ListViewMouseDown): Qt chooses
+    // the line only after the press, so the menu's drop stands in for the press.
     popup->onPopup([this] { ListViewClick(); });
     m_list->setPopupMenu(popup);
 

@@ -34,9 +34,10 @@ public:
     void Button2Click();
     void Button1Click(); // Add
     void Delete1Click();
-    // A mouse button pressed on the station list of a column: Add and Delete act on its mode.
+    // A mouse button pressed on the station list of a column (ListBox1MouseDown ..
+    // ListBox5MouseDown): Add and Delete act on its mode.
     void ListBoxMouseDown(int column);
-    // A kind box of a column was clicked.
+    // A kind box of a column was clicked (CheckBox_Day_HuntClick .. CheckBox_Lunch_NetClick).
     void KindBoxClick(int column, int kind);
 
     // Shows one ring table in its column.

@@ -18,6 +18,8 @@
 #include "tests/support/formPicture.h"
 #include "tests/support/userActions.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -337,7 +339,19 @@ TEST(CoLineList, PopupOpensTheAttributeAndRingScreensOnTheLine) {
     L::get<MenuItem>(screen, "CORingAssignment1")->click();
     EXPECT_EQ(l.s.shell.main->clientArea()->findForm("F03_03"), nullptr);
 
-    clickRow(L::get<ListView>(screen, "ListView"), 4);
+    // A right click picks the line under the mouse before its menu drops.
+    QAbstractItemView* view = L::get<ListView>(screen, "ListView")->view();
+    const auto centre = [&](int row) {
+        return view->visualRect(view->model()->index(row, 0)).center();
+    };
+    QTest::mouseClick(view->viewport(), Qt::RightButton, {}, centre(4));
+    QContextMenuEvent request(QContextMenuEvent::Mouse, centre(4),
+                              view->viewport()->mapToGlobal(centre(4)));
+    QApplication::sendEvent(view->viewport(), &request);
+    auto* menu = L::get<PopupMenu>(screen, "PopupMenu1");
+    EXPECT_TRUE(menu->isVisible());
+    menu->hide();
+    EXPECT_EQ(L::get<Label>(screen, "Label_CO_Num")->caption(), "5");
     L::get<MenuItem>(screen, "CORingAssignment1")->click();
     auto* ring = dynamic_cast<TF03_03*>(l.s.shell.main->clientArea()->findForm("F03_03"));
     ASSERT_NE(ring, nullptr);
@@ -352,10 +366,8 @@ TEST(CoLineList, PopupOpensTheAttributeAndRingScreensOnTheLine) {
     ASSERT_NE(attribute, nullptr);
     EXPECT_EQ(attribute->shown, "7");
     // A double click does the same.
-    QAbstractItemView* view = L::get<ListView>(screen, "ListView")->view();
-    const QPoint at = view->visualRect(view->model()->index(8, 0)).center();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre(8));
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre(8));
     EXPECT_EQ(attribute->shown, "9");
 }
 
