@@ -3,6 +3,7 @@
 // columns.
 #include "screens/co_isdn/U03_03.h"
 
+#include "builds/screenList.h"
 #include "dbimage/dbFile.h"
 #include "dbimage/netDssCode.h"
 #include "dbimage/numbering.h"
@@ -12,6 +13,7 @@
 #include "platform/controls.h"
 #include "platform/menus.h"
 #include "shell/mainForm.h"
+#include "shell/screenOpening.h"
 #include "tests/fixtures/memoryImage.h"
 #include "tests/fixtures/numbering.h"
 #include "tests/screens/screenChecks.h"
@@ -75,10 +77,13 @@ struct RingShell {
     StationShell s;
 };
 
-// A mouse press on a station list, as the user's before a pop-up menu choice.
-void pressOn(ListBox* list) {
-    QTest::mousePress(list->viewport(), Qt::RightButton, {}, QPoint(5, 5));
-    QTest::mouseRelease(list->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+// A right mouse press on a line of a station list, as the user's before a pop-up menu choice:
+// it chooses that line.
+void pressOn(ListBox* list, int row = 0) {
+    const QPoint at =
+        list->count() ? list->visualItemRect(list->QListWidget::item(row)).center() : QPoint(5, 5);
+    QTest::mousePress(list->viewport(), Qt::RightButton, {}, at);
+    QTest::mouseRelease(list->viewport(), Qt::RightButton, {}, at);
 }
 
 void addStations(TF03_03* screen, const QString& start, const QString& end) {
@@ -522,6 +527,51 @@ TEST(CoRingAssignment, WritesBackWhatItShows) {
             expectOnlyChanges(before, [] {});
         }
     }
+}
+
+// From the menu tree to the saved file and back: a Day station taken out of line 2's table and a
+// Night voice message, found at their places in the saved bytes and shown again after a reload.
+TEST(CoRingAssignment, ChangesSurviveSaveAndReload) {
+    TestShell shell(Edition::VOZU);
+    registerScreens();
+    Bytes image = makeImage(Edition::VOZU);
+    for (int port = 1; port <= 10; ++port)
+        putBe16(image, 0xB0 + size_t(port) * 148 + 41, numberCode(numberOf(port)));
+    ASSERT_TRUE(shell.main->LoadDbFile(shell.putFile("RING.USR", image)));
+    const auto open = [&] {
+        OpenScreenByMenuCode(303);
+        auto* screen = dynamic_cast<TF03_03*>(shell.main->clientArea()->findForm("F03_03"));
+        typeInto(RingShell::edit(screen, "Edit_CONumber"), "2");
+        QTest::keyClick(RingShell::edit(screen, "Edit_CONumber"), Qt::Key_Return);
+        return screen;
+    };
+    TF03_03* screen = open();
+    ListBox* day = RingShell::list(screen, "ListBox1");
+    ASSERT_EQ(day->item(2), "103(0):[Q]");
+    pressOn(day, 2);
+    screen->component<MenuItem>("Delete1")->click();
+    EXPECT_EQ(day->item(2), "103(0):[D]");
+    clickOn(RingShell::box(screen, "CheckBox_Night_Vocie"));
+    typeInto(RingShell::edit(screen, "Edit6"), "9");
+    clickOn(screen->updateButton());
+    EXPECT_EQ(shell.logLines().last(), kPrefix + "Update OK");
+
+    const QString saved = QString::fromStdString((shell.dir() / "SAVED.USR").string());
+    shell.dialogs.expectMessage().expectSaveFile(saved);
+    ASSERT_TRUE(shell.main->SaveDbFile());
+    const Bytes file = readFile(shell.dir() / "SAVED.USR");
+    const size_t record = 0x160B0 + 903 * 2;
+    EXPECT_EQ(file[record + 17], 0);    // Day: stations
+    EXPECT_EQ(file[record + 19], 0x0F); // ports 2 and 3: port 3 rings no more
+    EXPECT_EQ(file[record + 325], 2);   // Night: voice message
+    EXPECT_EQ(getBe16(file, record + 631), 9);
+
+    ASSERT_TRUE(shell.main->LoadDbFile(saved));
+    screen = open();
+    EXPECT_EQ(RingShell::list(screen, "ListBox1")->item(2), "104(0):[Q]");
+    EXPECT_TRUE(RingShell::box(screen, "CheckBox_Night_Vocie")->checked());
+    EXPECT_EQ(RingShell::edit(screen, "Edit6")->text(), "9");
+    clearScreenClasses();
 }
 
 TEST(CoRingAssignment, RenderOffscreen) {
