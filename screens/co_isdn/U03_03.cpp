@@ -326,17 +326,25 @@ void TF03_03::Edit_CONumberKeyDown(int& key) {
 
 void TF03_03::UpDown1Click() { RefreshBtnClick(); }
 
-bool TF03_03::ReadDbImage() {
+// The CO line typed in Edit_CONumber; none, after telling the user, for an empty text or one that
+// names no line.
+std::optional<int> TF03_03::typedLine() const {
     const QString text = m_coNumber->text();
     if (text.isEmpty()) {
         dialogs().messageBox(kInputCoNumber);
-        return false;
+        return std::nullopt;
     }
     const std::optional<int> line = DecimalValue(text);
     if (!line || *line < 1 || *line > NO_OF_COLS()) {
         dialogs().messageBox(kCoRangeError);
-        return false;
+        return std::nullopt;
     }
+    return line;
+}
+
+bool TF03_03::ReadDbImage() {
+    const std::optional<int> line = typedLine();
+    if (!line) return false;
     // Every edit but the CO number starts empty; boxes keep their state.
     for (const Column& col : m_columns)
         for (Edit* edit : {col.group, col.message, col.net})
@@ -422,17 +430,8 @@ bool TF03_03::WriteDbImage() {
             WriteDbImage(line);
         return true;
     }
-    const QString text = m_coNumber->text();
-    if (text.isEmpty()) {
-        dialogs().messageBox(kInputCoNumber);
-        return false;
-    }
-    const std::optional<int> line = DecimalValue(text);
-    if (!line || *line < 1 || *line > NO_OF_COLS()) {
-        dialogs().messageBox(kCoRangeError);
-        return false;
-    }
-    return WriteDbImage(*line);
+    const std::optional<int> line = typedLine();
+    return line && WriteDbImage(*line);
 }
 
 bool TF03_03::WriteDbImage(int line) {

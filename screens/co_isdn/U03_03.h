@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class CheckBox;
 class ComboBox;
@@ -72,6 +73,7 @@ private:
         QString text;
     };
 
+    std::optional<int> typedLine() const;
     bool present(int column) const { return m_columns[size_t(column)].list != nullptr; }
     bool writable(int column) const;
     // Ticks a kind box and applies its rule, as a click that ticks it does.

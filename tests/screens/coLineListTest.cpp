@@ -31,11 +31,7 @@ namespace {
 const QString kPrefix = QStringLiteral("[Message] CO Line List  (PGM140) ");
 
 QStringList logged(std::initializer_list<const char*> texts) {
-    QStringList lines;
-    for (const char* text : texts)
-        lines << " " << kPrefix + text;
-    lines.removeFirst();
-    return lines;
+    return messageLines(kPrefix, texts);
 }
 
 constexpr int kModes[] = {kDayMode, kNightMode, kWeekendMode, kOnDemandMode, kLunchMode};

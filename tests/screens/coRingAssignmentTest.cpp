@@ -32,11 +32,7 @@ namespace {
 const QString kPrefix = QStringLiteral("[Message] CO Ring Assignment  (PGM144) ");
 
 QStringList logged(std::initializer_list<const char*> texts) {
-    QStringList lines;
-    for (const char* text : texts)
-        lines << " " << kPrefix + text;
-    lines.removeFirst();
-    return lines;
+    return messageLines(kPrefix, texts);
 }
 
 // Station group g answers to a pilot number, with a type.
