@@ -4,6 +4,9 @@
 #include "screens/co_isdn/U03_03.h"
 #include "screens/co_isdn/U03_149.h"
 #include "screens/config_station/U01_02.h"
+#include "screens/config_station/U01_102.h"
+#include "screens/config_station/U01_108.h"
+#include "screens/config_station/U01_250.h"
 #include "screens/config_station/U02_01.h"
 #include "screens/config_station/U02_02.h"
 #include "screens/config_station/U02_03.h"
@@ -20,6 +23,9 @@
 // table decides which editions open a form; a form not listed here opens nothing.
 inline void registerScreens() {
     registerScreen<TF01_02>(QStringLiteral("F01_02"));
+    registerScreen<TF01_102>(QStringLiteral("F01_102"));
+    registerScreen<TF01_108>(QStringLiteral("F01_108"));
+    registerScreen<TF01_250>(QStringLiteral("F01_250"));
     registerScreen<TF02_01>(QStringLiteral("F02_01"));
     registerScreen<TF02_02>(QStringLiteral("F02_02"));
     registerScreen<TF02_03>(QStringLiteral("F02_03"));

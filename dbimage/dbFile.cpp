@@ -92,8 +92,7 @@ bool copyFileSynced(const fs::path& from, const fs::path& to) {
     return writeNewFile(to, buf.get(), size);
 }
 
-fs::path siblingTemp(const fs::path& target, const char* tag)
-{
+fs::path siblingTemp(const fs::path& target, const char* tag) {
     std::string name = ".";
     name += target.filename().string();
     name += '.';
@@ -170,7 +169,9 @@ void failNextFileWritesForTesting(int n) { g_failWrites = n; }
 bool loadDbFile(const fs::path& path, DbReporter& reporter) {
     g_session.DbFileError = false;
 
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Non-blocking, so that a named pipe or device is refused below instead of waiting in open;
+    // reads of a regular file ignore the flag.
+    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat st {};
     if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
         reporter.logMessage(LogError, slotText(reporter, 29));

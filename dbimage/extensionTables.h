@@ -127,16 +127,16 @@ inline bool set_tbl_ccr_reroute_no_ans_type(int r, uint8_t t) {
 // Lunch start and end (HHMM) of kind 1 (main row) or 2 (group g), day d; as the weekly times.
 constexpr WeeklyRows kWeeklyLunch{extLunchMain, extLunchGroup, 14};
 inline uint16_t get_tbl_weekly_lunch_start(int kind, int g, int d) {
-    return weeklyWord(kWeeklyLunch, kind, g, 2 * d);
+    return weeklyWord(kWeeklyLunch, kind, g, flatElement(d, 2, 0));
 }
 inline uint16_t get_tbl_weekly_lunch_end(int kind, int g, int d) {
-    return weeklyWord(kWeeklyLunch, kind, g, 2 * d + 1);
+    return weeklyWord(kWeeklyLunch, kind, g, flatElement(d, 2, 1));
 }
 inline void set_tbl_weekly_lunch_start(int kind, int g, int d, uint16_t t) {
-    setWeeklyWord(kWeeklyLunch, kind, g, 2 * d, t);
+    setWeeklyWord(kWeeklyLunch, kind, g, flatElement(d, 2, 0), t);
 }
 inline void set_tbl_weekly_lunch_end(int kind, int g, int d, uint16_t t) {
-    setWeeklyWord(kWeeklyLunch, kind, g, 2 * d + 1, t);
+    setWeeklyWord(kWeeklyLunch, kind, g, flatElement(d, 2, 1), t);
 }
 
 // CO line range of MSN entry i (0..249); 0 is no range.

@@ -1,6 +1,7 @@
 #include "field.h"
 
 #include "dbImage.h"
+#include "valueRules.h"
 
 #include <algorithm>
 #include <cstring>
@@ -109,11 +110,11 @@ Field msbFirstBit(Field map, int k) {
 } // namespace
 
 uint8_t readMsbFirstBit(const Field& map, int rec, int first, int k) {
-    return k < 0 ? 0 : byteOf(msbFirstBit(map, k), rec, first + k / 8);
+    return k < 0 ? 0 : byteOf(msbFirstBit(map, k), rec, flatElement(k / 8, 1, first));
 }
 
 bool writeMsbFirstBit(const Field& map, int rec, int first, int k, uint32_t value) {
-    return k >= 0 && write(msbFirstBit(map, k), rec, value, first + k / 8);
+    return k >= 0 && write(msbFirstBit(map, k), rec, value, flatElement(k / 8, 1, first));
 }
 
 bool isPresent(const Field& f) {

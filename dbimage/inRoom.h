@@ -40,12 +40,16 @@ inline uint16_t get_kestrel_in_room_supervisor(int g) {
 inline void set_kestrel_in_room_supervisor(int g, uint16_t port) {
     if (isInRoomGroup(g)) write(kestrelInRoomWord, 0, port, kInRoomWordsPerGroup * g);
 }
-// Member m (0..19, the caller's to keep in range) of group g.
+// Member m (0..19) of group g.
+inline bool isInRoomMember(int g, int m) {
+    return isInRoomGroup(g) && isIndexBelow(m, kInRoomWordsPerGroup - 1);
+}
 inline uint16_t get_kestrel_in_room_member(int g, int m) {
-    return isInRoomGroup(g) ? wordOf(kestrelInRoomWord, 0, kInRoomWordsPerGroup * g + 1 + m) : 0;
+    return isInRoomMember(g, m) ? wordOf(kestrelInRoomWord, 0, kInRoomWordsPerGroup * g + 1 + m)
+                                : 0;
 }
 inline void set_kestrel_in_room_member(int g, int m, uint16_t port) {
-    if (isInRoomGroup(g)) write(kestrelInRoomWord, 0, port, kInRoomWordsPerGroup * g + 1 + m);
+    if (isInRoomMember(g, m)) write(kestrelInRoomWord, 0, port, kInRoomWordsPerGroup * g + 1 + m);
 }
 
 // Chime bells.

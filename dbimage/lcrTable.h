@@ -1,6 +1,7 @@
 #pragma once
 
 #include "field.h"
+#include "valueRules.h"
 
 #include <cstdint>
 #include <span>
@@ -43,9 +44,15 @@ inline void set_tbl_lcr_ldt_type(int i, uint8_t type) {
 inline uint8_t get_tbl_lcr_ldt_check_password(int i) { return byteOf(lcrLdtCheckPassword, i); }
 inline void set_tbl_lcr_ldt_check_password(int i, uint8_t on) { write(lcrLdtCheckPassword, i, on); }
 // The Lcr_dmt index of day zone z (0..2) for time zone T1, T2, T3; 255 none.
-inline uint8_t get_tbl_lcr_ldt_dmt_t1(int i, int z) { return byteOf(lcrLdtDmt, i, 3 * z); }
-inline uint8_t get_tbl_lcr_ldt_dmt_t2(int i, int z) { return byteOf(lcrLdtDmt, i, 3 * z + 1); }
-inline uint8_t get_tbl_lcr_ldt_dmt_t3(int i, int z) { return byteOf(lcrLdtDmt, i, 3 * z + 2); }
+inline uint8_t get_tbl_lcr_ldt_dmt_t1(int i, int z) {
+    return byteOf(lcrLdtDmt, i, flatElement(z, 3, 0));
+}
+inline uint8_t get_tbl_lcr_ldt_dmt_t2(int i, int z) {
+    return byteOf(lcrLdtDmt, i, flatElement(z, 3, 1));
+}
+inline uint8_t get_tbl_lcr_ldt_dmt_t3(int i, int z) {
+    return byteOf(lcrLdtDmt, i, flatElement(z, 3, 2));
+}
 // The nine DMT bytes, day zone z's T1..T3 at 3z..3z + 2.
 inline void set_tbl_lcr_ldt_dmt_zones(int i, const std::string& dmt) {
     write(lcrLdtDmtZones, i, dmt);

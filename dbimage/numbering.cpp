@@ -204,12 +204,12 @@ int featureRangeOf(int k) {
 }
 
 int vozuFeatureIndex(int k) {
-    const int i = k - activeProfile().firstSingleFeatureIndex;
+    const int first = activeProfile().firstSingleFeatureIndex;
     const std::span<const uint16_t> features = singleFeatures();
-    if (i < 0 || i >= static_cast<int>(features.size()) ||
-        k >= activeProfile().noOfNumberingEntries)
+    if (k < first || k >= activeProfile().noOfNumberingEntries ||
+        k - first >= static_cast<int>(features.size()))
         return 0;
-    return features[i];
+    return features[k - first];
 }
 
 uint8_t GetNibble(std::span<const uint8_t> bytes, int i) {

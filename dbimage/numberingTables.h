@@ -2,6 +2,7 @@
 
 #include "digitCodec.h"
 #include "field.h"
+#include "valueRules.h"
 
 #include <cstdint>
 
@@ -33,10 +34,10 @@ inline void set_real_sta_num_entry(int i, uint16_t number, uint16_t port) {
 
 // The code of numbering index k after the stations (NO_OF_STNS+1 ..); 0xFFFF when unset.
 inline uint16_t get_real_log_num_code(int k) {
-    return wordOf(realLogNumCode, 0, k - NO_OF_STNS() - 1, kNoNumber);
+    return wordOf(realLogNumCode, 0, flatElement(k, 1, -NO_OF_STNS() - 1), kNoNumber);
 }
 inline void set_real_log_num_code(int k, uint16_t code) {
-    write(realLogNumCode, 0, code, k - NO_OF_STNS() - 1);
+    write(realLogNumCode, 0, code, flatElement(k, 1, -NO_OF_STNS() - 1));
 }
 
 inline uint16_t get_real_pl_table_last_word() {

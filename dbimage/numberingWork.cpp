@@ -69,7 +69,9 @@ void LoadNumberingWorkTables() {
 void StoreStationNumberTable() {
     std::vector<StationNumberEntry>& stations = StationNumberWorkTable();
     SortStationNumberTable(stations);
-    for (size_t i = 0; i < stations.size(); ++i)
+    // Entry 0 (number 0) is stored unswapped, as the program holds it; entries 1.. big-endian.
+    set_real_sta_num_entry(0, SwapWord(stations[0].number), SwapWord(stations[0].port));
+    for (size_t i = 1; i < stations.size(); ++i)
         set_real_sta_num_entry(int(i), stations[i].number, stations[i].port);
 }
 

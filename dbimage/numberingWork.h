@@ -36,7 +36,8 @@ std::array<uint16_t, kExpandedCodeCount>& ExpandedCodeWorkTable();
 // the feature range bounds.
 void LoadNumberingWorkTables();
 
-// Sorts the station work table and stores it as the sorted station index, big-endian.
+// Sorts the station work table and stores it as the sorted station index, big-endian but for
+// entry 0, which is stored in little-endian order.
 void StoreStationNumberTable();
 
 // Sorts the numbering work table by code and tells whether a code other than 0 and 0xFFFF is held

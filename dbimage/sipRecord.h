@@ -156,40 +156,47 @@ inline bool is_sip_user_index_valid(int index) {
 
 // User n; outside 1..the edition's users the getters give an empty text or 0, and the setters
 // store nothing.
+inline int sipUserRecord(int user) { return flatElement(user, 1, -1); }
 inline std::string get_sip_reg_user_name(int user) {
-    return read(sipRegUserName, user - 1).value_or("");
+    return read(sipRegUserName, sipUserRecord(user)).value_or("");
 }
 inline void set_sip_reg_user_name(int user, const std::string& text) {
-    write(sipRegUserName, user - 1, text);
+    write(sipRegUserName, sipUserRecord(user), text);
 }
 inline std::string get_sip_auth_user_name(int user) {
-    return read(sipAuthUserName, user - 1).value_or("");
+    return read(sipAuthUserName, sipUserRecord(user)).value_or("");
 }
 inline void set_sip_auth_user_name(int user, const std::string& text) {
-    write(sipAuthUserName, user - 1, text);
+    write(sipAuthUserName, sipUserRecord(user), text);
 }
 inline std::string get_sip_auth_user_passwd(int user) {
-    return read(sipAuthUserPasswd, user - 1).value_or("");
+    return read(sipAuthUserPasswd, sipUserRecord(user)).value_or("");
 }
 inline void set_sip_auth_user_passwd(int user, const std::string& text) {
-    write(sipAuthUserPasswd, user - 1, text);
+    write(sipAuthUserPasswd, sipUserRecord(user), text);
 }
 // A DID or station number as text.
 inline std::string get_sip_contact_no(int user) {
-    return read(sipContactNo, user - 1).value_or("");
+    return read(sipContactNo, sipUserRecord(user)).value_or("");
 }
 inline void set_sip_contact_no(int user, const std::string& text) {
-    write(sipContactNo, user - 1, text);
+    write(sipContactNo, sipUserRecord(user), text);
 }
 // The associated station number, a NumberCode; 0 none.
-inline uint16_t get_sip_asc_stn_no(int user) { return wordOf(sipAscStnNo, user - 1); }
-inline void set_sip_asc_stn_no(int user, uint16_t code) { write(sipAscStnNo, user - 1, code); }
+inline uint16_t get_sip_asc_stn_no(int user) { return wordOf(sipAscStnNo, sipUserRecord(user)); }
+inline void set_sip_asc_stn_no(int user, uint16_t code) {
+    write(sipAscStnNo, sipUserRecord(user), code);
+}
 // 0 Provision, 1 Register.
 inline uint8_t get_sip_user_id_registration(int user) {
-    return byteOf(sipUserIdRegistration, user - 1);
+    return byteOf(sipUserIdRegistration, sipUserRecord(user));
 }
 inline void set_sip_user_id_registration(int user, uint8_t v) {
-    write(sipUserIdRegistration, user - 1, v);
+    write(sipUserIdRegistration, sipUserRecord(user), v);
 }
-inline uint8_t get_sip_user_id_usage(int user) { return byteOf(sipUserIdUsage, user - 1); }
-inline void set_sip_user_id_usage(int user, uint8_t v) { write(sipUserIdUsage, user - 1, v); }
+inline uint8_t get_sip_user_id_usage(int user) {
+    return byteOf(sipUserIdUsage, sipUserRecord(user));
+}
+inline void set_sip_user_id_usage(int user, uint8_t v) {
+    write(sipUserIdUsage, sipUserRecord(user), v);
+}

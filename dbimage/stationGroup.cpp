@@ -69,7 +69,7 @@ uint16_t GetGroupPilotNumber(int group) {
 }
 
 uint16_t GetGroupPilotNumberRaw(int group) {
-    return get_real_log_num_code(numberingRange(kPilotRange).first + group - 1);
+    return get_real_log_num_code(flatElement(group, 1, numberingRange(kPilotRange).first - 1));
 }
 
 int FindGroupByPilot(uint16_t code, int* group) {

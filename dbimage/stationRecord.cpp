@@ -31,8 +31,8 @@ bool setMapBit(const BytesField& f, int port, int n, uint8_t on) {
 
 // The bit of a CO group id, 1..(bits of the map); 0 for an id outside the edition's range.
 int coGroupBit(int id) {
-    const int g = id - NO_OF_COLS() - 1;
-    return within(g, 1, 8 * lengthOf(stnCoGrpAccessMap)) ? g : 0;
+    const int first = NO_OF_COLS() + 2;
+    return within(id, first, first - 1 + 8 * lengthOf(stnCoGrpAccessMap)) ? id - first + 1 : 0;
 }
 
 } // namespace

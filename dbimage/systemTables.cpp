@@ -51,16 +51,17 @@ const Field* coOrderField(int slot) {
 }
 
 uint8_t slotByte(const Field* f, int slot, uint8_t otherwise) {
-    return f ? byteOf(*f, slot - 1, 0, otherwise) : otherwise;
+    return f ? byteOf(*f, slotRecord(slot), 0, otherwise) : otherwise;
 }
 void setSlotByte(const Field* f, int slot, uint8_t value) {
-    if (f) write(*f, slot - 1, value);
+    if (f) write(*f, slotRecord(slot), value);
 }
 const Field* ifBoard(bool matches, const Field& f) { return matches ? &f : nullptr; }
 
 std::optional<int> weeklyElement(const WeeklyRows& rows, int kind, int g, int word) {
     if (kind == 1) return word;
-    if (kind == 2) return rows.rowWords * g + word;
+    // A word before the row is no element, not one of the previous group's row.
+    if (kind == 2) return word < 0 ? -1 : flatElement(g, rows.rowWords, word);
     return std::nullopt;
 }
 

@@ -128,17 +128,26 @@ bool isSameCode(const std::string& a, const std::string& b, int width);
 bool setListedCode(const CodeList& list, int i, const std::string& code);
 
 // Slot_cfg of slot 1..NO_OF_SLOTS (not tested).
-inline uint8_t get_tbl_slot_type(int slot) { return byteOf(tblSlotType, slot - 1); }
-inline void set_tbl_slot_type(int slot, uint8_t type) { write(tblSlotType, slot - 1, type); }
+inline int slotRecord(int slot) { return flatElement(slot, 1, -1); }
+inline uint8_t get_tbl_slot_type(int slot) { return byteOf(tblSlotType, slotRecord(slot)); }
+inline void set_tbl_slot_type(int slot, uint8_t type) {
+    write(tblSlotType, slotRecord(slot), type);
+}
 // The SlotBoardId of the slot; 255 marks an empty slot.
-inline uint8_t get_tbl_slot_board_id(int slot) { return byteOf(tblSlotBoardId, slot - 1); }
-inline void set_tbl_slot_board_id(int slot, uint8_t id) { write(tblSlotBoardId, slot - 1, id); }
+inline uint8_t get_tbl_slot_board_id(int slot) { return byteOf(tblSlotBoardId, slotRecord(slot)); }
+inline void set_tbl_slot_board_id(int slot, uint8_t id) {
+    write(tblSlotBoardId, slotRecord(slot), id);
+}
 inline void set_tbl_slot_yarx_port(int slot, uint8_t port) {
-    write(tblSlotYarxPort, slot - 1, port);
+    write(tblSlotYarxPort, slotRecord(slot), port);
 }
 // The second byte of No_of_devices whatever the board.
-inline void set_tbl_slot_devices(int slot, uint8_t n) { write(tblSlotDevices, slot - 1, n); }
-inline void set_tbl_slot_favx_channels(int slot, uint8_t n) { write(tblSlotDevices, slot - 1, n); }
+inline void set_tbl_slot_devices(int slot, uint8_t n) {
+    write(tblSlotDevices, slotRecord(slot), n);
+}
+inline void set_tbl_slot_favx_channels(int slot, uint8_t n) {
+    write(tblSlotDevices, slotRecord(slot), n);
+}
 
 // Device counts and orders by the kind of the slot's board: a getter gives 0 (counts) or
 // kNoOrder (orders) for a board of another kind, and a setter stores nothing then.
@@ -225,7 +234,7 @@ inline bool set_tbl_ccr_dest_value(int r, int d, uint16_t value) {
 
 // Tie routing row i (0..29), CO k (0..5); none in the KAZU editions.
 inline uint16_t get_tbl_tie_routing_co(int i, int k) {
-    return within(k, 0, 5) ? wordOf(tblTieRoutingCo, 0, 6 * i + k) : 0;
+    return within(i, 0, 29) && within(k, 0, 5) ? wordOf(tblTieRoutingCo, 0, 6 * i + k) : 0;
 }
 inline bool set_tbl_tie_routing_co(int i, int k, uint16_t co) {
     return within(i, 0, 29) && within(k, 0, 5) && write(tblTieRoutingCo, 0, co, 6 * i + k);
@@ -385,25 +394,29 @@ inline bool set_tbl_long_aco_gain(int i, uint8_t v) {
 }
 
 // Tone tables: byte t of entry n as stored.
-inline uint8_t get_tbl_sys_tone_freq(int n, int t) { return byteOf(tblSysToneFreq, 0, 2 * n + t); }
+inline uint8_t get_tbl_sys_tone_freq(int n, int t) {
+    return byteOf(tblSysToneFreq, 0, flatElement(n, 2, t));
+}
 inline void set_tbl_sys_tone_freq(int n, int t, uint8_t v) {
-    write(tblSysToneFreq, 0, v, 2 * n + t);
+    write(tblSysToneFreq, 0, v, flatElement(n, 2, t));
 }
 inline uint8_t get_tbl_sys_differ_ring_freq(int n, int t) {
-    return byteOf(tblSysDifferRingFreq, 0, 2 * n + t);
+    return byteOf(tblSysDifferRingFreq, 0, flatElement(n, 2, t));
 }
 inline void set_tbl_sys_differ_ring_freq(int n, int t, uint8_t v) {
-    write(tblSysDifferRingFreq, 0, v, 2 * n + t);
+    write(tblSysDifferRingFreq, 0, v, flatElement(n, 2, t));
 }
 inline uint8_t get_tbl_sys_distinct_ring_freq(int n, int t) {
-    return byteOf(tblSysDistinctRingFreq, 0, 2 * n + t);
+    return byteOf(tblSysDistinctRingFreq, 0, flatElement(n, 2, t));
 }
 inline void set_tbl_sys_distinct_ring_freq(int n, int t, uint8_t v) {
-    write(tblSysDistinctRingFreq, 0, v, 2 * n + t);
+    write(tblSysDistinctRingFreq, 0, v, flatElement(n, 2, t));
 }
-inline uint8_t get_tbl_acnr_cadence(int n, int t) { return byteOf(tblAcnrCadence, 0, 2 * n + t); }
+inline uint8_t get_tbl_acnr_cadence(int n, int t) {
+    return byteOf(tblAcnrCadence, 0, flatElement(n, 2, t));
+}
 inline void set_tbl_acnr_cadence(int n, int t, uint8_t v) {
-    write(tblAcnrCadence, 0, v, 2 * n + t);
+    write(tblAcnrCadence, 0, v, flatElement(n, 2, t));
 }
 
 // Weekly times (HHMM) of kind 1 (the main row) or 2 (the row of group g); another kind reads
@@ -418,20 +431,20 @@ uint16_t weeklyWord(const WeeklyRows& rows, int kind, int g, int word);
 void setWeeklyWord(const WeeklyRows& rows, int kind, int g, int word, uint16_t time);
 constexpr WeeklyRows kWeeklyStarts{tblWeeklyMain, tblWeeklyGroup, 22};
 inline uint16_t get_tbl_weekly_day_start(int kind, int g, int d) {
-    return weeklyWord(kWeeklyStarts, kind, g, 3 * d);
+    return weeklyWord(kWeeklyStarts, kind, g, flatElement(d, 3, 0));
 }
 inline uint16_t get_tbl_weekly_night_start(int kind, int g, int d) {
-    return weeklyWord(kWeeklyStarts, kind, g, 3 * d + 1);
+    return weeklyWord(kWeeklyStarts, kind, g, flatElement(d, 3, 1));
 }
 inline uint16_t get_tbl_weekly_weekend_start(int kind, int g, int d) {
-    return weeklyWord(kWeeklyStarts, kind, g, 3 * d + 2);
+    return weeklyWord(kWeeklyStarts, kind, g, flatElement(d, 3, 2));
 }
 inline void set_tbl_weekly_day_start(int kind, int g, int d, uint16_t t) {
-    setWeeklyWord(kWeeklyStarts, kind, g, 3 * d, t);
+    setWeeklyWord(kWeeklyStarts, kind, g, flatElement(d, 3, 0), t);
 }
 inline void set_tbl_weekly_night_start(int kind, int g, int d, uint16_t t) {
-    setWeeklyWord(kWeeklyStarts, kind, g, 3 * d + 1, t);
+    setWeeklyWord(kWeeklyStarts, kind, g, flatElement(d, 3, 1), t);
 }
 inline void set_tbl_weekly_weekend_start(int kind, int g, int d, uint16_t t) {
-    setWeeklyWord(kWeeklyStarts, kind, g, 3 * d + 2, t);
+    setWeeklyWord(kWeeklyStarts, kind, g, flatElement(d, 3, 2), t);
 }

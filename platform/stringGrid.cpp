@@ -447,8 +447,10 @@ void GridDropDown::exit() {
     if (m_variant == RestoringCell) {
         if (m_combo->itemIndex() >= 0)
             m_combo->hide();
-        else if (!m_grid->cell(m_col, m_row).isEmpty())
+        else if (!m_grid->cell(m_col, m_row).isEmpty()) {
             m_grid->setCell(m_col, m_row, m_textWhenOpened);
+            m_onRestored.fire(m_col, m_row);
+        }
     } else {
         write();
         m_combo->hide();

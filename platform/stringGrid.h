@@ -165,6 +165,10 @@ public:
     void onWritten(std::function<void(int col, int row, const QString& text)> handler) {
         m_onWritten.set(std::move(handler));
     }
+    // Runs after an exit put back the text a cell had when the drop-down opened on it.
+    void onRestored(std::function<void(int col, int row)> handler) {
+        m_onRestored.set(std::move(handler));
+    }
 
 private:
     void write();
@@ -177,4 +181,5 @@ private:
     int m_row = -1;
     QString m_textWhenOpened;
     Event<int, int, const QString&> m_onWritten;
+    Event<int, int> m_onRestored;
 };

@@ -38,6 +38,8 @@ struct FieldBinding {
     EditionSet editions = kAllEditions;
     // A combo box with nothing chosen is refused with the error instead of left as it is.
     bool mustChoose = false;
+    // An empty edit leaves the field as it is instead of being refused.
+    bool emptyKeeps = false;
     // The field's caption where its control does not show it (its check box text, or the caption
     // of the panel holding it).
     const char* caption = nullptr;
@@ -60,6 +62,11 @@ struct FieldBinding {
     constexpr FieldBinding required() const {
         FieldBinding row = *this;
         row.mustChoose = true;
+        return row;
+    }
+    constexpr FieldBinding keptWhenEmpty() const {
+        FieldBinding row = *this;
+        row.emptyKeeps = true;
         return row;
     }
     constexpr FieldBinding titled(const char* text) const {

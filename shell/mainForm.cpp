@@ -628,6 +628,23 @@ bool TmainForm::LoadDbFile(const QString& path) {
     return true;
 }
 
+namespace {
+
+void showInBox(Edit* box, const QString& text) {
+    box->setText(text);
+    box->setCursorPosition(0);
+}
+
+} // namespace
+
+void ShowNationName(const QString& name) {
+    if (mainForm) showInBox(mainForm->Edit_Nation, name);
+}
+
+void ShowSiteName(const QString& name) {
+    if (mainForm) showInBox(mainForm->Edit_SiteName, name);
+}
+
 bool TmainForm::hotelTitles() const {
     return optionForm ? optionForm->hotelEdition : activeProfile().hotelEdition;
 }

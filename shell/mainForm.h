@@ -143,3 +143,7 @@ private:
 
 // The one main window of the program; null while there is none.
 extern TmainForm* mainForm;
+
+// The main window's nation and site name boxes, set by a screen that changed them.
+void ShowNationName(const QString& name);
+void ShowSiteName(const QString& name);

@@ -15,6 +15,7 @@
 #include "shell/screenTable.h"
 
 #include <QAbstractButton>
+#include <QHBoxLayout>
 #include <QHash>
 #include <QRegularExpression>
 #include <QVBoxLayout>
@@ -106,6 +107,30 @@ void ProgrammingScreen::followUpdate(QWidget* button) {
     button->setEnabled(m_update->isEnabled());
 }
 
+Panel* ProgrammingScreen::addTitlePanel(QLayout* layout, const QString& name,
+                                        const QString& caption) {
+    auto* panel = add<Panel>(layout, name, caption);
+    panel->setTag(HighlightTag);
+    panel->setAlignment(Qt::AlignLeft);
+    panel->setFixedHeight(22);
+    return panel;
+}
+
+Panel* ProgrammingScreen::addFieldRow(QLayout* layout, const QString& name, const QString& caption,
+                                      std::initializer_list<QWidget*> controls) {
+    auto* panel = add<Panel>(layout, name, caption);
+    panel->setAlignment(Qt::AlignLeft);
+    panel->setFixedHeight(26);
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(2, 0, 2, 0);
+    row->addStretch(1);
+    for (QWidget* control : controls) {
+        control->setParent(panel);
+        row->addWidget(control);
+    }
+    return panel;
+}
+
 void ProgrammingScreen::UpdateBtnClick() {
     m_refusals.clear();
     const bool written = WriteDbImage();
@@ -190,6 +215,7 @@ bool ProgrammingScreen::writeField(const Bound& bound) {
     } else if (auto* spin = dynamic_cast<SpinEdit*>(bound.control)) {
         value = spin->value();
     } else if (auto* edit = dynamic_cast<Edit*>(bound.control)) {
+        if (row.emptyKeeps && edit->text().isEmpty()) return true;
         // A text that is no number is refused like a number out of range.
         value = DecimalValue(edit->text());
     }

@@ -7,11 +7,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <vector>
 
+class QLayout;
 class QVBoxLayout;
+class Panel;
 class StringGrid;
 class ToolBar;
 class ToolButton;
@@ -114,6 +117,13 @@ protected:
 
     // A button that writes like Update (an "Update All") and is enabled only while Update is.
     void followUpdate(QWidget* button);
+
+    // A title panel: Tag 100 for the highlight colour, its caption at its left.
+    Panel* addTitlePanel(QLayout* layout, const QString& name, const QString& caption);
+    // One field's row: a panel named name showing caption at its left and the controls, made
+    // on it, at its right.
+    Panel* addFieldRow(QLayout* layout, const QString& name, const QString& caption,
+                       std::initializer_list<QWidget*> controls);
 
     // Reports a refused field: its error text at level 1, the focus on its control. An empty
     // error names the field by its caption: "<caption> Error". A screen whose parts carry PGM

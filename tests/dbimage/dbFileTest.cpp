@@ -9,6 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -222,10 +228,19 @@ TEST_F(DbFileTest, LoadLogsItsStepsAndRebuildsTheStationWorkTable) {
 }
 
 TEST_F(DbFileTest, UnopenableFileIsLoggedAndChangesNothing) {
-    for (const fs::path& path : {m_dir / "MISSING.USR", m_dir.path()}) {
+    const fs::path pipe = m_dir / "PIPE.USR";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const fs::path& path : {m_dir / "MISSING.USR", m_dir.path(), pipe}) {
         SCOPED_TRACE(path.string());
         m_reporter.clear();
-        EXPECT_FALSE(loadDbFile(path, m_reporter));
+        // A load that waits in open for a writer to the pipe would hang the test: give it a
+        // generous while, then open the pipe's other end so that it returns and the test ends.
+        auto load = std::async(std::launch::async, [&] { return loadDbFile(path, m_reporter); });
+        if (load.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+            ADD_FAILURE() << "the load did not return";
+            ::close(::open(pipe.c_str(), O_RDWR | O_NONBLOCK));
+        }
+        EXPECT_FALSE(load.get());
         EXPECT_EQ(m_reporter.texts(RecordingReporter::Message),
                   (std::vector<std::string>{
                       "FileOpenForWrite error",

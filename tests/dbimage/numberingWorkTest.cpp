@@ -55,6 +55,20 @@ TEST(NumberingWork, PlanDefaultsReachEveryNumberingTable) {
     EXPECT_EQ(imageBytes()[0x26215D], 0xEF);
 }
 
+// The sorted station index goes in big-endian, but for entry 0, which keeps the program's own
+// (little-endian) order: a deleted port sorted there shows in its bytes.
+TEST(NumberingWork, SortedIndexKeepsEntryZeroUnswapped) {
+    ScopedEdition scoped(Edition::VOZU);
+    installBlankImage();
+    LoadNumberingWorkTables();
+    StationNumberWorkTable()[0] = {0, 0x0102};
+    StationNumberWorkTable()[5] = {0x1234, 5};
+    StoreStationNumberTable();
+    const Bytes image = imageBytes();
+    EXPECT_EQ(Bytes(image.begin() + 0x7ECAE, image.begin() + 0x7ECB6),
+              (Bytes{0x00, 0x00, 0x02, 0x01, 0x12, 0x34, 0x00, 0x05}));
+}
+
 // Both tables are cleared whole, pad bytes included; each numbered station owns the entry of its
 // number mod 1000, the later port winning; the ring modes hold a type word and a value word.
 TEST(NumberingWork, DidConversionGivesEachStationTheEntryOfItsNumber) {

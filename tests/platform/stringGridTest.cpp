@@ -106,12 +106,17 @@ TEST(StringGrid, DropDownWritesItsChoiceBackIntoTheCell) {
         EXPECT_EQ(written.first(), "1,2=GOTX");
 
         // Typing a text that is no item, then leaving.
+        QStringList restored;
+        dropDown.onRestored(
+            [&](int col, int row) { restored << QStringLiteral("%1,%2").arg(col).arg(row); });
         grid->setCurrentCell(1, 3);
         ASSERT_TRUE(dropDown.isOpen());
         typeInto(form->combo, QString());
         focusOn(grid);
         EXPECT_EQ(grid->cell(1, 3),
                   c.variant == GridDropDown::RestoringCell ? "TEGX" : c.afterExit);
+        EXPECT_EQ(restored,
+                  c.variant == GridDropDown::RestoringCell ? QStringList{"1,3"} : QStringList{});
 
         // The frame's drop-down opens only on a cell that holds a text.
         grid->setCurrentCell(1, 5);

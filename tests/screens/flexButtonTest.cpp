@@ -540,6 +540,7 @@ TEST(CopyDssButton, CopiesAStationsButtonsOntoAStationOrAGroup) {
         int port;
         const char* result;
         std::vector<int> copiedTo;
+        Edition edition = Edition::VOZU;
     };
     const Case cases[] = {
         {"a station", 0, "", 5, "Update OK", {5}},
@@ -550,10 +551,14 @@ TEST(CopyDssButton, CopiesAStationsButtonsOntoAStationOrAGroup) {
         {"group 0", 1, "0", 0, "ICM Group Input error", {}},
         {"group 16", 1, "16", 0, "ICM Group Input error", {}},
         {"letters", 1, "1a", 0, "ICM Group Input error", {}},
+        // Editions of five ICM groups.
+        {"group 2 of five", 1, "2", 0, "Update OK", {6, 7}, Edition::MUZO},
+        {"group 5 of five", 1, "5", 0, "Update OK", {}, Edition::Office},
+        {"group 6 of five", 1, "6", 0, "ICM Group Input error", {}, Edition::OKAZU},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FlexShell s;
+        FlexShell s(c.edition);
         setButton(4, 1, 18, 5);
         setButton(4, 48, 16, 9);
         set_pstn_flex_btn_msn_index(stationOf(4), 2, 3);

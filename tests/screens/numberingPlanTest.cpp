@@ -83,10 +83,11 @@ public:
 
 uint16_t code(const char* text) { return text_to_number_code(text); }
 
-// Sorts the {number, port} pairs and stores them as the sorted station index.
+// Sorts the {number, port} pairs and stores them as the sorted station index, entry 0 unswapped.
 void storeStationIndex(std::vector<StationNumberEntry> index) {
     SortStationNumberTable(index);
-    for (int i = 0; i <= NO_OF_STNS(); ++i)
+    set_real_sta_num_entry(0, SwapWord(index[0].number), SwapWord(index[0].port));
+    for (int i = 1; i <= NO_OF_STNS(); ++i)
         set_real_sta_num_entry(i, index[size_t(i)].number, index[size_t(i)].port);
 }
 

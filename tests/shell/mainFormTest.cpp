@@ -127,3 +127,13 @@ TEST(MainWindow, RendersInEnglishAndKorean) {
         EXPECT_TRUE(saveFormPicture(shell.main, picture, true));
     }
 }
+
+// A screen that changes the nation or the site name shows it in the main window's boxes.
+TEST(MainWindow, ScreensSetTheNationAndSiteBoxes) {
+    TestShell shell;
+    ShowNationName("Korea");
+    ShowSiteName("SEOUL OFFICE");
+    EXPECT_EQ(shell.main->Edit_Nation->text(), "Korea");
+    EXPECT_EQ(shell.main->Edit_SiteName->text(), "SEOUL OFFICE");
+    EXPECT_TRUE(shell.main->Edit_SiteName->readOnly());
+}

@@ -17,7 +17,6 @@
 #include "tests/support/userActions.h"
 
 #include <QCoreApplication>
-#include <QHBoxLayout>
 #include <QPointer>
 #include <gtest/gtest.h>
 
@@ -59,16 +58,14 @@ public:
                              .fixedSize = QSize(320, 420),
                              .ignoresOldDb = ignoresOldDb,
                              .refreshAfterUpdate = refreshAfterUpdate}) {
-        add<Panel>(body(), "Panel2", "  Sample Attribute (PGM999)")->setTag(HighlightTag);
+        addTitlePanel(body(), "Panel2", "  Sample Attribute (PGM999)");
         add<CheckBox>(body(), "AutoSpkrBit", "Auto Speaker");
         add<Edit>(body(), "Edit_Attendant");
         add<CheckBox>(body(), "OffnetFwdBit", "OFFNET Forward");
         add<ComboBox>(body(), "PlanType", ComboBox::DropDownList);
         add<Edit>(body(), "Edit_Mode");
         add<Edit>(body(), "Edit_SiteName");
-        auto* hold = add<Panel>(body(), "Panel_Hold", "  Hold Time");
-        new QHBoxLayout(hold);
-        hold->layout()->addWidget(new Edit(hold, "Edit_Hold"));
+        addFieldRow(body(), "Panel_Hold", "  Hold Time", {new Edit(nullptr, "Edit_Hold")});
         auto* grid = add<StringGrid>(body(), "StringGrid1", 3, 4);
         grid->setFixed(1, 1);
         grid->setColWidth(2, 0);
@@ -90,7 +87,7 @@ public:
                 "PlanType", 0, 7, "Numbering Plan Error"),
             bindField<get_mode, set_mode>("Edit_Mode", 0, 3, "Mode range error").reversed(2),
             specialField("Edit_SiteName", SiteName, "Site Name Error"),
-            bindField<get_hold, set_hold>("Edit_Hold", 0, 9, ""),
+            bindField<get_hold, set_hold>("Edit_Hold", 0, 9, "").keptWhenEmpty(),
         };
         // clang-format on
         setBindings(kFields);
@@ -316,6 +313,17 @@ TEST(ScreenFrame, ARefusalMayNameThePgmNumbersOfAPart) {
               QStringList({" ", "[Message] Sample Attribute (PGM998) Site Name Error", " ",
                            "[Message] Sample Attribute (PGM999) Update Fail"}));
     EXPECT_EQ(f.screen->refusals().size(), 1u);
+}
+
+// An empty edit bound to keep its field leaves it as it is.
+TEST(ScreenFrame, AnEmptyEditMayKeepItsField) {
+    FrameCase f;
+    g_records[2].hold = 7;
+    f.screen->RefreshBtnClick();
+    f.control<Edit>("Edit_Hold")->setText("");
+    f.screen->UpdateBtnClick();
+    EXPECT_EQ(g_records[2].hold, 7);
+    EXPECT_EQ(f.lastLog(1), QStringList({"[Message] Sample Attribute (PGM999) Update OK"}));
 }
 
 TEST(ScreenFrame, NothingChosenLeavesAFieldAsItIs) {

@@ -68,7 +68,7 @@ std::optional<ScriptedDialogs::Step> ScriptedDialogs::take(Kind kind, const QStr
                               : std::string(" (expected ") + kindName(m_steps.front().kind) + ")");
         return std::nullopt;
     }
-    Step step = m_steps.front();
+    auto step = std::make_optional(std::move(m_steps.front()));
     m_steps.pop_front();
     return step;
 }

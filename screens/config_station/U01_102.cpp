@@ -1,0 +1,692 @@
+#include "screens/config_station/U01_102.h"
+
+#include "dbimage/boardTables.h"
+#include "dbimage/buildProfile.h"
+#include "dbimage/dbFile.h"
+#include "dbimage/ipPhone.h"
+#include "dbimage/nationTable.h"
+#include "dbimage/systemRecord.h"
+#include "dbimage/systemTables.h"
+#include "dbimage/validators.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/menus.h"
+#include "platform/stringGrid.h"
+#include "platform/views.h"
+#include "shell/mainForm.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+const QString kEmptyBoard = QStringLiteral("EMPTY");
+const QString kVirtualTegxEntry = QStringLiteral("99");
+const QString kLocationPgm = QStringLiteral("(PGM100)");
+const QString kSlotPgm = QStringLiteral("(PGM101)");
+
+// The grid's columns.
+constexpr int kBoardCol = 1;
+constexpr int kPortCol = 2;
+
+// The pseudo-slot of the virtual TEGX in the slot and order lists.
+constexpr int kVirtualTegxSlot = 99;
+constexpr SlotBoardId kGotxBoardId = 112;
+constexpr SlotBoardId kYarxBoardId = 114;
+constexpr SlotBoardId kNgotxBoardId = 118;
+constexpr SlotBoardId kYarx2BoardId = 119;
+constexpr SlotBoardId kCipxBoardId = 229;
+constexpr int kCipxPorts = 16;
+constexpr int kMaxTrunkDevices = 30; // of a GOTX or SOVX board
+constexpr int kMaxDevices = 255;     // what the count's byte holds
+constexpr int kSiteNameLength = 24;
+constexpr uint8_t kEmptyFavxChannels = 8;
+
+// Slot types by the kind of board.
+constexpr uint8_t kTypeNone = 0;
+constexpr uint8_t kTypeOblx = 1;
+constexpr uint8_t kTypeCoLine = 2;
+constexpr uint8_t kTypeStation = 4;
+constexpr uint8_t kTypeYarx = 6;
+constexpr uint8_t kTypeDawx = 8;
+
+// The older KAZU edition's grid shows one row fewer than it has slots.
+const PerEdition<int> kGridSlots{{54, 27, 12, 10, 9}};
+const PerEdition<int> kFavxPortMax{{192, 192, 80, 16, 8}};
+// Editions whose board list depends on the slot.
+constexpr EditionSet kPerSlotBoards = kKazuBuilds;
+// The older KAZU edition clears and deletes without a question and has no FAVX setting.
+constexpr EditionSet kAsksFirst = kAllEditions & ~kOlderKazu;
+constexpr EditionSet kFavxSetting = kAllEditions & ~kOlderKazu;
+
+// The boards whose port count the user types.
+bool portsTyped(const QString& board) {
+    return board == QLatin1String("GOTX") || board == QLatin1String("NGOTX") ||
+           board == QLatin1String("SOVX");
+}
+
+// Boards that carry at most 30 devices.
+bool isTrunkBoard(SlotBoardId id) {
+    return id == kGotxBoardId || id == kSovxBoardId ||
+           (activeEdition() == Edition::MUZO && id == kNgotxBoardId);
+}
+
+bool isYarxBoard(SlotBoardId id) {
+    return id == kYarxBoardId || (inEditions(kKazuBuilds, activeEdition()) && id == kYarx2BoardId);
+}
+
+bool isSlot(int slot) { return slot >= 1 && slot <= NO_OF_SLOTS(); }
+
+// The virtual TEGX exists in files of revision 2 of the editions that keep its orders.
+bool hasVirtualTegx() {
+    return dbSession().DbRevisionLevel == 2 && isPresent(iphVirtualTegxColOrder);
+}
+
+// A text of the image's single bytes: printable ASCII, at most length characters.
+bool isImageText(const QString& text, int length) {
+    return text.size() <= length && std::all_of(text.begin(), text.end(), [](QChar c) {
+               return c.unicode() >= 0x20 && c.unicode() <= 0x7E;
+           });
+}
+
+// A stored text up to its first zero byte.
+QString storedText(const std::string& bytes) { return QString::fromLatin1(bytes.c_str()); }
+
+// What the grid shows of a slot: its board's name and port count; nothing for an empty slot or
+// a board id no board has.
+struct SlotCells {
+    QString board;
+    QString ports;
+};
+
+SlotCells storedSlot(int slot) {
+    const SlotBoardId id = get_tbl_slot_board_id(slot);
+    const QString name = QString::fromLatin1(BoardTypeName(BoardTypeOfSlotBoardId(id)));
+    if (name.isEmpty() || name == kEmptyBoard) return {};
+    int ports = 0;
+    if (id == kTegxBoardId && dbSession().OldDbReadOnly)
+        ports = get_tbl_slot_tegx_channels(slot);
+    else if (id == kCipxBoardId)
+        ports = kCipxPorts;
+    else
+        ports = get_tbl_slot_stn_devices(slot) + get_tbl_slot_col_devices(slot) +
+                get_tbl_slot_hebx_devices(slot);
+    return {name, QString::number(ports)};
+}
+
+// An empty slot: no board, no devices, FAVX channels 8 in the same byte, no orders. An empty
+// board cell keeps the slot's YARX port.
+void clearSlot(int slot, bool yarxPort) {
+    set_tbl_slot_type(slot, kTypeNone);
+    set_tbl_slot_board_id(slot, kEmptySlot);
+    set_tbl_slot_devices(slot, 0);
+    set_tbl_slot_favx_channels(slot, kEmptyFavxChannels);
+    if (yarxPort) set_tbl_slot_yarx_port(slot, 0);
+    set_tbl_slot_hebx_order(slot, kNoOrder);
+    set_tbl_slot_stn_order(slot, kNoOrder);
+    set_tbl_slot_col_order(slot, kNoOrder);
+}
+
+// A board with n devices in a slot, by the kind its id names; the slot keeps its orders and its
+// YARX port.
+void placeBoard(int slot, SlotBoardId id, uint8_t n) {
+    set_tbl_slot_board_id(slot, id);
+    if (id >= 1 && id <= 63) {
+        set_tbl_slot_stn_devices(slot, n);
+        set_tbl_slot_type(slot, kTypeStation);
+        if (id == kFavxBoardId) set_tbl_slot_favx_channels(slot, n);
+    } else if (id >= 64 && id <= 127) {
+        set_tbl_slot_col_devices(slot, n);
+        set_tbl_slot_stn_devices(slot, 0);
+        set_tbl_slot_type(slot, isYarxBoard(id) ? kTypeYarx : kTypeCoLine);
+    } else if (id >= 208 && id <= 223) {
+        set_tbl_slot_hebx_devices(slot, n);
+        set_tbl_slot_type(slot, kTypeDawx);
+    } else if (id == 224) {
+        set_tbl_slot_type(slot, kTypeOblx);
+    }
+}
+
+void setOrder(TF01_102::OrderList list, int slot, uint8_t order) {
+    switch (list) {
+    case TF01_102::Col:
+        set_tbl_slot_col_order(slot, order);
+        break;
+    case TF01_102::Sta:
+        set_tbl_slot_stn_order(slot, order);
+        break;
+    case TF01_102::Dawx:
+        set_tbl_slot_hebx_order(slot, order);
+        break;
+    }
+}
+
+// The slot the slot list has chosen; 0 when none.
+int chosenSlot(const ListView* slotList) {
+    const int row = slotList->selected();
+    return row < 0 ? 0 : slotList->caption(row).toInt();
+}
+
+QStringList numberItems(int first, int last, int step) {
+    QStringList items;
+    for (int n = first; n <= last; n += step)
+        items << QString::number(n);
+    return items;
+}
+
+} // namespace
+
+TF01_102::TF01_102()
+    : ProgrammingScreen({.formName = QStringLiteral("F01_102"),
+                         .caption = QStringLiteral("Configuration"),
+                         .pgmText = QStringLiteral("(PGM100-103)"),
+                         .style = WorkerStyle::GoOnAfterRefusal,
+                         .fixedSize = QSize(453, 492)}) {
+    // The location.
+    addTitlePanel(body(), QStringLiteral("Panel1"), QStringLiteral("  Location Program (PGM100)"));
+    auto* location = new QHBoxLayout;
+    body()->addLayout(location);
+    location->addWidget(add<Label>(nullptr, QStringLiteral("Label1"), QStringLiteral("Nation")));
+    m_nation = add<ComboBox>(location, QStringLiteral("c1"), ComboBox::DropDownList);
+    for (const Nation& nation : NationTable())
+        m_nation->addItem(QString::fromLatin1(nation.name));
+    m_nation->onChange([this] { m_nationChosen = true; });
+    location->addWidget(add<Label>(nullptr, QStringLiteral("Label2"), QStringLiteral("Site Name")));
+    m_siteName = add<Edit>(location, QStringLiteral("c2"));
+    m_siteName->setMaxLength(kSiteNameLength - 1);
+    m_siteName->setHint(QStringLiteral("Max 23 Characters"));
+
+    // The slots and their logical order, one page each.
+    addTitlePanel(body(), QStringLiteral("Panel2"),
+                  QStringLiteral("  Slot Assignment (PGM101)/Logical Assignment(PGM103)"));
+    m_pages = add<PageControl>(body(), QStringLiteral("PageControl1"));
+    body()->setStretchFactor(m_pages, 1);
+
+    TabSheet* slotPage =
+        m_pages->addPage(QStringLiteral("TabSheet1"), QStringLiteral("All Slot Assignment"));
+    auto* slotColumn = new QVBoxLayout(slotPage);
+    slotColumn->setContentsMargins(2, 2, 2, 2);
+    auto* buttons = new QHBoxLayout;
+    slotColumn->addLayout(buttons);
+    auto* assign =
+        new Button(slotPage, QStringLiteral("SlotUpdateBtn"), QStringLiteral("Slot Assignment"));
+    auto* clear = new Button(slotPage, QStringLiteral("SlotClearBtn"), QStringLiteral("All Clear"));
+    buttons->addWidget(assign);
+    buttons->addWidget(clear);
+    buttons->addStretch(1);
+    assign->onClick([this] { SlotUpdateBtnClick(); });
+    clear->onClick([this] { SlotClearBtnClick(); });
+    m_grid = new StringGrid(slotPage, QStringLiteral("StringGrid_Slot"), 3, kGridSlots() + 1);
+    m_grid->setFixed(1, 1);
+    m_grid->setColWidth(0, 60);
+    m_grid->setColWidth(kBoardCol, 150);
+    m_grid->setColWidth(kPortCol, 100);
+    m_grid->setDefaultRowHeight(20);
+    slotColumn->addWidget(m_grid, 1);
+    m_grid->onSelectCell([this](int col, int row, bool& canSelect) {
+        StringGrid_SlotSelectCell(col, row, canSelect);
+    });
+    m_grid->onDrawCell(
+        [this](int col, int row, CellStyle& style) { StringGrid_SlotDrawCell(col, row, style); });
+    m_boardList = new ComboBox(slotPage, QStringLiteral("ComboBox_Slot_Type"), ComboBox::DropDown);
+    m_boardDropDown =
+        std::make_unique<GridDropDown>(m_grid, m_boardList, GridDropDown::RestoringCell);
+    m_boardDropDown->onWritten(
+        [this](int, int row, const QString& text) { ComboBox_Slot_TypeChange(row, text); });
+    // Leaving with no choice puts back the board, and with it its port count.
+    m_boardDropDown->onRestored(
+        [this](int, int row) { m_grid->setCell(kPortCol, row, m_portWhenOpened); });
+
+    TabSheet* logicalPage =
+        m_pages->addPage(QStringLiteral("TabSheet2"), QStringLiteral("Logical Assignment"));
+    auto* logicalRow = new QHBoxLayout(logicalPage);
+    logicalRow->setContentsMargins(2, 2, 2, 2);
+    m_slotList = new ListView(logicalPage, QStringLiteral("ListView"), ListView::Report);
+    m_slotList->addColumn(QStringLiteral("Slot"), 40);
+    m_slotList->addColumn(QStringLiteral("Slot Type"), 80);
+    logicalRow->addWidget(m_slotList, 1);
+    auto* assignMenu = new PopupMenu(this, QStringLiteral("PopupMenu1"));
+    assignMenu->addItem(QStringLiteral("AssignToCOL1"), QStringLiteral("Assign To COL"))
+        ->onClick([this] { AssignToCOL1Click(); });
+    assignMenu->addItem(QStringLiteral("AssignToSTA1"), QStringLiteral("Assign To STA"))
+        ->onClick([this] { AssignToSTA1Click(); });
+    assignMenu->addItem(QStringLiteral("AssignToDAWX1"), QStringLiteral("Assign To DAWX"))
+        ->onClick([this] { AssignToDAWX1Click(); });
+    m_slotList->setPopupMenu(assignMenu);
+
+    auto* deleteMenu = new PopupMenu(this, QStringLiteral("PopupMenu2"));
+    deleteMenu->addItem(QStringLiteral("Delete1"), QStringLiteral("Delete"))->onClick([this] {
+        Delete1Click();
+    });
+    const char* const groupCaptions[] = {" COL Board ", " STA Board ", " DAWX Board "};
+    const char* const listNames[] = {"ListBox_Co", "ListBox_Sta", "ListBox_Dawx"};
+    for (OrderList list : {Col, Sta, Dawx}) {
+        auto* group = new GroupBox(logicalPage, QStringLiteral("GroupBox%1").arg(list + 1),
+                                   QString::fromLatin1(groupCaptions[list]));
+        auto* groupRow = new QHBoxLayout(group);
+        groupRow->setContentsMargins(3, 3, 3, 3);
+        m_orders[list] = new ListBox(group, QString::fromLatin1(listNames[list]));
+        m_orders[list]->setFixedWidth(50);
+        m_orders[list]->setPopupMenu(deleteMenu);
+        groupRow->addWidget(m_orders[list]);
+        auto* spin = new UpDown(group, QStringLiteral("CSpinButton%1").arg(list + 1));
+        spin->onClick([this, list](UpDown::Button button) {
+            moveEntry(list, button == UpDown::Up ? -1 : 1);
+        });
+        groupRow->addWidget(spin, 0, Qt::AlignVCenter);
+        group->setFixedWidth(88);
+        logicalRow->addWidget(group);
+    }
+
+    // The channel count of the FAVX boards.
+    auto* favx = add<Panel>(body(), QStringLiteral("Panel_Favx"));
+    auto* favxColumn = new QVBoxLayout(favx);
+    favxColumn->setContentsMargins(0, 0, 0, 0);
+    favxColumn->setSpacing(2);
+    addTitlePanel(favxColumn, QStringLiteral("Panel3"),
+                  QStringLiteral("  FAVX Port Setting(PGM102) "));
+    auto* favxRow = new QHBoxLayout;
+    favxColumn->addLayout(favxRow);
+    favxRow->addWidget(new Label(favx, QStringLiteral("Label3"), QStringLiteral("Port Number ")));
+    m_favxPorts = new ComboBox(favx, QStringLiteral("ComboBox_Favx_port"), ComboBox::DropDownList);
+    m_favxPorts->setFixedWidth(70);
+    m_favxPorts->onChange([this] { m_favxChanged = true; });
+    favxRow->addWidget(m_favxPorts);
+    favxRow->addStretch(1);
+    favx->setVisible(inEditions(kFavxSetting, activeEdition()));
+}
+
+TF01_102::~TF01_102() = default;
+
+void TF01_102::fillFixed() {
+    m_grid->setCell(0, 0, QStringLiteral("Slot No"));
+    m_grid->setCell(kBoardCol, 0, QStringLiteral("Board Type"));
+    m_grid->setCell(kPortCol, 0, QStringLiteral("Port Number"));
+    // Each board once, by code, then the choice of no board.
+    for (int code = 11; code <= 71; ++code) {
+        const QString name = QString::fromLatin1(BoardTypeName(BoardType(code)));
+        if (name != kEmptyBoard && !m_allBoards.contains(name)) m_allBoards << name;
+    }
+    m_allBoards << kEmptyBoard;
+    m_boardList->setItems(m_allBoards);
+    m_boardDropDown->hide();
+    for (ListBox* list : m_orders)
+        list->clearItems();
+    m_favxPorts->setItems(numberItems(8, kFavxPortMax(), 8));
+    m_favxPorts->setItemIndex(-1);
+}
+
+bool TF01_102::ReadDbImage() {
+    for (int slot = 1; slot <= kGridSlots(); ++slot) {
+        const SlotCells cells = storedSlot(slot);
+        m_grid->setCell(0, slot, QString::number(slot));
+        m_grid->setCell(kBoardCol, slot, cells.board);
+        m_grid->setCell(kPortCol, slot, cells.ports);
+    }
+    m_boardDropDown->hide();
+    m_grid->setEditing(false);
+
+    m_nation->setItemIndex(NationIndexOfCode(get_sys_nation_code()));
+    m_nationChosen = false;
+    m_siteName->setText(storedText(get_sys_site_name()));
+    ShowNationName(m_nation->text());
+    ShowSiteName(m_siteName->text());
+
+    fillSlotList();
+    fillOrderLists();
+
+    for (int slot = 1; slot <= NO_OF_SLOTS(); ++slot)
+        if (get_tbl_slot_board_id(slot) == kFavxBoardId) {
+            const int item =
+                ComboIndexOfText(m_favxPorts, QString::number(get_tbl_slot_favx_channels(slot)));
+            if (item >= 0) m_favxPorts->setItemIndex(item);
+            break;
+        }
+    m_favxChanged = false;
+    return true;
+}
+
+// One item per slot with its board, the slots of the grid as the grid shows them; the virtual
+// TEGX last.
+void TF01_102::fillSlotList() {
+    m_slotList->clear();
+    for (int slot = 1; slot <= NO_OF_SLOTS(); ++slot) {
+        const QString board =
+            slot <= kGridSlots() ? m_grid->cell(kBoardCol, slot) : storedSlot(slot).board;
+        if (board != kEmptyBoard) m_slotList->addItem(QString::number(slot), {board});
+    }
+    if (hasVirtualTegx()) m_slotList->addItem(kVirtualTegxEntry, {QString()});
+}
+
+// The boards of each list by their stored orders. The virtual TEGX stands where its order equals
+// the count of boards listed before it; of several TEGX boards of the IP phones only the first
+// counts in a file of revision 1.
+void TF01_102::fillOrderLists() {
+    struct Entry {
+        int slot;
+        int order;
+    };
+    std::array<std::vector<Entry>, 3> lists;
+    const DbSession& session = dbSession();
+    const bool virtualTegx = !session.OldDbReadOnly && hasVirtualTegx();
+    const bool firstTegxOnly = !session.OldDbReadOnly && session.DbRevisionLevel == 1;
+    const auto placeVirtualTegx = [&] {
+        if (!virtualTegx) return;
+        if (get_iph_virtual_tegx_col_order() == lists[Col].size())
+            lists[Col].push_back({kVirtualTegxSlot, int(lists[Col].size())});
+        if (get_iph_virtual_tegx_stn_order() == lists[Sta].size())
+            lists[Sta].push_back({kVirtualTegxSlot, int(lists[Sta].size())});
+    };
+    bool favxListed = false;
+    for (int slot = 1; slot <= NO_OF_SLOTS(); ++slot) {
+        placeVirtualTegx();
+        const bool laterTegx =
+            firstTegxOnly && is_iph_tegx_slot(slot) && get_iph_first_tegx_slot() != slot;
+        const int colOrder = laterTegx ? kNoOrder : get_tbl_slot_col_order(slot);
+        if (colOrder != kNoOrder) lists[Col].push_back({slot, colOrder});
+        const SlotBoardId id = get_tbl_slot_board_id(slot);
+        const int staOrder = laterTegx ? kNoOrder : get_tbl_slot_stn_order(slot);
+        // One FAVX stands for all; TEGX boards take no station order.
+        if (staOrder != kNoOrder && id != kTegxBoardId && !(id == kFavxBoardId && favxListed)) {
+            lists[Sta].push_back({slot, staOrder});
+            favxListed = favxListed || id == kFavxBoardId;
+        }
+        const int dawxOrder = get_tbl_slot_hebx_order(slot);
+        if (dawxOrder != kNoOrder) lists[Dawx].push_back({slot, dawxOrder});
+    }
+    placeVirtualTegx();
+    for (OrderList list : {Col, Sta, Dawx}) {
+        std::stable_sort(lists[list].begin(), lists[list].end(),
+                         [](const Entry& a, const Entry& b) { return a.order < b.order; });
+        QStringList items;
+        for (const Entry& entry : lists[list])
+            items << QString::number(entry.slot);
+        m_orders[list]->setItems(items);
+        m_shownOrders[list] = items;
+    }
+}
+
+bool TF01_102::WriteDbImage() {
+    dialogs().messageBox(QStringLiteral(
+        "If you change the configuration, please upload this file and download after MP reset"));
+    writeNation();
+    writeSiteName();
+    // Only the page in front is written.
+    if (m_pages->activePage() == m_pages->page(0))
+        writeSlots();
+    else
+        writeOrders();
+    writeFavx();
+    return true;
+}
+
+// Stored only when the user chose a nation: a code no nation has stays as it is.
+void TF01_102::writeNation() {
+    const int index = m_nation->itemIndex();
+    if (!m_nationChosen || index < 0) return;
+    const uint16_t code = NationCodeOfIndex(index);
+    if (!is_known_nation(code)) {
+        refuse(m_nation, QStringLiteral("Invalid Nation Code"), kLocationPgm);
+        return;
+    }
+    if (code == get_sys_nation_code()) return;
+    set_sys_nation_code(code);
+    ShowNationName(m_nation->text());
+}
+
+void TF01_102::writeSiteName() {
+    const QString text = m_siteName->text();
+    if (!isImageText(text, kSiteNameLength)) {
+        refuse(m_siteName, QStringLiteral("Site Name Error"), kLocationPgm);
+        return;
+    }
+    // An untouched name keeps the bytes after its end.
+    if (text == storedText(get_sys_site_name())) return;
+    set_sys_site_name(text.toStdString());
+    ShowSiteName(text);
+}
+
+void TF01_102::SlotUpdateBtnClick() { writeSlots(); }
+
+// Every row of the grid into its slot. A row that shows what its slot holds keeps the slot's
+// bytes; an empty row clears its slot.
+void TF01_102::writeSlots() {
+    m_boardDropDown->hide();
+    for (int slot = 1; slot <= kGridSlots(); ++slot) {
+        const QString board = m_grid->cell(kBoardCol, slot);
+        if (board.isEmpty()) {
+            clearSlot(slot, false);
+            continue;
+        }
+        const SlotBoardId id = SlotBoardIdOfBoardType(BoardTypeOfName(board.toStdString()));
+        if (id == kEmptySlot) {
+            clearSlot(slot, true);
+            continue;
+        }
+        const QString ports = m_grid->cell(kPortCol, slot);
+        const int n = ports.size() <= 3 && IsDigitText(ports.toStdString()) ? ports.toInt() : -1;
+        if (n < 0 || n > kMaxDevices || (isTrunkBoard(id) && n > kMaxTrunkDevices)) {
+            refuse(m_grid,
+                   QStringLiteral("Slot Number %1: GOTX or SOVX Device(0-30) Error").arg(slot),
+                   kSlotPgm);
+            continue;
+        }
+        const SlotCells stored = storedSlot(slot);
+        if (stored.board == board && stored.ports == ports) continue;
+        placeBoard(slot, id, uint8_t(n));
+        // A new FAVX board takes the channel count of the FAVX setting.
+        if (id == kFavxBoardId) m_favxChanged = true;
+    }
+    fillSlotList();
+}
+
+void TF01_102::SlotClearBtnClick() {
+    if (inEditions(kAsksFirst, activeEdition()) &&
+        !dialogs().confirm(QStringLiteral("Do you want to delete all data?")))
+        return;
+    for (int slot = 1; slot <= NO_OF_SLOTS(); ++slot)
+        clearSlot(slot, true);
+    m_grid->setFocus();
+    RefreshBtnClick();
+}
+
+// A changed list stores each entry's position as its slot's order; an untouched one keeps the
+// stored orders.
+void TF01_102::writeOrders() {
+    const bool virtualTegx = hasVirtualTegx();
+    for (OrderList list : {Col, Sta, Dawx}) {
+        const QStringList entries = m_orders[list]->items();
+        if (entries == m_shownOrders[list]) continue;
+        if (virtualTegx && list == Col) set_iph_virtual_tegx_col_order(kNoOrder);
+        if (virtualTegx && list == Sta) set_iph_virtual_tegx_stn_order(kNoOrder);
+        for (int i = 0; i < int(entries.size()); ++i) {
+            const int slot = entries[i].toInt();
+            if (slot == kVirtualTegxSlot && list == Col)
+                set_iph_virtual_tegx_col_order(uint8_t(i));
+            else if (slot == kVirtualTegxSlot && list == Sta)
+                set_iph_virtual_tegx_stn_order(uint8_t(i));
+            else if (isSlot(slot))
+                setOrder(list, slot, uint8_t(i));
+        }
+        m_shownOrders[list] = entries;
+    }
+}
+
+// The FAVX boards share one channel count.
+void TF01_102::writeFavx() {
+    if (!m_favxChanged || m_favxPorts->itemIndex() < 0) return;
+    const auto channels = uint8_t(m_favxPorts->text().toInt());
+    for (int slot = 1; slot <= NO_OF_SLOTS(); ++slot)
+        if (get_tbl_slot_board_id(slot) == kFavxBoardId) set_tbl_slot_favx_channels(slot, channels);
+}
+
+bool TF01_102::portTypedIn(int row) const { return portsTyped(m_grid->cell(kBoardCol, row)); }
+
+void TF01_102::StringGrid_SlotSelectCell(int col, int row, bool& canSelect) {
+    if (col == kPortCol) {
+        if (!portTypedIn(row)) {
+            canSelect = false;
+            return;
+        }
+        m_boardDropDown->hide();
+        m_grid->setEditing(true);
+        return;
+    }
+    if (col != kBoardCol) return;
+    m_grid->setEditing(false);
+    const bool perSlot = inEditions(kPerSlotBoards, activeEdition());
+    if (perSlot) {
+        QString refusal;
+        const QStringList items = boardItemsFor(row, refusal);
+        if (!refusal.isEmpty()) {
+            m_boardDropDown->hide();
+            dialogs().messageBox(refusal);
+            return;
+        }
+        m_boardList->setItems(items);
+    }
+    m_portWhenOpened = m_grid->cell(kPortCol, row);
+    m_boardDropDown->open(kBoardCol, row);
+    if (perSlot) m_boardList->setText(m_grid->cell(kBoardCol, row));
+}
+
+// The KAZU editions offer each slot its own boards; slots 8 and 9 take a board only while the
+// other is empty.
+QStringList TF01_102::boardItemsFor(int slot, QString& refusal) const {
+    const auto empty = [this](int other) {
+        const QString board = m_grid->cell(kBoardCol, other);
+        return board.isEmpty() || board == kEmptyBoard;
+    };
+    QStringList items;
+    if (slot >= 1 && slot <= 5) {
+        items = {"KOLX4", "KOLX8", "PANX4", "PANX8"};
+    } else if (slot == 6) {
+        items = {"JAFX2", "JAFX4", "YARX", "YARX2", "MEKX"};
+    } else if (slot == 8) {
+        if (!empty(9)) refusal = QStringLiteral("This slot cannot be installed used with 9th slot");
+        items = {"KOLX8", "PANX8"};
+    } else if (slot == 9) {
+        if (!empty(8)) refusal = QStringLiteral("This slot cannot be installed used with 8th slot");
+        items = {"TEGX"};
+    } else if (slot == 10) {
+        items = {"FAVX"};
+    }
+    return items << kEmptyBoard;
+}
+
+void TF01_102::StringGrid_SlotDrawCell(int col, int row, CellStyle& style) {
+    if (style.fixed || style.current) return;
+    style.background =
+        col == kPortCol && portTypedIn(row) ? QColor(Qt::white) : colorFromWin(15725781);
+}
+
+// A board chosen or typed brings its default port count; a text that names no board, 0.
+void TF01_102::ComboBox_Slot_TypeChange(int row, const QString& text) {
+    const uint8_t ports = BoardPortCount(BoardTypeOfName(text.toStdString()));
+    m_grid->setCell(kPortCol, row, QString::number(ports == 255 ? 0 : ports));
+}
+
+void TF01_102::addToList(OrderList list, const QString& entry) {
+    if (!m_orders[list]->items().contains(entry)) m_orders[list]->addItem(entry);
+}
+
+void TF01_102::AssignToCOL1Click() {
+    const int slot = chosenSlot(m_slotList);
+    if (slot == kVirtualTegxSlot) {
+        if (hasVirtualTegx()) addToList(Col, kVirtualTegxEntry);
+        return;
+    }
+    if (!isSlot(slot)) return;
+    switch (get_tbl_slot_type(slot)) {
+    case kTypeCoLine:
+    case kTypeYarx:
+        addToList(Col, QString::number(slot));
+        break;
+    case kTypeStation:
+    case kTypeDawx:
+        dialogs().messageBox(QStringLiteral("Select the CO Board "));
+        break;
+    }
+}
+
+void TF01_102::AssignToSTA1Click() {
+    const int slot = chosenSlot(m_slotList);
+    if (slot == kVirtualTegxSlot) {
+        if (hasVirtualTegx()) addToList(Sta, kVirtualTegxEntry);
+        return;
+    }
+    if (!isSlot(slot)) return;
+    const QString refusal = QStringLiteral("Select the STA Board");
+    switch (get_tbl_slot_type(slot)) {
+    case kTypeStation:
+    case kTypeYarx:
+        addToList(Sta, QString::number(slot));
+        break;
+    case kTypeCoLine:
+        // A TEGX that serves IP phones counts among the station boards in a file of revision 1.
+        if (dbSession().DbRevisionLevel == 1 && get_tbl_slot_board_id(slot) == kTegxBoardId &&
+            is_iph_tegx_slot(slot))
+            addToList(Sta, QString::number(slot));
+        else
+            dialogs().messageBox(refusal);
+        break;
+    case kTypeDawx:
+        dialogs().messageBox(refusal);
+        break;
+    }
+}
+
+void TF01_102::AssignToDAWX1Click() {
+    const int slot = chosenSlot(m_slotList);
+    if (!isSlot(slot)) return;
+    switch (get_tbl_slot_type(slot)) {
+    case kTypeDawx:
+        addToList(Dawx, QString::number(slot));
+        break;
+    case kTypeCoLine:
+    case kTypeStation:
+    case kTypeYarx:
+        dialogs().messageBox(QStringLiteral("Select the DAWX Board"));
+        break;
+    }
+}
+
+void TF01_102::Delete1Click() {
+    if (!inEditions(kAsksFirst, activeEdition())) {
+        for (OrderList list : {Col, Sta, Dawx})
+            if (m_orders[list]->itemIndex() >= 0) deleteEntry(list, m_orders[list]->itemIndex());
+        return;
+    }
+    // The first list with a chosen entry, in the order COL, STA, DAWX.
+    for (OrderList list : {Col, Sta, Dawx}) {
+        const int index = m_orders[list]->itemIndex();
+        if (index < 0) continue;
+        if (dialogs().confirm("Do you want to delete slot " + m_orders[list]->item(index) + "?"))
+            deleteEntry(list, index);
+        return;
+    }
+    dialogs().messageBox(QStringLiteral("Do not Selected"));
+}
+
+void TF01_102::deleteEntry(OrderList list, int index) {
+    const int slot = m_orders[list]->item(index).toInt();
+    m_orders[list]->deleteItem(index);
+    // The virtual TEGX's order is written by Update.
+    if (!isSlot(slot)) return;
+    setOrder(list, slot, kNoOrder);
+    set_tbl_slot_yarx_port(slot, 0);
+}
+
+void TF01_102::moveEntry(OrderList list, int step) {
+    ListBox* box = m_orders[list];
+    const int from = box->itemIndex();
+    const int to = from + step;
+    if (box->itemCount() < 2 || from < 0 || to < 0 || to >= box->itemCount()) return;
+    const QString moved = box->item(from);
+    box->setItem(from, box->item(to));
+    box->setItem(to, moved);
+    box->setItemIndex(to);
+}

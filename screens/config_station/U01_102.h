@@ -1,0 +1,77 @@
+#pragma once
+
+#include "shell/screenFrame.h"
+
+#include <QStringList>
+
+#include <array>
+#include <memory>
+
+class ComboBox;
+class Edit;
+class GridDropDown;
+class ListBox;
+class ListView;
+class PageControl;
+class StringGrid;
+struct CellStyle;
+
+// Configuration (PGM100-103): the nation and site name, the board and port count of every slot,
+// the FAVX channel count, and the order in which the CO, station and DAWX boards are numbered.
+// Slot Assignment, All Clear and Delete of an order list write at once, also for an old file.
+class TF01_102 : public ProgrammingScreen {
+public:
+    TF01_102();
+    ~TF01_102() override;
+
+    void SlotUpdateBtnClick();
+    void SlotClearBtnClick();
+    void StringGrid_SlotSelectCell(int col, int row, bool& canSelect);
+    void StringGrid_SlotDrawCell(int col, int row, CellStyle& style);
+    void ComboBox_Slot_TypeChange(int row, const QString& text);
+    void AssignToCOL1Click();
+    void AssignToSTA1Click();
+    void AssignToDAWX1Click();
+    void Delete1Click();
+
+    // The three order lists: CO-line, station and DAWX boards.
+    enum OrderList { Col, Sta, Dawx };
+    // A spin button's click: the chosen entry one place up (step -1) or down (+1).
+    void moveEntry(OrderList list, int step);
+
+protected:
+    void fillFixed() override;
+    bool ReadDbImage() override;
+    bool WriteDbImage() override;
+
+private:
+    void writeNation();
+    void writeSiteName();
+    // Slot Assignment: the grid's rows into their slots.
+    void writeSlots();
+    void writeOrders();
+    void writeFavx();
+    void fillSlotList();
+    void fillOrderLists();
+    void addToList(OrderList list, const QString& entry);
+    // Takes an entry off its list and writes at once that its slot has no such order.
+    void deleteEntry(OrderList list, int index);
+    // The board list a board cell offers; empty with a message when the slot takes no board now.
+    QStringList boardItemsFor(int slot, QString& refusal) const;
+    bool portTypedIn(int row) const;
+
+    ComboBox* m_nation;   // c1
+    Edit* m_siteName;     // c2
+    PageControl* m_pages; // the slot and logical pages
+    StringGrid* m_grid;
+    ComboBox* m_boardList;
+    std::unique_ptr<GridDropDown> m_boardDropDown;
+    ListView* m_slotList;
+    std::array<ListBox*, 3> m_orders{};
+    ComboBox* m_favxPorts;
+    QStringList m_allBoards; // the board list of the editions with one list for all slots
+    std::array<QStringList, 3> m_shownOrders; // the order lists as Refresh showed them
+    QString m_portWhenOpened;                 // the port cell of the row the board list opened on
+    bool m_nationChosen = false;              // the user chose a nation since Refresh
+    bool m_favxChanged = false;               // a channel count was chosen or a FAVX board placed
+};

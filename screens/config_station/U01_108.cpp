@@ -1,0 +1,118 @@
+#include "screens/config_station/U01_108.h"
+
+#include "dbimage/buildProfile.h"
+#include "dbimage/digitCodec.h"
+#include "dbimage/systemRecord.h"
+#include "platform/controls.h"
+
+#include <array>
+#include <string>
+
+namespace {
+
+constexpr int kIpNameLength = 16;
+
+// The fields the screen reads and writes itself: the name, then the addresses in table order.
+enum Special { IpName = 1, FirstAddress };
+
+// An address: four bytes, first byte first, shown dotted.
+struct Address {
+    const char* control;
+    const char* caption;
+    std::string (*get)();
+    void (*set)(const std::string&);
+};
+// clang-format off
+constexpr Address kAddresses[] = {
+    {"Edit_IP_Addr",     "   Server IP Address",  get_sys_serv_ip_addr, set_sys_serv_ip_addr},
+    {"Edit_Cli_Addr",    "   CLI IP Address",     get_sys_clie_ip_addr, set_sys_clie_ip_addr},
+    {"Edit_Gate_Addr",   "   GateWay IP Address", get_sys_gw_addr,      set_sys_gw_addr},
+    {"Edit_Subnet_Mask", "   SUBNET Mask",        get_sys_sub_mask,     set_sys_sub_mask},
+};
+
+// In the order Update writes them.
+constexpr FieldBinding kFields[] = {
+    specialField("Edit_Ip_Name", IpName, "IP Name Error"),
+    specialField("Edit_IP_Addr", FirstAddress, "IP Address Error"),
+    specialField("Edit_Cli_Addr", FirstAddress + 1, "CLI IP Address Error"),
+    specialField("Edit_Gate_Addr", FirstAddress + 2, "Gateway Address Error"),
+    specialField("Edit_Subnet_Mask", FirstAddress + 3, "submask Error"),
+    bindField<get_sys_ppp_usage, set_sys_ppp_usage>("CheckBox_PPP_Usage", 0, 1, ""),
+};
+// clang-format on
+
+const Address& addressOf(const FieldBinding& row) { return kAddresses[row.special - FirstAddress]; }
+
+// The stored name up to its first zero byte.
+QString storedName() { return QString::fromLatin1(get_sys_ip_name().c_str()); }
+
+// Letters, digits and blanks, as many as the field's bytes; or nothing.
+bool isIpName(const std::string& text) {
+    return text.empty() || (int(text.size()) <= kIpNameLength &&
+                            is_alnum_or_in_set(text.data(), int(text.size()), " ", 1));
+}
+
+} // namespace
+
+TF01_108::TF01_108()
+    : ProgrammingScreen({.formName = QStringLiteral("F01_108"),
+                         .caption = QStringLiteral("IP Setting"),
+                         .pgmText = QStringLiteral("(PGM108)"),
+                         .style = WorkerStyle::GoOnAfterRefusal,
+                         .fixedSize = {}}) {
+    setBounds(0, 0, 330, 240);
+    addTitlePanel(body(), QStringLiteral("Panel1"), QStringLiteral("  IP Setting (PGM108)"));
+    const auto edit = [](const char* name) {
+        auto* control = new Edit(nullptr, QString::fromLatin1(name));
+        control->setFixedWidth(140);
+        return control;
+    };
+    addFieldRow(body(), QStringLiteral("Panel_Ip_Name"), QStringLiteral("   IP Name"),
+                {edit("Edit_Ip_Name")});
+    for (const Address& address : kAddresses)
+        addFieldRow(body(), "Panel_" + QString::fromLatin1(address.control),
+                    QString::fromLatin1(address.caption), {edit(address.control)});
+    addFieldRow(body(), QStringLiteral("Panel_PPP_Usage"), QStringLiteral("   PPP Usage"),
+                {new CheckBox(nullptr, QStringLiteral("CheckBox_PPP_Usage"))});
+    body()->addStretch(1);
+    setBindings(kFields);
+}
+
+void TF01_108::fillFixed() {
+    auto* name = component<Edit>(QStringLiteral("Edit_Ip_Name"));
+    name->setMaxLength(kIpNameLength - 1);
+    if (activeEdition() != Edition::OKAZU) name->setFocus();
+}
+
+void TF01_108::refreshSpecial(const FieldBinding& row) {
+    auto* edit = component<Edit>(QString::fromLatin1(row.control));
+    if (row.special == IpName) {
+        edit->setText(storedName());
+        return;
+    }
+    const std::string octets = addressOf(row).get();
+    edit->setText(QString::asprintf("%d.%d.%d.%d ", uint8_t(octets[0]), uint8_t(octets[1]),
+                                    uint8_t(octets[2]), uint8_t(octets[3])));
+}
+
+bool TF01_108::writeSpecial(const FieldBinding& row) {
+    auto* edit = component<Edit>(QString::fromLatin1(row.control));
+    const std::string text = edit->text().toStdString();
+    if (row.special == IpName) {
+        if (!isIpName(text)) {
+            refuse(edit, QString::fromLatin1(row.error));
+            return false;
+        }
+        // An untouched name keeps the bytes after its end.
+        if (edit->text() != storedName()) set_sys_ip_name(text);
+        return true;
+    }
+    // A refused address leaves every stored byte as it was.
+    std::array<uint8_t, 4> octets{};
+    if (!parse_ipv4(text, octets)) {
+        refuse(edit, QString::fromLatin1(row.error));
+        return false;
+    }
+    addressOf(row).set(std::string(octets.begin(), octets.end()));
+    return true;
+}

@@ -1,0 +1,619 @@
+// The Configuration screen through its real form: nation and site name, the slot grid with its
+// board list, the order lists with the virtual TEGX, the FAVX channel count, and the buttons that
+// write at once.
+#include "screens/config_station/U01_102.h"
+
+#include "dbimage/boardTables.h"
+#include "dbimage/dbFile.h"
+#include "dbimage/ipPhone.h"
+#include "dbimage/systemRecord.h"
+#include "dbimage/systemTables.h"
+#include "platform/controls.h"
+#include "platform/menus.h"
+#include "platform/stringGrid.h"
+#include "platform/views.h"
+#include "shell/mainForm.h"
+#include "tests/fixtures/memoryImage.h"
+#include "tests/screens/stationFixture.h"
+#include "tests/support/formPicture.h"
+#include "tests/support/userActions.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+const QString kPrefix = QStringLiteral("[Message] Configuration  (PGM100-103) ");
+const QString kSlotPrefix = QStringLiteral("[Message] Configuration  (PGM101) ");
+const QString kUpdateMessage =
+    QStringLiteral("If you change the configuration, please upload this file and download after "
+                   "MP reset");
+
+// Board ids and slot types as the image stores them.
+constexpr uint8_t kKolx12 = 1, kPanx6 = 16, kFavx = 45, kJafx4 = 64, kGotx = 112, kDawx = 208;
+constexpr uint8_t kStationType = 4, kCoType = 2, kDawxType = 8;
+
+// A board in a slot as a switch would have stored it: its devices and one order by its kind.
+void putBoard(int slot, uint8_t id, uint8_t devices, uint8_t order) {
+    set_tbl_slot_board_id(slot, id);
+    if (id == kDawx) {
+        set_tbl_slot_type(slot, kDawxType);
+        set_tbl_slot_hebx_devices(slot, devices);
+        set_tbl_slot_hebx_order(slot, order);
+    } else if (id >= 64) {
+        set_tbl_slot_type(slot, kCoType);
+        set_tbl_slot_col_devices(slot, devices);
+        set_tbl_slot_col_order(slot, order);
+    } else {
+        set_tbl_slot_type(slot, kStationType);
+        set_tbl_slot_stn_devices(slot, devices);
+        set_tbl_slot_stn_order(slot, order);
+    }
+}
+
+// A slot as All Clear leaves it.
+void emptySlot(int slot, bool yarxPort = true) {
+    set_tbl_slot_type(slot, 0);
+    set_tbl_slot_board_id(slot, kEmptySlot);
+    set_tbl_slot_favx_channels(slot, 8);
+    if (yarxPort) set_tbl_slot_yarx_port(slot, 0);
+    set_tbl_slot_col_order(slot, kNoOrder); // both order bytes of an empty slot
+}
+
+void emptySlots() {
+    for (int slot = 1; slot <= NO_OF_SLOTS(); ++slot)
+        emptySlot(slot);
+}
+
+TF01_102* openConfiguration(StationShell& s) { return s.openScreen<TF01_102>(1102); }
+
+StringGrid* slotGrid(TF01_102* screen) { return screen->component<StringGrid>("StringGrid_Slot"); }
+ComboBox* boardList(TF01_102* screen) { return screen->component<ComboBox>("ComboBox_Slot_Type"); }
+ListBox* orderList(TF01_102* screen, const char* name) { return screen->component<ListBox>(name); }
+
+// Chooses a board for a slot from the board list over its cell, and leaves the list.
+void chooseBoard(TF01_102* screen, int slot, const QString& board) {
+    selectCell(slotGrid(screen), 1, slot);
+    ASSERT_TRUE(boardList(screen)->isVisible());
+    chooseComboItem(boardList(screen), ComboIndexOfText(boardList(screen), board));
+    focusOn(slotGrid(screen));
+}
+
+// Chooses a nation by typing its name on the list, as the user may.
+void chooseNation(TF01_102* screen, const QString& name) {
+    auto* nations = screen->component<ComboBox>("c1");
+    focusOn(nations);
+    QTest::keyClicks(nations, name);
+    ASSERT_EQ(nations->text(), name);
+}
+
+void pressUpdate(StationShell& s, TF01_102* screen) {
+    s.shell.dialogs.expectMessage();
+    clickOn(screen->updateButton());
+}
+
+void showLogicalPage(TF01_102* screen) {
+    auto* pages = screen->component<PageControl>("PageControl1");
+    pages->setActivePage(pages->page(1));
+}
+
+} // namespace
+
+// A nation code no nation has shows as America and stays stored until the user chooses a nation;
+// America chosen then stores its own code.
+TEST(Configuration, AnUnknownNationIsKeptUntilOneIsChosen) {
+    StationShell s;
+    emptySlots();
+    set_sys_nation_code(0x1234);
+    set_sys_site_name("LOBBY");
+    TF01_102* screen = openConfiguration(s);
+    EXPECT_EQ(screen->component<ComboBox>("c1")->text(), "America");
+    EXPECT_EQ(s.shell.main->Edit_Nation->text(), "America");
+    EXPECT_EQ(s.shell.main->Edit_SiteName->text(), "LOBBY");
+    EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Query OK"});
+
+    const Bytes before = imageBytes();
+    pressUpdate(s, screen);
+    EXPECT_EQ(s.shell.dialogs.texts(), QStringList{kUpdateMessage});
+    EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Update OK"});
+    expectOnlyChanges(before, [] {});
+
+    chooseNation(screen, "Korea");
+    pressUpdate(s, screen);
+    EXPECT_EQ(get_sys_nation_code(), 0x82FF);
+    EXPECT_EQ(s.shell.main->Edit_Nation->text(), "Korea");
+    QTest::keyClick(screen->component<ComboBox>("c1"), Qt::Key_Home); // America
+    pressUpdate(s, screen);
+    EXPECT_EQ(get_sys_nation_code(), 0x1FFF);
+}
+
+// A nation the switch does not know is refused; the rest of Update is still written.
+TEST(Configuration, ARefusedNationKeepsTheStoredCodeAndFailsTheUpdate) {
+    StationShell s;
+    emptySlots();
+    set_sys_nation_code(0x44FF);
+    TF01_102* screen = openConfiguration(s);
+    const Bytes before = imageBytes();
+    chooseNation(screen, "Albania");
+    typeInto(screen->component<Edit>("c2"), "HARBOUR");
+    pressUpdate(s, screen);
+    EXPECT_EQ(s.shell.logFrom("Configuration  (PGM100) "),
+              QStringList({"[Message] Configuration  (PGM100) Invalid Nation Code", " ",
+                           kPrefix + "Update Fail"}));
+    EXPECT_EQ(s.shell.main->Edit_Nation->text(), "United Kingdom");
+    expectOnlyChanges(before, [] { set_sys_site_name("HARBOUR"); });
+}
+
+// The site name: 23 typed characters are stored with a zero byte after them; a stored name of 24
+// shows whole and keeps its bytes, as does any untouched name; a longer or unprintable text is
+// refused.
+TEST(Configuration, SiteNamesFitTheirTwentyFourBytes) {
+    struct Case {
+        const char* name;
+        std::string stored;
+        QString typed; // null: left as Refresh showed it
+        std::string written;
+        bool refused;
+    };
+    const std::string full(24, 'S');
+    const std::string tail = std::string("LOBBY\0", 6) + std::string(18, 'x');
+    const Case cases[] = {
+        {"23 typed", "OLD", QString(23, 'A'), std::string(23, 'A') + '\0', false},
+        {"24 stored", full, QString(), full, false},
+        {"bytes after the end", tail, QString(), tail, false},
+        {"emptied", "OLD", "", std::string(24, '\0'), false},
+        {"25 characters", "OLD", QString(25, 'A'), "OLD", true},
+        {"not printable", "OLD", "A\tB", "OLD", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StationShell s;
+        emptySlots();
+        set_sys_site_name(c.stored);
+        TF01_102* screen = openConfiguration(s);
+        auto* edit = screen->component<Edit>("c2");
+        EXPECT_EQ(edit->text(), QString::fromLatin1(c.stored.c_str()));
+        if (!c.typed.isNull()) edit->setText(c.typed);
+        const Bytes before = imageBytes();
+        pressUpdate(s, screen);
+        EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + (c.refused ? "Update Fail" : "Update OK")});
+        expectOnlyChanges(before, [&] { set_sys_site_name(c.written); });
+        if (!c.refused) {
+            EXPECT_EQ(s.shell.main->Edit_SiteName->text(), QString::fromLatin1(c.written.c_str()));
+        }
+    }
+}
+
+TEST(Configuration, RefreshShowsTheBoardsOfTheSlots) {
+    StationShell s;
+    emptySlots();
+    putBoard(1, kKolx12, 12, 0);
+    putBoard(3, kGotx, 23, 0);
+    putBoard(4, 229, 0, kNoOrder); // CIPX: always 16 ports
+    putBoard(5, 200, 0, kNoOrder); // an id no board has
+    TF01_102* screen = openConfiguration(s);
+    StringGrid* grid = slotGrid(screen);
+    EXPECT_EQ(grid->rowCount(), 55);
+    EXPECT_EQ(grid->cell(1, 0), "Board Type");
+    const QStringList boards = {"KOLX12", "", "GOTX", "CIPX", ""};
+    const QStringList ports = {"12", "", "23", "16", ""};
+    for (int slot = 1; slot <= 5; ++slot) {
+        EXPECT_EQ(grid->cell(0, slot), QString::number(slot));
+        EXPECT_EQ(grid->cell(1, slot), boards[slot - 1]);
+        EXPECT_EQ(grid->cell(2, slot), ports[slot - 1]);
+    }
+    // The board list: every board once by code, then EMPTY.
+    const QStringList items = boardList(screen)->items();
+    EXPECT_EQ(items.first(), "KOLX12");
+    EXPECT_EQ(items.count("NIMX8"), 1);
+    EXPECT_EQ(items.last(), "EMPTY");
+    EXPECT_FALSE(boardList(screen)->isVisible());
+    auto* slotList = screen->component<ListView>("ListView");
+    EXPECT_EQ(slotList->count(), 54);
+    EXPECT_EQ(slotList->subItem(2, 0), "GOTX");
+}
+
+// Slot Assignment writes the rows the user changed; a refused port count keeps what the slot
+// stores, an empty row clears its slot, and a row that shows its slot keeps the slot's bytes.
+TEST(Configuration, SlotAssignmentWritesTheChangedRows) {
+    struct Case {
+        const char* name;
+        QString board; // chosen from the board list; empty: none chosen
+        QString ports; // typed; null: the board's default
+        std::function<void()> written;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"GOTX 30", "GOTX", "30",
+         [] {
+             set_tbl_slot_board_id(2, kGotx);
+             set_tbl_slot_col_devices(2, 30);
+             set_tbl_slot_type(2, kCoType);
+         },
+         false},
+        {"GOTX 31", "GOTX", "31", [] {}, true},
+        {"GOTX empty", "GOTX", "", [] {}, true},
+        {"GOTX letters", "GOTX", "3a", [] {}, true},
+        {"PANX6", "PANX6", QString(),
+         [] {
+             set_tbl_slot_board_id(2, kPanx6);
+             set_tbl_slot_stn_devices(2, 6);
+             set_tbl_slot_type(2, kStationType);
+         },
+         false},
+        {"untouched", "", QString(), [] {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StationShell s;
+        emptySlots();
+        putBoard(2, kJafx4, 4, 1);
+        set_tbl_slot_yarx_port(2, 3);
+        set_tbl_slot_type(2, 0x77); // kept by an untouched row
+        TF01_102* screen = openConfiguration(s);
+        if (!c.board.isEmpty()) chooseBoard(screen, 2, c.board);
+        if (!c.ports.isNull()) editCell(slotGrid(screen), 2, 2, c.ports);
+        const Bytes before = imageBytes();
+        clickOn(screen->component<Button>("SlotUpdateBtn"));
+        if (c.refused) {
+            EXPECT_EQ(s.lastLog(1),
+                      QStringList{kSlotPrefix + "Slot Number 2: GOTX or SOVX Device(0-30) Error"});
+        }
+        expectOnlyChanges(before, c.written);
+        EXPECT_TRUE(s.shell.dialogs.transcript().empty());
+    }
+}
+
+// Another board keeps the slot's orders and YARX port; EMPTY clears them; an id no board has is
+// cleared by any Slot Assignment.
+TEST(Configuration, ABoardChangeKeepsTheOrdersAndEmptyClearsThem) {
+    StationShell s;
+    emptySlots();
+    putBoard(3, kKolx12, 12, 2);
+    putBoard(4, kKolx12, 12, 0);
+    set_tbl_slot_yarx_port(4, 5);
+    putBoard(6, 200, 0, kNoOrder);
+    set_tbl_slot_type(6, 3);
+    set_tbl_slot_yarx_port(6, 7);
+    TF01_102* screen = openConfiguration(s);
+    chooseBoard(screen, 3, "PANX6");
+    EXPECT_EQ(slotGrid(screen)->cell(2, 3), "6");
+    chooseBoard(screen, 4, "EMPTY");
+    EXPECT_EQ(slotGrid(screen)->cell(2, 4), "0");
+    const Bytes before = imageBytes();
+    pressUpdate(s, screen);
+    EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Update OK"});
+    expectOnlyChanges(before, [] {
+        set_tbl_slot_board_id(3, kPanx6);
+        set_tbl_slot_stn_devices(3, 6);
+        emptySlot(4);        // EMPTY chosen
+        emptySlot(6, false); // no board shown: the YARX port stays
+    });
+    EXPECT_EQ(get_tbl_slot_stn_order(3), 2);
+    EXPECT_EQ(screen->component<ListView>("ListView")->count(), 53); // EMPTY rows leave it
+}
+
+// Typing in the board list and leaving without a choice puts the board and its ports back.
+TEST(Configuration, LeavingTheBoardListWithoutAChoiceRestoresTheRow) {
+    StationShell s;
+    emptySlots();
+    putBoard(2, kKolx12, 10, 0);
+    TF01_102* screen = openConfiguration(s);
+    selectCell(slotGrid(screen), 1, 2);
+    typeInto(boardList(screen), "PA");
+    EXPECT_EQ(slotGrid(screen)->cell(1, 2), "PA");
+    EXPECT_EQ(slotGrid(screen)->cell(2, 2), "0");
+    focusOn(slotGrid(screen));
+    EXPECT_EQ(slotGrid(screen)->cell(1, 2), "KOLX12");
+    EXPECT_EQ(slotGrid(screen)->cell(2, 2), "10");
+
+    // Port cells take a typed count only on the boards whose count the user sets.
+    selectCell(slotGrid(screen), 2, 2);
+    EXPECT_EQ(slotGrid(screen)->col(), 1);
+    chooseBoard(screen, 5, "SOVX");
+    selectCell(slotGrid(screen), 2, 5);
+    EXPECT_EQ(slotGrid(screen)->row(), 5);
+    EXPECT_TRUE(slotGrid(screen)->editing());
+}
+
+// The order lists follow the stored orders; the virtual TEGX stands where its order equals the
+// boards listed before it, after the last one too; an edition without its orders has none.
+TEST(Configuration, OrderListsPlaceTheVirtualTegx) {
+    struct Case {
+        Edition edition;
+        uint8_t slot2Order; // of the CO board in slot 2; the one in the last slot has 0
+        uint8_t colOrder;
+        uint8_t stnOrder;
+        QStringList col; // "L" stands for the last slot
+        QStringList sta;
+    };
+    const Case cases[] = {
+        {Edition::VOZU, 1, 2, 0, {"L", "2", "99"}, {"99", "1", "3"}},
+        {Edition::VOZU, 2, 1, 7, {"L", "99", "2"}, {"1", "3"}},
+        {Edition::RIZO, 1, 2, 0, {"L", "2"}, {"1", "3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.col.join(',').toStdString());
+        StationShell s(c.edition);
+        dbSession().DbRevisionLevel = 2;
+        emptySlots();
+        putBoard(1, kKolx12, 12, 0);
+        putBoard(2, kJafx4, 4, c.slot2Order);
+        putBoard(3, kFavx, 8, 1);
+        putBoard(4, kFavx, 8, 0); // only the first FAVX is listed
+        putBoard(12, kDawx, 4, 0);
+        putBoard(NO_OF_SLOTS(), kJafx4, 4, 0);
+        set_iph_virtual_tegx_col_order(c.colOrder);
+        set_iph_virtual_tegx_stn_order(c.stnOrder);
+        TF01_102* screen = openConfiguration(s);
+        QStringList col = c.col;
+        col.replaceInStrings("L", QString::number(NO_OF_SLOTS()));
+        EXPECT_EQ(orderList(screen, "ListBox_Co")->items(), col);
+        EXPECT_EQ(orderList(screen, "ListBox_Sta")->items(), c.sta);
+        EXPECT_EQ(orderList(screen, "ListBox_Dawx")->items(), QStringList{"12"});
+        auto* slotList = screen->component<ListView>("ListView");
+        EXPECT_EQ(slotList->caption(slotList->count() - 1),
+                  c.edition == Edition::VOZU ? "99" : QString::number(NO_OF_SLOTS()));
+    }
+}
+
+// Assigning from the slot list appends a board of the right kind once; the spin buttons move an
+// entry, and Update of the logical page stores each changed list's positions as the orders while
+// an untouched list keeps its stored orders.
+TEST(Configuration, LogicalAssignmentStoresThePositionsOfChangedLists) {
+    StationShell s;
+    dbSession().DbRevisionLevel = 2;
+    emptySlots();
+    putBoard(1, kKolx12, 12, 4);
+    putBoard(2, kJafx4, 4, 0);
+    putBoard(5, kJafx4, 4, kNoOrder);
+    putBoard(12, kDawx, 4, 9);
+    set_iph_virtual_tegx_col_order(kNoOrder);
+    set_iph_virtual_tegx_stn_order(kNoOrder);
+    TF01_102* screen = openConfiguration(s);
+    showLogicalPage(screen);
+    auto* slotList = screen->component<ListView>("ListView");
+    const auto assign = [&](int row, const char* item) {
+        slotList->setSelected(row, true);
+        screen->component<MenuItem>(item)->click();
+    };
+    s.shell.dialogs.expectMessage().expectMessage().expectMessage();
+    assign(0, "AssignToCOL1");  // a station board
+    assign(11, "AssignToSTA1"); // DAWX
+    assign(1, "AssignToDAWX1"); // a CO board
+    assign(4, "AssignToCOL1");  // slot 5 joins
+    assign(4, "AssignToCOL1");  // once
+    assign(54, "AssignToCOL1"); // the virtual TEGX
+    EXPECT_EQ(s.shell.dialogs.texts(), QStringList({"Select the CO Board ", "Select the STA Board",
+                                                    "Select the DAWX Board"}));
+    ListBox* col = orderList(screen, "ListBox_Co");
+    EXPECT_EQ(col->items(), QStringList({"2", "5", "99"}));
+    col->setItemIndex(1);
+    screen->component<UpDown>("CSpinButton1")->step(UpDown::Up);
+    EXPECT_EQ(col->items(), QStringList({"5", "2", "99"}));
+    EXPECT_EQ(col->itemIndex(), 0);
+    screen->component<UpDown>("CSpinButton1")->step(UpDown::Up); // the first stays first
+    EXPECT_EQ(col->items(), QStringList({"5", "2", "99"}));
+
+    const Bytes before = imageBytes();
+    pressUpdate(s, screen);
+    expectOnlyChanges(before, [] {
+        set_tbl_slot_col_order(5, 0);
+        set_tbl_slot_col_order(2, 1);
+        set_iph_virtual_tegx_col_order(2);
+    });
+    EXPECT_EQ(get_tbl_slot_stn_order(1), 4);
+    EXPECT_EQ(get_tbl_slot_hebx_order(12), 9);
+}
+
+// Delete writes at once: the slot leaves the list for good; without a chosen entry it says so.
+TEST(Configuration, DeleteTakesADawxBoardOutOfItsOrder) {
+    StationShell s;
+    emptySlots();
+    putBoard(12, kDawx, 4, 0);
+    set_tbl_slot_yarx_port(12, 2);
+    TF01_102* screen = openConfiguration(s);
+    showLogicalPage(screen);
+    ListBox* dawx = orderList(screen, "ListBox_Dawx");
+    s.shell.dialogs.expectMessage();
+    screen->component<MenuItem>("Delete1")->click();
+    dawx->setItemIndex(0);
+    const Bytes before = imageBytes();
+    s.shell.dialogs.expectConfirm(false).expectConfirm(true);
+    screen->component<MenuItem>("Delete1")->click();
+    EXPECT_EQ(dawx->itemCount(), 1);
+    screen->component<MenuItem>("Delete1")->click();
+    EXPECT_EQ(s.shell.dialogs.texts(),
+              QStringList({"Do not Selected", "Do you want to delete slot 12?",
+                           "Do you want to delete slot 12?"}));
+    expectOnlyChanges(before, [] {
+        set_tbl_slot_hebx_order(12, kNoOrder);
+        set_tbl_slot_yarx_port(12, 0);
+    });
+    screen->RefreshBtnClick();
+    EXPECT_EQ(dawx->itemCount(), 0);
+}
+
+// The FAVX channel count is written into every FAVX board when the user chose one; without a
+// FAVX board the list keeps its choice and nothing is written.
+TEST(Configuration, TheFavxCountGoesToEveryFavxBoard) {
+    StationShell s;
+    emptySlots();
+    putBoard(3, kFavx, 8, 0);
+    set_tbl_slot_favx_channels(3, 16);
+    putBoard(7, kFavx, 8, 1);
+    set_tbl_slot_favx_channels(7, 24);
+    TF01_102* screen = openConfiguration(s);
+    auto* favx = screen->component<ComboBox>("ComboBox_Favx_port");
+    EXPECT_EQ(favx->text(), "16");
+    EXPECT_EQ(favx->items().last(), "192");
+    Bytes before = imageBytes();
+    pressUpdate(s, screen);
+    expectOnlyChanges(before, [] {}); // unchosen, the boards keep their counts
+    chooseComboItem(favx, 3);
+    pressUpdate(s, screen);
+    expectOnlyChanges(before, [] {
+        set_tbl_slot_favx_channels(3, 32);
+        set_tbl_slot_favx_channels(7, 32);
+    });
+
+    emptySlots();
+    screen->RefreshBtnClick();
+    EXPECT_EQ(favx->text(), "32");
+    chooseComboItem(favx, 0);
+    before = imageBytes();
+    pressUpdate(s, screen);
+    expectOnlyChanges(before, [] {});
+}
+
+// All Clear asks first (the older KAZU edition does not) and empties every slot.
+TEST(Configuration, AllClearEmptiesEverySlot) {
+    struct Case {
+        Edition edition;
+        std::vector<bool> answers;
+        bool cleared;
+    };
+    const Case cases[] = {
+        {Edition::VOZU, {false}, false},
+        {Edition::VOZU, {true}, true},
+        {Edition::OKAZU, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(editionName(c.edition)) + (c.answers.empty() ? "" : " asked"));
+        StationShell s(c.edition);
+        emptySlots();
+        putBoard(2, kKolx12, 4, 0);
+        set_tbl_slot_yarx_port(2, 1);
+        putBoard(NO_OF_SLOTS(), kJafx4, 4, 0);
+        TF01_102* screen = openConfiguration(s);
+        for (bool yes : c.answers)
+            s.shell.dialogs.expectConfirm(yes);
+        const Bytes before = imageBytes();
+        clickOn(screen->component<Button>("SlotClearBtn"));
+        if (!c.answers.empty()) {
+            EXPECT_EQ(s.shell.dialogs.texts(), QStringList{"Do you want to delete all data?"});
+        }
+        expectOnlyChanges(before, [&] {
+            if (!c.cleared) return;
+            emptySlot(2);
+            emptySlot(NO_OF_SLOTS());
+        });
+        EXPECT_EQ(slotGrid(screen)->cell(1, 2), c.cleared ? "" : "KOLX12");
+    }
+}
+
+// An old file keeps Update disabled, but Slot Assignment, All Clear and Delete still write.
+TEST(Configuration, AnOldFileStillTakesTheImmediateWrites) {
+    StationShell s;
+    dbSession().OldDbReadOnly = true;
+    emptySlots();
+    putBoard(2, kKolx12, 12, 0);
+    putBoard(12, kDawx, 4, 0);
+    TF01_102* screen = openConfiguration(s);
+    EXPECT_FALSE(screen->updateButton()->enabled());
+    const Bytes before = imageBytes();
+    chooseBoard(screen, 2, "PANX6");
+    clickOn(screen->component<Button>("SlotUpdateBtn"));
+    EXPECT_EQ(get_tbl_slot_board_id(2), kPanx6);
+    showLogicalPage(screen);
+    orderList(screen, "ListBox_Dawx")->setItemIndex(0);
+    s.shell.dialogs.expectConfirm(true).expectConfirm(true);
+    screen->component<MenuItem>("Delete1")->click();
+    EXPECT_EQ(get_tbl_slot_hebx_order(12), kNoOrder);
+    clickOn(screen->component<Button>("SlotClearBtn"));
+    EXPECT_EQ(get_tbl_slot_board_id(2), kEmptySlot);
+    EXPECT_EQ(get_tbl_slot_board_id(12), kEmptySlot);
+    EXPECT_NE(imageBytes(), before);
+    EXPECT_FALSE(screen->updateButton()->enabled());
+}
+
+// The KAZU editions offer each slot its own boards; slots 8 and 9 exclude each other.
+TEST(Configuration, TheOfficeBoardListFollowsTheSlot) {
+    StationShell s(Edition::Office);
+    emptySlots();
+    putBoard(9, 96, 4, 0); // TEGX
+    TF01_102* screen = openConfiguration(s);
+    EXPECT_EQ(slotGrid(screen)->rowCount(), 11);
+    EXPECT_EQ(screen->component<ComboBox>("ComboBox_Favx_port")->items(), QStringList({"8", "16"}));
+    s.shell.dialogs.expectMessage();
+    selectCell(slotGrid(screen), 1, 8);
+    EXPECT_EQ(s.shell.dialogs.texts(),
+              QStringList{"This slot cannot be installed used with 9th slot"});
+    EXPECT_FALSE(boardList(screen)->isVisible());
+
+    selectCell(slotGrid(screen), 1, 9);
+    EXPECT_EQ(boardList(screen)->items(), QStringList({"TEGX", "EMPTY"}));
+    EXPECT_EQ(boardList(screen)->text(), "TEGX");
+    chooseComboItem(boardList(screen), 1);
+    focusOn(slotGrid(screen));
+    selectCell(slotGrid(screen), 1, 8);
+    EXPECT_EQ(boardList(screen)->items(), QStringList({"KOLX8", "PANX8", "EMPTY"}));
+    selectCell(slotGrid(screen), 1, 7);
+    EXPECT_EQ(boardList(screen)->items(), QStringList{"EMPTY"});
+}
+
+// The older KAZU edition shows nine of its ten slots and no FAVX setting; Slot Assignment leaves
+// the tenth as stored.
+TEST(Configuration, TheOlderKazuGridShowsNineSlots) {
+    StationShell s(Edition::OKAZU);
+    emptySlots();
+    putBoard(10, kFavx, 8, 0);
+    set_tbl_slot_type(10, 0x55);
+    TF01_102* screen = openConfiguration(s);
+    EXPECT_EQ(slotGrid(screen)->rowCount(), 10);
+    EXPECT_FALSE(screen->component<Panel>("Panel_Favx")->isVisible());
+    auto* slotList = screen->component<ListView>("ListView");
+    EXPECT_EQ(slotList->subItem(slotList->count() - 1, 0), "FAVX");
+    const Bytes before = imageBytes();
+    clickOn(screen->component<Button>("SlotUpdateBtn"));
+    expectOnlyChanges(before, [] {});
+}
+
+// Refresh then Update with nothing edited, on either page, keeps every byte but what it repairs:
+// a slot that shows no board is cleared as an empty slot.
+TEST(Configuration, WritesBackWhatItShows) {
+    const auto repairs = [] {
+        const int rows = activeEdition() == Edition::OKAZU ? 9 : NO_OF_SLOTS();
+        std::vector<int> noBoard;
+        for (int slot = 1; slot <= rows; ++slot)
+            if (BoardTypeName(BoardTypeOfSlotBoardId(get_tbl_slot_board_id(slot))) ==
+                std::string("EMPTY"))
+                noBoard.push_back(slot);
+        for (int slot : noBoard)
+            emptySlot(slot, false);
+    };
+    const auto message = [](ScriptedDialogs& dialogs) { dialogs.expectMessage(); };
+    expectRoundTripEverywhere({.code = 1102, .repairs = repairs, .script = message});
+    expectRoundTripEverywhere(
+        {.code = 1102, .script = message, .update = [](ProgrammingScreen& screen) {
+             showLogicalPage(dynamic_cast<TF01_102*>(&screen));
+             screen.UpdateBtnClick();
+         }});
+}
+
+// Pictures of both pages for a person to look at (docs/ keeps copies).
+TEST(Configuration, RenderOffscreen) {
+    StationShell s;
+    dbSession().DbRevisionLevel = 2;
+    set_sys_nation_code(0x44FF);
+    set_sys_site_name("HARBOUR HOTEL");
+    emptySlots();
+    putBoard(1, kKolx12, 12, 0);
+    putBoard(2, kKolx12, 12, 1);
+    putBoard(3, kGotx, 30, 0);
+    putBoard(4, kJafx4, 4, 1);
+    putBoard(5, kFavx, 8, 2);
+    putBoard(6, kDawx, 4, 0);
+    set_iph_virtual_tegx_col_order(2);
+    set_iph_virtual_tegx_stn_order(kNoOrder);
+    TF01_102* screen = openConfiguration(s);
+    const QString dir = QCoreApplication::applicationDirPath();
+    EXPECT_TRUE(saveFormPicture(screen, dir + "/screen-configuration-slots.png"));
+    showLogicalPage(screen);
+    EXPECT_TRUE(saveFormPicture(screen, dir + "/screen-configuration-logical.png"));
+}

@@ -1,0 +1,214 @@
+// The IP Setting and Hot Desk Attribute screens through their real forms: each field checked and
+// written on its own, the refused ones logged and kept.
+#include "screens/config_station/U01_108.h"
+#include "screens/config_station/U01_250.h"
+
+#include "dbimage/dbFile.h"
+#include "dbimage/digitCodec.h"
+#include "dbimage/stationRecord.h"
+#include "dbimage/systemRecord.h"
+#include "platform/controls.h"
+#include "platform/menus.h"
+#include "platform/richLog.h"
+#include "shell/mainForm.h"
+#include "tests/fixtures/memoryImage.h"
+#include "tests/screens/stationFixture.h"
+#include "tests/support/userActions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+const QString kIpPrefix = QStringLiteral("[Message] IP Setting  (PGM108) ");
+const QString kHotDeskPrefix = QStringLiteral("[Message] Hot Desk Attributes  (PGM250) ");
+
+std::string octets(uint8_t a, uint8_t b, uint8_t c, uint8_t d) {
+    return {char(a), char(b), char(c), char(d)};
+}
+
+Edit* edit(ProgrammingScreen* screen, const char* name) { return screen->component<Edit>(name); }
+
+// The log lines from the screen's first line after a clear, without the blank lines between.
+QStringList messages(const StationShell& s) {
+    QStringList lines = s.shell.logLines();
+    lines.removeAll(" ");
+    return lines;
+}
+
+} // namespace
+
+// Addresses show dotted with a trailing blank and go back unchanged; the name shows up to its
+// first zero byte.
+TEST(IpSetting, RefreshShowsTheAddressesAndUpdateStoresThemAgain) {
+    StationShell s;
+    set_sys_ip_name(std::string("PBX 01\0junk", 11));
+    set_sys_serv_ip_addr(octets(10, 0, 0, 1));
+    set_sys_clie_ip_addr(octets(192, 168, 1, 254));
+    set_sys_sub_mask(octets(255, 255, 255, 0));
+    set_sys_ppp_usage(1);
+    auto* screen = s.openScreen<TF01_108>(1108);
+    EXPECT_EQ(edit(screen, "Edit_Ip_Name")->text(), "PBX 01");
+    EXPECT_EQ(edit(screen, "Edit_IP_Addr")->text(), "10.0.0.1 ");
+    EXPECT_EQ(edit(screen, "Edit_Cli_Addr")->text(), "192.168.1.254 ");
+    EXPECT_EQ(edit(screen, "Edit_Gate_Addr")->text(), "0.0.0.0 ");
+    EXPECT_EQ(edit(screen, "Edit_Subnet_Mask")->text(), "255.255.255.0 ");
+    EXPECT_TRUE(screen->component<CheckBox>("CheckBox_PPP_Usage")->checked());
+    EXPECT_EQ(screen->focusWidget(), edit(screen, "Edit_Ip_Name"));
+    EXPECT_EQ(edit(screen, "Edit_Ip_Name")->maxLength(), 15);
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{kIpPrefix + "Update OK"});
+    expectOnlyChanges(before, [] {});
+}
+
+// A refused address keeps its bytes, whatever part of it was good; the fields after it are still
+// written, and the Update fails.
+TEST(IpSetting, EachAddressIsCheckedOnItsOwn) {
+    StationShell s;
+    set_sys_serv_ip_addr(octets(10, 0, 0, 1));
+    set_sys_gw_addr(octets(10, 0, 0, 254));
+    set_sys_sub_mask(octets(255, 0, 0, 0));
+    auto* screen = s.openScreen<TF01_108>(1108);
+    typeInto(edit(screen, "Edit_IP_Addr"), "192.168.1.256");
+    typeInto(edit(screen, "Edit_Cli_Addr"), "172.16.0.9");
+    typeInto(edit(screen, "Edit_Gate_Addr"), "1.2.3");
+    typeInto(edit(screen, "Edit_Subnet_Mask"), "1.2.3.4.5");
+    clickOn(screen->component<CheckBox>("CheckBox_PPP_Usage"));
+    const Bytes before = imageBytes();
+    s.shell.main->InfoMemo->clearLines();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(messages(s),
+              QStringList({kIpPrefix + "IP Address Error", kIpPrefix + "Gateway Address Error",
+                           kIpPrefix + "submask Error", kIpPrefix + "Update Fail"}));
+    expectOnlyChanges(before, [] {
+        set_sys_clie_ip_addr(octets(172, 16, 0, 9));
+        set_sys_ppp_usage(1);
+    });
+}
+
+// The name takes letters, digits and blanks, as many as its 16 bytes; emptied it is 16 zero
+// bytes; untouched it keeps every byte.
+TEST(IpSetting, TheIpNameTakesLettersDigitsAndBlanks) {
+    struct Case {
+        const char* typed;
+        std::string written; // the stored bytes after Update
+        bool refused;
+    };
+    const std::string stored("PBX\0tail", 8);
+    const Case cases[] = {
+        {"Main PBX 2", "Main PBX 2", false},
+        {"", std::string(16, '\0'), false},
+        {"PBX", stored, false},
+        {"main-pbx", stored, true},
+        {"A23456789012345B", "A23456789012345B", false},
+        {"A23456789012345BC", stored, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        StationShell s;
+        set_sys_ip_name(stored);
+        auto* screen = s.openScreen<TF01_108>(1108);
+        edit(screen, "Edit_Ip_Name")->setText(c.typed);
+        const Bytes before = imageBytes();
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.lastLog(1), QStringList{kIpPrefix + (c.refused ? "Update Fail" : "Update OK")});
+        if (c.refused) {
+            EXPECT_TRUE(messages(s).contains(kIpPrefix + "IP Name Error"));
+        }
+        expectOnlyChanges(before, [&] { set_sys_ip_name(c.written); });
+    }
+}
+
+TEST(IpSetting, WritesBackWhatItShows) { expectRoundTripEverywhere({.code = 1108}); }
+
+// The agents occupy the last ports before the switch's last port; the range shows their first
+// and last numbers and ports, and nothing when a port lies outside or has no number.
+TEST(HotDesk, TheRangeViewShowsThePortsOfTheAgents) {
+    struct Case {
+        Edition edition;
+        int agents;
+        const char* label;
+        QString range;
+    };
+    const Case cases[] = {
+        {Edition::VOZU, 10, "0 - 600", "690(P590)-699(P599)"},
+        {Edition::VOZU, 0, "0 - 600", ""},
+        {Edition::VOZU, 600, "0 - 600", ""},    // the first port would be port 0
+        {Edition::VOZU, 0xFFFF, "0 - 600", ""}, // far beyond the ports
+        {Edition::RIZO, 1, "0 - 300", "399(P299)-399(P299)"},
+        {Edition::MUZO, 28, "0 - 128", "200(P100)-227(P127)"},
+        {Edition::Office, 26, "0 - 26", "102(P2)-127(P27)"},
+        {Edition::OKAZU, 3, "0 - 26", "125(P25)-127(P27)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(editionName(c.edition)) + " " + std::to_string(c.agents));
+        StationShell s(c.edition);
+        dbSession().DbVersion = 38;
+        set_sys_hot_desk_agent_no(uint16_t(c.agents));
+        auto* screen = s.openScreen<TF01_250>(1250);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->component<Label>("Label_AgentNo")->caption(), c.label);
+        EXPECT_EQ(edit(screen, "CP_edt_AgentNo")->text(), QString::number(c.agents));
+        EXPECT_EQ(edit(screen, "CP_edt_AgentRange")->text(), c.range);
+        EXPECT_EQ(s.lastLog(1), QStringList{kHotDeskPrefix + "Query OK"});
+    }
+
+    StationShell s;
+    dbSession().DbVersion = 38;
+    set_sys_hot_desk_agent_no(10);
+    set_stn_logical_no(590, get_empty_number_code()); // no number
+    auto* screen = s.openScreen<TF01_250>(1250);
+    EXPECT_EQ(edit(screen, "CP_edt_AgentRange")->text(), "");
+}
+
+// Each field is stored when it is a number in its range and kept when it is empty; a refused one
+// is logged and kept, and the Update fails.
+TEST(HotDesk, AgentsAndTimerAreCheckedOnTheirOwn) {
+    struct Case {
+        const char* agents;
+        const char* timer;
+        int storedAgents;
+        int storedTimer;
+        QStringList errors;
+    };
+    const Case cases[] = {
+        {"10", "24", 10, 24, {}},
+        {"0", "0", 0, 0, {}},
+        {"601", "25", 5, 8, {"Agent No Range Error", "Auto Logout Timer Range Error"}},
+        {"", "", 5, 8, {}},
+        {"1a", "12", 5, 12, {"Agent No Range Error"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.agents) + "/" + c.timer);
+        StationShell s;
+        dbSession().DbVersion = 38;
+        set_sys_hot_desk_agent_no(5);
+        set_sys_hot_desk_auto_logout_tmr(8);
+        auto* screen = s.openScreen<TF01_250>(1250);
+        typeInto(edit(screen, "CP_edt_AgentNo"), c.agents);
+        typeInto(edit(screen, "CP_edt_AutoLogoutTmr"), c.timer);
+        s.shell.main->InfoMemo->clearLines();
+        clickOn(screen->updateButton());
+        QStringList expected;
+        for (const QString& error : c.errors)
+            expected << kHotDeskPrefix + error;
+        expected << kHotDeskPrefix + (c.errors.isEmpty() ? "Update OK" : "Update Fail");
+        EXPECT_EQ(messages(s), expected);
+        EXPECT_EQ(get_sys_hot_desk_agent_no(), c.storedAgents);
+        EXPECT_EQ(get_sys_hot_desk_auto_logout_tmr(), c.storedTimer);
+    }
+
+    // No agents empty the range view at the next Refresh.
+    StationShell s;
+    dbSession().DbVersion = 38;
+    set_sys_hot_desk_agent_no(10);
+    auto* screen = s.openScreen<TF01_250>(1250);
+    typeInto(edit(screen, "CP_edt_AgentNo"), "0");
+    clickOn(screen->updateButton());
+    screen->RefreshBtnClick();
+    EXPECT_EQ(edit(screen, "CP_edt_AgentRange")->text(), "");
+}
+
+TEST(HotDesk, WritesBackWhatItShows) { expectRoundTripEverywhere({.code = 1250}); }
