@@ -1,5 +1,8 @@
 #pragma once
 
+#include "screens/co_isdn/U03_01.h"
+#include "screens/co_isdn/U03_03.h"
+#include "screens/co_isdn/U03_149.h"
 #include "screens/config_station/U01_02.h"
 #include "screens/config_station/U01_102.h"
 #include "screens/config_station/U01_108.h"
@@ -46,4 +49,7 @@ inline void registerScreens() {
     registerScreen<TF02_125>(QStringLiteral("F02_125"));
     registerScreen<TF02_130>(QStringLiteral("F02_130"));
     registerScreen<TF03_02>(QStringLiteral("F03_02"));
+    registerScreen<TF03_01>(QStringLiteral("F03_01"));
+    registerScreen<TF03_03>(QStringLiteral("F03_03"));
+    registerScreen<TF03_149>(QStringLiteral("F03_149"));
 }

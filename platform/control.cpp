@@ -2,6 +2,7 @@
 
 #include "platform/menus.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -13,6 +14,14 @@
 
 namespace {
 QObject* g_dragSource = nullptr;
+
+// The widget that receives the context-menu requests of a surface: a scroll area takes those of
+// its viewport, and reports them in the viewport's coordinates.
+QWidget* menuTarget(QWidget* surface) {
+    auto* scroll = qobject_cast<QAbstractScrollArea*>(surface->parentWidget());
+    return scroll && scroll->viewport() == surface ? scroll : surface;
+}
+
 } // namespace
 
 QObject* activeDragSource() { return g_dragSource; }
@@ -213,10 +222,9 @@ void ControlBase::surfaceChanged(QWidget* oldEventArea, QWidget* oldKeyArea) {
         eventArea()->setAcceptDrops(true);
     }
     if (PopupMenu* menu = m_popup) {
-        oldEventArea->setContextMenuPolicy(Qt::DefaultContextMenu);
-        QObject::disconnect(oldEventArea, &QWidget::customContextMenuRequested, oldEventArea,
-                            nullptr);
-        m_popup = nullptr;
+        QWidget* old = menuTarget(oldEventArea);
+        old->setContextMenuPolicy(Qt::DefaultContextMenu);
+        QObject::disconnect(old, &QWidget::customContextMenuRequested, old, nullptr);
         setPopupMenu(menu);
     }
 }
@@ -240,12 +248,13 @@ void ControlBase::setColor(const QColor& color) {
 }
 
 void ControlBase::setPopupMenu(PopupMenu* menu) {
-    const bool first = !m_popup;
     m_popup = menu;
     QWidget* area = eventArea();
-    area->setContextMenuPolicy(menu ? Qt::CustomContextMenu : Qt::DefaultContextMenu);
-    if (first && menu)
-        QObject::connect(area, &QWidget::customContextMenuRequested, area,
+    QWidget* target = menuTarget(area);
+    target->setContextMenuPolicy(menu ? Qt::CustomContextMenu : Qt::DefaultContextMenu);
+    QObject::disconnect(target, &QWidget::customContextMenuRequested, target, nullptr);
+    if (menu)
+        QObject::connect(target, &QWidget::customContextMenuRequested, target,
                          [this, area](QPoint pos) {
                              if (m_popup) m_popup->popupAt(area->mapToGlobal(pos));
                          });

@@ -3,6 +3,8 @@
 #include "platform/views.h"
 #include "tests/support/userActions.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QListView>
 #include <QTest>
 #include <QTreeView>
@@ -22,6 +24,8 @@ TEST(ListViewStyle, EveryStyleKeepsItemsSelectionAndEvents) {
     list.onDblClick([&] { ++doubleClicks; });
     PopupMenu menu(nullptr, QStringLiteral("PopupMenu1"));
     list.setPopupMenu(&menu);
+    int menuDrops = 0;
+    menu.onPopup([&] { ++menuDrops; });
 
     struct Case {
         ListView::ViewStyle style;
@@ -46,7 +50,12 @@ TEST(ListViewStyle, EveryStyleKeepsItemsSelectionAndEvents) {
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, item.center());
         EXPECT_EQ(list.selected(), 1);
         EXPECT_EQ(doubleClicks, ++expected);
-        EXPECT_EQ(view->viewport()->contextMenuPolicy(), Qt::CustomContextMenu);
+        // A context menu asked for on the view's surface drops the list's menu.
+        const QPoint at = item.center();
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view->viewport(), &request);
+        EXPECT_EQ(menuDrops, expected);
+        menu.hide();
     }
     list.setSelected(0, true);
     list.setViewStyle(ListView::Icon);

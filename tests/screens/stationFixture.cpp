@@ -49,6 +49,14 @@ QStringList StationShell::lastLog(int n) const {
     return lines.mid(lines.size() - n);
 }
 
+QStringList messageLines(const QString& prefix, std::initializer_list<const char*> texts) {
+    QStringList lines;
+    for (const char* text : texts)
+        lines << QStringLiteral(" ") << prefix + QString::fromLatin1(text);
+    if (!lines.isEmpty()) lines.removeFirst();
+    return lines;
+}
+
 uint16_t numberCode(const QString& text) { return text_to_number_code(text.toStdString()); }
 
 QString firstNamedStation() {

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 
 class ListView;
 class ProgrammingScreen;
@@ -39,6 +40,10 @@ public:
 private:
     ProgrammingScreen* openByCode(int code);
 };
+
+// The log lines of messages in order: each text after the prefix ("[Message] <caption>  (PGM..) "),
+// with the blank line that comes before every message but the first.
+QStringList messageLines(const QString& prefix, std::initializer_list<const char*> texts);
 
 // The station number of a port in the fixture, and a number's code.
 inline QString numberOf(int port) { return QString::number(100 + port); }

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "shell/screenFrame.h"
+
+#include <QString>
+
+class ComboBox;
+class Label;
+class ListView;
+class Panel;
+
+// CO Line List (PGM140): every CO line with its service type. A picked line shows its DISA
+// settings or its DID/TIE signalling; the tool panel sets the type and those settings for the
+// picked line ("Update") or a range of lines ("Range Update"), writing at once, also on an
+// old-version file. The list is the drag source of the CO Attribute screen's All Update, and its
+// pop-up menu opens the CO Attribute and CO Ring Assignment screens on the picked line.
+class TF03_01 : public ProgrammingScreen {
+public:
+    TF03_01();
+
+    void ListViewClick();
+    void ListViewKeyUp(int& key);
+    void UpdateTool1Click();
+    void Button2Click();
+    void ComboBox_COTypeChange();
+    void Button1Click();
+    void Button5Click();
+    void COAttribute1Click();
+    void CORingAssignment1Click();
+
+protected:
+    void fillFixed() override;
+    bool ReadDbImage() override;
+    bool WriteDbImage() override;
+
+private:
+    // Writes the tool panel onto one line; range picks the range's error texts.
+    void writeLine(int line, bool range);
+    bool writeRange();
+    void clearDisplayPanel();
+    void clearEditPanel();
+    void setDisplayEnabled(bool enabled);
+    void setEditPanelEnabled(bool enabled);
+    void fillNormalLine(int line);
+    // Opens a screen on the picked line's CO number.
+    void openOnPickedLine(int code);
+
+    ListView* m_list;
+    Panel* m_tool;              // Panel_Tool
+    Panel* m_edit;              // Panel1
+    Panel* m_signal;            // Panel_ADID1
+    Panel* m_shownDid;          // Panel_ADID2
+    Label* m_number;            // Label_CO_Num
+    ComboBox* m_type;           // ComboBox_COType
+    ComboBox* m_signalType;     // ComboBox_Type1
+    bool m_rangeUpdate = false; // the worker writes the range, not the picked line
+};

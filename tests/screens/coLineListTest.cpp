@@ -1,0 +1,435 @@
+// The CO Line List screen through its real form: the list of every line with its type, the
+// display and tool panels of a picked line, Update and Range Update, the editions' types and
+// the screens its pop-up menu opens on a line.
+#include "screens/co_isdn/U03_01.h"
+
+#include "dbimage/coLineRecord.h"
+#include "dbimage/dbFile.h"
+#include "dbimage/ringTables.h"
+#include "platform/controls.h"
+#include "platform/menus.h"
+#include "platform/views.h"
+#include "screens/co_isdn/U03_03.h"
+#include "shell/mainForm.h"
+#include "shell/screenRegistry.h"
+#include "tests/fixtures/memoryImage.h"
+#include "tests/screens/screenChecks.h"
+#include "tests/screens/stationFixture.h"
+#include "tests/support/formPicture.h"
+#include "tests/support/userActions.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+const QString kPrefix = QStringLiteral("[Message] CO Line List  (PGM140) ");
+
+QStringList logged(std::initializer_list<const char*> texts) {
+    return messageLines(kPrefix, texts);
+}
+
+constexpr int kModes[] = {kDayMode, kNightMode, kWeekendMode, kOnDemandMode, kLunchMode};
+
+// A "Normal" line's DISA setting of one mode.
+void setDisa(int line, int mode, bool active, int message, bool drop) {
+    set_col_disa_active(line, mode, active);
+    set_col_disa_annc(line, mode, uint8_t(message));
+    set_col_disa_drop(line, mode, drop);
+}
+
+// The screen of an edition over a blank image, opened from the menu.
+struct ListShell {
+    explicit ListShell(Edition edition = Edition::VOZU) : s(edition) {}
+
+    TF03_01* open() { return s.openScreen<TF03_01>(301); }
+    // Picks a line as the user does and opens the tool panel from the pop-up menu.
+    static void pickWithTool(TF03_01* screen, int line) {
+        clickRow(screen->component<ListView>("ListView"), line - 1);
+        screen->component<MenuItem>("UpdateTool1")->click();
+    }
+    template <class T> static T* get(TF03_01* screen, const char* name) {
+        return screen->component<T>(name);
+    }
+
+    StationShell s;
+};
+
+using L = ListShell;
+
+// The CO Attribute screen's place, for the pop-up menu to open: a screen that keeps the number it
+// was shown with.
+class CoAttributeStandIn : public ProgrammingScreen {
+public:
+    CoAttributeStandIn()
+        : ProgrammingScreen({.formName = QStringLiteral("F03_02"),
+                             .caption = QStringLiteral("CO Attribute"),
+                             .pgmText = QStringLiteral("(PGM141)"),
+                             .fixedSize = QSize()}) {
+        add<Edit>(body(), QStringLiteral("Edit_CONumber"));
+    }
+    QString shown;
+
+protected:
+    bool ReadDbImage() override {
+        shown = component<Edit>(QStringLiteral("Edit_CONumber"))->text();
+        return true;
+    }
+};
+
+} // namespace
+
+TEST(CoLineList, ListsEveryLineWithTheEditionsTypeTexts) {
+    struct Case {
+        Edition edition;
+        std::vector<int> types; // of lines 1, 2, ...
+        QStringList texts;
+        QStringList items;
+    };
+    const QStringList hotelItems{"Normal", "Analog DID", "ISDN DID", "TIE", "DCO DID"};
+    const Case cases[] = {
+        {Edition::VOZU,
+         {0, 1, 2, 5, 6, 3, 200},
+         {"Normal", "Analog DID", "ISDN DID", "TIE", "DCO DID", "", ""},
+         hotelItems},
+        {Edition::MUZO, {6, 4}, {"DCO DID", ""}, hotelItems},
+        {Edition::Office, {0, 1, 2, 5}, {"Normal", "", "ISDN DID", ""}, {"Normal", "ISDN DID"}},
+        {Edition::OKAZU, {2, 6}, {"ISDN DID", ""}, {"Normal", "ISDN DID"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(editionName(c.edition));
+        ListShell l(c.edition);
+        for (size_t i = 0; i < c.types.size(); ++i)
+            set_col_service_type(int(i) + 1, uint8_t(c.types[i]));
+        TF03_01* screen = l.open();
+        ASSERT_NE(screen, nullptr);
+        auto* list = L::get<ListView>(screen, "ListView");
+        ASSERT_EQ(list->count(), NO_OF_COLS());
+        EXPECT_EQ(list->caption(NO_OF_COLS() - 1), QString::number(NO_OF_COLS()));
+        for (int i = 0; i < int(c.texts.size()); ++i)
+            EXPECT_EQ(list->subItem(i, 0), c.texts[i]) << "line " << i + 1;
+        EXPECT_EQ(L::get<ComboBox>(screen, "ComboBox_COType")->items(), c.items);
+        EXPECT_EQ(l.s.lastLog(1), QStringList{kPrefix + "Query OK"});
+        EXPECT_FALSE(screen->updateButton()->isVisible());
+        EXPECT_FALSE(L::get<Panel>(screen, "Panel_Tool")->visible());
+    }
+}
+
+TEST(CoLineList, APickedLineFillsThePanels) {
+    ListShell l;
+    setDisa(4, kDayMode, true, 5, true);
+    setDisa(4, kNightMode, false, 80, false); // read as 0
+    setDisa(4, kLunchMode, true, 70, false);
+    set_col_service_type(5, 1);
+    set_col_did_signal_type(5, 1);
+    set_col_did_info(5, 12);
+    set_col_service_type(6, 5);
+    set_col_tie_signal_type(6, 3);
+    set_col_service_type(7, 5);
+    set_col_tie_signal_type(7, 9); // no name
+    set_col_service_type(8, 2);
+    TF03_01* screen = l.open();
+    L::pickWithTool(screen, 4);
+    EXPECT_TRUE(L::get<Panel>(screen, "Panel_Tool")->visible());
+    EXPECT_EQ(L::get<Label>(screen, "Label_CO_Num")->caption(), "4");
+    EXPECT_EQ(L::get<ComboBox>(screen, "ComboBox_COType")->text(), "Normal");
+    EXPECT_TRUE(L::get<CheckBox>(screen, "CheckBox1")->checked());
+    EXPECT_EQ(L::get<Edit>(screen, "Edit1")->text(), "5");
+    EXPECT_TRUE(L::get<CheckBox>(screen, "CheckBox4")->checked());
+    EXPECT_EQ(L::get<Edit>(screen, "Edit2")->text(), "0");
+    EXPECT_TRUE(L::get<CheckBox>(screen, "CheckBox9")->checked());
+    EXPECT_EQ(L::get<Edit>(screen, "Edit_M7")->text(), "70");
+    EXPECT_TRUE(L::get<CheckBox>(screen, "CheckBox_DayActive")->checked());
+    EXPECT_TRUE(L::get<CheckBox>(screen, "CheckBox_Day")->checked());
+    EXPECT_TRUE(L::get<Edit>(screen, "Edit_M1")->isEnabled());
+
+    struct Case {
+        int line;
+        const char* label;
+        QStringList items;
+        const char* chosen;
+        const char* number; // Edit_M4
+    };
+    const QStringList did{"IMMEDIATE", "WINK", "DELAYED DIAL"};
+    const QStringList tie{"N/A", "RD", "LD", "EM-C", "EM-D", "EM-I"};
+    for (const Case& c :
+         {Case{5, "Signal Type", did, "WINK", "12"}, Case{6, "Tie Line Type", tie, "EM-C", "0"},
+          Case{7, "Tie Line Type", tie, "", "0"}}) {
+        SCOPED_TRACE(c.line);
+        clickRow(L::get<ListView>(screen, "ListView"), c.line - 1);
+        EXPECT_FALSE(L::get<Panel>(screen, "Panel1")->visible());
+        EXPECT_TRUE(L::get<Panel>(screen, "Panel_ADID1")->visible());
+        EXPECT_TRUE(L::get<Panel>(screen, "Panel_ADID2")->visible());
+        EXPECT_EQ(L::get<Label>(screen, "Label_Type1")->caption(), c.label);
+        EXPECT_EQ(L::get<Label>(screen, "Label_Type2")->caption(), c.label);
+        EXPECT_EQ(L::get<ComboBox>(screen, "ComboBox_Type1")->items(), c.items);
+        EXPECT_EQ(L::get<ComboBox>(screen, "ComboBox_Type1")->text(), c.chosen);
+        EXPECT_EQ(L::get<Edit>(screen, "Edit_Type")->text(), c.chosen);
+        EXPECT_EQ(L::get<Edit>(screen, "Edit_M4")->text(), c.number);
+        EXPECT_FALSE(L::get<Edit>(screen, "Edit_M4")->visible());
+        // The display panel was cleared for the line.
+        EXPECT_EQ(L::get<Edit>(screen, "Edit1")->text(), "");
+    }
+    clickRow(L::get<ListView>(screen, "ListView"), 7);
+    EXPECT_TRUE(L::get<Panel>(screen, "Panel1")->visible());
+    EXPECT_FALSE(L::get<Edit>(screen, "Edit_M1")->isEnabled());
+    EXPECT_FALSE(L::get<Edit>(screen, "Edit1")->isEnabled());
+}
+
+// Update writes the line's type and its DISA settings; a refused number keeps its mode's
+// announcement and drop flag, and a drop needs a message. Then the list is shown again.
+TEST(CoLineList, UpdateWritesTheNormalLinesDisaSettings) {
+    ListShell l;
+    setDisa(3, kDayMode, true, 4, true);
+    setDisa(3, kNightMode, false, 2, false);
+    setDisa(3, kWeekendMode, false, 9, true);
+    TF03_01* screen = l.open();
+    L::pickWithTool(screen, 3);
+    const Bytes before = imageBytes();
+    typeInto(L::get<Edit>(screen, "Edit_M1"), "71");
+    typeInto(L::get<Edit>(screen, "Edit_M2"), "7");
+    clickOn(L::get<CheckBox>(screen, "CheckBox_Night"));
+    typeInto(L::get<Edit>(screen, "Edit_M3"), "0");
+    clickOn(L::get<CheckBox>(screen, "CheckBox_DMActive"));
+    typeInto(L::get<Edit>(screen, "Edit_M6"), "70");
+    clickOn(L::get<CheckBox>(screen, "CheckBox_DM"));
+    clickOn(L::get<Button>(screen, "Button1"));
+    EXPECT_EQ(l.s.lastLog(5), logged({"Day MSG No range error", "Update Fail", "Query OK"}));
+    expectOnlyChanges(before, [] {
+        setDisa(3, kNightMode, false, 7, true);
+        setDisa(3, kWeekendMode, false, 0, false);
+        setDisa(3, kOnDemandMode, true, 70, true);
+        setDisa(3, kLunchMode, false, 0, false);
+    });
+
+    // "Normal" chosen again empties the edit panel: only the active flags change.
+    L::pickWithTool(screen, 3);
+    chooseComboItem(L::get<ComboBox>(screen, "ComboBox_COType"), 0);
+    EXPECT_EQ(L::get<Edit>(screen, "Edit_M2")->text(), "");
+    const Bytes now = imageBytes();
+    clickOn(L::get<Button>(screen, "Button1"));
+    EXPECT_EQ(l.s.lastLog(3), logged({"Update OK", "Query OK"}));
+    expectOnlyChanges(now, [] {
+        for (int mode : kModes)
+            set_col_disa_active(3, mode, 0);
+    });
+}
+
+TEST(CoLineList, RangeUpdateWritesEveryLineOfAGoodRange) {
+    struct Case {
+        const char* start;
+        const char* end;
+    };
+    ListShell l;
+    TF03_01* screen = l.open();
+    const Bytes before = imageBytes();
+    // No line picked: the number is still "0".
+    screen->Button1Click();
+    EXPECT_EQ(l.s.lastLog(5), logged({"Range error", "Update Fail", "Query OK"}));
+    L::pickWithTool(screen, 2);
+    chooseComboItem(L::get<ComboBox>(screen, "ComboBox_COType"), 2);
+    for (const Case& c :
+         {Case{"5", "3"}, Case{"0", "10"}, Case{"10", "401"}, Case{"a", "3"}, Case{"", "3"}}) {
+        SCOPED_TRACE(std::string(c.start) + ".." + c.end);
+        typeInto(L::get<Edit>(screen, "Edit_Start"), c.start);
+        typeInto(L::get<Edit>(screen, "Edit_End"), c.end);
+        clickOn(L::get<Button>(screen, "Button5"));
+        EXPECT_EQ(l.s.lastLog(5), logged({"Range error", "Update Fail", "Query OK"}));
+    }
+    expectOnlyChanges(before, [] {});
+
+    typeInto(L::get<Edit>(screen, "Edit_Start"), "1");
+    typeInto(L::get<Edit>(screen, "Edit_End"), "400");
+    clickOn(L::get<Button>(screen, "Button5"));
+    EXPECT_EQ(l.s.lastLog(3), logged({"Update OK", "Query OK"}));
+    expectOnlyChanges(before, [] {
+        for (int line = 1; line <= 400; ++line)
+            set_col_service_type(line, 2);
+    });
+    EXPECT_EQ(L::get<ListView>(screen, "ListView")->subItem(399, 0), "ISDN DID");
+}
+
+// The Analog DID number is hidden and written back as loaded; a TIE line without a chosen line
+// type keeps the stored one; a typed text that is no type writes nothing.
+TEST(CoLineList, SignalledLinesAndTypedTexts) {
+    struct Case {
+        const char* name;
+        int type;
+        int signal;
+        int info;
+        int choose; // an item of the type combo; -1 none
+        const char* typed;
+        const char* refusal;
+        std::function<void()> written;
+    };
+    const Case cases[] = {
+        {"Analog DID as loaded", 1, 2, 12, -1, nullptr, "", [] {}},
+        {"Analog DID number above 70", 1, 2, 80, -1, nullptr, "Analog DID MSG No range error",
+         [] {}},
+        {"Normal to Analog DID", 0, 0, 0, 1, nullptr, "",
+         [] {
+             set_col_service_type(9, 1);
+             set_col_did_signal_type(9, 0);
+         }},
+        {"TIE of no named type", 5, 0, 9, -1, nullptr, "", [] {}},
+        {"Normal to TIE", 0, 0, 0, 3, nullptr, "",
+         [] {
+             set_col_service_type(9, 5);
+             set_col_tie_signal_type(9, 0);
+         }},
+        {"DCO DID", 0, 0, 0, 4, nullptr, "", [] { set_col_service_type(9, 6); }},
+        {"a typed text", 2, 0, 0, -1, "normal", "", [] {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListShell l;
+        set_col_service_type(9, uint8_t(c.type));
+        set_col_did_signal_type(9, uint8_t(c.signal));
+        set_col_did_info(9, uint8_t(c.info));
+        TF03_01* screen = l.open();
+        L::pickWithTool(screen, 9);
+        if (c.choose >= 0) chooseComboItem(L::get<ComboBox>(screen, "ComboBox_COType"), c.choose);
+        if (c.typed) typeInto(L::get<ComboBox>(screen, "ComboBox_COType"), c.typed);
+        const Bytes before = imageBytes();
+        clickOn(L::get<Button>(screen, "Button1"));
+        if (*c.refusal) {
+            EXPECT_EQ(l.s.lastLog(5), logged({c.refusal, "Update Fail", "Query OK"}));
+        } else {
+            EXPECT_EQ(l.s.lastLog(3), logged({"Update OK", "Query OK"}));
+        }
+        expectOnlyChanges(before, c.written);
+    }
+}
+
+TEST(CoLineList, ToolPanelWritesAnOldVersionFileToo) {
+    ListShell l;
+    dbSession().OldDbReadOnly = true;
+    TF03_01* screen = l.open();
+    L::pickWithTool(screen, 6);
+    chooseComboItem(L::get<ComboBox>(screen, "ComboBox_COType"), 2);
+    const Bytes before = imageBytes();
+    clickOn(L::get<Button>(screen, "Button1"));
+    typeInto(L::get<Edit>(screen, "Edit_Start"), "7");
+    typeInto(L::get<Edit>(screen, "Edit_End"), "8");
+    clickOn(L::get<Button>(screen, "Button5"));
+    expectOnlyChanges(before, [] {
+        for (int line : {6, 7, 8})
+            set_col_service_type(line, 2);
+    });
+    // Close hides the tool panel.
+    clickOn(L::get<Button>(screen, "Button2"));
+    EXPECT_FALSE(L::get<Panel>(screen, "Panel_Tool")->visible());
+}
+
+TEST(CoLineList, PopupOpensTheAttributeAndRingScreensOnTheLine) {
+    ListShell l;
+    registerScreen<CoAttributeStandIn>(QStringLiteral("F03_02"));
+    set_col_ring_table_type(5, kDayMode, 2);
+    TF03_01* screen = l.open();
+    // Without a picked line nothing opens.
+    L::get<MenuItem>(screen, "CORingAssignment1")->click();
+    EXPECT_EQ(l.s.shell.main->clientArea()->findForm("F03_03"), nullptr);
+
+    // A right click picks the line under the mouse before its menu drops.
+    QAbstractItemView* view = L::get<ListView>(screen, "ListView")->view();
+    const auto centre = [&](int row) {
+        return view->visualRect(view->model()->index(row, 0)).center();
+    };
+    QTest::mouseClick(view->viewport(), Qt::RightButton, {}, centre(4));
+    QContextMenuEvent request(QContextMenuEvent::Mouse, centre(4),
+                              view->viewport()->mapToGlobal(centre(4)));
+    QApplication::sendEvent(view->viewport(), &request);
+    auto* menu = L::get<PopupMenu>(screen, "PopupMenu1");
+    EXPECT_TRUE(menu->isVisible());
+    menu->hide();
+    EXPECT_EQ(L::get<Label>(screen, "Label_CO_Num")->caption(), "5");
+    L::get<MenuItem>(screen, "CORingAssignment1")->click();
+    auto* ring = dynamic_cast<TF03_03*>(l.s.shell.main->clientArea()->findForm("F03_03"));
+    ASSERT_NE(ring, nullptr);
+    EXPECT_EQ(ring->component<Edit>("Edit_CONumber")->text(), "5");
+    EXPECT_TRUE(ring->component<CheckBox>("CheckBox_Day_Vocie")->checked());
+    EXPECT_EQ(l.s.lastLog(1), QStringList{"[Message] CO Ring Assignment  (PGM144) Query OK"});
+
+    clickRow(L::get<ListView>(screen, "ListView"), 6);
+    L::get<MenuItem>(screen, "COAttribute1")->click();
+    auto* attribute =
+        dynamic_cast<CoAttributeStandIn*>(l.s.shell.main->clientArea()->findForm("F03_02"));
+    ASSERT_NE(attribute, nullptr);
+    EXPECT_EQ(attribute->shown, "7");
+    // A double click does the same.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre(8));
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre(8));
+    EXPECT_EQ(attribute->shown, "9");
+}
+
+// The KAZU editions know Normal and ISDN DID only; the older KAZU form has no Lunch, calls
+// On-demand "DM" and clears neither panel before filling it.
+TEST(CoLineList, TheKazuEditions) {
+    {
+        ListShell l(Edition::Office);
+        setDisa(2, kLunchMode, true, 3, false);
+        TF03_01* screen = l.open();
+        L::pickWithTool(screen, 2);
+        EXPECT_EQ(L::get<Edit>(screen, "Edit_M7")->text(), "3");
+        l.s.shell.dialogs.expectMessage();
+        typeInto(L::get<ComboBox>(screen, "ComboBox_COType"), "Reserved");
+        EXPECT_EQ(l.s.shell.dialogs.texts(), QStringList{"This item isn't supported"});
+    }
+    ListShell l(Edition::OKAZU);
+    setDisa(1, kDayMode, true, 6, true);
+    set_col_service_type(2, 2);
+    TF03_01* screen = l.open();
+    EXPECT_EQ(L::get<CheckBox>(screen, "CheckBox_LunchActive"), nullptr);
+    EXPECT_EQ(L::get<CheckBox>(screen, "CheckBox_DMActive")->caption(), "DM");
+    EXPECT_EQ(L::get<CheckBox>(screen, "CheckBox8")->caption(), "DM");
+    L::pickWithTool(screen, 1);
+    clickRow(L::get<ListView>(screen, "ListView"), 1);
+    EXPECT_EQ(L::get<Edit>(screen, "Edit1")->text(), "6");
+    EXPECT_FALSE(L::get<Edit>(screen, "Edit_M1")->isEnabled());
+    chooseComboItem(L::get<ComboBox>(screen, "ComboBox_COType"), 0);
+    EXPECT_EQ(L::get<Edit>(screen, "Edit_M1")->text(), "6");
+    const Bytes before = imageBytes();
+    clickOn(L::get<Button>(screen, "Button1"));
+    expectOnlyChanges(before, [] {
+        set_col_service_type(2, 0);
+        setDisa(2, kDayMode, true, 6, true);
+    });
+}
+
+// The tool panel's Update on the first line with nothing edited writes back what it shows: the
+// getter reads an announcement above 70 as 0, and a drop flag needs a message.
+TEST(CoLineList, WritesBackWhatItShows) {
+    expectRoundTripEverywhere({.code = 301,
+                               .repairs =
+                                   [] {
+                                       if (get_col_service_type(1) != 0) return;
+                                       for (int mode : kModes) {
+                                           const uint8_t message = get_col_disa_annc(1, mode);
+                                           set_col_disa_annc(1, mode, message);
+                                           if (message == 0) set_col_disa_drop(1, mode, 0);
+                                       }
+                                   },
+                               .update =
+                                   [](ProgrammingScreen& screen) {
+                                       ListShell::pickWithTool(dynamic_cast<TF03_01*>(&screen), 1);
+                                       clickOn(screen.component<Button>("Button1"));
+                                   }});
+}
+
+TEST(CoLineList, RenderOffscreen) {
+    ListShell l;
+    for (int line = 1; line <= 12; ++line)
+        set_col_service_type(line, uint8_t(line % 3 == 0 ? 2 : 0));
+    set_col_service_type(4, 1);
+    setDisa(2, kDayMode, true, 5, true);
+    setDisa(2, kNightMode, true, 12, false);
+    TF03_01* screen = l.open();
+    L::pickWithTool(screen, 2);
+    EXPECT_TRUE(saveFormPicture(screen, QCoreApplication::applicationDirPath() +
+                                            "/screen-co-line-list.png"));
+}

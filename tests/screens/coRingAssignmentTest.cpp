@@ -1,0 +1,586 @@
+// The CO Ring Assignment screen through its real form: the five mode columns read and written,
+// the station lists with their marks, the refusals of each kind, Range Update and the editions'
+// columns.
+#include "screens/co_isdn/U03_03.h"
+
+#include "builds/screenList.h"
+#include "dbimage/dbFile.h"
+#include "dbimage/netDssCode.h"
+#include "dbimage/numbering.h"
+#include "dbimage/numberingTables.h"
+#include "dbimage/ringTables.h"
+#include "dbimage/stationGroup.h"
+#include "platform/controls.h"
+#include "platform/menus.h"
+#include "shell/mainForm.h"
+#include "shell/screenOpening.h"
+#include "tests/fixtures/memoryImage.h"
+#include "tests/fixtures/numbering.h"
+#include "tests/screens/screenChecks.h"
+#include "tests/screens/stationFixture.h"
+#include "tests/support/formPicture.h"
+#include "tests/support/userActions.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+const QString kPrefix = QStringLiteral("[Message] CO Ring Assignment  (PGM144) ");
+
+QStringList logged(std::initializer_list<const char*> texts) {
+    return messageLines(kPrefix, texts);
+}
+
+// Station group g answers to a pilot number, with a type.
+void setPilot(int group, const char* number, uint8_t type) {
+    set_real_log_num_code(numberingRange(kPilotRange).first + group - 1, numberCode(number));
+    set_grp_hunt_type(group, type);
+}
+
+// A station table of a line with no member, then the given ports with their delays.
+void setMembers(int line, int mode, const std::vector<std::pair<int, int>>& members) {
+    const bool delays = mode == kDayMode || mode == kNightMode;
+    for (int port = 1; port <= NO_OF_STNS(); ++port)
+        set_col_ring_cnt(line, mode, port, delays ? 15 : 255);
+    for (const auto& [port, delay] : members)
+        set_col_ring_cnt(line, mode, port, uint8_t(delay));
+}
+
+// The screen of an edition over the station fixture (port p numbered 100 + p).
+struct RingShell {
+    explicit RingShell(Edition edition = Edition::VOZU) : s(edition) {}
+
+    // Opened as the menu tree opens it, then the line typed and shown.
+    TF03_03* open(int line) {
+        TF03_03* screen = s.openScreen<TF03_03>(303);
+        if (!screen) return nullptr;
+        typeInto(edit(screen, "Edit_CONumber"), QString::number(line));
+        screen->ToolButton1Click();
+        return screen;
+    }
+    static Edit* edit(TF03_03* screen, const char* name) { return screen->component<Edit>(name); }
+    static CheckBox* box(TF03_03* screen, const char* name) {
+        return screen->component<CheckBox>(name);
+    }
+    static ListBox* list(TF03_03* screen, const char* name) {
+        return screen->component<ListBox>(name);
+    }
+
+    StationShell s;
+};
+
+// A right mouse press on a line of a station list, as the user's before a pop-up menu choice:
+// it chooses that line.
+void pressOn(ListBox* list, int row = 0) {
+    const QPoint at =
+        list->count() ? list->visualItemRect(list->QListWidget::item(row)).center() : QPoint(5, 5);
+    QTest::mousePress(list->viewport(), Qt::RightButton, {}, at);
+    QTest::mouseRelease(list->viewport(), Qt::RightButton, {}, at);
+}
+
+void addStations(TF03_03* screen, const QString& start, const QString& end) {
+    screen->component<Edit>("Edit_StnStart")->setText(start);
+    screen->component<Edit>("Edit_StnEnd")->setText(end);
+    screen->Button1Click();
+}
+
+} // namespace
+
+TEST(CoRingAssignment, OpensUnrefreshedAndRefreshChecksTheLine) {
+    RingShell r;
+    auto* screen = r.s.openScreen<TF03_03>(303);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(RingShell::edit(screen, "Edit_CONumber")->text(), "1");
+    EXPECT_EQ(RingShell::list(screen, "ListBox1")->itemCount(), 0);
+    EXPECT_FALSE(screen->updateButton()->enabled());
+    EXPECT_EQ(screen->width(), 600);
+
+    struct Case {
+        const char* number;
+        const char* dialog;
+    };
+    for (const Case& c :
+         {Case{"", "Input CO Number"}, Case{"0", "CO range error"}, Case{"-1", "CO range error"},
+          Case{"401", "CO range error"}, Case{"4x", "CO range error"}}) {
+        SCOPED_TRACE(c.number);
+        r.s.shell.dialogs.expectMessage();
+        typeInto(RingShell::edit(screen, "Edit_CONumber"), c.number);
+        screen->ToolButton1Click();
+        EXPECT_EQ(r.s.shell.dialogs.texts().last(), c.dialog);
+    }
+    EXPECT_FALSE(screen->updateButton()->enabled());
+
+    // The last line is one; the up-down steps from it to line 1 and shows it.
+    set_col_ring_table_type(1, kNightMode, kRingHuntGroup);
+    typeInto(RingShell::edit(screen, "Edit_CONumber"), "400");
+    QTest::keyClick(RingShell::edit(screen, "Edit_CONumber"), Qt::Key_Return);
+    EXPECT_EQ(r.s.lastLog(1), QStringList{kPrefix + "Query OK"});
+    EXPECT_TRUE(screen->updateButton()->enabled());
+    screen->component<UpDown>("UpDown1")->step(UpDown::Up);
+    EXPECT_EQ(RingShell::edit(screen, "Edit_CONumber")->text(), "1");
+    EXPECT_TRUE(RingShell::box(screen, "CheckBox_Night_Hunt")->checked());
+}
+
+// Each kind ticks its box and fills its edit; a kind that is none ticks nothing. Update writes
+// only what the user changed: the On-demand column ticked as a station table starts empty.
+TEST(CoRingAssignment, ShowsEachKindAndWritesOnlyWhatChanged) {
+    RingShell r;
+    const int line = 7;
+    setMembers(line, kDayMode, {{5, 3}, {7, 0}, {9, 10}});
+    setPilot(2, "621", kGrpUcd);
+    set_col_ring_hunt_grp_no(line, kNightMode, 2);
+    set_col_ring_hebx_msg_no(line, kWeekendMode, 5);
+    set_col_ring_hebx_drop(line, kWeekendMode, 1);
+    set_col_ring_table_type(line, kLunchMode, kRingHuntGroup);
+    set_col_ring_hunt_grp_no(line, kLunchMode, 0x0102); // no group: the low byte alone is one
+    set_col_ring_table_type(line, kOnDemandMode, 255);
+    TF03_03* screen = r.open(line);
+    ASSERT_NE(screen, nullptr);
+
+    EXPECT_EQ(RingShell::list(screen, "ListBox1")->items(),
+              (QStringList{"105(3):[Q]", "107(0):[Q]"}));
+    EXPECT_TRUE(RingShell::box(screen, "CheckBox_Day_Station")->checked());
+    EXPECT_TRUE(RingShell::box(screen, "CheckBox_Night_Hunt")->checked());
+    EXPECT_EQ(RingShell::edit(screen, "Edit3")->text(), "621");
+    EXPECT_TRUE(RingShell::box(screen, "CheckBox_Weekend_Vocie")->checked());
+    EXPECT_EQ(RingShell::edit(screen, "Edit7")->text(), "5");
+    EXPECT_TRUE(RingShell::box(screen, "CheckBox3")->checked());
+    EXPECT_TRUE(RingShell::box(screen, "CheckBox_Lunch_Hunt")->checked());
+    EXPECT_EQ(RingShell::edit(screen, "Edit_Lunch_Grp")->text(), "");
+    for (const char* name : {"CheckBox_Ondemand_Station", "CheckBox_Ondemand_Hunt",
+                             "CheckBox_Ondemand_Vocie", "CheckBox_Ondemand_Net"})
+        EXPECT_FALSE(RingShell::box(screen, name)->checked()) << name;
+
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(r.s.lastLog(3), logged({"On-demand CO Ring Type select error", "Update Fail"}));
+    expectOnlyChanges(before, [] {});
+
+    // Lunch's empty group is refused; the other columns are as shown and write nothing new.
+    clickOn(RingShell::box(screen, "CheckBox_Ondemand_Station"));
+    clickOn(screen->updateButton());
+    EXPECT_EQ(r.s.lastLog(3), logged({"Lunch Hunt Group error", "Update Fail"}));
+    expectOnlyChanges(before, [&] { setMembers(line, kOnDemandMode, {}); });
+}
+
+TEST(CoRingAssignment, AddAndDeleteMarkTheStationLines) {
+    RingShell r;
+    setMembers(1, kDayMode, {{1, 2}});
+    TF03_03* screen = r.open(1);
+    ListBox* day = RingShell::list(screen, "ListBox1");
+    pressOn(day);
+    EXPECT_EQ(screen->component<Label>("Label_MODE")->caption(), "Day");
+    chooseComboItem(screen->component<ComboBox>("ComboBox1"), 4);
+    addStations(screen, "100", "103");
+    EXPECT_EQ(day->items(), (QStringList{"101(2):[Q]", "100(4):[A]", "102(4):[A]", "103(4):[A]"}));
+
+    // The start's width pads the numbers.
+    screen->ToolButton1Click();
+    addStations(screen, "0100", "0103");
+    EXPECT_EQ(day->items(),
+              (QStringList{"101(2):[Q]", "0100(4):[A]", "0102(4):[A]", "0103(4):[A]"}));
+
+    // The bit tables hold no delay: another one adds nothing.
+    ListBox* weekend = RingShell::list(screen, "ListBox3");
+    pressOn(weekend);
+    auto* delay = screen->component<ComboBox>("ComboBox1");
+    EXPECT_EQ(screen->component<Label>("Label_MODE")->caption(), "Weekend");
+    EXPECT_EQ(delay->text(), "0");
+    EXPECT_FALSE(delay->isEnabled());
+    const int weekendLines = weekend->itemCount();
+    delay->setItemIndex(4);
+    addStations(screen, "900", "900");
+    EXPECT_EQ(weekend->itemCount(), weekendLines);
+    delay->setItemIndex(0);
+    addStations(screen, "900", "900");
+    EXPECT_EQ(weekend->item(weekendLines), "900(0):[A]");
+
+    // Delete: the Q line is marked D, the A line leaves the list.
+    screen->ToolButton1Click();
+    pressOn(day);
+    chooseComboItem(delay, 4);
+    addStations(screen, "100", "103");
+    day->setSelected(0, true);
+    day->setSelected(2, true);
+    screen->component<MenuItem>("Delete1")->click();
+    EXPECT_EQ(day->items(), (QStringList{"101(2):[D]", "100(4):[A]", "103(4):[A]"}));
+
+    // No station is numbered 100; a second Update writes the D line again.
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(r.s.lastLog(3), logged({"member range error", "Update Fail"}));
+    const auto written = [] {
+        set_col_ring_cnt(1, kDayMode, 1, 15);
+        set_col_ring_cnt(1, kDayMode, 3, 4);
+    };
+    expectOnlyChanges(before, written);
+    set_col_ring_cnt(1, kDayMode, 1, 2);
+    clickOn(screen->updateButton());
+    expectOnlyChanges(before, written);
+}
+
+// Each kind checks its edit; a refused value leaves the table as it was and fails the Update.
+TEST(CoRingAssignment, HuntGroupAndVoiceMessageRefusals) {
+    struct Case {
+        const char* box;
+        const char* edit;
+        const char* text;
+        const char* refusal; // empty: written
+        std::function<void()> written;
+    };
+    const int line = 2;
+    const Case cases[] = {
+        {"CheckBox_Night_Hunt", "Edit3", "620", "",
+         [] { set_col_ring_hunt_grp_no(line, kNightMode, 1); }},
+        {"CheckBox_Night_Hunt", "Edit3", "621", "Night Hunt Group error", {}}, // a Pick-Up group
+        {"CheckBox_Night_Hunt", "Edit3", "abc", "Night Hunt Group error", {}},
+        {"CheckBox_Night_Hunt", "Edit3", "999", "Night Hunt Group error", {}},
+        {"CheckBox_Night_Hunt", "Edit3", "62000", "Night Hunt Group error", {}},
+        {"CheckBox_Ondemand_Hunt", "Edit5", "", "On-Demand Hunt Group error", {}},
+        {"CheckBox_Weekend_Vocie", "Edit7", "70", "",
+         [] {
+             set_col_ring_table_type(line, kWeekendMode, kRingVoiceMessage);
+             set_col_ring_hebx_msg_no(line, kWeekendMode, 70);
+         }},
+        {"CheckBox_Weekend_Vocie", "Edit7", "0", "Weekend Voice Message number range error", {}},
+        {"CheckBox_Weekend_Vocie", "Edit7", "71", "Weekend Voice Message number range error", {}},
+        {"CheckBox_Weekend_Vocie", "Edit7", "7x", "Weekend Voice Message number range error", {}},
+        {"CheckBox_Lunch_Vocie", "Edit_Lunch_Msg", "", "Lunch Voice Message number error", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.text);
+        RingShell r;
+        setPilot(1, "620", kGrpUcd);
+        setPilot(2, "621", kGrpPickup);
+        TF03_03* screen = r.open(line);
+        const Bytes before = imageBytes();
+        clickOn(RingShell::box(screen, c.box));
+        typeInto(RingShell::edit(screen, c.edit), c.text);
+        clickOn(screen->updateButton());
+        if (*c.refusal) {
+            EXPECT_EQ(r.s.lastLog(3), logged({c.refusal, "Update Fail"}));
+            expectOnlyChanges(before, [] {});
+        } else {
+            EXPECT_EQ(r.s.lastLog(1), QStringList{kPrefix + "Update OK"});
+            expectOnlyChanges(before, c.written);
+        }
+    }
+}
+
+// Net numbers go through the networking plan: a number of another node that the plan defines is
+// written; one that reaches a station here, or that the plan does not know, is refused.
+TEST(CoRingAssignment, NetNumbersOfThePlan) {
+    struct Case {
+        const char* text;
+        bool written;
+    };
+    const Case cases[] = {
+        {"3105", true}, {"1512", false}, {"3300", false}, {"", false}, {"31050000000000000", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        RingShell r;
+        applyDefaults(0);
+        freePlanIndex();
+        setPlanCode(0, "1#5**"); // numbers of this node: station 15xx here
+        ASSERT_TRUE(ReindexPlanEntry(0));
+        setPlanCode(1, "31**");
+        set_net_num_pln_co_group_num(1, 3);
+        ASSERT_TRUE(ReindexPlanEntry(1));
+        ASSERT_NE(PortOfNetDssText("1512"), 0);
+        TF03_03* screen = r.open(1);
+        const Bytes before = imageBytes();
+        clickOn(RingShell::box(screen, "CheckBox_Ondemand_Net"));
+        typeInto(RingShell::edit(screen, "Edit_Ondemand_Net"), c.text);
+        clickOn(screen->updateButton());
+        if (!c.written) {
+            EXPECT_EQ(r.s.lastLog(3), logged({"Ondemand Net number error", "Update Fail"}));
+            expectOnlyChanges(before, [] {});
+            continue;
+        }
+        expectOnlyChanges(before, [&] {
+            set_col_ring_table_type(1, kOnDemandMode, kRingNetNumber);
+            set_col_ring_net_number(1, kOnDemandMode, NetDssCodeOfText(c.text));
+        });
+        // Shown again as its dial text; untouched, it writes nothing.
+        screen->ToolButton1Click();
+        EXPECT_EQ(RingShell::edit(screen, "Edit_Ondemand_Net")->text(), c.text);
+    }
+}
+
+// The kind is written before its value: a net number turned into a voice message keeps the
+// message number that shares its bytes, and a table turned into a station table rings only the
+// listed stations, not the bits of its old hunt group.
+TEST(CoRingAssignment, AChangeOfKindWritesTheKindFirst) {
+    RingShell r;
+    const int line = 3;
+    set_col_ring_table_type(line, kWeekendMode, kRingNetNumber);
+    set_col_ring_net_number(line, kWeekendMode, 0x1234);
+    set_col_ring_table_type(line, kLunchMode, kRingHuntGroup);
+    set_col_ring_hunt_grp_no(line, kLunchMode, 0x0305); // the bits of ports 0, 2, 8 and 9
+    TF03_03* screen = r.open(line);
+    const Bytes before = imageBytes();
+    clickOn(RingShell::box(screen, "CheckBox_Weekend_Vocie"));
+    typeInto(RingShell::edit(screen, "Edit7"), "12");
+    clickOn(RingShell::box(screen, "CheckBox_Lunch_Station"));
+    pressOn(RingShell::list(screen, "ListBox5"));
+    addStations(screen, "105", "106");
+    clickOn(screen->updateButton());
+    EXPECT_EQ(r.s.lastLog(1), QStringList{kPrefix + "Update OK"});
+    expectOnlyChanges(before, [&] {
+        set_col_ring_table_type(line, kWeekendMode, kRingVoiceMessage);
+        set_col_ring_hebx_msg_no(line, kWeekendMode, 12);
+        setMembers(line, kLunchMode, {{5, 0}, {6, 0}});
+    });
+    EXPECT_EQ(get_col_ring_hebx_msg_no(line, kWeekendMode), 12);
+    EXPECT_EQ(get_col_ring_cnt(line, kLunchMode, 8), 255);
+}
+
+TEST(CoRingAssignment, AListLongerThanTheStationsIsRefusedOnce) {
+    RingShell r;
+    TF03_03* screen = r.open(4); // the blank table rings every port
+    ListBox* day = RingShell::list(screen, "ListBox1");
+    ASSERT_EQ(day->itemCount(), NO_OF_STNS());
+    pressOn(day);
+    addStations(screen, "9999", "9999");
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(r.s.lastLog(3), logged({"member range error", "Update Fail"}));
+    expectOnlyChanges(before, [] {});
+}
+
+TEST(CoRingAssignment, UpdateRefusesALineOutOfRange) {
+    for (const char* number : {"0", "401", "abc", ""}) {
+        SCOPED_TRACE(number);
+        RingShell r;
+        TF03_03* screen = r.open(1);
+        const Bytes before = imageBytes();
+        typeInto(RingShell::edit(screen, "Edit_CONumber"), number);
+        r.s.shell.dialogs.expectMessage();
+        clickOn(screen->updateButton());
+        EXPECT_EQ(r.s.shell.dialogs.texts().last(), *number ? "CO range error" : "Input CO Number");
+        EXPECT_EQ(r.s.lastLog(1), QStringList{kPrefix + "Update Fail"});
+        expectOnlyChanges(before, [] {});
+    }
+    // Update writes the line the edit names now.
+    RingShell r;
+    setMembers(1, kDayMode, {{5, 3}});
+    TF03_03* screen = r.open(1);
+    typeInto(RingShell::edit(screen, "Edit_CONumber"), "9");
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    expectOnlyChanges(before, [] { set_col_ring_cnt(9, kDayMode, 5, 3); });
+}
+
+TEST(CoRingAssignment, RangeUpdateChecksItsLinesThenWritesEach) {
+    struct Case {
+        Edition edition;
+        const char* start;
+        const char* end;
+        const char* dialog;
+    };
+    const Case cases[] = {
+        {Edition::VOZU, "", "3", "Input CO Number"},
+        {Edition::VOZU, "a", "3", "Input CO Number range error "},
+        {Edition::VOZU, "5", "3", "Input CO Number range error "},
+        {Edition::VOZU, "0", "3", "Start CO Number error!!! "},
+        {Edition::VOZU, "1", "401", "End CO Number error!!! "},
+        {Edition::OKAZU, "0", "3", "Start CO Number error!!! "},
+        {Edition::OKAZU, "3", "17", "End CO Number error!!! "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(editionName(c.edition)) + " " + c.start + ".." + c.end);
+        RingShell r(c.edition);
+        TF03_03* screen = r.open(1);
+        const Bytes before = imageBytes();
+        clickOn(screen->component<Button>("CO_RangeBtn"));
+        typeInto(RingShell::edit(screen, "Edit_Start"), c.start);
+        typeInto(RingShell::edit(screen, "Edit_End"), c.end);
+        r.s.shell.dialogs.expectMessage();
+        clickOn(screen->component<Button>("RangeUpdate"));
+        EXPECT_EQ(r.s.shell.dialogs.texts().last(), c.dialog);
+        expectOnlyChanges(before, [] {});
+    }
+
+    // Before any Refresh no column has a kind: every line refuses it.
+    {
+        RingShell r;
+        auto* screen = r.s.openScreen<TF03_03>(303);
+        screen->CO_RangeBtnClick();
+        RingShell::edit(screen, "Edit_Start")->setText("1");
+        RingShell::edit(screen, "Edit_End")->setText("3");
+        const Bytes before = imageBytes();
+        r.s.shell.dialogs.expectMessage();
+        screen->RangeUpdateClick();
+        EXPECT_EQ(r.s.shell.dialogs.texts().last(),
+                  "You should wait unitil the 'update ok' message is displayed");
+        EXPECT_EQ(r.s.lastLog(7),
+                  logged({"Day CO Ring Type select error", "Day CO Ring Type select error",
+                          "Day CO Ring Type select error", "Update Fail"}));
+        expectOnlyChanges(before, [] {});
+    }
+
+    // The screen's content goes to every line of the range, also on an old-version file.
+    RingShell r;
+    dbSession().OldDbReadOnly = true;
+    TF03_03* screen = r.open(1);
+    EXPECT_FALSE(screen->updateButton()->enabled());
+    clickOn(RingShell::box(screen, "CheckBox_Day_Vocie"));
+    typeInto(RingShell::edit(screen, "Edit2"), "9");
+    clickOn(RingShell::box(screen, "CheckBox1"));
+    clickOn(screen->component<Button>("CO_RangeBtn"));
+    typeInto(RingShell::edit(screen, "Edit_Start"), "2");
+    typeInto(RingShell::edit(screen, "Edit_End"), "3");
+    const Bytes before = imageBytes();
+    r.s.shell.dialogs.expectMessage();
+    clickOn(screen->component<Button>("RangeUpdate"));
+    EXPECT_EQ(r.s.lastLog(1), QStringList{kPrefix + "Update OK"});
+    expectOnlyChanges(before, [] {
+        for (int line = 2; line <= 3; ++line) {
+            set_col_ring_table_type(line, kDayMode, kRingVoiceMessage);
+            set_col_ring_hebx_drop(line, kDayMode, 1);
+            set_col_ring_hebx_msg_no(line, kDayMode, 9);
+        }
+    });
+}
+
+// The office edition's lunch table is not known: its column is disabled and never checked. The
+// older KAZU form has no Lunch column, no net numbers and its own hunt rule.
+TEST(CoRingAssignment, TheKazuEditionsColumns) {
+    {
+        RingShell r(Edition::Office);
+        TF03_03* screen = r.open(2);
+        EXPECT_FALSE(RingShell::list(screen, "ListBox5")->isEnabled());
+        EXPECT_FALSE(RingShell::box(screen, "CheckBox_Lunch_Station")->checked());
+        const Bytes before = imageBytes();
+        clickOn(screen->updateButton());
+        EXPECT_EQ(r.s.lastLog(1), QStringList{kPrefix + "Update OK"});
+        expectOnlyChanges(before, [] {});
+    }
+    struct Case {
+        const char* text;
+        const char* refusal;
+        std::function<void()> written;
+    };
+    const Case cases[] = {
+        {"", "", [] { set_col_ring_hunt_grp_no(2, kWeekendMode, 0); }},
+        {"620", "", [] { set_col_ring_hunt_grp_no(2, kWeekendMode, 1); }},
+        {"621", "", [] {}}, // the stored group
+        {"999", "Weekend Hunt Group Data error",
+         [] { set_col_ring_table_type(2, kWeekendMode, kRingHuntGroup); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        RingShell r(Edition::OKAZU);
+        setPilot(1, "620", kGrpUcd);
+        setPilot(2, "621", kGrpPickup);
+        set_col_ring_hunt_grp_no(2, kWeekendMode, 2);
+        TF03_03* screen = r.open(2);
+        EXPECT_EQ(screen->width(), 490);
+        EXPECT_EQ(screen->component<ListBox>("ListBox5"), nullptr);
+        EXPECT_EQ(screen->component<CheckBox>("CheckBox_Day_Net"), nullptr);
+        EXPECT_EQ(RingShell::edit(screen, "Edit4")->text(), "621");
+        // A station list first, then the hunt group again, so that the text is typed anew.
+        clickOn(RingShell::box(screen, "CheckBox_Weekend_Station"));
+        clickOn(RingShell::box(screen, "CheckBox_Weekend_Hunt"));
+        typeInto(RingShell::edit(screen, "Edit4"), c.text);
+        const Bytes before = imageBytes();
+        clickOn(screen->updateButton());
+        EXPECT_EQ(r.s.lastLog(1).first(), kPrefix + (*c.refusal ? "Update Fail" : "Update OK"));
+        if (*c.refusal) {
+            EXPECT_EQ(r.s.lastLog(3).first(), kPrefix + c.refusal);
+        }
+        expectOnlyChanges(before, c.written);
+    }
+}
+
+// Refresh then Update writes back what it shows, in every edition: on the fixtures' images, and
+// on a random image whose tables all have a kind.
+TEST(CoRingAssignment, WritesBackWhatItShows) {
+    expectRoundTripEverywhere({.code = 303, .pick = [](ProgrammingScreen& screen) {
+                                   screen.component<Edit>("Edit_CONumber")->setText("3");
+                               }});
+    for (const Edition edition : {Edition::VOZU, Edition::MUZO, Edition::Office, Edition::OKAZU}) {
+        SCOPED_TRACE(editionName(edition));
+        StationShell s(edition);
+        loadFileImage(randomImage(edition, 7));
+        const int modes[] = {kDayMode, kNightMode, kWeekendMode, kLunchMode, kOnDemandMode};
+        for (int i = 0; i < 5; ++i) {
+            set_col_ring_table_type(2, modes[i], uint8_t(i % 4));
+            set_col_ring_table_type(3, modes[i], uint8_t((i + 1) % 4));
+        }
+        auto* screen = s.openScreen<TF03_03>(303);
+        ASSERT_NE(screen, nullptr);
+        for (const char* line : {"2", "3"}) {
+            const Bytes before = imageBytes();
+            screen->component<Edit>("Edit_CONumber")->setText(line);
+            screen->ToolButton1Click();
+            screen->UpdateBtnClick();
+            expectOnlyChanges(before, [] {});
+        }
+    }
+}
+
+// From the menu tree to the saved file and back: a Day station taken out of line 2's table and a
+// Night voice message, found at their places in the saved bytes and shown again after a reload.
+TEST(CoRingAssignment, ChangesSurviveSaveAndReload) {
+    TestShell shell(Edition::VOZU);
+    registerScreens();
+    Bytes image = makeImage(Edition::VOZU);
+    for (int port = 1; port <= 10; ++port)
+        putBe16(image, 0xB0 + size_t(port) * 148 + 41, numberCode(numberOf(port)));
+    ASSERT_TRUE(shell.main->LoadDbFile(shell.putFile("RING.USR", image)));
+    const auto open = [&] {
+        OpenScreenByMenuCode(303);
+        auto* screen = dynamic_cast<TF03_03*>(shell.main->clientArea()->findForm("F03_03"));
+        typeInto(RingShell::edit(screen, "Edit_CONumber"), "2");
+        QTest::keyClick(RingShell::edit(screen, "Edit_CONumber"), Qt::Key_Return);
+        return screen;
+    };
+    TF03_03* screen = open();
+    ListBox* day = RingShell::list(screen, "ListBox1");
+    ASSERT_EQ(day->item(2), "103(0):[Q]");
+    pressOn(day, 2);
+    screen->component<MenuItem>("Delete1")->click();
+    EXPECT_EQ(day->item(2), "103(0):[D]");
+    clickOn(RingShell::box(screen, "CheckBox_Night_Vocie"));
+    typeInto(RingShell::edit(screen, "Edit6"), "9");
+    clickOn(screen->updateButton());
+    EXPECT_EQ(shell.logLines().last(), kPrefix + "Update OK");
+
+    const QString saved = QString::fromStdString((shell.dir() / "SAVED.USR").string());
+    shell.dialogs.expectMessage().expectSaveFile(saved);
+    ASSERT_TRUE(shell.main->SaveDbFile());
+    const Bytes file = readFile(shell.dir() / "SAVED.USR");
+    const size_t record = 0x160B0 + 903 * 2;
+    EXPECT_EQ(file[record + 17], 0);    // Day: stations
+    EXPECT_EQ(file[record + 19], 0x0F); // ports 2 and 3: port 3 rings no more
+    EXPECT_EQ(file[record + 325], 2);   // Night: voice message
+    EXPECT_EQ(getBe16(file, record + 631), 9);
+
+    ASSERT_TRUE(shell.main->LoadDbFile(saved));
+    screen = open();
+    EXPECT_EQ(RingShell::list(screen, "ListBox1")->item(2), "104(0):[Q]");
+    EXPECT_TRUE(RingShell::box(screen, "CheckBox_Night_Vocie")->checked());
+    EXPECT_EQ(RingShell::edit(screen, "Edit6")->text(), "9");
+    clearScreenClasses();
+}
+
+TEST(CoRingAssignment, RenderOffscreen) {
+    RingShell r;
+    setMembers(1, kDayMode, {{1, 0}, {2, 1}, {3, 2}});
+    setMembers(1, kNightMode, {{1, 0}});
+    setPilot(1, "620", kGrpUcd);
+    set_col_ring_hunt_grp_no(1, kWeekendMode, 1);
+    set_col_ring_hebx_msg_no(1, kLunchMode, 12);
+    set_col_ring_hebx_drop(1, kLunchMode, 1);
+    setMembers(1, kOnDemandMode, {{4, 0}});
+    TF03_03* screen = r.open(1);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(saveFormPicture(screen, QCoreApplication::applicationDirPath() +
+                                            "/screen-co-ring-assignment.png"));
+}
