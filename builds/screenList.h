@@ -3,6 +3,13 @@
 #include "screens/co_isdn/U03_01.h"
 #include "screens/co_isdn/U03_03.h"
 #include "screens/co_isdn/U03_149.h"
+#include "screens/co_isdn/U03_147.h"
+#include "screens/co_isdn/U03_292.h"
+#include "screens/co_isdn/U06_01.h"
+#include "screens/co_isdn/U06_02.h"
+#include "screens/co_isdn/U06_03.h"
+#include "screens/co_isdn/U06_05.h"
+#include "screens/co_isdn/U07_204.h"
 #include "screens/config_station/U01_02.h"
 #include "screens/config_station/U01_102.h"
 #include "screens/config_station/U01_108.h"
@@ -52,4 +59,11 @@ inline void registerScreens() {
     registerScreen<TF03_01>(QStringLiteral("F03_01"));
     registerScreen<TF03_03>(QStringLiteral("F03_03"));
     registerScreen<TF03_149>(QStringLiteral("F03_149"));
+    registerScreen<TF03_147>(QStringLiteral("F03_147"));
+    registerScreen<TF03_292>(QStringLiteral("F03_292"));
+    registerScreen<TF06_01>(QStringLiteral("F06_01"));
+    registerScreen<TF06_02>(QStringLiteral("F06_02"));
+    registerScreen<TF06_03>(QStringLiteral("F06_03"));
+    registerScreen<TF06_05>(QStringLiteral("F06_05"));
+    registerScreen<TF07_204>(QStringLiteral("F07_204"));
 }

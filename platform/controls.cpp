@@ -163,6 +163,33 @@ void MaskEdit::setEditMask(const QString& mask) {
     setInputMask(mask.isEmpty() ? QString() : qtInputMask(mask));
 }
 
+QString MaskEdit::maskText() const {
+    if (m_mask.isEmpty()) return text();
+    const QStringList parts = m_mask.split(QLatin1Char(';'));
+    const bool saveLiterals = parts.value(1) != QLatin1String("0");
+    const QChar blank = qtInputMask(m_mask).back();
+    const QString shown = displayText();
+    const QString places = parts.value(0);
+    QString out;
+    int at = 0;
+    for (int i = 0; i < places.size() && at < shown.size(); ++i) {
+        QChar c = places[i];
+        // Case and blank-handling marks take no place.
+        if (c == QLatin1Char('!') || c == QLatin1Char('<') || c == QLatin1Char('>')) continue;
+        bool literal = !QStringLiteral("LlAaCc09#").contains(c);
+        if (c == QLatin1Char('\\')) {
+            literal = true;
+            ++i;
+        }
+        const QChar place = shown[at++];
+        if (!literal)
+            out += place == blank ? QLatin1Char(' ') : place;
+        else if (saveLiterals)
+            out += place;
+    }
+    return out;
+}
+
 ComboBox::ComboBox(QWidget* parent, const QString& name, Style style) : Control<QComboBox>(parent) {
     setObjectName(name);
     setEditable(style == DropDown);

@@ -107,6 +107,9 @@ public:
     MaskEdit(QWidget* parent, const QString& name, const QString& mask = {});
     QString editMask() const { return m_mask; }
     void setEditMask(const QString& mask);
+    // The text as the forms read it: every place of the mask where it stands, an empty place as a
+    // blank, the literals kept when the mask saves them ("12 -3  " for "###-###;1;").
+    QString maskText() const;
 
 private:
     QString m_mask;

@@ -235,8 +235,9 @@ void StringGrid::setColCount(int cols) {
 
 void StringGrid::setFixed(int fixedCols, int fixedRows) {
     m_model->setFixed(fixedCols, fixedRows);
-    m_col = std::max(m_col, this->fixedCols());
-    m_row = std::max(m_row, this->fixedRows());
+    // The current cell starts again at the first cell that is not fixed.
+    m_col = std::min(this->fixedCols(), std::max(colCount() - 1, 0));
+    m_row = std::min(this->fixedRows(), std::max(rowCount() - 1, 0));
     applyGeometry();
     syncCurrent();
 }
@@ -420,12 +421,15 @@ void GridDropDown::open(int col, int row) {
     m_col = col;
     m_row = row;
     m_textWhenOpened = text;
-    if (m_variant == RestoringCell)
+    if (m_variant == RestoringCell) {
         m_combo->setItemIndex(-1);
-    else
+    } else {
         m_combo->setItemIndex(ComboIndexOfText(m_combo, text));
+        if (m_variant == OverCell && m_combo->itemIndex() < 0 && m_combo->isEditable())
+            m_combo->setText(text);
+    }
     const QRect rect = m_grid->cellRect(col, row);
-    const int dy = m_variant == CurrentCell ? 0 : 3;
+    const int dy = m_variant == CurrentCell || m_variant == OverCell ? 0 : 3;
     m_combo->setGeometry(m_grid->x() + rect.x(), m_grid->y() + rect.y() + dy, rect.width(),
                          m_combo->sizeHint().height());
     m_combo->show();
@@ -444,6 +448,11 @@ void GridDropDown::write() {
 }
 
 void GridDropDown::exit() {
+    if (m_variant == OverCell) {
+        // The focus stays where the user took it.
+        m_combo->hide();
+        return;
+    }
     if (m_variant == RestoringCell) {
         if (m_combo->itemIndex() >= 0)
             m_combo->hide();

@@ -71,6 +71,8 @@ public:
     void setColCount(int cols);
     int fixedRows() const { return m_model->fixedRows(); }
     int fixedCols() const { return m_model->fixedCols(); }
+    // Makes the first 0 or 1 columns and rows fixed; the current cell becomes the first cell
+    // that is not fixed.
     void setFixed(int fixedCols, int fixedRows);
 
     const QString& cell(int col, int row) const { return m_model->cell(col, row); }
@@ -155,6 +157,10 @@ public:
         // Opens 3 pixels below the cell's top with no item chosen; each change writes its text
         // into the cell; an exit with no item chosen puts back the text the cell had.
         RestoringCell,
+        // Opens on any cell, at the cell's top, on the item equal to the cell's text (an editable
+        // drop-down shows the cell's text when no item is); each change writes its text into the
+        // cell it opened on; the exit only hides it.
+        OverCell,
     };
     GridDropDown(StringGrid* grid, ComboBox* combo, Variant variant);
 

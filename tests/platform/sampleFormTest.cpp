@@ -224,6 +224,28 @@ TEST(SampleForm, ControlsAreAddressedByNameAndKeepTheirSemantics) {
     EXPECT_EQ(form->component<Edit>("Edit_Password")->echoMode(), QLineEdit::Password);
 }
 
+// The text the forms read keeps each place of the mask: a half-filled part ends in blanks.
+TEST(SampleForm, MaskTextKeepsEveryPlaceOfTheMask) {
+    struct Case {
+        const char* mask;
+        const char* typed;
+        const char* text;
+    } const cases[] = {
+        {"###-###;1;", "012345", "012-345"}, {"###-###;1;", "12", "12 -   "},
+        {"###-###;1;", "", "   -   "},       {"###-###;0;", "12", "12    "},
+        {"!\\(###);1;", "5", "(5  )"},
+    };
+    TestDesktop desktop;
+    auto* form = createForm<TF99_01>(desktop.area());
+    auto* mask = form->component<MaskEdit>("MaskEdit1");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mask) + " " + c.typed);
+        mask->setEditMask(c.mask);
+        typeInto(mask, c.typed);
+        EXPECT_EQ(mask->maskText(), c.text);
+    }
+}
+
 TEST(SampleForm, RendersToAPicture) {
     TestDesktop desktop;
     desktop.area()->setFont(hangulFont(9));

@@ -62,16 +62,31 @@ TEST(StringGrid, CellsRowsAndGeometryIncludeTheFixedRowAndColumn) {
     EXPECT_EQ(grid->mouseToCell({-5, 3}), QPoint(-1, -1));
 }
 
+// As the grid's layout changes, the current cell starts again at the first cell not fixed.
+TEST(StringGrid, FixingColumnsAndRowsMovesToTheFirstFreeCell) {
+    TestDesktop desktop;
+    auto* form = createForm<BoardScreen>(desktop.area());
+    StringGrid* grid = form->grid;
+    for (const QPoint fixed : {QPoint(1, 0), QPoint(0, 1), QPoint(0, 0), QPoint(1, 1)}) {
+        SCOPED_TRACE(fixed.x() * 10 + fixed.y());
+        grid->setCurrentCell(2, 5);
+        grid->setFixed(fixed.x(), fixed.y());
+        EXPECT_EQ(QPoint(grid->col(), grid->row()), fixed);
+    }
+}
+
 TEST(StringGrid, DropDownWritesItsChoiceBackIntoTheCell) {
     struct Case {
         GridDropDown::Variant variant;
         int openedIndex;   // the item chosen when it opens over "PANX8"
         int dy;            // below the cell's top
         QString afterExit; // the cell after choosing nothing and leaving
+        QString overTegx;  // what the editable drop-down shows over "TEGX", which is no item
     } cases[] = {
-        {GridDropDown::RememberedCell, 1, 3, ""},
-        {GridDropDown::CurrentCell, 1, 0, ""},
-        {GridDropDown::RestoringCell, -1, 3, "PANX8"},
+        {GridDropDown::RememberedCell, 1, 3, "", ""},
+        {GridDropDown::CurrentCell, 1, 0, "", ""},
+        {GridDropDown::RestoringCell, -1, 3, "PANX8", ""},
+        {GridDropDown::OverCell, 1, 0, "", "TEGX"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.variant));
@@ -111,6 +126,7 @@ TEST(StringGrid, DropDownWritesItsChoiceBackIntoTheCell) {
             [&](int col, int row) { restored << QStringLiteral("%1,%2").arg(col).arg(row); });
         grid->setCurrentCell(1, 3);
         ASSERT_TRUE(dropDown.isOpen());
+        EXPECT_EQ(form->combo->text(), c.overTegx);
         typeInto(form->combo, QString());
         focusOn(grid);
         EXPECT_EQ(grid->cell(1, 3),

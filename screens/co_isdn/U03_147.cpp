@@ -1,0 +1,162 @@
+#include "screens/co_isdn/U03_147.h"
+
+#include "dbimage/buildProfile.h"
+#include "dbimage/coLineRecord.h"
+#include "dbimage/digitCodec.h"
+#include "dbimage/systemTables.h"
+#include "dbimage/validators.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/stringGrid.h"
+#include "shell/gridHeadings.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+
+#include <optional>
+
+namespace {
+
+enum Column { PlaceCol, IndexCol };
+
+constexpr int kPlaces = 10;
+constexpr int kMsnDigits = 20;
+constexpr uint8_t kEmptyPlace = 255;
+constexpr int kLongestText = 20; // the longest number or index text taken
+
+const QString kInputCoNumber = QStringLiteral(" Input Current CO Number");
+
+// A CO line typed in an edit: digits only, 1..NO_OF_COLS; nothing for any other text.
+std::optional<int> coLineOf(const Edit* edit) {
+    const std::optional<int> line = DecimalValue(edit->text());
+    if (!line || *line < 1 || *line > NO_OF_COLS()) return std::nullopt;
+    return line;
+}
+
+// An entry counts as taken when its number holds a digit.
+bool isMsnEntryTaken(int entry) {
+    return find_digit_string_digit(digitBytes(get_tbl_msn_number(entry)), kMsnDigits, 0) > 0;
+}
+
+} // namespace
+
+TF03_147::TF03_147()
+    : ProgrammingScreen({.formName = QStringLiteral("F03_147"),
+                         .caption = QStringLiteral("CO MSN Mapping Table"),
+                         .pgmText = QStringLiteral("(PGM147)"),
+                         .style = WorkerStyle::GoOnAfterRefusal,
+                         .fixedSize = QSize(276, 377),
+                         .border = Form::Single,
+                         .refreshName = QStringLiteral("RefreshButton"),
+                         .updateName = QStringLiteral("UpdateButton"),
+                         .closeName = QStringLiteral("CloseButton")}) {
+    addTitlePanel(body(), QStringLiteral("Panel1"),
+                  QStringLiteral("CO MSN Mapping Table (PGM 147)"));
+    auto* numberRow = new QHBoxLayout;
+    numberRow->setContentsMargins(4, 2, 4, 2);
+    body()->addLayout(numberRow);
+    add<Label>(numberRow, QStringLiteral("Label1"), QStringLiteral("Current CO Number :"));
+    m_coNumber = add<Edit>(numberRow, QStringLiteral("Edit_CoNumber"));
+    m_coNumber->setFixedWidth(60);
+    numberRow->addStretch(1);
+
+    m_grid = add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), 2, kPlaces);
+    m_grid->setFixed(1, 0);
+    m_grid->setColWidth(PlaceCol, 78);
+    m_grid->setColWidth(IndexCol, 122);
+    m_grid->setDefaultRowHeight(18);
+    m_grid->setEditing(true);
+    m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The place numbers stand at the right.
+    m_grid->setLayoutDirection(Qt::RightToLeft);
+    addColumnHeadings(this, body(), m_grid, {{"Panel2", "Msn Table Idx"}, {"Panel3", "Info"}});
+    body()->addWidget(m_grid, 1);
+
+    addTitlePanel(body(), QStringLiteral("Panel4"), QStringLiteral("   CO Attribute Assign"));
+    auto* range = add<Panel>(body(), QStringLiteral("Panel5"), QStringLiteral("  Enter CO Range"));
+    range->setAlignment(Qt::AlignLeft);
+    range->setFixedHeight(30);
+    auto* rangeRow = new QHBoxLayout(range);
+    rangeRow->setContentsMargins(4, 2, 4, 2);
+    rangeRow->addStretch(1);
+    m_coStart = new Edit(range, QStringLiteral("Edit_Co_Start"));
+    m_coEnd = new Edit(range, QStringLiteral("Edit_Co_End"));
+    for (Edit* edit : {m_coStart, m_coEnd})
+        edit->setFixedWidth(28);
+    rangeRow->addWidget(m_coStart);
+    rangeRow->addWidget(new Label(range, QStringLiteral("Label2"), QStringLiteral("-")));
+    rangeRow->addWidget(m_coEnd);
+    auto* allUpdate =
+        new Button(range, QStringLiteral("Button_Allupdate"), QStringLiteral("All Update"));
+    allUpdate->setFixedWidth(68);
+    rangeRow->addWidget(allUpdate);
+    allUpdate->onClick([this] { Button_AllupdateClick(); });
+}
+
+void TF03_147::fillFixed() {
+    for (int place = 0; place < kPlaces; ++place)
+        m_grid->setCell(PlaceCol, place, QString::number(place + 1));
+}
+
+bool TF03_147::ReadDbImage() {
+    const std::optional<int> line = coLineOf(m_coNumber);
+    if (!line) {
+        dialogs().messageBox(kInputCoNumber);
+        return false;
+    }
+    for (int place = 0; place < kPlaces; ++place) {
+        const uint8_t index = get_col_msn_table(*line, place);
+        m_grid->setCell(IndexCol, place, index == kEmptyPlace ? QString() : QString::number(index));
+    }
+    return true;
+}
+
+// Update writes to the line the edit names now, which may not be the one shown.
+bool TF03_147::WriteDbImage() {
+    const std::optional<int> line = coLineOf(m_coNumber);
+    if (!line) {
+        dialogs().messageBox(kInputCoNumber);
+        return false;
+    }
+    return writePlaces(*line);
+}
+
+// An empty cell keeps its place's index; a cell that is no index of the table is reported by its
+// row (1..10) and passed over.
+bool TF03_147::writePlaces(int line) {
+    for (int place = 0; place < kPlaces; ++place) {
+        const QString text = m_grid->cell(IndexCol, place);
+        if (text.isEmpty()) continue;
+        const QString error = QStringLiteral("MSN Index error%1").arg(place + 1);
+        const std::optional<int> index =
+            text.size() <= kLongestText && IsDigitText(text.toStdString())
+                ? std::optional<int>(DecimalValue(text).value_or(kMsnEntries))
+                : std::nullopt;
+        if (!index || *index >= kMsnEntries) {
+            refuse(m_grid, error);
+            continue;
+        }
+        if (!isMsnEntryTaken(*index)) {
+            refuse(m_grid, error);
+            return false;
+        }
+        set_col_msn_table(line, place, uint8_t(*index));
+    }
+    return true;
+}
+
+// The index column onto every line of the range, ascending; logs no result and shows nothing.
+void TF03_147::Button_AllupdateClick() {
+    const std::optional<int> start = coLineOf(m_coStart);
+    if (!start) {
+        dialogs().messageBox(QStringLiteral(" Wrong CO Start Number Input"));
+        return;
+    }
+    const std::optional<int> end = coLineOf(m_coEnd);
+    if (!end) {
+        dialogs().messageBox(QStringLiteral(" Wrong CO End Number Input"));
+        return;
+    }
+    for (int line = *start; line <= *end; ++line)
+        if (!writePlaces(line)) return;
+}

@@ -1,0 +1,190 @@
+#include "screens/co_isdn/U03_292.h"
+
+#include "dbimage/buildProfile.h"
+#include "dbimage/coLineRecord.h"
+#include "dbimage/digitCodec.h"
+#include "dbimage/stationRecord.h"
+#include "platform/controls.h"
+#include "platform/menus.h"
+#include "platform/stringGrid.h"
+#include "platform/views.h"
+#include "shell/gridHeadings.h"
+#include "shell/screenOpening.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+enum Column { CoCol, OutgoingCol, NonCidCol };
+
+constexpr int kRowsAtOpen = 10;
+constexpr int kStationListCode = 201;
+const QString kOn = QStringLiteral("ON");
+const QString kOff = QStringLiteral("OFF");
+
+QString flagText(uint8_t flag) { return flag ? kOn : kOff; }
+
+} // namespace
+
+TF03_292::TF03_292()
+    : ProgrammingScreen({.formName = QStringLiteral("F03_292"),
+                         .caption = QStringLiteral("SMS Attributes"),
+                         .pgmText = QStringLiteral("(PGM292)"),
+                         .style = WorkerStyle::GoOnAfterRefusal,
+                         .fixedSize = QSize(546, 297),
+                         .border = Form::Single,
+                         .refreshName = QStringLiteral("ToolButton1"),
+                         .updateName = QStringLiteral("UpdateBtn"),
+                         .closeName = QStringLiteral("ToolButton2")}) {
+    addTitlePanel(body(), QStringLiteral("Panel1"), QStringLiteral("SMS Attributes (PGM292)"));
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(4);
+    body()->addLayout(columns, 1);
+
+    auto* lines = new QVBoxLayout;
+    lines->setSpacing(0);
+    columns->addLayout(lines);
+    m_grid = add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), 3, kRowsAtOpen);
+    m_grid->setFixed(1, 0);
+    // The first line is the current one when the window opens.
+    m_grid->setCurrentCell(OutgoingCol, 0);
+    m_grid->setColWidth(CoCol, 31);
+    m_grid->setColWidth(OutgoingCol, 99);
+    m_grid->setColWidth(NonCidCol, 73);
+    m_grid->setDefaultRowHeight(18);
+    m_grid->setEditing(true);
+    m_grid->setFixedWidth(31 + 99 + 73 + 3 + 2 * m_grid->frameWidth() + 18);
+    addColumnHeadings(this, lines, m_grid,
+                      {{"Panel2", "CO"}, {"Panel3", "SMS Outgoing CO"}, {"Panel4", "Non CID SMS"}});
+    lines->addWidget(m_grid, 1);
+    auto* flag = add<ComboBox>(nullptr, QStringLiteral("ComboBox1"), ComboBox::DropDown);
+    flag->setItems({kOff, kOn});
+    m_dropDown = std::make_unique<GridDropDown>(m_grid, flag, GridDropDown::RememberedCell);
+    m_zone = add<Label>(nullptr, QStringLiteral("Label_zone"));
+    m_zone->hide();
+
+    auto* stations = new QVBoxLayout;
+    stations->setSpacing(0);
+    columns->addLayout(stations, 1);
+    stations->addWidget(add<Panel>(nullptr, QStringLiteral("Panel5"), QStringLiteral("Station")));
+    m_list = add<ListView>(nullptr, QStringLiteral("ListView"), ListView::Report);
+    m_list->addColumn(QStringLiteral("Staion"), 120);
+    m_list->setMultiSelect(true);
+    stations->addWidget(m_list, 1);
+    auto* menu = new PopupMenu(this, QStringLiteral("PopupMenu1"));
+    menu->addItem(QStringLiteral("Delete1"), QStringLiteral("Delete"))->onClick([this] {
+        Delete1Click();
+    });
+    m_list->setPopupMenu(menu);
+    auto* buttons = new QHBoxLayout;
+    stations->addLayout(buttons);
+    add<Button>(buttons, QStringLiteral("Button2"), QStringLiteral("Station List"))
+        ->onClick([this] { Button2Click(); });
+    add<Button>(buttons, QStringLiteral("StationUpdate1"), QStringLiteral("Station Update"))
+        ->onClick([this] { StationUpdate1Click(); });
+
+    m_grid->onClick([this] { StringGrid1Click(); });
+    m_grid->onSelectCell(
+        [this](int col, int row, bool& canSelect) { StringGrid1SelectCell(col, row, canSelect); });
+    m_list->onDragDrop([this](QObject* source, QPoint) { ListViewDragDrop(source); });
+    onCreate([this] { m_list->clear(); });
+}
+
+TF03_292::~TF03_292() = default;
+
+void TF03_292::fillFixed() {
+    for (int line = 1; line <= NO_OF_COLS(); ++line)
+        m_grid->setCell(CoCol, line - 1, QString::number(line));
+}
+
+bool TF03_292::ReadDbImage() {
+    m_dropDown->hide();
+    m_grid->setRowCount(NO_OF_COLS());
+    m_list->clear();
+    m_grid->setFocus();
+    for (int line = 1; line <= NO_OF_COLS(); ++line) {
+        m_grid->setCell(CoCol, line - 1, QString::number(line));
+        m_grid->setCell(OutgoingCol, line - 1, flagText(get_col_sms_outgoing(line)));
+        m_grid->setCell(NonCidCol, line - 1, flagText(get_col_non_cid_sms(line)));
+    }
+    StringGrid1Click();
+    return true;
+}
+
+// The stations of the line in the current row, by port, each number once; ports without a
+// number are left out.
+void TF03_292::StringGrid1Click() {
+    const QString zone = m_grid->cell(CoCol, m_grid->row());
+    m_zone->setCaption(zone);
+    m_list->clear();
+    const std::optional<int> line = DecimalValue(zone);
+    if (line && *line >= 1 && *line <= NO_OF_COLS())
+        for (int port = 1; port <= NO_OF_STNS(); ++port)
+            if (is_col2_sms_dest(*line, port)) {
+                const QString number =
+                    QString::fromStdString(number_code_to_text(get_stn_logical_no(port)));
+                if (!number.startsWith(QLatin1Char('.'))) addStation(number);
+            }
+    m_shownStations = listedStations();
+}
+
+// The drop-down opens on OFF for any text but ON.
+void TF03_292::StringGrid1SelectCell(int col, int row, bool&) {
+    m_dropDown->hide();
+    if (col != OutgoingCol && col != NonCidCol) return;
+    m_dropDown->open(col, row);
+    auto* flag = component<ComboBox>(QStringLiteral("ComboBox1"));
+    if (m_dropDown->isOpen()) flag->setItemIndex(m_grid->cell(col, row) == kOn ? 1 : 0);
+}
+
+void TF03_292::Button2Click() {
+    OpenScreenByCode(kStationListCode, ScreenCaptionByCode(kStationListCode));
+}
+
+void TF03_292::ListViewDragDrop(QObject* source) {
+    for (const QString& number : droppedNumbers(source))
+        addStation(number);
+}
+
+void TF03_292::addStation(const QString& number) {
+    if (!listedStations().contains(number)) m_list->addItem(number);
+}
+
+QStringList TF03_292::listedStations() const {
+    QStringList numbers;
+    for (int i = 0; i < m_list->count(); ++i)
+        numbers << m_list->caption(i);
+    return numbers;
+}
+
+void TF03_292::Delete1Click() {
+    for (int i = m_list->count() - 1; i >= 0; --i)
+        if (m_list->isSelected(i)) m_list->deleteItem(i);
+}
+
+// The list becomes the line's SMS stations: every port's bit cleared, then the bit of each port
+// a listed number names. Nothing is written while no line is shown.
+void TF03_292::StationUpdate1Click() {
+    const std::optional<int> line = DecimalValue(m_zone->caption());
+    if (!line || *line < 1 || *line > NO_OF_COLS()) return;
+    for (int port = 1; port <= NO_OF_STNS(); ++port)
+        set_col2_sms_dest(*line, port, 0);
+    for (const QString& number : listedStations())
+        if (const int port = StationPortOf(number)) set_col2_sms_dest(*line, port, 1);
+}
+
+// Any text but "ON" clears a flag. A station list left as the line's stations filled it keeps
+// the line's bitmap.
+bool TF03_292::WriteDbImage() {
+    for (int row = 0; row < std::min(m_grid->rowCount(), NO_OF_COLS()); ++row) {
+        const int line = row + 1;
+        set_col_sms_outgoing(line, m_grid->cell(OutgoingCol, row) == kOn ? 1 : 0);
+        set_col_non_cid_sms(line, m_grid->cell(NonCidCol, row) == kOn ? 1 : 0);
+    }
+    if (listedStations() != m_shownStations) StationUpdate1Click();
+    return true;
+}

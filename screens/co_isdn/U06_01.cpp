@@ -1,0 +1,182 @@
+#include "screens/co_isdn/U06_01.h"
+
+#include "dbimage/digitCodec.h"
+#include "dbimage/stationRecord.h"
+#include "dbimage/systemRecord.h"
+#include "dbimage/validators.h"
+#include "dbimage/valueLists.h"
+#include "platform/controls.h"
+#include "platform/menus.h"
+#include "shell/messageLog.h"
+
+#include <string>
+
+namespace {
+
+enum Special { CoAtdCode = 1, IntAccessCode, AreaCode, PrefixCode, PcStation };
+
+constexpr int kAdviceOfChargeList = 18;
+constexpr int kAdviceOfChargeItems = 7;
+
+// clang-format off
+constexpr FieldBinding kFields[] = {
+    bindField<get_sys_advice_of_charge, set_sys_advice_of_charge>("ComboBox_sysAdviceOfCharge", 0, kAdviceOfChargeItems - 1, ""),
+    specialField("Edit_sysCoAtdCode", CoAtdCode, "CO ATD Code error"),
+    bindField<get_sys_cli_print_to_serial, set_sys_cli_print_to_serial>("CheckBox_sysCliPrintBit", 0, 1, ""),
+    specialField("Edit_sysIntAccessCode", IntAccessCode, "Internal Access Code error"),
+    specialField("Edit_sysAreaCode", AreaCode, "My Area Code error"),
+    specialField("Edit_sysPrefixCode", PrefixCode, "My Area Prefix Code error"),
+    bindField<get_sys_maintain_did_name, set_sys_maintain_did_name>("CheckBox_sysDidNameMaintainBit", 0, 1, ""),
+    specialField("Edit_PCStation", PcStation, "PC Application Station error"),
+};
+// clang-format on
+
+// One row of the form: its panel's caption, its control, and the hint beside it.
+struct Row {
+    const char* caption;
+    const char* control;
+    int maxLength; // 0: a check box or the combo box
+    const char* hint;
+};
+constexpr Row kRows[] = {
+    {"  Advice of Charge ", "ComboBox_sysAdviceOfCharge", 0, ""},
+    {"  CO ATD Code ", "Edit_sysCoAtdCode", 2, "Max 2 Digits"},
+    {"  Internal Access Code", "Edit_sysIntAccessCode", 4, "Max 4 Digits"},
+    {"  CLI Print To Serial ", "CheckBox_sysCliPrintBit", 0, ""},
+    {"  My Area Code", "Edit_sysAreaCode", 6, "Max 6 Digits"},
+    {"  My Area Prefix Code", "Edit_sysPrefixCode", 4, "Max 4 Digits"},
+    {"  Maintain DID Name", "CheckBox_sysDidNameMaintainBit", 0, ""},
+    {"  PC Application Station", "Edit_PCStation", 4, ""},
+};
+
+// The digits of a dial-digit field: the internal access code (4) or the area code (6).
+int digitsOf(int special) { return special == AreaCode ? 6 : 4; }
+
+std::string storedDigits(int special) {
+    return special == AreaCode ? get_sys_area_code() : get_sys_int_access_code();
+}
+
+// What an edit of a code shows: the number's digits, nothing for an empty one.
+QString codeText(int special) {
+    switch (special) {
+    case CoAtdCode:
+    case PrefixCode: {
+        const uint16_t code = special == CoAtdCode ? get_sys_co_atd_code() : get_sys_prefix_code();
+        return code ? QString::fromStdString(number_code_to_text(code)) : QString();
+    }
+    default:
+        return QString::fromStdString(
+            digit_string_to_text(digitBytes(storedDigits(special)), digitsOf(special)));
+    }
+}
+
+// The PC application station's number as stored; "...." when it names no numbered port.
+QString pcStationText() {
+    return QString::fromStdString(
+        number_code_to_text(get_stn_logical_no(get_sys_pcapp_dest_stn())));
+}
+
+} // namespace
+
+TF06_01::TF06_01()
+    : ProgrammingScreen({.formName = QStringLiteral("F06_01"),
+                         .caption = QStringLiteral("ISDN Attributes"),
+                         .pgmText = QStringLiteral("(PGM200)"),
+                         .style = WorkerStyle::GoOnAfterRefusal,
+                         .fixedSize = {},
+                         .refreshName = QStringLiteral("ToolButton1"),
+                         .updateName = QStringLiteral("UpdateBtn"),
+                         .closeName = QStringLiteral("ToolButton2")}) {
+    setBounds(0, 0, 300, 296);
+    updateButton()->setCaption(QStringLiteral("Update"));
+    addTitlePanel(body(), QStringLiteral("Panel_Title"),
+                  QStringLiteral("ISDN Attributes (PGM200)"));
+    int n = 0;
+    for (const Row& row : kRows) {
+        const QString name = QString::fromLatin1(row.control);
+        QWidget* control = nullptr;
+        if (name.startsWith(QLatin1String("ComboBox"))) {
+            auto* combo = new ComboBox(nullptr, name, ComboBox::DropDownList);
+            combo->setFixedWidth(150);
+            control = combo;
+        } else if (name.startsWith(QLatin1String("CheckBox"))) {
+            auto* box = new CheckBox(nullptr, name);
+            box->setFixedWidth(16);
+            control = box;
+        } else {
+            auto* edit = new Edit(nullptr, name);
+            edit->setMaxLength(row.maxLength);
+            edit->setFixedWidth(50);
+            control = edit;
+        }
+        auto* hint = new Label(nullptr, QStringLiteral("Label_Hint%1").arg(++n),
+                               QString::fromLatin1(row.hint));
+        hint->setFixedWidth(row.maxLength ? 80 : 0);
+        addFieldRow(body(), QStringLiteral("Panel%1").arg(n), QString::fromLatin1(row.caption),
+                    {control, hint});
+    }
+    body()->addStretch(1);
+    setBindings(kFields);
+}
+
+// The form is designed with six items; the list's first seven rows replace them.
+void TF06_01::fillFixed() {
+    auto* combo = component<ComboBox>(QStringLiteral("ComboBox_sysAdviceOfCharge"));
+    QStringList items;
+    const auto rows = ValueList(kAdviceOfChargeList);
+    for (int i = 0; i < kAdviceOfChargeItems && i < int(rows.size()); ++i)
+        items << QString::fromLatin1(rows[i].label.data(), int(rows[i].label.size()));
+    combo->setItems(items);
+}
+
+void TF06_01::refreshSpecial(const FieldBinding& row) {
+    auto* edit = component<Edit>(QString::fromLatin1(row.control));
+    edit->setText(row.special == PcStation ? pcStationText() : codeText(row.special));
+}
+
+bool TF06_01::writeSpecial(const FieldBinding& row) {
+    if (row.special == PcStation) return writePcStation(row);
+    auto* edit = component<Edit>(QString::fromLatin1(row.control));
+    const std::string text = edit->text().toStdString();
+    const bool numberCode = row.special == CoAtdCode || row.special == PrefixCode;
+    const int most = numberCode ? 4 : digitsOf(row.special);
+    if (int(text.size()) > most || !IsDialBuffer(text.data(), int(text.size()))) {
+        refuse(edit, QString::fromLatin1(row.error));
+        return false;
+    }
+    // An untouched code keeps its bytes, the ones after its end mark included.
+    if (edit->text() == codeText(row.special)) return true;
+    if (numberCode) {
+        const uint16_t code = text_to_number_code(text);
+        if (row.special == CoAtdCode)
+            set_sys_co_atd_code(code);
+        else
+            set_sys_prefix_code(code);
+        return true;
+    }
+    // The area code's field is six bytes; its last three stay zero.
+    std::string bytes(row.special == AreaCode ? 6 : 2, '\0');
+    text_to_digit_string(text, {reinterpret_cast<uint8_t*>(bytes.data()), size_t(most / 2)}, most);
+    if (row.special == AreaCode)
+        set_sys_area_code(bytes);
+    else
+        set_sys_int_access_code(bytes);
+    return true;
+}
+
+// The station is named by its number; an empty number names none. A stored port that names no
+// station stays as it is while the edit still shows no number.
+bool TF06_01::writePcStation(const FieldBinding& row) {
+    auto* edit = component<Edit>(QString::fromLatin1(row.control));
+    const QString text = edit->text();
+    const bool noNumber = text.isEmpty() || text == kEmptyNumber;
+    if (noNumber && pcStationText() == kEmptyNumber) return true;
+    const int port = noNumber ? 0 : StationPortOf(text);
+    if (!port || is_stn_icmbox_or_fudx(port)) {
+        refuse(edit, QString::fromLatin1(row.error));
+        return false;
+    }
+    // An untouched number keeps its port, though a higher port may carry the same number.
+    if (text != pcStationText()) set_sys_pcapp_dest_stn(uint16_t(port));
+    return true;
+}

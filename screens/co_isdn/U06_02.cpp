@@ -1,0 +1,83 @@
+#include "screens/co_isdn/U06_02.h"
+
+#include "dbimage/buildProfile.h"
+#include "dbimage/digitCodec.h"
+#include "dbimage/systemTables.h"
+#include "dbimage/validators.h"
+#include "platform/controls.h"
+#include "platform/menus.h"
+#include "platform/stringGrid.h"
+#include "shell/gridHeadings.h"
+
+#include <string>
+
+namespace {
+
+enum Column { IndexCol, ValueCol };
+
+constexpr int kEntries = 50;
+constexpr int kDigits = 10;
+
+// The older KAZU edition logs a too-long entry and goes on with the next rows.
+const PerEdition<bool> kStopsAtTooLong{{true, true, true, true, false}};
+
+QString colpText(int entry) {
+    return QString::fromStdString(
+        digit_string_to_text(digitBytes(get_tbl_colp_number(entry)), kDigits));
+}
+
+} // namespace
+
+TF06_02::TF06_02()
+    : ProgrammingScreen({.formName = QStringLiteral("F06_02"),
+                         .caption = QStringLiteral("COLP Tables"),
+                         .pgmText = QStringLiteral("(PGM201)"),
+                         .style = WorkerStyle::GoOnAfterRefusal,
+                         .fixedSize = QSize(234, 374),
+                         .refreshName = QStringLiteral("ToolButton1"),
+                         .updateName = QStringLiteral("UpdateBtn"),
+                         .closeName = QStringLiteral("ToolButton2")}) {
+    updateButton()->setCaption(QStringLiteral("Update"));
+    addTitlePanel(body(), QStringLiteral("Panel1"), QStringLiteral("COLP Tables (PGM201)"));
+    m_grid = add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), 2, kEntries);
+    m_grid->setFixed(1, 0);
+    m_grid->setColWidth(IndexCol, 35);
+    m_grid->setColWidth(ValueCol, 160);
+    m_grid->setEditing(true);
+    addColumnHeadings(this, body(), m_grid,
+                      {{"Panel2", "Index"}, {"Panel3", "Value", " MAX 10 Digits Include * and #"}});
+    body()->addWidget(m_grid, 1);
+}
+
+bool TF06_02::ReadDbImage() {
+    m_grid->setRowCount(kEntries);
+    for (int entry = 0; entry < kEntries; ++entry) {
+        m_grid->setCell(IndexCol, entry, QString::number(entry));
+        m_grid->setCell(ValueCol, entry, colpText(entry));
+    }
+    return true;
+}
+
+bool TF06_02::WriteDbImage() {
+    for (int entry = 0; entry < kEntries; ++entry) {
+        const QString text = m_grid->cell(ValueCol, entry);
+        if (text.size() > kDigits) {
+            refuse(m_grid, QStringLiteral("Digit range error"));
+            if (!kStopsAtTooLong()) continue;
+            m_grid->setCell(ValueCol, entry, QString());
+            return false;
+        }
+        const std::string digits = text.toStdString();
+        if (!IsDialBuffer(digits.data(), int(digits.size()))) {
+            refuse(m_grid, QStringLiteral("Digit error"));
+            continue;
+        }
+        // An untouched entry keeps its bytes, the ones after its end mark included.
+        if (text == colpText(entry)) continue;
+        std::string bytes(kDigits / 2, '\0');
+        text_to_digit_string(digits, {reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()},
+                             kDigits);
+        set_tbl_colp_number(entry, bytes);
+    }
+    return true;
+}

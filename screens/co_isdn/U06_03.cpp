@@ -1,0 +1,237 @@
+#include "screens/co_isdn/U06_03.h"
+
+#include "dbimage/buildProfile.h"
+#include "dbimage/digitCodec.h"
+#include "dbimage/extensionTables.h"
+#include "dbimage/systemTables.h"
+#include "dbimage/validators.h"
+#include "platform/controls.h"
+#include "platform/dispatch.h"
+#include "platform/menus.h"
+#include "platform/stringGrid.h"
+#include "shell/gridHeadings.h"
+
+#include <climits>
+#include <optional>
+#include <string>
+
+namespace {
+
+enum Column { IndexCol, RangeCol, DidCol, SubCol, MsnCol };
+
+constexpr int kEntries = 250;
+constexpr int kMsnDigits = 20;
+constexpr int kCellLength = 20; // the longest DID index or sub number text taken
+constexpr uint16_t kNoDidIndex = 0xFFFF;
+constexpr uint16_t kNoCoLine = 0xFFFF;
+constexpr uint8_t kNoSubNumber = 255;
+constexpr int kMaxDidIndex = 999;
+constexpr int kMaxSubNumber = 9;
+
+const QString kRangeError = QStringLiteral("CO range error");
+const QString kDidError = QStringLiteral("DID Table range error");
+const QString kSubError = QStringLiteral("Sub Number range error");
+
+// What each cell shows of its entry.
+QString rangeText(int entry) {
+    const uint16_t start = get_tbl_msn_co_range_start(entry);
+    if (start == 0 || start == kNoCoLine) return {};
+    return QString::asprintf("%03d-%03d", start, get_tbl_msn_co_range_end(entry));
+}
+
+QString didText(int entry) {
+    const uint16_t index = get_tbl_msn_did_index(entry);
+    return index == kNoDidIndex ? QString() : QString::number(index);
+}
+
+QString subText(int entry) {
+    const uint8_t sub = get_tbl_msn_sub_number(entry);
+    return sub <= kMaxSubNumber ? QString::number(sub) : QString();
+}
+
+QString msnText(int entry) {
+    return QString::fromStdString(
+        digit_string_to_text(digitBytes(get_tbl_msn_number(entry)), kMsnDigits));
+}
+
+// A number cell of digits only, as a value; nothing for any other text. Longer digit texts than
+// an int holds read as a value above every limit.
+std::optional<int> cellNumber(const QString& text) {
+    if (!IsDigitText(text.toStdString())) return std::nullopt;
+    return DecimalValue(text).value_or(INT_MAX);
+}
+
+struct Range {
+    int start = 0;
+    int end = 0;
+};
+
+// The start (places 1-3) and end (places 5-7) of a range cell; both 0 when either part is blank.
+// A part that is no whole number (a half-filled mask) gives nothing.
+std::optional<Range> rangeOf(const QString& text) {
+    const QString start = text.mid(0, 3);
+    const QString end = text.mid(4, 3);
+    if (start.trimmed().isEmpty() || end.trimmed().isEmpty()) return Range{};
+    const std::optional<int> s = tryStrToInt(start);
+    const std::optional<int> e = tryStrToInt(end);
+    if (!s || !e) return std::nullopt;
+    return Range{*s, *e};
+}
+
+} // namespace
+
+TF06_03::TF06_03()
+    : ProgrammingScreen({.formName = QStringLiteral("F06_03"),
+                         .caption = QStringLiteral("MSN Table"),
+                         .pgmText = QStringLiteral("(PGM202)"),
+                         .style = WorkerStyle::GoOnAfterRefusal,
+                         .fixedSize = QSize(503, 364),
+                         .refreshName = QStringLiteral("ToolButton1"),
+                         .updateName = QStringLiteral("ToolButton4"),
+                         .closeName = QStringLiteral("ToolButton2")}) {
+    updateButton()->setCaption(QStringLiteral("Update"));
+    addTitlePanel(body(), QStringLiteral("Panel1"), QStringLiteral("MSN Table (PGM202)"));
+    m_grid = add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), 5, kEntries);
+    m_grid->setFixed(1, 0);
+    const int widths[] = {37, 89, 118, 71, 154};
+    for (int col = IndexCol; col <= MsnCol; ++col)
+        m_grid->setColWidth(col, widths[col]);
+    m_grid->setEditing(true);
+    addColumnHeadings(this, body(), m_grid,
+                      {{"Panel2", "Index"},
+                       {"Panel3", "CO Line Range"},
+                       {"Panel4", "Index of Flexible\nDID Table ( 0-999 )"},
+                       {"Panel5", "Sub Number\n ( 0-9 )"},
+                       {"Panel6", "MSN Number\nMax 20 Digits ( include '*' , '#' )"}});
+    body()->addWidget(m_grid, 1);
+    m_mask = add<MaskEdit>(nullptr, QStringLiteral("MaskEdit1"));
+    m_mask->setEditMask(QStringLiteral("###-###;1;"));
+    m_mask->setMaxLength(7);
+    m_mask->hide();
+
+    m_grid->onSelectCell(
+        [this](int col, int row, bool& canSelect) { StringGrid1SelectCell(col, row, canSelect); });
+    m_mask->onChange([this] { MaskEdit1Change(); });
+    m_mask->onExit([this] { MaskEdit1Exit(); });
+}
+
+void TF06_03::StringGrid1SelectCell(int col, int row, bool&) {
+    if (col != RangeCol) return;
+    m_maskCol = col;
+    m_maskRow = row;
+    const QRect rect = m_grid->cellRect(col, row);
+    m_mask->setGeometry(m_grid->x() + rect.x(), m_grid->y() + rect.y(), rect.width(),
+                        rect.height());
+    m_placing = true;
+    m_mask->setText(m_grid->cell(col, row));
+    m_placing = false;
+    m_mask->show();
+    m_mask->raise();
+    m_mask->setFocus(Qt::OtherFocusReason);
+}
+
+void TF06_03::MaskEdit1Change() {
+    if (!m_placing && m_maskRow >= 0) m_grid->setCell(m_maskCol, m_maskRow, m_mask->maskText());
+}
+
+void TF06_03::MaskEdit1Exit() { m_mask->hide(); }
+
+bool TF06_03::ReadDbImage() {
+    // A masked edit left open would write its old text into the cell it covers.
+    m_mask->hide();
+    m_maskRow = -1;
+    m_grid->setRowCount(kEntries);
+    for (int entry = 0; entry < kEntries; ++entry) {
+        m_grid->setCell(IndexCol, entry, QString::number(entry));
+        m_grid->setCell(RangeCol, entry, rangeText(entry));
+        m_grid->setCell(DidCol, entry, didText(entry));
+        m_grid->setCell(SubCol, entry, subText(entry));
+        m_grid->setCell(MsnCol, entry, msnText(entry));
+    }
+    m_grid->setCol(DidCol);
+    m_grid->setFocus();
+    return true;
+}
+
+// Every cell is checked; a cell left as shown keeps the bytes of its field.
+bool TF06_03::WriteDbImage() {
+    for (int entry = 0; entry < kEntries; ++entry) {
+        writeRange(entry);
+        writeNumberCell(entry, DidCol);
+        writeNumberCell(entry, SubCol);
+        writeMsnNumber(entry);
+    }
+    return true;
+}
+
+void TF06_03::refuseCell(int entry, const QString& error) {
+    refuse(m_grid, QStringLiteral("MSN IDX %1 : %2").arg(entry).arg(error));
+}
+
+// Both ends 0 clear the range; one end 0, a part that is no number, an end outside the CO lines
+// or a start after the end keep the stored range. A bad start is reported once more when the
+// end is tested against it.
+void TF06_03::writeRange(int entry) {
+    const QString text = m_grid->cell(RangeCol, entry);
+    const std::optional<Range> range = text.isEmpty() ? Range{} : rangeOf(text);
+    if (!range) {
+        refuseCell(entry, kRangeError);
+        return;
+    }
+    const auto isCoLine = [](int n) { return n >= 1 && n <= NO_OF_COLS(); };
+    if (range->start != 0 || range->end != 0) {
+        if (range->start == 0 || range->end == 0) {
+            refuseCell(entry, kRangeError);
+            return;
+        }
+        const bool startRefused = !isCoLine(range->start);
+        if (startRefused) refuseCell(entry, kRangeError);
+        if (!isCoLine(range->end) || startRefused || range->start > range->end) {
+            refuseCell(entry, kRangeError);
+            return;
+        }
+    }
+    if (text == rangeText(entry)) return;
+    set_tbl_msn_co_range_start(entry, uint16_t(range->start));
+    set_tbl_msn_co_range_end(entry, uint16_t(range->end));
+}
+
+// The DID table index (0..999, empty for none) or the sub number (0..9, empty for none). A cell
+// left as shown keeps its byte, also a stored value the cell cannot show.
+void TF06_03::writeNumberCell(int entry, int col) {
+    const bool did = col == DidCol;
+    const QString text = m_grid->cell(col, entry);
+    int value = did ? kNoDidIndex : kNoSubNumber;
+    if (!text.isEmpty()) {
+        const std::optional<int> n = text.size() <= kCellLength ? cellNumber(text) : std::nullopt;
+        if (!n || *n > (did ? kMaxDidIndex : kMaxSubNumber)) {
+            refuseCell(entry, did ? kDidError : kSubError);
+            return;
+        }
+        value = *n;
+    }
+    if (text == (did ? didText(entry) : subText(entry))) return;
+    if (did)
+        set_tbl_msn_did_index(entry, uint16_t(value));
+    else
+        set_tbl_msn_sub_number(entry, uint8_t(value));
+}
+
+void TF06_03::writeMsnNumber(int entry) {
+    const QString text = m_grid->cell(MsnCol, entry);
+    if (text.size() > kMsnDigits) {
+        refuseCell(entry, QStringLiteral("MSN Number range error"));
+        return;
+    }
+    const std::string digits = text.toStdString();
+    if (!IsDialBuffer(digits.data(), int(digits.size()))) {
+        refuseCell(entry, QStringLiteral("MSN Number Digit error"));
+        return;
+    }
+    // An untouched number keeps its bytes, the ones after its end mark included.
+    if (text == msnText(entry)) return;
+    std::string bytes(kMsnDigits / 2, '\0');
+    text_to_digit_string(digits, {reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()},
+                         kMsnDigits);
+    set_tbl_msn_number(entry, bytes);
+}

@@ -1,0 +1,239 @@
+#include "screens/co_isdn/U06_05.h"
+
+#include "dbimage/digitCodec.h"
+#include "dbimage/extensionTables.h"
+#include "dbimage/validators.h"
+#include "dbimage/valueLists.h"
+#include "platform/controls.h"
+#include "platform/menus.h"
+#include "platform/stringGrid.h"
+#include "shell/gridHeadings.h"
+
+#include <QHBoxLayout>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+enum Column { IndexCol, PrefixCol, MinCol, MaxCol, SendingCol, TypeCol, PlanCol };
+
+constexpr int kTables = kPrefixTables;
+constexpr int kEntries = kPrefixEntries;
+constexpr int kGridRowsAtOpen = 250;
+constexpr int kPrefixDigits = 8;
+constexpr int kMaxDigitCount = 30;
+constexpr int kCodeItems = 7; // codes 0..6 of the two lists
+constexpr int kTypeList = 27;
+constexpr int kPlanList = 28;
+const QString kOn = QStringLiteral("ON");
+const QString kOff = QStringLiteral("OFF");
+// What a prefix holds besides digits: the pause P and the codes D and F.
+constexpr char kPrefixChars[] = "D#*PF";
+
+QString prefixText(int table, int entry) {
+    return QString::fromStdString(
+        pause_digit_string_to_text(digitBytes(get_tbl_prefix_code(table, entry)), kPrefixDigits));
+}
+
+QStringList listItems(int list) {
+    QStringList items;
+    const auto rows = ValueList(list);
+    for (int i = 0; i < kCodeItems && i < int(rows.size()); ++i)
+        items << QString::fromLatin1(rows[i].label.data(), int(rows[i].label.size()));
+    return items;
+}
+
+QString itemText(const ComboBox* combo, int code) {
+    return code < combo->itemCount() ? combo->items().at(code) : QString();
+}
+
+// A digit count cell: digits only, at most eight of them.
+std::optional<int> digitCount(const QString& text) {
+    if (text.size() > 8 || !IsDigitText(text.toStdString())) return std::nullopt;
+    return DecimalValue(text);
+}
+
+} // namespace
+
+TF06_05::TF06_05()
+    : ProgrammingScreen({.formName = QStringLiteral("F06_05"),
+                         .caption = QStringLiteral("MSN Table"),
+                         .pgmText = QStringLiteral("(PGM205)"),
+                         .style = WorkerStyle::GoOnAfterRefusal,
+                         .fixedSize = QSize(647, 364),
+                         .ignoresOldDb = true,
+                         .refreshName = QStringLiteral("ToolButton1"),
+                         .updateName = QStringLiteral("ToolButton4"),
+                         .closeName = QStringLiteral("ToolButton2")}) {
+    updateButton()->setCaption(QStringLiteral("Update"));
+    addTitlePanel(body(), QStringLiteral("Panel1"),
+                  QStringLiteral("Prefix Code Dial Table (PGM205)"));
+    auto* indexRow = new QHBoxLayout;
+    indexRow->setContentsMargins(4, 2, 4, 2);
+    body()->addLayout(indexRow);
+    add<Label>(indexRow, QStringLiteral("Label1"), QStringLiteral("Table Index"));
+    m_index = add<ComboBox>(indexRow, QStringLiteral("ComboBox_Index"), ComboBox::DropDownList);
+    QStringList tables;
+    for (int t = 1; t <= kTables; ++t)
+        tables << QString::number(t);
+    m_index->setItems(tables);
+    m_index->setFixedWidth(60);
+    indexRow->addStretch(1);
+
+    m_grid = add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), 7, kGridRowsAtOpen);
+    m_grid->setFixed(1, 0);
+    const int widths[] = {37, 89, 79, 71, 95, 94, 107};
+    for (int col = IndexCol; col <= PlanCol; ++col)
+        m_grid->setColWidth(col, widths[col]);
+    m_grid->setEditing(true);
+    addColumnHeadings(this, body(), m_grid,
+                      {{"Panel2", "Index"},
+                       {"Panel3", "Prefix Code\n (Max 8 digis)"},
+                       {"Panel4", "Min Range\n(0-30)"},
+                       {"Panel5", "Max Range\n(0-30)"},
+                       {"Panel6", "Sending Complete"},
+                       {"Panel7", "Called Number\nType"},
+                       {"Panel8", "Numbering Plan"}});
+    body()->addWidget(m_grid, 1);
+
+    auto* sending = add<ComboBox>(nullptr, QStringLiteral("ComboBox1"), ComboBox::DropDownList);
+    sending->setItems({kOff, kOn});
+    auto* type = add<ComboBox>(nullptr, QStringLiteral("ComboBox_Type"), ComboBox::DropDown);
+    auto* plan = add<ComboBox>(nullptr, QStringLiteral("ComboBox_Plan"), ComboBox::DropDown);
+    int k = 0;
+    for (ComboBox* combo : {sending, type, plan})
+        m_dropDowns[k++] = std::make_unique<GridDropDown>(m_grid, combo, GridDropDown::OverCell);
+
+    m_index->onChange([this] { ComboBox_IndexChange(); });
+    m_grid->onSelectCell(
+        [this](int col, int row, bool& canSelect) { StringGrid1SelectCell(col, row, canSelect); });
+}
+
+TF06_05::~TF06_05() = default;
+
+void TF06_05::fillFixed() {
+    component<ComboBox>(QStringLiteral("ComboBox_Type"))->setItems(listItems(kTypeList));
+    component<ComboBox>(QStringLiteral("ComboBox_Plan"))->setItems(listItems(kPlanList));
+}
+
+void TF06_05::ComboBox_IndexChange() { RefreshBtnClick(); }
+
+void TF06_05::StringGrid1SelectCell(int col, int row, bool&) {
+    if (col >= SendingCol) m_dropDowns[col - SendingCol]->open(col, row);
+}
+
+void TF06_05::hideDropDowns() {
+    for (const auto& dropDown : m_dropDowns)
+        dropDown->hide();
+}
+
+// Nothing happens while no table is chosen, as when the window opens.
+bool TF06_05::ReadDbImage() {
+    const int table = m_index->itemIndex();
+    if (table < 0) return false;
+    hideDropDowns();
+    m_grid->setRowCount(kEntries);
+    const auto* type = component<ComboBox>(QStringLiteral("ComboBox_Type"));
+    const auto* plan = component<ComboBox>(QStringLiteral("ComboBox_Plan"));
+    for (int entry = 0; entry < kEntries; ++entry) {
+        m_grid->setCell(IndexCol, entry, QString::number(entry + 1));
+        m_grid->setCell(PrefixCol, entry, prefixText(table, entry));
+        m_grid->setCell(MinCol, entry, QString::number(get_tbl_prefix_min_dgt(table, entry)));
+        m_grid->setCell(MaxCol, entry, QString::number(get_tbl_prefix_max_dgt(table, entry)));
+        m_grid->setCell(SendingCol, entry,
+                        get_tbl_prefix_sending_complete(table, entry) ? kOn : kOff);
+        m_grid->setCell(TypeCol, entry,
+                        itemText(type, get_tbl_prefix_type_of_number(table, entry)));
+        m_grid->setCell(PlanCol, entry,
+                        itemText(plan, get_tbl_prefix_numbering_plan(table, entry)));
+    }
+    m_grid->setCol(MinCol);
+    m_grid->setFocus();
+    return true;
+}
+
+bool TF06_05::WriteDbImage() {
+    const int table = m_index->itemIndex();
+    if (table < 0) return false;
+    for (int entry = 0; entry < kEntries; ++entry) {
+        writePrefix(table, entry);
+        writeDigitCount(table, entry, MinCol);
+        writeDigitCount(table, entry, MaxCol);
+        writeSendingComplete(table, entry);
+        writeCode(table, entry, TypeCol);
+        writeCode(table, entry, PlanCol);
+    }
+    return true;
+}
+
+// " Idx" and the entry number 1..50 before the error, which begins with ": ".
+void TF06_05::refuseCell(int entry, const char* error) {
+    refuse(m_grid, QStringLiteral("Idx%1").arg(entry + 1) + QString::fromLatin1(error));
+}
+
+// Taken in upper case. A wrong prefix empties its cell; a prefix another entry of the table holds
+// is refused by the table and keeps its cell; a prefix left as it was is not written again.
+void TF06_05::writePrefix(int table, int entry) {
+    const QString text = m_grid->cell(PrefixCol, entry).toUpper();
+    const std::string chars = text.toStdString();
+    const char* error = nullptr;
+    if (text.size() > kPrefixDigits)
+        error = ": Prefix Max digit length error";
+    else if (!text.isEmpty() && !IsDigitsOrInSet(chars.data(), int(chars.size()), kPrefixChars, 5))
+        error = ": Prefix Digit error";
+    if (error) {
+        refuseCell(entry, error);
+        m_grid->setCell(PrefixCol, entry, QString());
+        return;
+    }
+    if (text == prefixText(table, entry)) return;
+    std::string bytes(kPrefixDigits / 2, '\0');
+    text_to_pause_digit_string(chars, {reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()},
+                               int(chars.size()));
+    if (!set_tbl_prefix_code(table, entry, bytes)) refuseCell(entry, ": Prefix Digit error");
+}
+
+void TF06_05::writeDigitCount(int table, int entry, int col) {
+    const bool min = col == MinCol;
+    const std::optional<int> count = digitCount(m_grid->cell(col, entry));
+    if (!count) {
+        refuseCell(entry,
+                   min ? ": Prefix Min Range Digit error" : ": Prefix Max Range Digit error");
+        return;
+    }
+    if (*count > kMaxDigitCount) {
+        refuseCell(entry, min ? ": Prefix Min Range error" : ": Prefix Max Range error");
+        return;
+    }
+    if (min)
+        set_tbl_prefix_min_dgt(table, entry, uint8_t(*count));
+    else
+        set_tbl_prefix_max_dgt(table, entry, uint8_t(*count));
+}
+
+void TF06_05::writeSendingComplete(int table, int entry) {
+    const QString text = m_grid->cell(SendingCol, entry);
+    if (text != kOn && text != kOff) {
+        refuseCell(entry, ": Prefix Sending Complete error");
+        return;
+    }
+    set_tbl_prefix_sending_complete(table, entry, text == kOn ? 1 : 0);
+}
+
+// The text must be one of the seven items, letter case included.
+void TF06_05::writeCode(int table, int entry, int col) {
+    const bool type = col == TypeCol;
+    const QString text = m_grid->cell(col, entry);
+    const uint8_t code =
+        text.isEmpty() ? 255 : FindValueListCode(type ? kTypeList : kPlanList, text.toStdString());
+    if (code >= kCodeItems) {
+        refuseCell(entry,
+                   type ? ": Prefix Called Number Type error" : ": Prefix Numbering Plan error");
+        return;
+    }
+    if (type)
+        set_tbl_prefix_type_of_number(table, entry, code);
+    else
+        set_tbl_prefix_numbering_plan(table, entry, code);
+}

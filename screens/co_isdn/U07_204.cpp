@@ -1,0 +1,74 @@
+#include "screens/co_isdn/U07_204.h"
+
+#include "dbimage/digitCodec.h"
+#include "dbimage/extensionTables.h"
+#include "dbimage/validators.h"
+#include "platform/controls.h"
+#include "platform/stringGrid.h"
+#include "shell/gridHeadings.h"
+
+#include <string>
+
+namespace {
+
+enum Column { BinCol, CodeCol };
+
+constexpr int kBins = 16;
+constexpr int kDigits = 5;
+
+QString localCodeText(int entry) {
+    return QString::fromStdString(
+        digit_string_to_text(digitBytes(get_tbl_local_code(entry)), kDigits));
+}
+
+} // namespace
+
+TF07_204::TF07_204()
+    : ProgrammingScreen({.formName = QStringLiteral("F07_204"),
+                         .caption = QStringLiteral("Local Code Table"),
+                         .pgmText = QStringLiteral("(PGM204)"),
+                         .style = WorkerStyle::GoOnAfterRefusal,
+                         .fixedSize = QSize(273, 427),
+                         .refreshName = QStringLiteral("ToolButton1"),
+                         .updateName = QStringLiteral("UpdateBtn"),
+                         .closeName = QStringLiteral("ToolButton2")}) {
+    addTitlePanel(body(), QStringLiteral("Panel1"), QStringLiteral("Local Code Table (PGM204)"));
+    m_grid = add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), 2, kBins);
+    m_grid->setFixed(1, 0);
+    m_grid->setColWidth(BinCol, 34);
+    m_grid->setColWidth(CodeCol, 210);
+    m_grid->setEditing(true);
+    addColumnHeadings(this, body(), m_grid,
+                      {{"Panel2", "No"}, {"Panel3", "Value", "Value ( MAX 5 Digits, '* ', '#' )"}});
+    body()->addWidget(m_grid, 1);
+    onCreate([this] { FormCreate(); });
+}
+
+void TF07_204::FormCreate() {
+    for (int row = 0; row < kBins; ++row)
+        m_grid->setCell(BinCol, row, QString::number(row + 1));
+}
+
+bool TF07_204::ReadDbImage() {
+    for (int row = 0; row < kBins; ++row)
+        m_grid->setCell(CodeCol, row, localCodeText(row));
+    return true;
+}
+
+bool TF07_204::WriteDbImage() {
+    for (int row = 0; row < kBins; ++row) {
+        const QString text = m_grid->cell(CodeCol, row);
+        const std::string digits = text.toStdString();
+        if (text.size() > kDigits || !IsDialBuffer(digits.data(), int(digits.size()))) {
+            refuse(m_grid, QStringLiteral("BIN%1- Local Code error").arg(row + 1));
+            continue;
+        }
+        // An untouched code keeps its bytes, the ones after its end mark included.
+        if (text == localCodeText(row)) continue;
+        std::string bytes((kDigits + 1) / 2, '\0');
+        text_to_digit_string(digits, {reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()},
+                             kDigits);
+        set_tbl_local_code(row, bytes);
+    }
+    return true;
+}

@@ -1,0 +1,63 @@
+#include "shell/gridHeadings.h"
+
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/stringGrid.h"
+
+#include <QBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kLine = 1;
+
+// A caption wider than its narrow column is drawn a little smaller, down to three quarters.
+void shrinkToFit(Panel* panel, int width) {
+    int widest = 0;
+    for (const QString& line : panel->caption().split(QLatin1Char('\n')))
+        widest = std::max(widest, panel->fontMetrics().horizontalAdvance(line));
+    const int room = width - 6;
+    if (widest <= room || widest == 0) return;
+    QFont font = panel->font();
+    font.setPointSizeF(font.pointSizeF() * std::max(0.75, double(room) / widest));
+    panel->setFont(font);
+}
+
+} // namespace
+
+QHBoxLayout* addColumnHeadings(Form* form, QBoxLayout* layout, const StringGrid* grid,
+                               std::initializer_list<ColumnHeading> headings) {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(0);
+    row->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(row);
+    bool twoLines = false;
+    for (const ColumnHeading& heading : headings)
+        twoLines = twoLines || QString::fromLatin1(heading.caption).contains(QLatin1Char('\n'));
+    const int height = twoLines ? 34 : 20;
+    // A grid drawn right to left starts at its right edge and grows to the left.
+    const bool rightToLeft = grid->layoutDirection() == Qt::RightToLeft;
+    const int count = int(headings.size());
+    const int growing = rightToLeft ? 0 : count - 1;
+    const int edge = rightToLeft ? count - 1 : 0;
+    int at = 0;
+    for (const ColumnHeading& heading : headings) {
+        auto* panel = form->add<Panel>(row, QString::fromLatin1(heading.name),
+                                       QString::fromLatin1(heading.caption));
+        panel->setHint(QString::fromLatin1(heading.hint));
+        panel->setFixedHeight(height);
+        if (at == growing) {
+            row->setStretchFactor(panel, 1);
+        } else {
+            const int col = rightToLeft ? grid->colCount() - 1 - at : at;
+            // A column is drawn with the grid line after it; the panel at the grid's edge also
+            // covers its frame.
+            const int width = grid->colWidth(col) + kLine + (at == edge ? grid->frameWidth() : 0);
+            panel->setFixedWidth(width);
+            shrinkToFit(panel, width);
+        }
+        ++at;
+    }
+    return row;
+}

@@ -1,0 +1,183 @@
+// The CO MSN Mapping Table screen through its real form: it opens empty, Refresh and Update need
+// a CO line, index cells are written, reported by their row or stop at an empty MSN entry, and
+// All Update writes the column over a range of lines.
+#include "screens/co_isdn/U03_147.h"
+
+#include "dbimage/coLineRecord.h"
+#include "dbimage/dbFile.h"
+#include "dbimage/systemTables.h"
+#include "platform/controls.h"
+#include "platform/menus.h"
+#include "platform/stringGrid.h"
+#include "tests/fixtures/memoryImage.h"
+#include "tests/screens/stationFixture.h"
+#include "tests/support/userActions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+const QString kPrefix = QStringLiteral("[Message] CO MSN Mapping Table  (PGM147) ");
+const QString kInputCoNumber = QStringLiteral(" Input Current CO Number");
+
+StringGrid* gridOf(TF03_147* screen) { return screen->component<StringGrid>("StringGrid1"); }
+Edit* edit(TF03_147* screen, const char* name) { return screen->component<Edit>(name); }
+
+// MSN entries 5 and 7 hold numbers, every other entry is empty, and the places of the first
+// lines are empty.
+void takeEntries() {
+    set_tbl_msn_number(5, std::string("\x12", 1));
+    set_tbl_msn_number(7, std::string("\x34", 1));
+    for (int line = 1; line <= 13; ++line)
+        for (int place = 0; place < 10; ++place)
+            set_col_msn_table(line, place, 255);
+}
+
+TF03_147* showLine(StationShell& s, const QString& line) {
+    auto* screen = s.openScreen<TF03_147>(3147);
+    typeInto(edit(screen, "Edit_CoNumber"), line);
+    clickOn(screen->refreshButton());
+    return screen;
+}
+
+} // namespace
+
+// The screen opens without a Refresh; a number that names no CO line shows a box and leaves the
+// grid as it was.
+TEST(CoMsnMapping, RefreshNeedsACoLine) {
+    StationShell s;
+    takeEntries();
+    set_col_msn_table(12, 0, 5);
+    set_col_msn_table(12, 9, 249);
+    auto* screen = s.openScreen<TF03_147>(3147);
+    ASSERT_NE(screen, nullptr);
+    StringGrid* grid = gridOf(screen);
+    EXPECT_EQ(grid->cell(0, 0), "1");
+    EXPECT_EQ(grid->cell(0, 9), "10");
+    EXPECT_EQ(grid->cell(1, 0), "");
+    EXPECT_FALSE(screen->updateButton()->enabled());
+
+    typeInto(edit(screen, "Edit_CoNumber"), "12");
+    clickOn(screen->refreshButton());
+    EXPECT_EQ(grid->cell(1, 0), "5");
+    EXPECT_EQ(grid->cell(1, 1), ""); // an empty place
+    EXPECT_EQ(grid->cell(1, 9), "249");
+    EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Query OK"});
+
+    const QString tooLong(21, QLatin1Char('1'));
+    for (const QString& number :
+         {QString("12a"), QString(), QString("0"), QString("401"), tooLong}) {
+        SCOPED_TRACE(number.toStdString());
+        s.shell.dialogs.expectMessage();
+        typeInto(edit(screen, "Edit_CoNumber"), number);
+        clickOn(screen->refreshButton());
+        EXPECT_EQ(s.shell.dialogs.texts().last(), kInputCoNumber);
+        EXPECT_EQ(grid->cell(1, 0), "5");
+        EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Query OK"});
+    }
+}
+
+// Index 250 and other text are reported by their row and passed over, an empty cell keeps its
+// place's index, an index naming an empty MSN entry stops the Update; a CO number that names no
+// line writes nothing.
+TEST(CoMsnMapping, UpdateWritesTheIndexColumnToTheNamedLine) {
+    StationShell s;
+    takeEntries();
+    set_col_msn_table(12, 3, 7);
+    TF03_147* screen = showLine(s, "12");
+    StringGrid* grid = gridOf(screen);
+    const Bytes before = imageBytes();
+    editCell(grid, 1, 0, "5");
+    editCell(grid, 1, 2, "250");
+    editCell(grid, 1, 3, "");
+    editCell(grid, 1, 4, "7a");
+    editCell(grid, 1, 5, "7");
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.shell.logFrom("CO MSN Mapping Table  (PGM147) MSN"),
+              QStringList({kPrefix + "MSN Index error3", " ", kPrefix + "MSN Index error5", " ",
+                           kPrefix + "Update Fail"}));
+    expectOnlyChanges(before, [] {
+        set_col_msn_table(12, 0, 5);
+        set_col_msn_table(12, 5, 7);
+    });
+
+    // Entry 12 holds no number: row 1 is written, rows 2 to 10 are not.
+    editCell(grid, 1, 1, "12");
+    editCell(grid, 1, 2, "7");
+    editCell(grid, 1, 4, "");
+    typeInto(edit(screen, "Edit_CoNumber"), "13");
+    const Bytes beforeStop = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(3),
+              QStringList({kPrefix + "MSN Index error2", " ", kPrefix + "Update Fail"}));
+    expectOnlyChanges(beforeStop, [] { set_col_msn_table(13, 0, 5); });
+
+    const Bytes beforeBox = imageBytes();
+    for (const char* number : {"", "401", "x"}) {
+        s.shell.dialogs.expectMessage();
+        typeInto(edit(screen, "Edit_CoNumber"), number);
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.shell.dialogs.texts().last(), kInputCoNumber);
+        EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Update Fail"});
+    }
+    expectOnlyChanges(beforeBox, [] {});
+}
+
+// All Update needs no Refresh and writes on an old-version file too, logs no result, reports a
+// wrong index once per line and stops at an empty MSN entry.
+TEST(CoMsnMapping, AllUpdateWritesTheColumnOverARange) {
+    StationShell s;
+    takeEntries();
+    dbSession().OldDbReadOnly = true;
+    auto* screen = s.openScreen<TF03_147>(3147);
+    StringGrid* grid = gridOf(screen);
+    auto* allUpdate = screen->component<Button>("Button_Allupdate");
+    ASSERT_TRUE(allUpdate->isEnabled());
+    editCell(grid, 1, 0, "300");
+    editCell(grid, 1, 1, "7");
+    typeInto(edit(screen, "Edit_Co_Start"), "3");
+    typeInto(edit(screen, "Edit_Co_End"), "5");
+    Bytes before = imageBytes();
+    const int logged = s.shell.logLines().size();
+    clickOn(allUpdate);
+    EXPECT_EQ(s.shell.logLines().mid(logged),
+              QStringList({" ", kPrefix + "MSN Index error1", " ", kPrefix + "MSN Index error1",
+                           " ", kPrefix + "MSN Index error1"}));
+    expectOnlyChanges(before, [] {
+        for (int line = 3; line <= 5; ++line)
+            set_col_msn_table(line, 1, 7);
+    });
+
+    // Backwards, the range holds no line.
+    typeInto(edit(screen, "Edit_Co_Start"), "10");
+    before = imageBytes();
+    clickOn(allUpdate);
+    expectOnlyChanges(before, [] {});
+
+    // Entry 12 holds no number: line 1 takes row 1, and the writing ends there.
+    editCell(grid, 1, 0, "5");
+    editCell(grid, 1, 1, "12");
+    typeInto(edit(screen, "Edit_Co_Start"), "1");
+    typeInto(edit(screen, "Edit_Co_End"), "3");
+    before = imageBytes();
+    clickOn(allUpdate);
+    EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "MSN Index error2"});
+    expectOnlyChanges(before, [] { set_col_msn_table(1, 0, 5); });
+
+    s.shell.dialogs.expectMessage().expectMessage();
+    typeInto(edit(screen, "Edit_Co_Start"), "0");
+    clickOn(allUpdate);
+    typeInto(edit(screen, "Edit_Co_Start"), "1");
+    typeInto(edit(screen, "Edit_Co_End"), "401");
+    clickOn(allUpdate);
+    EXPECT_EQ(s.shell.dialogs.texts(),
+              QStringList({" Wrong CO Start Number Input", " Wrong CO End Number Input"}));
+}
+
+TEST(CoMsnMapping, RoundTripKeepsEveryByte) {
+    expectRoundTripEverywhere({.code = 3147, .pick = [](ProgrammingScreen& screen) {
+                                   screen.component<Edit>("Edit_CoNumber")->setText("1");
+                               }});
+}

@@ -1,0 +1,141 @@
+// The ISDN Attributes screen through its real form: what Refresh shows, the codes and the PC
+// application station Update writes or refuses, and an untouched Update on stored values the
+// screen cannot show as a choice.
+#include "screens/co_isdn/U06_01.h"
+
+#include "dbimage/stationRecord.h"
+#include "dbimage/stationWorkTable.h"
+#include "dbimage/systemRecord.h"
+#include "platform/controls.h"
+#include "platform/menus.h"
+#include "tests/fixtures/memoryImage.h"
+#include "tests/screens/stationFixture.h"
+#include "tests/support/userActions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+const QString kPrefix = QStringLiteral("[Message] ISDN Attributes  (PGM200) ");
+
+std::string bytes(std::initializer_list<uint8_t> list) {
+    return std::string(list.begin(), list.end());
+}
+
+Edit* edit(TF06_01* screen, const char* name) { return screen->component<Edit>(name); }
+
+} // namespace
+
+TEST(IsdnAttributes, RefreshShowsTheStoredSettings) {
+    StationShell s;
+    set_sys_advice_of_charge(5);
+    set_sys_co_atd_code(0x1B);
+    set_sys_int_access_code(bytes({0xBC, 0x10}));
+    set_sys_area_code(bytes({0xA2, 0xA1, 0x20, 0, 0, 0}));
+    set_sys_cli_print_to_serial(1);
+    set_sys_pcapp_dest_stn(7);
+    auto* screen = s.openScreen<TF06_01>(601);
+    ASSERT_NE(screen, nullptr);
+
+    auto* aoc = screen->component<ComboBox>("ComboBox_sysAdviceOfCharge");
+    EXPECT_EQ(aoc->items(), QStringList({"Do not Service AOC", "Italy and Spain", "Finland",
+                                         "Australia", "Belgium", "ETSI Standard", "Netherlands"}));
+    EXPECT_EQ(aoc->text(), "ETSI Standard");
+    EXPECT_EQ(edit(screen, "Edit_sysCoAtdCode")->text(), "1*");
+    EXPECT_EQ(edit(screen, "Edit_sysIntAccessCode")->text(), "*#1");
+    EXPECT_EQ(edit(screen, "Edit_sysAreaCode")->text(), "02012");
+    EXPECT_EQ(edit(screen, "Edit_sysPrefixCode")->text(), ""); // an empty code shows nothing
+    EXPECT_TRUE(screen->component<CheckBox>("CheckBox_sysCliPrintBit")->checked());
+    EXPECT_FALSE(screen->component<CheckBox>("CheckBox_sysDidNameMaintainBit")->checked());
+    EXPECT_EQ(edit(screen, "Edit_PCStation")->text(), numberOf(7));
+    EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Query OK"});
+    EXPECT_TRUE(screen->updateButton()->enabled());
+}
+
+// Typed codes are stored as number codes and digit strings, empty edits clear their codes, and a
+// number two ports carry names the higher port.
+TEST(IsdnAttributes, UpdateWritesTheTypedSettings) {
+    StationShell s;
+    set_sys_prefix_code(0x12);
+    set_sys_area_code(bytes({0x12, 0x30, 0, 0, 0, 0}));
+    set_stn_logical_no(9, numberCode(numberOf(7)));
+    auto* screen = s.openScreen<TF06_01>(601);
+    const Bytes before = imageBytes();
+    chooseComboItem(screen->component<ComboBox>("ComboBox_sysAdviceOfCharge"), 6);
+    typeInto(edit(screen, "Edit_sysCoAtdCode"), "1*");
+    typeInto(edit(screen, "Edit_sysIntAccessCode"), "0#9");
+    typeInto(edit(screen, "Edit_sysAreaCode"), "");
+    typeInto(edit(screen, "Edit_sysPrefixCode"), "");
+    clickOn(screen->component<CheckBox>("CheckBox_sysDidNameMaintainBit"));
+    typeInto(edit(screen, "Edit_PCStation"), numberOf(7));
+    clickOn(screen->updateButton());
+
+    EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Update OK"});
+    expectOnlyChanges(before, [] {
+        set_sys_advice_of_charge(6);
+        set_sys_co_atd_code(0x1B);
+        set_sys_int_access_code(bytes({0xAC, 0x90}));
+        set_sys_area_code(std::string(6, '\0'));
+        set_sys_prefix_code(0);
+        set_sys_maintain_did_name(1);
+        set_sys_pcapp_dest_stn(9);
+    });
+}
+
+// Each refused field keeps its value and is logged; the fields after it are still written and
+// the Update fails.
+TEST(IsdnAttributes, RefusedFieldsKeepTheirValues) {
+    struct Case {
+        const char* control;
+        const char* text;
+        const char* error;
+    } const cases[] = {
+        {"Edit_sysCoAtdCode", "1a", "CO ATD Code error"},
+        {"Edit_sysIntAccessCode", "12D", "Internal Access Code error"},
+        {"Edit_sysAreaCode", "0 1", "My Area Code error"},
+        {"Edit_sysPrefixCode", "E", "My Area Prefix Code error"},
+        {"Edit_PCStation", "999", "PC Application Station error"},
+        {"Edit_PCStation", "....", "PC Application Station error"}, // a station is stored
+        {"Edit_PCStation", "", "PC Application Station error"},
+        {"Edit_PCStation", "105", "PC Application Station error"}, // an ICM box
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.control) + " " + c.text);
+        StationShell s;
+        set_sys_co_atd_code(0x12);
+        set_sys_pcapp_dest_stn(7);
+        set_stn_type(5, 32);
+        RebuildStationWorkTable();
+        auto* screen = s.openScreen<TF06_01>(601);
+        const Bytes before = imageBytes();
+        typeInto(edit(screen, c.control), c.text);
+        clickOn(screen->component<CheckBox>("CheckBox_sysDidNameMaintainBit"));
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.lastLog(3), QStringList({kPrefix + c.error, " ", kPrefix + "Update Fail"}));
+        expectOnlyChanges(before, [] { set_sys_maintain_did_name(1); });
+    }
+}
+
+// An advice-of-charge code beyond the list shows no item and keeps its code; a stored port that
+// names no station shows "...." and stays as it is.
+TEST(IsdnAttributes, AnUntouchedUpdateKeepsWhatTheScreenCannotShow) {
+    for (const uint16_t port : {0, 650}) {
+        SCOPED_TRACE(port);
+        StationShell s;
+        set_sys_advice_of_charge(9);
+        set_sys_pcapp_dest_stn(port);
+        // The code a text "...." converts to names no port, even one that carries it.
+        set_stn_logical_no(NO_OF_STNS(), 0xFFFF);
+        auto* screen = s.openScreen<TF06_01>(601);
+        EXPECT_EQ(screen->component<ComboBox>("ComboBox_sysAdviceOfCharge")->itemIndex(), -1);
+        EXPECT_EQ(edit(screen, "Edit_PCStation")->text(), "....");
+        const Bytes before = imageBytes();
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Update OK"});
+        expectOnlyChanges(before, [] {});
+    }
+}
+
+TEST(IsdnAttributes, RoundTripKeepsEveryByte) { expectRoundTripEverywhere({.code = 601}); }

@@ -1,0 +1,184 @@
+// The SMS Attributes screen through its real form: the lines' flags as ON/OFF cells, the station
+// list of the line shown, stations dropped from a list view, "Station Update" and Update.
+#include "screens/co_isdn/U03_292.h"
+
+#include "dbimage/coLineRecord.h"
+#include "dbimage/dbFile.h"
+#include "dbimage/stationRecord.h"
+#include "platform/controls.h"
+#include "platform/menus.h"
+#include "platform/stringGrid.h"
+#include "platform/views.h"
+#include "shell/screenOpening.h"
+#include "tests/fixtures/memoryImage.h"
+#include "tests/screens/stationFixture.h"
+#include "tests/support/formPicture.h"
+#include "tests/support/userActions.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QString kPrefix = QStringLiteral("[Message] SMS Attributes  (PGM292) ");
+
+StringGrid* gridOf(TF03_292* screen) { return screen->component<StringGrid>("StringGrid1"); }
+ListView* listOf(TF03_292* screen) { return screen->component<ListView>("ListView"); }
+
+QStringList captions(const ListView* list) {
+    QStringList all;
+    for (int i = 0; i < list->count(); ++i)
+        all << list->caption(i);
+    return all;
+}
+
+// A list view of its own holding numbers, all selected, to drag from.
+std::unique_ptr<ListView> sourceList(const QStringList& numbers) {
+    auto list = std::make_unique<ListView>(nullptr, QStringLiteral("ListView1"));
+    list->addColumn(QStringLiteral("Number"), 80);
+    list->setMultiSelect(true);
+    for (const QString& number : numbers)
+        list->setSelected(list->addItem(number), true);
+    return list;
+}
+
+bool dropOnto(TF03_292* screen, const QStringList& numbers) {
+    const auto source = sourceList(numbers);
+    ListView* list = listOf(screen);
+    return dragListViewItems(source.get(), list, list->rect().center());
+}
+
+// The ports whose bits are set in a line's SMS stations.
+std::vector<int> smsPorts(int line) {
+    std::vector<int> ports;
+    for (int port = 1; port <= NO_OF_STNS(); ++port)
+        if (is_col2_sms_dest(line, port)) ports.push_back(port);
+    return ports;
+}
+
+// Opens the screen as the menu tree does, on a file of a version that has it.
+TF03_292* openSms(StationShell& s) {
+    dbSession().DbVersion = 38;
+    return s.openScreen<TF03_292>(3292);
+}
+
+} // namespace
+
+// Ports without a number are left out, a number two ports carry is listed once.
+TEST(SmsAttributes, RefreshShowsTheFlagsAndTheFirstLinesStations) {
+    StationShell s;
+    set_col_sms_outgoing(1, 1);
+    set_col_non_cid_sms(2, 1);
+    for (const int port : {5, 3, 7, 9})
+        set_col2_sms_dest(1, port, 1);
+    set_stn_logical_no(7, 0);
+    set_stn_logical_no(9, numberCode(numberOf(3)));
+    auto* screen = openSms(s);
+    ASSERT_NE(screen, nullptr);
+    StringGrid* grid = gridOf(screen);
+    EXPECT_EQ(grid->rowCount(), NO_OF_COLS());
+    EXPECT_EQ(grid->cell(0, 399), "400");
+    EXPECT_EQ(QStringList({grid->cell(1, 0), grid->cell(2, 0), grid->cell(1, 1), grid->cell(2, 1)}),
+              QStringList({"ON", "OFF", "OFF", "ON"}));
+    EXPECT_EQ(captions(listOf(screen)), QStringList({numberOf(3), numberOf(5)}));
+    EXPECT_EQ(screen->component<Label>("Label_zone")->caption(), "1");
+    EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Query OK"});
+}
+
+// Each number is listed once and "...." not at all; "Delete" removes the selected lines;
+// "Station List" opens the Station ID screen.
+TEST(SmsAttributes, TheListTakesDroppedNumbers) {
+    StationShell s;
+    auto* screen = openSms(s);
+    EXPECT_TRUE(dropOnto(screen, {numberOf(4), "....", numberOf(6)}));
+    EXPECT_TRUE(dropOnto(screen, {numberOf(6), numberOf(4), numberOf(8)}));
+    ListView* list = listOf(screen);
+    EXPECT_EQ(captions(list), QStringList({numberOf(4), numberOf(6), numberOf(8)}));
+    list->setSelected(0, true);
+    list->setSelected(2, true);
+    screen->component<MenuItem>("Delete1")->click();
+    EXPECT_EQ(captions(list), QStringList{numberOf(6)});
+
+    clickOn(screen->component<Button>("Button2"));
+    EXPECT_TRUE(IsChildOpen(QStringLiteral("F02_01")));
+}
+
+// "Station Update" writes the list as the shown line's stations at once, also on an old-version
+// file, where Update stays disabled; a number that names no station sets no bit.
+TEST(SmsAttributes, StationUpdateWritesTheListAtOnce) {
+    StationShell s;
+    dbSession().OldDbReadOnly = true;
+    set_stn_logical_no(8, numberCode("1234"));
+    set_col2_sms_dest(3, 2, 1);
+    set_col2_sms_dest(4, 2, 1);
+    auto* screen = openSms(s);
+    EXPECT_FALSE(screen->updateButton()->enabled());
+    selectCell(gridOf(screen), 1, 2);
+    EXPECT_EQ(captions(listOf(screen)), QStringList{numberOf(2)});
+    dropOnto(screen, {numberOf(9), "12345", "104a"});
+    clickOn(screen->component<Button>("StationUpdate1"));
+    EXPECT_EQ(smsPorts(3), std::vector<int>({2, 9}));
+    EXPECT_EQ(smsPorts(4), std::vector<int>{2});
+
+    listOf(screen)->clear();
+    clickOn(screen->component<Button>("StationUpdate1"));
+    EXPECT_TRUE(smsPorts(3).empty());
+}
+
+// Only "ON" sets a flag; the list is written to the line last shown, and only when it changed.
+TEST(SmsAttributes, UpdateWritesTheFlagsAndAChangedList) {
+    StationShell s;
+    set_col_sms_outgoing(2, 1);
+    set_col2_sms_dest(1, 5, 1);
+    set_col2_sms_dest(2, 5, 1);
+    auto* screen = openSms(s);
+    StringGrid* grid = gridOf(screen);
+    Bytes before = imageBytes();
+    selectCell(grid, 1, 3);
+    auto* flag = screen->component<ComboBox>("ComboBox1");
+    ASSERT_TRUE(flag->isVisible());
+    chooseComboItem(flag, 1);
+    selectCell(grid, 1, 1);
+    typeInto(flag, "on");
+    EXPECT_EQ(grid->cell(1, 1), "on");
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Update OK"});
+    expectOnlyChanges(before, [] {
+        set_col_sms_outgoing(4, 1);
+        set_col_sms_outgoing(2, 0);
+    });
+
+    // The list of line 2, shown by the click, changed.
+    dropOnto(screen, {numberOf(6)});
+    before = imageBytes();
+    clickOn(screen->updateButton());
+    expectOnlyChanges(before, [] { set_col2_sms_dest(2, 6, 1); });
+}
+
+// A window the desktop reopens has shown no line: "Station Update" writes nothing.
+TEST(SmsAttributes, StationUpdateWithNoLineShownWritesNothing) {
+    StationShell s;
+    set_col2_sms_dest(1, 5, 1);
+    auto* screen = dynamic_cast<TF03_292*>(OpenScreenDirect(QStringLiteral("F03_292")));
+    ASSERT_NE(screen, nullptr);
+    const Bytes before = imageBytes();
+    clickOn(screen->component<Button>("StationUpdate1"));
+    expectOnlyChanges(before, [] {});
+}
+
+TEST(SmsAttributes, RoundTripKeepsEveryByte) { expectRoundTripEverywhere({.code = 3292}); }
+
+// A picture for a person to look at (docs/ keeps a copy).
+TEST(SmsAttributes, RenderOffscreen) {
+    StationShell s;
+    for (const int line : {1, 2, 5})
+        set_col_sms_outgoing(line, 1);
+    set_col_non_cid_sms(2, 1);
+    for (const int port : {1, 2, 10})
+        set_col2_sms_dest(1, port, 1);
+    auto* screen = openSms(s);
+    EXPECT_TRUE(saveFormPicture(screen, QCoreApplication::applicationDirPath() +
+                                            "/screen-sms-attributes.png"));
+}
