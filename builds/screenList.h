@@ -13,6 +13,8 @@
 #include "screens/config_station/U02_07.h"
 #include "screens/config_station/U02_125.h"
 #include "screens/config_station/U02_130.h"
+#include "screens/system/U04_01.h"
+#include "screens/system/U04_16.h"
 #include "shell/screenRegistry.h"
 
 // Every screen class built into the programs, added by form name before the main window opens:
@@ -32,4 +34,6 @@ inline void registerScreens() {
     registerScreen<TF02_07>(QStringLiteral("F02_07"));
     registerScreen<TF02_125>(QStringLiteral("F02_125"));
     registerScreen<TF02_130>(QStringLiteral("F02_130"));
+    registerScreen<TF04_01>(QStringLiteral("F04_01"));
+    registerScreen<TF04_16>(QStringLiteral("F04_16"));
 }
