@@ -38,7 +38,14 @@ TEST(ChildProcess, RunsTheExactPathWithoutArgumentsInItsFolderAndEndsOnTerminate
     EXPECT_TRUE(process->running());
     EXPECT_EQ(commandLineOf(process->id()), program.string() + '\0');
     EXPECT_EQ(fs::read_symlink("/proc/" + std::to_string(process->id()) + "/cwd"), root / "work");
-    EXPECT_FALSE(fs::exists("/proc/" + std::to_string(process->id()) + "/fd/3"));
+    // The loader opens and closes the program's libraries while it starts, so a descriptor of
+    // that number may come and go; the inherited one would stay.
+    const fs::path inherited =
+        "/proc/" + std::to_string(process->id()) + "/fd/" + std::to_string(leaked);
+    bool gone = false;
+    for (int i = 0; i < 500 && !(gone = !fs::exists(inherited)); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(gone);
 
     EXPECT_TRUE(process->terminate());
     EXPECT_FALSE(process->running());

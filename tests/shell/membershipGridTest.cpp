@@ -100,9 +100,11 @@ TEST(MembershipGrid, RefreshShowsEachPortsNumberAndMarksUnderItsMember) {
 }
 
 // Marks go to the port the row's number names; other texts leave the member as it is, and rows
-// naming no port ("....", a number no port has) write nothing.
+// naming no port ("....", a number no port has) write nothing, not even into a port holding the
+// code "...." reads as.
 TEST(MembershipGrid, UpdateWritesTheMarksOfEachNamedRow) {
     GridCase g;
+    set_stn_logical_no(4, kNoNumber);
     g_members.insert({5, 4});
     g_members.insert({6, 4});
     g.screen->RefreshBtnClick();
