@@ -80,6 +80,8 @@ constexpr BuildProfile kVozu{
     .maruloAttendantAlwaysNine = false,
     .expandedCode7Empty = false,
     .stationClasses = 0x3FF,
+    .faxSettings = false,
+    .coCoXferCptReadable = false,
 };
 
 constexpr BuildProfile kRizo{
@@ -158,6 +160,8 @@ constexpr BuildProfile kRizo{
     .maruloAttendantAlwaysNine = false,
     .expandedCode7Empty = false,
     .stationClasses = 0x3FF,
+    .faxSettings = false,
+    .coCoXferCptReadable = false,
 };
 
 constexpr BuildProfile kMuzo{
@@ -236,6 +240,8 @@ constexpr BuildProfile kMuzo{
     .maruloAttendantAlwaysNine = false,
     .expandedCode7Empty = false,
     .stationClasses = 0x3FF,
+    .faxSettings = false,
+    .coCoXferCptReadable = false,
 };
 
 constexpr BuildProfile kOffice{
@@ -314,6 +320,8 @@ constexpr BuildProfile kOffice{
     .maruloAttendantAlwaysNine = true,
     .expandedCode7Empty = false,
     .stationClasses = 0x3FF,
+    .faxSettings = false,
+    .coCoXferCptReadable = false,
 };
 
 constexpr BuildProfile kOldKazu{
@@ -392,6 +400,8 @@ constexpr BuildProfile kOldKazu{
     .maruloAttendantAlwaysNine = false,
     .expandedCode7Empty = true,
     .stationClasses = 0x7B, // classes 0, 1, 3, 4, 5 and 6
+    .faxSettings = false,
+    .coCoXferCptReadable = false,
 };
 
 // clang-format on

@@ -46,6 +46,7 @@ void GridModel::resize(int cols, int rows) {
 void GridModel::setFixed(int fixedCols, int fixedRows) {
     beginResetModel();
     m_fixedCols = std::clamp(fixedCols, 0, 1);
+    m_lockedCols = std::max(fixedCols - m_fixedCols, 0);
     m_fixedRows = std::clamp(fixedRows, 0, 1);
     endResetModel();
 }
@@ -89,7 +90,8 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
     return true;
 }
 
-Qt::ItemFlags GridModel::flags(const QModelIndex&) const {
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
+    if (index.column() < m_lockedCols) return Qt::ItemIsEnabled;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable |
            (m_editable ? Qt::ItemIsEditable : Qt::NoItemFlags);
 }
@@ -123,7 +125,7 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
-        const int col = index.column() + m_grid->fixedCols();
+        const int col = index.column() + m_grid->gridModel()->fixedCols();
         const int row = index.row() + m_grid->fixedRows();
         const CellStyle style = m_grid->styleOf(col, row);
         painter->fillRect(option.rect, style.background);
@@ -136,7 +138,7 @@ public:
                           const QModelIndex& index) const override {
         auto* editor = new QLineEdit(parent);
         editor->setFrame(false);
-        const int col = index.column() + m_grid->fixedCols();
+        const int col = index.column() + m_grid->gridModel()->fixedCols();
         const int row = index.row() + m_grid->fixedRows();
         connect(
             editor, &QLineEdit::textEdited, m_grid,
@@ -279,7 +281,7 @@ void StringGrid::setRowSelect(bool rowSelect) {
 }
 
 void StringGrid::applyGeometry() {
-    const int fc = fixedCols();
+    const int fc = m_model->fixedCols();
     horizontalHeader()->setVisible(fixedRows() > 0);
     const int fixedWidth = fc ? colWidth(0) : 0;
     verticalHeader()->setVisible(fixedWidth > 0);
@@ -293,7 +295,7 @@ void StringGrid::applyGeometry() {
 }
 
 QModelIndex StringGrid::indexOf(int col, int row) const {
-    return m_model->index(row - fixedRows(), col - fixedCols());
+    return m_model->index(row - fixedRows(), col - m_model->fixedCols());
 }
 
 void StringGrid::syncCurrent() {
@@ -307,9 +309,10 @@ void StringGrid::syncCurrent() {
 bool StringGrid::acceptMove(const QModelIndex& index) {
     if (m_syncing) return true;
     if (!index.isValid()) return false;
-    const int col = index.column() + fixedCols();
+    const int col = index.column() + m_model->fixedCols();
     const int row = index.row() + fixedRows();
     if (col == m_col && row == m_row) return true;
+    if (col < fixedCols()) return false;
     bool canSelect = true;
     m_onSelectCell.fire(col, row, canSelect);
     if (!canSelect) return false;
@@ -326,10 +329,18 @@ void StringGrid::userEdited(int col, int row, const QString& text) {
 
 CellStyle StringGrid::styleOf(int col, int row) {
     CellStyle style;
-    style.current = row == m_row && (col == m_col || m_rowSelect);
     const QPalette& pal = palette();
-    style.background = style.current ? pal.color(QPalette::Highlight) : pal.color(QPalette::Base);
-    style.text = style.current ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::Text);
+    if (col < fixedCols()) {
+        style.fixed = true;
+        style.background = pal.color(QPalette::Button);
+        style.text = pal.color(QPalette::ButtonText);
+    } else {
+        style.current = row == m_row && (col == m_col || m_rowSelect);
+        style.background =
+            style.current ? pal.color(QPalette::Highlight) : pal.color(QPalette::Base);
+        style.text =
+            style.current ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::Text);
+    }
     m_onDrawCell.fire(col, row, style);
     return style;
 }
@@ -340,17 +351,18 @@ QRect StringGrid::cellRect(int col, int row) const {
     const QRect area = viewport()->geometry();
     int x = 0;
     int y = 0;
-    if (col < fixedCols())
+    const int headerCols = m_model->fixedCols();
+    if (col < headerCols)
         x = verticalHeader()->geometry().x();
     else
-        x = area.x() + columnViewportPosition(col - fixedCols());
+        x = area.x() + columnViewportPosition(col - headerCols);
     if (row < fixedRows())
         y = horizontalHeader()->geometry().y();
     else
         y = area.y() + rowViewportPosition(row - fixedRows());
     const QRect rect(x, y, colWidth(col), m_rowHeight);
     const bool scrolled =
-        (col >= fixedCols() && (rect.right() < area.left() || rect.left() > area.right())) ||
+        (col >= headerCols && (rect.right() < area.left() || rect.left() > area.right())) ||
         (row >= fixedRows() && (rect.bottom() < area.top() || rect.top() > area.bottom()));
     return scrolled ? QRect() : rect;
 }
@@ -361,8 +373,8 @@ QPoint StringGrid::mouseToCell(const QPoint& pos) const {
     int row = -1;
     if (pos.x() >= area.left() && pos.x() <= area.right()) {
         const int section = columnAt(pos.x() - area.x());
-        col = section < 0 ? -1 : section + fixedCols();
-    } else if (fixedCols() && verticalHeader()->isVisible() &&
+        col = section < 0 ? -1 : section + m_model->fixedCols();
+    } else if (m_model->fixedCols() && verticalHeader()->isVisible() &&
                verticalHeader()->geometry().contains(pos.x(), verticalHeader()->y())) {
         col = 0;
     }

@@ -19,7 +19,10 @@ public:
     int gridRows() const { return int(m_cells.size()); }
     int gridCols() const { return m_cols; }
     int fixedRows() const { return m_fixedRows; }
+    // The fixed column Qt shows as the vertical header (0 or 1).
     int fixedCols() const { return m_fixedCols; }
+    // Fixed columns after it: model columns shown as cells, never edited.
+    int lockedCols() const { return m_lockedCols; }
     void resize(int cols, int rows);
     void setFixed(int fixedCols, int fixedRows);
     bool editable() const { return m_editable; }
@@ -41,6 +44,7 @@ private:
     int m_cols = 0;
     int m_fixedRows = 0;
     int m_fixedCols = 0;
+    int m_lockedCols = 0;
     bool m_editable = false;
 };
 
@@ -53,7 +57,9 @@ struct CellStyle {
 };
 
 // The string grid: a Qt table view over a GridModel, never a widget per cell. Columns and rows
-// are numbered as the forms number them, the fixed row and column (0 or 1 of each) included.
+// are numbered as the forms number them, the fixed row and columns included: 0 or 1 fixed row,
+// and any number of fixed columns, the first of which Qt shows as its header; the others are
+// painted in the fixed colour.
 // Its events:
 //  - SelectCell fires only when the current cell is to change (by the user or by code) and may
 //    refuse the move; fixed cells never become current;
@@ -70,9 +76,9 @@ public:
     int colCount() const { return m_model->gridCols(); }
     void setColCount(int cols);
     int fixedRows() const { return m_model->fixedRows(); }
-    int fixedCols() const { return m_model->fixedCols(); }
-    // Makes the first 0 or 1 columns and rows fixed; the current cell becomes the first cell
-    // that is not fixed.
+    int fixedCols() const { return m_model->fixedCols() + m_model->lockedCols(); }
+    // Makes the first columns and the first 0 or 1 rows fixed; the current cell becomes the first
+    // cell that is not fixed.
     void setFixed(int fixedCols, int fixedRows);
 
     const QString& cell(int col, int row) const { return m_model->cell(col, row); }

@@ -3,6 +3,7 @@
 #include "platform/form.h"
 #include "tests/support/userActions.h"
 
+#include <QApplication>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -157,6 +158,48 @@ TEST(StringGrid, DrawCellColoursCells) {
     };
     EXPECT_EQ(colourAt(2, 4), QColor(Qt::white));
     EXPECT_EQ(colourAt(2, 5), portBlue);
+}
+
+// A second fixed column shows its cells in the fixed colour and never takes the current cell or
+// an edit, by click, double-click or key.
+TEST(StringGrid, ColumnsAfterTheFirstFixedOneStayFixed) {
+    TestDesktop desktop;
+    auto* form = createForm<BoardScreen>(desktop.area());
+    StringGrid* grid = form->grid;
+    grid->setColCount(4);
+    grid->setColWidth(2, 60);
+    grid->setColWidth(3, 60);
+    grid->setFixed(2, 1);
+    EXPECT_EQ(grid->fixedCols(), 2);
+    EXPECT_EQ(QPoint(grid->col(), grid->row()), QPoint(2, 1));
+    grid->setCell(1, 1, QStringLiteral("PANX8"));
+    EXPECT_EQ(grid->cell(1, 1), "PANX8");
+    int selects = 0;
+    grid->onSelectCell([&](int, int, bool&) { ++selects; });
+    grid->setEditing(true);
+
+    selectCell(grid, 1, 3);
+    grid->setCurrentCell(1, 4);
+    EXPECT_EQ(QPoint(grid->col(), grid->row()), QPoint(2, 1));
+    EXPECT_EQ(selects, 0);
+    QTest::keyClick(grid, Qt::Key_Left);
+    EXPECT_EQ(grid->col(), 2);
+    // A double-click on a fixed cell opens no editor.
+    const QPoint at = grid->visualRect(grid->gridModel()->index(1, 0)).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+
+    editCell(grid, 3, 2, QStringLiteral("8"));
+    EXPECT_EQ(grid->cell(3, 2), "8");
+    EXPECT_EQ(selects, 1);
+
+    const QImage picture = grid->grab().toImage();
+    const auto colourAt = [&](int col, int row) {
+        return picture.pixelColor(grid->cellRect(col, row).center() + QPoint(20, 0));
+    };
+    EXPECT_EQ(colourAt(1, 3), grid->palette().color(QPalette::Button));
+    EXPECT_EQ(colourAt(2, 3), grid->palette().color(QPalette::Base));
 }
 
 } // namespace

@@ -77,7 +77,7 @@ void clickRow(ListView* list, int row) {
 
 void doubleClickCell(StringGrid* grid, int col, int row) {
     const QModelIndex index =
-        grid->gridModel()->index(row - grid->fixedRows(), col - grid->fixedCols());
+        grid->gridModel()->index(row - grid->fixedRows(), col - grid->gridModel()->fixedCols());
     grid->scrollTo(index);
     // A double-click reaches a widget as a press and a release, then the double-click itself.
     const QPoint at = grid->visualRect(index).center();

@@ -46,7 +46,7 @@ void clickOn(QWidget* widget) {
 
 void selectCell(StringGrid* grid, int col, int row) {
     const QModelIndex index =
-        grid->gridModel()->index(row - grid->fixedRows(), col - grid->fixedCols());
+        grid->gridModel()->index(row - grid->fixedRows(), col - grid->gridModel()->fixedCols());
     grid->scrollTo(index);
     focusOn(grid);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());

@@ -1,0 +1,242 @@
+#include "screens/system/U04_01.h"
+
+#include "dbimage/buildProfile.h"
+#include "dbimage/digitCodec.h"
+#include "dbimage/systemRecord.h"
+#include "platform/controls.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace {
+
+enum Page : uint8_t { AttributeI, AttributeII, AttributeAlarm };
+const char* const kPageCaptions[] = {"Attribute - I", "Attribute - II", "Attribute - Alarm"};
+
+// How a setting is shown.
+enum class Kind : uint8_t {
+    Check,  // a check box
+    List,   // a drop-down list whose item index is the value
+    Number, // a number edit beside its range label
+    Text,   // an edit the screen fills itself
+};
+
+// The fields the screen reads or writes itself.
+enum Special { CoCoXferCpt = 1, UcTmrExtendCode, CallLogListNumber, AutoFaxCo };
+
+// One setting: the page and captioned panel it sits on, its control and its field.
+struct Attribute {
+    Page page;
+    const char* caption;
+    Kind kind;
+    const char* items; // a list's items split by '|'; a number edit's range label
+    FieldBinding field;
+    EditionSet shown = kAllEditions; // where its panel is visible (hidden ones are still written)
+    const char* panel = nullptr;     // the panel's name when it is not "Panel_" + control
+    int length = 0;                  // most characters an edit takes; 0: no limit
+    const char* olderKazuCaption = nullptr; // the older KAZU edition's own caption
+};
+
+// A flag or an index list: the control shows the stored value as it is.
+template <auto Get, auto Set> constexpr FieldBinding plain(const char* control) {
+    return bindField<Get, Set>(control, 0, 255, "");
+}
+
+// Every form but the older KAZU edition's, which lacks these settings.
+constexpr EditionSet kNewerForms = kAllEditions & ~kOlderKazu;
+constexpr EditionSet kNone = 0;
+
+constexpr Kind Check = Kind::Check;
+constexpr Kind List = Kind::List;
+constexpr Kind Number = Kind::Number;
+constexpr Kind Text = Kind::Text;
+
+// In the order Update writes them.
+// clang-format off
+constexpr Attribute kAttributes[] = {
+    {AttributeI, "  Attendant Call Queuing Ring-Back Tone", List, "MOH|Ring-Back Tone", plain<get_sys_attd_queuing_rbt, set_sys_attd_queuing_rbt>("ComboBox_AttdQueuingRBT")},
+    {AttributeI, "  Camp-On MOH / Ring-Back Tone", List, "MOH|Ring-Back Tone", plain<get_sys_camp_on_moh, set_sys_camp_on_moh>("ComboBox_CampOnMOH")},
+    {AttributeI, "  CO Line Choice", List, "ROUND|LAST", plain<get_sys_co_line_choice, set_sys_co_line_choice>("ComboBox_CoLineChoice")},
+    // The switch keeps the count's four bits reversed.
+    {AttributeI, "  DISA Retry Count", List, "0|1|2|3|4|5|6|7|8|9", plain<get_sys_disa_retry_count, set_sys_disa_retry_count>("ComboBox_DISA_Retry").reversed(4)},
+    {AttributeI, "  ICM Continuous Dial Tone", List, "DISCONT|CONT", plain<get_sys_icm_cont_dial_tone, set_sys_icm_cont_dial_tone>("ComboBox_ICM_Cont")},
+    {AttributeI, "  Hold Preference", List, "Exclusive|System", plain<get_sys_hold_preference, set_sys_hold_preference>("ComboBox_HoldPrefer")},
+    {AttributeI, "  CO Dial Tone Detect", Check, "", plain<get_sys_co_dial_tone_detect, set_sys_co_dial_tone_detect>("CheckBox_CoToneDetect")},
+    {AttributeI, "  External Night Ring", Check, "", plain<get_sys_ext_night_ring, set_sys_ext_night_ring>("CheckBox_Ext_NightRing")},
+    {AttributeI, "  Multi-line Conference", Check, "", plain<get_sys_multi_line_conf, set_sys_multi_line_conf>("CheckBox_MultiConf")},
+    {AttributeI, "  Print LCR Converted digits", Check, "", plain<get_sys_print_lcr_converted_digits, set_sys_print_lcr_converted_digits>("CheckBox_LCR_digit"), kAllEditions, "Panel13"},
+    {AttributeI, "  Conference Warning Tone", Check, "", plain<get_sys_conf_warn_tone, set_sys_conf_warn_tone>("CheckBox_Conf_WarnTone")},
+    {AttributeI, "  Offnet Prompt Usage", Check, "", plain<get_sys_offnet_prompt_usage, set_sys_offnet_prompt_usage>("CheckBox_Offnet_Prompt")},
+    {AttributeI, "  Offnet DTMF Tone", Check, "", plain<get_sys_offnet_dtmf_tone, set_sys_offnet_dtmf_tone>("CheckBox_Offnet_DTMF")},
+    // Never read: every Update writes what the hidden box shows, unticked.
+    {AttributeI, "  CO-CO Xfer CPT Detect", Check, "", specialField("CheckBox_CoToCo_Cpt", CoCoXferCpt), kNone, "Panel39"},
+    {AttributeI, "  ACD Package Usage", Check, "", plain<get_sys_acd_package_usage, set_sys_acd_package_usage>("CP_chb_ACDPrint")},
+    {AttributeI, "  CO-TO-CO UC Tmr Extend", Check, "", plain<get_sys_co_co_uc_tmr_extend, set_sys_co_co_uc_tmr_extend>("CP_chb_UCTmrExtend")},
+    // Shown on a hidden panel; never written.
+    {AttributeI, "  UC Tmr Extend Code", Text, "", specialField("CP_edt_UCTmrExtendCode", UcTmrExtendCode), kNone, "Panel42", 2},
+    // Shown only: a new number would have to deal the call-log pool out again.
+    {AttributeI, "  Call Log List Number(15~50)", Text, "", specialField("Edit_CallLog", CallLogListNumber), kAllEditions, nullptr, 2},
+    {AttributeI, "  CUT ISDN Overlap Dial Noise", Check, "", plain<get_sys_cut_isdn_overlap, set_sys_cut_isdn_overlap>("CheckBox_CutIsdn_Overlap").only(kNewerForms), kNewerForms},
+    {AttributeII, "  Network Time / Date Setting", Check, "", plain<get_sys_network_time_date, set_sys_network_time_date>("CheckBox_TimeDate")},
+    {AttributeII, "  Override First CO Group", Check, "", plain<get_sys_override_first_co_grp, set_sys_override_first_co_grp>("CheckBox_Override_FirstCo")},
+    {AttributeII, "  Page Warning Tone", Check, "", plain<get_sys_page_warn_tone, set_sys_page_warn_tone>("CheckBox_Page_WarnTone")},
+    {AttributeII, "  Automatic Privacy", Check, "", plain<get_sys_auto_privacy, set_sys_auto_privacy>("CheckBox_Auto_Privacy")},
+    {AttributeII, "  Privacy Warning Tone", Check, "", plain<get_sys_privacy_warn_tone, set_sys_privacy_warn_tone>("CheckBox_Privacy_WarnTone")},
+    {AttributeII, "  Single Ring for CO Call", Check, "", plain<get_sys_single_ring_co_call, set_sys_single_ring_co_call>("CheckBox_SingleRing_Co")},
+    {AttributeII, "  PYLX Auto Release", Check, "", plain<get_sys_pylx_auto_release, set_sys_pylx_auto_release>("CheckBox_PYLX_Release"), kAllEditions, "Panel_PYLX_Release"},
+    {AttributeII, "  ACD Print Enable", Check, "", plain<get_sys_acd_print_enable, set_sys_acd_print_enable>("CheckBox_ACD_Enable")},
+    {AttributeII, "  ACD Print Timer", Number, "001 - 255 (*10sec) ",
+     bindField<get_sys_acd_print_tmr, set_sys_acd_print_tmr>("Edit_ACD_PrintTimer", 1, 255, "ACD Print Timer Range Error").keptWhenEmpty()},
+    {AttributeII, "  ACD Print Timer Unit", List, "Sec|Hour", plain<get_sys_acd_print_timer_unit, set_sys_acd_print_timer_unit>("ComboBox_ACD_TimerUnit")},
+    {AttributeII, "  ACD Clear After Print", Check, "", plain<get_sys_acd_clear_after_print, set_sys_acd_clear_after_print>("CheckBox_Clear_ACD"), kAllEditions, "Panel27", 0,
+     "  Clear ACD Database"},
+    {AttributeII, "  Off-Hook Ring Type", List, "Burst|Mute", plain<get_sys_off_hook_ring_type, set_sys_off_hook_ring_type>("ComboBox_Off_RingType")},
+    {AttributeII, "  DAWX Prompt Gain", Number, "0 - 31",
+     bindField<get_sys_prompt_gain_ctrl, set_sys_prompt_gain_ctrl>("Edit_DAWX_Gain", 0, 31, "DAWX Gain Error").keptWhenEmpty()},
+    {AttributeII, "  VM with CLI Info", Check, "", plain<get_sys_vm_with_cli_info, set_sys_vm_with_cli_info>("CheckBox_CLI_SMDI")},
+    {AttributeII, "  VM SMDI Type", List, "Type I|Type II", plain<get_sys_vm_smdi_type, set_sys_vm_smdi_type>("ComboBox_VM_SMDIType")},
+    {AttributeII, "  Incoming TOLL Check", Check, "", plain<get_sys_incoming_toll_check, set_sys_incoming_toll_check>("CheckBox_Incoming_TollCheck")},
+    // No edition reads or writes it yet: the KAZU editions' FAX settings are not built.
+    {AttributeII, "  Auto FAX Transfer CO", List, "", specialField("ComboBox_Auto_FAXCo", AutoFaxCo).only(kNone), kNone, "AutoFAXTransferCO_Panel"},
+    // Outside the KAZU editions the setting is not stored: the list always shows "Long".
+    {AttributeII, "  LCO Sicofi Short", List, "Long|Short", plain<get_sys_lco_sicofi_short, set_sys_lco_sicofi_short>("ComboBox_Lco_Sicofi"),
+     editionBit(Edition::VOZU), "LCOSicofiShort_Panel"},
+    {AttributeII, "  NO DSS Indication", Check, "", plain<get_sys_no_dss_indication, set_sys_no_dss_indication>("CheckBox_NO_DSS")},
+    {AttributeI, "  CO Voice Path Connect", List, "DGT|IMM", plain<get_sys_co_voice_path_connect, set_sys_co_voice_path_connect>("ComboBox_CO_Path")},
+    {AttributeI, "  Transfer Tone", List, "RBT|MOH", plain<get_sys_transfer_tone, set_sys_transfer_tone>("ComboBox_Transfer_Tone"), kAllEditions, nullptr, 0,
+     "  Transter Tone"},
+    {AttributeII, "  UK Billing Mode", Check, "", plain<get_sys_uk_billing_mode, set_sys_uk_billing_mode>("CheckBox_UK_Billing")},
+    {AttributeII, "  5 Dgt Auth Code Usage", Check, "", plain<get_sys_5dgt_auth_code_usage, set_sys_5dgt_auth_code_usage>("CheckBox_5Dgt_Auth_Code")},
+    {AttributeII, "  LCR Dial Tone Detect", Check, "", plain<get_sys_lcr_tone_detect, set_sys_lcr_tone_detect>("CheckBox_LCRTone_Detect")},
+    {AttributeII, "  COS 7 When Auth Fail", Check, "", plain<get_sys_cos7_when_auth_fail, set_sys_cos7_when_auth_fail>("CheckBox_COS_AuthFail")},
+    {AttributeAlarm, "  Alarm Enabled", Check, "", plain<get_sys_alarm_enabled, set_sys_alarm_enabled>("CheckBox_Alarm_Enabled")},
+    {AttributeAlarm, "  Alarm Contact Type", List, "Open|Close", plain<get_sys_alarm_contact_type, set_sys_alarm_contact_type>("ComboBox_Alarm_ContactType")},
+    {AttributeAlarm, "  Alarm Mode", List, "Door-Bell|Alarm", plain<get_sys_alarm_mode, set_sys_alarm_mode>("ComboBox_Alarm_Mode")},
+    {AttributeAlarm, "  Alarm Signal Mode", List, "Once|Repeat", plain<get_sys_alarm_signal_mode, set_sys_alarm_signal_mode>("ComboBox_Alarm_SignalMode")},
+    {AttributeI, "  SIP Pound Usage", Check, "", plain<get_sys_sip_pound_usage, set_sys_sip_pound_usage>("CP_chb_SipPoundUsage").only(kNewerForms), kNewerForms, "Panel24"},
+    {AttributeII, "  Transit Out for Security", Check, "", plain<get_sys_transit_out_for_security, set_sys_transit_out_for_security>("CP_chb_TransitOutForSecurity").only(kNewerForms),
+     kNewerForms, "Panel47"},
+};
+// clang-format on
+
+// Nation codes with settings of their own.
+constexpr uint16_t kSicofiNation = 0x34FF; // may choose the LCO Sicofi line length
+constexpr uint16_t kLcrDigitsHiddenNation = 0xB61F;
+
+constexpr int kPanelHeight = 18;
+
+} // namespace
+
+TF04_01::TF04_01()
+    : ProgrammingScreen({.formName = QStringLiteral("F04_01"),
+                         .caption = QStringLiteral("System Attribute"),
+                         .pgmText = QStringLiteral("(PGM160/161/163)"),
+                         .style = WorkerStyle::GoOnAfterRefusal,
+                         .fixedSize = {},
+                         .border = Form::Single,
+                         .refreshName = QStringLiteral("RefreshButton"),
+                         .closeName = QStringLiteral("CloseButton")}) {
+    // A client area of 383 x 454 in its frame.
+    setBounds(0, 0, 391, 481);
+    addTitlePanel(body(), QStringLiteral("Panel5"),
+                  QStringLiteral("System Attribute (PGM160/161/163)"));
+    auto* pages = add<PageControl>(body(), QStringLiteral("PageControl1"));
+    pages->setDocumentMode(true);
+    std::array<TabSheet*, std::size(kPageCaptions)> sheets{};
+    std::array<QVBoxLayout*, std::size(kPageCaptions)> columns{};
+    for (size_t p = 0; p < sheets.size(); ++p) {
+        sheets[p] = pages->addPage(QStringLiteral("TabSheet%1").arg(p + 1), kPageCaptions[p]);
+        columns[p] = new QVBoxLayout(sheets[p]);
+        columns[p]->setContentsMargins(2, 2, 2, 2);
+        columns[p]->setSpacing(1);
+    }
+    const bool olderForm = activeEdition() == Edition::OKAZU;
+    std::vector<FieldBinding> bindings;
+    // Each control is made on its panel and each panel on its page: no widget changes parent.
+    for (const Attribute& a : kAttributes) {
+        const QString control = QString::fromLatin1(a.field.control);
+        const char* caption = olderForm && a.olderKazuCaption ? a.olderKazuCaption : a.caption;
+        auto* panel =
+            new Panel(sheets[a.page], a.panel ? QString::fromLatin1(a.panel) : "Panel_" + control,
+                      QString::fromLatin1(caption));
+        panel->setAlignment(Qt::AlignLeft);
+        panel->setVisible(inEditions(a.shown, activeEdition()));
+        panel->setFixedHeight(kPanelHeight);
+        auto* row = new QHBoxLayout(panel);
+        row->setContentsMargins(2, 0, 2, 0);
+        row->addStretch(1);
+        QWidget* widget = nullptr;
+        switch (a.kind) {
+        case Kind::Check:
+            widget = new CheckBox(panel, control);
+            break;
+        case Kind::List: {
+            auto* combo = new ComboBox(panel, control, ComboBox::DropDownList);
+            combo->setItems(QString::fromLatin1(a.items).split(u'|', Qt::SkipEmptyParts));
+            combo->setFixedWidth(110);
+            widget = combo;
+            break;
+        }
+        case Kind::Number:
+            row->addWidget(new Label(panel, "Range_" + control, QString::fromLatin1(a.items)));
+            [[fallthrough]];
+        case Kind::Text: {
+            auto* edit = new Edit(panel, control);
+            edit->setMaxLength(a.length);
+            edit->setFixedWidth(40);
+            widget = edit;
+            break;
+        }
+        }
+        widget->setMaximumHeight(kPanelHeight - 2);
+        row->addWidget(widget);
+        columns[a.page]->addWidget(panel);
+        bindings.push_back(a.field);
+    }
+    for (QVBoxLayout* column : columns)
+        column->addStretch(1);
+    component<Edit>(QStringLiteral("Edit_CallLog"))->setReadOnly(true);
+    // Enabled by the nation when the screen is shown.
+    component<ComboBox>(QStringLiteral("ComboBox_Lco_Sicofi"))->setEnabled(false);
+    setBindings(bindings);
+}
+
+// What the screen shows depends on the nation and on the settings the edition carries.
+void TF04_01::fillFixed() {
+    const uint16_t nation = get_sys_nation_code();
+    component<ComboBox>(QStringLiteral("ComboBox_Lco_Sicofi"))->setEnabled(nation == kSicofiNation);
+    QStringList lines{QStringLiteral("NONE")};
+    for (int co = 1; co <= NO_OF_COLS(); ++co)
+        lines << QString::number(co);
+    component<ComboBox>(QStringLiteral("ComboBox_Auto_FAXCo"))->setItems(lines);
+    component<Panel>(QStringLiteral("AutoFAXTransferCO_Panel"))
+        ->setVisible(activeProfile().faxSettings);
+    if (nation == kLcrDigitsHiddenNation)
+        component<Panel>(QStringLiteral("Panel13"))->setVisible(false);
+    component<Panel>(QStringLiteral("Panel39"))->setVisible(activeProfile().coCoXferCptReadable);
+}
+
+void TF04_01::refreshSpecial(const FieldBinding& row) {
+    switch (row.special) {
+    case UcTmrExtendCode: {
+        const uint16_t code = get_sys_uc_tmr_extend_code();
+        const QString text = QString::fromStdString(number_code_to_text(code));
+        component<Edit>(QStringLiteral("CP_edt_UCTmrExtendCode"))
+            ->setText(text == kEmptyNumber ? QString() : text);
+        break;
+    }
+    case CallLogListNumber:
+        component<Edit>(QStringLiteral("Edit_CallLog"))
+            ->setText(QString::number(get_sys_call_log_list_no()));
+        break;
+    }
+}
+
+bool TF04_01::writeSpecial(const FieldBinding& row) {
+    if (row.special == CoCoXferCpt)
+        set_sys_co_co_xfer_cpt_detect(
+            component<CheckBox>(QStringLiteral("CheckBox_CoToCo_Cpt"))->checked());
+    return true;
+}

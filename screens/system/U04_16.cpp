@@ -1,0 +1,113 @@
+#include "screens/system/U04_16.h"
+
+#include "dbimage/digitCodec.h"
+#include "dbimage/systemTimerTable.h"
+#include "platform/controls.h"
+#include "platform/stringGrid.h"
+#include "shell/messageLog.h"
+
+#include <QVBoxLayout>
+
+#include <string>
+
+namespace {
+
+enum Column { NoCol, TimerCol, RangeCol, ValueCol };
+
+// The light green of the range column.
+constexpr uint32_t kRangeColour = 12639668;
+
+// Row r of the grid shows row r of the table.
+const SystemTimer& timerOfRow(int row) { return SystemTimerTable()[size_t(row - 1)]; }
+
+QString rangeText(const SystemTimer& timer) {
+    const QString range = QStringLiteral("%1-%2").arg(timer.min).arg(timer.max);
+    return *timer.unit ? range + QStringLiteral("(*%1)").arg(QString::fromLatin1(timer.unit))
+                       : range;
+}
+
+} // namespace
+
+TF04_16::TF04_16()
+    : ProgrammingScreen({.formName = QStringLiteral("F04_16"),
+                         .caption = QStringLiteral("System Timers"),
+                         .pgmText = QStringLiteral("(PGM180-182)"),
+                         .style = WorkerStyle::GoOnAfterRefusal,
+                         .fixedSize = QSize(426, 515),
+                         .refreshName = QStringLiteral("RefreshButton"),
+                         .closeName = QStringLiteral("CloseButton")}) {
+    addTitlePanel(body(), QStringLiteral("Panel3"), QStringLiteral("System Timers (PGM180-182)"));
+    m_grid = add<StringGrid>(body(), QStringLiteral("StringGrid_Timer"), 4, 2);
+    m_grid->setFixed(2, 1);
+    const int widths[] = {20, 217, 93, 64};
+    for (int col = NoCol; col <= ValueCol; ++col)
+        m_grid->setColWidth(col, widths[col]);
+    m_grid->setDefaultRowHeight(18);
+    // The longest range text within the design's column width.
+    QFont small = m_grid->font();
+    small.setPointSizeF(small.pointSizeF() * 0.8);
+    m_grid->setFont(small);
+    body()->setStretchFactor(m_grid, 1);
+    m_grid->onDrawCell(
+        [this](int col, int row, CellStyle& style) { StringGrid_TimerDrawCell(col, row, style); });
+    m_grid->onSelectCell([this](int col, int row, bool& canSelect) {
+        StringGrid_TimerSelectCell(col, row, canSelect);
+    });
+    onCreate([this] { FormCreate(); });
+}
+
+void TF04_16::FormCreate() {
+    const char* const heads[] = {"NO", "Timer", "Range", "Value"};
+    for (int col = NoCol; col <= ValueCol; ++col)
+        m_grid->setCell(col, 0, heads[col]);
+    const auto timers = SystemTimerTable();
+    m_grid->setRowCount(int(timers.size()) + 1);
+    for (int row = 1; row < m_grid->rowCount(); ++row) {
+        const SystemTimer& timer = timerOfRow(row);
+        m_grid->setCell(NoCol, row, QString::number(row));
+        m_grid->setCell(TimerCol, row, QString::fromLatin1(timer.name));
+        m_grid->setCell(RangeCol, row, rangeText(timer));
+    }
+}
+
+void TF04_16::StringGrid_TimerDrawCell(int col, int row, CellStyle& style) {
+    if (col == RangeCol && row > 0) style.background = colorFromWin(kRangeColour);
+}
+
+// Only the values are edited; a timer the edition does not keep takes none.
+void TF04_16::StringGrid_TimerSelectCell(int col, int row, bool& canSelect) {
+    canSelect = col == ValueCol && row > 0 && isPresent(*timerOfRow(row).field);
+    if (canSelect) m_grid->setEditing(true);
+}
+
+bool TF04_16::ReadDbImage() {
+    for (int row = 1; row < m_grid->rowCount(); ++row) {
+        const SystemTimer& timer = timerOfRow(row);
+        m_grid->setCell(ValueCol, row, QString());
+        if (!isPresent(*timer.field)) continue;
+        const int value = timer.get();
+        if (value >= timer.shownMin && value <= timer.shownMax)
+            m_grid->setCell(ValueCol, row, QString::number(value));
+    }
+    return true;
+}
+
+// Row by row: an empty cell keeps its timer; a value of digits only, no longer than the row's
+// digits and within its range is written; anything else is refused with the row's error.
+bool TF04_16::WriteDbImage() {
+    for (int row = 1; row < m_grid->rowCount(); ++row) {
+        const SystemTimer& timer = timerOfRow(row);
+        const std::string text = m_grid->cell(ValueCol, row).toStdString();
+        if (text.empty()) continue;
+        const bool digits =
+            is_digit_chars(text.data(), int(text.size())) && int(text.size()) <= timer.digits;
+        const int value = digits ? std::stoi(text) : -1;
+        if (!digits || value < timer.min || value > timer.max) {
+            // The focus stays where it is.
+            refuse(nullptr, QString::fromLatin1(timer.name) + QStringLiteral(" Error"));
+            continue;
+        }
+        timer.set(value);
+    }
+    return true;
+}

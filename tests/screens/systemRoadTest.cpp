@@ -1,0 +1,109 @@
+// The main road through the two system screens: a DB file loaded, the attributes opened from the
+// menu tree and the timers from the PGM-number box, a change on each, the file saved, the changes
+// found in the saved bytes and shown again after a reload.
+#include "builds/screenList.h"
+#include "platform/controls.h"
+#include "platform/menus.h"
+#include "platform/stringGrid.h"
+#include "platform/views.h"
+#include "screens/system/U04_01.h"
+#include "screens/system/U04_16.h"
+#include "shell/mainForm.h"
+#include "tests/screens/stationFixture.h"
+#include "tests/support/userActions.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The VOZU system record.
+constexpr size_t kSys = 0x720B0;
+
+void enterPgm(const QString& number) {
+    typeInto(mainForm->PGMNoEdit, number);
+    QTest::keyClick(mainForm->PGMNoEdit, Qt::Key_Return);
+}
+
+// Opens the screen of a node of the menu tree with a double-click, as the user does.
+void openFromTree(int code) {
+    TreeView* tree = mainForm->TreeView1;
+    for (TreeNode* node : tree->nodes())
+        if (node->code() == code) {
+            for (TreeNode* up = node->parentNode(); up; up = up->parentNode())
+                up->setExpanded(true);
+            tree->setSelectedNode(node);
+            QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {},
+                               tree->visualItemRect(node).center());
+            return;
+        }
+    ADD_FAILURE() << "no node " << code;
+}
+
+template <class T> T* openForm(const char* name) {
+    return dynamic_cast<T*>(mainForm->clientArea()->findForm(name));
+}
+
+void showPage(TF04_01* screen, int index) {
+    auto* pages = screen->component<PageControl>("PageControl1");
+    pages->setActivePage(pages->page(index));
+}
+
+} // namespace
+
+TEST(SystemScreens, ChangesOnBothScreensReachTheSavedFile) {
+    TestShell shell(Edition::VOZU);
+    registerScreens();
+    // Timers a blank record would show as 0 and Update refuse get values they accept.
+    Bytes image = makeImage(Edition::VOZU);
+    putBe16(image, kSys + 305, 5);  // ACNR pause
+    putBe16(image, kSys + 311, 20); // automatic CO release
+    image[kSys + 326] = 10;         // DAWX user record
+    image[kSys + 328] = 5;          // door open
+    putBe16(image, kSys + 345, 20); // station auto release
+    image[kSys + 417] = 1;          // DID inter digit
+    ASSERT_TRUE(shell.main->LoadDbFile(shell.putFile("ROAD.USR", image)));
+
+    openFromTree(401);
+    auto* attributes = openForm<TF04_01>("F04_01");
+    ASSERT_NE(attributes, nullptr);
+    EXPECT_EQ(shell.logLines().last(), "[Message] System Attribute  (PGM160/161/163) Query OK");
+    showPage(attributes, 1);
+    clickOn(attributes->component<CheckBox>("CheckBox_UK_Billing"));
+    typeInto(attributes->component<Edit>("Edit_ACD_PrintTimer"), "45");
+    clickOn(attributes->updateButton());
+    EXPECT_EQ(shell.logLines().last(), "[Message] System Attribute  (PGM160/161/163) Update OK");
+
+    enterPgm("181");
+    auto* timers = openForm<TF04_16>("F04_16");
+    ASSERT_NE(timers, nullptr);
+    auto* grid = timers->component<StringGrid>("StringGrid_Timer");
+    editCell(grid, 3, 1, "45");
+    editCell(grid, 3, 2, "600");
+    clickOn(timers->updateButton());
+    EXPECT_EQ(shell.logLines().last(), "[Message] System Timers  (PGM180-182) Update OK");
+
+    const QString saved = QString::fromStdString((shell.dir() / "SAVED.USR").string());
+    shell.dialogs.expectMessage().expectSaveFile(saved);
+    ASSERT_TRUE(shell.main->SaveDbFile());
+    const Bytes file = readFile(shell.dir() / "SAVED.USR");
+    EXPECT_EQ(file[kSys + 5], 0x08); // UK billing, bit-reversed in the file
+    EXPECT_EQ(file[kSys + 16], 45);  // ACD print timer
+    EXPECT_EQ(file[kSys + 289], 45); // attendant recall timer
+    EXPECT_EQ(getBe16(file, kSys + 290), 600);
+
+    // Reloaded, each screen shows its change.
+    ASSERT_TRUE(shell.main->LoadDbFile(saved));
+    enterPgm("160");
+    attributes = openForm<TF04_01>("F04_01");
+    ASSERT_NE(attributes, nullptr);
+    EXPECT_TRUE(attributes->component<CheckBox>("CheckBox_UK_Billing")->checked());
+    EXPECT_EQ(attributes->component<Edit>("Edit_ACD_PrintTimer")->text(), "45");
+    openFromTree(416);
+    timers = openForm<TF04_16>("F04_16");
+    ASSERT_NE(timers, nullptr);
+    grid = timers->component<StringGrid>("StringGrid_Timer");
+    EXPECT_EQ(grid->cell(3, 1), "45");
+    EXPECT_EQ(grid->cell(3, 2), "600");
+    clearScreenClasses();
+}

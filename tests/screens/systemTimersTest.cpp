@@ -1,0 +1,420 @@
+// The System Timers screen through its real form: every edition's rows with their ranges, each
+// row's bounds, the typed texts it refuses, stored values it does not show and the getters'
+// defaults it writes back.
+#include "screens/system/U04_16.h"
+
+#include "dbimage/dbImage.h"
+#include "dbimage/systemRecord.h"
+#include "platform/controls.h"
+#include "platform/menus.h"
+#include "platform/richLog.h"
+#include "platform/stringGrid.h"
+#include "shell/mainForm.h"
+#include "tests/fixtures/golden.h"
+#include "tests/fixtures/memoryImage.h"
+#include "tests/screens/stationFixture.h"
+#include "tests/support/formPicture.h"
+#include "tests/support/userActions.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+const QString kPrefix = QStringLiteral("[Message] System Timers  (PGM180-182) ");
+constexpr int kValueCol = 3;
+
+// One row as the screen must show and check it, with its field in the VOZU system record.
+struct TimerRow {
+    const char* name;
+    const char* range;
+    int min;
+    int max;
+    int digits;
+    int shownMin;
+    int shownMax;
+    size_t offset; // in the VOZU and RIZO system record; 0: the edition lacks the field
+    bool word;     // a big-endian 16-bit field
+};
+
+// clang-format off
+const std::vector<TimerRow> kVozuRows = {
+    {"Attendant Recall Timer",        "0-60(*1min)",     0,  60,  2, 0,  60,  289, false},
+    {"Call Park Recall Timer",        "0-600(*1sec)",    0,  600, 3, 0,  600, 290, true},
+    {"Camp-on Recall Timer",          "0-200(*1sec)",    0,  200, 3, 0,  200, 292, true},
+    {"Exclusive Hold Recall Timer",   "0-300(*1sec)",    0,  300, 3, 0,  300, 294, true},
+    {"I-Hold Recall Timer",           "0-300(*1sec)",    0,  300, 3, 0,  300, 296, true},
+    {"System Hold Recall Timer",      "0-300(*1sec)",    0,  300, 3, 0,  300, 298, true},
+    {"Transfer Recall Timer",         "0-300(*1sec)",    0,  300, 3, 0,  300, 300, true},
+    {"ACNR Delay Timer",              "0-300(*1sec)",    0,  300, 3, 0,  300, 302, true},
+    {"ACNR No Answer Timer",          "10-50(*1sec)",    10, 50,  2, 10, 50,  304, false},
+    {"ACNR Pause Timer",              "5-300(*1sec)",    5,  300, 3, 0,  300, 305, true},
+    {"ACNR Retry Counter",            "1-30",            1,  30,  2, 1,  30,  307, false},
+    {"ACNR No Tone Retry Counter",    "1-9",             1,  9,   1, 1,  9,   308, false},
+    {"ACNR Tone Detect Timer",        "1-300(*1sec)",    1,  300, 3, 1,  300, 309, true},
+    {"Automatic CO Release Timer",    "20-300(*1sec)",   20, 300, 3, 0,  300, 311, true},
+    {"CCR Inter Digit Timer",         "0-255(*100msec)", 0,  255, 3, 0,  255, 315, false},
+    {"CO Call Drop Warning Timer",    "0-99(*1sec)",     0,  99,  2, 0,  99,  316, false},
+    {"Reserved",                      "0-0(*-)",         0,  0,   2, 0,  99,  317, false},
+    {"CO Dial Delay Timer",           "0-99(*100msec)",  0,  99,  2, 0,  99,  318, false},
+    {"CO Release Guard Timer",        "1-150(*100msec)", 1,  150, 3, 1,  150, 319, false},
+    {"CO Ring Off Timer",             "10-150(*100msec)", 10, 150, 3, 1, 150, 320, false},
+    {"CO Ring ON Timer",              "1-9(*100msec)",   1,  9,   1, 1,  9,   321, false},
+    {"Warning Tone Timer",            "60-900(*1sec)",   60, 900, 3, 60, 900, 322, true},
+    {"Call Forward No Answer Timer",  "0-255(*1sec)",    0,  255, 3, 0,  255, 324, false},
+    {"DID/DISA No Answer Timer",      "0-99(*1sec)",     0,  99,  2, 0,  99,  325, false},
+    {"DAWX User Record Timer",        "10-255(*1sec)",   10, 255, 3, 0,  255, 326, false},
+    {"DAWX Valid User Message Timer", "0-9(*1sec)",      0,  9,   1, 0,  9,   327, false},
+    {"Door Open Timer",               "5-99(*100msec)",  5,  99,  2, 0,  99,  328, false},
+    {"ICM Box Timer",                 "0-60(*1sec)",     0,  60,  2, 0,  60,  329, false},
+    {"ICM Dial Tone Timer",           "1-20(*1sec)",     1,  20,  2, 1,  20,  330, false},
+    {"Inter Digit Timer",             "1-20(*1sec)",     1,  20,  2, 1,  20,  331, false},
+    {"MSG Wait Reminder Tone Timer",  "0-60(*1min)",     0,  60,  2, 0,  60,  332, false},
+    {"Paging Timeout Timer",          "0-255(*1sec)",    0,  255, 3, 0,  255, 333, false},
+    {"Pause Timer",                   "1-9(*1sec)",      1,  9,   1, 1,  9,   334, false},
+    {"Preset Call Forward Timer",     "0-99(*1sec)",     0,  99,  2, 0,  99,  335, false},
+    {"SLT DTMF Release Timer",        "0-20(*1sec)",     0,  20,  2, 0,  20,  433, false},
+    {"SLT Hook Switch Bounce Timer",  "1-25(*100msec)",  1,  25,  2, 1,  25,  341, false},
+    {"SLT Maximum Hook Flash Timer",  "1-25(*100msec)",  1,  25,  2, 1,  25,  342, false},
+    {"SLT Minimum Hook Flash Timer",  "0-250(*10msec)",  0,  250, 3, 0,  250, 343, false},
+    {"SLT Ring Phase Timer",          "2-5(*1sec)",      2,  5,   1, 2,  5,   344, false},
+    {"Station Auto Release Timer",    "20-300(*1sec)",   20, 300, 3, 0,  300, 345, true},
+    {"Unsupervised Conference Timer", "0-99(*1min)",     0,  99,  2, 0,  99,  347, false},
+    {"Wake-Up Fail Ring Timer",       "0-99(*1sec)",     0,  99,  2, 0,  99,  348, false},
+    {"Warm Line Timer",               "1-20(*1sec)",     1,  20,  2, 1,  20,  349, false},
+    {"Wink Timer",                    "10-200(*10msec)", 10, 200, 3, 10, 200, 350, false},
+    {"Enblock Inter Digit Timer",     "1-20(*1sec)",     1,  20,  2, 1,  20,  351, false},
+    {"CCR Time Out Timer",            "0-300(*1sec)",    0,  300, 3, 0,  300, 352, true},
+    {"DID Inter Digit Timer",         "1-20(*1sec)",     1,  20,  2, 0,  20,  417, false},
+    {"3Soft Auto Release Timer",      "1-30(*1sec)",     1,  30,  2, 1,  30,  434, false},
+    {"VM Pause Timer",                "1-90(*100msec)",  1,  90,  2, 1,  90,  435, false},
+    {"Transit Connect Timer",         "1-30(*1sec)",     1,  30,  2, 1,  30,  438, false},
+    {"DAWX MSG REWIND",               "1-99(*1sec)",     1,  99,  2, 1,  99,  441, false},
+    {"LCO Connect Timer",             "0-20(*1sec)",     0,  20,  2, 0,  20,  492, false},
+    {"LCO CPT Detect Timer",          "0-20(*1sec)",     0,  20,  2, 0,  20,  493, false},
+    {"FWD To DAWX Timer",             "1-60(*1sec)",     1,  60,  2, 1,  60,  505, false},
+};
+// clang-format on
+
+// The rows of an edition: the KAZU editions count the maximum hook flash in 10 ms; the older
+// KAZU edition has its call restrict timer in the reserved row, no LCO timer fields and no
+// FWD To DAWX row.
+std::vector<TimerRow> rowsOf(Edition edition) {
+    std::vector<TimerRow> rows = kVozuRows;
+    if (edition == Edition::Office || edition == Edition::OKAZU)
+        rows[36] = {
+            "SLT Maximum Hook Flash Timer", "1-250(*10msec)", 1, 250, 3, 1, 250, 342, false};
+    if (edition == Edition::OKAZU) {
+        rows[16] = {"Call Restrict Timer", "0-0(*1min)", 0, 0, 2, 0, 99, 317, false};
+        rows[51].offset = rows[52].offset = 0;
+        rows.pop_back();
+    }
+    return rows;
+}
+
+const Edition kEditions[] = {Edition::VOZU, Edition::RIZO, Edition::MUZO, Edition::Office,
+                             Edition::OKAZU};
+
+// The system record of the editions whose offsets the table gives: VOZU and RIZO share them.
+size_t goldenBase(Edition edition) {
+    return edition == Edition::VOZU ? 0x720B0 : edition == Edition::RIZO ? 0x270B0 : 0;
+}
+
+// A value at an offset of an image as the accessors see it, a word big-endian.
+void place(uint8_t* image, size_t offset, bool word, int value) {
+    if (word) {
+        image[offset] = uint8_t(value >> 8);
+        image[offset + 1] = uint8_t(value);
+    } else {
+        image[offset] = uint8_t(value);
+    }
+}
+
+// Puts a stored value into a row's field of the loaded VOZU image.
+void store(const TimerRow& row, int value) {
+    place(dbImage().data.get(), goldenBase(Edition::VOZU) + row.offset, row.word, value);
+}
+
+const TimerRow& vozuRow(const char* name) {
+    for (const TimerRow& row : kVozuRows)
+        if (QLatin1String(row.name) == QLatin1String(name)) return row;
+    throw std::logic_error(name);
+}
+
+TF04_16* openTimers(StationShell& s) { return s.openScreen<TF04_16>(416); }
+StringGrid* gridOf(TF04_16* screen) { return screen->component<StringGrid>("StringGrid_Timer"); }
+
+QStringList messages(const StationShell& s) {
+    QStringList lines = s.shell.logLines();
+    lines.removeAll(" ");
+    return lines;
+}
+
+} // namespace
+
+TEST(SystemTimers, EachEditionListsItsTimersWithTheirRanges) {
+    for (const Edition edition : kEditions) {
+        SCOPED_TRACE(editionName(edition));
+        StationShell s(edition);
+        TF04_16* screen = openTimers(s);
+        ASSERT_NE(screen, nullptr);
+        StringGrid* grid = gridOf(screen);
+        const std::vector<TimerRow> rows = rowsOf(edition);
+        ASSERT_EQ(grid->rowCount(), int(rows.size()) + 1);
+        EXPECT_EQ(grid->fixedCols(), 2);
+        EXPECT_EQ(
+            QStringList({grid->cell(0, 0), grid->cell(1, 0), grid->cell(2, 0), grid->cell(3, 0)}),
+            QStringList({"NO", "Timer", "Range", "Value"}));
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const int r = int(i) + 1;
+            EXPECT_EQ(grid->cell(0, r), QString::number(r));
+            EXPECT_EQ(grid->cell(1, r), rows[i].name);
+            EXPECT_EQ(grid->cell(2, r), rows[i].range);
+        }
+    }
+    StationShell s;
+    TF04_16* screen = openTimers(s);
+    const int widths[] = {20, 217, 93, 64};
+    for (int col = 0; col < 4; ++col)
+        EXPECT_EQ(gridOf(screen)->colWidth(col), widths[col]);
+    // The range column is light green below its title.
+    CellStyle range{Qt::white, Qt::black}, value{Qt::white, Qt::black};
+    screen->StringGrid_TimerDrawCell(2, 5, range);
+    screen->StringGrid_TimerDrawCell(3, 5, value);
+    EXPECT_EQ(range.background, colorFromWin(12639668));
+    EXPECT_EQ(value.background, QColor(Qt::white));
+}
+
+// Every row takes its minimum and maximum and refuses one beyond either with its own error;
+// in the VOZU and RIZO editions the values land at the fields' places, words big-endian.
+TEST(SystemTimers, EachRowTakesItsBoundsAndRefusesOneBeyond) {
+    for (const Edition edition : kEditions) {
+        SCOPED_TRACE(editionName(edition));
+        StationShell s(edition);
+        TF04_16* screen = openTimers(s);
+        StringGrid* grid = gridOf(screen);
+        const std::vector<TimerRow> rows = rowsOf(edition);
+        const auto typeAll = [&](const std::function<int(const TimerRow&)>& valueOf) {
+            for (size_t i = 0; i < rows.size(); ++i)
+                if (rows[i].offset)
+                    grid->setCell(kValueCol, int(i) + 1, QString::number(valueOf(rows[i])));
+        };
+        for (const bool atMax : {false, true}) {
+            SCOPED_TRACE(atMax ? "max" : "min");
+            const auto bound = [&](const TimerRow& row) { return atMax ? row.max : row.min; };
+            typeAll(bound);
+            const Bytes before = imageBytes();
+            screen->UpdateBtnClick();
+            EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Update OK"});
+            if (const size_t base = goldenBase(edition)) {
+                Bytes expected = before;
+                for (const TimerRow& row : rows)
+                    place(expected.data(), base + row.offset, row.word, bound(row));
+                EXPECT_EQ(firstDifference(imageBytes(), expected), "");
+            }
+            screen->RefreshBtnClick();
+            for (size_t i = 0; i < rows.size(); ++i)
+                EXPECT_EQ(grid->cell(kValueCol, int(i) + 1),
+                          rows[i].offset ? QString::number(bound(rows[i])) : QString())
+                    << rows[i].name;
+        }
+        for (const int beyond : {-1, 1}) {
+            SCOPED_TRACE(beyond);
+            typeAll([&](const TimerRow& row) { return beyond < 0 ? row.min - 1 : row.max + 1; });
+            const Bytes before = imageBytes();
+            s.shell.main->InfoMemo->clearLines();
+            screen->UpdateBtnClick();
+            QStringList expected;
+            for (const TimerRow& row : rows)
+                if (row.offset) expected << kPrefix + row.name + " Error";
+            expected << kPrefix + "Update Fail";
+            EXPECT_EQ(messages(s), expected);
+            EXPECT_EQ(firstDifference(imageBytes(), before), "");
+        }
+    }
+}
+
+// A stored value outside a row's shown range leaves its cell empty and keeps its bytes; the rows
+// shown whatever they hold show the blank image's 0, which only "DAWX User Record Timer" refuses.
+TEST(SystemTimers, ValuesOutsideTheShownRangeShowEmptyAndAreKept) {
+    StationShell s;
+    // Rows whose getters put a default in place of such a value have a test of their own.
+    const QStringList defaulted = {"SLT DTMF Release Timer", "3Soft Auto Release Timer",
+                                   "LCO Connect Timer", "LCO CPT Detect Timer",
+                                   "FWD To DAWX Timer"};
+    std::vector<bool> hidden;
+    for (const TimerRow& row : kVozuRows) {
+        const int top = row.word ? 0xFFFF : 0xFF;
+        const bool outside =
+            !defaulted.contains(row.name) && (row.shownMin > 0 || row.shownMax < top);
+        hidden.push_back(outside);
+        if (outside)
+            store(row, row.shownMin > 0 ? row.shownMin - 1 : row.shownMax + 1);
+        else if (defaulted.contains(row.name))
+            store(row, row.shownMin);
+    }
+    TF04_16* screen = openTimers(s);
+    StringGrid* grid = gridOf(screen);
+    for (size_t i = 0; i < kVozuRows.size(); ++i)
+        if (hidden[i]) {
+            EXPECT_EQ(grid->cell(kValueCol, int(i) + 1), "") << kVozuRows[i].name;
+        }
+    EXPECT_EQ(grid->cell(kValueCol, 25), "0"); // DAWX User Record Timer
+    const Bytes before = imageBytes();
+    s.shell.main->InfoMemo->clearLines();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(messages(s),
+              QStringList({kPrefix + "DAWX User Record Timer Error", kPrefix + "Update Fail"}));
+    EXPECT_EQ(firstDifference(imageBytes(), before), "");
+}
+
+// What a stored value shows and what an untouched Update leaves of it: some getters read a bad
+// value as a default, which Update then writes; a value shown but outside the accepted range is
+// refused until corrected.
+TEST(SystemTimers, StoredValuesAreShownAsTheGettersReadThem) {
+    struct Case {
+        const char* row;
+        int stored;
+        const char* shown;
+        int after;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"SLT DTMF Release Timer", 21, "0", 0, false},
+        {"LCO Connect Timer", 25, "0", 0, false},
+        {"LCO CPT Detect Timer", 200, "0", 0, false},
+        {"3Soft Auto Release Timer", 0, "5", 5, false},
+        {"3Soft Auto Release Timer", 31, "5", 5, false},
+        {"FWD To DAWX Timer", 61, "20", 20, false},
+        {"ACNR Pause Timer", 3, "3", 3, true},
+        {"Automatic CO Release Timer", 19, "19", 19, true},
+        {"Reserved", 5, "5", 5, true},
+        {"DID Inter Digit Timer", 0, "0", 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.row) + " " + std::to_string(c.stored));
+        StationShell s;
+        const TimerRow& row = vozuRow(c.row);
+        store(row, c.stored);
+        TF04_16* screen = openTimers(s);
+        const int r = int(&row - kVozuRows.data()) + 1;
+        EXPECT_EQ(gridOf(screen)->cell(kValueCol, r), c.shown);
+        for (int other = 1; other < gridOf(screen)->rowCount(); ++other)
+            if (other != r) gridOf(screen)->setCell(kValueCol, other, "");
+        const Bytes before = imageBytes();
+        s.shell.main->InfoMemo->clearLines();
+        screen->UpdateBtnClick();
+        EXPECT_EQ(messages(s),
+                  c.refused ? QStringList({kPrefix + c.row + " Error", kPrefix + "Update Fail"})
+                            : QStringList{kPrefix + "Update OK"});
+        Bytes expected = before;
+        place(expected.data(), goldenBase(Edition::VOZU) + row.offset, row.word, c.after);
+        EXPECT_EQ(firstDifference(imageBytes(), expected), "");
+    }
+}
+
+// Typed into a cell as the user does: digits only, no more than the row's digits.
+TEST(SystemTimers, ValuesAreDigitsNoLongerThanTheRowsDigits) {
+    struct Case {
+        const char* row;
+        const char* typed;
+        int stored; // -1: refused, the stored 7 kept
+    };
+    const Case cases[] = {
+        {"Call Forward No Answer Timer", "007", 7},
+        {"Call Forward No Answer Timer", "0007", -1},
+        {"Call Forward No Answer Timer", "-1", -1},
+        {"Call Forward No Answer Timer", "+5", -1},
+        {"Call Forward No Answer Timer", " 5", -1},
+        {"Call Forward No Answer Timer", "5 ", -1},
+        {"Call Forward No Answer Timer", "1a", -1},
+        {"Call Forward No Answer Timer", "", 7},
+        {"Reserved", "0", 0},
+        {"Reserved", "00", 0},
+        {"Reserved", "1", -1},
+        {"Reserved", "000", -1},
+        {"CO Ring ON Timer", "09", -1},
+        {"CO Ring ON Timer", "9", 9},
+        {"SLT DTMF Release Timer", "20", 20},
+        {"SLT DTMF Release Timer", "21", -1},
+        {"LCO Connect Timer", "20", 20},
+        {"LCO Connect Timer", "21", -1},
+        {"Call Park Recall Timer", "600", 600},
+        {"Call Park Recall Timer", "601", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.row) + " \"" + c.typed + "\"");
+        StationShell s;
+        const TimerRow& row = vozuRow(c.row);
+        store(row, 7);
+        TF04_16* screen = openTimers(s);
+        const int r = int(&row - kVozuRows.data()) + 1;
+        for (int other = 1; other < gridOf(screen)->rowCount(); ++other)
+            gridOf(screen)->setCell(kValueCol, other, "");
+        editCell(gridOf(screen), kValueCol, r, c.typed);
+        EXPECT_EQ(gridOf(screen)->cell(kValueCol, r), c.typed);
+        const Bytes before = imageBytes();
+        s.shell.main->InfoMemo->clearLines();
+        clickOn(screen->updateButton());
+        EXPECT_EQ(messages(s),
+                  c.stored < 0 ? QStringList({kPrefix + c.row + " Error", kPrefix + "Update Fail"})
+                               : QStringList{kPrefix + "Update OK"});
+        Bytes expected = before;
+        place(expected.data(), goldenBase(Edition::VOZU) + row.offset, row.word,
+              c.stored < 0 ? 7 : c.stored);
+        EXPECT_EQ(firstDifference(imageBytes(), expected), "");
+    }
+}
+
+// Only the value column takes the current cell, and choosing a value turns editing on; the older
+// KAZU edition's LCO timers, which it does not keep, take none and stay empty.
+TEST(SystemTimers, OnlyTheValuesOfKeptTimersCanBeChosen) {
+    {
+        StationShell s;
+        StringGrid* grid = gridOf(openTimers(s));
+        EXPECT_FALSE(grid->editing());
+        // The current cell starts on the first that is not fixed and stays there.
+        selectCell(grid, 1, 4);
+        selectCell(grid, 2, 4);
+        EXPECT_EQ(QPoint(grid->col(), grid->row()), QPoint(2, 1));
+        EXPECT_FALSE(grid->editing());
+        selectCell(grid, kValueCol, 4);
+        EXPECT_EQ(QPoint(grid->col(), grid->row()), QPoint(kValueCol, 4));
+        EXPECT_TRUE(grid->editing());
+    }
+    StationShell s(Edition::OKAZU);
+    StringGrid* grid = gridOf(openTimers(s));
+    selectCell(grid, kValueCol, 4);
+    for (const int r : {52, 53}) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(grid->cell(kValueCol, r), "");
+        selectCell(grid, kValueCol, r);
+        EXPECT_EQ(grid->row(), 4);
+    }
+}
+
+TEST(SystemTimers, WritesBackWhatItShows) {
+    expectRoundTripEverywhere({.code = 416, .repairs = [] {
+                                   set_sys_slt_dtmf_rls_tmr(get_sys_slt_dtmf_rls_tmr());
+                                   set_sys_3soft_auto_rls_tmr(get_sys_3soft_auto_rls_tmr());
+                                   set_sys_lco_connect_tmr(get_sys_lco_connect_tmr());
+                                   set_sys_lco_cpt_detect_tmr(get_sys_lco_cpt_detect_tmr());
+                                   set_sys_no_ans_fwd_to_dawx_tmr(get_sys_no_ans_fwd_to_dawx_tmr());
+                               }});
+}
+
+// A picture for a person to look at (docs/ keeps a copy).
+TEST(SystemTimers, RenderOffscreen) {
+    StationShell s;
+    for (const TimerRow& row : kVozuRows)
+        store(row, row.min);
+    TF04_16* screen = openTimers(s);
+    ASSERT_NE(screen, nullptr);
+    selectCell(gridOf(screen), kValueCol, 3);
+    EXPECT_TRUE(saveFormPicture(screen, QCoreApplication::applicationDirPath() +
+                                            "/screen-system-timers.png"));
+}
