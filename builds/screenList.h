@@ -11,6 +11,12 @@
 #include "screens/config_station/U02_05.h"
 #include "screens/config_station/U02_06.h"
 #include "screens/config_station/U02_07.h"
+#include "screens/config_station/U02_08.h"
+#include "screens/config_station/U02_09.h"
+#include "screens/config_station/U02_10.h"
+#include "screens/config_station/U02_11.h"
+#include "screens/config_station/U02_12.h"
+#include "screens/config_station/U02_123.h"
 #include "screens/config_station/U02_125.h"
 #include "screens/config_station/U02_130.h"
 #include "shell/screenRegistry.h"
@@ -30,6 +36,12 @@ inline void registerScreens() {
     registerScreen<TF02_05>(QStringLiteral("F02_05"));
     registerScreen<TF02_06>(QStringLiteral("F02_06"));
     registerScreen<TF02_07>(QStringLiteral("F02_07"));
+    registerScreen<TF02_08>(QStringLiteral("F02_08"));
+    registerScreen<TF02_09>(QStringLiteral("F02_09"));
+    registerScreen<TF02_10>(QStringLiteral("F02_10"));
+    registerScreen<TF02_11>(QStringLiteral("F02_11"));
+    registerScreen<TF02_12>(QStringLiteral("F02_12"));
+    registerScreen<TF02_123>(QStringLiteral("F02_123"));
     registerScreen<TF02_125>(QStringLiteral("F02_125"));
     registerScreen<TF02_130>(QStringLiteral("F02_130"));
 }

@@ -9,6 +9,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 
 namespace {
 QObject* g_dragSource = nullptr;
@@ -87,7 +88,7 @@ private:
     ControlBase* m_control;
 };
 
-// Turns Qt's focus, key and double-click events into the control's events.
+// Turns Qt's focus, key, mouse-press and double-click events into the control's events.
 class InputFilter : public QObject {
 public:
     InputFilter(ControlBase* control, QObject* parent) : QObject(parent), m_control(control) {}
@@ -119,6 +120,15 @@ public:
                 m_control->m_onKeyUp.fire(key);
             return key == 0;
         }
+        case QEvent::MouseButtonPress:
+            // Once per press: a press the surface leaves to its parent is not seen again.
+            if (watched == m_control->eventArea()) {
+                auto* mouse = static_cast<QMouseEvent*>(event);
+                const QPoint pos = m_control->eventArea()->mapTo(m_control->asWidget(),
+                                                                 mouse->position().toPoint());
+                m_control->m_onMouseDown.fire(mouse->button(), pos);
+            }
+            break;
         case QEvent::MouseButtonDblClick:
             m_control->m_onDblClick.fire();
             break;
@@ -173,6 +183,11 @@ void ControlBase::onKeyUp(std::function<void(int&)> handler) {
 
 void ControlBase::onDblClick(std::function<void()> handler) {
     m_onDblClick.set(std::move(handler));
+    enableInput();
+}
+
+void ControlBase::onMouseDown(std::function<void(Qt::MouseButton, QPoint)> handler) {
+    m_onMouseDown.set(std::move(handler));
     enableInput();
 }
 

@@ -50,6 +50,8 @@ public:
     void onKeyDown(std::function<void(int& key)> handler);
     void onKeyUp(std::function<void(int& key)> handler);
     void onDblClick(std::function<void()> handler);
+    // MouseDown: a mouse button pressed on the control's surface, at a point of the control.
+    void onMouseDown(std::function<void(Qt::MouseButton button, QPoint pos)> handler);
 
     // Drop target. A drag is offered only when it comes from a list view; source is that list
     // view, pos is in this control's coordinates. accept starts true.
@@ -85,6 +87,7 @@ private:
     Event<int&> m_onKeyDown;
     Event<int&> m_onKeyUp;
     Event<> m_onDblClick;
+    Event<Qt::MouseButton, QPoint> m_onMouseDown;
 };
 
 // A control: a Qt widget W with the properties above.

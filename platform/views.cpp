@@ -7,11 +7,25 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
 const QString kDragMime = QStringLiteral("application/x-qvt-list-items");
+
+// The rows a selection change covers, in order, each once.
+std::vector<int> rowsOf(const QItemSelection& selection) {
+    std::vector<int> rows;
+    for (const QItemSelectionRange& range : selection)
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.push_back(row);
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
 
 QIcon iconOf(const ImageList* images, int index) {
     return images && index >= 0 && index < int(images->size()) ? (*images)[size_t(index)] : QIcon();
@@ -88,6 +102,14 @@ QAbstractItemView* ListView::makeView(bool report) {
     } else {
         view->setSelectionMode(QAbstractItemView::SingleSelection);
         view->selectionModel()->setParent(this); // outlives whichever view goes first
+        connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                [this](const QItemSelection& selected, const QItemSelection& deselected) {
+                    if (m_settingByCode) return;
+                    for (const int row : rowsOf(deselected))
+                        m_onSelectItem.fire(row, false);
+                    for (const int row : rowsOf(selected))
+                        m_onSelectItem.fire(row, true);
+                });
     }
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -164,9 +186,15 @@ int ListView::addItem(const QString& caption, const QStringList& subItems, int i
     return m_model->rowCount() - 1;
 }
 
-void ListView::deleteItem(int index) { m_model->removeRow(index); }
+void ListView::deleteItem(int index) {
+    const QScopedValueRollback byCode(m_settingByCode, true);
+    m_model->removeRow(index);
+}
 
-void ListView::clear() { m_model->removeRows(0, m_model->rowCount()); }
+void ListView::clear() {
+    const QScopedValueRollback byCode(m_settingByCode, true);
+    m_model->removeRows(0, m_model->rowCount());
+}
 
 QString ListView::caption(int index) const { return subItem(index, -1); }
 
@@ -205,6 +233,7 @@ bool ListView::isSelected(int index) const {
 
 void ListView::setSelected(int index, bool selected) {
     if (index < 0 || index >= count()) return;
+    const QScopedValueRollback byCode(m_settingByCode, true);
     auto flags = (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
                  QItemSelectionModel::Rows;
     if (selected && m_view->selectionMode() == QAbstractItemView::SingleSelection)

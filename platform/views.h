@@ -57,6 +57,11 @@ public:
 
     // A click on an item (or on the empty part of the list).
     void onClick(std::function<void()> handler) { m_onClick.set(std::move(handler)); }
+    // SelectItem: the user chose or let go of an item, once for each item whose selection
+    // changed, those let go first; never when code sets the selection or the items.
+    void onSelectItem(std::function<void(int index, bool selected)> handler) {
+        m_onSelectItem.set(std::move(handler));
+    }
 
     QAbstractItemView* view() const { return m_view; }
 
@@ -76,7 +81,9 @@ private:
     QListView* m_iconView = nullptr;   // made when first shown
     const ImageList* m_images = nullptr;
     std::vector<int> m_widths;
+    bool m_settingByCode = false;
     Event<> m_onClick;
+    Event<int, bool> m_onSelectItem;
     friend class ListViewDrag;
 };
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -164,6 +165,8 @@ std::optional<int> DecimalValue(const QString& text);
 // The port a station number typed by the user names, looked up strictly: an empty text, one of
 // more than four characters or one that is no number names none (0).
 int StationPortOf(const QString& number);
+// The text a cell shows for a number: its digits, empty for the empty number ("....").
+QString NumberCellText(uint16_t code);
 
 // Appends one line to the message log as it stands, in the colour of a level, without the blank
 // line and the status text LogScreenMessage adds.
@@ -179,3 +182,20 @@ bool dropOntoGrid(StringGrid* grid, QObject* source, QPoint pos, int valueCol);
 // The mark in a row's hidden last column.
 void markRow(StringGrid* grid, int row, const QString& mark);
 QString rowMark(const StringGrid* grid, int row);
+
+// The cells of a grid as Refresh showed them: Update leaves the rows the user did not change as
+// they are stored.
+class ShownCells {
+public:
+    // Remembers every cell of the grid as it stands.
+    void take(const StringGrid* grid);
+    void clear();
+    // The cell differs from what was shown; a cell never shown counts as changed.
+    bool changed(const StringGrid* grid, int col, int row) const;
+    // Any cell of the row, hidden ones included, differs.
+    bool rowChanged(const StringGrid* grid, int row) const;
+
+private:
+    int m_cols = 0;
+    std::vector<QString> m_cells; // row by row
+};

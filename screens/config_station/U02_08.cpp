@@ -1,0 +1,108 @@
+#include "screens/config_station/U02_08.h"
+
+#include "dbimage/buildProfile.h"
+#include "dbimage/stationRecord.h"
+#include "dbimage/systemRecord.h"
+#include "platform/controls.h"
+#include "platform/stringGrid.h"
+#include "shell/membershipGrid.h"
+#include "shell/messageLog.h"
+
+namespace {
+
+constexpr int kStationCol = 1;
+constexpr int kFirstGroupCol = 2; // group k in column k + 1
+
+int groupCount() { return activeProfile().noOfIcmTenancyGrp; }
+
+} // namespace
+
+TF02_08::TF02_08()
+    : ProgrammingScreen({.formName = QStringLiteral("F02_08"),
+                         .caption = QStringLiteral("ICM Tenancy Group"),
+                         .pgmText = QStringLiteral("(PGM120)"),
+                         .style = WorkerStyle::GoOnAfterRefusal,
+                         .fixedSize = QSize()}) {
+    // The design's size, which Show keeps.
+    setWidth(500);
+    setHeight(520);
+    add<Panel>(body(), QStringLiteral("Panel1"), QStringLiteral(" ICM Tenancy Group (PGM120)"))
+        ->setTag(HighlightTag);
+    add<Panel>(body(), QStringLiteral("Panel5"));
+    m_grid = add<StringGrid>(body(), QStringLiteral("StringGrid"), kFirstGroupCol + groupCount(),
+                             1 + groupCount());
+    m_grid->setFixed(1, 1);
+    m_grid->setColWidth(0, 30);
+    m_grid->setColWidth(kStationCol, 56);
+    for (int k = 1; k <= groupCount(); ++k)
+        m_grid->setColWidth(k + 1, 24);
+    m_grid->setEditing(true);
+    body()->setStretchFactor(m_grid, 1);
+    m_grid->onClick([this] { StringGridClick(); });
+    m_grid->onDblClick([this] { StringGridDblClick(); });
+}
+
+void TF02_08::fillFixed() {
+    m_grid->setCell(0, 0, QStringLiteral("Grp"));
+    m_grid->setCell(kStationCol, 0, QStringLiteral("Station"));
+    for (int k = 1; k <= groupCount(); ++k)
+        m_grid->setCell(k + 1, 0, QString::number(k));
+    component<Panel>(QStringLiteral("Panel5"))
+        ->setCaption(QStringLiteral("Access Group ( 1 ~ %1 )").arg(groupCount()));
+}
+
+// The attendant is typed; the group cells change by double-click only.
+void TF02_08::StringGridClick() { m_grid->setEditing(m_grid->col() == kStationCol); }
+
+void TF02_08::StringGridDblClick() {
+    const int col = m_grid->col();
+    if (col < kFirstGroupCol) return;
+    m_grid->setEditing(false);
+    const int row = m_grid->row();
+    m_grid->setCell(col, row, m_grid->cell(col, row) == kMemberMark ? kNotMemberMark : kMemberMark);
+}
+
+void TF02_08::ClearGrid() {
+    for (int row = 1; row < m_grid->rowCount(); ++row)
+        for (int col = kStationCol; col < m_grid->colCount(); ++col)
+            m_grid->setCell(col, row, QString());
+}
+
+bool TF02_08::ReadDbImage() {
+    ClearGrid();
+    for (int g = 1; g <= groupCount(); ++g) {
+        m_grid->setCell(0, g, QString::number(g));
+        // An attendant beyond the ports, or on a port without number, shows nothing.
+        m_grid->setCell(kStationCol, g,
+                        NumberCellText(get_stn_logical_no(get_sys_icm_tenancy_grp_atd(g))));
+        for (int k = 1; k <= groupCount(); ++k)
+            m_grid->setCell(
+                k + 1, g, is_sys_icm_tenancy_acce_grp_bit(g, k - 1) ? kMemberMark : kNotMemberMark);
+    }
+    m_shown.take(m_grid);
+    return true;
+}
+
+bool TF02_08::WriteDbImage() {
+    for (int g = 1; g <= groupCount(); ++g) {
+        for (int k = 1; k <= groupCount(); ++k)
+            clear_sys_icm_tenancy_acce_grp_bit(g, k - 1);
+        writeAttendant(g);
+        for (int k = 1; k <= groupCount(); ++k)
+            if (m_grid->cell(k + 1, g) == kMemberMark) set_sys_icm_tenancy_acce_grp_bit(g, k - 1);
+    }
+    return true;
+}
+
+// An emptied cell removes the attendant; a cell left as shown keeps the stored one, also where it
+// showed nothing.
+void TF02_08::writeAttendant(int group) {
+    if (!m_shown.changed(m_grid, kStationCol, group)) return;
+    const QString number = m_grid->cell(kStationCol, group);
+    const int port = number.isEmpty() ? 0 : StationPortOf(number);
+    if (!number.isEmpty() && !port) {
+        refuse(m_grid, QStringLiteral("ATD Station error"));
+        return;
+    }
+    if (get_sys_icm_tenancy_grp_atd(group) != port) set_sys_icm_tenancy_grp_atd(group, port);
+}

@@ -1,0 +1,113 @@
+#include "screens/config_station/U02_09.h"
+
+#include "dbimage/buildProfile.h"
+#include "dbimage/digitCodec.h"
+#include "dbimage/stationGroup.h"
+#include "dbimage/stationRecord.h"
+#include "platform/controls.h"
+#include "platform/stringGrid.h"
+#include "shell/messageLog.h"
+
+#include <QSet>
+
+namespace {
+
+constexpr int kValueCol = 1;
+constexpr int kLongestNumber = 4;
+
+const QString kStationError = QStringLiteral("Station error");
+
+} // namespace
+
+TF02_09::TF02_09()
+    : ProgrammingScreen({.formName = QStringLiteral("F02_09"),
+                         .caption = QStringLiteral("Preset Call Forward"),
+                         .pgmText = QStringLiteral("(PGM121)"),
+                         .style = WorkerStyle::GoOnAfterRefusal,
+                         .fixedSize = QSize(230, 400)}) {
+    add<Panel>(body(), QStringLiteral("Panel1"),
+               QStringLiteral("The Order of Call Forward Chain (PGM121)"))
+        ->setTag(HighlightTag);
+    m_grid = add<StringGrid>(body(), QStringLiteral("StringGrid"), 2, NO_OF_STNS() + 1);
+    m_grid->setFixed(1, 1);
+    m_grid->setColWidth(0, 60);
+    m_grid->setColWidth(kValueCol, 110);
+    m_grid->setEditing(true);
+    m_grid->setHint(QStringLiteral("Station/Hunt Group Number"));
+    body()->setStretchFactor(m_grid, 1);
+}
+
+void TF02_09::fillFixed() {
+    m_grid->setCell(0, 0, QStringLiteral("ID"));
+    m_grid->setCell(kValueCol, 0, QStringLiteral("Value"));
+}
+
+void TF02_09::ClearGrid() {
+    for (int row = 1; row < m_grid->rowCount(); ++row)
+        m_grid->setCell(kValueCol, row, QString());
+}
+
+bool TF02_09::ReadDbImage() {
+    ClearGrid();
+    m_grid->setRowCount(NO_OF_STNS() + 1);
+    for (int port = 1; port <= NO_OF_STNS(); ++port) {
+        m_grid->setCell(0, port,
+                        QString::fromStdString(number_code_to_text(get_stn_logical_no(port))));
+        const int forward = get_stn_precfw(port);
+        const uint16_t code = IsGroupId(forward) ? GetGroupPilotNumberRaw(forward - NO_OF_STNS())
+                                                 : get_stn_logical_no(forward);
+        m_grid->setCell(kValueCol, port, NumberCellText(code));
+    }
+    m_shown.take(m_grid);
+    return true;
+}
+
+bool TF02_09::WriteDbImage() {
+    // Two stations cannot forward to one destination: a value an earlier row holds is refused.
+    QSet<QString> earlier;
+    for (int row = 1; row < m_grid->rowCount(); ++row) {
+        const QString value = m_grid->cell(kValueCol, row);
+        const bool heldBefore = earlier.contains(value);
+        earlier.insert(value);
+        // A row left as shown keeps its stored forward, whatever it showed.
+        if (m_shown.changed(m_grid, kValueCol, row)) writeRow(row, heldBefore);
+    }
+    return true;
+}
+
+void TF02_09::writeRow(int row, bool heldBefore) {
+    const QString id = m_grid->cell(0, row);
+    const int port = StationPortOf(id);
+    if (!port) return;
+    const QString value = m_grid->cell(kValueCol, row);
+    const uint16_t code = text_to_number_code(value.toStdString());
+    // Too long to be a number, or the station's own number.
+    if (value.size() > kLongestNumber || code == text_to_number_code(id.toStdString())) {
+        refuse(m_grid, kStationError);
+        return;
+    }
+    if (value.isEmpty()) {
+        set_stn_precfw(port, 0);
+        return;
+    }
+    if (heldBefore) {
+        refuse(m_grid, kStationError);
+        return;
+    }
+    if (const int station = StationPortOf(value)) {
+        set_stn_precfw(port, uint16_t(station));
+        return;
+    }
+    int group = 0;
+    if (!FindGroupByPilot(code, &group)) {
+        refuse(m_grid, kStationError);
+        return;
+    }
+    // A pick-up group, or one without members, takes no forwarded calls.
+    if (get_grp_hunt_type(group) == kGrpPickup ||
+        !IsGroupKeyDefined(uint8_t(NO_OF_STNS() + group))) {
+        refuse(m_grid, QStringLiteral("Group Data error"));
+        return;
+    }
+    set_stn_precfw(port, uint16_t(NO_OF_STNS() + group));
+}

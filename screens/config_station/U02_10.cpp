@@ -1,0 +1,174 @@
+#include "screens/config_station/U02_10.h"
+
+#include "dbimage/buildProfile.h"
+#include "dbimage/digitCodec.h"
+#include "dbimage/stationRecord.h"
+#include "platform/controls.h"
+#include "platform/stringGrid.h"
+#include "shell/messageLog.h"
+
+#include <optional>
+
+namespace {
+
+// HotLineKind: the stored kind is the item's index.
+enum HotLineKind : int { NoKind = -1, NoSelection, FlexButton, CoLine, CoGroup, Station };
+constexpr const char* kKinds[] = {"No Selection", "Flex Button", "CO Line", "CO Group", "Station"};
+// The error of a refused value of each number kind.
+constexpr const char* kKindErrors[] = {"", "Invalid Flex Button ", "Invalid CO Line ",
+                                       "Invalid CO Group "};
+
+constexpr int kKindCol = 1;
+constexpr int kValueCol = 2;
+constexpr int kHiddenCol = 3;
+
+constexpr int kFlexButtons = 44;
+const PerEdition<int> kCoGroups{{72, 72, 24, 8, 8}};
+
+QString kindText(int kind) { return QString::fromLatin1(kKinds[kind]); }
+
+int lastOf(HotLineKind kind) {
+    switch (kind) {
+    case FlexButton:
+        return kFlexButtons;
+    case CoLine:
+        return NO_OF_COLS();
+    case CoGroup:
+        return kCoGroups();
+    default:
+        return 0;
+    }
+}
+
+void setLine(int port, HotLineKind kind, int data) {
+    set_stn_ils_type(port, uint8_t(kind));
+    set_stn_ils_data(port, uint16_t(data));
+}
+
+} // namespace
+
+TF02_10::TF02_10()
+    : ProgrammingScreen({.formName = QStringLiteral("F02_10"),
+                         .caption = QStringLiteral("Hot/Warm Line"),
+                         .pgmText = QStringLiteral("(PGM122)"),
+                         .style = WorkerStyle::GoOnAfterRefusal,
+                         .fixedSize = QSize(273, 399)}) {
+    add<Panel>(body(), QStringLiteral("Panel1"), QStringLiteral("Hot / Warm Line (PGM122)"))
+        ->setTag(HighlightTag);
+    m_grid = add<StringGrid>(body(), QStringLiteral("StringGrid"), 4, NO_OF_STNS() + 1);
+    m_grid->setFixed(1, 1);
+    const int widths[] = {50, 100, 80, 40};
+    for (int col = 0; col < 4; ++col)
+        m_grid->setColWidth(col, widths[col]);
+    m_grid->setEditing(true);
+    body()->setStretchFactor(m_grid, 1);
+    m_kinds = add<ComboBox>(nullptr, QStringLiteral("ComboBox1"), ComboBox::DropDownList);
+    m_dropDown = std::make_unique<GridDropDown>(m_grid, m_kinds, GridDropDown::CurrentCell);
+    m_grid->onSelectCell(
+        [this](int col, int row, bool& canSelect) { StringGridSelectCell(col, row, canSelect); });
+    m_grid->onDragDrop([this](QObject* source, QPoint pos) { StringGridDragDrop(source, pos); });
+    onCreate([this] { FormCreate(); });
+}
+
+void TF02_10::FormCreate() {
+    QStringList kinds;
+    for (const char* kind : kKinds)
+        kinds << QString::fromLatin1(kind);
+    m_kinds->setItems(kinds);
+    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+void TF02_10::fillFixed() {
+    m_grid->setCell(0, 0, QStringLiteral("ID"));
+    m_grid->setCell(kKindCol, 0, QStringLiteral("Destination"));
+    m_grid->setCell(kValueCol, 0, QStringLiteral("Value"));
+    m_grid->setColWidth(kHiddenCol, 0);
+    // A Tab in the grid: the current cell leaves the kind column, so that the first click on
+    // row 1's kind opens its drop-down.
+    m_grid->setCurrentCell(m_grid->col() + 1, m_grid->row());
+}
+
+void TF02_10::StringGridSelectCell(int col, int row, bool&) {
+    if (col == kKindCol)
+        m_dropDown->open(col, row);
+    else
+        m_dropDown->hide();
+}
+
+// A number dropped on a row's kind makes the row a station line to that number.
+void TF02_10::StringGridDragDrop(QObject* source, QPoint pos) {
+    const QPoint cell = m_grid->mouseToCell(pos);
+    if (cell.x() != kKindCol || cell.y() < m_grid->fixedRows()) return;
+    const QStringList numbers = droppedNumbers(source);
+    if (numbers.isEmpty()) return;
+    m_grid->setCell(kKindCol, cell.y(), kindText(Station));
+    m_grid->setCell(kValueCol, cell.y(), numbers.first());
+    markRow(m_grid, cell.y(), kDroppedMark);
+}
+
+void TF02_10::ClearGrid() {
+    for (int row = 1; row < m_grid->rowCount(); ++row)
+        for (int col = kKindCol; col <= kHiddenCol; ++col)
+            m_grid->setCell(col, row, QString());
+}
+
+bool TF02_10::ReadDbImage() {
+    // A drop-down left open would write its old kind into the row it covers.
+    m_dropDown->hide();
+    ClearGrid();
+    m_grid->setRowCount(NO_OF_STNS() + 1);
+    for (int port = 1; port <= NO_OF_STNS(); ++port) {
+        m_grid->setCell(0, port,
+                        QString::fromStdString(number_code_to_text(get_stn_logical_no(port))));
+        const int kind = get_stn_ils_type(port);
+        const int data = get_stn_ils_data(port);
+        if (kind > Station) continue;
+        m_grid->setCell(kKindCol, port, kindText(kind));
+        if (kind == Station)
+            m_grid->setCell(kValueCol, port, NumberCellText(get_stn_logical_no(data)));
+        else if (kind != NoSelection)
+            m_grid->setCell(kValueCol, port, QString::number(data));
+    }
+    m_shown.take(m_grid);
+    return true;
+}
+
+bool TF02_10::WriteDbImage() {
+    for (int row = 1; row < m_grid->rowCount(); ++row)
+        // A row left as shown keeps its stored line, whatever it showed.
+        if (m_shown.rowChanged(m_grid, row)) writeRow(row);
+    return true;
+}
+
+void TF02_10::writeRow(int row) {
+    const int port = StationPortOf(m_grid->cell(0, row));
+    // The kinds are the drop-down's items.
+    const auto kind = HotLineKind(ComboIndexOfText(m_kinds, m_grid->cell(kKindCol, row)));
+    if (!port || kind == NoKind) return;
+    const QString value = m_grid->cell(kValueCol, row);
+    switch (kind) {
+    case Station:
+        if (const int station = StationPortOf(value))
+            setLine(port, Station, station);
+        else
+            refuse(m_grid, QStringLiteral("Invalid Station Number"));
+        return;
+    case NoSelection:
+        // Whatever the value column holds.
+        setLine(port, NoSelection, 0);
+        return;
+    default:
+        break;
+    }
+    if (value.isEmpty()) {
+        setLine(port, NoSelection, 0);
+        return;
+    }
+    const std::optional<int> n = DecimalValue(value);
+    if (!n || *n < 1 || *n > lastOf(kind)) {
+        refuse(m_grid, QString::fromLatin1(kKindErrors[kind]));
+        return;
+    }
+    setLine(port, kind, *n);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "shell/screenFrame.h"
+
+#include <QPoint>
+
+#include <memory>
+
+class ComboBox;
+class GridDropDown;
+class StringGrid;
+
+// Hot/Warm Line (PGM122): one row per port, found again by its station number, with the kind of
+// its hot/warm line destination, chosen from a drop-down laid over the grid, and the destination
+// (a flexible button, CO line, CO group or station). A station number dragged from a list view
+// onto a row's kind makes it a station line.
+class TF02_10 : public ProgrammingScreen {
+public:
+    TF02_10();
+
+    void FormCreate();
+    void StringGridSelectCell(int col, int row, bool& canSelect);
+    void StringGridDragDrop(QObject* source, QPoint pos);
+    // Empties the kind, value and hidden columns.
+    void ClearGrid();
+
+protected:
+    void fillFixed() override;
+    bool ReadDbImage() override;
+    bool WriteDbImage() override;
+
+private:
+    void writeRow(int row);
+
+    StringGrid* m_grid;
+    ComboBox* m_kinds; // ComboBox1
+    std::unique_ptr<GridDropDown> m_dropDown;
+    ShownCells m_shown;
+};

@@ -1,0 +1,112 @@
+#include "screens/config_station/U02_11.h"
+
+#include "dbimage/buildProfile.h"
+#include "dbimage/digitCodec.h"
+#include "dbimage/stationRecord.h"
+#include "platform/controls.h"
+#include "platform/stringGrid.h"
+#include "shell/messageLog.h"
+
+#include <optional>
+
+namespace {
+
+constexpr int kGroupCol = 1;
+constexpr int kHiddenCol = 2;
+constexpr uint8_t kNoneStored = 255; // read as no group, like 0
+
+const QString kNotAssigned = QStringLiteral("Not Assigned");
+const QString kEdited = QStringLiteral("edited");
+
+const PerEdition<int> kLastGroup{{50, 50, 23, 23, 23}};
+// The form's first hint, which Show replaces; the editions of 23 groups set none.
+const PerEdition<const char*> kCreateHint{
+    {" 1 - 99 (0 : Not Assigned)", " 1 - 99 (0 : Not Assigned)", nullptr, nullptr, nullptr}};
+const PerEdition<const char*> kHint{{" 1 - 50 (0 : Not Assigned)", " 1 - 50 (0 : Not Assigned)",
+                                     " 1 - 23 (0 : Not Assigned)", " 1 - 23 (0 : Not Assigned)",
+                                     " 1 - 23 (0 : Not Assigned)"}};
+
+// A group typed or shown: "Not Assigned" is 0, else decimal digits only.
+std::optional<int> groupOfText(const QString& text) {
+    return text == kNotAssigned ? 0 : DecimalValue(text);
+}
+
+} // namespace
+
+TF02_11::TF02_11()
+    : ProgrammingScreen({.formName = QStringLiteral("F02_11"),
+                         .caption = QStringLiteral("SMDR Account Group"),
+                         .pgmText = QStringLiteral("(PGM124)"),
+                         .style = WorkerStyle::GoOnAfterRefusal,
+                         .fixedSize = QSize(222, 401)}) {
+    add<Panel>(body(), QStringLiteral("Panel1"), QStringLiteral("SMDR Account Group (PGM124)"))
+        ->setTag(HighlightTag);
+    m_grid = add<StringGrid>(body(), QStringLiteral("StringGrid"), 3, NO_OF_STNS() + 1);
+    m_grid->setFixed(1, 1);
+    m_grid->setColWidth(0, 50);
+    m_grid->setColWidth(kGroupCol, 125);
+    m_grid->setEditing(true);
+    body()->setStretchFactor(m_grid, 1);
+    m_grid->onSetEditText(
+        [this](int col, int row, const QString& text) { StringGridSetEditText(col, row, text); });
+    onCreate([this] { FormCreate(); });
+}
+
+void TF02_11::FormCreate() {
+    if (const char* hint = kCreateHint()) m_grid->setHint(QString::fromLatin1(hint));
+}
+
+void TF02_11::fillFixed() {
+    m_grid->setHint(QString::fromLatin1(kHint()));
+    m_grid->setCell(0, 0, QStringLiteral("ID"));
+    m_grid->setCell(kGroupCol, 0, QStringLiteral("SMDR Account Group "));
+    m_grid->setColWidth(kHiddenCol, 0);
+}
+
+// Marks the row; Update tells changed rows by their texts.
+void TF02_11::StringGridSetEditText(int, int row, const QString&) { markRow(m_grid, row, kEdited); }
+
+void TF02_11::ClearGrid() {
+    for (int row = 1; row < m_grid->rowCount(); ++row)
+        for (int col = kGroupCol; col <= kHiddenCol; ++col)
+            m_grid->setCell(col, row, QString());
+}
+
+bool TF02_11::ReadDbImage() {
+    ClearGrid();
+    m_grid->setRowCount(NO_OF_STNS() + 1);
+    for (int port = 1; port <= NO_OF_STNS(); ++port) {
+        m_grid->setCell(0, port,
+                        QString::fromStdString(number_code_to_text(get_stn_logical_no(port))));
+        const int group = get_stn_smdr_account_grp_no(port);
+        // A group beyond the edition's shows nothing.
+        if (group == 0 || group == kNoneStored)
+            m_grid->setCell(kGroupCol, port, kNotAssigned);
+        else if (group <= kLastGroup())
+            m_grid->setCell(kGroupCol, port, QString::number(group));
+    }
+    m_shown.take(m_grid);
+    return true;
+}
+
+bool TF02_11::WriteDbImage() {
+    for (int row = 1; row < m_grid->rowCount(); ++row)
+        // A row left as shown keeps its stored group.
+        if (m_shown.changed(m_grid, kGroupCol, row)) writeRow(row);
+    return true;
+}
+
+void TF02_11::writeRow(int row) {
+    const QString id = m_grid->cell(0, row);
+    const QString text = m_grid->cell(kGroupCol, row);
+    const int port = StationPortOf(id);
+    // An empty cell is how a group beyond the edition's shows: it changes nothing.
+    if (!port || text.isEmpty()) return;
+    const std::optional<int> group = groupOfText(text);
+    if (!group || *group > kLastGroup()) {
+        refuse(m_grid, id + QStringLiteral(":Group range error"));
+        return;
+    }
+    if (get_stn_smdr_account_grp_no(port) != *group)
+        set_stn_smdr_account_grp_no(port, uint8_t(*group));
+}

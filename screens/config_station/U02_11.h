@@ -1,0 +1,28 @@
+#pragma once
+
+#include "shell/screenFrame.h"
+
+class StringGrid;
+
+// SMDR Account Group (PGM124): one row per port, found again by its station number, with the SMDR
+// account group its calls are counted in.
+class TF02_11 : public ProgrammingScreen {
+public:
+    TF02_11();
+
+    void FormCreate();
+    void StringGridSetEditText(int col, int row, const QString& text);
+    // Empties the group and hidden columns.
+    void ClearGrid();
+
+protected:
+    void fillFixed() override;
+    bool ReadDbImage() override;
+    bool WriteDbImage() override;
+
+private:
+    void writeRow(int row);
+
+    StringGrid* m_grid;
+    ShownCells m_shown;
+};

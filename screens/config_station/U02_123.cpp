@@ -1,0 +1,188 @@
+#include "screens/config_station/U02_123.h"
+
+#include "dbimage/buildProfile.h"
+#include "dbimage/byteOrder.h"
+#include "dbimage/digitCodec.h"
+#include "dbimage/stationRecord.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/views.h"
+#include "shell/messageLog.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace {
+
+// By the value shown: the stored 2-bit field with its two bits swapped.
+constexpr const char* kModes[] = {"Inactive", "CTI M-Mode", "CTI NM-Mode"};
+constexpr const char* kBauds[] = {"1200", "2400", "4800"};
+
+constexpr int kNumberSub = 0;
+constexpr int kModeSub = 1;
+constexpr int kBaudSub = 2;
+
+// The 2-bit field's value either way between the arranged byte and the screen.
+uint8_t swapped(int value) { return ReverseFieldBits(uint8_t(value), 6); }
+
+// A stored 3 has no text.
+template <size_t N> QString textOf(const char* const (&texts)[N], int shown) {
+    return shown < int(N) ? QString::fromLatin1(texts[shown]) : QString();
+}
+
+template <size_t N> QStringList itemsOf(const char* const (&texts)[N]) {
+    QStringList items;
+    for (const char* text : texts)
+        items << QString::fromLatin1(text);
+    return items;
+}
+
+} // namespace
+
+TF02_123::TF02_123()
+    : ProgrammingScreen({.formName = QStringLiteral("F02_123"),
+                         .caption = QStringLiteral("CTI Station Attribute"),
+                         .pgmText = QStringLiteral("(PGM123)"),
+                         .style = WorkerStyle::GoOnAfterRefusal,
+                         .fixedSize = QSize(313, 505),
+                         .refreshName = QStringLiteral("RefreshButton"),
+                         .updateName = QStringLiteral("UpdateButton"),
+                         .closeName = QStringLiteral("CloseButton")}) {
+    add<Panel>(body(), QStringLiteral("Panel1"), QStringLiteral("CTI Station Attribute (PGM123)"))
+        ->setTag(HighlightTag);
+    m_list = add<ListView>(body(), QStringLiteral("ListView"), ListView::Report);
+    m_list->addColumn(QStringLiteral("Port"), 40);
+    m_list->addColumn(QStringLiteral("Num."), 50);
+    m_list->addColumn(QStringLiteral("CTI STA Mode"), 90);
+    m_list->addColumn(QStringLiteral("CTI STA Baud Rate"), 100);
+    m_list->setMultiSelect(true);
+    body()->setStretchFactor(m_list, 1);
+
+    // The range panel, shown by a right click on the list.
+    m_range = add<Panel>(body(), QStringLiteral("Panel7"));
+    auto* rangeRows = new QVBoxLayout(m_range);
+    rangeRows->setContentsMargins(2, 2, 2, 2);
+    rangeRows->setSpacing(2);
+    auto* selection =
+        add<Panel>(rangeRows, QStringLiteral("Panel8"), QStringLiteral("STA Selection"));
+    selection->setAlignment(Qt::AlignLeft);
+    auto* range = new QHBoxLayout;
+    rangeRows->addLayout(range);
+    range->addWidget(add<Label>(nullptr, QStringLiteral("Label4"), QStringLiteral("STA Num :")));
+    m_start = add<Edit>(nullptr, QStringLiteral("Edit_Start_STA"));
+    m_end = add<Edit>(nullptr, QStringLiteral("Edit_End_STA"));
+    for (Edit* edit : {m_start, m_end}) {
+        edit->setFixedWidth(50);
+        range->addWidget(edit);
+    }
+    auto* all = add<Button>(nullptr, QStringLiteral("Button1"), QStringLiteral("All STA"));
+    auto* ok = add<Button>(nullptr, QStringLiteral("CloseBtn"), QStringLiteral("OK"));
+    range->addWidget(all);
+    range->addWidget(ok);
+    m_range->setVisible(false);
+    all->onClick([this] { Button1Click(); });
+    ok->onClick([this] { CloseBtnClick(); });
+
+    add<Panel>(body(), QStringLiteral("Panel3"), QStringLiteral(" Station Information"))
+        ->setAlignment(Qt::AlignLeft);
+    auto* panel = add<Panel>(body(), QStringLiteral("Panel2"));
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(4, 4, 4, 4);
+    const char* const labels[] = {"Station Number", "CTI Mode", "CTI Baud Rate"};
+    for (int row = 0; row < 3; ++row)
+        grid->addWidget(add<Label>(nullptr, QStringLiteral("Label%1").arg(row + 1), labels[row]),
+                        row, 0);
+    grid->setColumnStretch(1, 1);
+    m_number = add<Label>(nullptr, QStringLiteral("Info1"));
+    m_mode = add<ComboBox>(nullptr, QStringLiteral("Info2"), ComboBox::DropDownList);
+    m_baud = add<ComboBox>(nullptr, QStringLiteral("Info3"), ComboBox::DropDownList);
+    grid->addWidget(m_number, 0, 1);
+    grid->addWidget(m_mode, 1, 1);
+    grid->addWidget(m_baud, 2, 1);
+
+    m_list->onSelectItem([this](int index, bool selected) { ListViewSelectItem(index, selected); });
+    m_list->onMouseDown(
+        [this](Qt::MouseButton button, QPoint pos) { ListViewMouseDown(button, pos); });
+}
+
+void TF02_123::fillFixed() {
+    m_mode->setItems(itemsOf(kModes));
+    m_baud->setItems(itemsOf(kBauds));
+    m_mode->setItemIndex(-1);
+    m_baud->setItemIndex(-1);
+}
+
+bool TF02_123::ReadDbImage() {
+    m_list->clear();
+    for (int port = 1; port <= NO_OF_STNS(); ++port)
+        m_list->addItem(QString::number(port),
+                        {QString::fromStdString(number_code_to_text(get_stn_logical_no(port))),
+                         textOf(kModes, swapped(get_stn_cti_mode(port))),
+                         textOf(kBauds, swapped(get_stn_cti_baud(port)))});
+    m_number->setCaption(QString());
+    m_mode->setItemIndex(-1);
+    m_baud->setItemIndex(-1);
+    return true;
+}
+
+void TF02_123::ListViewSelectItem(int index, bool) {
+    m_number->setCaption(m_list->subItem(index, kNumberSub));
+    m_mode->setItemIndex(ComboIndexOfText(m_mode, m_list->subItem(index, kModeSub)));
+    m_baud->setItemIndex(ComboIndexOfText(m_baud, m_list->subItem(index, kBaudSub)));
+}
+
+void TF02_123::ListViewMouseDown(Qt::MouseButton button, QPoint) {
+    m_start->setText(QString());
+    m_end->setText(QString());
+    if (button == Qt::RightButton) m_range->setVisible(true);
+}
+
+void TF02_123::Button1Click() {
+    if (m_list->count() == 0) return;
+    m_start->setText(m_list->subItem(0, kNumberSub));
+    const QString last = m_list->subItem(m_list->count() - 1, kNumberSub);
+    m_end->setText(last.startsWith(QLatin1Char('.')) ? QString() : last);
+}
+
+// Adds the ports from the start number's to the end number's to the selection.
+void TF02_123::CloseBtnClick() {
+    if (m_start->text().isEmpty() || m_end->text().isEmpty()) {
+        m_range->setVisible(false);
+        return;
+    }
+    const int first = StationPortOf(m_start->text());
+    if (!first) {
+        dialogs().messageBox(QStringLiteral(" Start Station Number Error"));
+        return;
+    }
+    const int last = StationPortOf(m_end->text());
+    if (!last) {
+        dialogs().messageBox(QStringLiteral(" End Station Number Error"));
+        return;
+    }
+    for (int port = first; port <= last; ++port)
+        m_list->setSelected(port - 1, true);
+    m_list->setFocus();
+    m_range->setVisible(false);
+}
+
+// Every selected port takes the chosen mode and baud rate; a field with nothing chosen is
+// refused for each port and the other is still written. The list shows the result.
+bool TF02_123::WriteDbImage() {
+    for (int i = 0; i < m_list->count(); ++i) {
+        if (!m_list->isSelected(i)) continue;
+        const int port = m_list->caption(i).toInt();
+        const QString prefix = QString::number(port) + QStringLiteral("Port STN");
+        if (m_mode->itemIndex() < 0)
+            refuse(m_mode, prefix + QStringLiteral("CTI Mode Error"));
+        else
+            set_stn_cti_mode(port, swapped(m_mode->itemIndex()));
+        if (m_baud->itemIndex() < 0)
+            refuse(m_baud, prefix + QStringLiteral("CTI Baud Error"));
+        else
+            set_stn_cti_baud(port, swapped(m_baud->itemIndex()));
+    }
+    RefreshBtnClick();
+    return true;
+}
