@@ -51,6 +51,10 @@ constexpr BuildProfile kVozu{
         {0x2DAACF + 59, 56, 97},    // Novxm
         {0x2DAACF + 5491, 45, 97},  // IpPhone
         {0x2FFAD2, 58, 97},         // IphUser
+        {1056280, 2, 601},          // NameIndex
+        {2011312, 0, 1},            // CallBar
+        {2011312 + 4, 20, 15000},   // BarRec
+        {2011312 + 4 + 20 * 15000, 6, 601}, // BarStn
     }},
     .stnBitAreaBytes = 13,
     .colBitAreaBytes = 5,
@@ -131,6 +135,10 @@ constexpr BuildProfile kRizo{
         {kAbsent, 56, 97},          // Novxm: start not known
         {kAbsent, 45, 97},          // IpPhone: start not known
         {0x19BB01, 58, 97},         // IphUser
+        {526776, 2, 301},           // NameIndex
+        {1036464, 0, 1},            // CallBar
+        {1036464 + 4, 20, 7000},    // BarRec
+        {1036464 + 4 + 20 * 7000, 6, 301}, // BarStn
     }},
     .stnBitAreaBytes = 13,
     .colBitAreaBytes = 5,
@@ -211,6 +219,10 @@ constexpr BuildProfile kMuzo{
         {kAbsent, 60, 33},          // Novxm: start not known
         {kAbsent, 46, 65},          // IpPhone: start not known
         {0xA765A, 58, 65},          // IphUser
+        {222828, 2, 129},           // NameIndex
+        {465760, 0, 1},             // CallBar
+        {465760 + 4, 20, 3000},     // BarRec
+        {465760 + 4 + 20 * 3000, 6, 129}, // BarStn
     }},
     .stnBitAreaBytes = 13,
     .colBitAreaBytes = 5,
@@ -291,6 +303,10 @@ constexpr BuildProfile kOffice{
         {kAbsent, 60, 9},           // Novxm: start not known
         {kAbsent, 46, 17},          // IpPhone: start not known
         {0x76DAA, 58, 17},          // IphUser
+        {kAbsent, 2, 29},           // NameIndex: none
+        {kAbsent, 0, 1},            // CallBar: none
+        {kAbsent, 20, 0},           // BarRec: none
+        {kAbsent, 6, 29},           // BarStn: none
     }},
     .stnBitAreaBytes = 12,
     .colBitAreaBytes = 5,
@@ -371,6 +387,10 @@ constexpr BuildProfile kOldKazu{
         {kAbsent, 60, 9},           // Novxm: start not known
         {kAbsent, 46, 17},          // IpPhone: start not known
         {kAbsent, 0, 0},            // IphUser: none
+        {116744, 2, 29},            // NameIndex
+        {295896, 0, 1},             // CallBar
+        {295896 + 4, 20, 1000},     // BarRec
+        {295896 + 4 + 20 * 1000, 8, 29}, // BarStn (6 used)
     }},
     .stnBitAreaBytes = 12,
     .colBitAreaBytes = 5,

@@ -41,6 +41,11 @@ enum class Sec : uint8_t {
     Novxm,        // Novxm records of __prot_pgm_iphone_data, gateway r in record r
     IpPhone,      // Ip_phone records of __prot_pgm_iphone_data, IP phone p in record p
     IphUser,      // __prot_pgm_iphone_user_data, IP phone p in record p
+    // Hotel blocks the switch keeps; the office edition has none.
+    NameIndex, // __prot_call_stn_name_index: NO_OF_STNS+1 words, the named ports by name
+    CallBar,   // __prot_call_bar: Bar_free_rec and Bar_free_recs
+    BarRec,    // Bar_rec of __prot_call_bar, one per bar charge record up to its capacity
+    BarStn,    // Stn of __prot_call_bar, right after Bar_rec: one entry per port 0..NO_OF_STNS
     Count,
 };
 constexpr int kSectionCount = static_cast<int>(Sec::Count);
