@@ -12,8 +12,8 @@
 #include <fstream>
 
 std::filesystem::path menuFileSource(const std::string& name) {
-    // The menu files the program ships, beside this test's sources in the tree.
-    return std::filesystem::path(__FILE__).parent_path() / "../../builds/menus" / name;
+    // The menu files the program ships, in the source tree.
+    return std::filesystem::path(QVT_MENU_SOURCE_DIR) / name;
 }
 
 TestShell::TestShell(Edition edition, const std::string& settings,
