@@ -262,6 +262,23 @@ TEST(CoLineList, RangeUpdateWritesEveryLineOfAGoodRange) {
             set_col_service_type(line, 2);
     });
     EXPECT_EQ(L::get<ListView>(screen, "ListView")->subItem(399, 0), "ISDN DID");
+
+    // A refused number is logged on every line of the range, with the range's own texts.
+    chooseComboItem(L::get<ComboBox>(screen, "ComboBox_COType"), 0);
+    typeInto(L::get<Edit>(screen, "Edit_M6"), "80");
+    typeInto(L::get<Edit>(screen, "Edit_M7"), "71");
+    typeInto(L::get<Edit>(screen, "Edit_Start"), "3");
+    typeInto(L::get<Edit>(screen, "Edit_End"), "4");
+    const Bytes ranged = imageBytes();
+    clickOn(L::get<Button>(screen, "Button5"));
+    EXPECT_EQ(l.s.lastLog(11),
+              logged({"ON-Demand Disa Mode MSG No range error", "Lunch Mode MSG No range error",
+                      "ON-Demand Disa Mode MSG No range error", "Lunch Mode MSG No range error",
+                      "Update Fail", "Query OK"}));
+    expectOnlyChanges(ranged, [] {
+        for (int line : {3, 4})
+            set_col_service_type(line, 0);
+    });
 }
 
 // The Analog DID number is hidden and written back as loaded; a TIE line without a chosen line
