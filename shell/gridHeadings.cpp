@@ -47,16 +47,16 @@ QHBoxLayout* addColumnHeadings(Form* form, QBoxLayout* layout, const StringGrid*
                                        QString::fromLatin1(heading.caption));
         panel->setHint(QString::fromLatin1(heading.hint));
         panel->setFixedHeight(height);
-        if (at == growing) {
+        const int col = rightToLeft ? grid->colCount() - 1 - at : at;
+        // A column is drawn with the grid line after it; the panel at the grid's edge also
+        // covers its frame.
+        const int width = grid->colWidth(col) + kLine + (at == edge ? grid->frameWidth() : 0);
+        // The growing panel is at least as wide as its column: its caption fits there.
+        if (at == growing)
             row->setStretchFactor(panel, 1);
-        } else {
-            const int col = rightToLeft ? grid->colCount() - 1 - at : at;
-            // A column is drawn with the grid line after it; the panel at the grid's edge also
-            // covers its frame.
-            const int width = grid->colWidth(col) + kLine + (at == edge ? grid->frameWidth() : 0);
+        else
             panel->setFixedWidth(width);
-            shrinkToFit(panel, width);
-        }
+        shrinkToFit(panel, width);
         ++at;
     }
     return row;
