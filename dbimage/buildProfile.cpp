@@ -303,10 +303,10 @@ constexpr BuildProfile kOffice{
         {kAbsent, 60, 9},           // Novxm: start not known
         {kAbsent, 46, 17},          // IpPhone: start not known
         {0x76DAA, 58, 17},          // IphUser
-        {kAbsent, 2, 29},           // NameIndex: none
-        {kAbsent, 0, 1},            // CallBar: none
-        {kAbsent, 20, 0},           // BarRec: none
-        {kAbsent, 6, 29},           // BarStn: none
+        {kAbsent, 0, 0},            // NameIndex: none
+        {kAbsent, 0, 0},            // CallBar: none
+        {kAbsent, 0, 0},            // BarRec: none
+        {kAbsent, 0, 0},            // BarStn: none
     }},
     .stnBitAreaBytes = 12,
     .colBitAreaBytes = 5,

@@ -4,6 +4,7 @@
 #include "dbimage/dbImage.h"
 #include "dbimage/protStationRecord.h"
 #include "dbimage/stationRecord.h"
+#include "dbimage/stationRefs.h"
 #include "dbimage/systemRecord.h"
 #include "tests/fixtures/golden.h"
 
@@ -203,21 +204,34 @@ TEST(HotelRooms, SetRoomNameStaysInsideADirectoryWithoutTerminator) {
     }
 }
 
-TEST(HotelRooms, SetRoomNameOfALinkedSlaveNamesThePairInTheMastersRecord) {
+TEST(HotelRooms, SetRoomNameOfALinkedPairNamesTheMastersRecord) {
+    struct Case {
+        const char* what;
+        uint16_t port;
+        uint16_t record; // whose protected record holds the name
+    };
+    const Case cases[] = {
+        {"the slave", 5, 4},
+        {"the master", 4, 4},
+        {"an unlinked station", 6, 6},
+    };
     for (const Layout& l : kLayouts) {
-        SCOPED_TRACE(editionOf(l));
         ScopedEdition scoped(l.edition);
-        installBlankImage();
-        set_stn_linked_stn_no(4, 5);
-        set_stn_linked_stn_no(5, 4);
-        set_stn_linked_master(4, 1);
-        installImage(hotelImage(l, {}, {}));
-        const Bytes before = imageBytes();
-        SetRoomName(GetStationRef(5), "SUITE");
-        Bytes expected = before;
-        putDirectory(expected, l, {5});
-        putName(expected, l, 4, "SUITE");
-        EXPECT_EQ(firstDifference(imageBytes(), expected), "");
+        for (const Case& c : cases) {
+            SCOPED_TRACE(editionOf(l) + " " + c.what);
+            installBlankImage();
+            set_stn_linked_stn_no(4, 5);
+            set_stn_linked_stn_no(5, 4);
+            set_stn_linked_master(4, 1);
+            installImage(hotelImage(l, {}, {}));
+            const Bytes before = imageBytes();
+            EXPECT_EQ(RoomRecordStation(c.port), c.record);
+            SetRoomName(GetStationRef(c.port), "SUITE");
+            Bytes expected = before;
+            putDirectory(expected, l, {c.port});
+            putName(expected, l, c.record, "SUITE");
+            EXPECT_EQ(firstDifference(imageBytes(), expected), "");
+        }
     }
 }
 
