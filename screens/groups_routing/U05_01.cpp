@@ -19,6 +19,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -31,8 +32,8 @@ constexpr int kMusicList = 13;
 constexpr EditionSet kNewerForms = kAllEditions & ~kOlderKazu;
 
 // Type texts in code order; the older KAZU edition has no NET VM groups.
-const char* const kTypeTexts[] = {"N/A",        "Circular", "Terminal", "UCD",
-                                  "Ring",       "Voice Mail", "Pick-Up", "NET VM"};
+const char* const kTypeTexts[] = {"N/A",  "Circular",   "Terminal", "UCD",
+                                  "Ring", "Voice Mail", "Pick-Up",  "NET VM"};
 
 bool olderKazu() { return activeEdition() == Edition::OKAZU; }
 int typeCount() { return olderKazu() ? 7 : 8; }
@@ -381,7 +382,8 @@ TF05_01::TF05_01()
     head->addWidget(addFieldRow(nullptr, QStringLiteral("Panel_GrpType"),
                                 QStringLiteral("  Group Type"), {m_type}),
                     0, 0);
-    auto* typeUpdate = add<Button>(nullptr, QStringLiteral("Button3"), QStringLiteral("Type Update"));
+    auto* typeUpdate =
+        add<Button>(nullptr, QStringLiteral("Button3"), QStringLiteral("Type Update"));
     typeUpdate->onClick([this] { Button3Click(); });
     head->addWidget(typeUpdate, 0, 1);
     m_pickup = add<CheckBox>(nullptr, QStringLiteral("CheckBox_PickupBit"));
@@ -397,11 +399,12 @@ TF05_01::TF05_01()
     m_pages = add<PageControl>(right, QStringLiteral("PageControl1"));
     buildTabs();
 
-    auto* memberTitle = addTitlePanel(right, QStringLiteral("Panel7"), QStringLiteral("Group Station"));
+    auto* memberTitle =
+        addTitlePanel(right, QStringLiteral("Panel7"), QStringLiteral("Group Station"));
     auto* titleRow = new QHBoxLayout(memberTitle);
     titleRow->setContentsMargins(100, 0, 2, 0);
-    titleRow->addWidget(new Label(memberTitle, QStringLiteral("Label85"),
-                                  QStringLiteral("Group Number :")));
+    titleRow->addWidget(
+        new Label(memberTitle, QStringLiteral("Label85"), QStringLiteral("Group Number :")));
     m_groupNumLabel = new Label(memberTitle, QStringLiteral("Label_GrpNum"));
     titleRow->addWidget(m_groupNumLabel);
     titleRow->addStretch(1);
@@ -414,7 +417,7 @@ TF05_01::TF05_01()
         auto* combo = component<ComboBox>(QString::fromLatin1(music.combo));
         combo->clearItems();
         for (const ValueListRow& row : ValueList(kMusicList))
-            if (!row.label.empty() || row.code == 0)
+            if (!row.label.empty())
                 combo->addItem(QString::fromLatin1(row.label.data(), qsizetype(row.label.size())));
     }
     showTab(kGrpNone);
@@ -444,7 +447,16 @@ void TF05_01::buildTabs() {
     };
     auto page = [this](const char* name, const char* caption) {
         TabSheet* sheet = m_pages->addPage(QString::fromLatin1(name), QString::fromLatin1(caption));
-        auto* grid = new QGridLayout(sheet);
+        // The rows keep their height; the page scrolls.
+        auto* outer = new QVBoxLayout(sheet);
+        outer->setContentsMargins(0, 0, 0, 0);
+        auto* scroll = new QScrollArea(sheet);
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        auto* content = new QWidget(scroll);
+        scroll->setWidget(content);
+        outer->addWidget(scroll);
+        auto* grid = new QGridLayout(content);
         grid->setContentsMargins(2, 2, 2, 2);
         grid->setSpacing(1);
         return Tab{grid};
@@ -467,9 +479,9 @@ void TF05_01::buildTabs() {
         auto* label = add<Label>(nullptr, QStringLiteral("Label_") + QString::fromLatin1(name),
                                  QStringLiteral("(0 - 70)"));
         auto* box = add<CheckBox>(nullptr, QString::fromLatin1(drop), QStringLiteral("#"));
-        place(tab, addFieldRow(nullptr, QStringLiteral("Panel_") + QString::fromLatin1(name),
-                               QStringLiteral("  ") + QString::fromLatin1(caption),
-                               {edit, label, box}));
+        place(tab,
+              addFieldRow(nullptr, QStringLiteral("Panel_") + QString::fromLatin1(name),
+                          QStringLiteral("  ") + QString::fromLatin1(caption), {edit, label, box}));
     };
     auto checkRow = [&](Tab& tab, const char* name, const char* caption) {
         auto* box = add<CheckBox>(nullptr, QString::fromLatin1(name));
@@ -492,13 +504,12 @@ void TF05_01::buildTabs() {
         QWidget* label = add<Label>(nullptr, QStringLiteral("Label_") + QString::fromLatin1(name),
                                     QString::fromLatin1(hint));
         place(tab, addFieldRow(nullptr, QStringLiteral("Panel_") + QString::fromLatin1(name),
-                               QStringLiteral("  ") + QString::fromLatin1(caption),
-                               {edit, label}));
+                               QStringLiteral("  ") + QString::fromLatin1(caption), {edit, label}));
         return edit;
     };
     // The overflow destination box of a tab.
-    auto destinationBox = [&](Tab& tab, int box, const QStringList& radios, const QStringList& edits,
-                              const char* drop, const char* speedLabel) {
+    auto destinationBox = [&](Tab& tab, int box, const QStringList& radios,
+                              const QStringList& edits, const char* drop, const char* speedLabel) {
         auto* panel = add<Panel>(nullptr, QStringLiteral("Panel_Overflow%1").arg(box),
                                  QStringLiteral("  Overflow\n  Destination"));
         panel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -515,9 +526,9 @@ void TF05_01::buildTabs() {
             grid->addWidget(dest.radio[size_t(i)], i, 0);
             grid->addWidget(dest.edit[size_t(i)], i, 1);
         }
-        grid->addWidget(new Label(panel, QStringLiteral("Label_DAWX%1").arg(box),
-                                  QStringLiteral("1 - 70")),
-                        2, 2);
+        grid->addWidget(
+            new Label(panel, QStringLiteral("Label_DAWX%1").arg(box), QStringLiteral("1 - 70")), 2,
+            2);
         dest.drop = new CheckBox(panel, QString::fromLatin1(drop), QStringLiteral("#"));
         grid->addWidget(dest.drop, 2, 3);
         grid->addWidget(new Label(panel, QString::fromLatin1(speedLabel)), 3, 2, 1, 2);
@@ -525,8 +536,8 @@ void TF05_01::buildTabs() {
         tab.next += 2; // the box takes the rest of its column's rows
         tab.next = (tab.next + 1) / 2 * 2;
     };
-    const QString wrapRange = olderKazu() ? QStringLiteral("2 - 999 ( sec )")
-                                          : QStringLiteral("1 - 999 ( sec )");
+    const QString wrapRange =
+        olderKazu() ? QStringLiteral("2 - 999 ( sec )") : QStringLiteral("1 - 999 ( sec )");
     const QByteArray wrap = wrapRange.toLatin1();
 
     // Circular / Terminal.
@@ -551,11 +562,11 @@ void TF05_01::buildTabs() {
     checkRow(term, "chb_TermMember_forward", "Member Fwd Enable");
     checkRow(term, "chb_Term_QCount_Display", "Q Count Display");
     textRow(term, "Edit_termGrpName", "Hunt Group Name", "", 12);
-    destinationBox(term, 0,
-                   {"RadioButton_term_1", "RadioButton_term_2", "RadioButton_term_3",
-                    "RadioButton_term_4"},
-                   {"Edit_term_STA", "Edit_term_STAGRP", "Edit_term_DAWX", "Edit_term_SYSSPD"},
-                   "CheckBox_termGrpOverflowAutoDropBit", "Label_SPEED_Term");
+    destinationBox(
+        term, 0,
+        {"RadioButton_term_1", "RadioButton_term_2", "RadioButton_term_3", "RadioButton_term_4"},
+        {"Edit_term_STA", "Edit_term_STAGRP", "Edit_term_DAWX", "Edit_term_SYSSPD"},
+        "CheckBox_termGrpOverflowAutoDropBit", "Label_SPEED_Term");
 
     // Ring.
     Tab ring = page("TabSheet2", "Ring");
@@ -576,11 +587,11 @@ void TF05_01::buildTabs() {
     checkRow(ring, "chb_RingMember_forward", "Member Fwd Enable");
     checkRow(ring, "chb_Ring_QCount_Display", "Q Count Display");
     textRow(ring, "Edit_ringGrpName", "Hunt Group Name", "", 12);
-    destinationBox(ring, 2,
-                   {"RadioButton_ring_1", "RadioButton_ring_2", "RadioButton_ring_3",
-                    "RadioButton_ring_4"},
-                   {"Edit_ring_STA", "Edit_ring_STAGRP", "Edit_ring_DAWX", "Edit_ring_SYSSPD"},
-                   "CheckBox_RingGrpOverflowAutoDropBit", "Label_SPEED_Ring");
+    destinationBox(
+        ring, 2,
+        {"RadioButton_ring_1", "RadioButton_ring_2", "RadioButton_ring_3", "RadioButton_ring_4"},
+        {"Edit_ring_STA", "Edit_ring_STAGRP", "Edit_ring_DAWX", "Edit_ring_SYSSPD"},
+        "CheckBox_RingGrpOverflowAutoDropBit", "Label_SPEED_Ring");
 
     // UCD.
     Tab ucd = page("TabSheet3", "UCD");
@@ -608,11 +619,11 @@ void TF05_01::buildTabs() {
     numberRow(ucd, "Edit_ucdGrpDNDRingTimer", "DND Ring Timer", 3, "0 - 999 ( sec )");
     checkRow(ucd, "CP_chb_QueueTone", "Queue Tone")->setVisible(false);
     textRow(ucd, "Edit_ucdGrpName", "Hunt Group Name", "", 12);
-    destinationBox(ucd, 1,
-                   {"RadioButton_ucd_1", "RadioButton_ucd_2", "RadioButton_ucd_3",
-                    "RadioButton_ucd_4"},
-                   {"Edit_ucd_STA", "Edit_ucd_STAGRP", "Edit_ucd_DAWX", "Edit_ucd_SYSSPD"},
-                   "CheckBox_UCDGrpOverflowAutoDropBit", "Label_SPEED_UCD");
+    destinationBox(
+        ucd, 1,
+        {"RadioButton_ucd_1", "RadioButton_ucd_2", "RadioButton_ucd_3", "RadioButton_ucd_4"},
+        {"Edit_ucd_STA", "Edit_ucd_STAGRP", "Edit_ucd_DAWX", "Edit_ucd_SYSSPD"},
+        "CheckBox_UCDGrpOverflowAutoDropBit", "Label_SPEED_UCD");
 
     // Voice Mail.
     Tab vm = page("TabSheet4", "Voice Mail");
@@ -641,7 +652,8 @@ void TF05_01::buildTabs() {
     // NET VM: a name edit that nothing fills or stores.
     Tab netVm = page("TabSheet7", "NET VM");
     textRow(netVm, "Edit_NetvmGrpName", "Hunt Group Name", "", 12);
-    component<Label>(QStringLiteral("Label_Edit_NetvmGrpName"))->setObjectName(QStringLiteral("Label97"));
+    component<Label>(QStringLiteral("Label_Edit_NetvmGrpName"))
+        ->setObjectName(QStringLiteral("Label97"));
     page("TabSheet6", "N/A");
 
     for (Tab* tab : {&term, &ring, &ucd, &vm, &pickup, &netVm}) {
@@ -651,12 +663,12 @@ void TF05_01::buildTabs() {
     }
     // The older KAZU edition has no hunt group names.
     if (olderKazu())
-        for (const char* name : {"Panel_Edit_termGrpName", "Panel_Edit_ucdGrpName",
-                                 "Panel_Edit_ringGrpName"})
+        for (const char* name :
+             {"Panel_Edit_termGrpName", "Panel_Edit_ucdGrpName", "Panel_Edit_ringGrpName"})
             component<Panel>(QString::fromLatin1(name))->setVisible(false);
     const QString speed = QStringLiteral("%1 ~ %2").arg(kFirstBin()).arg(kLastBin());
-    for (const char* name : {"Label_SPEED_Term", "Label_SPEED_Ring", "Label_SPEED_UCD",
-                             "Label_SPEED_VM"})
+    for (const char* name :
+         {"Label_SPEED_Term", "Label_SPEED_Ring", "Label_SPEED_UCD", "Label_SPEED_VM"})
         component<Label>(QString::fromLatin1(name))->setCaption(speed);
 
     const char* sheets[] = {"TabSheet6", "TabSheet1", "TabSheet1", "TabSheet3",
@@ -671,6 +683,7 @@ void TF05_01::buildMemberArea(QVBoxLayout* layout) {
     layout->addLayout(row, 1);
     m_members = add<ListView>(nullptr, QStringLiteral("ListView1"), ListView::List);
     row->addWidget(m_members, 1);
+    m_members->setFixedHeight(120);
     m_members->setMultiSelect(true);
     m_members->setHint(QStringLiteral("Click here with right mouse button "));
     m_members->setDragSource(true);
@@ -701,20 +714,23 @@ void TF05_01::buildMemberArea(QVBoxLayout* layout) {
     m_addTool = add<Panel>(nullptr, QStringLiteral("Panel_StationAdd"));
     auto* tool = new QGridLayout(m_addTool);
     tool->setContentsMargins(2, 2, 2, 2);
-    tool->addWidget(new Label(m_addTool, QStringLiteral("Label_MODE"),
-                              QStringLiteral("Station Add Tool")),
-                    0, 0, 1, 3);
-    m_addStation = new RadioButton(m_addTool, QStringLiteral("RadioButton1"), QStringLiteral("Station"));
+    tool->addWidget(
+        new Label(m_addTool, QStringLiteral("Label_MODE"), QStringLiteral("Station Add Tool")), 0,
+        0, 1, 3);
+    m_addStation =
+        new RadioButton(m_addTool, QStringLiteral("RadioButton1"), QStringLiteral("Station"));
     m_station = new Edit(m_addTool, QStringLiteral("Edit1"));
     tool->addWidget(m_addStation, 1, 0);
     tool->addWidget(m_station, 1, 1);
-    m_addRange = new RadioButton(m_addTool, QStringLiteral("RadioButton2"), QStringLiteral("Range"));
+    m_addRange =
+        new RadioButton(m_addTool, QStringLiteral("RadioButton2"), QStringLiteral("Range"));
     m_rangeStart = new Edit(m_addTool, QStringLiteral("Edit_StnStart"));
     m_rangeEnd = new Edit(m_addTool, QStringLiteral("Edit_StnEnd"));
     tool->addWidget(m_addRange, 2, 0);
     tool->addWidget(m_rangeStart, 2, 1);
     tool->addWidget(m_rangeEnd, 2, 2);
-    tool->addWidget(new Label(m_addTool, QStringLiteral("Label87"), QStringLiteral("Priority")), 3, 0);
+    tool->addWidget(new Label(m_addTool, QStringLiteral("Label87"), QStringLiteral("Priority")), 3,
+                    0);
     m_priority = new Edit(m_addTool, QStringLiteral("Edit2"), QStringLiteral("0"));
     m_priority->setMaxLength(1);
     // A priority is one digit.
@@ -723,7 +739,8 @@ void TF05_01::buildMemberArea(QVBoxLayout* layout) {
             m_priority->setText(QString());
     });
     tool->addWidget(m_priority, 3, 1);
-    tool->addWidget(new Label(m_addTool, QStringLiteral("Label86"), QStringLiteral("( 0 ~ 9 )")), 3, 2);
+    tool->addWidget(new Label(m_addTool, QStringLiteral("Label86"), QStringLiteral("( 0 ~ 9 )")), 3,
+                    2);
     auto* addButton = new Button(m_addTool, QStringLiteral("Button1"), QStringLiteral("Add"));
     auto* closeButton = new Button(m_addTool, QStringLiteral("Button2"), QStringLiteral("Close"));
     addButton->onClick([this] { Button1Click(); });
@@ -755,7 +772,8 @@ bool TF05_01::ReadDbImage() {
 void TF05_01::FillGroupList() {
     m_groups->clear();
     for (int g = 1; g <= NO_OF_STN_GRP(); ++g) {
-        const QString number = QString::fromStdString(number_code_to_text(GetGroupPilotNumberRaw(g)));
+        const QString number =
+            QString::fromStdString(number_code_to_text(GetGroupPilotNumberRaw(g)));
         if (number.startsWith(u'.')) continue;
         const int type = storedType(g);
         AddGroupRow(number, QString::fromLatin1(kTypeTexts[type]), pickupText(g, type));
@@ -987,8 +1005,8 @@ void TF05_01::refreshSpecial(const FieldBinding& row) {
         break;
     case PutMail:
     case GetMail: {
-        const int index = row.special == PutMail ? get_grp_vm_put_voice_mail(g)
-                                                 : get_grp_vm_get_voice_mail(g);
+        const int index =
+            row.special == PutMail ? get_grp_vm_put_voice_mail(g) : get_grp_vm_get_voice_mail(g);
         // An index outside 1..4 shows no item and stays stored.
         static_cast<ComboBox*>(control)->setItemIndex(index >= 1 && index <= 4 ? index - 1 : -1);
         break;
@@ -1183,8 +1201,8 @@ void TF05_01::FillGroupMemberList(int group, int type) {
         return;
     }
     for (int i = 0; i < groupMemberCount(); ++i) {
-        const QString number =
-            QString::fromStdString(number_code_to_text(get_stn_logical_no(get_grp_member(group, i))));
+        const QString number = QString::fromStdString(
+            number_code_to_text(get_stn_logical_no(get_grp_member(group, i))));
         if (number.startsWith(u'.')) continue;
         AddGroupMemberRow(number, 0,
                           type == kGrpUcd ? QString::number(get_grp_ucd_grp_priority(group, i))
@@ -1195,8 +1213,8 @@ void TF05_01::FillGroupMemberList(int group, int type) {
 void TF05_01::AddGroupMemberRow(const QString& number, int state, const QString& priority) {
     for (int i = 0; i < m_members->count(); ++i) {
         const QString caption = m_members->caption(i);
-        const QString listed = priority.isEmpty() ? MemberNumberOfCaption(caption)
-                                                  : UcdMemberNumberOfCaption(caption);
+        const QString listed =
+            priority.isEmpty() ? MemberNumberOfCaption(caption) : UcdMemberNumberOfCaption(caption);
         if (listed == number) return;
     }
     QString caption = number;

@@ -1,3 +1,4 @@
+#include "dbimage/stationGroup.h"
 #include "dbimage/boardTables.h"
 #include "dbimage/dbFile.h"
 #include "dbimage/netDssCode.h"
@@ -5,7 +6,6 @@
 #include "dbimage/netRecord.h"
 #include "dbimage/numbering.h"
 #include "dbimage/numberingTables.h"
-#include "dbimage/stationGroup.h"
 #include "dbimage/stationRecord.h"
 #include "platform/controls.h"
 #include "platform/menus.h"
@@ -88,7 +88,8 @@ TEST(StationGroupScreen, ListsGroupsWithPilotsAndKeepsARememberedRowInRange) {
     s.screen->refreshButton()->click();
     ListView* list = s.groups();
     ASSERT_EQ(list->count(), 3);
-    const char* rows[][3] = {{"620", "Circular", "ON"}, {"622", "N/A", "OFF"}, {"623", "Pick-Up", "ON"}};
+    const char* rows[][3] = {
+        {"620", "Circular", "ON"}, {"622", "N/A", "OFF"}, {"623", "Pick-Up", "ON"}};
     for (int r = 0; r < 3; ++r) {
         EXPECT_EQ(list->caption(r), rows[r][0]);
         EXPECT_EQ(list->subItem(r, 0), rows[r][1]);
@@ -118,10 +119,14 @@ TEST(StationGroupScreen, TypeUpdateStoresTheTypeWithItsDefaultsAtOnce) {
         bool (*defaults)(int);
     };
     const Case cases[] = {
-        {"N/A", kGrpNone, nullptr},          {"Circular", kGrpCircular, SetCircularGroupDefaults},
-        {"Terminal", kGrpTerminal, SetCircularGroupDefaults}, {"UCD", kGrpUcd, SetUcdGroupDefaults},
-        {"Ring", kGrpRing, SetRingGroupDefaults}, {"Voice Mail", kGrpVoiceMail, SetVoiceMailGroupDefaults},
-        {"Pick-Up", kGrpPickup, SetPickupGroupDefaults}, {"NET VM", kGrpNetVm, nullptr},
+        {"N/A", kGrpNone, nullptr},
+        {"Circular", kGrpCircular, SetCircularGroupDefaults},
+        {"Terminal", kGrpTerminal, SetCircularGroupDefaults},
+        {"UCD", kGrpUcd, SetUcdGroupDefaults},
+        {"Ring", kGrpRing, SetRingGroupDefaults},
+        {"Voice Mail", kGrpVoiceMail, SetVoiceMailGroupDefaults},
+        {"Pick-Up", kGrpPickup, SetPickupGroupDefaults},
+        {"NET VM", kGrpNetVm, nullptr},
     };
     for (Edition edition : {Edition::VOZU, Edition::Office}) {
         for (const Case& c : cases) {
@@ -188,8 +193,8 @@ TEST(StationGroupScreen, DestinationBoxPerEdition) {
         const int n = NO_OF_STNS(), g = NO_OF_STN_GRP();
         const int firstBin = edition == Edition::Office ? 2000 : 200;
         const int lastBin = edition == Edition::VOZU || edition == Edition::RIZO ? 799
-                            : edition == Edition::Office                        ? 2499
-                                                                                : 299;
+                            : edition == Edition::Office                         ? 2499
+                                                                                 : 299;
         const int binCode = edition == Edition::Office ? firstBin : firstBin + n + g - 129;
         struct Case {
             int radio;
@@ -207,7 +212,8 @@ TEST(StationGroupScreen, DestinationBoxPerEdition) {
             {1, "999", false, -1, 1, "Ring : Overflow Destination Station error"},
             {2, "999", false, -1, 1, "Ring : Overflow Destination Station Group error"},
             {3, "71", false, -1, 1, "Ring : DAWX range error"},
-            {4, QString::number(lastBin + 1), false, -1, 1, "Ring : Overflow Destination SYS SPD range error"},
+            {4, QString::number(lastBin + 1), false, -1, 1,
+             "Ring : Overflow Destination SYS SPD range error"},
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(c.text.toStdString());
@@ -216,7 +222,8 @@ TEST(StationGroupScreen, DestinationBoxPerEdition) {
             s.choose(0);
             const QByteArray radio = "RadioButton_ring_" + QByteArray::number(c.radio);
             s.c<RadioButton>(radio.constData())->setChecked(true);
-            const char* edits[] = {"Edit_ring_STA", "Edit_ring_STAGRP", "Edit_ring_DAWX", "Edit_ring_SYSSPD"};
+            const char* edits[] = {"Edit_ring_STA", "Edit_ring_STAGRP", "Edit_ring_DAWX",
+                                   "Edit_ring_SYSSPD"};
             s.setText(edits[c.radio - 1], c.text);
             s.c<CheckBox>("CheckBox_RingGrpOverflowAutoDropBit")->setChecked(c.drop);
             const Bytes before = imageBytes();
@@ -473,6 +480,8 @@ TEST(StationGroupScreen, RoundTripOfEveryType) {
             const int g = firstGroup();
             if (!g) return;
             set_grp_hunt_type(g, uint8_t(type));
+            // An old file keeps Update disabled.
+            if (dbSession().OldDbReadOnly) return;
             const int shown = type < (activeEdition() == Edition::OKAZU ? 7 : 8) ? type : 0;
             // A location 0 keeps no auto drop; an unknown SMDI port id is stored as port 2.
             auto dropNeedsLocation = [&](auto getLoc, auto setDrop) {
@@ -485,23 +494,25 @@ TEST(StationGroupScreen, RoundTripOfEveryType) {
                 dropNeedsLocation(get_grp_ucd_annc1_loc, set_grp_ucd_annc1_auto_drop);
                 dropNeedsLocation(get_grp_ucd_annc2_loc, set_grp_ucd_annc2_auto_drop);
             } else if (shown == kGrpVoiceMail) {
-                set_grp_vm_smdi_port(g, CommPortIdOfNumber(CommPortNumberOfId(get_grp_vm_smdi_port(g))));
+                set_grp_vm_smdi_port(
+                    g, CommPortIdOfNumber(CommPortNumberOfId(get_grp_vm_smdi_port(g))));
             }
         };
-        RoundTrip check{.code = 501,
-                        .pick =
-                            [=](ProgrammingScreen& screen) {
-                                const int g = firstGroup();
-                                if (!g) return;
-                                set_grp_hunt_type(g, uint8_t(type));
-                                screen.RefreshBtnClick();
-                                auto* list = screen.component<ListView>(QStringLiteral("ListView2"));
-                                if (list->count() == 0) return;
-                                list->setSelected(0, true);
-                                static_cast<TF05_01&>(screen).ListView2Click();
-                            },
-                        .repairs = repairs,
-                        .update = [](ProgrammingScreen& screen) { screen.updateButton()->click(); }};
+        RoundTrip check{
+            .code = 501,
+            .pick =
+                [=](ProgrammingScreen& screen) {
+                    const int g = firstGroup();
+                    if (!g) return;
+                    set_grp_hunt_type(g, uint8_t(type));
+                    screen.RefreshBtnClick();
+                    auto* list = screen.component<ListView>(QStringLiteral("ListView2"));
+                    if (list->count() == 0) return;
+                    list->setSelected(0, true);
+                    static_cast<TF05_01&>(screen).ListView2Click();
+                },
+            .repairs = repairs,
+            .update = [](ProgrammingScreen& screen) { screen.updateButton()->click(); }};
         expectRoundTripEverywhere(check, uint32_t(type + 1));
     }
 }
