@@ -1,9 +1,10 @@
 #pragma once
 
 #include "screens/co_isdn/U03_01.h"
+#include "screens/co_isdn/U03_02.h"
 #include "screens/co_isdn/U03_03.h"
-#include "screens/co_isdn/U03_149.h"
 #include "screens/co_isdn/U03_147.h"
+#include "screens/co_isdn/U03_149.h"
 #include "screens/co_isdn/U03_292.h"
 #include "screens/co_isdn/U06_01.h"
 #include "screens/co_isdn/U06_02.h"
@@ -29,7 +30,11 @@
 #include "screens/config_station/U02_123.h"
 #include "screens/config_station/U02_125.h"
 #include "screens/config_station/U02_130.h"
-#include "screens/co_isdn/U03_02.h"
+#include "screens/groups_routing/U07_01.h"
+#include "screens/groups_routing/U07_02.h"
+#include "screens/groups_routing/U07_03.h"
+#include "screens/groups_routing/U07_04.h"
+#include "screens/groups_routing/U07_235.h"
 #include "screens/system/U04_01.h"
 #include "screens/system/U04_16.h"
 #include "shell/screenRegistry.h"
@@ -70,4 +75,10 @@ inline void registerScreens() {
     registerScreen<TF07_204>(QStringLiteral("F07_204"));
     registerScreen<TF04_01>(QStringLiteral("F04_01"));
     registerScreen<TF04_16>(QStringLiteral("F04_16"));
+    registerScreen<TF07_01>(QStringLiteral("F07_01"));
+    registerScreen<TF07_02>(QStringLiteral("F07_02"));
+    registerScreen<TF07_03>(QStringLiteral("F07_03"));
+    // Reopened by a saved desktop only: the menu tree opens nothing for it.
+    registerScreen<TF07_04>(QStringLiteral("F07_04"));
+    registerScreen<TF07_235>(QStringLiteral("F07_235"));
 }
