@@ -36,6 +36,12 @@
 #include "screens/groups_routing/U07_04.h"
 #include "screens/groups_routing/U07_235.h"
 #include "screens/system/U04_01.h"
+#include "screens/system/U04_02.h"
+#include "screens/system/U04_03.h"
+#include "screens/system/U04_04.h"
+#include "screens/system/U04_05.h"
+#include "screens/system/U04_08.h"
+#include "screens/system/U04_09.h"
 #include "screens/system/U04_16.h"
 #include "shell/screenRegistry.h"
 
@@ -74,6 +80,12 @@ inline void registerScreens() {
     registerScreen<TF06_05>(QStringLiteral("F06_05"));
     registerScreen<TF07_204>(QStringLiteral("F07_204"));
     registerScreen<TF04_01>(QStringLiteral("F04_01"));
+    registerScreen<TF04_02>(QStringLiteral("F04_02"));
+    registerScreen<TF04_03>(QStringLiteral("F04_03"));
+    registerScreen<TF04_04>(QStringLiteral("F04_04"));
+    registerScreen<TF04_05>(QStringLiteral("F04_05"));
+    registerScreen<TF04_08>(QStringLiteral("F04_08"));
+    registerScreen<TF04_09>(QStringLiteral("F04_09"));
     registerScreen<TF04_16>(QStringLiteral("F04_16"));
     registerScreen<TF07_01>(QStringLiteral("F07_01"));
     registerScreen<TF07_02>(QStringLiteral("F07_02"));
