@@ -30,6 +30,8 @@
 #include "screens/config_station/U02_123.h"
 #include "screens/config_station/U02_125.h"
 #include "screens/config_station/U02_130.h"
+#include "screens/co_isdn/U03_02.h"
+#include "screens/groups_routing/U05_01.h"
 #include "screens/system/U04_01.h"
 #include "screens/system/U04_02.h"
 #include "screens/system/U04_03.h"
@@ -82,4 +84,5 @@ inline void registerScreens() {
     registerScreen<TF04_08>(QStringLiteral("F04_08"));
     registerScreen<TF04_09>(QStringLiteral("F04_09"));
     registerScreen<TF04_16>(QStringLiteral("F04_16"));
+    registerScreen<TF05_01>(QStringLiteral("F05_01"));
 }
