@@ -67,6 +67,8 @@ TF04_11::TF04_11()
                                        : kRowHeight * activeProfile().noOfRs232Ports + 110),
            .refreshName = QStringLiteral("RefreshButton"),
            .closeName = QStringLiteral("CloseButton")}) {
+    // The five columns fill the design's width.
+    body()->setContentsMargins(0, 0, 0, 0);
     addTitlePanel(body(), QStringLiteral("Panel3"), QStringLiteral("RS232 Port Setting (PGM174)"));
     m_grid =
         add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), 5, activeProfile().noOfRs232Ports);

@@ -29,7 +29,8 @@ struct Setting {
     Kind kind;
     const char* items; // a list's items split by '|'; an edit's range label
     FieldBinding field;
-    int length = 0; // most characters an edit takes
+    int length = 0;    // most characters an edit takes
+    bool wide = false; // a long caption beside its range label takes the whole row
 };
 
 template <auto Get, auto Set> constexpr FieldBinding plain(const char* control) {
@@ -61,24 +62,24 @@ constexpr Setting kSettings[] = {
     {"Panel5", "  Print Enable", Check, "", plain<get_sys_smdr_print_enable, set_sys_smdr_print_enable>("CheckBox_Print_Enable")},
     {"Panel6", "  Record Type", List, "All Call|Long Distance", plain<get_sys_smdr_record_type, set_sys_smdr_record_type>("ComboBox_Record_Type")},
     {"Panel7", "  Long Distance Call Digit Counter", Number, "( 07 - 15 )",
-     number<get_sys_smdr_ld_tel_no_length, set_sys_smdr_ld_tel_no_length>("Edit_LongCall_DgtCount", 7, 15, "Long Distance Call Digit Counter Error"), 2},
+     number<get_sys_smdr_ld_tel_no_length, set_sys_smdr_ld_tel_no_length>("Edit_LongCall_DgtCount", 7, 15, "Long Distance Call Digit Counter Error"), 2, true},
     {"Panel8", "  Print Incoming Call", Check, "", plain<get_sys_smdr_print_incoming_call, set_sys_smdr_print_incoming_call>("CheckBox_Print_IncomingCall")},
     {"Panel9", "  Print Lost Call", Check, "", plain<get_sys_smdr_print_lost_call, set_sys_smdr_print_lost_call>("CheckBox_Print_LostCall")},
     {"Panel10", "  Records In Detail", Check, "", plain<get_sys_smdr_records_in_detail, set_sys_smdr_records_in_detail>("CheckBox_Detail_Print")},
     {"Panel11", "  Hidden Dialed Digit", Number, "( 0 - 9 )",
      number<get_sys_smdr_hidden_dialed_digit, set_sys_smdr_hidden_dialed_digit>("Edit_Hidden_DialDgt", 0, 9, "Hidden Dialed Digit Error"), 1},
-    {"Panel12", "  SMDR Currency Unit", Number, "( Max 3 char )", specialField("Edit_SMDR_CurrencyUnit", Currency, kCurrencyError), 3},
-    {"Panel13", "  SMDR Cost Per Metering Pulse", Number, "( Must 6 digit )", specialField("Edit_SMDR_CostPerMetering", Cost, kCostError), kCostDigits},
+    {"Panel12", "  SMDR Currency Unit", Number, "( Max 3 char )", specialField("Edit_SMDR_CurrencyUnit", Currency, kCurrencyError), 3, true},
+    {"Panel13", "  SMDR Cost Per Metering Pulse", Number, "( Must 6 digit )", specialField("Edit_SMDR_CostPerMetering", Cost, kCostError), kCostDigits, true},
     {"Panel14", "  SMDR Fraction", Number, "( 0 - 5 )",
      number<get_sys_smdr_fraction, set_sys_smdr_fraction>("Edit_SMDR_DecimalLocation", 0, 5, "SMDR Decimal Location Range Error"), 1},
     {"Panel15", "  Start Timer", Number, " * 1sec  ( 000 - 250 )",
      number<get_sys_smdr_start_tmr_us, set_sys_smdr_start_tmr_us>("Edit_Start_Timer", 0, 250, "SMDR Start Timer Range Error"), 3},
     {"Panel22", "  SMDR Hidden Digit", List, "LEFT|RIGHT", plain<get_sys_smdr_hidden_digit, set_sys_smdr_hidden_digit>("ComboBox_SMDR_HiddenDgt")},
-    {"Panel23", "  Long Distance Code  1", Number, "( Max 2 digits )", specialField("Edit_LD_Code1", LdCode1, "Long Distance Code Error"), 2},
-    {"Panel24", "  Long Distance Code  2", Number, "( Max 2 digits )", specialField("Edit_LD_Code2", LdCode1 + 1, "Long Distance Code Error"), 2},
-    {"Panel25", "  Long Distance Code  3", Number, "( Max 2 digits )", specialField("Edit_LD_Code3", LdCode1 + 2, "Long Distance Code Error"), 2},
-    {"Panel26", "  Long Distance Code  4", Number, "( Max 2 digits )", specialField("Edit_LD_Code4", LdCode1 + 3, "Long Distance Code Error"), 2},
-    {"Panel27", "  Long Distance Code  5", Number, "( Max 2 digits )", specialField("Edit_LD_Code5", LdCode5, "Long Distance Code Error"), 2},
+    {"Panel23", "  Long Distance Code  1", Number, "( Max 2 digits )", specialField("Edit_LD_Code1", LdCode1, "Long Distance Code Error"), 2, true},
+    {"Panel24", "  Long Distance Code  2", Number, "( Max 2 digits )", specialField("Edit_LD_Code2", LdCode1 + 1, "Long Distance Code Error"), 2, true},
+    {"Panel25", "  Long Distance Code  3", Number, "( Max 2 digits )", specialField("Edit_LD_Code3", LdCode1 + 2, "Long Distance Code Error"), 2, true},
+    {"Panel26", "  Long Distance Code  4", Number, "( Max 2 digits )", specialField("Edit_LD_Code4", LdCode1 + 3, "Long Distance Code Error"), 2, true},
+    {"Panel27", "  Long Distance Code  5", Number, "( Max 2 digits )", specialField("Edit_LD_Code5", LdCode5, "Long Distance Code Error"), 2, true},
     {"Panel28", "  MSN Print on SMDR", Check, "", plain<get_sys_smdr_msn_print, set_sys_smdr_msn_print>("CP_chb_MsgPrint")},
     {"Panel31", "  Print Caller Number", Check, "", plain<get_sys_smdr_print_caller_number, set_sys_smdr_print_caller_number>("CP_chb_Called_Number")},
     {"Panel29", "  SMDR Interface Service", Check, "", specialField("CheckBox_SMDR_Interface", InterfaceService).only(kNewerForms)},
@@ -119,9 +120,9 @@ bool onOlderForm(const char* panel) {
 constexpr int kPanelHeight = 22;
 
 // A captioned panel in the grid holding a control and, for an edit, its range label.
-Panel* addSetting(QWidget* form, QGridLayout* grid, int at, const char* panelName,
-                  const char* caption, const char* control, Kind kind, const char* items,
-                  int length) {
+Panel* addSetting(QWidget* form, QGridLayout* grid, int gridRow, int gridCol, bool wide,
+                  const char* panelName, const char* caption, const char* control, Kind kind,
+                  const char* items, int length) {
     auto* panel = new Panel(form, QString::fromLatin1(panelName), QString::fromLatin1(caption));
     panel->setAlignment(Qt::AlignLeft);
     panel->setFixedHeight(kPanelHeight);
@@ -145,14 +146,14 @@ Panel* addSetting(QWidget* form, QGridLayout* grid, int at, const char* panelNam
         if (*items) row->addWidget(new Label(panel, "Label_" + name, QString::fromLatin1(items)));
         auto* edit = new Edit(panel, name);
         if (length) edit->setMaxLength(length);
-        edit->setFixedWidth(length > 6 ? 120 : 60);
+        edit->setFixedWidth(length > 6 ? 120 : length > 3 ? 60 : 40);
         widget = edit;
         break;
     }
     }
     widget->setMaximumHeight(kPanelHeight - 2);
     row->addWidget(widget);
-    grid->addWidget(panel, at / 2, at % 2);
+    grid->addWidget(panel, gridRow, gridCol, 1, wide ? 2 : 1);
     return panel;
 }
 
@@ -196,22 +197,31 @@ TF04_13::TF04_13()
     body()->addStretch(1);
     const bool olderForm = activeEdition() == Edition::OKAZU;
     std::vector<FieldBinding> bindings;
-    int at = 0;
+    // Two settings a row, a wide one alone on its row.
+    int gridRow = 0;
+    int gridCol = 0;
     for (const Setting& s : kSettings) {
         const bool carried = !olderForm || onOlderForm(s.panel);
         const char* caption = olderForm && s.field.control == std::string("CP_chb_MsgPrint")
                                   ? "  MSG Print on SMDR"
                                   : s.caption;
-        Panel* panel = addSetting(this, grid, carried ? at : 0, s.panel, caption, s.field.control,
-                                  s.kind, s.items, s.length);
-        if (carried)
-            ++at;
-        else
+        if (carried && s.wide && gridCol) {
+            ++gridRow;
+            gridCol = 0;
+        }
+        Panel* panel = addSetting(this, grid, gridRow, gridCol, s.wide, s.panel, caption,
+                                  s.field.control, s.kind, s.items, s.length);
+        if (!carried)
             panel->hide();
+        else if (s.wide || ++gridCol == 2) {
+            ++gridRow;
+            gridCol = 0;
+        }
         bindings.push_back(s.field);
     }
     for (const MailPanel& m : kMailPanels)
-        addSetting(this, grid, at, m.panel, m.caption, m.control, m.kind, m.items, m.length)
+        addSetting(this, grid, gridRow + 1, 0, false, m.panel, m.caption, m.control, m.kind,
+                   m.items, m.length)
             ->hide();
     setBindings(bindings);
 }
