@@ -31,6 +31,12 @@
 #include "screens/config_station/U02_125.h"
 #include "screens/config_station/U02_130.h"
 #include "screens/system/U04_01.h"
+#include "screens/system/U04_02.h"
+#include "screens/system/U04_03.h"
+#include "screens/system/U04_04.h"
+#include "screens/system/U04_05.h"
+#include "screens/system/U04_08.h"
+#include "screens/system/U04_09.h"
 #include "screens/system/U04_11.h"
 #include "screens/system/U04_13.h"
 #include "screens/system/U04_16.h"
@@ -73,6 +79,12 @@ inline void registerScreens() {
     registerScreen<TF06_05>(QStringLiteral("F06_05"));
     registerScreen<TF07_204>(QStringLiteral("F07_204"));
     registerScreen<TF04_01>(QStringLiteral("F04_01"));
+    registerScreen<TF04_02>(QStringLiteral("F04_02"));
+    registerScreen<TF04_03>(QStringLiteral("F04_03"));
+    registerScreen<TF04_04>(QStringLiteral("F04_04"));
+    registerScreen<TF04_05>(QStringLiteral("F04_05"));
+    registerScreen<TF04_08>(QStringLiteral("F04_08"));
+    registerScreen<TF04_09>(QStringLiteral("F04_09"));
     registerScreen<TF04_11>(QStringLiteral("F04_11"));
     registerScreen<TF04_13>(QStringLiteral("F04_13"));
     registerScreen<TF04_175>(QStringLiteral("F04_175"));
