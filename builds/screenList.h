@@ -44,7 +44,11 @@
 #include "screens/system/U04_05.h"
 #include "screens/system/U04_08.h"
 #include "screens/system/U04_09.h"
+#include "screens/system/U04_11.h"
+#include "screens/system/U04_13.h"
 #include "screens/system/U04_16.h"
+#include "screens/system/U04_175.h"
+#include "screens/system/U04_290.h"
 #include "shell/screenRegistry.h"
 
 // Every screen class built into the programs, added by form name before the main window opens:
@@ -88,6 +92,10 @@ inline void registerScreens() {
     registerScreen<TF04_05>(QStringLiteral("F04_05"));
     registerScreen<TF04_08>(QStringLiteral("F04_08"));
     registerScreen<TF04_09>(QStringLiteral("F04_09"));
+    registerScreen<TF04_11>(QStringLiteral("F04_11"));
+    registerScreen<TF04_13>(QStringLiteral("F04_13"));
+    registerScreen<TF04_175>(QStringLiteral("F04_175"));
+    registerScreen<TF04_290>(QStringLiteral("F04_290"));
     registerScreen<TF04_16>(QStringLiteral("F04_16"));
     registerScreen<TF05_01>(QStringLiteral("F05_01"));
     registerScreen<TF07_01>(QStringLiteral("F07_01"));
