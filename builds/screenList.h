@@ -1,9 +1,10 @@
 #pragma once
 
 #include "screens/co_isdn/U03_01.h"
+#include "screens/co_isdn/U03_02.h"
 #include "screens/co_isdn/U03_03.h"
-#include "screens/co_isdn/U03_149.h"
 #include "screens/co_isdn/U03_147.h"
+#include "screens/co_isdn/U03_149.h"
 #include "screens/co_isdn/U03_292.h"
 #include "screens/co_isdn/U06_01.h"
 #include "screens/co_isdn/U06_02.h"
@@ -29,7 +30,9 @@
 #include "screens/config_station/U02_123.h"
 #include "screens/config_station/U02_125.h"
 #include "screens/config_station/U02_130.h"
-#include "screens/co_isdn/U03_02.h"
+#include "screens/groups_routing/U07_05.h"
+#include "screens/groups_routing/U07_06.h"
+#include "screens/groups_routing/U07_07.h"
 #include "screens/system/U04_01.h"
 #include "screens/system/U04_16.h"
 #include "shell/screenRegistry.h"
@@ -70,4 +73,7 @@ inline void registerScreens() {
     registerScreen<TF07_204>(QStringLiteral("F07_204"));
     registerScreen<TF04_01>(QStringLiteral("F04_01"));
     registerScreen<TF04_16>(QStringLiteral("F04_16"));
+    registerScreen<TF07_05>(QStringLiteral("F07_05"));
+    registerScreen<TF07_06>(QStringLiteral("F07_06"));
+    registerScreen<TF07_07>(QStringLiteral("F07_07"));
 }
