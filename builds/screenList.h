@@ -33,6 +33,7 @@
 #include "screens/groups_routing/U07_05.h"
 #include "screens/groups_routing/U07_06.h"
 #include "screens/groups_routing/U07_07.h"
+#include "screens/groups_routing/U07_08.h"
 #include "screens/system/U04_01.h"
 #include "screens/system/U04_16.h"
 #include "shell/screenRegistry.h"
@@ -76,4 +77,5 @@ inline void registerScreens() {
     registerScreen<TF07_05>(QStringLiteral("F07_05"));
     registerScreen<TF07_06>(QStringLiteral("F07_06"));
     registerScreen<TF07_07>(QStringLiteral("F07_07"));
+    registerScreen<TF07_08>(QStringLiteral("F07_08"));
 }
