@@ -34,6 +34,7 @@
 #include "screens/groups_routing/U07_06.h"
 #include "screens/groups_routing/U07_07.h"
 #include "screens/groups_routing/U07_08.h"
+#include "screens/groups_routing/U07_10.h"
 #include "screens/system/U04_01.h"
 #include "screens/system/U04_16.h"
 #include "shell/screenRegistry.h"
@@ -78,4 +79,5 @@ inline void registerScreens() {
     registerScreen<TF07_06>(QStringLiteral("F07_06"));
     registerScreen<TF07_07>(QStringLiteral("F07_07"));
     registerScreen<TF07_08>(QStringLiteral("F07_08"));
+    registerScreen<TF07_10>(QStringLiteral("F07_10"));
 }
