@@ -6,12 +6,13 @@
 #include "platform/stringGrid.h"
 #include "shell/gridHeadings.h"
 
-#include <QHBoxLayout>
+#include <QGridLayout>
 
 namespace {
 
 constexpr int kPatternDigits = 14;
 constexpr int kPatternBytes = 7;
+constexpr int kButtonsPerRow = 4;
 // Besides the digits: "D" (any digit), "#", "*", and "E", which ends a pattern.
 constexpr char kPatternChars[] = "D#*E";
 enum Column { IndexCol, PatternCol };
@@ -34,20 +35,22 @@ PatternListScreen::PatternListScreen(ScreenDesign design) : ProgrammingScreen(st
 
 void PatternListScreen::addListButtons(std::initializer_list<const char*> captions) {
     auto* panel = add<Panel>(body(), QStringLiteral("Panel2"));
-    auto* row = new QHBoxLayout(panel);
-    row->setContentsMargins(2, 2, 2, 2);
-    row->setSpacing(1);
+    auto* rows = new QGridLayout(panel);
+    rows->setContentsMargins(2, 2, 2, 2);
+    rows->setSpacing(1);
     int list = 0;
     for (const char* caption : captions) {
-        auto* button = add<SpeedButton>(row, QStringLiteral("SpeedButton%1").arg(list + 1),
+        auto* button = add<SpeedButton>(nullptr, QStringLiteral("SpeedButton%1").arg(list + 1),
                                         QString::fromLatin1(caption));
+        // Four to a row, as wide as the row allows.
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        rows->addWidget(button, list / kButtonsPerRow, list % kButtonsPerRow);
         // One group: the button of the list shown stays down.
         button->setGroupIndex(1);
         button->onClick([this, list] { LoadList(list); });
         m_buttons.push_back(button);
         ++list;
     }
-    row->addStretch(1);
 }
 
 void PatternListScreen::addPatternGrid(const char* indexCaption) {
