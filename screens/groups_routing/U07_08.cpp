@@ -58,8 +58,11 @@ TF07_08::TF07_08()
         this, body(), m_grid,
         {{"Panel2", "Idx"}, {"Panel3", "Code"}, {"Panel4", "Day COS"}, {"Panel5", "Night COS"}});
     auto* label = add<Label>(nullptr, QStringLiteral("Label1"), QStringLiteral("( 3 -11 Digits )"));
-    label->setParent(component<Panel>(QStringLiteral("Panel3")));
-    label->move(40, 3);
+    // The note stands in the code's heading, after its caption.
+    auto* codeHeading = component<Panel>(QStringLiteral("Panel3"));
+    codeHeading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setParent(codeHeading);
+    label->move(42, 3);
     body()->addWidget(m_grid, 1);
     m_grid->onSelectCell(
         [this](int col, int row, bool& canSelect) { StringGrid1SelectCell(col, row, canSelect); });
