@@ -1138,11 +1138,10 @@ bool TF05_01::writeSpecial(const FieldBinding& row) {
         if (untouched(control)) return true;
         const NameField* f = findField(kNameFields, row.control);
         const QString text = static_cast<Edit*>(control)->text();
-        for (const QChar c : text)
-            if (c.unicode() < 0x20 || c.unicode() > 0x7E || text.size() > 12) {
-                refuse(control, QString());
-                return false;
-            }
+        if (!IsImageText(text, 12)) {
+            refuse(control, QString());
+            return false;
+        }
         f->set(g, text.toStdString());
         return true;
     }
