@@ -32,6 +32,11 @@
 #include "screens/config_station/U02_130.h"
 #include "screens/co_isdn/U03_02.h"
 #include "screens/groups_routing/U05_01.h"
+#include "screens/groups_routing/U07_01.h"
+#include "screens/groups_routing/U07_02.h"
+#include "screens/groups_routing/U07_03.h"
+#include "screens/groups_routing/U07_04.h"
+#include "screens/groups_routing/U07_235.h"
 #include "screens/system/U04_01.h"
 #include "screens/system/U04_02.h"
 #include "screens/system/U04_03.h"
@@ -85,4 +90,10 @@ inline void registerScreens() {
     registerScreen<TF04_09>(QStringLiteral("F04_09"));
     registerScreen<TF04_16>(QStringLiteral("F04_16"));
     registerScreen<TF05_01>(QStringLiteral("F05_01"));
+    registerScreen<TF07_01>(QStringLiteral("F07_01"));
+    registerScreen<TF07_02>(QStringLiteral("F07_02"));
+    registerScreen<TF07_03>(QStringLiteral("F07_03"));
+    // Reopened by a saved desktop only: the menu tree opens nothing for it.
+    registerScreen<TF07_04>(QStringLiteral("F07_04"));
+    registerScreen<TF07_235>(QStringLiteral("F07_235"));
 }
