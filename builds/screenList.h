@@ -1,9 +1,10 @@
 #pragma once
 
 #include "screens/co_isdn/U03_01.h"
+#include "screens/co_isdn/U03_02.h"
 #include "screens/co_isdn/U03_03.h"
-#include "screens/co_isdn/U03_149.h"
 #include "screens/co_isdn/U03_147.h"
+#include "screens/co_isdn/U03_149.h"
 #include "screens/co_isdn/U03_292.h"
 #include "screens/co_isdn/U06_01.h"
 #include "screens/co_isdn/U06_02.h"
@@ -29,9 +30,10 @@
 #include "screens/config_station/U02_123.h"
 #include "screens/config_station/U02_125.h"
 #include "screens/config_station/U02_130.h"
-#include "screens/co_isdn/U03_02.h"
 #include "screens/system/U04_01.h"
 #include "screens/system/U04_16.h"
+#include "screens/system/U04_185.h"
+#include "screens/system/U04_186.h"
 #include "shell/screenRegistry.h"
 
 // Every screen class built into the programs, added by form name before the main window opens:
@@ -70,4 +72,6 @@ inline void registerScreens() {
     registerScreen<TF07_204>(QStringLiteral("F07_204"));
     registerScreen<TF04_01>(QStringLiteral("F04_01"));
     registerScreen<TF04_16>(QStringLiteral("F04_16"));
+    registerScreen<TF04_185>(QStringLiteral("F04_185"));
+    registerScreen<TF04_186>(QStringLiteral("F04_186"));
 }
