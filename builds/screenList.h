@@ -35,6 +35,7 @@
 #include "screens/system/U04_185.h"
 #include "screens/system/U04_186.h"
 #include "screens/system/U04_187.h"
+#include "screens/system/U11_155.h"
 #include "shell/screenRegistry.h"
 
 // Every screen class built into the programs, added by form name before the main window opens:
@@ -76,4 +77,5 @@ inline void registerScreens() {
     registerScreen<TF04_185>(QStringLiteral("F04_185"));
     registerScreen<TF04_186>(QStringLiteral("F04_186"));
     registerScreen<TF04_187>(QStringLiteral("F04_187"));
+    registerScreen<TF11_155>(QStringLiteral("F11_155"));
 }
