@@ -33,6 +33,7 @@
 #include "screens/system/U04_01.h"
 #include "screens/system/U04_16.h"
 #include "screens/system/U04_183.h"
+#include "screens/system/U04_184.h"
 #include "screens/system/U04_185.h"
 #include "screens/system/U04_186.h"
 #include "screens/system/U04_187.h"
@@ -76,6 +77,7 @@ inline void registerScreens() {
     registerScreen<TF04_01>(QStringLiteral("F04_01"));
     registerScreen<TF04_16>(QStringLiteral("F04_16"));
     registerScreen<TF04_183>(QStringLiteral("F04_183"));
+    registerScreen<TF04_184>(QStringLiteral("F04_184"));
     registerScreen<TF04_185>(QStringLiteral("F04_185"));
     registerScreen<TF04_186>(QStringLiteral("F04_186"));
     registerScreen<TF04_187>(QStringLiteral("F04_187"));
