@@ -5,6 +5,7 @@
 #include "dbimage/digitCodec.h"
 #include "dbimage/stationRecord.h"
 #include "dbimage/stationWorkTable.h"
+#include "platform/controls.h"
 #include "platform/stringGrid.h"
 #include "platform/views.h"
 #include "shell/mainForm.h"
@@ -12,6 +13,7 @@
 #include "shell/screenOpening.h"
 #include "shell/screenTable.h"
 #include "tests/fixtures/memoryImage.h"
+#include "tests/support/userActions.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -66,6 +68,13 @@ QString firstNamedStation() {
         if (StationPortOf(number) == port) return number;
     }
     return {};
+}
+
+void pickComboItem(ComboBox* combo, int index) {
+    focusOn(combo);
+    QTest::keyClick(combo, Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        QTest::keyClick(combo, Qt::Key_Down);
 }
 
 void clickRow(ListView* list, int row) {
