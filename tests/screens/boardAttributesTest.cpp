@@ -27,10 +27,7 @@ void chooseInCell(TF11_155* screen, int col, int row, int item) {
     selectCell(screen->component<StringGrid>("StringGrid1"), col, row);
     auto* combo = screen->component<ComboBox>(col == 1 ? "ComboBox1" : "ComboBox2");
     ASSERT_TRUE(combo->isVisible());
-    focusOn(combo);
-    QTest::keyClick(combo, Qt::Key_Home);
-    for (int i = 0; i < item; ++i)
-        QTest::keyClick(combo, Qt::Key_Down);
+    pickComboItem(combo, item);
 }
 
 } // namespace

@@ -35,13 +35,6 @@ TF04_184* openChime(StationShell& s) {
     return s.openScreen<TF04_184>(4184);
 }
 
-void pickItem(ComboBox* combo, int index) {
-    focusOn(combo);
-    QTest::keyClick(combo, Qt::Key_Home);
-    for (int i = 0; i < index; ++i)
-        QTest::keyClick(combo, Qt::Key_Down);
-}
-
 } // namespace
 
 // Each edition takes the relays its getter reads back, and says so in the heading.
@@ -94,7 +87,7 @@ TEST(ChimeBell, TimerAndTones) {
     }
     const Bytes before = imageBytes();
     typeInto(screen->component<Edit>("Edit_BellTimer"), "20");
-    pickItem(tone2, 16);
+    pickComboItem(tone2, 16);
     clickOn(screen->updateButton());
     EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Update OK"});
     expectImageChanges(before, {{kTimer, {20}}, {kBellTones + 1, {16}}});

@@ -28,13 +28,6 @@ template <class T> T* part(TF04_187* screen, const char* name) {
     return screen->component<T>(name);
 }
 
-void pickItem(ComboBox* combo, int index) {
-    focusOn(combo);
-    QTest::keyClick(combo, Qt::Key_Home);
-    for (int i = 0; i < index; ++i)
-        QTest::keyClick(combo, Qt::Key_Down);
-}
-
 // Right-clicks the first line, which selects it, as the panel opens.
 void openPanel(TF04_187* screen) {
     QAbstractItemView* view = linesOf(screen)->view();
@@ -71,10 +64,10 @@ TEST(SovxLineAttribute, UpdateWritesTheControlsToEverySelectedLine) {
     selectRange(screen, "2", "3");
     EXPECT_EQ(selectedLines(linesOf(screen)), QList<int>({1, 2, 3}));
     const Bytes before = imageBytes();
-    pickItem(part<ComboBox>(screen, "ComboBox_InDigit_Type"), 1);
-    pickItem(part<ComboBox>(screen, "ComboBox_OutDigit_Type"), 2);
+    pickComboItem(part<ComboBox>(screen, "ComboBox_InDigit_Type"), 1);
+    pickComboItem(part<ComboBox>(screen, "ComboBox_OutDigit_Type"), 2);
     typeInto(part<Edit>(screen, "Edit_CLI_Digits"), "7");
-    pickItem(part<ComboBox>(screen, "ComboBox_SOVX_CoType"), 1);
+    pickComboItem(part<ComboBox>(screen, "ComboBox_SOVX_CoType"), 1);
     clickOn(part<CheckBox>(screen, "CheckBox_SndSblock"));
     clickOn(screen->updateButton());
     EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Update OK"});
@@ -108,7 +101,7 @@ TEST(SovxLineAttribute, UnnamedValuesAreKeptAndBadCliDigitsRefused) {
         SCOPED_TRACE(cli);
         const Bytes before = imageBytes();
         typeInto(part<Edit>(screen, "Edit_CLI_Digits"), cli);
-        pickItem(part<ComboBox>(screen, "ComboBox_OutDigit_Type"), 2);
+        pickComboItem(part<ComboBox>(screen, "ComboBox_OutDigit_Type"), 2);
         clickOn(screen->updateButton());
         EXPECT_EQ(s.lastLog(3), messageLines(kPrefix, {"No of CLI Digits Error", "Update Fail"}));
         EXPECT_EQ(imageByte(lineAt(6) + kInType), 7);

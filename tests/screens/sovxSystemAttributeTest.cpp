@@ -32,14 +32,6 @@ TF04_186* openSovx(StationShell& s) {
     return s.openScreen<TF04_186>(4186);
 }
 
-// Chooses an item with the keys, as a user does in a long list.
-void pickItem(ComboBox* combo, int index) {
-    focusOn(combo);
-    QTest::keyClick(combo, Qt::Key_Home);
-    for (int i = 0; i < index; ++i)
-        QTest::keyClick(combo, Qt::Key_Down);
-}
-
 } // namespace
 
 // The lists show value n as item n - 1; a stored 0 chooses nothing, and Update leaves it.
@@ -63,8 +55,8 @@ TEST(SovxSystemAttribute, ListsShowTheValueMinusOneAndKeepWhatTheyDoNotShow) {
     imageByte(kSys + 428) = 1;
     clickOn(screen->refreshButton());
     const Bytes before = imageBytes();
-    pickItem(cli, 3);
-    pickItem(category, 4);
+    pickComboItem(cli, 3);
+    pickComboItem(category, 4);
     clickOn(screen->updateButton());
     EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Update OK"});
     expectImageChanges(before, {{kSys + 428, {5}}, {kSys + 431, {4}}});
