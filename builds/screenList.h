@@ -30,7 +30,20 @@
 #include "screens/config_station/U02_123.h"
 #include "screens/config_station/U02_125.h"
 #include "screens/config_station/U02_130.h"
+#include "screens/co_isdn/U03_02.h"
+#include "screens/groups_routing/U05_01.h"
+#include "screens/groups_routing/U07_01.h"
+#include "screens/groups_routing/U07_02.h"
+#include "screens/groups_routing/U07_03.h"
+#include "screens/groups_routing/U07_04.h"
+#include "screens/groups_routing/U07_235.h"
 #include "screens/system/U04_01.h"
+#include "screens/system/U04_02.h"
+#include "screens/system/U04_03.h"
+#include "screens/system/U04_04.h"
+#include "screens/system/U04_05.h"
+#include "screens/system/U04_08.h"
+#include "screens/system/U04_09.h"
 #include "screens/system/U04_16.h"
 #include "screens/system/U04_183.h"
 #include "screens/system/U04_184.h"
@@ -75,6 +88,12 @@ inline void registerScreens() {
     registerScreen<TF06_05>(QStringLiteral("F06_05"));
     registerScreen<TF07_204>(QStringLiteral("F07_204"));
     registerScreen<TF04_01>(QStringLiteral("F04_01"));
+    registerScreen<TF04_02>(QStringLiteral("F04_02"));
+    registerScreen<TF04_03>(QStringLiteral("F04_03"));
+    registerScreen<TF04_04>(QStringLiteral("F04_04"));
+    registerScreen<TF04_05>(QStringLiteral("F04_05"));
+    registerScreen<TF04_08>(QStringLiteral("F04_08"));
+    registerScreen<TF04_09>(QStringLiteral("F04_09"));
     registerScreen<TF04_16>(QStringLiteral("F04_16"));
     registerScreen<TF04_183>(QStringLiteral("F04_183"));
     registerScreen<TF04_184>(QStringLiteral("F04_184"));
@@ -82,4 +101,11 @@ inline void registerScreens() {
     registerScreen<TF04_186>(QStringLiteral("F04_186"));
     registerScreen<TF04_187>(QStringLiteral("F04_187"));
     registerScreen<TF11_155>(QStringLiteral("F11_155"));
+    registerScreen<TF05_01>(QStringLiteral("F05_01"));
+    registerScreen<TF07_01>(QStringLiteral("F07_01"));
+    registerScreen<TF07_02>(QStringLiteral("F07_02"));
+    registerScreen<TF07_03>(QStringLiteral("F07_03"));
+    // Reopened by a saved desktop only: the menu tree opens nothing for it.
+    registerScreen<TF07_04>(QStringLiteral("F07_04"));
+    registerScreen<TF07_235>(QStringLiteral("F07_235"));
 }
