@@ -52,7 +52,13 @@
 #include "screens/system/U04_13.h"
 #include "screens/system/U04_16.h"
 #include "screens/system/U04_175.h"
+#include "screens/system/U04_183.h"
+#include "screens/system/U04_184.h"
+#include "screens/system/U04_185.h"
+#include "screens/system/U04_186.h"
+#include "screens/system/U04_187.h"
 #include "screens/system/U04_290.h"
+#include "screens/system/U11_155.h"
 #include "shell/screenRegistry.h"
 
 // Every screen class built into the programs, added by form name before the main window opens:
@@ -95,6 +101,11 @@ inline void registerScreens() {
     registerScreen<TF04_13>(QStringLiteral("F04_13"));
     registerScreen<TF04_16>(QStringLiteral("F04_16"));
     registerScreen<TF04_175>(QStringLiteral("F04_175"));
+    registerScreen<TF04_183>(QStringLiteral("F04_183"));
+    registerScreen<TF04_184>(QStringLiteral("F04_184"));
+    registerScreen<TF04_185>(QStringLiteral("F04_185"));
+    registerScreen<TF04_186>(QStringLiteral("F04_186"));
+    registerScreen<TF04_187>(QStringLiteral("F04_187"));
     registerScreen<TF04_290>(QStringLiteral("F04_290"));
     registerScreen<TF05_01>(QStringLiteral("F05_01"));
     registerScreen<TF06_01>(QStringLiteral("F06_01"));
@@ -112,5 +123,6 @@ inline void registerScreens() {
     registerScreen<TF07_10>(QStringLiteral("F07_10"));
     registerScreen<TF07_204>(QStringLiteral("F07_204"));
     registerScreen<TF07_235>(QStringLiteral("F07_235"));
+    registerScreen<TF11_155>(QStringLiteral("F11_155"));
     // Reopened by a saved desktop only: the menu tree opens nothing for it.
 }

@@ -5,6 +5,7 @@
 #include "dbimage/digitCodec.h"
 #include "dbimage/stationRecord.h"
 #include "dbimage/stationWorkTable.h"
+#include "platform/controls.h"
 #include "platform/menus.h"
 #include "platform/richLog.h"
 #include "platform/stringGrid.h"
@@ -77,6 +78,13 @@ QString firstNamedStation() {
         if (StationPortOf(number) == port) return number;
     }
     return {};
+}
+
+void pickComboItem(ComboBox* combo, int index) {
+    focusOn(combo);
+    QTest::keyClick(combo, Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        QTest::keyClick(combo, Qt::Key_Down);
 }
 
 void clickRow(ListView* list, int row) {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <initializer_list>
 
+class ComboBox;
 class ListView;
 class ProgrammingScreen;
 class StringGrid;
@@ -56,6 +57,9 @@ uint16_t numberCode(const QString& text);
 // The number of the first port that its own number names; empty when none does.
 QString firstNamedStation();
 
+// Chooses an item of a drop-down list with the Home and Down keys, as a user does in a list
+// longer than its drop-down.
+void pickComboItem(ComboBox* combo, int index);
 // Clicks the row of a list view as the user does.
 void clickRow(ListView* list, int row);
 // Double-clicks a grid cell as the user does: its first click selects the cell.

@@ -1,0 +1,197 @@
+#include "screens/system/U04_183.h"
+
+#include "dbimage/digitCodec.h"
+#include "dbimage/inRoom.h"
+#include "dbimage/stationRecord.h"
+#include "platform/controls.h"
+#include "platform/menus.h"
+#include "platform/stringGrid.h"
+#include "platform/views.h"
+#include "shell/gridHeadings.h"
+#include "shell/screenOpening.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include <optional>
+
+namespace {
+
+enum Column { GroupCol, SupervisorCol };
+
+constexpr int kMembers = kInRoomWordsPerGroup - 1;
+constexpr int kStationListCode = 201;
+
+// A port's station number; empty for none or an empty number.
+QString stationText(uint16_t port) {
+    return port ? NumberCellText(get_stn_logical_no(port)) : QString();
+}
+
+} // namespace
+
+TF04_183::TF04_183()
+    : ProgrammingScreen({.formName = QStringLiteral("F04_183"),
+                         .caption = QStringLiteral("In Room Indication(PGM183)"),
+                         .pgmText = QStringLiteral("(PGM183)"),
+                         .style = WorkerStyle::GoOnAfterRefusal,
+                         .fixedSize = QSize(351, 314),
+                         .refreshName = QStringLiteral("RefreshButton"),
+                         .updateName = QStringLiteral("UpdateBtn"),
+                         .closeName = QStringLiteral("ToolButton2")}) {
+    addTitlePanel(body(), QStringLiteral("Panel1"), QStringLiteral("In Room Indication (PGM183)"));
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(4);
+    body()->addLayout(columns, 1);
+
+    auto* groups = new QVBoxLayout;
+    groups->setSpacing(0);
+    columns->addLayout(groups);
+    m_grid = add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), 2, kInRoomGroups);
+    m_grid->setFixed(1, 0);
+    m_grid->setColWidth(GroupCol, 31);
+    m_grid->setColWidth(SupervisorCol, 91);
+    m_grid->setDefaultRowHeight(18);
+    m_grid->setEditing(true);
+    m_grid->setFixedWidth(31 + 91 + 2 * m_grid->frameWidth() + 4);
+    addColumnHeadings(this, groups, m_grid, {{"Panel2", "Idx"}, {"Panel3", "Supervisor"}});
+    groups->addWidget(m_grid, 1);
+    m_zone = add<Label>(nullptr, QStringLiteral("Label_zone"));
+    m_zone->hide();
+
+    auto* members = new QVBoxLayout;
+    members->setSpacing(0);
+    columns->addLayout(members, 1);
+    members->addWidget(add<Panel>(nullptr, QStringLiteral("Panel4"), QStringLiteral("Member")));
+    m_list = add<ListView>(nullptr, QStringLiteral("ListView"), ListView::Report);
+    m_list->addColumn(QStringLiteral("Staion"), 120);
+    m_list->setMultiSelect(true);
+    members->addWidget(m_list, 1);
+    auto* menu = new PopupMenu(this, QStringLiteral("PopupMenu1"));
+    menu->addItem(QStringLiteral("Delete1"), QStringLiteral("Delete"))->onClick([this] {
+        Delete1Click();
+    });
+    m_list->setPopupMenu(menu);
+    auto* buttons = new QHBoxLayout;
+    members->addLayout(buttons);
+    add<Button>(buttons, QStringLiteral("Button2"), QStringLiteral("Station List"))
+        ->onClick([this] { Button2Click(); });
+    auto* stationUpdate =
+        add<Button>(buttons, QStringLiteral("StationUpdate1"), QStringLiteral("Station Update"));
+    stationUpdate->onClick([this] { StationUpdate1Click(); });
+    // It writes on its own, old-version files included, once a Refresh has shown a group.
+    followRefresh(stationUpdate);
+
+    m_grid->onClick([this] { StringGrid1Click(); });
+    m_list->onDragDrop([this](QObject* source, QPoint) { ListViewDragDrop(source); });
+}
+
+bool TF04_183::ReadDbImage() {
+    m_grid->setRowCount(kInRoomGroups);
+    m_list->clear();
+    for (int g = 0; g < kInRoomGroups; ++g) {
+        m_grid->setCell(GroupCol, g, QString::number(g + 1));
+        m_grid->setCell(SupervisorCol, g, stationText(get_kestrel_in_room_supervisor(g)));
+    }
+    StringGrid1Click();
+    return true;
+}
+
+// The members of the group of the current row, each number once.
+void TF04_183::StringGrid1Click() {
+    const std::optional<int> number = DecimalValue(m_grid->cell(GroupCol, m_grid->row()));
+    if (!number) return;
+    const int group = *number - 1;
+    m_zone->setCaption(QString::number(group));
+    m_list->clear();
+    for (int m = 0; m < kMembers; ++m) {
+        const QString station = stationText(get_kestrel_in_room_member(group, m));
+        if (!station.isEmpty()) addStation(station);
+    }
+    m_shownStations = listedStations();
+}
+
+int TF04_183::shownGroup() const {
+    const std::optional<int> group = DecimalValue(m_zone->caption());
+    return group && *group < kInRoomGroups ? *group : -1;
+}
+
+void TF04_183::Button2Click() {
+    OpenScreenByCode(kStationListCode, ScreenCaptionByCode(kStationListCode));
+}
+
+// The group's own supervisor is not taken as a member.
+void TF04_183::ListViewDragDrop(QObject* source) {
+    const int group = shownGroup();
+    for (const QString& number : droppedNumbers(source)) {
+        if (group >= 0 && number == m_grid->cell(SupervisorCol, group))
+            refuse(nullptr, number + QStringLiteral(" Same supervisor and Member error"));
+        else
+            addStation(number);
+    }
+}
+
+void TF04_183::addStation(const QString& number) {
+    if (!listedStations().contains(number)) m_list->addItem(number);
+}
+
+QStringList TF04_183::listedStations() const {
+    QStringList numbers;
+    for (int i = 0; i < m_list->count(); ++i)
+        numbers << m_list->caption(i);
+    return numbers;
+}
+
+void TF04_183::Delete1Click() {
+    for (int i = m_list->count() - 1; i >= 0; --i)
+        if (m_list->isSelected(i)) m_list->deleteItem(i);
+}
+
+// The list becomes the shown group's members, each at its list position; a number that names
+// no station leaves its place empty, a station that is a member of any group is refused, and
+// the 21st member ends the list.
+void TF04_183::StationUpdate1Click() {
+    const int group = shownGroup();
+    if (group < 0) return;
+    for (int m = 0; m < kMembers; ++m)
+        set_kestrel_in_room_member(group, m, 0);
+    const QStringList numbers = listedStations();
+    for (int j = 0; j < numbers.size(); ++j) {
+        if (numbers[j].isEmpty()) continue;
+        if (j >= kMembers) {
+            refuse(nullptr, QStringLiteral("Memeber Station Excess error"));
+            return;
+        }
+        const int port = StationPortOf(numbers[j]);
+        if (!port) continue;
+        bool member = false;
+        for (int g = 0; g < kInRoomGroups; ++g)
+            for (int m = 0; m < kMembers; ++m)
+                if (get_kestrel_in_room_member(g, m) == port) {
+                    refuse(nullptr, QStringLiteral("Same Member Station error"));
+                    member = true;
+                    break;
+                }
+        if (!member) set_kestrel_in_room_member(group, j, uint16_t(port));
+    }
+}
+
+// The supervisor of the current row, then the shown group's members. A supervisor left as shown
+// and a list left as the group filled it keep their stored words.
+bool TF04_183::WriteDbImage() {
+    const int row = m_grid->row();
+    const QString supervisor = m_grid->cell(SupervisorCol, row);
+    if (supervisor.isEmpty()) {
+        if (!stationText(get_kestrel_in_room_supervisor(row)).isEmpty())
+            set_kestrel_in_room_supervisor(row, 0);
+    } else if (supervisor != stationText(get_kestrel_in_room_supervisor(row))) {
+        const int port = StationPortOf(supervisor);
+        if (!port)
+            refuse(nullptr, QStringLiteral("Supervisor Station error"));
+        else if (listedStations().contains(supervisor))
+            refuse(nullptr, supervisor + QStringLiteral(" Same supervisor and Member error"));
+        else
+            set_kestrel_in_room_supervisor(row, uint16_t(port));
+    }
+    if (listedStations() != m_shownStations) StationUpdate1Click();
+    return true;
+}

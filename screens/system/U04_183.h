@@ -1,0 +1,37 @@
+#pragma once
+
+#include "shell/screenFrame.h"
+
+#include <QStringList>
+
+class Label;
+class ListView;
+class StringGrid;
+
+// In Room Indication (PGM183): the supervisor of each of the ten groups in a grid, and the
+// members of the group of the current row in a list that takes stations dropped from any list
+// view. "Station Update" writes the list at once.
+class TF04_183 : public ProgrammingScreen {
+public:
+    TF04_183();
+
+    void StringGrid1Click();
+    void Button2Click();
+    void StationUpdate1Click();
+    void ListViewDragDrop(QObject* source);
+    void Delete1Click();
+
+protected:
+    bool ReadDbImage() override;
+    bool WriteDbImage() override;
+
+private:
+    void addStation(const QString& number);
+    QStringList listedStations() const;
+    int shownGroup() const;
+
+    StringGrid* m_grid;
+    ListView* m_list;
+    Label* m_zone;
+    QStringList m_shownStations; // the list as the group filled it
+};

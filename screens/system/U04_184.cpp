@@ -1,0 +1,198 @@
+#include "screens/system/U04_184.h"
+
+#include "dbimage/buildProfile.h"
+#include "dbimage/digitCodec.h"
+#include "dbimage/inRoom.h"
+#include "dbimage/stationRecord.h"
+#include "dbimage/systemTables.h"
+#include "dbimage/toneFrequencyTable.h"
+#include "platform/controls.h"
+#include "platform/stringGrid.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include <optional>
+
+namespace {
+
+enum Column { PairCol, ExecutiveCol, SecretaryCol, RelayCol };
+
+constexpr int kColWidths[] = {31, 80, 78, 119};
+// Row 3 of the distinct ring frequencies rings the bells.
+constexpr int kBellRing = 3;
+constexpr int kMinTimer = 1;
+constexpr int kMaxTimer = 20;
+
+QString stationText(uint16_t port) {
+    return port ? NumberCellText(get_stn_logical_no(port)) : QString();
+}
+
+QStringList toneItems(ToneSide side) {
+    QStringList items;
+    for (const uint16_t hz : ToneFrequencyTable[side])
+        items << QString::number(hz) + QStringLiteral("HZ");
+    return items;
+}
+
+} // namespace
+
+TF04_184::TF04_184()
+    : ProgrammingScreen({.formName = QStringLiteral("F04_184"),
+                         .caption = QStringLiteral("Chime Bell Attributes(PGM184)"),
+                         .pgmText = QStringLiteral("(PGM184)"),
+                         .style = WorkerStyle::GoOnAfterRefusal,
+                         .fixedSize = QSize(568, 303),
+                         .refreshName = QStringLiteral("RefreshButton"),
+                         .updateName = QStringLiteral("UpdateBtn"),
+                         .closeName = QStringLiteral("ToolButton2")}) {
+    addTitlePanel(body(), QStringLiteral("Panel1"),
+                  QStringLiteral("Chime Bell Attributes (PGM184)"));
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(4);
+    body()->addLayout(columns, 1);
+
+    auto* pairs = new QVBoxLayout;
+    pairs->setSpacing(0);
+    columns->addLayout(pairs);
+    m_grid = add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), 4, 1);
+    m_grid->setFixed(1, 0);
+    for (int col = PairCol; col <= RelayCol; ++col)
+        m_grid->setColWidth(col, kColWidths[col]);
+    m_grid->setDefaultRowHeight(18);
+    m_grid->setEditing(true);
+    m_grid->setFixedWidth(31 + 80 + 78 + 119 + 2 * m_grid->frameWidth() + 20);
+    // The headings: the station pair over two columns.
+    auto* heads = new QHBoxLayout;
+    heads->setSpacing(0);
+    pairs->addLayout(heads);
+    auto* idx = add<Panel>(heads, QStringLiteral("Panel2"), QStringLiteral("Idx"));
+    idx->setFixedWidth(kColWidths[PairCol] + m_grid->frameWidth());
+    add<Panel>(heads, QStringLiteral("Panel3"), QStringLiteral("Chime Bell Station Pair"))
+        ->setFixedWidth(kColWidths[ExecutiveCol] + kColWidths[SecretaryCol]);
+    heads->addWidget(add<Panel>(nullptr, QStringLiteral("Panel5")), 1);
+    pairs->addWidget(m_grid, 1);
+
+    auto* bell = new QVBoxLayout;
+    bell->setSpacing(1);
+    columns->addLayout(bell, 1);
+    m_timer = add<Edit>(nullptr, QStringLiteral("Edit_BellTimer"));
+    m_timer->setMaxLength(2);
+    m_timer->setFixedWidth(30);
+    addFieldRow(
+        bell, QStringLiteral("Panel_BellTimer"), QStringLiteral("   Bell Timer"),
+        {add<Label>(nullptr, QStringLiteral("Label1"), QStringLiteral("1 - 20 (sec)")), m_timer});
+    m_tone1 = add<ComboBox>(nullptr, QStringLiteral("ComboBox_BellTone1"), ComboBox::DropDownList);
+    m_tone2 = add<ComboBox>(nullptr, QStringLiteral("ComboBox_BellTone2"), ComboBox::DropDownList);
+    m_tone1->setFixedWidth(80);
+    m_tone2->setFixedWidth(80);
+    addFieldRow(bell, QStringLiteral("Panel_BellTone1"), QStringLiteral("   Bell Freq T1"),
+                {m_tone1});
+    addFieldRow(bell, QStringLiteral("Panel_BellTone2"), QStringLiteral("   Bell Freq T2"),
+                {m_tone2});
+    bell->addStretch(1);
+}
+
+void TF04_184::fillFixed() {
+    m_tone1->setItems(toneItems(ToneT1));
+    m_tone2->setItems(toneItems(ToneT2));
+    // The relays the edition's getter reads.
+    component<Panel>(QStringLiteral("Panel5"))
+        ->setCaption(QStringLiteral("Relay(0-%1)").arg(kChimeBellLastRelay()));
+}
+
+bool TF04_184::ReadDbImage() {
+    const int pairs = activeProfile().noOfChimeBellPairs;
+    m_grid->setRowCount(pairs);
+    for (int i = 0; i < pairs; ++i) {
+        m_grid->setCell(PairCol, i, QString::number(i + 1));
+        m_grid->setCell(ExecutiveCol, i, stationText(get_kestrel_chime_bell_stn1(i)));
+        m_grid->setCell(SecretaryCol, i, stationText(get_kestrel_chime_bell_stn2(i)));
+        m_grid->setCell(RelayCol, i, QString::number(get_kestrel_chime_bell_relay(i)));
+    }
+    m_timer->setText(QString::number(get_kestrel_chime_bell_ring_timer()));
+    m_tone1->setItemIndex(get_tbl_sys_distinct_ring_freq(kBellRing, ToneT1));
+    m_tone2->setItemIndex(get_tbl_sys_distinct_ring_freq(kBellRing, ToneT2));
+    m_shown.take(m_grid);
+    return true;
+}
+
+bool TF04_184::IsValidChimePair(uint16_t executive, uint16_t secretary, int pair) {
+    if (executive || secretary) {
+        if (!IsStationPort(executive) || !IsStationPort(secretary) || executive == secretary ||
+            is_stn_icmbox_or_fudx(executive) || is_stn_icmbox_or_fudx(secretary))
+            return false;
+        // Compared with the image: a pair moved in the grid is stored by a second Update.
+        for (int j = 0; j < activeProfile().noOfChimeBellPairs; ++j)
+            if (j != pair && get_kestrel_chime_bell_stn1(j) == executive) return false;
+    }
+    return true;
+}
+
+bool TF04_184::WriteDbImage() {
+    for (int i = 0; i < m_grid->rowCount(); ++i) {
+        // A pair left as shown keeps its stored ports, even ones that show no number.
+        if (m_shown.changed(m_grid, ExecutiveCol, i) || m_shown.changed(m_grid, SecretaryCol, i))
+            writePair(i);
+        writeRelay(i);
+    }
+    const std::optional<int> timer = DecimalValue(m_timer->text());
+    if (timer && *timer >= kMinTimer && *timer <= kMaxTimer)
+        set_kestrel_chime_bell_ring_timer(uint8_t(*timer));
+    else
+        refuse(m_timer, QStringLiteral("Bell timer error"));
+    if (m_tone1->itemIndex() >= 0)
+        set_tbl_sys_distinct_ring_freq(kBellRing, ToneT1, uint8_t(m_tone1->itemIndex()));
+    if (m_tone2->itemIndex() >= 0)
+        set_tbl_sys_distinct_ring_freq(kBellRing, ToneT2, uint8_t(m_tone2->itemIndex()));
+    return true;
+}
+
+// Both empty clear the pair; a number that names no station, or an executive without a
+// secretary, leaves the pair as stored; a pair a row above already holds is emptied in the grid.
+void TF04_184::writePair(int i) {
+    const QString executiveText = m_grid->cell(ExecutiveCol, i);
+    const QString secretaryText = m_grid->cell(SecretaryCol, i);
+    const int executive = executiveText.isEmpty() ? 0 : StationPortOf(executiveText);
+    if (!executiveText.isEmpty() && !executive) {
+        refuse(nullptr, QStringLiteral("Executive station range error"));
+        return;
+    }
+    if (secretaryText.isEmpty()) {
+        if (executive) {
+            refuse(nullptr, QStringLiteral("Secretary station range error"));
+            return;
+        }
+        set_kestrel_chime_bell_stn1(i, 0);
+        set_kestrel_chime_bell_stn2(i, 0);
+        return;
+    }
+    const int secretary = StationPortOf(secretaryText);
+    if (!secretary) {
+        refuse(nullptr, QStringLiteral("Secretary station range error"));
+        return;
+    }
+    for (int j = 0; j < i; ++j)
+        if (m_grid->cell(ExecutiveCol, j) == executiveText &&
+            m_grid->cell(SecretaryCol, j) == secretaryText) {
+            refuse(nullptr, QStringLiteral("Duplication error"));
+            m_grid->setCell(ExecutiveCol, i, QString());
+            m_grid->setCell(SecretaryCol, i, QString());
+            return;
+        }
+    if (!IsValidChimePair(uint16_t(executive), uint16_t(secretary), i)) {
+        refuse(nullptr, QStringLiteral("Station Number error"));
+        return;
+    }
+    set_kestrel_chime_bell_stn1(i, uint16_t(executive));
+    set_kestrel_chime_bell_stn2(i, uint16_t(secretary));
+}
+
+// Only the relays the edition's getter reads back are taken.
+void TF04_184::writeRelay(int i) {
+    const std::optional<int> relay = DecimalValue(m_grid->cell(RelayCol, i));
+    if (relay && *relay <= kChimeBellLastRelay())
+        set_kestrel_chime_bell_relay(i, uint8_t(*relay));
+    else
+        refuse(nullptr, QStringLiteral("Bell Relay error"));
+}

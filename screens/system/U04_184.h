@@ -1,0 +1,35 @@
+#pragma once
+
+#include "shell/screenFrame.h"
+
+#include <cstdint>
+
+class ComboBox;
+class Edit;
+class StringGrid;
+
+// Chime Bell Attributes (PGM184): the executive and secretary station and the relay of every
+// chime bell pair, the bell timer and the bell's two tone frequencies.
+class TF04_184 : public ProgrammingScreen {
+public:
+    TF04_184();
+
+    // A pair the switch takes: two different stations that are no ICM box or FUDX, the
+    // executive in no other pair of the image; two empty ports clear the pair.
+    static bool IsValidChimePair(uint16_t executive, uint16_t secretary, int pair);
+
+protected:
+    void fillFixed() override;
+    bool ReadDbImage() override;
+    bool WriteDbImage() override;
+
+private:
+    void writePair(int pair);
+    void writeRelay(int pair);
+
+    StringGrid* m_grid;
+    Edit* m_timer;
+    ComboBox* m_tone1;
+    ComboBox* m_tone2;
+    ShownCells m_shown;
+};

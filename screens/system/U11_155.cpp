@@ -1,0 +1,121 @@
+#include "screens/system/U11_155.h"
+
+#include "dbimage/boardOption.h"
+#include "dbimage/buildProfile.h"
+#include "dbimage/systemTables.h"
+#include "dbimage/valueLists.h"
+#include "platform/controls.h"
+#include "platform/stringGrid.h"
+#include "shell/gridHeadings.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace {
+
+enum Column { SlotCol, CrcCol, DistanceCol };
+
+const QString kOn = QStringLiteral("ON");
+const QString kOff = QStringLiteral("OFF");
+const QString kUnknownDistance = QStringLiteral("-1");
+constexpr int kDistanceList = 23;
+constexpr int kDistances = 4;
+constexpr uint8_t kSovxBoard = 115;
+constexpr uint32_t kHeadingColour = 12895428;
+
+QStringList distanceTexts() {
+    QStringList texts;
+    const auto rows = ValueList(kDistanceList);
+    for (int i = 0; i < kDistances && i < int(rows.size()); ++i)
+        texts << QString::fromUtf8(rows[size_t(i)].label.data(),
+                                   qsizetype(rows[size_t(i)].label.size()));
+    return texts;
+}
+
+} // namespace
+
+TF11_155::TF11_155()
+    : ProgrammingScreen({.formName = QStringLiteral("F11_155"),
+                         .caption = QStringLiteral("Board Attributes "),
+                         .pgmText = QStringLiteral("(PGM155)"),
+                         .style = WorkerStyle::GoOnAfterRefusal,
+                         // A client area of 376 x 405 in its frame.
+                         .fixedSize = QSize(384, 432),
+                         .border = Form::Single,
+                         .refreshName = QStringLiteral("RefreshButton"),
+                         .updateName = QStringLiteral("UpdateButton"),
+                         .closeName = QStringLiteral("CloseButton")}) {
+    addTitlePanel(body(), QStringLiteral("Panel3"), QStringLiteral("Board Attributes (PGM 155)"));
+    m_grid = add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), 3, 1);
+    m_grid->setFixed(1, 0);
+    m_grid->setColWidth(SlotCol, 69);
+    m_grid->setColWidth(CrcCol, 120);
+    m_grid->setColWidth(DistanceCol, 120);
+    m_grid->setDefaultRowHeight(18);
+    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    addColumnHeadings(this, body(), m_grid,
+                      {{"Panel_BoardNo", "Board No"},
+                       {"Panel_CrcCheck", "R2 CRC Check"},
+                       {"Panel_Distance", "Distance Coefficient"}});
+    for (const char* name : {"Panel_BoardNo", "Panel_CrcCheck", "Panel_Distance"})
+        component<Panel>(QString::fromLatin1(name))->setColor(colorFromWin(kHeadingColour));
+    body()->addWidget(m_grid, 1);
+    auto* crc = add<ComboBox>(nullptr, QStringLiteral("ComboBox1"), ComboBox::DropDownList);
+    crc->setItems({kOff, kOn});
+    m_crcEditor = std::make_unique<GridDropDown>(m_grid, crc, GridDropDown::RememberedCell);
+    // A list of the four distances: a typed text could name none of them.
+    auto* distance = add<ComboBox>(nullptr, QStringLiteral("ComboBox2"), ComboBox::DropDownList);
+    m_distanceEditor =
+        std::make_unique<GridDropDown>(m_grid, distance, GridDropDown::RememberedCell);
+    m_grid->onSelectCell(
+        [this](int col, int row, bool& canSelect) { StringGrid1SelectCell(col, row, canSelect); });
+}
+
+TF11_155::~TF11_155() = default;
+
+void TF11_155::fillFixed() {
+    m_grid->setRowCount(NO_OF_SLOTS());
+    for (int slot = 1; slot <= NO_OF_SLOTS(); ++slot)
+        m_grid->setCell(SlotCol, slot - 1, QString::number(slot));
+    component<ComboBox>(QStringLiteral("ComboBox2"))->setItems(distanceTexts());
+}
+
+void TF11_155::StringGrid1SelectCell(int col, int row, bool&) {
+    m_crcEditor->hide();
+    m_distanceEditor->hide();
+    if (col == CrcCol) m_crcEditor->open(col, row);
+    if (col == DistanceCol) m_distanceEditor->open(col, row);
+}
+
+bool TF11_155::ReadDbImage() {
+    m_crcEditor->hide();
+    m_distanceEditor->hide();
+    m_grid->setFocus();
+    const QStringList distances = distanceTexts();
+    for (int slot = 1; slot <= NO_OF_SLOTS(); ++slot) {
+        const bool on =
+            get_brd_r2_crc_check(slot) == 1 && get_tbl_slot_board_id(slot) == kSovxBoard;
+        m_grid->setCell(CrcCol, slot - 1, on ? kOn : kOff);
+        const int distance = get_brd_distance_coefficient(slot);
+        m_grid->setCell(DistanceCol, slot - 1,
+                        distance < distances.size() ? distances[distance] : kUnknownDistance);
+    }
+    return true;
+}
+
+// The setters store only on the boards that carry each option. A distance cell that names none
+// of the four ("-1" for an unknown stored value) keeps the stored coefficient.
+bool TF11_155::WriteDbImage() {
+    const QStringList distances = distanceTexts();
+    for (int slot = 1; slot <= NO_OF_SLOTS(); ++slot) {
+        const bool on =
+            m_grid->cell(CrcCol, slot - 1) == kOn && get_tbl_slot_board_id(slot) == kSovxBoard;
+        set_brd_r2_crc_check(slot, on ? 1 : 0);
+        const QString text = m_grid->cell(DistanceCol, slot - 1);
+        if (distances.contains(text))
+            set_brd_distance_coefficient(slot,
+                                         FindValueListCode(kDistanceList, text.toStdString()));
+    }
+    return true;
+}

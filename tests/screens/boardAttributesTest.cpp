@@ -1,0 +1,67 @@
+// The Board Attributes screen through its real form: the R2 CRC flag only on a SOVX board, the
+// distance coefficient only on line boards, and stored values the lists do not name kept.
+#include "screens/system/U11_155.h"
+
+#include "dbimage/dbImage.h"
+#include "platform/controls.h"
+#include "platform/menus.h"
+#include "platform/stringGrid.h"
+#include "tests/fixtures/golden.h"
+#include "tests/screens/stationFixture.h"
+#include "tests/support/userActions.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// VOZU: slot n's configuration entry (board id at +1) and board option record.
+constexpr size_t boardIdAt(int slot) { return 0x730A5 + 11 * size_t(slot) + 1; }
+constexpr size_t optionAt(int slot) { return 0x25E0B0 + 301 * size_t(slot); }
+constexpr size_t kDistance = 51;
+
+uint8_t& imageByte(size_t offset) { return dbImage().data.get()[offset]; }
+
+// Opens a cell's drop-down and chooses an item with the keys.
+void chooseInCell(TF11_155* screen, int col, int row, int item) {
+    selectCell(screen->component<StringGrid>("StringGrid1"), col, row);
+    auto* combo = screen->component<ComboBox>(col == 1 ? "ComboBox1" : "ComboBox2");
+    ASSERT_TRUE(combo->isVisible());
+    pickComboItem(combo, item);
+}
+
+} // namespace
+
+TEST(BoardAttributes, OptionsAreStoredOnlyOnTheBoardsThatCarryThem) {
+    StationShell s;
+    const uint8_t boards[] = {115, 65, 17, 66, 115};
+    for (int slot = 1; slot <= 5; ++slot)
+        imageByte(boardIdAt(slot)) = boards[slot - 1];
+    imageByte(optionAt(1)) = 0x80;
+    imageByte(optionAt(2)) = 0x80;
+    imageByte(optionAt(2) + kDistance) = 255;
+    imageByte(optionAt(3) + kDistance) = 2;
+    imageByte(optionAt(4) + kDistance) = 4;
+    auto* screen = s.openScreen<TF11_155>(11155);
+    ASSERT_NE(screen, nullptr);
+    auto* grid = screen->component<StringGrid>("StringGrid1");
+    EXPECT_EQ(grid->rowCount(), 54);
+    EXPECT_EQ(QStringList({grid->cell(1, 0), grid->cell(1, 1), grid->cell(1, 4)}),
+              QStringList({"ON", "OFF", "OFF"}));
+    EXPECT_EQ(QStringList({grid->cell(2, 1), grid->cell(2, 2), grid->cell(2, 3), grid->cell(2, 5)}),
+              QStringList({"-1", "5km", "-1", "0km"}));
+
+    const Bytes before = imageBytes();
+    chooseInCell(screen, 1, 1, 1); // slot 2, no SOVX: ON not stored
+    chooseInCell(screen, 1, 0, 0); // slot 1 OFF
+    chooseInCell(screen, 1, 4, 1); // slot 5 ON
+    chooseInCell(screen, 2, 1, 1); // slot 2, JAFX8: 3km
+    chooseInCell(screen, 2, 5, 3); // slot 6, empty: 7km not stored
+    EXPECT_EQ(grid->cell(2, 1), "3km");
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{"[Message] Board Attributes  (PGM155) Update OK"});
+    expectImageChanges(
+        before, {{optionAt(1), {0x00}}, {optionAt(2) + kDistance, {1}}, {optionAt(5), {0x80}}});
+}
+
+TEST(BoardAttributes, RoundTripKeepsEveryByte) { expectRoundTripEverywhere({.code = 11155}); }

@@ -1,0 +1,138 @@
+// The In Room Indication screen through its real form: the supervisors' grid, the member list
+// of the current group taking dropped stations, "Station Update" and Update.
+#include "screens/system/U04_183.h"
+
+#include "dbimage/dbFile.h"
+#include "dbimage/dbImage.h"
+#include "dbimage/inRoom.h"
+#include "platform/controls.h"
+#include "platform/menus.h"
+#include "platform/stringGrid.h"
+#include "platform/views.h"
+#include "shell/screenOpening.h"
+#include "tests/fixtures/golden.h"
+#include "tests/screens/stationFixture.h"
+#include "tests/support/formPicture.h"
+#include "tests/support/userActions.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QString kPrefix = QStringLiteral("[Message] In Room Indication  (PGM183) ");
+// VOZU: group g's supervisor word, and its member k after it.
+constexpr size_t supervisorAt(int g) { return 0x262294 + 42 * size_t(g); }
+constexpr size_t memberAt(int g, int k) { return supervisorAt(g) + 2 + 2 * size_t(k); }
+
+Bytes word(int port) { return {uint8_t(port >> 8), uint8_t(port)}; }
+StringGrid* gridOf(TF04_183* screen) { return screen->component<StringGrid>("StringGrid1"); }
+ListView* listOf(TF04_183* screen) { return screen->component<ListView>("ListView"); }
+
+QStringList captions(const ListView* list) {
+    QStringList all;
+    for (int i = 0; i < list->count(); ++i)
+        all << list->caption(i);
+    return all;
+}
+
+bool dropOnto(TF04_183* screen, const QStringList& numbers) {
+    ListView source(nullptr, QStringLiteral("ListView1"));
+    source.addColumn(QStringLiteral("Number"), 80);
+    source.setMultiSelect(true);
+    for (const QString& number : numbers)
+        source.setSelected(source.addItem(number), true);
+    return dragListViewItems(&source, listOf(screen), listOf(screen)->rect().center());
+}
+
+TF04_183* openInRoom(StationShell& s) {
+    dbSession().DbVersion = 35;
+    return s.openScreen<TF04_183>(4183);
+}
+
+} // namespace
+
+// The list stops at 20 members; a station of another group and an unknown number leave their
+// places empty; the supervisor is not taken; all written at once, also on an old-version file.
+TEST(InRoomIndication, StationUpdateWritesTheShownGroup) {
+    StationShell s;
+    set_kestrel_in_room_member(2, 0, 30);
+    set_kestrel_in_room_supervisor(4, 40);
+    dbSession().OldDbReadOnly = true;
+    auto* screen = openInRoom(s);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(screen->updateButton()->enabled());
+    selectCell(gridOf(screen), 1, 4);
+    EXPECT_EQ(screen->component<Label>("Label_zone")->caption(), "4");
+    EXPECT_EQ(gridOf(screen)->cell(1, 4), numberOf(40));
+
+    QStringList numbers{numberOf(40)};
+    dropOnto(screen, numbers);
+    EXPECT_TRUE(captions(listOf(screen)).isEmpty());
+    EXPECT_EQ(s.lastLog(1),
+              QStringList{kPrefix + numberOf(40) + " Same supervisor and Member error"});
+    numbers = {numberOf(1), numberOf(30), "999", "12345"};
+    for (int port = 2; port <= 18; ++port)
+        numbers << numberOf(port);
+    dropOnto(screen, numbers);
+    EXPECT_EQ(listOf(screen)->count(), 21);
+    const Bytes before = imageBytes();
+    clickOn(screen->component<Button>("StationUpdate1"));
+    EXPECT_EQ(s.lastLog(3),
+              messageLines(kPrefix, {"Same Member Station error", "Memeber Station Excess error"}));
+    std::vector<ImageChange> changes{{memberAt(4, 0), word(1)}};
+    for (int k = 4; k < 20; ++k)
+        changes.push_back({memberAt(4, k), word(k - 2)});
+    expectImageChanges(before, changes);
+}
+
+// Update writes the current row's supervisor and the shown group's members only; a number that
+// names no station is refused and the members still written.
+TEST(InRoomIndication, UpdateWritesTheCurrentRowOnly) {
+    StationShell s;
+    set_kestrel_in_room_member(3, 1, 7);
+    auto* screen = openInRoom(s);
+    StringGrid* grid = gridOf(screen);
+    editCell(grid, 1, 1, numberOf(9));
+    editCell(grid, 1, 3, numberOf(5));
+    EXPECT_EQ(captions(listOf(screen)), QStringList{numberOf(7)});
+    dropOnto(screen, {numberOf(8)});
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Update OK"});
+    expectImageChanges(
+        before, {{supervisorAt(3), word(5)}, {memberAt(3, 0), word(7)}, {memberAt(3, 1), word(8)}});
+
+    for (const char* text : {"999", "12345", "1a"}) {
+        SCOPED_TRACE(text);
+        editCell(grid, 1, 3, text);
+        dropOnto(screen, {numberOf(11)});
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.lastLog(3), messageLines(kPrefix, {"Supervisor Station error", "Update Fail"}));
+        EXPECT_EQ(get_kestrel_in_room_supervisor(3), 5);
+        EXPECT_EQ(get_kestrel_in_room_member(3, 2), 11);
+    }
+    // A supervisor listed as a member is refused.
+    editCell(grid, 1, 3, numberOf(8));
+    clickOn(screen->updateButton());
+    const QString same = numberOf(8) + " Same supervisor and Member error";
+    EXPECT_EQ(s.lastLog(3), QStringList({kPrefix + same, " ", kPrefix + "Update Fail"}));
+    EXPECT_EQ(get_kestrel_in_room_supervisor(3), 5);
+}
+
+// Members and supervisors that show no number keep their words.
+TEST(InRoomIndication, RoundTripKeepsEveryByte) { expectRoundTripEverywhere({.code = 4183}); }
+
+// A picture for a person to look at (docs/ keeps a copy).
+TEST(InRoomIndication, RenderOffscreen) {
+    StationShell s;
+    for (int g = 0; g < 4; ++g)
+        set_kestrel_in_room_supervisor(g, uint16_t(10 + g));
+    for (int k = 0; k < 5; ++k)
+        set_kestrel_in_room_member(0, k, uint16_t(20 + k));
+    auto* screen = openInRoom(s);
+    EXPECT_TRUE(saveFormPicture(screen, QCoreApplication::applicationDirPath() +
+                                            "/screen-in-room-indication.png"));
+}
