@@ -31,6 +31,7 @@
 #include "screens/config_station/U02_130.h"
 #include "screens/co_isdn/U03_02.h"
 #include "screens/groups_routing/U07_09.h"
+#include "screens/groups_routing/U07_11.h"
 #include "screens/system/U04_01.h"
 #include "screens/system/U04_16.h"
 #include "shell/screenRegistry.h"
@@ -70,6 +71,7 @@ inline void registerScreens() {
     registerScreen<TF06_05>(QStringLiteral("F06_05"));
     registerScreen<TF07_204>(QStringLiteral("F07_204"));
     registerScreen<TF07_09>(QStringLiteral("F07_09"));
+    registerScreen<TF07_11>(QStringLiteral("F07_11"));
     registerScreen<TF04_01>(QStringLiteral("F04_01"));
     registerScreen<TF04_16>(QStringLiteral("F04_16"));
 }
