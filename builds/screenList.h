@@ -1,9 +1,10 @@
 #pragma once
 
 #include "screens/co_isdn/U03_01.h"
+#include "screens/co_isdn/U03_02.h"
 #include "screens/co_isdn/U03_03.h"
-#include "screens/co_isdn/U03_149.h"
 #include "screens/co_isdn/U03_147.h"
+#include "screens/co_isdn/U03_149.h"
 #include "screens/co_isdn/U03_292.h"
 #include "screens/co_isdn/U06_01.h"
 #include "screens/co_isdn/U06_02.h"
@@ -29,9 +30,9 @@
 #include "screens/config_station/U02_123.h"
 #include "screens/config_station/U02_125.h"
 #include "screens/config_station/U02_130.h"
-#include "screens/co_isdn/U03_02.h"
 #include "screens/groups_routing/U07_09.h"
 #include "screens/groups_routing/U07_11.h"
+#include "screens/groups_routing/U07_237.h"
 #include "screens/system/U04_01.h"
 #include "screens/system/U04_16.h"
 #include "shell/screenRegistry.h"
@@ -72,6 +73,7 @@ inline void registerScreens() {
     registerScreen<TF07_204>(QStringLiteral("F07_204"));
     registerScreen<TF07_09>(QStringLiteral("F07_09"));
     registerScreen<TF07_11>(QStringLiteral("F07_11"));
+    registerScreen<TF07_237>(QStringLiteral("F07_237"));
     registerScreen<TF04_01>(QStringLiteral("F04_01"));
     registerScreen<TF04_16>(QStringLiteral("F04_16"));
 }
