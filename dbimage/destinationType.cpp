@@ -96,13 +96,6 @@ DestinationEntry stored(uint16_t type, uint16_t value) {
     return {DestinationEntry::Store, {type, value}, {}};
 }
 
-// A typed number looked up strictly: an empty text or one of more than four characters is none.
-int groupOfPilotText(std::string_view text) {
-    int group = -1;
-    if (text.empty() || text.size() > 4) return 0;
-    return FindGroupByPilot(text_to_number_code(text), &group) ? group : 0;
-}
-
 DestinationEntry readNetNumber(std::string_view text, DestinationUse use) {
     constexpr const char* kNetError = "Net Number error";
     if (use == DestinationUse::CallRouting) {
@@ -119,6 +112,12 @@ std::string rangeText(const char* name, Range r) {
 }
 
 } // namespace
+
+int GroupOfPilotText(std::string_view text) {
+    int group = -1;
+    if (text.empty() || text.size() > 4) return 0;
+    return FindGroupByPilot(text_to_number_code(text), &group) ? group : 0;
+}
 
 std::string DestinationTypeText(uint16_t type) {
     const auto rows = ValueList(kDestinationList);
@@ -170,7 +169,7 @@ DestinationEntry ReadDestination(uint8_t type, std::string_view text, Destinatio
         return stored(type, port);
     }
     case kDestHuntGroup: {
-        const int group = groupOfPilotText(text);
+        const int group = GroupOfPilotText(text);
         return group > 0 ? stored(type, uint16_t(group)) : refused("Hunt Group error");
     }
     case kDestNetNumber:

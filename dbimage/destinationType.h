@@ -52,6 +52,10 @@ struct DestinationEntry {
 // Reads the value text of a kind code (a code of list 5, 255 for none) as Update stores it.
 DestinationEntry ReadDestination(uint8_t type, std::string_view text, DestinationUse use);
 
+// The station group whose pilot number the typed text is, looked up strictly: an empty text or
+// one of more than four characters names none (0).
+int GroupOfPilotText(std::string_view text);
+
 // The lines of the "Range w.r.t Type" legend of the edition.
 std::vector<std::string> DestinationLegend(DestinationUse use);
 

@@ -56,14 +56,6 @@ QStringList typeItems() {
     return items;
 }
 
-// A typed group number looked up strictly: an empty text or one of more than four characters
-// names none.
-int groupOfPilot(const QString& number) {
-    int group = -1;
-    if (number.isEmpty() || number.size() > 4) return 0;
-    return FindGroupByPilot(text_to_number_code(number.toStdString()), &group) ? group : 0;
-}
-
 } // namespace
 
 bool TF07_09::Slot::untouched() const {
@@ -248,7 +240,7 @@ void TF07_09::writeReroute(int route, int k) {
         r.setType(route, uint8_t(item)); // the group of an earlier hunt setting stays
         return;
     }
-    const int group = groupOfPilot(slot.value->text());
+    const int group = GroupOfPilotText(slot.value->text().toStdString());
     if (group == 0) {
         refuse(slot.value, QString::fromLatin1(r.error));
         return;
