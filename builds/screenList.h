@@ -30,10 +30,18 @@
 #include "screens/config_station/U02_123.h"
 #include "screens/config_station/U02_125.h"
 #include "screens/config_station/U02_130.h"
+#include "screens/co_isdn/U03_02.h"
+#include "screens/groups_routing/U05_01.h"
 #include "screens/groups_routing/U07_09.h"
 #include "screens/groups_routing/U07_11.h"
 #include "screens/groups_routing/U07_237.h"
 #include "screens/system/U04_01.h"
+#include "screens/system/U04_02.h"
+#include "screens/system/U04_03.h"
+#include "screens/system/U04_04.h"
+#include "screens/system/U04_05.h"
+#include "screens/system/U04_08.h"
+#include "screens/system/U04_09.h"
 #include "screens/system/U04_16.h"
 #include "shell/screenRegistry.h"
 
@@ -75,5 +83,12 @@ inline void registerScreens() {
     registerScreen<TF07_11>(QStringLiteral("F07_11"));
     registerScreen<TF07_237>(QStringLiteral("F07_237"));
     registerScreen<TF04_01>(QStringLiteral("F04_01"));
+    registerScreen<TF04_02>(QStringLiteral("F04_02"));
+    registerScreen<TF04_03>(QStringLiteral("F04_03"));
+    registerScreen<TF04_04>(QStringLiteral("F04_04"));
+    registerScreen<TF04_05>(QStringLiteral("F04_05"));
+    registerScreen<TF04_08>(QStringLiteral("F04_08"));
+    registerScreen<TF04_09>(QStringLiteral("F04_09"));
     registerScreen<TF04_16>(QStringLiteral("F04_16"));
+    registerScreen<TF05_01>(QStringLiteral("F05_01"));
 }
