@@ -32,8 +32,13 @@
 #include "screens/config_station/U02_130.h"
 #include "screens/co_isdn/U03_02.h"
 #include "screens/groups_routing/U05_01.h"
+#include "screens/groups_routing/U07_01.h"
+#include "screens/groups_routing/U07_02.h"
+#include "screens/groups_routing/U07_03.h"
+#include "screens/groups_routing/U07_04.h"
 #include "screens/groups_routing/U07_09.h"
 #include "screens/groups_routing/U07_11.h"
+#include "screens/groups_routing/U07_235.h"
 #include "screens/groups_routing/U07_237.h"
 #include "screens/system/U04_01.h"
 #include "screens/system/U04_02.h"
@@ -42,7 +47,11 @@
 #include "screens/system/U04_05.h"
 #include "screens/system/U04_08.h"
 #include "screens/system/U04_09.h"
+#include "screens/system/U04_11.h"
+#include "screens/system/U04_13.h"
 #include "screens/system/U04_16.h"
+#include "screens/system/U04_175.h"
+#include "screens/system/U04_290.h"
 #include "shell/screenRegistry.h"
 
 // Every screen class built into the programs, added by form name before the main window opens:
@@ -89,6 +98,16 @@ inline void registerScreens() {
     registerScreen<TF04_05>(QStringLiteral("F04_05"));
     registerScreen<TF04_08>(QStringLiteral("F04_08"));
     registerScreen<TF04_09>(QStringLiteral("F04_09"));
+    registerScreen<TF04_11>(QStringLiteral("F04_11"));
+    registerScreen<TF04_13>(QStringLiteral("F04_13"));
+    registerScreen<TF04_175>(QStringLiteral("F04_175"));
+    registerScreen<TF04_290>(QStringLiteral("F04_290"));
     registerScreen<TF04_16>(QStringLiteral("F04_16"));
     registerScreen<TF05_01>(QStringLiteral("F05_01"));
+    registerScreen<TF07_01>(QStringLiteral("F07_01"));
+    registerScreen<TF07_02>(QStringLiteral("F07_02"));
+    registerScreen<TF07_03>(QStringLiteral("F07_03"));
+    // Reopened by a saved desktop only: the menu tree opens nothing for it.
+    registerScreen<TF07_04>(QStringLiteral("F07_04"));
+    registerScreen<TF07_235>(QStringLiteral("F07_235"));
 }
