@@ -39,8 +39,11 @@
 #include "screens/groups_routing/U07_06.h"
 #include "screens/groups_routing/U07_07.h"
 #include "screens/groups_routing/U07_08.h"
+#include "screens/groups_routing/U07_09.h"
 #include "screens/groups_routing/U07_10.h"
+#include "screens/groups_routing/U07_11.h"
 #include "screens/groups_routing/U07_235.h"
+#include "screens/groups_routing/U07_237.h"
 #include "screens/system/U04_01.h"
 #include "screens/system/U04_02.h"
 #include "screens/system/U04_03.h"
@@ -120,9 +123,12 @@ inline void registerScreens() {
     registerScreen<TF07_06>(QStringLiteral("F07_06"));
     registerScreen<TF07_07>(QStringLiteral("F07_07"));
     registerScreen<TF07_08>(QStringLiteral("F07_08"));
+    registerScreen<TF07_09>(QStringLiteral("F07_09"));
     registerScreen<TF07_10>(QStringLiteral("F07_10"));
+    registerScreen<TF07_11>(QStringLiteral("F07_11"));
     registerScreen<TF07_204>(QStringLiteral("F07_204"));
     registerScreen<TF07_235>(QStringLiteral("F07_235"));
+    registerScreen<TF07_237>(QStringLiteral("F07_237"));
     registerScreen<TF11_155>(QStringLiteral("F11_155"));
     // Reopened by a saved desktop only: the menu tree opens nothing for it.
 }

@@ -1,0 +1,251 @@
+#include "screens/groups_routing/U07_09.h"
+
+#include "dbimage/buildProfile.h"
+#include "dbimage/dbReporter.h"
+#include "dbimage/destinationType.h"
+#include "dbimage/digitCodec.h"
+#include "dbimage/extensionTables.h"
+#include "dbimage/stationGroup.h"
+#include "dbimage/systemTables.h"
+#include "dbimage/valueLists.h"
+#include "platform/controls.h"
+#include "platform/menus.h"
+#include "platform/views.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include <string>
+
+namespace {
+
+constexpr int kDestinationList = 5;
+const QString kHunt = QStringLiteral("Hunt");
+
+// The reroutes of a route: busy, error/time-out, no answer.
+struct RerouteDesign {
+    const char* name;    // ComboBox_<name>, Edit_<name>
+    const char* caption; // its panel
+    const char* error;
+    uint8_t (*getType)(int route);
+    uint16_t (*getGroup)(int route);
+    bool (*setType)(int route, uint8_t type);
+    bool (*setGroup)(int route, uint16_t group);
+};
+const RerouteDesign kRerouteDesigns[TF07_09::kReroutes] = {
+    {"Busy", "  Busy Destination", "Busy Destination Number Error", get_tbl_ccr_reroute_busy_type,
+     get_tbl_ccr_reroute_busy_dest, set_tbl_ccr_reroute_busy_type, set_tbl_ccr_reroute_busy_dest},
+    {"Error", "  Error/Timeout Destination", "Error/Timeout Destination Number Error",
+     get_tbl_ccr_reroute_error_type, get_tbl_ccr_reroute_error_dest, set_tbl_ccr_reroute_error_type,
+     set_tbl_ccr_reroute_error_dest},
+    {"NoAns", "  No Answer Destination", "No Answer Destination Number Error",
+     get_tbl_ccr_reroute_no_ans_type, get_tbl_ccr_reroute_no_ans_dest,
+     set_tbl_ccr_reroute_no_ans_type, set_tbl_ccr_reroute_no_ans_dest},
+};
+
+// The older KAZU edition keeps no reroutes.
+bool hasReroutes() { return activeEdition() != Edition::OKAZU; }
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+QStringList typeItems() {
+    QStringList items;
+    for (const std::string& t : DestinationTypeTexts())
+        items << text(t);
+    return items;
+}
+
+} // namespace
+
+bool TF07_09::Slot::untouched() const {
+    return type->text() == shownType && value->text() == shownValue;
+}
+
+TF07_09::TF07_09()
+    : ProgrammingScreen({.formName = QStringLiteral("F07_09"),
+                         .caption = QStringLiteral("Customer Call Routing Table"),
+                         .pgmText = QStringLiteral("(PGM228)"),
+                         .style = WorkerStyle::GoOnAfterRefusal,
+                         .fixedSize = QSize(545, 448),
+                         .helpButton = true,
+                         .refreshName = QStringLiteral("ToolButton1"),
+                         .closeName = QStringLiteral("ToolButton2")}) {
+    component<ToolButton>(QStringLiteral("HelpBtn"))->setVisible(false);
+    addTitlePanel(body(), QStringLiteral("Panel1"),
+                  QStringLiteral("Customer Call Routing Table (PGM228)"));
+
+    auto* indexRow = new QHBoxLayout;
+    body()->addLayout(indexRow);
+    indexRow->addWidget(
+        add<Label>(nullptr, QStringLiteral("Label1"), QStringLiteral("Routing Table Index")));
+    m_index = add<Edit>(indexRow, QStringLiteral("Edit_RIndex"), QStringLiteral("1"));
+    m_index->setFixedWidth(50);
+    m_upDown = add<UpDown>(indexRow, QStringLiteral("UpDown1"));
+    m_upDown->setAssociate(m_index);
+    m_upDown->setLimits(1, kTables);
+    m_upDown->setPosition(1);
+    indexRow->addWidget(add<Label>(nullptr, QStringLiteral("Label2"), QStringLiteral("1 - 70")));
+    indexRow->addStretch(1);
+
+    auto* columns = new QHBoxLayout;
+    body()->addLayout(columns, 1);
+    auto* left = new QVBoxLayout;
+    left->setSpacing(1);
+    columns->addLayout(left, 3);
+    const QStringList items = typeItems();
+    for (int d = 1; d <= kSlots; ++d) {
+        Slot& slot = m_slots[size_t(d - 1)];
+        slot.type = new ComboBox(this, QStringLiteral("ComboBox%1").arg(d));
+        slot.type->setItems(items);
+        slot.type->setText(QString());
+        slot.type->setFixedWidth(110);
+        slot.value = new Edit(this, QStringLiteral("Edit_%1").arg(d));
+        slot.value->setFixedWidth(70);
+        addFieldRow(left, QStringLiteral("PanelD%1").arg(d),
+                    QStringLiteral("%1 Destination").arg(d, 4), {slot.type, slot.value});
+    }
+    if (hasReroutes()) {
+        for (int k = 0; k < kReroutes; ++k) {
+            const RerouteDesign& r = kRerouteDesigns[k];
+            Slot& slot = m_reroutes[size_t(k)];
+            const QString name = QString::fromLatin1(r.name);
+            slot.type = new ComboBox(this, "ComboBox_" + name, ComboBox::DropDownList);
+            slot.type->setItems({QStringLiteral("Tone"), QStringLiteral("Attendant"), kHunt});
+            slot.type->setFixedWidth(90);
+            slot.value = new Edit(this, "Edit_" + name);
+            slot.value->setFixedWidth(70);
+            addFieldRow(left, "Panel_" + name, QString::fromLatin1(r.caption),
+                        {slot.type, slot.value});
+        }
+    }
+    left->addStretch(1);
+
+    auto* right = new QVBoxLayout;
+    columns->addLayout(right, 2);
+    right->addWidget(
+        add<Panel>(nullptr, QStringLiteral("Panel14"), QStringLiteral("Range w.r.t Type")));
+    m_legend = add<ListView>(right, QStringLiteral("ListView"), ListView::SmallIcon);
+    m_legend->setFixedWidth(215);
+    right->setStretchFactor(m_legend, 1);
+
+    // A "Change / Add" panel the form carries hidden; nothing acts on it.
+    auto* unused = add<Panel>(nullptr, QStringLiteral("Panel15"), QStringLiteral("Change / Add"));
+    auto* unusedRow = new QHBoxLayout(unused);
+    auto* kinds = new ComboBox(unused, QStringLiteral("ComboBox11"));
+    kinds->setItems(typeItems().mid(1, 8));
+    unusedRow->addWidget(kinds);
+    unusedRow->addWidget(new Edit(unused, QStringLiteral("Edit11")));
+    unusedRow->addWidget(new Button(unused, QStringLiteral("Button1"), QStringLiteral("ALL")));
+    unusedRow->addWidget(
+        new Button(unused, QStringLiteral("Button2"), QStringLiteral("FIRST -> Inc Next")));
+    unusedRow->addWidget(
+        new Button(unused, QStringLiteral("Button3"), QStringLiteral("FIRST -> Next")));
+    unused->setVisible(false);
+
+    m_index->onKeyDown([this](int& key) { Edit_RIndexKeyDown(key); });
+    m_upDown->onClick([this](UpDown::Button) { UpDown1Click(); });
+    onCreate([this] { FormCreate(); });
+}
+
+void TF07_09::FormCreate() {
+    m_legend->clear();
+    for (const std::string& line : DestinationLegend(DestinationUse::CallRouting))
+        m_legend->addItem(text(line), {}, 1);
+}
+
+void TF07_09::Edit_RIndexKeyDown(int& key) {
+    if (key == 13) RefreshBtnClick();
+}
+
+bool TF07_09::ReadDbImage() {
+    if (m_index->text().isEmpty()) {
+        logScreen(LogError, QStringLiteral("Table Index error"));
+        return false;
+    }
+    const int route = DecimalValue(m_index->text()).value_or(0);
+    if (route < 1 || route > kTables) {
+        logScreen(LogError, QStringLiteral("Table Index range error"));
+        return false;
+    }
+    for (int d = 1; d <= kSlots; ++d) {
+        Slot& slot = m_slots[size_t(d - 1)];
+        const Destination dest{get_tbl_ccr_dest_type(route, d), get_tbl_ccr_dest_value(route, d)};
+        // A kind the list does not name shows nothing; Update then leaves the slot alone.
+        const QString type = text(DestinationTypeText(dest.type));
+        slot.type->setText(type);
+        slot.value->setText(type.isEmpty()
+                                ? QString()
+                                : text(DestinationValueText(dest, DestinationUse::CallRouting)));
+        slot.shownType = slot.type->text();
+        slot.shownValue = slot.value->text();
+    }
+    if (hasReroutes())
+        for (int k = 0; k < kReroutes; ++k)
+            showReroute(route, k);
+    m_shownRoute = route;
+    return true;
+}
+
+void TF07_09::showReroute(int route, int k) {
+    const RerouteDesign& r = kRerouteDesigns[k];
+    Slot& slot = m_reroutes[size_t(k)];
+    slot.value->setText(QString());
+    const uint8_t type = r.getType(route);
+    slot.type->setItemIndex(type < 3 ? type : -1);
+    if (slot.type->itemIndex() == 2)
+        slot.value->setText(text(number_code_to_text(GetGroupPilotNumber(r.getGroup(route)))));
+    slot.shownType = slot.type->text();
+    slot.shownValue = slot.value->text();
+}
+
+bool TF07_09::WriteDbImage() {
+    const int route = DecimalValue(m_index->text()).value_or(0);
+    if (route < 1 || route > kTables) {
+        refuse(m_index, QStringLiteral("Table Index range error"));
+        return false;
+    }
+    for (int d = 1; d <= kSlots; ++d)
+        writeSlot(route, d);
+    if (hasReroutes())
+        for (int k = 0; k < kReroutes; ++k)
+            writeReroute(route, k);
+    return true;
+}
+
+void TF07_09::writeSlot(int route, int d) {
+    const Slot& slot = m_slots[size_t(d - 1)];
+    // An empty type box is no choice: the slot stays as stored.
+    if (slot.type->text().isEmpty()) return;
+    const uint8_t code = FindValueListCode(kDestinationList, slot.type->text().toStdString());
+    const DestinationEntry entry =
+        ReadDestination(code, slot.value->text().toStdString(), DestinationUse::CallRouting);
+    if (entry.result == DestinationEntry::Refused) {
+        refuse(entry.error.empty() ? static_cast<QWidget*>(slot.type) : slot.value,
+               text(entry.error));
+        return;
+    }
+    if (route == m_shownRoute && slot.untouched()) return;
+    set_tbl_ccr_dest_type(route, d, entry.dest.type);
+    set_tbl_ccr_dest_value(route, d, entry.dest.value);
+}
+
+void TF07_09::writeReroute(int route, int k) {
+    const RerouteDesign& r = kRerouteDesigns[k];
+    const Slot& slot = m_reroutes[size_t(k)];
+    const int item = slot.type->itemIndex();
+    // No item chosen: the stored type stays.
+    if (item < 0) return;
+    if (item != 2) {
+        r.setType(route, uint8_t(item)); // the group of an earlier hunt setting stays
+        return;
+    }
+    const int group = GroupOfPilotText(slot.value->text().toStdString());
+    if (group == 0) {
+        refuse(slot.value, QString::fromLatin1(r.error));
+        return;
+    }
+    if (route == m_shownRoute && slot.untouched()) return;
+    r.setType(route, 2);
+    r.setGroup(route, uint16_t(group));
+}

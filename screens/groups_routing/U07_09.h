@@ -1,0 +1,52 @@
+#pragma once
+
+#include "shell/screenFrame.h"
+
+#include <QString>
+
+#include <array>
+
+class ComboBox;
+class Edit;
+class ListView;
+class UpDown;
+
+// Customer Call Routing Table (PGM228): the ten destinations of one of the 70 routing tables
+// and its busy, error/time-out and no-answer reroutes. Refresh shows the table typed in
+// Edit_RIndex, Update writes the controls to the table that edit names.
+class TF07_09 : public ProgrammingScreen {
+public:
+    TF07_09();
+
+    void FormCreate();
+    void ToolButton1Click() { RefreshBtnClick(); }
+    void Edit_RIndexKeyDown(int& key);
+    void UpDown1Click() { RefreshBtnClick(); }
+
+    static constexpr int kTables = 70;
+    static constexpr int kSlots = 10;
+    static constexpr int kReroutes = 3;
+
+protected:
+    bool ReadDbImage() override;
+    bool WriteDbImage() override;
+
+private:
+    struct Slot {
+        ComboBox* type = nullptr;
+        Edit* value = nullptr;
+        QString shownType; // what Refresh showed: an untouched slot keeps its bytes
+        QString shownValue;
+        bool untouched() const;
+    };
+    void showReroute(int route, int k);
+    void writeSlot(int route, int d);
+    void writeReroute(int route, int k);
+
+    Edit* m_index;
+    UpDown* m_upDown;
+    ListView* m_legend;
+    std::array<Slot, kSlots> m_slots;
+    std::array<Slot, kReroutes> m_reroutes; // none in the editions without reroutes
+    int m_shownRoute = 0;
+};

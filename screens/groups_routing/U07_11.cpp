@@ -1,0 +1,226 @@
+#include "screens/groups_routing/U07_11.h"
+
+#include "dbimage/buildProfile.h"
+#include "dbimage/dbReporter.h"
+#include "dbimage/destinationType.h"
+#include "dbimage/systemTables.h"
+#include "dbimage/valueLists.h"
+#include "platform/controls.h"
+#include "platform/menus.h"
+#include "platform/views.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include <string>
+
+namespace {
+
+constexpr int kDestinationList = 5;
+constexpr int kNameBytes = 13;
+constexpr int kNameLength = 12; // typing stops at 11
+
+// The older KAZU edition has no lunch ring mode: its mode 3 is the reroute record.
+bool olderForm() { return activeEdition() == Edition::OKAZU; }
+int rerouteMode() { return olderForm() ? 3 : 4; }
+
+constexpr int kModes[] = {0, 1, 2, 4, 3};
+constexpr int kOlderModes[] = {0, 1, 2, 3};
+
+QString captionOfMode(int mode) {
+    if (mode == rerouteMode()) return QStringLiteral("   Reroute Ring Mode");
+    switch (mode) {
+    case 0:
+        return QStringLiteral("   Day Ring Mode");
+    case 1:
+        return QStringLiteral("   Night Ring Mode");
+    case 2:
+        return QStringLiteral("   Weekend Ring Mode");
+    default:
+        return QStringLiteral("   Lunch Mode");
+    }
+}
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+QStringList typeItems() {
+    QStringList items;
+    for (const std::string& t : DestinationTypeTexts())
+        items << text(t);
+    return items;
+}
+
+// The kinds a reroute offers: no page kinds and no conference room.
+QStringList rerouteItems() {
+    QStringList items = {"N/A",       "Station",      "Hunt Group", "DAWX",
+                         "DAWX Drop", "System Speed", "Net Number"};
+    if (!olderForm()) items << QStringLiteral("STA VM Box");
+    return items;
+}
+
+DestinationUse useOf(int mode) {
+    return mode == rerouteMode() ? DestinationUse::DidReroute : DestinationUse::DidRingMode;
+}
+
+} // namespace
+
+TF07_11::TF07_11()
+    : ProgrammingScreen({.formName = QStringLiteral("F07_11"),
+                         .caption = QStringLiteral("Flexible DID Conversion Table"),
+                         .pgmText = QStringLiteral("(PGM231)"),
+                         .style = WorkerStyle::GoOnAfterRefusal,
+                         .fixedSize = QSize(533, 277),
+                         .helpButton = true,
+                         .refreshName = QStringLiteral("ToolButton1"),
+                         .closeName = QStringLiteral("ToolButton2")}) {
+    component<ToolButton>(QStringLiteral("HelpBtn"))->setVisible(false);
+    addTitlePanel(body(), QStringLiteral("Panel1"),
+                  QStringLiteral("Flexible DID Conversion Table (PGM231)"));
+
+    auto* indexRow = new QHBoxLayout;
+    body()->addLayout(indexRow);
+    indexRow->addWidget(
+        add<Label>(nullptr, QStringLiteral("Label1"), QStringLiteral("Table Index")));
+    m_index = add<Edit>(indexRow, QStringLiteral("Edit_Index"), QStringLiteral("0"));
+    m_index->setFixedWidth(50);
+    m_upDown = add<UpDown>(indexRow, QStringLiteral("UpDown1"));
+    m_upDown->setAssociate(m_index);
+    m_upDown->setLimits(0, kEntries - 1);
+    m_upDown->setPosition(0);
+    if (!olderForm()) {
+        m_index->setMaxLength(3);
+        m_upDown->setWrap(true);
+    }
+    indexRow->addWidget(add<Label>(nullptr, QStringLiteral("Label2"), QStringLiteral("0 - 999")));
+    indexRow->addStretch(1);
+    for (auto [name, caption] : {std::pair{"Button1", "Initialize All Table Data"},
+                                 std::pair{"Button2", "Delete All Table Data"}}) {
+        auto* hidden =
+            add<Button>(indexRow, QString::fromLatin1(name), QString::fromLatin1(caption));
+        hidden->setVisible(false);
+    }
+
+    auto* columns = new QHBoxLayout;
+    body()->addLayout(columns, 1);
+    auto* left = new QVBoxLayout;
+    left->setSpacing(1);
+    columns->addLayout(left, 3);
+    m_name = new Edit(this, QStringLiteral("Edit_sysDidConvTblName"));
+    m_name->setMaxLength(11);
+    m_name->setFixedWidth(110);
+    addFieldRow(
+        left, QStringLiteral("Panel_Name"), QStringLiteral("   Name"),
+        {new Label(this, QStringLiteral("Label3"), QStringLiteral("MAX 11 characters")), m_name});
+    for (int mode : modes()) {
+        auto* combo = new ComboBox(this, QStringLiteral("ComboBox%1").arg(mode));
+        combo->setItems(typeItems());
+        combo->setText(QString());
+        combo->setFixedWidth(110);
+        auto* edit = new Edit(this, QStringLiteral("Edit_%1").arg(mode));
+        edit->setFixedWidth(60);
+        addFieldRow(left, QStringLiteral("Panel_Mode%1").arg(mode), captionOfMode(mode),
+                    {combo, edit});
+    }
+    left->addStretch(1);
+
+    auto* right = new QVBoxLayout;
+    columns->addLayout(right, 2);
+    right->addWidget(
+        add<Panel>(nullptr, QStringLiteral("Panel14"), QStringLiteral("Range w.r.t Type")));
+    m_legend = add<ListView>(right, QStringLiteral("ListView3"), ListView::SmallIcon);
+    m_legend->setFixedWidth(200);
+    right->setStretchFactor(m_legend, 1);
+
+    m_index->onKeyDown([this](int& key) { Edit_IndexKeyDown(key); });
+    m_upDown->onClick([this](UpDown::Button) { UpDown1Click(); });
+    onCreate([this] { FormCreate(); });
+}
+
+std::span<const int> TF07_11::modes() const {
+    if (olderForm()) return kOlderModes;
+    return kModes;
+}
+
+void TF07_11::FormCreate() {
+    auto* reroute = component<ComboBox>(QStringLiteral("ComboBox%1").arg(rerouteMode()));
+    reroute->setItems(rerouteItems());
+    reroute->setText(QString());
+    m_legend->clear();
+    for (const std::string& line : DestinationLegend(DestinationUse::DidRingMode))
+        m_legend->addItem(text(line), {}, 1);
+}
+
+void TF07_11::Edit_IndexKeyDown(int& key) {
+    if (key == 13) RefreshBtnClick();
+}
+
+bool TF07_11::ReadDbImage() {
+    if (m_index->text().isEmpty()) {
+        logScreen(LogError, QStringLiteral("Table Index error"));
+        return false;
+    }
+    m_shownEntry = -1;
+    const int entry = DecimalValue(m_index->text()).value_or(-1);
+    // Another index shows nothing.
+    if (entry < 0 || entry >= kEntries) return true;
+    m_name->setText(StoredText(get_tbl_did_conv_name(entry)));
+    m_shownName = m_name->text();
+    for (int mode : modes())
+        ShowDidDestination(mode, entry);
+    m_shownEntry = entry;
+    return true;
+}
+
+void TF07_11::ShowDidDestination(int mode, int entry) {
+    auto* combo = component<ComboBox>(QStringLiteral("ComboBox%1").arg(mode));
+    auto* edit = component<Edit>(QStringLiteral("Edit_%1").arg(mode));
+    const Destination dest = mode == rerouteMode() ? didReroute(entry) : didRingMode(entry, mode);
+    // A kind the list does not name shows nothing; Update then leaves the mode alone.
+    const QString type = text(DestinationTypeText(dest.type));
+    combo->setText(type);
+    edit->setText(type.isEmpty() ? QString() : text(DestinationValueText(dest, useOf(mode))));
+    m_shown[size_t(mode)] = {combo->text(), edit->text()};
+}
+
+bool TF07_11::WriteDbImage() {
+    const int entry = DecimalValue(m_index->text()).value_or(-1);
+    if (entry < 0 || entry >= kEntries) {
+        refuse(m_index, QStringLiteral("Table Index range error"));
+        return false;
+    }
+    const bool shown = entry == m_shownEntry;
+    const QString name = m_name->text();
+    if (!shown || name != m_shownName) {
+        if (!name.isEmpty() && !IsImageText(name, kNameLength)) {
+            refuse(m_name, QString());
+        } else {
+            std::string bytes = name.toStdString();
+            bytes.resize(kNameBytes, '\0');
+            set_tbl_did_conv_name(entry, bytes);
+        }
+    }
+    for (int mode : modes())
+        WriteDidDestination(mode, entry);
+    return true;
+}
+
+bool TF07_11::WriteDidDestination(int mode, int entry) {
+    auto* combo = component<ComboBox>(QStringLiteral("ComboBox%1").arg(mode));
+    auto* edit = component<Edit>(QStringLiteral("Edit_%1").arg(mode));
+    // An empty type box is no choice: the mode stays as stored.
+    if (combo->text().isEmpty()) return true;
+    const uint8_t code = FindValueListCode(kDestinationList, combo->text().toStdString());
+    const DestinationEntry read = ReadDestination(code, edit->text().toStdString(), useOf(mode));
+    if (read.result == DestinationEntry::Refused) {
+        refuse(read.error.empty() ? static_cast<QWidget*>(combo) : edit, text(read.error));
+        return true;
+    }
+    const Shown& was = m_shown[size_t(mode)];
+    if (entry == m_shownEntry && combo->text() == was.type && edit->text() == was.value)
+        return true;
+    if (mode == rerouteMode())
+        setDidReroute(entry, read.dest);
+    else
+        setDidRingMode(entry, mode, read.dest);
+    return true;
+}

@@ -1,0 +1,182 @@
+#include "screens/groups_routing/U07_237.h"
+
+#include "dbimage/dbReporter.h"
+#include "dbimage/digitCodec.h"
+#include "dbimage/extensionTables.h"
+#include "dbimage/validators.h"
+#include "platform/controls.h"
+#include "platform/menus.h"
+#include "platform/stringGrid.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace {
+
+enum Column { NoCol, CliCol, IndexCol };
+
+constexpr int kCliDigits = 20;
+constexpr int kCliBytes = 10;
+constexpr int kIndexDigits = 3;
+
+std::string cliBytes(const QString& text) {
+    std::string bytes(kCliBytes, '\0');
+    const std::string digits = text.toStdString();
+    text_to_digit_string(digits, {reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()},
+                         kCliDigits);
+    return bytes;
+}
+
+QString cliText(const std::string& bytes) {
+    return QString::fromStdString(digit_string_to_text(
+        {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, kCliDigits));
+}
+
+bool allDigits(const QString& text, int length) {
+    return text.size() <= length && IsDigitText(text.toStdString());
+}
+
+} // namespace
+
+TF07_237::TF07_237()
+    : ProgrammingScreen({.formName = QStringLiteral("F07_237"),
+                         .caption = QStringLiteral("Incoming CLI Destination Table"),
+                         .pgmText = QStringLiteral("(PGM237)"),
+                         .fixedSize = QSize(351, 428),
+                         .helpButton = true,
+                         .refreshName = QStringLiteral("ToolButton1"),
+                         .closeName = QStringLiteral("ToolButton2")}) {
+    component<ToolButton>(QStringLiteral("HelpBtn"))->setVisible(false);
+    addTitlePanel(body(), QStringLiteral("Panel1"),
+                  QStringLiteral("Incoming CLI Destination Table(237)"));
+
+    // The list's header panels; the bin edit the form keeps lies under them, unused.
+    auto* heads = new QHBoxLayout;
+    heads->setSpacing(0);
+    body()->addLayout(heads);
+    auto* bin = add<Panel>(nullptr, QStringLiteral("Panel_Bin"), QStringLiteral("  Bin 1"));
+    auto* binRow = new QHBoxLayout(bin);
+    auto* binCode = new Edit(bin, QStringLiteral("Edit_LD_Code1"));
+    binCode->setMaxLength(5);
+    binRow->addWidget(binCode);
+    binRow->addWidget(
+        new Label(bin, QStringLiteral("Label_Bin"), QStringLiteral("( Max 5 digits )")));
+    bin->setVisible(false);
+    const int widths[] = {34, 210, 64};
+    const char* const titles[] = {"No", "CLI ( MAX 20 Digits )", "Table Index"};
+    for (int col = NoCol; col <= IndexCol; ++col) {
+        auto* head = add<Panel>(heads, QStringLiteral("Head%1").arg(col + 1),
+                                QString::fromLatin1(titles[col]));
+        head->setFixedWidth(widths[col] + 1);
+    }
+    heads->addStretch(1);
+
+    m_grid = add<StringGrid>(body(), QStringLiteral("StringGrid1"), 3, kEntries);
+    m_grid->setFixed(0, 0);
+    m_grid->setRowSelect(true);
+    for (int col = NoCol; col <= IndexCol; ++col)
+        m_grid->setColWidth(col, widths[col]);
+    body()->setStretchFactor(m_grid, 1);
+
+    auto* entryRow = new QHBoxLayout;
+    body()->addLayout(entryRow);
+    entryRow->addWidget(add<Label>(nullptr, QStringLiteral("Label1"), QStringLiteral("Index : ")));
+    m_entry = add<Label>(entryRow, QStringLiteral("Label_Index"));
+    entryRow->addStretch(1);
+    m_cli = new Edit(this, QStringLiteral("Edit_CLID"));
+    m_cli->setMaxLength(kCliDigits);
+    m_cli->setFixedWidth(170);
+    addFieldRow(body(), QStringLiteral("Panel_CLI"), QStringLiteral("  CLI ( MAX 20 Digits )"),
+                {m_cli});
+    m_index = new Edit(this, QStringLiteral("Edit_Index"));
+    m_index->setMaxLength(kIndexDigits);
+    m_index->setFixedWidth(50);
+    auto* update = new Button(this, QStringLiteral("Button1"), QStringLiteral("Update"));
+    auto* remove = new Button(this, QStringLiteral("Button2"), QStringLiteral("Delete"));
+    addFieldRow(body(), QStringLiteral("Panel_Index"), QStringLiteral("  Table Index"),
+                {m_index, update, remove});
+    // The panel writes at once, whatever the old-version flag; never over an unfilled list.
+    followRefresh(update);
+    followRefresh(remove);
+
+    m_grid->onSelectCell(
+        [this](int col, int row, bool& canSelect) { StringGrid1SelectCell(col, row, canSelect); });
+    update->onClick([this] { Button1Click(); });
+    remove->onClick([this] { Button2Click(); });
+    onCreate([this] { FormCreate(); });
+}
+
+void TF07_237::FormCreate() {
+    for (int row = 0; row < kEntries; ++row)
+        m_grid->setCell(NoCol, row, QString::number(row + 1));
+}
+
+bool TF07_237::ReadDbImage() {
+    for (int entry = 1; entry <= kEntries; ++entry) {
+        const uint16_t index = get_tbl_inc_cli_table_index(entry);
+        m_grid->setCell(CliCol, entry - 1, cliText(get_tbl_inc_cli_number(entry)));
+        m_grid->setCell(IndexCol, entry - 1, index == 0xFFFF ? QString() : QString::number(index));
+    }
+    return true;
+}
+
+void TF07_237::StringGrid1SelectCell(int, int row, bool&) {
+    if (row < 0) return;
+    m_entry->setCaption(QString::number(row + 1));
+    m_cli->setText(m_grid->cell(CliCol, row));
+    m_index->setText(m_grid->cell(IndexCol, row));
+}
+
+void TF07_237::logEntryError(int entry, const char* what) {
+    logScreen(LogError, QStringLiteral("BIN%1- Incoming CLI Destination Table %2")
+                            .arg(entry)
+                            .arg(QString::fromLatin1(what)));
+}
+
+bool TF07_237::deleteEntry(int entry) {
+    if (set_tbl_inc_cli_number(entry, std::string(kCliBytes, '\0')) == 0) {
+        logEntryError(entry, "Value error");
+        return false;
+    }
+    return true;
+}
+
+void TF07_237::Button1Click() {
+    // Nothing is selected yet: there is no entry to change.
+    const std::optional<int> selected = DecimalValue(m_entry->caption());
+    if (!selected) return;
+    int entry = *selected;
+    const QString cli = m_cli->text();
+    if (cli.isEmpty()) {
+        if (deleteEntry(entry)) RefreshBtnClick();
+        return;
+    }
+    if (!allDigits(cli, kCliDigits)) {
+        logEntryError(entry, "Value error");
+        return;
+    }
+    const int moved = set_tbl_inc_cli_number(entry, cliBytes(cli));
+    if (moved == 0) {
+        logEntryError(entry, "Value error");
+        return;
+    }
+    entry = moved;
+    const QString index = m_index->text();
+    if (index.isEmpty())
+        set_tbl_inc_cli_table_index(entry, -1);
+    else if (!allDigits(index, kIndexDigits))
+        logEntryError(entry, "Index error");
+    else
+        set_tbl_inc_cli_table_index(entry, index.toInt());
+    RefreshBtnClick();
+}
+
+void TF07_237::Button2Click() {
+    const std::optional<int> selected = DecimalValue(m_entry->caption());
+    if (selected && deleteEntry(*selected)) RefreshBtnClick();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "shell/screenFrame.h"
+
+#include <QString>
+
+class Edit;
+class Label;
+class StringGrid;
+
+// Incoming CLI Destination Table (PGM237): the sorted list of up to 100 caller numbers, each
+// sent to an entry of the DID conversion table. The panel under the list changes the image at
+// once, entry by entry; the tool bar's Update writes nothing.
+class TF07_237 : public ProgrammingScreen {
+public:
+    TF07_237();
+
+    void FormCreate();
+    void ToolButton1Click() { RefreshBtnClick(); }
+    void StringGrid1SelectCell(int col, int row, bool& canSelect);
+    void Button1Click(); // Update
+    void Button2Click(); // Delete
+
+    static constexpr int kEntries = 100;
+
+protected:
+    bool ReadDbImage() override;
+    bool WriteDbImage() override { return true; }
+
+private:
+    void logEntryError(int entry, const char* what);
+    // Takes entry n out of the list; false after logging when the list refused it.
+    bool deleteEntry(int entry);
+
+    StringGrid* m_grid;
+    Label* m_entry;
+    Edit* m_cli;
+    Edit* m_index;
+};

@@ -1,0 +1,337 @@
+// The Customer Call Routing Table through its real form: the destination kinds of each edition
+// read and shown, the table index, the reroutes, and slots the user did not touch.
+#include "screens/groups_routing/U07_09.h"
+
+#include "dbimage/extensionTables.h"
+#include "dbimage/netDssCode.h"
+#include "dbimage/numbering.h"
+#include "dbimage/numberingTables.h"
+#include "dbimage/stationGroup.h"
+#include "dbimage/systemTables.h"
+#include "platform/controls.h"
+#include "platform/menus.h"
+#include "platform/views.h"
+#include "tests/fixtures/memoryImage.h"
+#include "tests/fixtures/numbering.h"
+#include "tests/screens/screenChecks.h"
+#include "tests/screens/stationFixture.h"
+#include "tests/support/formPicture.h"
+#include "tests/support/userActions.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kPrefix = QStringLiteral("[Message] Customer Call Routing Table  (PGM228) ");
+
+QStringList logged(std::initializer_list<const char*> texts) {
+    return messageLines(kPrefix, texts);
+}
+
+// Station group g answers to a pilot number.
+void setPilot(int group, const char* number) {
+    set_real_log_num_code(numberingRange(kPilotRange).first + group - 1, numberCode(number));
+    set_grp_hunt_type(group, kGrpUcd);
+}
+
+ComboBox* typeBox(TF07_09* s, int d) {
+    return s->component<ComboBox>(QString("ComboBox%1").arg(d));
+}
+Edit* valueEdit(TF07_09* s, int d) { return s->component<Edit>(QString("Edit_%1").arg(d)); }
+
+// Opened as the menu tree opens it, then the table typed and shown by Enter.
+TF07_09* openOn(StationShell& s, const QString& index) {
+    auto* screen = s.openScreen<TF07_09>(709);
+    if (!screen) return nullptr;
+    typeInto(screen->component<Edit>("Edit_RIndex"), index);
+    QTest::keyClick(screen->component<Edit>("Edit_RIndex"), Qt::Key_Return);
+    return screen;
+}
+
+void setSlot(int route, int d, uint16_t type, uint16_t value) {
+    set_tbl_ccr_dest_type(route, d, type);
+    set_tbl_ccr_dest_value(route, d, value);
+}
+
+} // namespace
+
+// A typed destination of each kind, per edition: what is stored, or the error and no change.
+TEST(CallRouting, TypedDestinationsByKindAndEdition) {
+    struct Case {
+        Edition edition;
+        const char* type;
+        const char* value;
+        int storedType; // -1: refused
+        int storedValue;
+        const char* error;
+    } const cases[] = {
+        {Edition::VOZU, "N/A", "junk", 0, 0, ""},
+        {Edition::VOZU, "Station", "105", 1, 5, ""},
+        {Edition::VOZU, "Station", "", -1, 0, "Station Number error"},
+        {Edition::VOZU, "Station", "10500", -1, 0, "Station Number error"},
+        {Edition::VOZU, "Hunt Group", "621", 2, 2, ""},
+        {Edition::VOZU, "Hunt Group", "6210", -1, 0, "Hunt Group error"},
+        {Edition::VOZU, "DAWX", "70", 3, 70, ""},
+        {Edition::VOZU, "DAWX", "0", -1, 0, "DAWX range error"},
+        {Edition::VOZU, "DAWX Drop", "1a", -1, 0, "DAWX Drop range error"},
+        {Edition::VOZU, "System Speed", "799", 5, 799, ""},
+        {Edition::VOZU, "System Speed", "199", -1, 0, "Speed range error"},
+        {Edition::MUZO, "System Speed", "300", -1, 0, "Speed range error"},
+        {Edition::Office, "System Speed", "2499", 5, 2499, ""},
+        {Edition::VOZU, "Internal Page", "30", 6, 30, ""},
+        {Edition::MUZO, "Internal Page", "11", -1, 0, "Internal Page range error"},
+        {Edition::OKAZU, "Internal Page", "6", -1, 0, "Internal Page range error"},
+        {Edition::VOZU, "External Page", "3", 7, 3, ""},
+        {Edition::Office, "External Page", "2", -1, 0, "External Page range error"},
+        {Edition::VOZU, "All Call Page", "2", 8, 2, ""},
+        {Edition::Office, "All Call Page", "2", 8, 3, ""},
+        {Edition::OKAZU, "All Call Page", "3", -1, 0, "All Page range error"},
+        {Edition::VOZU, "CONF Room", "10", -1, 0, "CONF Room range error"},
+        {Edition::VOZU, "STA VM Box", "107", 11, 7, ""},
+        {Edition::OKAZU, "STA VM Box", "107", -1, 0, "3 Destination Error"},
+        {Edition::VOZU, "Voice Box", "107", -1, 0, "3 Destination Error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(editionName(c.edition)) + " " + c.type + " " + c.value);
+        StationShell s(c.edition);
+        setPilot(2, "621");
+        setSlot(4, 3, 3, 9);
+        TF07_09* screen = openOn(s, "4");
+        ASSERT_NE(screen, nullptr);
+        const Bytes before = imageBytes();
+        typeInto(typeBox(screen, 3), c.type);
+        typeInto(valueEdit(screen, 3), c.value);
+        clickOn(screen->updateButton());
+        if (c.storedType < 0) {
+            EXPECT_EQ(s.lastLog(3), logged({c.error, "Update Fail"}));
+            expectOnlyChanges(before, [] {});
+            continue;
+        }
+        EXPECT_EQ(s.lastLog(1), logged({"Update OK"}));
+        expectOnlyChanges(before,
+                          [&] { setSlot(4, 3, uint16_t(c.storedType), uint16_t(c.storedValue)); });
+    }
+}
+
+// Stored destinations as Refresh shows them.
+TEST(CallRouting, StoredDestinationsAreShownByKind) {
+    struct Case {
+        Edition edition;
+        uint16_t type;
+        uint16_t value;
+        const char* shownType;
+        const char* shownValue;
+    } const cases[] = {
+        {Edition::VOZU, 1, 5, "Station", "105"},
+        {Edition::VOZU, 11, 6, "STA VM Box", "106"},
+        {Edition::VOZU, 1, 8, "Station", ""},     // port 8 has number 0
+        {Edition::VOZU, 1, 9, "Station", "FFFF"}, // port 9 has no number
+        {Edition::VOZU, 2, 2, "Hunt Group", "621"},
+        {Edition::VOZU, 8, 3, "All Call Page", "3"},
+        {Edition::Office, 8, 3, "All Call Page", "2"},
+        {Edition::VOZU, 0, 77, "N/A", ""},
+        {Edition::VOZU, 9, 0xFFFF, "Net Number", ""},
+        {Edition::OKAZU, 11, 6, "", ""}, // no such kind there
+        {Edition::VOZU, 40, 6, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(editionName(c.edition)) + " " + c.shownType + " " + c.shownValue);
+        StationShell s(c.edition);
+        setPilot(2, "621");
+        set_stn_logical_no(8, 0);
+        set_stn_logical_no(9, 0xFFFF);
+        setSlot(6, 10, c.type, c.value);
+        TF07_09* screen = openOn(s, "6");
+        EXPECT_EQ(typeBox(screen, 10)->text(), c.shownType);
+        EXPECT_EQ(valueEdit(screen, 10)->text(), c.shownValue);
+    }
+}
+
+// A net number that reaches a station here is stored as that station, one of another node as
+// its plan code; one the plan does not know is refused.
+TEST(CallRouting, NetNumbersResolveThroughThePlan) {
+    StationShell s;
+    applyDefaults(0);
+    freePlanIndex();
+    setPlanCode(0, "1#5**"); // numbers of this node: station 15xx here
+    ASSERT_TRUE(ReindexPlanEntry(0));
+    setPlanCode(1, "31**");
+    set_net_num_pln_co_group_num(1, 3);
+    ASSERT_TRUE(ReindexPlanEntry(1));
+    const uint16_t localPort = PortOfNetDssText("1512");
+    ASSERT_NE(localPort, 0);
+    TF07_09* screen = openOn(s, "1");
+    const Bytes before = imageBytes();
+    for (int d : {1, 2, 3})
+        typeInto(typeBox(screen, d), "Net Number");
+    typeInto(valueEdit(screen, 1), "1512");
+    typeInto(valueEdit(screen, 2), "3105");
+    typeInto(valueEdit(screen, 3), "3300");
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(3), logged({"Net Number error", "Update Fail"}));
+    expectOnlyChanges(before, [&] {
+        setSlot(1, 1, 1, localPort);
+        setSlot(1, 2, 9, NetDssCodeOfText("3105"));
+    });
+    screen->ToolButton1Click();
+    EXPECT_EQ(typeBox(screen, 1)->text(), "Station");
+    EXPECT_EQ(valueEdit(screen, 1)->text(),
+              QString::fromStdString(number_code_to_text(get_stn_logical_no(localPort))));
+    EXPECT_EQ(valueEdit(screen, 2)->text(), "3105");
+}
+
+// The index: empty or outside 1..70 shows nothing and writes nothing.
+TEST(CallRouting, TableIndexErrors) {
+    struct Case {
+        const char* index;
+        const char* refresh;
+    } const cases[] = {{"", "Table Index error"},
+                       {"71", "Table Index range error"},
+                       {"0", "Table Index range error"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        StationShell s;
+        setSlot(2, 1, 3, 12);
+        TF07_09* screen = openOn(s, "2");
+        typeInto(screen->component<Edit>("Edit_RIndex"), c.index);
+        screen->ToolButton1Click();
+        EXPECT_EQ(s.lastLog(1), logged({c.refresh}));
+        EXPECT_EQ(valueEdit(screen, 1)->text(), "12");
+        const Bytes before = imageBytes();
+        typeInto(valueEdit(screen, 1), "13");
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.lastLog(3), logged({"Table Index range error", "Update Fail"}));
+        expectOnlyChanges(before, [] {});
+    }
+}
+
+// A table whose slot holds no listed kind, and whose reroute type is no item, shows them empty
+// after another table was shown; Update then leaves that table as it is.
+TEST(CallRouting, UnknownKindsKeepTheirSlotAfterATableSwitch) {
+    StationShell s;
+    setSlot(2, 5, 1, 5);
+    set_tbl_ccr_reroute_busy_type(2, 2);
+    setSlot(1, 5, 40, 1234);
+    set_tbl_ccr_reroute_busy_type(1, 7);
+    set_tbl_ccr_reroute_busy_dest(1, 3);
+    TF07_09* screen = openOn(s, "2");
+    EXPECT_EQ(typeBox(screen, 5)->text(), "Station");
+    auto* busy = screen->component<ComboBox>("ComboBox_Busy");
+    EXPECT_EQ(busy->itemIndex(), 2);
+    screen->component<UpDown>("UpDown1")->step(UpDown::Down);
+    EXPECT_EQ(screen->component<Edit>("Edit_RIndex")->text(), "1");
+    EXPECT_EQ(typeBox(screen, 5)->text(), "");
+    EXPECT_EQ(valueEdit(screen, 5)->text(), "");
+    EXPECT_EQ(busy->itemIndex(), -1);
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), logged({"Update OK"}));
+    expectOnlyChanges(before, [] {});
+}
+
+// Slots shown and left alone keep their bytes, even where reading the shown text back would
+// store another value.
+TEST(CallRouting, UntouchedSlotsKeepTheirBytes) {
+    StationShell s(Edition::Office);
+    setSlot(9, 1, 8, 2);  // shown as 2, which is stored as 3
+    setSlot(9, 2, 0, 77); // "N/A" stores value 0
+    setSlot(9, 3, 1, 5);  // port 6 carries the same number and is found first
+    set_stn_logical_no(6, numberCode(numberOf(5)));
+    TF07_09* screen = openOn(s, "9");
+    EXPECT_EQ(valueEdit(screen, 1)->text(), "2");
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), logged({"Update OK"}));
+    expectOnlyChanges(before, [] {});
+}
+
+// Emptied type boxes leave their slots; "N/A" chosen clears one.
+TEST(CallRouting, EmptyTypeBoxLeavesTheSlot) {
+    StationShell s;
+    setSlot(3, 1, 3, 5);
+    setSlot(3, 2, 3, 6);
+    TF07_09* screen = openOn(s, "3");
+    const Bytes before = imageBytes();
+    typeInto(typeBox(screen, 1), "");
+    typeInto(valueEdit(screen, 1), "7");
+    chooseComboItem(typeBox(screen, 2), 0);
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), logged({"Update OK"}));
+    expectOnlyChanges(before, [] { setSlot(3, 2, 0, 0); });
+}
+
+// Reroutes: "Hunt" needs a pilot number; "Tone" writes only the type and keeps the group.
+TEST(CallRouting, ReroutesWriteTheirTypeAndHuntGroup) {
+    StationShell s;
+    setPilot(1, "620");
+    setPilot(2, "621");
+    set_tbl_ccr_reroute_busy_type(5, 2);
+    set_tbl_ccr_reroute_busy_dest(5, 1);
+    TF07_09* screen = openOn(s, "5");
+    EXPECT_EQ(screen->component<Edit>("Edit_Busy")->text(), "620");
+    const Bytes before = imageBytes();
+    chooseComboItem(screen->component<ComboBox>("ComboBox_Busy"), 0);
+    chooseComboItem(screen->component<ComboBox>("ComboBox_Error"), 2);
+    chooseComboItem(screen->component<ComboBox>("ComboBox_NoAns"), 2);
+    typeInto(screen->component<Edit>("Edit_NoAns"), "621");
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(3), logged({"Error/Timeout Destination Number Error", "Update Fail"}));
+    expectOnlyChanges(before, [] {
+        set_tbl_ccr_reroute_busy_type(5, 0);
+        set_tbl_ccr_reroute_no_ans_type(5, 2);
+        set_tbl_ccr_reroute_no_ans_dest(5, 2);
+    });
+}
+
+// The legend and the reroutes follow the edition.
+TEST(CallRouting, EditionsLegendAndReroutes) {
+    struct Case {
+        Edition edition;
+        const char* speed;
+        const char* page;
+        const char* last;
+        bool reroutes;
+    } const cases[] = {
+        {Edition::VOZU, "System Speed ( 200 - 799)", "External Page ( 1 - 3 )", "STA VM BOX", true},
+        {Edition::MUZO, "System Speed ( 200 - 299)", "External Page ( 1 - 3 )", "STA VM BOX", true},
+        {Edition::Office, "System Speed ( 2000 - 2499)", "External Page ( 1 )", "STA VM BOX", true},
+        {Edition::OKAZU, "System Speed ( 200 - 299)", "External Page ( 1 )", "CONF ROOM ( 1 - 9 )",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(editionName(c.edition));
+        StationShell s(c.edition);
+        auto* screen = s.openScreen<TF07_09>(709);
+        ASSERT_NE(screen, nullptr);
+        auto* legend = screen->component<ListView>("ListView");
+        EXPECT_EQ(legend->caption(4), c.speed);
+        EXPECT_EQ(legend->caption(6), c.page);
+        EXPECT_EQ(legend->caption(legend->count() - 1), c.last);
+        EXPECT_EQ(typeBox(screen, 1)->itemCount(), c.reroutes ? 12 : 11);
+        EXPECT_EQ(screen->component<ComboBox>("ComboBox_Busy") != nullptr, c.reroutes);
+    }
+}
+
+TEST(CallRouting, RoundTripKeepsEveryByte) {
+    for (const char* index : {"1", "70"})
+        expectRoundTripEverywhere({.code = 709, .pick = [index](ProgrammingScreen& screen) {
+                                       screen.component<Edit>("Edit_RIndex")->setText(index);
+                                   }});
+}
+
+// A picture for a person to look at (docs/ keeps a copy).
+TEST(CallRouting, RenderOffscreen) {
+    StationShell s;
+    setPilot(1, "620");
+    setSlot(1, 1, 1, 5);
+    setSlot(1, 2, 2, 1);
+    setSlot(1, 3, 3, 12);
+    setSlot(1, 4, 5, 250);
+    set_tbl_ccr_reroute_no_ans_type(1, 2);
+    set_tbl_ccr_reroute_no_ans_dest(1, 1);
+    auto* screen = openOn(s, "1");
+    EXPECT_TRUE(saveFormPicture(screen, QCoreApplication::applicationDirPath() +
+                                            "/screen-call-routing.png"));
+}

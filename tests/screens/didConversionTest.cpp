@@ -1,0 +1,215 @@
+// The Flexible DID Conversion Table through its real form: the bytes of the ring modes, the
+// reroute record and the name, the refusals of the ring modes and the reroute, the index and
+// the older KAZU form.
+#include "screens/groups_routing/U07_11.h"
+
+#include "dbimage/destinationType.h"
+#include "dbimage/numbering.h"
+#include "dbimage/numberingTables.h"
+#include "dbimage/stationGroup.h"
+#include "dbimage/systemTables.h"
+#include "platform/controls.h"
+#include "platform/menus.h"
+#include "tests/fixtures/golden.h"
+#include "tests/fixtures/memoryImage.h"
+#include "tests/screens/screenChecks.h"
+#include "tests/screens/stationFixture.h"
+#include "tests/support/formPicture.h"
+#include "tests/support/userActions.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kPrefix = QStringLiteral("[Message] Flexible DID Conversion Table  (PGM231) ");
+
+QStringList logged(std::initializer_list<const char*> texts) {
+    return messageLines(kPrefix, texts);
+}
+
+void setPilot(int group, const char* number) {
+    set_real_log_num_code(numberingRange(kPilotRange).first + group - 1, numberCode(number));
+    set_grp_hunt_type(group, kGrpUcd);
+}
+
+ComboBox* typeBox(TF07_11* s, int mode) {
+    return s->component<ComboBox>(QString("ComboBox%1").arg(mode));
+}
+Edit* valueEdit(TF07_11* s, int mode) { return s->component<Edit>(QString("Edit_%1").arg(mode)); }
+
+TF07_11* openOn(StationShell& s, const QString& index) {
+    auto* screen = s.openScreen<TF07_11>(711);
+    if (!screen) return nullptr;
+    typeInto(screen->component<Edit>("Edit_Index"), index);
+    QTest::keyClick(screen->component<Edit>("Edit_Index"), Qt::Key_Return);
+    return screen;
+}
+
+void enter(TF07_11* screen, int mode, const char* type, const char* value) {
+    typeInto(typeBox(screen, mode), type);
+    typeInto(valueEdit(screen, mode), value);
+}
+
+} // namespace
+
+// Every ring mode is a big-endian type word and value word; the reroute record a type byte and
+// the big-endian value, after a pad byte that keeps its content in the padded editions.
+TEST(DidConversion, StoredBytesOfTheModesTheRerouteAndTheName) {
+    struct Case {
+        Edition edition;
+        size_t entry;   // Did_conv_table entry 7
+        int modeAt;     // the day mode's place in the entry
+        size_t lunch;   // lunch mode of entry 7
+        size_t reroute; // reroute record of entry 7
+        Bytes rerouteBytes;
+    } const cases[] = {
+        {Edition::VOZU,
+         0x7658F + 26 * 7,
+         13,
+         0x301260 + 4 * 7,
+         0x80734 + 3 * 7,
+         {0x04, 0x00, 0x46}},
+        {Edition::MUZO,
+         0xB80A + 28 * 7,
+         14,
+         0xA86D0 + 4 * 7,
+         0x14F8E + 4 * 7,
+         {0x04, 0x5A, 0x00, 0x46}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(editionName(c.edition));
+        StationShell s(c.edition);
+        setPilot(2, "621");
+        set_tbl_did_conv_name(7, std::string(13, 'x'));
+        set_tbl_reroute_did(7, 0x5A5A5A5A);
+        TF07_11* screen = openOn(s, "7");
+        const Bytes before = imageBytes();
+        typeInto(screen->component<Edit>("Edit_sysDidConvTblName"), "Front Desk!");
+        enter(screen, 0, "Station", "105");
+        enter(screen, 1, "Hunt Group", "621");
+        enter(screen, 2, "System Speed", "250");
+        enter(screen, 3, "DAWX", "0");
+        enter(screen, 4, "DAWX Drop", "70");
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.lastLog(1), logged({"Update OK"}));
+        Bytes name = {'F', 'r', 'o', 'n', 't', ' ', 'D', 'e', 's', 'k', '!', 0, 0};
+        expectImageChanges(before, {{c.entry, name},
+                                    {c.entry + c.modeAt, {0x00, 0x01, 0x00, 0x05}},
+                                    {c.entry + c.modeAt + 4, {0x00, 0x02, 0x00, 0x02}},
+                                    {c.entry + c.modeAt + 8, {0x00, 0x05, 0x00, 0xFA}},
+                                    {c.lunch, {0x00, 0x03, 0x00, 0x00}},
+                                    {c.reroute, c.rerouteBytes}});
+        // Shown again as typed.
+        screen->ToolButton1Click();
+        EXPECT_EQ(valueEdit(screen, 4)->text(), "70");
+        EXPECT_EQ(typeBox(screen, 1)->text(), "Hunt Group");
+        EXPECT_EQ(valueEdit(screen, 1)->text(), "621");
+    }
+}
+
+// Refused destinations keep their stored bytes; the others are still written.
+TEST(DidConversion, RefusedDestinationsKeepTheirBytes) {
+    struct Case {
+        int mode;
+        const char* type;
+        const char* value;
+        const char* error;
+    } const cases[] = {
+        {4, "DAWX", "0", "DAWX range error"},
+        {4, "Internal Page", "1", "Reroute Ring Mode Error"},
+        {0, "Net Number", "3300", "Net Number error"},
+        {1, "Nowhere", "1", "Night Ring Mode Error"},
+        {2, "CONF Room", "x", "CONF Room range error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        StationShell s;
+        setDidRingMode(12, 3, {3, 1});
+        TF07_11* screen = openOn(s, "12");
+        const Bytes before = imageBytes();
+        enter(screen, c.mode, c.type, c.value);
+        enter(screen, 3, "DAWX", "9");
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.lastLog(3), logged({c.error, "Update Fail"}));
+        expectOnlyChanges(before, [] { setDidRingMode(12, 3, {3, 9}); });
+    }
+}
+
+// Reroute records with a page kind show no value; untouched modes keep odd stored bytes.
+TEST(DidConversion, ShownRerouteAndUntouchedModes) {
+    StationShell s(Edition::Office);
+    setDidReroute(3, {kDestInternalPage, 4});
+    setDidRingMode(3, 0, {kDestAllCallPage, 2}); // shown as 2, which Update would store as 3
+    setDidRingMode(3, 1, {0x1234, 5});
+    set_tbl_did_conv_name(3, std::string("AB\0junk\0\0\0\0\0\0", 13));
+    TF07_11* screen = openOn(s, "3");
+    EXPECT_EQ(typeBox(screen, 4)->text(), "Internal Page");
+    EXPECT_EQ(valueEdit(screen, 4)->text(), "");
+    EXPECT_EQ(valueEdit(screen, 0)->text(), "2");
+    EXPECT_EQ(typeBox(screen, 1)->text(), "");
+    EXPECT_EQ(screen->component<Edit>("Edit_sysDidConvTblName")->text(), "AB");
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    expectOnlyChanges(before, [] {});
+}
+
+// The index: empty refused; the up-down wraps except in the older KAZU form.
+TEST(DidConversion, TableIndex) {
+    {
+        StationShell s;
+        TF07_11* screen = openOn(s, "1");
+        typeInto(screen->component<Edit>("Edit_Index"), "");
+        screen->ToolButton1Click();
+        EXPECT_EQ(s.lastLog(1), logged({"Table Index error"}));
+        const Bytes before = imageBytes();
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.lastLog(3), logged({"Table Index range error", "Update Fail"}));
+        expectOnlyChanges(before, [] {});
+    }
+    for (const auto& [edition, after] :
+         {std::pair{Edition::VOZU, "0"}, std::pair{Edition::OKAZU, "999"}}) {
+        SCOPED_TRACE(editionName(edition));
+        StationShell s(edition);
+        set_tbl_did_conv_name(0, std::string("Zero\0\0\0\0\0\0\0\0\0", 13));
+        TF07_11* screen = openOn(s, "999");
+        screen->component<UpDown>("UpDown1")->step(UpDown::Up);
+        EXPECT_EQ(screen->component<Edit>("Edit_Index")->text(), after);
+        EXPECT_EQ(screen->component<Edit>("Edit_sysDidConvTblName")->text(),
+                  QString(after) == "0" ? "Zero" : "");
+    }
+}
+
+// The older KAZU form has no lunch: its fourth row is the reroute record, with seven kinds.
+TEST(DidConversion, OlderFormRerouteIsModeThree) {
+    StationShell s(Edition::OKAZU);
+    TF07_11* screen = openOn(s, "5");
+    EXPECT_EQ(screen->component<ComboBox>("ComboBox4"), nullptr);
+    EXPECT_EQ(typeBox(screen, 3)->itemCount(), 7);
+    const Bytes before = imageBytes();
+    enter(screen, 3, "DAWX Drop", "3");
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), logged({"Update OK"}));
+    expectImageChanges(before, {{0xF412 + 4 * 5, {0x04, 0x00, 0x00, 0x03}}});
+}
+
+TEST(DidConversion, RoundTripKeepsEveryByte) {
+    for (const char* index : {"0", "999"})
+        expectRoundTripEverywhere({.code = 711, .pick = [index](ProgrammingScreen& screen) {
+                                       screen.component<Edit>("Edit_Index")->setText(index);
+                                   }});
+}
+
+// A picture for a person to look at (docs/ keeps a copy).
+TEST(DidConversion, RenderOffscreen) {
+    StationShell s;
+    set_tbl_did_conv_name(1, std::string("Front Desk\0\0\0", 13));
+    setDidRingMode(1, 0, {kDestStation, 5});
+    setDidRingMode(1, 1, {kDestDawx, 12});
+    setDidRingMode(1, 2, {kDestSystemSpeed, 250});
+    setDidReroute(1, {kDestDawxDrop, 3});
+    auto* screen = openOn(s, "1");
+    EXPECT_TRUE(saveFormPicture(screen, QCoreApplication::applicationDirPath() +
+                                            "/screen-did-conversion.png"));
+}

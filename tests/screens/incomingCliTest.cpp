@@ -1,0 +1,150 @@
+// The Incoming CLI Destination Table through its real form: the panel's Update and Delete
+// change the sorted list at once, entry by entry.
+#include "screens/groups_routing/U07_237.h"
+
+#include "dbimage/digitCodec.h"
+#include "dbimage/extensionTables.h"
+#include "platform/controls.h"
+#include "platform/menus.h"
+#include "platform/stringGrid.h"
+#include "tests/fixtures/memoryImage.h"
+#include "tests/screens/screenChecks.h"
+#include "tests/screens/stationFixture.h"
+#include "tests/support/userActions.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+const QString kPrefix = QStringLiteral("[Message] Incoming CLI Destination Table  (PGM237) ");
+
+QStringList logged(std::initializer_list<const char*> texts) {
+    return messageLines(kPrefix, texts);
+}
+
+std::string cli(const std::string& digits) {
+    std::string bytes(10, '\0');
+    text_to_digit_string(digits, {reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()}, 20);
+    return bytes;
+}
+
+// The list holds these numbers with their table indexes, in this order.
+void setList(const std::vector<std::pair<const char*, int>>& entries) {
+    int n = 0;
+    for (const auto& [number, index] : entries) {
+        ASSERT_EQ(set_tbl_inc_cli_number(++n, cli(number)), n);
+        set_tbl_inc_cli_table_index(n, index);
+    }
+}
+
+// The grid's used rows as "number/index".
+QStringList shownList(TF07_237* screen) {
+    auto* grid = screen->component<StringGrid>("StringGrid1");
+    QStringList rows;
+    for (int row = 0; row < grid->rowCount() && !grid->cell(1, row).isEmpty(); ++row)
+        rows << grid->cell(1, row) + "/" + grid->cell(2, row);
+    return rows;
+}
+
+struct CliShell {
+    CliShell() {
+        screen = s.openScreen<TF07_237>(7237);
+        if (screen) screen->ToolButton1Click();
+    }
+    // Selects entry n's row, types into the panel and presses its Update.
+    void update(int n, const char* number, const char* index) {
+        selectCell(screen->component<StringGrid>("StringGrid1"), 1, n - 1);
+        typeInto(screen->component<Edit>("Edit_CLID"), number);
+        typeInto(screen->component<Edit>("Edit_Index"), index);
+        clickOn(screen->component<Button>("Button1"));
+    }
+    StationShell s;
+    TF07_237* screen = nullptr;
+};
+
+} // namespace
+
+// The panel's Update: each case starts from 111/1, 333/3, 555/5.
+TEST(IncomingCli, PanelUpdateKeepsTheListSorted) {
+    struct Case {
+        const char* what;
+        int entry;
+        const char* number;
+        const char* index;
+        QStringList shown;
+        std::vector<const char*> log; // after the list was shown
+    } const cases[] = {
+        {"insert after the last",
+         4,
+         "444",
+         "12",
+         {"111/1", "333/3", "444/12", "555/5"},
+         {"Query OK"}},
+        {"moved, index emptied", 1, "444", "", {"333/3", "444/", "555/5"}, {"Query OK"}},
+        {"moved, new index", 1, "444", "7", {"333/3", "444/7", "555/5"}, {"Query OK"}},
+        {"index error names the new place",
+         1,
+         "444",
+         "1a",
+         {"333/3", "444/1", "555/5"},
+         {"BIN2- Incoming CLI Destination Table Index error", "Query OK"}},
+        {"equal number replaces", 1, "555", "9", {"333/3", "555/9"}, {"Query OK"}},
+        {"not digits",
+         2,
+         "12*",
+         "4",
+         {"111/1", "333/3", "555/5"},
+         {"BIN2- Incoming CLI Destination Table Value error"}},
+        {"empty deletes", 2, "", "4", {"111/1", "555/5"}, {"Query OK"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CliShell t;
+        ASSERT_NE(t.screen, nullptr);
+        setList({{"111", 1}, {"333", 3}, {"555", 5}});
+        t.screen->ToolButton1Click();
+        t.update(c.entry, c.number, c.index);
+        EXPECT_EQ(shownList(t.screen), c.shown);
+        QStringList expected;
+        for (const char* line : c.log)
+            expected << (expected.isEmpty() ? QString() : QStringLiteral(" ")) << kPrefix + line;
+        expected.removeFirst();
+        EXPECT_EQ(t.s.lastLog(int(expected.size())), expected);
+        t.screen->ToolButton1Click();
+        EXPECT_EQ(shownList(t.screen), c.shown) << "the image holds what the grid showed";
+        EXPECT_EQ(incCliCount(), c.shown.size());
+    }
+}
+
+// "Delete" on the third of five: the fourth and fifth move up, with their indexes.
+TEST(IncomingCli, DeleteMovesTheRestUp) {
+    CliShell t;
+    setList({{"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}, {"5", 5}});
+    t.screen->ToolButton1Click();
+    selectCell(t.screen->component<StringGrid>("StringGrid1"), 1, 2);
+    EXPECT_EQ(t.screen->component<Label>("Label_Index")->caption(), "3");
+    clickOn(t.screen->component<Button>("Button2"));
+    EXPECT_EQ(shownList(t.screen), (QStringList{"1/1", "2/2", "4/4", "5/5"}));
+    EXPECT_EQ(incCliCount(), 4);
+    EXPECT_EQ(get_tbl_inc_cli_number(5), std::string(10, '\0'));
+}
+
+// Before a row is chosen the panel's buttons change nothing; the tool bar's Update writes
+// nothing either.
+TEST(IncomingCli, NothingChangesWithoutASelectedRow) {
+    CliShell t;
+    setList({{"111", 1}, {"333", 3}});
+    t.screen->ToolButton1Click();
+    const Bytes before = imageBytes();
+    typeInto(t.screen->component<Edit>("Edit_CLID"), "");
+    clickOn(t.screen->component<Button>("Button1"));
+    clickOn(t.screen->component<Button>("Button2"));
+    clickOn(t.screen->updateButton());
+    EXPECT_EQ(t.s.lastLog(1), logged({"Update OK"}));
+    expectOnlyChanges(before, [] {});
+}
+
+TEST(IncomingCli, RoundTripKeepsEveryByte) { expectRoundTripEverywhere({.code = 7237}); }
