@@ -167,6 +167,8 @@ public:
         // drop-down shows the cell's text when no item is); each change writes its text into the
         // cell it opened on; the exit only hides it.
         OverCell,
+        // As RememberedCell, but opens on an empty cell too.
+        AnyRememberedCell,
     };
     GridDropDown(StringGrid* grid, ComboBox* combo, Variant variant);
 

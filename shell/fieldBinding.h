@@ -40,6 +40,9 @@ struct FieldBinding {
     bool mustChoose = false;
     // An empty edit leaves the field as it is instead of being refused.
     bool emptyKeeps = false;
+    // Refresh shows a stored value outside min..max as an empty edit (with emptyKeeps, an
+    // untouched Update keeps it).
+    bool shownInRangeOnly = false;
     // The field's caption where its control does not show it (its check box text, or the caption
     // of the panel holding it).
     const char* caption = nullptr;
@@ -67,6 +70,11 @@ struct FieldBinding {
     constexpr FieldBinding keptWhenEmpty() const {
         FieldBinding row = *this;
         row.emptyKeeps = true;
+        return row;
+    }
+    constexpr FieldBinding emptyOutOfRange() const {
+        FieldBinding row = *this;
+        row.shownInRangeOnly = true;
         return row;
     }
     constexpr FieldBinding titled(const char* text) const {

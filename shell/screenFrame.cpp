@@ -218,7 +218,8 @@ void ProgrammingScreen::refreshField(const Bound& bound) {
     } else if (auto* spin = dynamic_cast<SpinEdit*>(bound.control)) {
         spin->setValue(value);
     } else if (auto* edit = dynamic_cast<Edit*>(bound.control)) {
-        edit->setText(QString::number(value));
+        const bool hidden = row.shownInRangeOnly && (value < row.min || value > row.max);
+        edit->setText(hidden ? QString() : QString::number(value));
     }
 }
 

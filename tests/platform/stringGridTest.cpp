@@ -88,6 +88,7 @@ TEST(StringGrid, DropDownWritesItsChoiceBackIntoTheCell) {
         {GridDropDown::CurrentCell, 1, 0, "", ""},
         {GridDropDown::RestoringCell, -1, 3, "PANX8", ""},
         {GridDropDown::OverCell, 1, 0, "", "TEGX"},
+        {GridDropDown::AnyRememberedCell, 1, 3, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.variant));
@@ -135,7 +136,7 @@ TEST(StringGrid, DropDownWritesItsChoiceBackIntoTheCell) {
         EXPECT_EQ(restored,
                   c.variant == GridDropDown::RestoringCell ? QStringList{"1,3"} : QStringList{});
 
-        // The frame's drop-down opens only on a cell that holds a text.
+        // The remembering drop-down opens only on a cell that holds a text.
         grid->setCurrentCell(1, 5);
         EXPECT_EQ(dropDown.isOpen(), c.variant != GridDropDown::RememberedCell);
     }

@@ -5,6 +5,8 @@
 #include "dbimage/digitCodec.h"
 #include "dbimage/stationRecord.h"
 #include "dbimage/stationWorkTable.h"
+#include "platform/menus.h"
+#include "platform/richLog.h"
 #include "platform/stringGrid.h"
 #include "platform/views.h"
 #include "shell/mainForm.h"
@@ -12,6 +14,7 @@
 #include "shell/screenOpening.h"
 #include "shell/screenTable.h"
 #include "tests/fixtures/memoryImage.h"
+#include "tests/support/userActions.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -54,6 +57,14 @@ QStringList messageLines(const QString& prefix, std::initializer_list<const char
     for (const char* text : texts)
         lines << QStringLiteral(" ") << prefix + QString::fromLatin1(text);
     if (!lines.isEmpty()) lines.removeFirst();
+    return lines;
+}
+
+QStringList updateMessages(StationShell& s, ProgrammingScreen* screen) {
+    s.shell.main->InfoMemo->clearLines();
+    clickOn(screen->updateButton());
+    QStringList lines = s.shell.logLines();
+    lines.removeAll(QStringLiteral(" "));
     return lines;
 }
 

@@ -45,6 +45,10 @@ private:
 // with the blank line that comes before every message but the first.
 QStringList messageLines(const QString& prefix, std::initializer_list<const char*> texts);
 
+// Clears the log, clicks the screen's Update and returns the log's messages without the blank
+// lines between them.
+QStringList updateMessages(StationShell& s, ProgrammingScreen* screen);
+
 // The station number of a port in the fixture, and a number's code.
 inline QString numberOf(int port) { return QString::number(100 + port); }
 uint16_t numberCode(const QString& text);

@@ -87,7 +87,7 @@ public:
                 "PlanType", 0, 7, "Numbering Plan Error"),
             bindField<get_mode, set_mode>("Edit_Mode", 0, 3, "Mode range error").reversed(2),
             specialField("Edit_SiteName", SiteName, "Site Name Error"),
-            bindField<get_hold, set_hold>("Edit_Hold", 0, 9, "").keptWhenEmpty(),
+            bindField<get_hold, set_hold>("Edit_Hold", 0, 9, "").keptWhenEmpty().emptyOutOfRange(),
         };
         // clang-format on
         setBindings(kFields);
@@ -325,6 +325,20 @@ TEST(ScreenFrame, AnEmptyEditMayKeepItsField) {
     f.screen->UpdateBtnClick();
     EXPECT_EQ(g_records[2].hold, 7);
     EXPECT_EQ(f.lastLog(1), QStringList({"[Message] Sample Attribute (PGM999) Update OK"}));
+}
+
+// A value outside the range shows as an empty edit, which then keeps it; one in range shows.
+TEST(ScreenFrame, AnEditMayShowOnlyValuesInItsRange) {
+    FrameCase f;
+    for (const int stored : {12, 9}) {
+        SCOPED_TRACE(stored);
+        g_records[2].hold = stored;
+        f.screen->RefreshBtnClick();
+        EXPECT_EQ(f.control<Edit>("Edit_Hold")->text(), stored == 9 ? "9" : "");
+        f.screen->UpdateBtnClick();
+        EXPECT_EQ(g_records[2].hold, stored);
+        EXPECT_EQ(f.lastLog(1), QStringList({"[Message] Sample Attribute (PGM999) Update OK"}));
+    }
 }
 
 TEST(ScreenFrame, NothingChosenLeavesAFieldAsItIs) {

@@ -1,0 +1,320 @@
+#include "screens/system/U04_13.h"
+
+#include "dbimage/buildProfile.h"
+#include "dbimage/digitCodec.h"
+#include "dbimage/systemRecord.h"
+#include "platform/controls.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+
+#include <string>
+
+namespace {
+
+// How a setting is shown.
+enum class Kind : uint8_t {
+    Check,  // a check box
+    List,   // a drop-down list whose item index is the value
+    Number, // an edit beside its range label
+};
+
+// The fields the screen reads and writes itself.
+enum Special { Currency = 1, Cost, LdCode1, LdCode5 = LdCode1 + 4, InterfaceService };
+
+// One setting: its captioned panel, its control and its field.
+struct Setting {
+    const char* panel;
+    const char* caption;
+    Kind kind;
+    const char* items; // a list's items split by '|'; an edit's range label
+    FieldBinding field;
+    int length = 0;    // most characters an edit takes
+    bool wide = false; // a long caption beside its range label takes the whole row
+};
+
+template <auto Get, auto Set> constexpr FieldBinding plain(const char* control) {
+    return bindField<Get, Set>(control, 0, 255, "");
+}
+
+// A number box: empty keeps the field, and a stored value out of range shows empty.
+template <auto Get, auto Set>
+constexpr FieldBinding number(const char* control, int min, int max, const char* error) {
+    return bindField<Get, Set>(control, min, max, error).keptWhenEmpty().emptyOutOfRange();
+}
+
+// Every form but the older KAZU edition's, which lacks the I-SMDR settings.
+constexpr EditionSet kNewerForms = kAllEditions & ~kOlderKazu;
+
+constexpr Kind Check = Kind::Check;
+constexpr Kind List = Kind::List;
+constexpr Kind Number = Kind::Number;
+
+constexpr const char* kCurrencyError = "SMDR Currency Unit Error";
+constexpr const char* kCostError = "SMDR Cost Per Metering Pulse Error";
+constexpr int kCostDigits = 6;
+constexpr uint32_t kCostModulus = 1000000;
+
+// In the order Update writes them.
+// clang-format off
+constexpr Setting kSettings[] = {
+    {"Panel4", "  Save Enable", Check, "", plain<get_sys_smdr_save_enable, set_sys_smdr_save_enable>("CheckBox_Save_Enable")},
+    {"Panel5", "  Print Enable", Check, "", plain<get_sys_smdr_print_enable, set_sys_smdr_print_enable>("CheckBox_Print_Enable")},
+    {"Panel6", "  Record Type", List, "All Call|Long Distance", plain<get_sys_smdr_record_type, set_sys_smdr_record_type>("ComboBox_Record_Type")},
+    {"Panel7", "  Long Distance Call Digit Counter", Number, "( 07 - 15 )",
+     number<get_sys_smdr_ld_tel_no_length, set_sys_smdr_ld_tel_no_length>("Edit_LongCall_DgtCount", 7, 15, "Long Distance Call Digit Counter Error"), 2, true},
+    {"Panel8", "  Print Incoming Call", Check, "", plain<get_sys_smdr_print_incoming_call, set_sys_smdr_print_incoming_call>("CheckBox_Print_IncomingCall")},
+    {"Panel9", "  Print Lost Call", Check, "", plain<get_sys_smdr_print_lost_call, set_sys_smdr_print_lost_call>("CheckBox_Print_LostCall")},
+    {"Panel10", "  Records In Detail", Check, "", plain<get_sys_smdr_records_in_detail, set_sys_smdr_records_in_detail>("CheckBox_Detail_Print")},
+    {"Panel11", "  Hidden Dialed Digit", Number, "( 0 - 9 )",
+     number<get_sys_smdr_hidden_dialed_digit, set_sys_smdr_hidden_dialed_digit>("Edit_Hidden_DialDgt", 0, 9, "Hidden Dialed Digit Error"), 1},
+    {"Panel12", "  SMDR Currency Unit", Number, "( Max 3 char )", specialField("Edit_SMDR_CurrencyUnit", Currency, kCurrencyError), 3, true},
+    {"Panel13", "  SMDR Cost Per Metering Pulse", Number, "( Must 6 digit )", specialField("Edit_SMDR_CostPerMetering", Cost, kCostError), kCostDigits, true},
+    {"Panel14", "  SMDR Fraction", Number, "( 0 - 5 )",
+     number<get_sys_smdr_fraction, set_sys_smdr_fraction>("Edit_SMDR_DecimalLocation", 0, 5, "SMDR Decimal Location Range Error"), 1},
+    {"Panel15", "  Start Timer", Number, " * 1sec  ( 000 - 250 )",
+     number<get_sys_smdr_start_tmr_us, set_sys_smdr_start_tmr_us>("Edit_Start_Timer", 0, 250, "SMDR Start Timer Range Error"), 3},
+    {"Panel22", "  SMDR Hidden Digit", List, "LEFT|RIGHT", plain<get_sys_smdr_hidden_digit, set_sys_smdr_hidden_digit>("ComboBox_SMDR_HiddenDgt")},
+    {"Panel23", "  Long Distance Code  1", Number, "( Max 2 digits )", specialField("Edit_LD_Code1", LdCode1, "Long Distance Code Error"), 2, true},
+    {"Panel24", "  Long Distance Code  2", Number, "( Max 2 digits )", specialField("Edit_LD_Code2", LdCode1 + 1, "Long Distance Code Error"), 2, true},
+    {"Panel25", "  Long Distance Code  3", Number, "( Max 2 digits )", specialField("Edit_LD_Code3", LdCode1 + 2, "Long Distance Code Error"), 2, true},
+    {"Panel26", "  Long Distance Code  4", Number, "( Max 2 digits )", specialField("Edit_LD_Code4", LdCode1 + 3, "Long Distance Code Error"), 2, true},
+    {"Panel27", "  Long Distance Code  5", Number, "( Max 2 digits )", specialField("Edit_LD_Code5", LdCode5, "Long Distance Code Error"), 2, true},
+    {"Panel28", "  MSN Print on SMDR", Check, "", plain<get_sys_smdr_msn_print, set_sys_smdr_msn_print>("CP_chb_MsgPrint")},
+    {"Panel31", "  Print Caller Number", Check, "", plain<get_sys_smdr_print_caller_number, set_sys_smdr_print_caller_number>("CP_chb_Called_Number")},
+    {"Panel29", "  SMDR Interface Service", Check, "", specialField("CheckBox_SMDR_Interface", InterfaceService).only(kNewerForms)},
+    {"Panel30", "  I-SMDR Connection Type", List, "SIO|LAN", plain<get_sys_ismdr_connection_type, set_sys_ismdr_connection_type>("ComboBox_SMDR_ConnectType").only(kNewerForms)},
+    {"Panel32", "  ICM SMDR Save", Check, "", plain<get_sys_icm_smdr_save, set_sys_icm_smdr_save>("CP_chb_ICMSmdrSave").only(kNewerForms)},
+    {"Panel33", "  ICM SMDR Print", Check, "", plain<get_sys_icm_smdr_print, set_sys_icm_smdr_print>("CP_chb_ICMSmdrPrint").only(kNewerForms)},
+    {"Panel34", "  I-SMDR Author Index", Check, "", plain<get_sys_ismdr_author_index, set_sys_ismdr_author_index>("CheckBox_SMDRAuthorIndex").only(kNewerForms)},
+};
+// clang-format on
+
+// The mail settings of the form: hidden when shown and backed by no field.
+struct MailPanel {
+    const char* panel;
+    const char* caption;
+    const char* control;
+    Kind kind;
+    const char* items;
+    int length;
+};
+// clang-format off
+constexpr MailPanel kMailPanels[] = {
+    {"Panel16", "  SMDR Mail Server IP Address", "Edit_SMDR_ServerIP", Number, "", 0},
+    {"Panel17", "  SMDR User Mail Address", "Edit_UserMail_Address", Number, "Max 40 characters", 40},
+    {"Panel18", "  SMDR Mail Send Weekly Set", "ComboBox_Mail_SendWeekly", List, "N/A|MON|TUE|WED|THU|FRI|SAT|SUN", 0},
+    {"Panel19", "  SMDR Mail Send Daily Set", "Edit_Mail_SendDaily", Number, "( 00 - 23 )", 2},
+    {"Panel20", "  SMDR Mail Auto Send Set", "CheckBox_Mail_AutoSend", Check, "", 0},
+    {"Panel21", "  SMDR Mail Auto Delete Set", "CheckBox_SMDR_AutoDel", Check, "", 0},
+};
+// clang-format on
+
+// The panels the older KAZU form does not carry.
+bool onOlderForm(const char* panel) {
+    const std::string name = panel;
+    return name != "Panel29" && name != "Panel30" && name != "Panel32" && name != "Panel33" &&
+           name != "Panel34";
+}
+
+constexpr int kPanelHeight = 22;
+
+// A captioned panel in the grid holding a control and, for an edit, its range label.
+Panel* addSetting(QWidget* form, QGridLayout* grid, int gridRow, int gridCol, bool wide,
+                  const char* panelName, const char* caption, const char* control, Kind kind,
+                  const char* items, int length) {
+    auto* panel = new Panel(form, QString::fromLatin1(panelName), QString::fromLatin1(caption));
+    panel->setAlignment(Qt::AlignLeft);
+    panel->setFixedHeight(kPanelHeight);
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(2, 0, 2, 0);
+    row->addStretch(1);
+    const QString name = QString::fromLatin1(control);
+    QWidget* widget = nullptr;
+    switch (kind) {
+    case Kind::Check:
+        widget = new CheckBox(panel, name);
+        break;
+    case Kind::List: {
+        auto* combo = new ComboBox(panel, name, ComboBox::DropDownList);
+        combo->setItems(QString::fromLatin1(items).split(u'|', Qt::SkipEmptyParts));
+        combo->setFixedWidth(80);
+        widget = combo;
+        break;
+    }
+    case Kind::Number: {
+        if (*items) row->addWidget(new Label(panel, "Label_" + name, QString::fromLatin1(items)));
+        auto* edit = new Edit(panel, name);
+        if (length) edit->setMaxLength(length);
+        edit->setFixedWidth(length > 6 ? 120 : length > 3 ? 60 : 40);
+        widget = edit;
+        break;
+    }
+    }
+    widget->setMaximumHeight(kPanelHeight - 2);
+    row->addWidget(widget);
+    grid->addWidget(panel, gridRow, gridCol, 1, wide ? 2 : 1);
+    return panel;
+}
+
+Edit* editOf(const ProgrammingScreen* screen, const FieldBinding& row) {
+    return screen->component<Edit>(QString::fromLatin1(row.control));
+}
+
+// The currency as stored: its characters up to the first zero byte.
+QString currencyText() {
+    const std::string stored = get_sys_smdr_currency_unit();
+    return QString::fromLatin1(stored.c_str());
+}
+
+// The cost as six digits: the stored value modulo 1,000,000.
+QString costText() {
+    return QStringLiteral("%1").arg(get_sys_smdr_cost_unit() % kCostModulus, kCostDigits, 10,
+                                    QLatin1Char('0'));
+}
+
+// A long-distance code: empty for 0, else its digits.
+QString ldCodeText(int i) {
+    const uint8_t code = get_sys_smdr_ld_code(i);
+    return code ? QString::fromStdString(number_code_to_text(code)) : QString();
+}
+
+} // namespace
+
+TF04_13::TF04_13()
+    : ProgrammingScreen({.formName = QStringLiteral("F04_13"),
+                         .caption = QStringLiteral("SMDR Attributes"),
+                         .pgmText = QStringLiteral("(PGM177)"),
+                         .style = WorkerStyle::GoOnAfterRefusal,
+                         .fixedSize = QSize(579, 461),
+                         .refreshName = QStringLiteral("RefreshButton"),
+                         .closeName = QStringLiteral("CloseButton")}) {
+    addTitlePanel(body(), QStringLiteral("Panel3"), QStringLiteral("SMDR Attributes (PGM177)"));
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins(0, 2, 0, 0);
+    grid->setSpacing(1);
+    body()->addLayout(grid);
+    body()->addStretch(1);
+    const bool olderForm = activeEdition() == Edition::OKAZU;
+    std::vector<FieldBinding> bindings;
+    // Two settings a row, a wide one alone on its row.
+    int gridRow = 0;
+    int gridCol = 0;
+    for (const Setting& s : kSettings) {
+        const bool carried = !olderForm || onOlderForm(s.panel);
+        const char* caption = olderForm && s.field.control == std::string("CP_chb_MsgPrint")
+                                  ? "  MSG Print on SMDR"
+                                  : s.caption;
+        if (carried && s.wide && gridCol) {
+            ++gridRow;
+            gridCol = 0;
+        }
+        Panel* panel = addSetting(this, grid, gridRow, gridCol, s.wide, s.panel, caption,
+                                  s.field.control, s.kind, s.items, s.length);
+        if (!carried)
+            panel->hide();
+        else if (s.wide || ++gridCol == 2) {
+            ++gridRow;
+            gridCol = 0;
+        }
+        bindings.push_back(s.field);
+    }
+    for (const MailPanel& m : kMailPanels)
+        addSetting(this, grid, gridRow + 1, 0, false, m.panel, m.caption, m.control, m.kind,
+                   m.items, m.length)
+            ->hide();
+    setBindings(bindings);
+}
+
+// The older KAZU form leaves the focus where it is.
+void TF04_13::fillFixed() {
+    if (activeEdition() != Edition::OKAZU)
+        component<CheckBox>(QStringLiteral("CheckBox_Save_Enable"))->setFocus();
+}
+
+void TF04_13::refreshSpecial(const FieldBinding& row) {
+    switch (row.special) {
+    case Currency:
+        editOf(this, row)->setText(currencyText());
+        break;
+    case Cost:
+        editOf(this, row)->setText(costText());
+        break;
+    case InterfaceService:
+        component<CheckBox>(QString::fromLatin1(row.control))
+            ->setChecked(get_sys_smdr_interface_service() != 0);
+        break;
+    default:
+        editOf(this, row)->setText(ldCodeText(row.special - LdCode1));
+        break;
+    }
+}
+
+bool TF04_13::writeSpecial(const FieldBinding& row) {
+    switch (row.special) {
+    case Currency:
+        return writeCurrency(row);
+    case Cost:
+        return writeCost(row);
+    case InterfaceService: {
+        // Setting the flag clears the saved call records: only a change to ticked may do that.
+        const uint8_t ticked =
+            component<CheckBox>(QString::fromLatin1(row.control))->checked() ? 1 : 0;
+        if (ticked != (get_sys_smdr_interface_service() != 0 ? 1 : 0))
+            set_sys_smdr_interface_service(ticked);
+        return true;
+    }
+    default:
+        return writeLdCode(row);
+    }
+}
+
+// Up to three letters, digits or ".,: ", stored in upper case and followed by zero bytes; empty
+// clears. The text as stored keeps its bytes.
+bool TF04_13::writeCurrency(const FieldBinding& row) {
+    Edit* edit = editOf(this, row);
+    const QByteArray text = edit->text().toLatin1();
+    if (text.size() > 3 ||
+        (!text.isEmpty() && !is_alnum_or_in_set(text.data(), int(text.size()), ".,: ", 4))) {
+        refuse(edit, QString::fromLatin1(row.error));
+        return false;
+    }
+    if (edit->text() == currencyText()) return true;
+    set_sys_smdr_currency_unit(text.toUpper().toStdString());
+    return true;
+}
+
+// Exactly six digits; empty stores 0. The six digits shown for the stored cost keep it.
+bool TF04_13::writeCost(const FieldBinding& row) {
+    Edit* edit = editOf(this, row);
+    const QByteArray text = edit->text().toLatin1();
+    if (text.isEmpty()) {
+        if (get_sys_smdr_cost_unit() != 0) set_sys_smdr_cost_unit(0);
+        return true;
+    }
+    if (text.size() != kCostDigits || !is_digit_chars(text.data(), int(text.size()))) {
+        refuse(edit, QString::fromLatin1(row.error));
+        return false;
+    }
+    if (edit->text() == costText()) return true;
+    uint32_t value = 0;
+    for (const char c : text)
+        value = value * 10 + char_to_digit(c);
+    set_sys_smdr_cost_unit(value);
+    return true;
+}
+
+// Up to two dial characters as one byte of digit nibbles; empty is no code. Written only when it
+// differs from the stored byte.
+bool TF04_13::writeLdCode(const FieldBinding& row) {
+    const int i = row.special - LdCode1;
+    Edit* edit = editOf(this, row);
+    const QByteArray text = edit->text().toLatin1();
+    if (text.size() > 2 || !is_dial_chars(text.data(), int(text.size()))) {
+        refuse(edit, QString::fromLatin1(row.error));
+        return false;
+    }
+    const auto code = uint8_t(text_to_number_code(text.toStdString()) & 0xFF);
+    if (code != get_sys_smdr_ld_code(i)) set_sys_smdr_ld_code(i, code);
+    return true;
+}

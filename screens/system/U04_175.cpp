@@ -1,0 +1,147 @@
+#include "screens/system/U04_175.h"
+
+#include "dbimage/boardTables.h"
+#include "dbimage/buildProfile.h"
+#include "dbimage/systemRecord.h"
+#include "platform/controls.h"
+
+#include <QVBoxLayout>
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+
+namespace {
+
+// The functions the screen shows, in stored order.
+struct PrintFunction {
+    const char* panel;
+    const char* caption;
+    const char* control;
+};
+constexpr PrintFunction kFunctions[] = {
+    {"Panel4", "  Off-line SMDR/ Statistics Print", "ComboBox_Offline_Smdr"},
+    {"Panel5", "   Admin Print", "ComboBox_Adm"},
+    {"Panel6", "   Traffic", "ComboBox_Traffic"},
+    {"Panel7", "   SMDI Print", "ComboBox_SMDI_Print"},
+    {"Panel8", "   Call Information", "ComboBox_Call_Info"},
+    {"Panel9", "   Info/On-line SMDR", "ComboBox_Online_Smdr"},
+    {"Panel10", "   Trace", "ComboBox_Trace"},
+    {"Panel11", "   Debug", "ComboBox_Debug"},
+    {"Panel12", "   Tovaspire", "ComboBox_Tovaspire"},
+    {"Panel13", "   PC Attendant", "ComboBox_Pc_Attendant"},
+    {"Panel14", "   CTI", "ComboBox_Cti"},
+    {"Panel15", "   Remote Diagnostic", "ComboBox_Remote_Diag"},
+};
+constexpr int kFunctionCount = int(std::size(kFunctions));
+constexpr int kAutoSelectFunction = 8;
+constexpr int kRemoteDiagFunction = 11;
+const QString kAutoSelect = QStringLiteral("Auto Select");
+
+// The port numbers a function offers, one bit per number.
+using PortSet = uint16_t;
+constexpr PortSet ports(std::initializer_list<int> numbers) {
+    PortSet set = 0;
+    for (const int n : numbers)
+        set = PortSet(set | (1u << n));
+    return set;
+}
+constexpr PortSet range(int first, int last) {
+    PortSet set = 0;
+    for (int n = first; n <= last; ++n)
+        set = PortSet(set | (1u << n));
+    return set;
+}
+
+using Offer = std::array<PortSet, kFunctionCount>;
+constexpr Offer kVozuOffer = {range(1, 8),
+                              range(1, 8),
+                              range(1, 8),
+                              range(1, 8),
+                              range(1, 8),
+                              range(1, 8),
+                              range(1, 8),
+                              range(1, 8),
+                              range(1, 5) | ports({9, 10}),
+                              ports({1, 2, 4, 5, 11}),
+                              ports({1, 2, 4, 5, 12}),
+                              range(1, 5) | ports({13})};
+constexpr Offer kMuzoOffer = {range(1, 6),      range(1, 6),       range(1, 6),
+                              range(1, 6),      range(1, 6),       range(1, 6),
+                              range(1, 6),      range(1, 6),       range(1, 3) | ports({7, 8}),
+                              ports({1, 2, 9}), ports({1, 2, 10}), range(1, 3) | ports({11})};
+constexpr Offer kKazuOffer = {range(1, 6),      range(1, 6),      range(1, 6),
+                              range(1, 6),      range(1, 6),      range(1, 6),
+                              range(1, 6),      range(1, 6),      ports({1, 2, 6, 7}),
+                              ports({1, 2, 8}), ports({1, 2, 9}), ports({1, 2, 10})};
+const PerEdition<Offer> kOffer{{kVozuOffer, kVozuOffer, kMuzoOffer, kKazuOffer, kKazuOffer}};
+
+// The older KAZU form lets function 8 be chosen like the others.
+bool showsAutoSelect() { return activeEdition() != Edition::OKAZU; }
+
+} // namespace
+
+TF04_175::TF04_175()
+    : ProgrammingScreen({.formName = QStringLiteral("F04_175"),
+                         .caption = QStringLiteral("Print Port Selection "),
+                         .pgmText = QStringLiteral("(PGM175)"),
+                         .style = WorkerStyle::GoOnAfterRefusal,
+                         .fixedSize = {},
+                         .border = Form::Single,
+                         .refreshName = QStringLiteral("RefreshButton"),
+                         .updateName = QStringLiteral("UpdateButton"),
+                         .closeName = QStringLiteral("CloseButton")}) {
+    // A client area of 269 x 364 in its frame.
+    setBounds(0, 0, 277, 391);
+    addTitlePanel(body(), QStringLiteral("Panel3"), QStringLiteral("Print Port Selection(PGM175)"));
+    for (int f = 0; f < kFunctionCount; ++f) {
+        const PrintFunction& p = kFunctions[f];
+        const bool typed = f == kAutoSelectFunction && showsAutoSelect();
+        auto* combo = new ComboBox(nullptr, QString::fromLatin1(p.control),
+                                   typed ? ComboBox::DropDown : ComboBox::DropDownList);
+        combo->setFixedWidth(120);
+        combo->setEnabled(f != kRemoteDiagFunction && !typed);
+        addFieldRow(body(), QString::fromLatin1(p.panel), QString::fromLatin1(p.caption), {combo});
+    }
+    body()->addStretch(1);
+}
+
+// Each function offers the edition's ports it may use, in port-number order.
+void TF04_175::fillFixed() {
+    const Offer& offer = kOffer();
+    for (int f = 0; f < kFunctionCount; ++f) {
+        QStringList items;
+        for (const CommPortRow& port : CommPortTable())
+            if (offer[size_t(f)] & (1u << port.number)) items << QString::fromLatin1(port.name);
+        component<ComboBox>(QString::fromLatin1(kFunctions[f].control))->setItems(items);
+    }
+}
+
+// An id the port table lacks shows "COM2"; a port the function does not offer shows nothing.
+bool TF04_175::ReadDbImage() {
+    for (int f = 0; f < kFunctionCount; ++f) {
+        auto* combo = component<ComboBox>(QString::fromLatin1(kFunctions[f].control));
+        const CommPortNumber number = CommPortNumberOfId(get_sys_term_port_usage1(f));
+        combo->setItemIndex(ComboIndexOfText(combo, QString::fromLatin1(CommPortName(number))));
+        if (f == kAutoSelectFunction && showsAutoSelect()) {
+            // The switch chooses this port itself; Update leaves it as stored.
+            combo->setItemIndex(-1);
+            combo->setText(kAutoSelect);
+        }
+    }
+    return true;
+}
+
+// A function without a chosen port keeps its stored one.
+bool TF04_175::WriteDbImage() {
+    for (int f = 0; f < kFunctionCount; ++f) {
+        const auto* combo = component<ComboBox>(QString::fromLatin1(kFunctions[f].control));
+        if (combo->itemIndex() < 0) continue;
+        for (const CommPortRow& port : CommPortTable())
+            if (combo->text() == QLatin1String(port.name)) {
+                set_sys_term_port_usage1(f, port.id);
+                break;
+            }
+    }
+    return true;
+}

@@ -1,0 +1,149 @@
+// The Print Port Selection screen through its real form: the ports each function offers in each
+// edition, "Auto Select" for the online administration link, stored ports a function does not
+// offer, unknown ids and a second Refresh.
+#include "screens/system/U04_175.h"
+
+#include "dbimage/boardTables.h"
+#include "dbimage/dbImage.h"
+#include "dbimage/systemRecord.h"
+#include "platform/controls.h"
+#include "platform/menus.h"
+#include "tests/fixtures/golden.h"
+#include "tests/fixtures/memoryImage.h"
+#include "tests/screens/stationFixture.h"
+#include "tests/support/userActions.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+const char* const kCombos[] = {
+    "ComboBox_Offline_Smdr", "ComboBox_Adm",          "ComboBox_Traffic", "ComboBox_SMDI_Print",
+    "ComboBox_Call_Info",    "ComboBox_Online_Smdr",  "ComboBox_Trace",   "ComboBox_Debug",
+    "ComboBox_Tovaspire",    "ComboBox_Pc_Attendant", "ComboBox_Cti",     "ComboBox_Remote_Diag"};
+
+// Function f's port id in the VOZU system record.
+size_t functionByte(int f) { return 0x720B0 + 51 + 4 * size_t(f); }
+
+uint8_t* image() { return dbImage().data.get(); }
+
+TF04_175* openPrintPorts(StationShell& s) { return s.openScreen<TF04_175>(4175); }
+ComboBox* comboOf(TF04_175* screen, int f) { return screen->component<ComboBox>(kCombos[f]); }
+
+// The names of port numbers in the active edition's table.
+QStringList names(const std::vector<int>& numbers) {
+    QStringList list;
+    for (const int n : numbers)
+        list << CommPortName(uint16_t(n));
+    return list;
+}
+
+// An id of the edition's table by its port number.
+uint8_t idOf(int number) { return CommPortIdOfNumber(uint16_t(number)); }
+
+} // namespace
+
+TEST(PrintPorts, EachFunctionOffersItsPortsOfTheEdition) {
+    struct Case {
+        Edition edition;
+        std::vector<int> first8, f8, f9, f10, f11; // port numbers
+    };
+    const Case cases[] = {
+        {Edition::VOZU,
+         {1, 2, 3, 4, 5, 6, 7, 8},
+         {1, 2, 3, 4, 5, 9, 10},
+         {1, 2, 4, 5, 11},
+         {1, 2, 4, 5, 12},
+         {1, 2, 3, 4, 5, 13}},
+        {Edition::RIZO,
+         {1, 2, 3, 4, 5, 6, 7, 8},
+         {1, 2, 3, 4, 5, 9, 10},
+         {1, 2, 4, 5, 11},
+         {1, 2, 4, 5, 12},
+         {1, 2, 3, 4, 5, 13}},
+        {Edition::MUZO, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 7, 8}, {1, 2, 9}, {1, 2, 10}, {1, 2, 3, 11}},
+        {Edition::Office, {1, 2, 3, 4, 5, 6}, {1, 2, 6, 7}, {1, 2, 8}, {1, 2, 9}, {1, 2, 10}},
+        {Edition::OKAZU, {1, 2, 3, 4, 5, 6}, {1, 2, 6, 7}, {1, 2, 8}, {1, 2, 9}, {1, 2, 10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(editionName(c.edition));
+        StationShell s(c.edition);
+        TF04_175* screen = openPrintPorts(s);
+        ASSERT_NE(screen, nullptr);
+        for (int f = 0; f < 8; ++f)
+            EXPECT_EQ(comboOf(screen, f)->items(), names(c.first8)) << f;
+        EXPECT_EQ(comboOf(screen, 8)->items(), names(c.f8));
+        EXPECT_EQ(comboOf(screen, 9)->items(), names(c.f9));
+        EXPECT_EQ(comboOf(screen, 10)->items(), names(c.f10));
+        EXPECT_EQ(comboOf(screen, 11)->items(), names(c.f11));
+        const bool older = c.edition == Edition::OKAZU;
+        EXPECT_EQ(comboOf(screen, 8)->isEnabled(), older);
+        EXPECT_EQ(comboOf(screen, 8)->isEditable(), !older);
+        EXPECT_FALSE(comboOf(screen, 11)->isEnabled());
+        for (int f = 0; f < 11; ++f)
+            if (f != 8) {
+                EXPECT_TRUE(comboOf(screen, f)->isEnabled()) << f;
+            }
+    }
+}
+
+// Function 8 shows "Auto Select" and keeps its port; a chosen port reaches its function's byte.
+TEST(PrintPorts, AutoSelectKeepsTheStoredPortAndChoicesAreWritten) {
+    StationShell s;
+    image()[functionByte(8)] = idOf(1);
+    image()[functionByte(1)] = idOf(3);
+    TF04_175* screen = openPrintPorts(s);
+    EXPECT_EQ(comboOf(screen, 8)->text(), "Auto Select");
+    EXPECT_EQ(comboOf(screen, 8)->itemIndex(), -1);
+    EXPECT_EQ(comboOf(screen, 1)->text(), names({3}).first());
+    chooseComboItem(comboOf(screen, 1), 5); // port 6
+    chooseComboItem(comboOf(screen, 9), 4); // port 11
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{"[Message] Print Port Selection  (PGM175) Update OK"});
+    expectImageChanges(before, {{functionByte(1), {idOf(6)}}, {functionByte(9), {idOf(11)}}});
+
+    // The older KAZU edition shows and writes function 8 like the others.
+    StationShell k(Edition::OKAZU);
+    const size_t okazuByte8 = 0x2D5C + 30 + 8;
+    image()[okazuByte8] = idOf(2);
+    screen = openPrintPorts(k);
+    EXPECT_EQ(comboOf(screen, 8)->text(), names({2}).first());
+    chooseComboItem(comboOf(screen, 8), 2); // port 6
+    const Bytes kazuBefore = imageBytes();
+    screen->UpdateBtnClick();
+    expectImageChanges(kazuBefore, {{okazuByte8, {idOf(6)}}});
+}
+
+// A port the function does not offer shows nothing and is kept, also after an earlier Refresh
+// chose a port; an id the table lacks shows "COM2", which Update writes.
+TEST(PrintPorts, StoredPortsOutsideTheListsAreShownAsTheyCanBe) {
+    StationShell s;
+    TF04_175* screen = openPrintPorts(s);
+    chooseComboItem(comboOf(screen, 0), 1);
+    image()[functionByte(0)] = idOf(9); // "ISDN"
+    image()[functionByte(2)] = 14;      // no port
+    screen->RefreshBtnClick();
+    EXPECT_EQ(comboOf(screen, 0)->itemIndex(), -1);
+    EXPECT_EQ(comboOf(screen, 2)->text(), names({2}).first());
+    const Bytes before = imageBytes();
+    screen->UpdateBtnClick();
+    expectImageChanges(before, {{functionByte(2), {idOf(2)}}});
+}
+
+// Ids the table lacks become "COM2" on every function Update writes.
+TEST(PrintPorts, WritesBackWhatItShows) {
+    expectRoundTripEverywhere({.code = 4175, .repairs = [] {
+                                   const bool autoSelect = activeEdition() != Edition::OKAZU;
+                                   for (int f = 0; f < 12; ++f) {
+                                       const uint8_t id = get_sys_term_port_usage1(f);
+                                       bool known = false;
+                                       for (const CommPortRow& port : CommPortTable())
+                                           known = known || (port.number && port.id == id);
+                                       if (!known && !(autoSelect && f == 8))
+                                           set_sys_term_port_usage1(f, idOf(2));
+                                   }
+                               }});
+}
