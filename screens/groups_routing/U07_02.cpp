@@ -171,7 +171,7 @@ TF07_02::TF07_02()
     Panel* typePanel = panelOf(QStringLiteral("Panel_Type"), QStringLiteral("  LCR Type"));
     m_type = new ComboBox(typePanel, QStringLiteral("ComboBox_Type"), ComboBox::DropDownList);
     m_type->setItems(kTypes);
-    m_type->setFixedWidth(56);
+    m_type->setFixedWidth(64);
     typePanel->layout()->addWidget(m_type);
     fields->addWidget(typePanel, 1, 0);
 
@@ -187,7 +187,7 @@ TF07_02::TF07_02()
     m_password =
         new ComboBox(passwordPanel, QStringLiteral("ComboBox_Password"), ComboBox::DropDownList);
     m_password->setItems({kOff, kOn});
-    m_password->setFixedWidth(56);
+    m_password->setFixedWidth(64);
     passwordPanel->layout()->addWidget(m_password);
     fields->addWidget(passwordPanel, 3, 0);
 
@@ -200,6 +200,8 @@ TF07_02::TF07_02()
                                       : QStringLiteral("Time Zone %1").arg(t + 1));
         label->setFixedWidth(40);
         label->setAlignment(Qt::AlignCenter);
+        // "Time Zone n" is wider than its box: it takes two lines over it.
+        label->setWordWrap(true);
         QFont small = label->font();
         small.setPointSizeF(small.pointSizeF() * 0.8);
         label->setFont(small);

@@ -238,9 +238,8 @@ TEST(LeadingDigitTable, IndexesUpToNinetyNineAndTwelveDigitsAreStored) {
     EXPECT_EQ(screen->component<Edit>(QStringLiteral("Edit_CD"))->maxLength(), 12);
     const Bytes before = imageBytes();
     selectCell(gridOf(screen), 0, 1);
-    // The panel reads its lists' texts only; no change event matters here.
-    screen->component<ComboBox>(QStringLiteral("ComboBox_Type"))->setItemIndex(2);
-    screen->component<ComboBox>(QStringLiteral("ComboBox_Password"))->setItemIndex(1);
+    chooseComboItem(screen->component<ComboBox>(QStringLiteral("ComboBox_Type")), 2);
+    chooseComboItem(screen->component<ComboBox>(QStringLiteral("ComboBox_Password")), 1);
     enterEntry(screen, -1, "123456789012", {"", "", "", "", "", "", "99", "0", "42"});
     EXPECT_EQ(gridOf(screen)->cell(kDigitsCol, 1), "123456789012");
     const Dmt dmt = {-1, -1, -1, -1, -1, -1, 99, 0, 42};

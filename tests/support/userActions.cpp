@@ -36,7 +36,8 @@ void chooseComboItem(ComboBox* combo, int index) {
     QAbstractItemView* view = combo->view();
     const QModelIndex item = view->model()->index(index, combo->modelColumn(), view->rootIndex());
     view->scrollTo(item);
-    const QPoint at = view->visualRect(item).center();
+    // An item may reach beyond a narrow popup: click its visible part, where a user would.
+    const QPoint at = view->visualRect(item).intersected(view->viewport()->rect()).center();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
 }
 
