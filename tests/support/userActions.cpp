@@ -36,7 +36,8 @@ void chooseComboItem(ComboBox* combo, int index) {
     QAbstractItemView* view = combo->view();
     const QModelIndex item = view->model()->index(index, combo->modelColumn(), view->rootIndex());
     view->scrollTo(item);
-    const QPoint at = view->visualRect(item).center();
+    // An item may be wider than a narrow combo's list: click the part of it the list shows.
+    const QPoint at = view->visualRect(item).intersected(view->viewport()->rect()).center();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
 }
 
