@@ -18,7 +18,6 @@
 #include "tests/support/userActions.h"
 
 #include <QCoreApplication>
-#include <QTest>
 #include <gtest/gtest.h>
 
 #include <string>
