@@ -30,12 +30,16 @@
 #include "screens/config_station/U02_123.h"
 #include "screens/config_station/U02_125.h"
 #include "screens/config_station/U02_130.h"
-#include "screens/co_isdn/U03_02.h"
 #include "screens/groups_routing/U05_01.h"
 #include "screens/groups_routing/U07_01.h"
 #include "screens/groups_routing/U07_02.h"
 #include "screens/groups_routing/U07_03.h"
 #include "screens/groups_routing/U07_04.h"
+#include "screens/groups_routing/U07_05.h"
+#include "screens/groups_routing/U07_06.h"
+#include "screens/groups_routing/U07_07.h"
+#include "screens/groups_routing/U07_08.h"
+#include "screens/groups_routing/U07_10.h"
 #include "screens/groups_routing/U07_235.h"
 #include "screens/system/U04_01.h"
 #include "screens/system/U04_02.h"
@@ -70,21 +74,16 @@ inline void registerScreens() {
     registerScreen<TF02_09>(QStringLiteral("F02_09"));
     registerScreen<TF02_10>(QStringLiteral("F02_10"));
     registerScreen<TF02_11>(QStringLiteral("F02_11"));
-    registerScreen<TF02_12>(QStringLiteral("F02_12"));
     registerScreen<TF02_123>(QStringLiteral("F02_123"));
     registerScreen<TF02_125>(QStringLiteral("F02_125"));
+    registerScreen<TF02_12>(QStringLiteral("F02_12"));
     registerScreen<TF02_130>(QStringLiteral("F02_130"));
-    registerScreen<TF03_02>(QStringLiteral("F03_02"));
     registerScreen<TF03_01>(QStringLiteral("F03_01"));
+    registerScreen<TF03_02>(QStringLiteral("F03_02"));
     registerScreen<TF03_03>(QStringLiteral("F03_03"));
-    registerScreen<TF03_149>(QStringLiteral("F03_149"));
     registerScreen<TF03_147>(QStringLiteral("F03_147"));
+    registerScreen<TF03_149>(QStringLiteral("F03_149"));
     registerScreen<TF03_292>(QStringLiteral("F03_292"));
-    registerScreen<TF06_01>(QStringLiteral("F06_01"));
-    registerScreen<TF06_02>(QStringLiteral("F06_02"));
-    registerScreen<TF06_03>(QStringLiteral("F06_03"));
-    registerScreen<TF06_05>(QStringLiteral("F06_05"));
-    registerScreen<TF07_204>(QStringLiteral("F07_204"));
     registerScreen<TF04_01>(QStringLiteral("F04_01"));
     registerScreen<TF04_02>(QStringLiteral("F04_02"));
     registerScreen<TF04_03>(QStringLiteral("F04_03"));
@@ -94,14 +93,24 @@ inline void registerScreens() {
     registerScreen<TF04_09>(QStringLiteral("F04_09"));
     registerScreen<TF04_11>(QStringLiteral("F04_11"));
     registerScreen<TF04_13>(QStringLiteral("F04_13"));
+    registerScreen<TF04_16>(QStringLiteral("F04_16"));
     registerScreen<TF04_175>(QStringLiteral("F04_175"));
     registerScreen<TF04_290>(QStringLiteral("F04_290"));
-    registerScreen<TF04_16>(QStringLiteral("F04_16"));
     registerScreen<TF05_01>(QStringLiteral("F05_01"));
+    registerScreen<TF06_01>(QStringLiteral("F06_01"));
+    registerScreen<TF06_02>(QStringLiteral("F06_02"));
+    registerScreen<TF06_03>(QStringLiteral("F06_03"));
+    registerScreen<TF06_05>(QStringLiteral("F06_05"));
     registerScreen<TF07_01>(QStringLiteral("F07_01"));
     registerScreen<TF07_02>(QStringLiteral("F07_02"));
     registerScreen<TF07_03>(QStringLiteral("F07_03"));
-    // Reopened by a saved desktop only: the menu tree opens nothing for it.
     registerScreen<TF07_04>(QStringLiteral("F07_04"));
+    registerScreen<TF07_05>(QStringLiteral("F07_05"));
+    registerScreen<TF07_06>(QStringLiteral("F07_06"));
+    registerScreen<TF07_07>(QStringLiteral("F07_07"));
+    registerScreen<TF07_08>(QStringLiteral("F07_08"));
+    registerScreen<TF07_10>(QStringLiteral("F07_10"));
+    registerScreen<TF07_204>(QStringLiteral("F07_204"));
     registerScreen<TF07_235>(QStringLiteral("F07_235"));
+    // Reopened by a saved desktop only: the menu tree opens nothing for it.
 }

@@ -73,15 +73,18 @@ int groupOfNumber(const QString& text) {
     return FindGroupByPilot(text_to_number_code(text.toStdString()), &group) ? group : 0;
 }
 
-// The port a typed number names: 0 for the empty number, -1 when no station has it.
+// The port a typed number names: 0 for an empty text, -1 when it names no station.
 int portOfTyped(const QString& text) {
-    const uint16_t code = text_to_number_code(text.left(4).toStdString());
-    if (code == 0 || code == 0xFFFF) return 0;
-    uint16_t port = 0;
-    return FindPortByNumber(code, &port) ? port : -1;
+    if (text.isEmpty()) return 0;
+    const int port = StationPortOf(text);
+    return port ? port : -1;
 }
 
-QString stationText(int port) { return NumberCellText(get_stn_logical_no(port)); }
+// A port's station number; empty when the port has none.
+QString stationText(int port) {
+    const uint16_t code = get_stn_logical_no(port);
+    return code == 0xFFFF ? QString() : NumberCellText(code);
+}
 QString pilotText(int group) { return NumberCellText(GetGroupPilotNumber(group)); }
 
 // System speed bins of the destination box and the codes they take.
@@ -441,10 +444,8 @@ void TF05_01::buildTabs() {
         QGridLayout* grid;
         int next = 0;
     };
-    auto place = [](Tab& tab, QWidget* w) {
-        tab.grid->addWidget(w, tab.next / 2, tab.next % 2);
-        ++tab.next;
-    };
+    // One field per row: a caption never runs under its controls.
+    auto place = [](Tab& tab, QWidget* w) { tab.grid->addWidget(w, tab.next++, 0); };
     auto page = [this](const char* name, const char* caption) {
         TabSheet* sheet = m_pages->addPage(QString::fromLatin1(name), QString::fromLatin1(caption));
         // The rows keep their height; the page scrolls.
@@ -532,9 +533,8 @@ void TF05_01::buildTabs() {
         dest.drop = new CheckBox(panel, QString::fromLatin1(drop), QStringLiteral("#"));
         grid->addWidget(dest.drop, 2, 3);
         grid->addWidget(new Label(panel, QString::fromLatin1(speedLabel)), 3, 2, 1, 2);
-        tab.grid->addWidget(panel, tab.next / 2, tab.next % 2, 4, 1);
-        tab.next += 2; // the box takes the rest of its column's rows
-        tab.next = (tab.next + 1) / 2 * 2;
+        panel->setMinimumHeight(4 * 26);
+        place(tab, panel);
     };
     const QString wrapRange =
         olderKazu() ? QStringLiteral("2 - 999 ( sec )") : QStringLiteral("1 - 999 ( sec )");
@@ -635,6 +635,8 @@ void TF05_01::buildTabs() {
     numberRow(vm, "Edit_vmGrpOverflowTmr", "Overflow Timer", 3, "0 - 600 ( sec )");
     textRow(vm, "Edit_vmGrpName", "Hunt Group Name", "", 12);
     component<Panel>(QStringLiteral("Panel_Edit_vmGrpName"))->setVisible(false);
+    component<Label>(QStringLiteral("Label_Edit_vmGrpName"))
+        ->setObjectName(QStringLiteral("Label96"));
     destinationBox(vm, 3, {"RadioButton9", "RadioButton10", "RadioButton11", "RadioButton12"},
                    {"Edit30", "Edit31", "Edit32", "Edit33"}, "CheckBox_VMGrpOverflowAutoDropBit",
                    "Label_SPEED_VM");
@@ -658,8 +660,6 @@ void TF05_01::buildTabs() {
 
     for (Tab* tab : {&term, &ring, &ucd, &vm, &pickup, &netVm}) {
         tab->grid->setRowStretch(tab->grid->rowCount(), 1);
-        tab->grid->setColumnStretch(0, 1);
-        tab->grid->setColumnStretch(1, 1);
     }
     // The older KAZU edition has no hunt group names.
     if (olderKazu())
@@ -1057,15 +1057,9 @@ bool TF05_01::writeSpecial(const FieldBinding& row) {
             f->setDrop(g, 0);
         } else if (box.radio[1]->checked()) {
             const QString text = box.edit[1]->text();
-            const uint16_t code = text_to_number_code(text.left(4).toStdString());
-            int group = -1;
-            if (code == 0 || code == 0xFFFF) {
-                f->set(g, 0);
-            } else if (FindGroupByPilot(code, &group)) {
-                f->set(g, uint16_t(n + group));
-            } else {
-                return fail(1);
-            }
+            const int group = groupOfNumber(text);
+            if (!text.isEmpty() && !group) return fail(1);
+            f->set(g, uint16_t(group ? n + group : 0));
             f->setDrop(g, 0);
         } else if (box.radio[2]->checked()) {
             const QString text = box.edit[2]->text();
@@ -1101,13 +1095,11 @@ bool TF05_01::writeSpecial(const FieldBinding& row) {
         if (untouched(control)) return true;
         const StationField* f = findField(kStationFields, row.control);
         const QString text = static_cast<Edit*>(control)->text();
-        const uint16_t code = text_to_number_code(text.left(4).toStdString());
-        if (code == 0 || code == 0xFFFF) {
+        if (text.isEmpty()) {
             f->set(g, 0);
             return true;
         }
-        int group = -1;
-        if (FindGroupByPilot(code, &group)) {
+        if (const int group = groupOfNumber(text)) {
             // A Pick-Up group takes no calls, and an N/A group keeps no alternate.
             if (storedType(group) == kGrpPickup || storedType(g) == kGrpNone) {
                 refuse(control, QString::fromLatin1(f->rangeError));
@@ -1116,11 +1108,11 @@ bool TF05_01::writeSpecial(const FieldBinding& row) {
             f->set(g, uint16_t(n + group));
             return true;
         }
-        uint16_t port = 0;
-        if (FindPortByNumber(code, &port)) {
+        if (const int port = StationPortOf(text)) {
             const int stored = f->get(g);
-            if (!(stored >= 1 && stored <= n && get_stn_logical_no(stored) == code))
-                f->set(g, port);
+            if (!(stored >= 1 && stored <= n &&
+                  get_stn_logical_no(stored) == get_stn_logical_no(port)))
+                f->set(g, uint16_t(port));
             return true;
         }
         refuse(control, QString::fromLatin1(f->rangeError));
@@ -1146,11 +1138,10 @@ bool TF05_01::writeSpecial(const FieldBinding& row) {
         if (untouched(control)) return true;
         const NameField* f = findField(kNameFields, row.control);
         const QString text = static_cast<Edit*>(control)->text();
-        for (const QChar c : text)
-            if (c.unicode() < 0x20 || c.unicode() > 0x7E || text.size() > 12) {
-                refuse(control, QString());
-                return false;
-            }
+        if (!IsImageText(text, 12)) {
+            refuse(control, QString());
+            return false;
+        }
         f->set(g, text.toStdString());
         return true;
     }
@@ -1345,10 +1336,9 @@ bool TF05_01::WriteGroupMembers(int group, int type) {
             }
             continue;
         }
-        const uint16_t code = text_to_number_code(row.number.left(4).toStdString());
-        uint16_t port = 0;
+        const int port = StationPortOf(row.number);
         const QString refused = row.number + QStringLiteral(" station error");
-        if (!FindPortByNumber(code, &port) || !IsStationFreeForGroup(group, type, port)) {
+        if (!port || !IsStationFreeForGroup(group, type, port)) {
             refuse(m_members, refused);
             continue;
         }
@@ -1360,7 +1350,7 @@ bool TF05_01::WriteGroupMembers(int group, int type) {
                 continue;
             }
         }
-        set_grp_member(group, j, port);
+        set_grp_member(group, j, uint16_t(port));
         if (type == kGrpUcd) set_grp_ucd_grp_priority(group, j, uint8_t(row.priority));
     }
     return true;

@@ -285,6 +285,55 @@ TEST(StationGroupScreen, AlternateDestination) {
     }
 }
 
+TEST(StationGroupScreen, TypedNumbersAreLookedUpStrictlyAndUnnumberedPortsShowEmpty) {
+    GroupScreen s(Edition::VOZU, {kGrpUcd});
+    set_stn_logical_no(5, numberCode("1051"));
+    set_stn_logical_no(6, 0xFFFF); // a port without a number
+    auto storeUnnumbered = [] {
+        set_grp_ucd_overflow_dest(1, 6);
+        set_grp_ucd_supervisor(1, 6);
+        set_grp_ucd_alt_dest(1, 6);
+    };
+    storeUnnumbered();
+    s.choose(0);
+    EXPECT_TRUE(s.c<RadioButton>("RadioButton_ucd_1")->checked());
+    for (const char* edit : {"Edit_ucd_STA", "Edit_ucdGrpSupervisor", "Edit_ucdGrpAltDest"})
+        EXPECT_EQ(s.c<Edit>(edit)->text(), "") << edit;
+
+    // More than four characters, or no number at all, names nothing: refused, nothing stored.
+    struct Case {
+        const char* radio;
+        const char* edit;
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"RadioButton_ucd_1", "Edit_ucd_STA", "10512", "UCD : Overflow Destination Station error"},
+        {"RadioButton_ucd_1", "Edit_ucd_STA", "abc", "UCD : Overflow Destination Station error"},
+        {"RadioButton_ucd_2", "Edit_ucd_STAGRP", "abc",
+         "UCD : Overflow Destination Station Group error"},
+        {nullptr, "Edit_ucdGrpSupervisor", "10512", "UCD : Supervisor Station range error"},
+        {nullptr, "Edit_ucdGrpAltDest", "10512", "UCD : Alternate destination error"},
+        {nullptr, nullptr, "10512", "10512 station error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.edit ? c.edit : "member") + " " + c.text);
+        storeUnnumbered();
+        set_grp_ucd_overflow_auto_drop(1, 1);
+        s.choose(0);
+        if (c.radio) s.c<RadioButton>(c.radio)->setChecked(true);
+        if (c.edit)
+            s.setText(c.edit, QString::fromLatin1(c.text));
+        else
+            s.addStation(QString::fromLatin1(c.text));
+        const Bytes before = imageBytes();
+        s.update();
+        expectOnlyChanges(before, [] {});
+        EXPECT_TRUE(s.logged(s.log(c.error)));
+        EXPECT_EQ(s.shell.lastLog(1).first(), s.log("Update Fail"));
+    }
+}
+
 TEST(StationGroupScreen, SmdiPortShowsAndStoresPortNumbers) {
     GroupScreen s(Edition::VOZU, {kGrpVoiceMail});
     auto* edit = s.c<Edit>("Edit_vmGrpSMDIPort");

@@ -1,0 +1,178 @@
+#include "screens/groups_routing/U07_08.h"
+
+#include "dbimage/buildProfile.h"
+#include "dbimage/digitCodec.h"
+#include "dbimage/extensionTables.h"
+#include "dbimage/stationRecord.h"
+#include "dbimage/systemRecord.h"
+#include "dbimage/systemTables.h"
+#include "dbimage/validators.h"
+#include "platform/controls.h"
+#include "platform/stringGrid.h"
+#include "shell/gridHeadings.h"
+
+#include <QSet>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+enum Column { IndexCol, CodeCol, DayCol, NightCol };
+
+constexpr int kMaxCodeDigits = 11;
+constexpr int kFiveDigits = 5;
+
+bool fiveDigitCodes() { return get_sys_5dgt_auth_code_usage() != 0; }
+
+// The code of row n as its cell shows it.
+QString codeText(int n, bool fiveDigits) {
+    const std::string bytes = get_tbl_author_code(n);
+    const int digits = std::min(kMaxCodeDigits, int(bytes.size()) * 2);
+    QString text = QString::fromStdString(digit_string_to_text(digitBytes(bytes), digits));
+    return fiveDigits ? text.left(kFiveDigits) : text;
+}
+
+bool hasOwnCos(int code) { return code > NO_OF_STNS(); }
+
+} // namespace
+
+TF07_08::TF07_08()
+    : ProgrammingScreen({.formName = QStringLiteral("F07_08"),
+                         .caption = QStringLiteral("Authorization Code Table"),
+                         .pgmText = QStringLiteral("(PGM227)"),
+                         .style = WorkerStyle::GoOnAfterRefusal,
+                         .fixedSize = QSize(399, 392),
+                         .refreshName = QStringLiteral("ToolButton1"),
+                         .updateName = QStringLiteral("ToolButton4"),
+                         .closeName = QStringLiteral("ToolButton2")}) {
+    addTitlePanel(body(), QStringLiteral("Panel1"),
+                  QStringLiteral("Authorization Code Table (PGM227)"));
+    m_grid = add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), 4, 0);
+    m_grid->setFixed(1, 0);
+    const int widths[] = {40, 150, 80, 80};
+    for (int col = IndexCol; col <= NightCol; ++col)
+        m_grid->setColWidth(col, widths[col]);
+    m_grid->setEditing(true);
+    addColumnHeadings(
+        this, body(), m_grid,
+        {{"Panel2", "Idx"}, {"Panel3", "Code"}, {"Panel4", "Day COS"}, {"Panel5", "Night COS"}});
+    auto* label = add<Label>(nullptr, QStringLiteral("Label1"), QStringLiteral("( 3 -11 Digits )"));
+    // The note stands in the code's heading, after its caption.
+    auto* codeHeading = component<Panel>(QStringLiteral("Panel3"));
+    codeHeading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setParent(codeHeading);
+    label->move(42, 3);
+    body()->addWidget(m_grid, 1);
+    m_grid->onSelectCell(
+        [this](int col, int row, bool& canSelect) { StringGrid1SelectCell(col, row, canSelect); });
+}
+
+// The store and so the layout follow the flag as the screen is shown.
+void TF07_08::fillFixed() {
+    if (fiveDigitCodes()) {
+        component<Panel>(QStringLiteral("Panel4"))->setVisible(false);
+        component<Panel>(QStringLiteral("Panel5"))->setVisible(false);
+        component<Label>(QStringLiteral("Label1"))->setCaption(QStringLiteral("   (5 Digits)"));
+        m_grid->setColCount(2);
+        setBounds(left(), top(), 300, height());
+    }
+    m_grid->setRowCount(activeProfile().noOfAuthCodes);
+}
+
+// A station's code takes its station's COS, so only its code can be chosen; so too before the
+// first Refresh, while the index column is empty.
+void TF07_08::StringGrid1SelectCell(int col, int row, bool& canSelect) {
+    const std::optional<int> code = DecimalValue(m_grid->cell(IndexCol, row));
+    if (!code || !hasOwnCos(*code)) canSelect = col == CodeCol;
+}
+
+bool TF07_08::ReadDbImage() {
+    const bool fiveDigits = fiveDigitCodes();
+    const int codes = m_grid->rowCount();
+    for (int n = 1; n <= codes; ++n) {
+        const int row = n - 1;
+        m_grid->setCell(IndexCol, row, QString::number(n));
+        m_grid->setCell(CodeCol, row, codeText(n, fiveDigits));
+        const bool own = hasOwnCos(n);
+        const int k = n - NO_OF_STNS();
+        m_grid->setCell(DayCol, row,
+                        QString::number(own ? get_tbl_ext_author_day_cos(k) : get_stn_day_cos(n)));
+        m_grid->setCell(
+            NightCol, row,
+            QString::number(own ? get_tbl_ext_author_nite_cos(k) : get_stn_night_cos(n)));
+    }
+    m_grid->setCol(CodeCol);
+    return true;
+}
+
+bool TF07_08::WriteDbImage() {
+    QSet<QString> earlier;
+    for (int row = 0; row < m_grid->rowCount(); ++row) {
+        const bool fiveDigits = fiveDigitCodes();
+        const QString text = m_grid->cell(CodeCol, row);
+        const int length = int(text.size());
+        if (fiveDigits && length != 0 && length != kFiveDigits) {
+            refuse(m_grid, QStringLiteral("Digit range error"));
+            earlier.insert(text);
+            continue;
+        }
+        if (length != 0 && (length < 3 || length > kMaxCodeDigits)) {
+            refuse(m_grid, QStringLiteral("Digit range error"));
+        } else if (length != 0 && earlier.contains(text)) {
+            // A repeat of an earlier row is taken out, its COS with it.
+            refuse(m_grid, QStringLiteral("Duplication error"));
+            m_grid->setCell(CodeCol, row, QString());
+            continue;
+        } else {
+            writeCode(row, fiveDigits);
+        }
+        earlier.insert(text);
+        // The 5-digit layout has no COS columns.
+        if (hasOwnCos(row + 1) && m_grid->colCount() > NightCol) writeOwnCos(row + 1);
+    }
+    return true;
+}
+
+// A code left as it is shown is not written again: the 5-digit store would refuse it as a repeat
+// of itself, and an entry shown empty or cut keeps its bytes.
+void TF07_08::writeCode(int row, bool fiveDigits) {
+    const int n = row + 1;
+    const QString text = m_grid->cell(CodeCol, row);
+    const std::string chars = text.toStdString();
+    if (!chars.empty() && !(fiveDigits ? IsDialBuffer(chars.data(), int(chars.size()))
+                                       : IsDigitBuffer(chars.data(), int(chars.size())))) {
+        refuse(m_grid, QStringLiteral("Digit error"));
+        return;
+    }
+    if (text == codeText(n, fiveDigits)) return;
+    std::string bytes(get_tbl_author_code(n).size(), '\0');
+    text_to_digit_string(chars, {reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()},
+                         int(chars.size()));
+    // The 5-digit store refuses a code another entry holds.
+    if (!set_tbl_author_code(n, bytes)) refuse(m_grid, QStringLiteral("Duplication error"));
+}
+
+void TF07_08::writeOwnCos(int code) {
+    const int row = code - 1;
+    const int k = code - NO_OF_STNS();
+    const int maxCos = kExtAuthorCosMax();
+    struct Cos {
+        int col;
+        const char* dataError;
+        const char* rangeError;
+        void (*set)(int, uint8_t);
+    } const columns[] = {
+        {DayCol, "Day COS Data error", "Day COS range error", set_tbl_ext_author_day_cos},
+        {NightCol, "Night COS Data error", "Night COS range error", set_tbl_ext_author_nite_cos},
+    };
+    for (const Cos& cos : columns) {
+        const std::optional<int> value = DecimalValue(m_grid->cell(cos.col, row));
+        if (!value)
+            refuse(m_grid, QString::fromLatin1(cos.dataError));
+        else if (*value > maxCos)
+            refuse(m_grid, QString::fromLatin1(cos.rangeError));
+        else
+            cos.set(k, uint8_t(*value));
+    }
+}

@@ -1,0 +1,151 @@
+#include "screens/groups_routing/U07_10.h"
+
+#include "dbimage/buildProfile.h"
+#include "dbimage/extensionTables.h"
+#include "dbimage/stationRecord.h"
+#include "dbimage/systemTables.h"
+#include "dbimage/validators.h"
+#include "platform/controls.h"
+#include "platform/stringGrid.h"
+#include "shell/gridHeadings.h"
+
+#include <optional>
+
+namespace {
+
+enum Column { IndexCol, ExecCol, SecCol, CoCallCol, DndCol, GradeCol };
+
+const QString kOn = QStringLiteral("ON");
+const QString kOff = QStringLiteral("OFF");
+constexpr int kWidth = 586;
+
+QString stationText(uint16_t port) { return NumberCellText(get_stn_logical_no(port)); }
+
+} // namespace
+
+TF07_10::TF07_10()
+    : ProgrammingScreen({.formName = QStringLiteral("F07_10"),
+                         .caption = QStringLiteral("Executive / Secretary Table"),
+                         .pgmText = QStringLiteral("(PGM229)"),
+                         .style = WorkerStyle::GoOnAfterRefusal,
+                         .fixedSize = QSize(),
+                         .refreshName = QStringLiteral("ToolButton1"),
+                         .updateName = QStringLiteral("ToolButton4"),
+                         .closeName = QStringLiteral("ToolButton2")}) {
+    addTitlePanel(body(), QStringLiteral("Panel1"),
+                  QStringLiteral("Executive / Secretary Table (PGM229)"));
+    m_grid = add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), 6, 0);
+    m_grid->setFixed(1, 0);
+    const int widths[] = {40, 90, 90, 110, 130, 110};
+    for (int col = IndexCol; col <= GradeCol; ++col)
+        m_grid->setColWidth(col, widths[col]);
+    m_grid->setEditing(true);
+    addColumnHeadings(this, body(), m_grid,
+                      {{"Panel2", "Idx"},
+                       {"Panel3", "Executive"},
+                       {"Panel4", "Secretary"},
+                       {"Panel5", "CO Call To Sec"},
+                       {"Panel6", "Call Exec If Sec DND"},
+                       {"Panel7", "Exec Grade(1-12)"}});
+    body()->addWidget(m_grid, 1);
+    auto* combo = add<ComboBox>(nullptr, QStringLiteral("ComboBox1"), ComboBox::DropDownList);
+    combo->setItems({kOff, kOn});
+    m_switches = std::make_unique<GridDropDown>(m_grid, combo, GridDropDown::CurrentCell);
+    m_grid->onSelectCell(
+        [this](int col, int row, bool& canSelect) { StringGrid1SelectCell(col, row, canSelect); });
+}
+
+TF07_10::~TF07_10() = default;
+
+void TF07_10::fillFixed() { setBounds(left(), top(), kWidth, height()); }
+
+void TF07_10::StringGrid1SelectCell(int col, int row, bool&) {
+    m_switches->hide();
+    if (col == CoCallCol || col == DndCol)
+        m_switches->open(col, row);
+    else
+        m_grid->setEditing(true);
+}
+
+bool TF07_10::ReadDbImage() {
+    m_switches->hide();
+    const int pairs = activeProfile().noOfExecSecPairs;
+    m_grid->setRowCount(pairs);
+    for (int i = 0; i < pairs; ++i) {
+        m_grid->setCell(IndexCol, i, QString::number(i + 1));
+        m_grid->setCell(ExecCol, i, stationText(get_tbl_exec_sec_exec(i)));
+        m_grid->setCell(SecCol, i, stationText(get_tbl_exec_sec_sec(i)));
+        m_grid->setCell(CoCallCol, i, get_tbl_exec_co_call_to_sec(i) ? kOn : kOff);
+        m_grid->setCell(DndCol, i, get_tbl_exec_call_exec_if_sec_dnd(i) ? kOn : kOff);
+        m_grid->setCell(GradeCol, i, QString::number(get_tbl_exec_grade(i)));
+    }
+    m_shown.take(m_grid);
+    return true;
+}
+
+bool TF07_10::WriteDbImage() {
+    for (int row = 0; row < m_grid->rowCount(); ++row) {
+        // A pair whose two numbers are as shown stays as stored: its numbers may name no station
+        // or another port of the same number.
+        if (m_shown.changed(m_grid, ExecCol, row) || m_shown.changed(m_grid, SecCol, row))
+            writePair(row);
+        // The switches are written whatever happened to the pair.
+        set_tbl_exec_co_call_to_sec(row, m_grid->cell(CoCallCol, row) == kOn ? 1 : 0);
+        set_tbl_exec_call_exec_if_sec_dnd(row, m_grid->cell(DndCol, row) == kOn ? 1 : 0);
+        writeGrade(row);
+    }
+    return true;
+}
+
+// An executive number no station has leaves the pair as it is stored.
+void TF07_10::writePair(int row) {
+    const QString execText = m_grid->cell(ExecCol, row);
+    const QString secText = m_grid->cell(SecCol, row);
+    uint16_t exec = 0;
+    if (!execText.isEmpty()) {
+        exec = uint16_t(StationPortOf(execText));
+        if (!exec) {
+            refuse(m_grid, QStringLiteral("Executive station range error"));
+            return;
+        }
+    }
+    if (secText.isEmpty()) {
+        // Both empty clear the pair; an executive without a secretary changes nothing.
+        if (!exec) {
+            set_tbl_exec_sec_exec(row, 0);
+            set_tbl_exec_sec_sec(row, 0);
+        }
+        return;
+    }
+    const uint16_t sec = uint16_t(StationPortOf(secText));
+    if (!sec) {
+        refuse(m_grid, QStringLiteral("Secretary station range error"));
+        return;
+    }
+    for (int earlier = 0; earlier < row; ++earlier) {
+        if (m_grid->cell(ExecCol, earlier) == execText &&
+            m_grid->cell(SecCol, earlier) == secText) {
+            refuse(m_grid, QStringLiteral("Duplication error"));
+            m_grid->setCell(ExecCol, row, QString());
+            m_grid->setCell(SecCol, row, QString());
+            return;
+        }
+    }
+    // The stored pairs, those written so far and this row's old one, must not already lead
+    // from the secretary to the executive.
+    if (!exec || exec == sec || !CheckExecSecLoop(sec, exec)) {
+        refuse(m_grid, QStringLiteral("Station Number error"));
+        return;
+    }
+    set_tbl_exec_sec_exec(row, exec);
+    set_tbl_exec_sec_sec(row, sec);
+}
+
+void TF07_10::writeGrade(int row) {
+    const std::optional<int> grade = DecimalValue(m_grid->cell(GradeCol, row));
+    if (!grade || *grade < 1 || *grade > 12) {
+        refuse(m_grid, QStringLiteral("Exec Grade error"));
+        return;
+    }
+    set_tbl_exec_grade(row, uint8_t(*grade));
+}

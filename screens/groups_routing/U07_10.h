@@ -1,0 +1,33 @@
+#pragma once
+
+#include "shell/screenFrame.h"
+
+#include <memory>
+
+class GridDropDown;
+class StringGrid;
+
+// Executive / Secretary Table (PGM229): one row per pair with the executive's and the
+// secretary's station numbers, the "CO Call To Sec" and "Call Exec If Sec DND" switches chosen in
+// a drop-down over their cells, and the executive's grade. Update reports each refused field and
+// goes on with the next.
+class TF07_10 : public ProgrammingScreen {
+public:
+    TF07_10();
+    ~TF07_10() override;
+
+    void StringGrid1SelectCell(int col, int row, bool& canSelect);
+
+protected:
+    void fillFixed() override;
+    bool ReadDbImage() override;
+    bool WriteDbImage() override;
+
+private:
+    void writePair(int row);
+    void writeGrade(int row);
+
+    StringGrid* m_grid;                       // StringGrid1
+    std::unique_ptr<GridDropDown> m_switches; // ComboBox1
+    ShownCells m_shown;
+};

@@ -1,0 +1,110 @@
+#include "shell/patternListScreen.h"
+
+#include "dbimage/digitCodec.h"
+#include "dbimage/validators.h"
+#include "platform/controls.h"
+#include "platform/stringGrid.h"
+#include "shell/gridHeadings.h"
+
+#include <QGridLayout>
+
+namespace {
+
+constexpr int kPatternDigits = 14;
+constexpr int kPatternBytes = 7;
+constexpr int kButtonsPerRow = 4;
+// Besides the digits: "D" (any digit), "#", "*", and "E", which ends a pattern.
+constexpr char kPatternChars[] = "D#*E";
+enum Column { IndexCol, PatternCol };
+
+std::string encodePattern(const QString& text) {
+    const std::string chars = text.toStdString();
+    std::string bytes(kPatternBytes, '\0');
+    text_to_pause_digit_string(chars, {reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()},
+                               kPatternDigits);
+    return bytes;
+}
+
+} // namespace
+
+QString PatternText(const std::string& bytes) {
+    return QString::fromStdString(pause_digit_string_to_text(digitBytes(bytes), kPatternDigits));
+}
+
+PatternListScreen::PatternListScreen(ScreenDesign design) : ProgrammingScreen(std::move(design)) {}
+
+void PatternListScreen::addListButtons(std::initializer_list<const char*> captions) {
+    auto* panel = add<Panel>(body(), QStringLiteral("Panel2"));
+    auto* rows = new QGridLayout(panel);
+    rows->setContentsMargins(2, 2, 2, 2);
+    rows->setSpacing(1);
+    int list = 0;
+    for (const char* caption : captions) {
+        auto* button = add<SpeedButton>(nullptr, QStringLiteral("SpeedButton%1").arg(list + 1),
+                                        QString::fromLatin1(caption));
+        // Four to a row, as wide as the row allows.
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        rows->addWidget(button, list / kButtonsPerRow, list % kButtonsPerRow);
+        // One group: the button of the list shown stays down.
+        button->setGroupIndex(1);
+        button->onClick([this, list] { LoadList(list); });
+        m_buttons.push_back(button);
+        ++list;
+    }
+}
+
+void PatternListScreen::addPatternGrid(const char* indexCaption) {
+    m_grid = add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), 2, 0);
+    m_grid->setFixed(1, 0);
+    m_grid->setColWidth(IndexCol, 40);
+    m_grid->setColWidth(PatternCol, 180);
+    m_grid->setEditing(true);
+    addColumnHeadings(this, body(), m_grid, {{"Panel3", indexCaption}, {"Panel4", "Value"}});
+    add<Label>(body(), QStringLiteral("Label1"),
+               QStringLiteral(" MAX 14 Digits Include *,# D is Don't Care"));
+    body()->addWidget(m_grid, 1);
+}
+
+void PatternListScreen::LoadList(int list) {
+    m_list = list;
+    if (list < int(m_buttons.size())) m_buttons[size_t(list)]->setDown(true);
+    RefreshBtnClick();
+}
+
+bool PatternListScreen::ReadDbImage() {
+    if (m_list < 0) return false;
+    const int size = listSize(m_list);
+    m_grid->setRowCount(size);
+    for (int i = 0; i < size; ++i) {
+        m_grid->setCell(IndexCol, i, QString::number(i + 1));
+        m_grid->setCell(PatternCol, i, PatternText(storedPattern(m_list, i)));
+    }
+    return true;
+}
+
+// A pattern equal to what its entry holds is left alone: the list would refuse it as a repeat
+// of itself, and an entry shown empty keeps whatever bytes follow its first zero.
+bool PatternListScreen::WriteDbImage() {
+    const int list = m_list < 0 ? 0 : m_list;
+    const PatternRules rule = rules();
+    const int rows = std::min(m_grid->rowCount(), listSize(list));
+    for (int i = 0; i < rows; ++i) {
+        const QString text = m_grid->cell(PatternCol, i).toUpper();
+        const std::string chars = text.toStdString();
+        if (text.size() > kPatternDigits) {
+            refuse(m_grid, QString::fromLatin1(rule.lengthError));
+            if (rule.lengthEmptiesCell) m_grid->setCell(PatternCol, i, QString());
+            return false;
+        }
+        if (!text.isEmpty() &&
+            !IsDigitsOrInSet(chars.data(), int(chars.size()), kPatternChars, 4)) {
+            refuse(m_grid, QStringLiteral("Digit error"));
+            if (rule.digitEmptiesCell) m_grid->setCell(PatternCol, i, QString());
+            return false;
+        }
+        const std::string bytes = encodePattern(text);
+        if (PatternText(bytes) == PatternText(storedPattern(list, i))) continue;
+        if (!storePattern(list, i, bytes)) refuse(m_grid, QStringLiteral("Duplication error"));
+    }
+    return true;
+}

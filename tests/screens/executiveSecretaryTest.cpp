@@ -1,0 +1,167 @@
+// The Executive / Secretary Table screen through its real form: pairs named by station numbers,
+// their two switches chosen in a drop-down over the cell, the grade, and every refused field
+// reported while the others are written.
+#include "screens/groups_routing/U07_10.h"
+
+#include "dbimage/buildProfile.h"
+#include "dbimage/extensionTables.h"
+#include "dbimage/systemTables.h"
+#include "platform/controls.h"
+#include "platform/menus.h"
+#include "platform/stringGrid.h"
+#include "tests/fixtures/memoryImage.h"
+#include "tests/screens/stationFixture.h"
+#include "tests/support/userActions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+const QString kPrefix = QStringLiteral("[Message] Executive / Secretary Table  (PGM229) ");
+
+StringGrid* gridOf(ProgrammingScreen* screen) {
+    return screen->component<StringGrid>("StringGrid1");
+}
+
+// Every Update writes the grades as they read: a stored grade outside 1..12 reads 1.
+void repairGrades() {
+    for (int i = 0; i < activeProfile().noOfExecSecPairs; ++i)
+        set_tbl_exec_grade(i, get_tbl_exec_grade(i));
+}
+
+void setPair(int i, uint16_t exec, uint16_t sec) {
+    set_tbl_exec_sec_exec(i, exec);
+    set_tbl_exec_sec_sec(i, sec);
+}
+
+} // namespace
+
+TEST(ExecutiveSecretaryTable, RefreshShowsThePairs) {
+    struct Case {
+        Edition edition;
+        int pairs;
+    } const cases[] = {{Edition::VOZU, 36},
+                       {Edition::RIZO, 18},
+                       {Edition::MUZO, 6},
+                       {Edition::Office, 6},
+                       {Edition::OKAZU, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(editionName(c.edition));
+        StationShell s(c.edition);
+        setPair(c.pairs - 1, 3, 4);
+        set_tbl_exec_call_exec_if_sec_dnd(c.pairs - 1, 1);
+        set_tbl_exec_grade(c.pairs - 1, 12);
+        auto* screen = s.openScreen<TF07_10>(710);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->width(), 586);
+        StringGrid* grid = gridOf(screen);
+        EXPECT_EQ(grid->rowCount(), c.pairs);
+        const QStringList last{
+            QString::number(c.pairs), numberOf(3), numberOf(4), "OFF", "ON", "12"};
+        const QStringList fresh{"1", "", "", "OFF", "OFF", "1"};
+        for (int col = 0; col < 6; ++col) {
+            EXPECT_EQ(grid->cell(col, c.pairs - 1), last[col]) << col;
+            EXPECT_EQ(grid->cell(col, 0), fresh[col]) << col;
+        }
+        EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Query OK"});
+    }
+}
+
+// What a row's two numbers do to its pair; pair 1 is 101/102, the row tested (pair 2) 103/104.
+TEST(ExecutiveSecretaryTable, PairsAreWrittenOrReported) {
+    struct Case {
+        const char* exec;
+        const char* sec;
+        const char* error; // empty: none
+        uint16_t execPort; // the pair afterwards
+        uint16_t secPort;
+        bool emptied = false;
+    } const cases[] = {
+        {"", "", "", 0, 0},
+        {"105", "", "", 3, 4},
+        {"999", "", "Executive station range error", 3, 4},
+        {"999", "105", "Executive station range error", 3, 4},
+        {"105", "999", "Secretary station range error", 3, 4},
+        {"105", "105", "Station Number error", 3, 4},
+        {"", "105", "Station Number error", 3, 4},
+        {"104", "103", "Station Number error", 3, 4}, // the old pair closes the loop
+        {"102", "101", "Station Number error", 3, 4}, // pair 1 closes it
+        {"101", "102", "Duplication error", 3, 4, true},
+        {"105", "106", "", 5, 6},
+        {"103", "101", "", 3, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.exec) + "/" + c.sec);
+        StationShell s;
+        setPair(0, 1, 2);
+        setPair(1, 3, 4);
+        set_tbl_exec_grade(1, 5);
+        auto* screen = s.openScreen<TF07_10>(710);
+        StringGrid* grid = gridOf(screen);
+        const Bytes before = imageBytes();
+        editCell(grid, 1, 1, c.exec);
+        editCell(grid, 2, 1, c.sec);
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + (*c.error ? "Update Fail" : "Update OK")});
+        if (*c.error) {
+            EXPECT_EQ(s.lastLog(3)[0], kPrefix + c.error);
+        }
+        EXPECT_EQ(grid->cell(1, 1), c.emptied ? QString() : QString(c.exec));
+        EXPECT_EQ(grid->cell(2, 1), c.emptied ? QString() : QString(c.sec));
+        const uint16_t execPort = c.execPort;
+        const uint16_t secPort = c.secPort;
+        expectOnlyChanges(before, [execPort, secPort] {
+            repairGrades();
+            setPair(1, execPort, secPort);
+        });
+    }
+}
+
+// The switches chosen over their cells and the grade; a refused grade keeps the stored one and
+// the switches of its row are still written.
+TEST(ExecutiveSecretaryTable, SwitchesAndGrade) {
+    struct Case {
+        const char* grade;
+        bool refused;
+    } const cases[] = {{"12", false}, {"13", true}, {"0", true}, {"abc", true}, {"", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.grade);
+        StationShell s;
+        set_tbl_exec_co_call_to_sec(2, 1);
+        set_tbl_exec_grade(2, 4);
+        auto* screen = s.openScreen<TF07_10>(710);
+        StringGrid* grid = gridOf(screen);
+        auto* combo = screen->component<ComboBox>("ComboBox1");
+        const Bytes before = imageBytes();
+        selectCell(grid, 3, 2);
+        ASSERT_TRUE(combo->isVisible());
+        EXPECT_EQ(combo->itemIndex(), 1);
+        chooseComboItem(combo, 0);
+        selectCell(grid, 4, 2);
+        EXPECT_EQ(combo->itemIndex(), 0);
+        chooseComboItem(combo, 1);
+        selectCell(grid, 5, 2);
+        EXPECT_FALSE(combo->isVisible());
+        EXPECT_EQ(grid->cell(3, 2), "OFF");
+        EXPECT_EQ(grid->cell(4, 2), "ON");
+        editCell(grid, 5, 2, c.grade);
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + (c.refused ? "Update Fail" : "Update OK")});
+        if (c.refused) {
+            EXPECT_EQ(s.lastLog(3)[0], kPrefix + "Exec Grade error");
+        }
+        const bool refused = c.refused;
+        expectOnlyChanges(before, [refused] {
+            repairGrades();
+            set_tbl_exec_co_call_to_sec(2, 0);
+            set_tbl_exec_call_exec_if_sec_dnd(2, 1);
+            if (!refused) set_tbl_exec_grade(2, 12);
+        });
+    }
+}
+
+TEST(ExecutiveSecretaryTable, RoundTripKeepsEveryByte) {
+    expectRoundTripEverywhere({.code = 710, .repairs = repairGrades});
+}
