@@ -142,6 +142,28 @@ TEST(StringGrid, DropDownWritesItsChoiceBackIntoTheCell) {
     }
 }
 
+// Over a narrow column the list's items are wider than the drop-down: a click on the part shown
+// still chooses the item.
+TEST(StringGrid, ANarrowDropDownTakesTheItemClicked) {
+    TestDesktop desktop;
+    auto* form = createForm<BoardScreen>(desktop.area());
+    StringGrid* grid = form->grid;
+    grid->setColWidth(1, 63);
+    auto* flag = new ComboBox(form, QStringLiteral("ComboBox_Flag"), ComboBox::DropDownList);
+    flag->setItems({"ON", "OFF"});
+    grid->setCell(1, 2, QStringLiteral("ON"));
+    GridDropDown dropDown(grid, flag, GridDropDown::AnyRememberedCell);
+    grid->onSelectCell([&](int col, int row, bool&) {
+        if (col == 1) dropDown.open(col, row);
+    });
+    selectCell(grid, 1, 2);
+    for (const int item : {1, 0}) {
+        chooseComboItem(flag, item);
+        EXPECT_EQ(grid->cell(1, 2), item ? "OFF" : "ON");
+        EXPECT_TRUE(dropDown.isOpen());
+    }
+}
+
 TEST(StringGrid, DrawCellColoursCells) {
     TestDesktop desktop;
     auto* form = createForm<BoardScreen>(desktop.area());

@@ -18,7 +18,6 @@
 #include "tests/support/userActions.h"
 
 #include <QCoreApplication>
-#include <QTest>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -114,7 +113,7 @@ TEST(SerialPorts, ChoicesAndTypedLinesReachTheirPorts) {
     selectCell(grid, PageBreakCol, 2);
     auto* pageBreak = screen->component<ComboBox>("ComboBox_Page_Break");
     EXPECT_EQ(pageBreak->text(), "ON");
-    QTest::keyClick(pageBreak, Qt::Key_Down); // "OFF"
+    chooseComboItem(pageBreak, 1); // "OFF"
     editCell(grid, LppCol, 2, "199");
     // The blank image's 0 lines of the other rows, emptied, are kept.
     for (const int r : {0, 1, 3, 4})
