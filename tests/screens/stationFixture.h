@@ -52,6 +52,9 @@ uint16_t numberCode(const QString& text);
 // The number of the first port that its own number names; empty when none does.
 QString firstNamedStation();
 
+// Opens the screen of a node of the main window's menu tree with a double-click, as the user does.
+void openFromTree(int code);
+
 // Clicks the row of a list view as the user does.
 void clickRow(ListView* list, int row);
 // Double-clicks a grid cell as the user does: its first click selects the cell.
