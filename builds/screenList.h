@@ -32,6 +32,14 @@
 #include "screens/co_isdn/U03_02.h"
 #include "screens/system/U04_01.h"
 #include "screens/system/U04_16.h"
+#include "screens/system/U04_06.h"
+#include "screens/system/U04_07.h"
+#include "screens/system/U04_10.h"
+#include "screens/system/U04_12.h"
+#include "screens/system/U04_14.h"
+#include "screens/system/U04_15.h"
+#include "screens/system/U04_162.h"
+#include "screens/system/U04_170.h"
 #include "shell/screenRegistry.h"
 
 // Every screen class built into the programs, added by form name before the main window opens:
@@ -70,4 +78,12 @@ inline void registerScreens() {
     registerScreen<TF07_204>(QStringLiteral("F07_204"));
     registerScreen<TF04_01>(QStringLiteral("F04_01"));
     registerScreen<TF04_16>(QStringLiteral("F04_16"));
+    registerScreen<TF04_06>(QStringLiteral("F04_06"));
+    registerScreen<TF04_07>(QStringLiteral("F04_07"));
+    registerScreen<TF04_10>(QStringLiteral("F04_10"));
+    registerScreen<TF04_12>(QStringLiteral("F04_12"));
+    registerScreen<TF04_14>(QStringLiteral("F04_14"));
+    registerScreen<TF04_15>(QStringLiteral("F04_15"));
+    registerScreen<TF04_162>(QStringLiteral("F04_162"));
+    registerScreen<TF04_170>(QStringLiteral("F04_170"));
 }
