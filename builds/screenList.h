@@ -1,9 +1,10 @@
 #pragma once
 
 #include "screens/co_isdn/U03_01.h"
+#include "screens/co_isdn/U03_02.h"
 #include "screens/co_isdn/U03_03.h"
-#include "screens/co_isdn/U03_149.h"
 #include "screens/co_isdn/U03_147.h"
+#include "screens/co_isdn/U03_149.h"
 #include "screens/co_isdn/U03_292.h"
 #include "screens/co_isdn/U06_01.h"
 #include "screens/co_isdn/U06_02.h"
@@ -29,8 +30,13 @@
 #include "screens/config_station/U02_123.h"
 #include "screens/config_station/U02_125.h"
 #include "screens/config_station/U02_130.h"
-#include "screens/co_isdn/U03_02.h"
 #include "screens/system/U04_01.h"
+#include "screens/system/U04_02.h"
+#include "screens/system/U04_03.h"
+#include "screens/system/U04_04.h"
+#include "screens/system/U04_05.h"
+#include "screens/system/U04_08.h"
+#include "screens/system/U04_09.h"
 #include "screens/system/U04_16.h"
 #include "screens/system/U04_06.h"
 #include "screens/system/U04_07.h"
@@ -77,6 +83,12 @@ inline void registerScreens() {
     registerScreen<TF06_05>(QStringLiteral("F06_05"));
     registerScreen<TF07_204>(QStringLiteral("F07_204"));
     registerScreen<TF04_01>(QStringLiteral("F04_01"));
+    registerScreen<TF04_02>(QStringLiteral("F04_02"));
+    registerScreen<TF04_03>(QStringLiteral("F04_03"));
+    registerScreen<TF04_04>(QStringLiteral("F04_04"));
+    registerScreen<TF04_05>(QStringLiteral("F04_05"));
+    registerScreen<TF04_08>(QStringLiteral("F04_08"));
+    registerScreen<TF04_09>(QStringLiteral("F04_09"));
     registerScreen<TF04_16>(QStringLiteral("F04_16"));
     registerScreen<TF04_06>(QStringLiteral("F04_06"));
     registerScreen<TF04_07>(QStringLiteral("F04_07"));

@@ -336,7 +336,7 @@ constexpr BuildProfile kOffice{
     .maruloAttendantAlwaysNine = true,
     .expandedCode7Empty = false,
     .stationClasses = 0x3FF,
-    .faxSettings = false,
+    .faxSettings = true,
     .coCoXferCptReadable = false,
 };
 
@@ -420,8 +420,8 @@ constexpr BuildProfile kOldKazu{
     .maruloAttendantAlwaysNine = false,
     .expandedCode7Empty = true,
     .stationClasses = 0x7B, // classes 0, 1, 3, 4, 5 and 6
-    .faxSettings = false,
-    .coCoXferCptReadable = false,
+    .faxSettings = true,
+    .coCoXferCptReadable = true,
 };
 
 // clang-format on

@@ -122,8 +122,7 @@ struct BuildProfile {
     bool expandedCode7Empty;             // the seventh expanded feature code defaults to none
     uint16_t stationClasses;             // bit c set: device class c passes IsStationId
 
-    // Settings only the KAZU editions carry, whose accessors are not built yet: the screens show
-    // them where these are set.
+    // Settings only the KAZU editions carry: the screens show them where these are set.
     bool faxSettings;         // the FAX timers and the Auto FAX CO setting
     bool coCoXferCptReadable; // "CO-CO Xfer CPT Detect" has a getter
 

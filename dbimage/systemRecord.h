@@ -46,6 +46,8 @@ constexpr Field sysAcdPrintEnable{Sec::System,         {5,   5,   5,   5,      5
 constexpr Field sysAcdClearAfterPrint{Sec::System,     {5,   5,   5,   5,      5},      3, 1};
 constexpr Field sysUkBillingMode{Sec::System,          {5,   5,   5,   5,      5},      4, 1};
 constexpr Field sysCoCoXferCptDetect{Sec::System,      {5,   5,   5,   5,      5},      5, 1};
+// Only the older KAZU hotel edition reads the flag back.
+constexpr Field sysCoCoXferCptDetectRead{Sec::System,  {kAbsent, kAbsent, kAbsent, kAbsent, 5}, 5, 1};
 constexpr Field sysPrintLcrConvertedDigits{Sec::System, {5,  5,   5,   5,      5},      6, 1};
 constexpr Field sysConfWarnTone{Sec::System,           {5,   5,   5,   5,      5},      7, 1};
 constexpr Field sysBusyPromptUsage{Sec::System,        {6,   6,   6,   6,      6},      0, 1};
@@ -169,6 +171,10 @@ constexpr Field sysWarmLineTmr{Sec::System,            {349, 349, 278, 262,    2
 constexpr Field sysPpWinkTmr{Sec::System,              {350, 350, 279, 263,    263},    0, 8};
 constexpr Field sysEnblockDgtTmr{Sec::System,          {351, 351, 280, 264,    264},    0, 8};
 constexpr Field sysCcrTimeoutTmr{Sec::System,          {352, 352, 282, 266,    266},    0, 16};
+// The KAZU editions' FAX settings: timers in seconds, the Auto FAX CO a CO line (0: none).
+constexpr Field sysFaxToneDetectTmr{Sec::System,       {kAbsent, kAbsent, kAbsent, 268, 268}, 0, 16};
+constexpr Field sysFaxCoCallTmr{Sec::System,           {kAbsent, kAbsent, kAbsent, 270, 270}, 0, 16};
+constexpr Field sysAutoFaxCo{Sec::System,              {kAbsent, kAbsent, kAbsent, 272, 272}, 0, 8};
 constexpr Field sysNumberingPlan{Sec::System,          {354, 354, 284, 275,    275},    0, 8};
 constexpr Field sysAdviceOfCharge{Sec::System,         {355, 355, 285, 276,    276},    0, 8};
 constexpr Field sysCoAtdCode{Sec::System,              {356, 356, 286, 278,    278},    0, 16};
@@ -311,7 +317,8 @@ inline uint8_t get_sys_acd_clear_after_print() { return byteOf(sysAcdClearAfterP
 inline void set_sys_acd_clear_after_print(uint8_t v) { write(sysAcdClearAfterPrint, 0, v); }
 inline uint8_t get_sys_uk_billing_mode() { return byteOf(sysUkBillingMode); }
 inline void set_sys_uk_billing_mode(uint8_t v) { write(sysUkBillingMode, 0, v); }
-// Written only: the screens never read it back.
+// Read back only in the older KAZU hotel edition (0 elsewhere); written in every edition.
+inline uint8_t get_sys_co_co_xfer_cpt_detect() { return byteOf(sysCoCoXferCptDetectRead); }
 inline void set_sys_co_co_xfer_cpt_detect(uint8_t v) { write(sysCoCoXferCptDetect, 0, v); }
 inline uint8_t get_sys_print_lcr_converted_digits() { return byteOf(sysPrintLcrConvertedDigits); }
 inline void set_sys_print_lcr_converted_digits(uint8_t v) {
@@ -655,6 +662,12 @@ inline uint8_t get_sys_enblock_dgt_tmr() { return byteOf(sysEnblockDgtTmr); }
 inline void set_sys_enblock_dgt_tmr(uint8_t v) { write(sysEnblockDgtTmr, 0, v); }
 inline uint16_t get_sys_ccr_timeout_tmr() { return wordOf(sysCcrTimeoutTmr); }
 inline void set_sys_ccr_timeout_tmr(uint16_t v) { write(sysCcrTimeoutTmr, 0, v); }
+inline uint16_t get_sys_fax_tone_detect_tmr() { return wordOf(sysFaxToneDetectTmr); }
+inline void set_sys_fax_tone_detect_tmr(uint16_t v) { write(sysFaxToneDetectTmr, 0, v); }
+inline uint16_t get_sys_fax_co_call_tmr() { return wordOf(sysFaxCoCallTmr); }
+inline void set_sys_fax_co_call_tmr(uint16_t v) { write(sysFaxCoCallTmr, 0, v); }
+inline uint8_t get_sys_auto_fax_co() { return byteOf(sysAutoFaxCo); }
+inline void set_sys_auto_fax_co(uint8_t v) { write(sysAutoFaxCo, 0, v); }
 
 // Numbering, network addresses, DID/DISA destinations.
 // Numbering-plan type 0..7.

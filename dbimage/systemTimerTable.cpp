@@ -94,16 +94,45 @@ constexpr SystemTimer kCallRestrict =
     timer<get_sys_col_call_drop_tmr, set_sys_col_call_drop_tmr>(               "Call Restrict Timer",            "1min",    0,   0,   2,  0,  99,   sysColCallDropTmr);
 // clang-format on
 
+// The FAX CO call timer is kept in seconds and entered in whole minutes; a stored time outside
+// 1..300 seconds shows nothing. An unchanged minute count keeps the stored seconds, so an
+// untouched 90 s is not rewritten as 60.
+int faxCoCallMinutes() {
+    const int seconds = get_sys_fax_co_call_tmr();
+    return seconds >= 1 && seconds <= 300 ? seconds / 60 : -1;
+}
+void setFaxCoCallMinutes(int minutes) {
+    if (minutes != faxCoCallMinutes())
+        set_sys_fax_co_call_tmr(static_cast<uint16_t>((minutes & 0xFF) * 60));
+}
+
+// The KAZU editions' FAX timers follow "DID Inter Digit Timer".
+constexpr size_t kFaxRowsAt = 47;
+// clang-format off
+constexpr std::array<SystemTimer, 2> kFaxTimers{{
+    timer<get_sys_fax_tone_detect_tmr, set_sys_fax_tone_detect_tmr>(           "FAX Tone Detect Timer",          "1sec",    1,   10,  2,  1,  10,   sysFaxToneDetectTmr),
+    {"FAX CO Call Timer", "1min", 1, 5, 1, 0, 5, faxCoCallMinutes, setFaxCoCallMinutes, &sysFaxCoCallTmr},
+}};
+// clang-format on
+
+static_assert(kTimers[kFaxRowsAt - 1].field == &sysDidInterDgtTmr);
 constexpr auto kOfficeTimers = [] {
-    auto rows = kTimers;
+    std::array<SystemTimer, kTimers.size() + kFaxTimers.size()> rows{};
+    size_t n = 0;
+    for (size_t i = 0; i < kTimers.size(); ++i) {
+        if (i == kFaxRowsAt)
+            for (const SystemTimer& fax : kFaxTimers)
+                rows[n++] = fax;
+        rows[n++] = kTimers[i];
+    }
     rows[kMaxHookFlashRow - 1] = kKazuMaxHookFlash;
     return rows;
 }();
 
 // The office rows without the last, "FWD To DAWX Timer".
-static_assert(kTimers.back().field == &sysNoAnsFwdToDawxTmr);
+static_assert(kOfficeTimers.back().field == &sysNoAnsFwdToDawxTmr);
 constexpr auto kOldKazuTimers = [] {
-    std::array<SystemTimer, kTimers.size() - 1> rows{};
+    std::array<SystemTimer, kOfficeTimers.size() - 1> rows{};
     for (size_t i = 0; i < rows.size(); ++i)
         rows[i] = kOfficeTimers[i];
     rows[kReservedRow - 1] = kCallRestrict;

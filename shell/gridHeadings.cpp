@@ -5,6 +5,7 @@
 #include "platform/stringGrid.h"
 
 #include <QBoxLayout>
+#include <QFontMetrics>
 
 #include <algorithm>
 
@@ -12,15 +13,27 @@ namespace {
 
 constexpr int kLine = 1;
 
-// A caption wider than its narrow column is drawn a little smaller, down to three quarters.
-void shrinkToFit(Panel* panel, int width) {
+int widestLine(const QString& caption, const QFontMetrics& metrics) {
     int widest = 0;
-    for (const QString& line : panel->caption().split(QLatin1Char('\n')))
-        widest = std::max(widest, panel->fontMetrics().horizontalAdvance(line));
+    for (const QString& line : caption.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+// A caption wider than its narrow column is drawn a little smaller, down to three quarters. Text
+// does not narrow in proportion to its size, so the size steps down until the caption fits.
+void shrinkToFit(Panel* panel, int width) {
     const int room = width - 6;
+    const int widest = widestLine(panel->caption(), panel->fontMetrics());
     if (widest <= room || widest == 0) return;
     QFont font = panel->font();
-    font.setPointSizeF(font.pointSizeF() * std::max(0.75, double(room) / widest));
+    const double smallest = font.pointSizeF() * 0.75;
+    double size = std::max(smallest, font.pointSizeF() * room / widest);
+    for (;;) {
+        font.setPointSizeF(size);
+        if (size <= smallest || widestLine(panel->caption(), QFontMetrics(font)) <= room) break;
+        size = std::max(smallest, size - 0.25);
+    }
     panel->setFont(font);
 }
 
@@ -47,16 +60,16 @@ QHBoxLayout* addColumnHeadings(Form* form, QBoxLayout* layout, const StringGrid*
                                        QString::fromLatin1(heading.caption));
         panel->setHint(QString::fromLatin1(heading.hint));
         panel->setFixedHeight(height);
-        if (at == growing) {
+        const int col = rightToLeft ? grid->colCount() - 1 - at : at;
+        // A column is drawn with the grid line after it; the panel at the grid's edge also
+        // covers its frame.
+        const int width = grid->colWidth(col) + kLine + (at == edge ? grid->frameWidth() : 0);
+        // The growing panel is at least as wide as its column: its caption fits there.
+        if (at == growing)
             row->setStretchFactor(panel, 1);
-        } else {
-            const int col = rightToLeft ? grid->colCount() - 1 - at : at;
-            // A column is drawn with the grid line after it; the panel at the grid's edge also
-            // covers its frame.
-            const int width = grid->colWidth(col) + kLine + (at == edge ? grid->frameWidth() : 0);
+        else
             panel->setFixedWidth(width);
-            shrinkToFit(panel, width);
-        }
+        shrinkToFit(panel, width);
         ++at;
     }
     return row;

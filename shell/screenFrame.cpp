@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
@@ -48,6 +49,14 @@ bool IsValidComboChoice(const ComboBox* combo) {
     const QString text = combo->text();
     return ComboIndexOfText(combo, text) >= 0 && text != QLatin1String("Reserved");
 }
+
+bool IsImageText(const QString& text, int length) {
+    return text.size() <= length && std::all_of(text.begin(), text.end(), [](QChar c) {
+               return c.unicode() >= 0x20 && c.unicode() <= 0x7E;
+           });
+}
+
+QString StoredText(const std::string& bytes) { return QString::fromLatin1(bytes.c_str()); }
 
 ProgrammingScreen::ProgrammingScreen(ScreenDesign design)
     : Form(design.formName), m_design(std::move(design)) {

@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 class ComboBox;
@@ -171,6 +172,11 @@ std::optional<int> DecimalValue(const QString& text);
 // Whether the text of an editable combo box is one of its items: exactly equal to an item (case
 // and whole text), the first equal item deciding, and that item not the placeholder "Reserved".
 bool IsValidComboChoice(const ComboBox* combo);
+
+// A text the image's single-byte text fields take: printable ASCII, at most length characters.
+bool IsImageText(const QString& text, int length);
+// A text field's stored bytes up to the first zero byte.
+QString StoredText(const std::string& bytes);
 
 // The port a station number typed by the user names, looked up strictly: an empty text, one of
 // more than four characters or one that is no number names none (0).

@@ -250,6 +250,7 @@ TF03_01::TF03_01()
 
     m_list->onClick([this] { ListViewClick(); });
     m_list->onKeyUp([this](int& key) { ListViewKeyUp(key); });
+    // ListViewDblClick: the same as "CO Attribute".
     m_list->onDblClick([this] { COAttribute1Click(); });
     m_type->onChange([this] { ComboBox_COTypeChange(); });
     update->onClick([this] { Button1Click(); });

@@ -9,6 +9,7 @@
 #include "dbimage/valueLists.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/menus.h"
 #include "platform/views.h"
 #include "shell/messageLog.h"
 
@@ -70,10 +71,19 @@ struct Attribute {
     bool shown = true;        // its panel is visible (hidden ones are still read and written)
     bool sharesPanel = false; // sits on the panel of the attribute before it
     EditionSet forms = kAllEditions; // the editions whose form holds it
+    // A check box beside the control that the form holds but nothing reads or writes.
+    const char* sideBox = nullptr;
+    bool sideBoxShown = true;
 
     constexpr Attribute hidden() const {
         Attribute a = *this;
         a.shown = false;
+        return a;
+    }
+    constexpr Attribute beside(const char* box, bool boxShown = true) const {
+        Attribute a = *this;
+        a.sideBox = box;
+        a.sideBoxShown = boxShown;
         return a;
     }
     constexpr Attribute only(EditionSet set) const {
@@ -206,16 +216,16 @@ constexpr Attribute kAttributes[] = {
     numberEdit(Isdn1, "  DID Remove Number", bindField<get_col_did_remove_no, set_col_did_remove_no>("Edit_IsdnDidRmNo", 0, 99, "DID Remove Number Range error"), "0 - 99", 2),
     flag(Isdn1, "  ISDN Enblock Send", plain<get_col_isdn_enblock_send, set_col_isdn_enblock_send>("CheckBox_IsdnEnblockSndBit")),
     listCombo(Isdn1, "  CLI Transit", bindField<get_col_cli_transit, set_col_cli_transit>("ComboBox_CliTransitBit", 0, 1, "CLI Transit Data error"), 16, 0, 1),
-    listCombo(Isdn1, "  Numbering Plan ID Calling", bindField<get_col_calling_npi, set_col_calling_npi>("ComboBox_CallingNumberingPlanId", 0, 7, " Numbering Plan ID Calling Data error"), 22, 0, 7),
-    listCombo(Isdn1, "  Numbering Plan ID Called", bindField<get_col_called_npi, set_col_called_npi>("ComboBox_CalledNumberingPlanId", 0, 7, " Numbering Plan ID Called Data error"), 22, 0, 7),
-    listCombo(Isdn1, "  ISDN-SS CD ", bindField<get_col_isdn_ss_cd, set_col_isdn_ss_cd>("ComboBox_EtsCd", 0, 2, "ISDN-SS CD/CR error").reversed(2), 25, 0, 2).only(kNewerForms),
+    listCombo(Isdn1, "  Numbering Plan ID Calling", bindField<get_col_calling_npi, set_col_calling_npi>("ComboBox_CallingNumberingPlanId", 0, 7, " Numbering Plan ID Calling Data error"), 22, 0, 7).beside("CheckBox_CallingNumberingPlanId", false),
+    listCombo(Isdn1, "  Numbering Plan ID Called", bindField<get_col_called_npi, set_col_called_npi>("ComboBox_CalledNumberingPlanId", 0, 7, " Numbering Plan ID Called Data error"), 22, 0, 7).beside("CheckBox_CalledNumberingPlanId", false),
+    listCombo(Isdn1, "  ISDN-SS CD ", bindField<get_col_isdn_ss_cd, set_col_isdn_ss_cd>("ComboBox_EtsCd", 0, 2, "ISDN-SS CD/CR error").reversed(2), 25, 0, 2).beside("CheckBox_EtsCdBit").only(kNewerForms),
     // The older edition keeps one bit.
     flag(Isdn1, "  ISDN-SS CD Enable", plain<get_col_isdn_ss_cd, set_col_isdn_ss_cd>("CheckBox_EtsCdBit")).only(kOlderKazu),
     flag(Isdn1, "  ISDN-CP inband", plain<get_col_isdn_cp_inband, set_col_isdn_cp_inband>("CP_chb_CPinband")),
     flag(Isdn1, "  ISDN ECT", plain<get_col_isdn_ect, set_col_isdn_ect>("CheckBox_ISDN_ECT")).hidden().only(kNewerForms),
-    indexCombo(Isdn1, "  Screening Indication", plain<get_col_screening_ind, set_col_screening_ind>("ComboBox_ScreeningInd"), "0|1|2|3", "Screening Indication error", "Screening Indication error").only(kNewerForms),
+    indexCombo(Isdn1, "  Screening Indication", plain<get_col_screening_ind, set_col_screening_ind>("ComboBox_ScreeningInd"), "0|1|2|3", "Screening Indication error", "Screening Indication error").beside("CheckBox_Screening_Indi").only(kNewerForms),
     flag(Isdn1, "  ISDN 1 Dgt RM", plain<get_col_isdn_1dgt_rm, set_col_isdn_1dgt_rm>("CheckBox_ISDN1_DgtRM")).only(kNewerForms),
-    indexCombo(Isdn1, "  Double CLI Service", plain<get_col_double_cli, set_col_double_cli>("ComboBox_Double_CLI"), "0(TRANSIT)|1(ORI)", "Double CLI Service error", "Double CLI Service error").only(kNewerForms),
+    indexCombo(Isdn1, "  Double CLI Service", plain<get_col_double_cli, set_col_double_cli>("ComboBox_Double_CLI"), "0(TRANSIT)|1(ORI)", "Double CLI Service error", "Double CLI Service error").beside("CheckBox_Double_CLI").only(kNewerForms),
     indexCombo(Isdn1, "  Prefix Table Index", plain<get_col_prefix_tbl_index, set_col_prefix_tbl_index>("ComboBox_PrefixIndex"), "0|1|2|3|4|5|6", "Prefix Table Index Error", "Prefix Table Index error").only(kNewerForms),
 
     flag(Isdn2, "  Incoming Prefix Code Insertion", plain<get_col_in_prefix_code_ins, set_col_in_prefix_code_ins>("CheckBox_InPrefixCodeInsBit")),
@@ -281,22 +291,13 @@ int shownValue(const FieldBinding& row, int stored) {
 }
 
 // What the name edit shows: the stored bytes up to the first NUL.
-QString nameText(int line) {
-    const std::string name = get_col_name(line);
-    return QString::fromLatin1(name.c_str());
-}
+QString nameText(int line) { return StoredText(get_col_name(line)); }
 
 // What the DID conversion edit shows: nothing for 0 and 0xFFFF, which both mean none.
 QString convText(int line) {
     const uint16_t code = get_col_conv_dgt(line);
     return code == 0 || code == kNoNumber ? QString()
                                           : QString::fromStdString(number_code_to_text(code));
-}
-
-bool printableAscii(const QString& text) {
-    for (const QChar c : text)
-        if (c.unicode() < 0x20 || c.unicode() > 0x7E) return false;
-    return true;
 }
 
 } // namespace
@@ -308,8 +309,13 @@ TF03_02::TF03_02()
                          .style = WorkerStyle::GoOnAfterRefusal,
                          .fixedSize = QSize(500, 537),
                          .border = Form::Single,
+                         .helpButton = true,
                          .refreshName = QStringLiteral("ToolButton1"),
                          .closeName = QStringLiteral("ToolButton2")}) {
+    // The form's help button has no action and stays hidden.
+    auto* help = component<ToolButton>(QStringLiteral("HelpBtn"));
+    help->setObjectName(QStringLiteral("ToolButton3"));
+    help->setVisible(false);
     add<Panel>(body(), QStringLiteral("Panel1"),
                QStringLiteral("         CO Attribute (PGM141/142/143/146)"))
         ->setTag(HighlightTag);
@@ -343,11 +349,11 @@ TF03_02::TF03_02()
         grids[p]->setContentsMargins(2, 2, 2, 2);
         grids[p]->setSpacing(1);
     }
-    // The T1 line page the form keeps hidden.
-    pages->addPage(QStringLiteral("TabSheet4"), QStringLiteral("Attribute - T1 CO Line"))
-        ->setTabVisible(false);
-
     const Edition edition = activeEdition();
+    // The T1 line page the newer form keeps hidden; the older form has none.
+    if (inEditions(kNewerForms, edition))
+        pages->addPage(QStringLiteral("TabSheet4"), QStringLiteral("Attribute - T1 CO Line"))
+            ->setTabVisible(false);
     // The panels of a page fill its columns top to bottom, a cell each; the name row counts the
     // second cell of the panel it shares.
     std::vector<const Attribute*> rows;
@@ -408,7 +414,11 @@ TF03_02::TF03_02()
             auto* combo = new ComboBox(panel, control,
                                        a->listOnly ? ComboBox::DropDownList : ComboBox::DropDown);
             combo->setItems(itemsOf(*a));
-            combo->setFixedWidth(a->page == AttributeI ? 96 : 104);
+            // The older form shows its CLI type combo's name until the first Refresh.
+            if (edition == Edition::OKAZU && control == QLatin1String("cmb_CLIType"))
+                combo->setText(control);
+            // Narrower where a check box stands beside it.
+            combo->setFixedWidth(a->page == AttributeI ? 96 : a->sideBox ? 100 : 104);
             widget = combo;
             break;
         }
@@ -427,6 +437,11 @@ TF03_02::TF03_02()
         }
         widget->setMaximumHeight(19);
         panelRow->addWidget(widget);
+        if (a->sideBox) {
+            auto* box = new CheckBox(panel, QString::fromLatin1(a->sideBox));
+            box->setVisible(a->sideBoxShown);
+            panelRow->addWidget(box);
+        }
         bindings.push_back(a->field);
         // The screen's own code finds its attribute by the row's number.
         bindings.back().special = int(a - kAttributes);
@@ -434,8 +449,9 @@ TF03_02::TF03_02()
     for (size_t p = 0; p < grids.size(); ++p) {
         grids[p]->setRowStretch(grids[p]->rowCount(), 1);
         // The wider column holds the long range labels or captions.
-        grids[p]->setColumnStretch(0, p == AttributeI ? 9 : 12);
-        grids[p]->setColumnStretch(1, p == AttributeI ? 11 : 10);
+        if (kPageColumns[p] < 2) continue;
+        grids[p]->setColumnStretch(0, p == AttributeI ? 9 : 13);
+        grids[p]->setColumnStretch(1, p == AttributeI ? 11 : 12);
     }
     // "CO Dial Tone Detect", which the form holds hidden and nothing reads.
     auto* dialTone = new Panel(sheets[AttributeI], QStringLiteral("Panel_PXDialToneDetect"),
@@ -603,7 +619,7 @@ bool TF03_02::writeSpecial(const FieldBinding& row) {
     case Kind::Name:
         // A name left as the line shows it keeps its bytes, those after its end included.
         if (text == nameText(m_line)) return true;
-        if (text.size() > 12 || !printableAscii(text)) break;
+        if (!IsImageText(text, 12)) break;
         set_col_name(m_line, text.toStdString());
         return true;
     case Kind::ConvDigits: {

@@ -24,6 +24,8 @@ protected:
 
 private:
     StringGrid* m_grid;
-    ComboBox* m_delayDial;                  // ComboBox1, the editor of column 1
-    std::unique_ptr<GridDropDown> m_editor; // remembers the cell it serves
+    ComboBox* m_delayDial; // ComboBox1, the editor of column 1
+    // Remembers the cell it serves; the editor's change and exit (ComboBox1Change,
+    // ComboBox1Exit) copy its text into that cell.
+    std::unique_ptr<GridDropDown> m_editor;
 };

@@ -132,10 +132,12 @@ void TF03_292::StringGrid1Click() {
     m_shownStations = listedStations();
 }
 
-// The drop-down opens on OFF for any text but ON.
+// The drop-down opens on OFF for any text but ON, an empty cell included, whose exit then writes
+// OFF into it.
 void TF03_292::StringGrid1SelectCell(int col, int row, bool&) {
     m_dropDown->hide();
     if (col != OutgoingCol && col != NonCidCol) return;
+    if (m_grid->cell(col, row).isEmpty()) m_grid->setCell(col, row, kOff);
     m_dropDown->open(col, row);
     auto* flag = component<ComboBox>(QStringLiteral("ComboBox1"));
     if (m_dropDown->isOpen()) flag->setItemIndex(m_grid->cell(col, row) == kOn ? 1 : 0);

@@ -85,16 +85,6 @@ bool hasVirtualTegx() {
     return dbSession().DbRevisionLevel == 2 && isPresent(iphVirtualTegxColOrder);
 }
 
-// A text of the image's single bytes: printable ASCII, at most length characters.
-bool isImageText(const QString& text, int length) {
-    return text.size() <= length && std::all_of(text.begin(), text.end(), [](QChar c) {
-               return c.unicode() >= 0x20 && c.unicode() <= 0x7E;
-           });
-}
-
-// A stored text up to its first zero byte.
-QString storedText(const std::string& bytes) { return QString::fromLatin1(bytes.c_str()); }
-
 // What the grid shows of a slot: its board's name and port count; nothing for an empty slot or
 // a board id no board has.
 struct SlotCells {
@@ -218,6 +208,8 @@ TF01_102::TF01_102()
     buttons->addWidget(clear);
     buttons->addStretch(1);
     assign->onClick([this] { SlotUpdateBtnClick(); });
+    // Until a Refresh has filled the grid its empty rows would clear every slot.
+    followRefresh(assign);
     clear->onClick([this] { SlotClearBtnClick(); });
     m_grid = new StringGrid(slotPage, QStringLiteral("StringGrid_Slot"), 3, kGridSlots() + 1);
     m_grid->setFixed(1, 1);
@@ -331,7 +323,7 @@ bool TF01_102::ReadDbImage() {
 
     m_nation->setItemIndex(NationIndexOfCode(get_sys_nation_code()));
     m_nationChosen = false;
-    m_siteName->setText(storedText(get_sys_site_name()));
+    m_siteName->setText(StoredText(get_sys_site_name()));
     ShowNationName(m_nation->text());
     ShowSiteName(m_siteName->text());
 
@@ -441,12 +433,12 @@ void TF01_102::writeNation() {
 
 void TF01_102::writeSiteName() {
     const QString text = m_siteName->text();
-    if (!isImageText(text, kSiteNameLength)) {
+    if (!IsImageText(text, kSiteNameLength)) {
         refuse(m_siteName, QStringLiteral("Site Name Error"), kLocationPgm);
         return;
     }
     // An untouched name keeps the bytes after its end.
-    if (text == storedText(get_sys_site_name())) return;
+    if (text == StoredText(get_sys_site_name())) return;
     set_sys_site_name(text.toStdString());
     ShowSiteName(text);
 }

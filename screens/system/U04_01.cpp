@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <string_view>
 
 namespace {
 
@@ -23,8 +24,8 @@ enum class Kind : uint8_t {
     Text,   // an edit the screen fills itself
 };
 
-// The fields the screen reads or writes itself.
-enum Special { CoCoXferCpt = 1, UcTmrExtendCode, CallLogListNumber, AutoFaxCo };
+// The fields the screen reads itself.
+enum Special { UcTmrExtendCode = 1, CallLogListNumber };
 
 // One setting: the page and captioned panel it sits on, its control and its field.
 struct Attribute {
@@ -53,7 +54,7 @@ constexpr Kind List = Kind::List;
 constexpr Kind Number = Kind::Number;
 constexpr Kind Text = Kind::Text;
 
-// In the order Update writes them.
+// Page by page, top to bottom.
 // clang-format off
 constexpr Attribute kAttributes[] = {
     {AttributeI, "  Attendant Call Queuing Ring-Back Tone", List, "MOH|Ring-Back Tone", plain<get_sys_attd_queuing_rbt, set_sys_attd_queuing_rbt>("ComboBox_AttdQueuingRBT")},
@@ -62,16 +63,20 @@ constexpr Attribute kAttributes[] = {
     // The switch keeps the count's four bits reversed.
     {AttributeI, "  DISA Retry Count", List, "0|1|2|3|4|5|6|7|8|9", plain<get_sys_disa_retry_count, set_sys_disa_retry_count>("ComboBox_DISA_Retry").reversed(4)},
     {AttributeI, "  ICM Continuous Dial Tone", List, "DISCONT|CONT", plain<get_sys_icm_cont_dial_tone, set_sys_icm_cont_dial_tone>("ComboBox_ICM_Cont")},
-    {AttributeI, "  Hold Preference", List, "Exclusive|System", plain<get_sys_hold_preference, set_sys_hold_preference>("ComboBox_HoldPrefer")},
     {AttributeI, "  CO Dial Tone Detect", Check, "", plain<get_sys_co_dial_tone_detect, set_sys_co_dial_tone_detect>("CheckBox_CoToneDetect")},
     {AttributeI, "  External Night Ring", Check, "", plain<get_sys_ext_night_ring, set_sys_ext_night_ring>("CheckBox_Ext_NightRing")},
+    {AttributeI, "  Hold Preference", List, "Exclusive|System", plain<get_sys_hold_preference, set_sys_hold_preference>("ComboBox_HoldPrefer")},
     {AttributeI, "  Multi-line Conference", Check, "", plain<get_sys_multi_line_conf, set_sys_multi_line_conf>("CheckBox_MultiConf")},
     {AttributeI, "  Print LCR Converted digits", Check, "", plain<get_sys_print_lcr_converted_digits, set_sys_print_lcr_converted_digits>("CheckBox_LCR_digit"), kAllEditions, "Panel13"},
     {AttributeI, "  Conference Warning Tone", Check, "", plain<get_sys_conf_warn_tone, set_sys_conf_warn_tone>("CheckBox_Conf_WarnTone")},
     {AttributeI, "  Offnet Prompt Usage", Check, "", plain<get_sys_offnet_prompt_usage, set_sys_offnet_prompt_usage>("CheckBox_Offnet_Prompt")},
     {AttributeI, "  Offnet DTMF Tone", Check, "", plain<get_sys_offnet_dtmf_tone, set_sys_offnet_dtmf_tone>("CheckBox_Offnet_DTMF")},
-    // Never read: every Update writes what the hidden box shows, unticked.
-    {AttributeI, "  CO-CO Xfer CPT Detect", Check, "", specialField("CheckBox_CoToCo_Cpt", CoCoXferCpt), kNone, "Panel39"},
+    {AttributeI, "  CO Voice Path Connect", List, "DGT|IMM", plain<get_sys_co_voice_path_connect, set_sys_co_voice_path_connect>("ComboBox_CO_Path")},
+    {AttributeI, "  Transfer Tone", List, "RBT|MOH", plain<get_sys_transfer_tone, set_sys_transfer_tone>("ComboBox_Transfer_Tone"), kAllEditions, nullptr, 0,
+     "  Transter Tone"},
+    // Only the older KAZU edition reads the flag; elsewhere the hidden box stays unticked and
+    // every Update clears it.
+    {AttributeI, "  CO-CO Xfer CPT Detect", Check, "", plain<get_sys_co_co_xfer_cpt_detect, set_sys_co_co_xfer_cpt_detect>("CheckBox_CoToCo_Cpt"), kNone, "Panel39"},
     {AttributeI, "  ACD Package Usage", Check, "", plain<get_sys_acd_package_usage, set_sys_acd_package_usage>("CP_chb_ACDPrint")},
     {AttributeI, "  CO-TO-CO UC Tmr Extend", Check, "", plain<get_sys_co_co_uc_tmr_extend, set_sys_co_co_uc_tmr_extend>("CP_chb_UCTmrExtend")},
     // Shown on a hidden panel; never written.
@@ -79,7 +84,10 @@ constexpr Attribute kAttributes[] = {
     // Shown only: a new number would have to deal the call-log pool out again.
     {AttributeI, "  Call Log List Number(15~50)", Text, "", specialField("Edit_CallLog", CallLogListNumber), kAllEditions, nullptr, 2},
     {AttributeI, "  CUT ISDN Overlap Dial Noise", Check, "", plain<get_sys_cut_isdn_overlap, set_sys_cut_isdn_overlap>("CheckBox_CutIsdn_Overlap").only(kNewerForms), kNewerForms},
+    {AttributeI, "  SIP Pound Usage", Check, "", plain<get_sys_sip_pound_usage, set_sys_sip_pound_usage>("CP_chb_SipPoundUsage").only(kNewerForms), kNewerForms, "Panel24"},
+
     {AttributeII, "  Network Time / Date Setting", Check, "", plain<get_sys_network_time_date, set_sys_network_time_date>("CheckBox_TimeDate")},
+    {AttributeII, "  Off-Hook Ring Type", List, "Burst|Mute", plain<get_sys_off_hook_ring_type, set_sys_off_hook_ring_type>("ComboBox_Off_RingType")},
     {AttributeII, "  Override First CO Group", Check, "", plain<get_sys_override_first_co_grp, set_sys_override_first_co_grp>("CheckBox_Override_FirstCo")},
     {AttributeII, "  Page Warning Tone", Check, "", plain<get_sys_page_warn_tone, set_sys_page_warn_tone>("CheckBox_Page_WarnTone")},
     {AttributeII, "  Automatic Privacy", Check, "", plain<get_sys_auto_privacy, set_sys_auto_privacy>("CheckBox_Auto_Privacy")},
@@ -89,37 +97,52 @@ constexpr Attribute kAttributes[] = {
     {AttributeII, "  ACD Print Enable", Check, "", plain<get_sys_acd_print_enable, set_sys_acd_print_enable>("CheckBox_ACD_Enable")},
     {AttributeII, "  ACD Print Timer", Number, "001 - 255 (*10sec) ",
      bindField<get_sys_acd_print_tmr, set_sys_acd_print_tmr>("Edit_ACD_PrintTimer", 1, 255, "ACD Print Timer Range Error").keptWhenEmpty()},
-    {AttributeII, "  ACD Print Timer Unit", List, "Sec|Hour", plain<get_sys_acd_print_timer_unit, set_sys_acd_print_timer_unit>("ComboBox_ACD_TimerUnit")},
     {AttributeII, "  ACD Clear After Print", Check, "", plain<get_sys_acd_clear_after_print, set_sys_acd_clear_after_print>("CheckBox_Clear_ACD"), kAllEditions, "Panel27", 0,
      "  Clear ACD Database"},
-    {AttributeII, "  Off-Hook Ring Type", List, "Burst|Mute", plain<get_sys_off_hook_ring_type, set_sys_off_hook_ring_type>("ComboBox_Off_RingType")},
     {AttributeII, "  DAWX Prompt Gain", Number, "0 - 31",
      bindField<get_sys_prompt_gain_ctrl, set_sys_prompt_gain_ctrl>("Edit_DAWX_Gain", 0, 31, "DAWX Gain Error").keptWhenEmpty()},
     {AttributeII, "  VM with CLI Info", Check, "", plain<get_sys_vm_with_cli_info, set_sys_vm_with_cli_info>("CheckBox_CLI_SMDI")},
+    {AttributeII, "  ACD Print Timer Unit", List, "Sec|Hour", plain<get_sys_acd_print_timer_unit, set_sys_acd_print_timer_unit>("ComboBox_ACD_TimerUnit")},
     {AttributeII, "  VM SMDI Type", List, "Type I|Type II", plain<get_sys_vm_smdi_type, set_sys_vm_smdi_type>("ComboBox_VM_SMDIType")},
     {AttributeII, "  Incoming TOLL Check", Check, "", plain<get_sys_incoming_toll_check, set_sys_incoming_toll_check>("CheckBox_Incoming_TollCheck")},
-    // No edition reads or writes it yet: the KAZU editions' FAX settings are not built.
-    {AttributeII, "  Auto FAX Transfer CO", List, "", specialField("ComboBox_Auto_FAXCo", AutoFaxCo).only(kNone), kNone, "AutoFAXTransferCO_Panel"},
+    // Stored only by the KAZU editions, which show it; its items are filled when it is shown.
+    {AttributeII, "  Auto FAX Transfer CO", List, "", plain<get_sys_auto_fax_co, set_sys_auto_fax_co>("ComboBox_Auto_FAXCo"), kNone, "AutoFAXTransferCO_Panel"},
     // Outside the KAZU editions the setting is not stored: the list always shows "Long".
     {AttributeII, "  LCO Sicofi Short", List, "Long|Short", plain<get_sys_lco_sicofi_short, set_sys_lco_sicofi_short>("ComboBox_Lco_Sicofi"),
      editionBit(Edition::VOZU), "LCOSicofiShort_Panel"},
     {AttributeII, "  NO DSS Indication", Check, "", plain<get_sys_no_dss_indication, set_sys_no_dss_indication>("CheckBox_NO_DSS")},
-    {AttributeI, "  CO Voice Path Connect", List, "DGT|IMM", plain<get_sys_co_voice_path_connect, set_sys_co_voice_path_connect>("ComboBox_CO_Path")},
-    {AttributeI, "  Transfer Tone", List, "RBT|MOH", plain<get_sys_transfer_tone, set_sys_transfer_tone>("ComboBox_Transfer_Tone"), kAllEditions, nullptr, 0,
-     "  Transter Tone"},
     {AttributeII, "  UK Billing Mode", Check, "", plain<get_sys_uk_billing_mode, set_sys_uk_billing_mode>("CheckBox_UK_Billing")},
+    {AttributeII, "  COS 7 When Auth Fail", Check, "", plain<get_sys_cos7_when_auth_fail, set_sys_cos7_when_auth_fail>("CheckBox_COS_AuthFail")},
     {AttributeII, "  5 Dgt Auth Code Usage", Check, "", plain<get_sys_5dgt_auth_code_usage, set_sys_5dgt_auth_code_usage>("CheckBox_5Dgt_Auth_Code")},
     {AttributeII, "  LCR Dial Tone Detect", Check, "", plain<get_sys_lcr_tone_detect, set_sys_lcr_tone_detect>("CheckBox_LCRTone_Detect")},
-    {AttributeII, "  COS 7 When Auth Fail", Check, "", plain<get_sys_cos7_when_auth_fail, set_sys_cos7_when_auth_fail>("CheckBox_COS_AuthFail")},
+    {AttributeII, "  Transit Out for Security", Check, "", plain<get_sys_transit_out_for_security, set_sys_transit_out_for_security>("CP_chb_TransitOutForSecurity").only(kNewerForms),
+     kNewerForms, "Panel47"},
+
     {AttributeAlarm, "  Alarm Enabled", Check, "", plain<get_sys_alarm_enabled, set_sys_alarm_enabled>("CheckBox_Alarm_Enabled")},
     {AttributeAlarm, "  Alarm Contact Type", List, "Open|Close", plain<get_sys_alarm_contact_type, set_sys_alarm_contact_type>("ComboBox_Alarm_ContactType")},
     {AttributeAlarm, "  Alarm Mode", List, "Door-Bell|Alarm", plain<get_sys_alarm_mode, set_sys_alarm_mode>("ComboBox_Alarm_Mode")},
     {AttributeAlarm, "  Alarm Signal Mode", List, "Once|Repeat", plain<get_sys_alarm_signal_mode, set_sys_alarm_signal_mode>("ComboBox_Alarm_SignalMode")},
-    {AttributeI, "  SIP Pound Usage", Check, "", plain<get_sys_sip_pound_usage, set_sys_sip_pound_usage>("CP_chb_SipPoundUsage").only(kNewerForms), kNewerForms, "Panel24"},
-    {AttributeII, "  Transit Out for Security", Check, "", plain<get_sys_transit_out_for_security, set_sys_transit_out_for_security>("CP_chb_TransitOutForSecurity").only(kNewerForms),
-     kNewerForms, "Panel47"},
+};
+
+// The order Update writes the controls in.
+constexpr const char* kWriteOrder[] = {
+    "ComboBox_AttdQueuingRBT", "ComboBox_CampOnMOH", "ComboBox_CoLineChoice", "ComboBox_DISA_Retry",
+    "ComboBox_ICM_Cont", "ComboBox_HoldPrefer", "CheckBox_CoToneDetect", "CheckBox_Ext_NightRing",
+    "CheckBox_MultiConf", "CheckBox_LCR_digit", "CheckBox_Conf_WarnTone", "CheckBox_Offnet_Prompt",
+    "CheckBox_Offnet_DTMF", "CheckBox_CoToCo_Cpt", "CP_chb_ACDPrint", "CP_chb_UCTmrExtend",
+    "CP_edt_UCTmrExtendCode", "Edit_CallLog",
+    "CheckBox_CutIsdn_Overlap", "CheckBox_TimeDate", "CheckBox_Override_FirstCo", "CheckBox_Page_WarnTone",
+    "CheckBox_Auto_Privacy", "CheckBox_Privacy_WarnTone", "CheckBox_SingleRing_Co", "CheckBox_PYLX_Release",
+    "CheckBox_ACD_Enable", "Edit_ACD_PrintTimer",
+    "ComboBox_ACD_TimerUnit", "CheckBox_Clear_ACD", "ComboBox_Off_RingType", "Edit_DAWX_Gain",
+    "CheckBox_CLI_SMDI", "ComboBox_VM_SMDIType", "CheckBox_Incoming_TollCheck", "ComboBox_Auto_FAXCo",
+    "ComboBox_Lco_Sicofi", "CheckBox_NO_DSS", "ComboBox_CO_Path", "ComboBox_Transfer_Tone",
+    "CheckBox_UK_Billing", "CheckBox_5Dgt_Auth_Code", "CheckBox_LCRTone_Detect", "CheckBox_COS_AuthFail",
+    "CheckBox_Alarm_Enabled", "ComboBox_Alarm_ContactType", "ComboBox_Alarm_Mode", "ComboBox_Alarm_SignalMode",
+    "CP_chb_SipPoundUsage", "CP_chb_TransitOutForSecurity",
 };
 // clang-format on
+static_assert(std::size(kWriteOrder) == std::size(kAttributes));
 
 // Nation codes with settings of their own.
 constexpr uint16_t kSicofiNation = 0x34FF; // may choose the LCO Sicofi line length
@@ -153,7 +176,6 @@ TF04_01::TF04_01()
         columns[p]->setSpacing(1);
     }
     const bool olderForm = activeEdition() == Edition::OKAZU;
-    std::vector<FieldBinding> bindings;
     // Each control is made on its panel and each panel on its page: no widget changes parent.
     for (const Attribute& a : kAttributes) {
         const QString control = QString::fromLatin1(a.field.control);
@@ -193,13 +215,16 @@ TF04_01::TF04_01()
         widget->setMaximumHeight(kPanelHeight - 2);
         row->addWidget(widget);
         columns[a.page]->addWidget(panel);
-        bindings.push_back(a.field);
     }
     for (QVBoxLayout* column : columns)
         column->addStretch(1);
     component<Edit>(QStringLiteral("Edit_CallLog"))->setReadOnly(true);
     // Enabled by the nation when the screen is shown.
     component<ComboBox>(QStringLiteral("ComboBox_Lco_Sicofi"))->setEnabled(false);
+    std::vector<FieldBinding> bindings;
+    for (const char* control : kWriteOrder)
+        for (const Attribute& a : kAttributes)
+            if (std::string_view(a.field.control) == control) bindings.push_back(a.field);
     setBindings(bindings);
 }
 
@@ -232,11 +257,4 @@ void TF04_01::refreshSpecial(const FieldBinding& row) {
             ->setText(QString::number(get_sys_call_log_list_no()));
         break;
     }
-}
-
-bool TF04_01::writeSpecial(const FieldBinding& row) {
-    if (row.special == CoCoXferCpt)
-        set_sys_co_co_xfer_cpt_detect(
-            component<CheckBox>(QStringLiteral("CheckBox_CoToCo_Cpt"))->checked());
-    return true;
 }

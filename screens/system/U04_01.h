@@ -11,5 +11,4 @@ public:
 protected:
     void fillFixed() override;
     void refreshSpecial(const FieldBinding& row) override;
-    bool writeSpecial(const FieldBinding& row) override;
 };

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 #include <numeric>
+#include <utility>
 
 TEST(SystemRecord, GoldenOffsetsOfEveryEdition) {
     const ImageWrite cases[] = {
@@ -67,6 +68,18 @@ TEST(SystemRecord, GoldenOffsetsOfEveryEdition) {
          {66}},
         {Edition::Office, "LCO Sicofi", [] { set_sys_lco_sicofi_short(1); }, 0x2B1C + 4, {0x02}},
         {Edition::Office, "transfer tone", [] { set_sys_transfer_tone(1); }, 0x2B1C + 4, {0x04}},
+        {Edition::Office,
+         "FAX tone detect timer",
+         [] { set_sys_fax_tone_detect_tmr(10); },
+         0x2C28,
+         {0x00, 0x0A}},
+        {Edition::Office, "auto FAX CO", [] { set_sys_auto_fax_co(16); }, 0x2C2C, {16}},
+        {Edition::OKAZU,
+         "FAX CO call timer",
+         [] { set_sys_fax_co_call_tmr(300); },
+         0x2E6A,
+         {0x01, 0x2C}},
+        {Edition::OKAZU, "auto FAX CO", [] { set_sys_auto_fax_co(3); }, 0x2E6C, {3}},
         {Edition::OKAZU,
          "reroute error hunt",
          [] { set_sys_reroute_error_hunt(0x0A0B); },
@@ -309,11 +322,36 @@ TEST(SystemRecord, FieldsAnEditionLacksReadTheirDefaultAndWriteNothing) {
         EXPECT_EQ(get_sys_sovx_ready_timer(), 0);
     }
 
-    const std::function<void()> sicofi[] = {[] { set_sys_lco_sicofi_short(1); }};
+    const std::function<void()> kazuOnly[] = {
+        [] { set_sys_lco_sicofi_short(1); },
+        [] { set_sys_fax_tone_detect_tmr(5); },
+        [] { set_sys_fax_co_call_tmr(120); },
+        [] { set_sys_auto_fax_co(2); },
+    };
     for (Edition e : {Edition::VOZU, Edition::RIZO, Edition::MUZO}) {
-        expectWritesNothing(e, sicofi);
+        expectWritesNothing(e, kazuOnly);
         ScopedEdition scoped(e);
         installImage(randomImage(e, 11));
         EXPECT_EQ(get_sys_lco_sicofi_short(), 0) << "always long";
+        EXPECT_EQ(get_sys_fax_tone_detect_tmr(), 0);
+        EXPECT_EQ(get_sys_fax_co_call_tmr(), 0);
+        EXPECT_EQ(get_sys_auto_fax_co(), 0);
+    }
+}
+
+// Every edition writes the CO-CO Xfer flag, bit 5 of system byte 5; only the older KAZU hotel
+// edition reads it back.
+TEST(SystemRecord, OnlyTheOlderKazuEditionReadsTheCoCoXferFlag) {
+    const std::pair<Edition, size_t> flagBytes[] = {
+        {Edition::VOZU, 0x720B5},  {Edition::RIZO, 0x270B5}, {Edition::MUZO, 0x85C1},
+        {Edition::Office, 0x2B21}, {Edition::OKAZU, 0x2D61},
+    };
+    for (const auto& [edition, flagByte] : flagBytes) {
+        SCOPED_TRACE(editionName(edition));
+        ScopedEdition scoped(edition);
+        installImage(makeImage(edition));
+        set_sys_co_co_xfer_cpt_detect(1);
+        EXPECT_EQ(imageBytes()[flagByte], 0x20);
+        EXPECT_EQ(get_sys_co_co_xfer_cpt_detect(), edition == Edition::OKAZU ? 1 : 0);
     }
 }

@@ -237,6 +237,9 @@ TEST(CoAttribute, UpdateWritesTheShownValuesToTheLineTheBoxNames) {
     set_col2_collect_call_blocking(3, 2);
     s.show(3);
     const Bytes before = imageBytes();
+    // The check boxes beside three combos are the form's own: nothing reads them.
+    for (const char* name : {"CheckBox_EtsCdBit", "CheckBox_Screening_Indi", "CheckBox_Double_CLI"})
+        clickOn(s.control<CheckBox>(name));
     clickOn(s.screen->updateButton());
     EXPECT_EQ(s.lastLog(2), QStringList({" ", kPrefix + "Update OK"}));
     expectImageChanges(before, {});
@@ -285,6 +288,13 @@ TEST(CoAttribute, RefusedFieldsKeepTheirBytesAndTheRestIsWritten) {
          "CO Line COS Data error",
          {}},
         {"COLP 51", [] {}, "Edit_COLPIndex", "51", "COLP Table Index Range error", {}},
+        {"CLIP with a letter", [] {}, "Edit_CLIPIndex", "5x", "CLIP Table Index Range error", {}},
+        {"DID RCV digits a letter",
+         [] {},
+         "Edit_DidRcvDgtNo",
+         "x",
+         "DID RCV Digit Number Range error",
+         {}},
         {"COLP empty: no table",
          [] { set_col_colp_tbl_index(3, 7); },
          "Edit_COLPIndex",
@@ -491,9 +501,12 @@ TEST(CoAttribute, EditionsOfferTheirOwnItemsAndFields) {
         SCOPED_TRACE("older KAZU");
         CoShell s(Edition::OKAZU);
         validLine(3);
+        // The older form shows its CLI type combo's name until the first Refresh.
+        EXPECT_EQ(s.open()->component<ComboBox>("cmb_CLIType")->text(), "cmb_CLIType");
         TF03_02* screen = s.show(3);
+        EXPECT_EQ(s.control<ComboBox>("cmb_CLIType")->text(), "0(Normal)");
         for (const char* name : {"ComboBox_EtsCd", "CheckBox_ISDN_ECT", "ComboBox_PrefixIndex",
-                                 "CP_cmb_LdDelayCnt", "Edit_Collect_CallIdle_Tmr"})
+                                 "CP_cmb_LdDelayCnt", "Edit_Collect_CallIdle_Tmr", "TabSheet4"})
             EXPECT_EQ(screen->component<QWidget>(name), nullptr) << name;
         const Bytes before = imageBytes();
         clickOn(s.control<CheckBox>("CheckBox_EtsCdBit"));

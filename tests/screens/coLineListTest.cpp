@@ -9,6 +9,7 @@
 #include "platform/controls.h"
 #include "platform/menus.h"
 #include "platform/views.h"
+#include "screens/co_isdn/U03_02.h"
 #include "screens/co_isdn/U03_03.h"
 #include "shell/mainForm.h"
 #include "shell/screenRegistry.h"
@@ -179,6 +180,15 @@ TEST(CoLineList, APickedLineFillsThePanels) {
     EXPECT_TRUE(L::get<Panel>(screen, "Panel1")->visible());
     EXPECT_FALSE(L::get<Edit>(screen, "Edit_M1")->isEnabled());
     EXPECT_FALSE(L::get<Edit>(screen, "Edit1")->isEnabled());
+
+    // The arrow keys show the line they move to, as a click does.
+    QAbstractItemView* view = L::get<ListView>(screen, "ListView")->view();
+    focusOn(view);
+    QTest::keyClick(view, Qt::Key_Up);
+    EXPECT_EQ(L::get<Label>(screen, "Label_CO_Num")->caption(), "7");
+    EXPECT_EQ(L::get<Label>(screen, "Label_Type2")->caption(), "Tie Line Type");
+    QTest::keyClick(view, Qt::Key_Down);
+    EXPECT_EQ(L::get<Label>(screen, "Label_CO_Num")->caption(), "8");
 }
 
 // Update writes the line's type and its DISA settings; a refused number keeps its mode's
@@ -252,6 +262,23 @@ TEST(CoLineList, RangeUpdateWritesEveryLineOfAGoodRange) {
             set_col_service_type(line, 2);
     });
     EXPECT_EQ(L::get<ListView>(screen, "ListView")->subItem(399, 0), "ISDN DID");
+
+    // A refused number is logged on every line of the range, with the range's own texts.
+    chooseComboItem(L::get<ComboBox>(screen, "ComboBox_COType"), 0);
+    typeInto(L::get<Edit>(screen, "Edit_M6"), "80");
+    typeInto(L::get<Edit>(screen, "Edit_M7"), "71");
+    typeInto(L::get<Edit>(screen, "Edit_Start"), "3");
+    typeInto(L::get<Edit>(screen, "Edit_End"), "4");
+    const Bytes ranged = imageBytes();
+    clickOn(L::get<Button>(screen, "Button5"));
+    EXPECT_EQ(l.s.lastLog(11),
+              logged({"ON-Demand Disa Mode MSG No range error", "Lunch Mode MSG No range error",
+                      "ON-Demand Disa Mode MSG No range error", "Lunch Mode MSG No range error",
+                      "Update Fail", "Query OK"}));
+    expectOnlyChanges(ranged, [] {
+        for (int line : {3, 4})
+            set_col_service_type(line, 0);
+    });
 }
 
 // The Analog DID number is hidden and written back as loaded; a TIE line without a chosen line
@@ -365,6 +392,25 @@ TEST(CoLineList, PopupOpensTheAttributeAndRingScreensOnTheLine) {
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre(8));
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre(8));
     EXPECT_EQ(attribute->shown, "9");
+}
+
+// The CO Attribute screen opened from the list takes the list's lines dragged into its All Update
+// list.
+TEST(CoLineList, ItsLinesDragIntoTheAttributeScreensAllUpdate) {
+    ListShell l;
+    TF03_01* screen = l.open();
+    auto* list = L::get<ListView>(screen, "ListView");
+    clickRow(list, 4);
+    L::get<MenuItem>(screen, "COAttribute1")->click();
+    auto* attribute = dynamic_cast<TF03_02*>(l.s.shell.main->clientArea()->findForm("F03_02"));
+    ASSERT_NE(attribute, nullptr);
+    EXPECT_EQ(attribute->component<Edit>("Edit_CONumber")->text(), "5");
+    list->setSelected(6, true);
+    auto* targets = attribute->component<ListView>("ListView1");
+    ASSERT_TRUE(dragListViewItems(list, targets, targets->rect().center()));
+    ASSERT_EQ(targets->count(), 2);
+    EXPECT_EQ(targets->caption(0), "5");
+    EXPECT_EQ(targets->caption(1), "7");
 }
 
 // The KAZU editions know Normal and ISDN DID only; the older KAZU form has no Lunch, calls

@@ -165,6 +165,13 @@ TEST(CoRingAssignment, ShowsEachKindAndWritesOnlyWhatChanged) {
     clickOn(screen->updateButton());
     EXPECT_EQ(r.s.lastLog(3), logged({"Lunch Hunt Group error", "Update Fail"}));
     expectOnlyChanges(before, [&] { setMembers(line, kOnDemandMode, {}); });
+
+    // A line whose Day kind is none keeps the Day boxes of the line shown before.
+    set_col_ring_table_type(line + 1, kDayMode, 255);
+    typeInto(RingShell::edit(screen, "Edit_CONumber"), QString::number(line + 1));
+    screen->ToolButton1Click();
+    EXPECT_TRUE(RingShell::box(screen, "CheckBox_Day_Station")->checked());
+    EXPECT_EQ(RingShell::list(screen, "ListBox1")->itemCount(), 0);
 }
 
 TEST(CoRingAssignment, AddAndDeleteMarkTheStationLines) {
@@ -314,30 +321,53 @@ TEST(CoRingAssignment, NetNumbersOfThePlan) {
 
 // The kind is written before its value: a net number turned into a voice message keeps the
 // message number that shares its bytes, and a table turned into a station table rings only the
-// listed stations, not the bits of its old hunt group.
+// listed stations, not the bits of its old hunt group. The Weekend table and the Lunch table of
+// the second record share their bytes differently, so each is turned both ways.
 TEST(CoRingAssignment, AChangeOfKindWritesTheKindFirst) {
-    RingShell r;
+    struct Case {
+        const char* name;
+        int voiceMode;
+        const char* voiceBox;
+        const char* voiceEdit;
+        int stationMode;
+        const char* stationBox;
+        const char* stationList;
+    };
+    const Case cases[] = {
+        {"Weekend net to voice, Lunch hunt to stations", kWeekendMode, "CheckBox_Weekend_Vocie",
+         "Edit7", kLunchMode, "CheckBox_Lunch_Station", "ListBox5"},
+        {"Lunch net to voice, Weekend hunt to stations", kLunchMode, "CheckBox_Lunch_Vocie",
+         "Edit_Lunch_Msg", kWeekendMode, "CheckBox_Weekend_Station", "ListBox3"},
+    };
     const int line = 3;
-    set_col_ring_table_type(line, kWeekendMode, kRingNetNumber);
-    set_col_ring_net_number(line, kWeekendMode, 0x1234);
-    set_col_ring_table_type(line, kLunchMode, kRingHuntGroup);
-    set_col_ring_hunt_grp_no(line, kLunchMode, 0x0305); // the bits of ports 0, 2, 8 and 9
-    TF03_03* screen = r.open(line);
-    const Bytes before = imageBytes();
-    clickOn(RingShell::box(screen, "CheckBox_Weekend_Vocie"));
-    typeInto(RingShell::edit(screen, "Edit7"), "12");
-    clickOn(RingShell::box(screen, "CheckBox_Lunch_Station"));
-    pressOn(RingShell::list(screen, "ListBox5"));
-    addStations(screen, "105", "106");
-    clickOn(screen->updateButton());
-    EXPECT_EQ(r.s.lastLog(1), QStringList{kPrefix + "Update OK"});
-    expectOnlyChanges(before, [&] {
-        set_col_ring_table_type(line, kWeekendMode, kRingVoiceMessage);
-        set_col_ring_hebx_msg_no(line, kWeekendMode, 12);
-        setMembers(line, kLunchMode, {{5, 0}, {6, 0}});
-    });
-    EXPECT_EQ(get_col_ring_hebx_msg_no(line, kWeekendMode), 12);
-    EXPECT_EQ(get_col_ring_cnt(line, kLunchMode, 8), 255);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RingShell r;
+        set_col_ring_table_type(line, c.voiceMode, kRingNetNumber);
+        set_col_ring_net_number(line, c.voiceMode, 0x1234);
+        set_col_ring_table_type(line, c.stationMode, kRingHuntGroup);
+        set_col_ring_hunt_grp_no(line, c.stationMode, 0x0305); // the bits of some ports
+        TF03_03* screen = r.open(line);
+        const Bytes before = imageBytes();
+        clickOn(RingShell::box(screen, c.voiceBox));
+        typeInto(RingShell::edit(screen, c.voiceEdit), "12");
+        clickOn(RingShell::box(screen, c.stationBox));
+        pressOn(RingShell::list(screen, c.stationList));
+        addStations(screen, "105", "106");
+        clickOn(screen->updateButton());
+        EXPECT_EQ(r.s.lastLog(1), QStringList{kPrefix + "Update OK"});
+        expectOnlyChanges(before, [&] {
+            set_col_ring_table_type(line, c.voiceMode, kRingVoiceMessage);
+            set_col_ring_hebx_drop(line, c.voiceMode, 0);
+            set_col_ring_hebx_msg_no(line, c.voiceMode, 12);
+            setMembers(line, c.stationMode, {{5, 0}, {6, 0}});
+        });
+        EXPECT_EQ(get_col_ring_hebx_msg_no(line, c.voiceMode), 12);
+        int members = 0;
+        for (int port = 1; port <= NO_OF_STNS(); ++port)
+            members += get_col_ring_cnt(line, c.stationMode, port) == 0;
+        EXPECT_EQ(members, 2);
+    }
 }
 
 TEST(CoRingAssignment, AListLongerThanTheStationsIsRefusedOnce) {

@@ -12,6 +12,7 @@
 #include "platform/menus.h"
 #include "platform/stringGrid.h"
 #include "platform/views.h"
+#include "shell/desktops.h"
 #include "shell/mainForm.h"
 #include "tests/fixtures/memoryImage.h"
 #include "tests/screens/stationFixture.h"
@@ -544,6 +545,23 @@ TEST(Configuration, AnOldFileStillTakesTheImmediateWrites) {
     EXPECT_EQ(get_tbl_slot_board_id(12), kEmptySlot);
     EXPECT_NE(imageBytes(), before);
     EXPECT_FALSE(screen->updateButton()->enabled());
+}
+
+// Reopened from a desktop, the screen shows an empty grid: Slot Assignment waits for a Refresh
+// instead of clearing every slot.
+TEST(Configuration, SlotAssignmentWaitsForTheFirstRefresh) {
+    StationShell s;
+    dbSession().OldDbReadOnly = true;
+    emptySlots();
+    putBoard(2, kKolx12, 12, 0);
+    auto* screen =
+        dynamic_cast<TF01_102*>(OpenFormByName(*s.shell.main, "F01_102", 10, 10, 0, 0, true));
+    ASSERT_NE(screen, nullptr);
+    auto* assign = screen->component<Button>("SlotUpdateBtn");
+    EXPECT_FALSE(assign->isEnabled());
+    clickOn(screen->refreshButton());
+    EXPECT_TRUE(assign->isEnabled());
+    EXPECT_EQ(slotGrid(screen)->cell(1, 2), "KOLX12");
 }
 
 // The KAZU editions offer each slot its own boards; slots 8 and 9 exclude each other.

@@ -171,6 +171,12 @@ TEST(CtiStationAttribute, TheRangePanelAddsStationsToTheSelection) {
     EXPECT_EQ(s.shell.dialogs.texts(), QStringList{" Start Station Number Error"});
     EXPECT_EQ(s.selectedPorts(), std::vector<int>{1});
     EXPECT_TRUE(s.range()->isVisible());
+    typeInto(s.start(), numberOf(3));
+    typeInto(s.end(), "999");
+    s.shell.dialogs.expectMessage();
+    clickOn(s.screen->component<Button>("CloseBtn"));
+    EXPECT_EQ(s.shell.dialogs.texts().last(), " End Station Number Error");
+    EXPECT_EQ(s.selectedPorts(), std::vector<int>{1});
 
     typeInto(s.start(), numberOf(3));
     typeInto(s.end(), numberOf(5));

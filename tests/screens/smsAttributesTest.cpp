@@ -157,6 +157,21 @@ TEST(SmsAttributes, UpdateWritesTheFlagsAndAChangedList) {
     expectOnlyChanges(before, [] { set_col2_sms_dest(2, 6, 1); });
 }
 
+// A cell emptied by typing, or not yet filled by a Refresh, still opens the drop-down, on OFF.
+TEST(SmsAttributes, AnEmptyFlagCellOpensTheDropDownOnOff) {
+    StationShell s;
+    auto* screen = openSms(s);
+    StringGrid* grid = gridOf(screen);
+    auto* flag = screen->component<ComboBox>("ComboBox1");
+    selectCell(grid, 2, 4);
+    typeInto(flag, "");
+    selectCell(grid, 1, 4);
+    EXPECT_EQ(grid->cell(2, 4), "");
+    selectCell(grid, 2, 4);
+    ASSERT_TRUE(flag->isVisible());
+    EXPECT_EQ(flag->text(), "OFF");
+}
+
 // A window the desktop reopens has shown no line: "Station Update" writes nothing.
 TEST(SmsAttributes, StationUpdateWithNoLineShownWritesNothing) {
     StationShell s;

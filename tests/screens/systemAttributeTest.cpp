@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -229,8 +231,8 @@ TEST(SystemAttribute, TheNationEnablesSicofiAndHidesLcrDigits) {
     }
 }
 
-// What each edition's form shows; the older KAZU edition has captions of its own and lacks three
-// settings; the Auto FAX and CO-CO Xfer panels wait for the KAZU editions' own accessors.
+// What each edition's form shows; the older KAZU edition has captions of its own, lacks three
+// settings and shows the CO-CO Xfer flag; the KAZU editions show the Auto FAX CO.
 TEST(SystemAttribute, EachEditionShowsItsOwnPanels) {
     struct Case {
         Edition edition;
@@ -239,13 +241,19 @@ TEST(SystemAttribute, EachEditionShowsItsOwnPanels) {
         const char* transferCaption;
         const char* clearAcdCaption;
         int autoFaxItems;
+        bool autoFax;
+        bool coCoXfer;
     };
     const Case cases[] = {
-        {Edition::VOZU, true, true, "  Transfer Tone", "  ACD Clear After Print", 401},
-        {Edition::RIZO, false, true, "  Transfer Tone", "  ACD Clear After Print", 201},
-        {Edition::MUZO, false, true, "  Transfer Tone", "  ACD Clear After Print", 41},
-        {Edition::Office, false, true, "  Transfer Tone", "  ACD Clear After Print", 17},
-        {Edition::OKAZU, false, false, "  Transter Tone", "  Clear ACD Database", 17},
+        {Edition::VOZU, true, true, "  Transfer Tone", "  ACD Clear After Print", 401, false,
+         false},
+        {Edition::RIZO, false, true, "  Transfer Tone", "  ACD Clear After Print", 201, false,
+         false},
+        {Edition::MUZO, false, true, "  Transfer Tone", "  ACD Clear After Print", 41, false,
+         false},
+        {Edition::Office, false, true, "  Transfer Tone", "  ACD Clear After Print", 17, true,
+         false},
+        {Edition::OKAZU, false, false, "  Transter Tone", "  Clear ACD Database", 17, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(editionName(c.edition));
@@ -253,9 +261,9 @@ TEST(SystemAttribute, EachEditionShowsItsOwnPanels) {
         TF04_01* screen = openAttributes(s);
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(panelShown(screen, "LCOSicofiShort_Panel"), c.sicofi);
-        EXPECT_FALSE(panelShown(screen, "AutoFAXTransferCO_Panel"));
+        EXPECT_EQ(panelShown(screen, "AutoFAXTransferCO_Panel"), c.autoFax);
         EXPECT_EQ(control<ComboBox>(screen, "ComboBox_Auto_FAXCo")->itemCount(), c.autoFaxItems);
-        EXPECT_FALSE(panelShown(screen, "Panel39"));
+        EXPECT_EQ(panelShown(screen, "Panel39"), c.coCoXfer);
         EXPECT_FALSE(panelShown(screen, "Panel42"));
         for (const char* panel : {"Panel_CheckBox_CutIsdn_Overlap", "Panel24", "Panel47"})
             EXPECT_EQ(panelShown(screen, panel), c.newerSettings) << panel;
@@ -282,9 +290,61 @@ TEST(SystemAttribute, TheKazuEditionsKeepTheSicofiSetting) {
     EXPECT_EQ(changedBytes(before), (std::map<size_t, uint8_t>{{0x2B1C + 4, 0x04}}));
 }
 
+// The KAZU editions' Auto FAX CO: the item whose index is the stored line, none for a line beyond
+// the list, which Update then leaves.
+TEST(SystemAttribute, TheKazuEditionsShowAndStoreTheAutoFaxCo) {
+    struct Case {
+        int stored;
+        const char* shown;
+        int chosen; // -1: nothing chosen before Update
+        int after;
+    };
+    const Case cases[] = {
+        {0, "NONE", -1, 0}, {16, "16", -1, 16}, {17, "", -1, 17}, {17, "", 3, 3}, {5, "5", 0, 0},
+    };
+    for (const auto& [edition, offset] :
+         {std::pair{Edition::Office, size_t(0x2C2C)}, std::pair{Edition::OKAZU, size_t(0x2E6C)}}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(editionName(edition)) + " " + std::to_string(c.stored));
+            StationShell s(edition);
+            imageByte(offset) = uint8_t(c.stored);
+            TF04_01* screen = openAttributes(s);
+            auto* combo = control<ComboBox>(screen, "ComboBox_Auto_FAXCo");
+            EXPECT_EQ(combo->text(), c.shown);
+            if (c.chosen >= 0) chooseComboItem(combo, c.chosen);
+            const Bytes before = imageBytes();
+            clickOn(screen->updateButton());
+            std::map<size_t, uint8_t> written;
+            if (c.after != c.stored) written[offset] = uint8_t(c.after);
+            EXPECT_EQ(changedBytes(before), written);
+        }
+    }
+}
+
+// The older KAZU edition reads the CO-CO Xfer flag back and keeps it; clearing the box clears
+// that bit alone.
+TEST(SystemAttribute, TheOlderKazuEditionKeepsTheCoCoXferFlag) {
+    StationShell s(Edition::OKAZU);
+    constexpr size_t kFlagByte = 0x2D5C + 5;
+    imageByte(kFlagByte) = 0xFF;
+    TF04_01* screen = openAttributes(s);
+    auto* box = control<CheckBox>(screen, "CheckBox_CoToCo_Cpt");
+    EXPECT_TRUE(box->checked());
+    Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(changedBytes(before), (std::map<size_t, uint8_t>{}));
+    clickOn(box);
+    clickOn(screen->updateButton());
+    EXPECT_EQ(changedBytes(before), (std::map<size_t, uint8_t>{{kFlagByte, 0xDF}}));
+    screen->RefreshBtnClick();
+    EXPECT_FALSE(box->checked());
+}
+
 TEST(SystemAttribute, WritesBackWhatItShows) {
     expectRoundTripEverywhere({.code = 401, .repairs = [] {
-                                   set_sys_co_co_xfer_cpt_detect(0);
+                                   // Cleared where the edition cannot read it back.
+                                   if (!activeProfile().coCoXferCptReadable)
+                                       set_sys_co_co_xfer_cpt_detect(0);
                                    set_sys_network_time_date(get_sys_network_time_date());
                                }});
 }

@@ -21,6 +21,8 @@
 
 #include <map>
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -100,17 +102,26 @@ const std::vector<TimerRow> kVozuRows = {
 };
 // clang-format on
 
-// The rows of an edition: the KAZU editions count the maximum hook flash in 10 ms; the older
-// KAZU edition has its call restrict timer in the reserved row, no LCO timer fields and no
-// FWD To DAWX row.
+// The KAZU editions' FAX timers, at their offsets in the KAZU system record; the call timer is
+// shown in whole minutes of its stored seconds.
+// clang-format off
+const TimerRow kFaxToneRow = {"FAX Tone Detect Timer", "1-10(*1sec)", 1, 10, 2, 1, 10, 268, true};
+const TimerRow kFaxCallRow = {"FAX CO Call Timer",     "1-5(*1min)",  1, 5,  1, 0, 5,  270, true};
+// clang-format on
+
+// The rows of an edition: the KAZU editions count the maximum hook flash in 10 ms and add the
+// FAX timers after "DID Inter Digit Timer"; the older KAZU edition has its call restrict timer in
+// the reserved row, no LCO timer fields and no FWD To DAWX row.
 std::vector<TimerRow> rowsOf(Edition edition) {
     std::vector<TimerRow> rows = kVozuRows;
-    if (edition == Edition::Office || edition == Edition::OKAZU)
+    if (edition == Edition::Office || edition == Edition::OKAZU) {
         rows[36] = {
             "SLT Maximum Hook Flash Timer", "1-250(*10msec)", 1, 250, 3, 1, 250, 342, false};
+        rows.insert(rows.begin() + 47, {kFaxToneRow, kFaxCallRow});
+    }
     if (edition == Edition::OKAZU) {
         rows[16] = {"Call Restrict Timer", "0-0(*1min)", 0, 0, 2, 0, 99, 317, false};
-        rows[51].offset = rows[52].offset = 0;
+        rows[53].offset = rows[54].offset = 0;
         rows.pop_back();
     }
     return rows;
@@ -389,11 +400,67 @@ TEST(SystemTimers, OnlyTheValuesOfKeptTimersCanBeChosen) {
     StationShell s(Edition::OKAZU);
     StringGrid* grid = gridOf(openTimers(s));
     selectCell(grid, kValueCol, 4);
-    for (const int r : {52, 53}) {
+    for (const int r : {54, 55}) {
         SCOPED_TRACE(r);
         EXPECT_EQ(grid->cell(kValueCol, r), "");
         selectCell(grid, kValueCol, r);
         EXPECT_EQ(grid->row(), 4);
+    }
+}
+
+// The KAZU editions' FAX timers: the tone timer shown when 1..10 seconds, the call timer in whole
+// minutes of 1..300 stored seconds. An untouched call timer keeps its seconds; entered minutes
+// are stored as seconds, both words big-endian.
+TEST(SystemTimers, TheKazuFaxTimersShowAndStoreTheirSeconds) {
+    struct Case {
+        int tone;
+        int call; // seconds
+        const char* toneShown;
+        const char* callShown;
+        const char* toneTyped; // nullptr: left as shown
+        const char* callTyped;
+        int toneAfter;
+        int callAfter;
+        bool refused; // the call timer is refused
+    };
+    const Case cases[] = {
+        {0, 30, "", "0", nullptr, nullptr, 0, 30, true},
+        {11, 90, "", "1", nullptr, nullptr, 11, 90, false},
+        {10, 301, "10", "", nullptr, nullptr, 10, 301, false},
+        {1, 300, "1", "5", nullptr, nullptr, 1, 300, false},
+        {0, 90, "", "1", "10", "3", 10, 180, false},
+        {5, 0, "5", "", "", "1", 5, 60, false},
+        {5, 90, "5", "1", "1", "1", 1, 90, false},
+    };
+    for (const auto& [edition, base] :
+         {std::pair{Edition::Office, size_t(0x2B1C)}, std::pair{Edition::OKAZU, size_t(0x2D5C)}}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(editionName(edition)) + " " + std::to_string(c.tone) + "/" +
+                         std::to_string(c.call));
+            StationShell s(edition);
+            place(dbImage().data.get(), base + kFaxToneRow.offset, true, c.tone);
+            place(dbImage().data.get(), base + kFaxCallRow.offset, true, c.call);
+            TF04_16* screen = openTimers(s);
+            StringGrid* grid = gridOf(screen);
+            ASSERT_EQ(grid->cell(1, 48), kFaxToneRow.name);
+            ASSERT_EQ(grid->cell(1, 49), kFaxCallRow.name);
+            EXPECT_EQ(grid->cell(kValueCol, 48), c.toneShown);
+            EXPECT_EQ(grid->cell(kValueCol, 49), c.callShown);
+            for (int other = 1; other < grid->rowCount(); ++other)
+                if (other != 48 && other != 49) grid->setCell(kValueCol, other, "");
+            if (c.toneTyped) editCell(grid, kValueCol, 48, c.toneTyped);
+            if (c.callTyped) editCell(grid, kValueCol, 49, c.callTyped);
+            const Bytes before = imageBytes();
+            s.shell.main->InfoMemo->clearLines();
+            clickOn(screen->updateButton());
+            EXPECT_EQ(messages(s), c.refused ? QStringList({kPrefix + "FAX CO Call Timer Error",
+                                                            kPrefix + "Update Fail"})
+                                             : QStringList{kPrefix + "Update OK"});
+            Bytes expected = before;
+            place(expected.data(), base + kFaxToneRow.offset, true, c.toneAfter);
+            place(expected.data(), base + kFaxCallRow.offset, true, c.callAfter);
+            EXPECT_EQ(firstDifference(imageBytes(), expected), "");
+        }
     }
 }
 

@@ -13,7 +13,9 @@ namespace {
 
 class HeadedGrid : public Form {
 public:
-    explicit HeadedGrid(Qt::LayoutDirection direction) : Form(QStringLiteral("F99_02")) {
+    explicit HeadedGrid(Qt::LayoutDirection direction, const char* first = "No",
+                        const char* last = "Last")
+        : Form(QStringLiteral("F99_02")) {
         auto* column = new QVBoxLayout(this);
         grid = add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), 3, 5);
         grid->setFixed(1, 0);
@@ -23,7 +25,7 @@ public:
         grid->setLayoutDirection(direction);
         addColumnHeadings(
             this, column, grid,
-            {{"Panel1", "No"}, {"Panel2", "Value\nof it", "a hint"}, {"Panel3", "Last"}});
+            {{"Panel1", first}, {"Panel2", "Value\nof it", "a hint"}, {"Panel3", last}});
         column->addWidget(grid);
         setBounds(0, 0, 300, 200);
     }
@@ -51,5 +53,18 @@ TEST(GridHeadings, PanelsAreAsWideAsTheColumnsUnderThem) {
             EXPECT_GT(form->width("Panel1"), 71);
             EXPECT_EQ(form->width("Panel3"), 31 + frame);
         }
+    }
+}
+
+// A caption wider than its column is drawn smaller, on the growing panel too.
+TEST(GridHeadings, ACaptionWiderThanItsColumnIsDrawnSmaller) {
+    const char* wide = "Max 20 Digits ( include '*' , '#' )";
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(int(direction));
+        TestDesktop desktop;
+        auto* form = createForm<HeadedGrid>(desktop.area(), direction, wide, wide);
+        const qreal size = form->font().pointSizeF();
+        EXPECT_LT(form->component<Panel>("Panel1")->font().pointSizeF(), size);
+        EXPECT_LT(form->component<Panel>("Panel3")->font().pointSizeF(), size);
     }
 }

@@ -378,6 +378,23 @@ TEST(ScreenFrame, DropsTakeNumbersFromListViewsOnly) {
     EXPECT_TRUE(rowMark(grid, 3).isEmpty());
 }
 
+// The image's text fields take printable ASCII up to their width; a stored text ends at its first
+// zero byte.
+TEST(ScreenFrame, ImageTextsAreShortPrintableAscii) {
+    const struct {
+        const char* text;
+        bool valid;
+    } cases[] = {
+        {"", true},      {"TRUNK 1 ~!", true}, {"ABCDEFGHIJKL", true}, {"ABCDEFGHIJKLM", false},
+        {"A\tB", false}, {"CAF\u00c9", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(IsImageText(QString::fromUtf8(c.text), 12), c.valid);
+    }
+    EXPECT_EQ(StoredText(std::string("LOBBY\0old", 9)), "LOBBY");
+    EXPECT_EQ(StoredText("ABCDEFGHIJKL"), "ABCDEFGHIJKL");
+}
+
 // An editable combo's text counts only as a whole, exact item; the first equal item decides, and
 // the placeholder "Reserved" is no choice.
 TEST(ScreenFrame, AComboChoiceIsAnExactItemOtherThanReserved) {

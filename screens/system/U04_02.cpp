@@ -1,0 +1,150 @@
+#include "screens/system/U04_02.h"
+
+#include "dbimage/byteOrder.h"
+#include "dbimage/digitCodec.h"
+#include "dbimage/hotelRooms.h"
+#include "dbimage/netDssCode.h"
+#include "dbimage/numbering.h"
+#include "dbimage/protStationRecord.h"
+#include "dbimage/stationRecord.h"
+#include "dbimage/systemRecord.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "shell/mainForm.h"
+
+#include <QVBoxLayout>
+
+#include <string>
+
+namespace {
+
+const QString kNotInOrder = QStringLiteral("You should be entered the attendant in order");
+const QString kNotProper = QStringLiteral("You should be entered the proper attendant");
+
+// The longest networked number; a station number has at most four characters.
+constexpr int kMostNetDigits = 16;
+constexpr int kMostStationChars = 4;
+
+// The nation whose system attendant is its reception.
+constexpr uint16_t kReceptionNation = 0x45FF;
+const char* const kFurtherNames[] = {"FRONT2", "FRONT3", "FRONT4", "FRONT5"};
+
+// The slot setter takes the word in the image's byte order.
+void storeSlot(int slot, uint16_t value) { set_sys_main_atd_sta_no(slot, SwapWord(value)); }
+
+} // namespace
+
+TF04_02::TF04_02()
+    : ProgrammingScreen({.formName = QStringLiteral("F04_02"),
+                         .caption = QStringLiteral("Attendant Assignment"),
+                         .pgmText = QStringLiteral("(PGM164)"),
+                         .style = WorkerStyle::StopAtFirstRefusal,
+                         .fixedSize = {}}) {
+    // A client area of 226 x 230 in its frame.
+    setBounds(0, 0, 234, 257);
+    addTitlePanel(body(), QStringLiteral("Panel1"),
+                  QStringLiteral("Attendant Assignment (PGM164)"));
+    // The system attendant under its heading, the further ones under theirs.
+    for (int slot = 0; slot < kSlots; ++slot) {
+        if (slot < 2)
+            addTitlePanel(body(), QStringLiteral("Panel_Heading%1").arg(slot + 1),
+                          slot == 0 ? QStringLiteral("System Attendant")
+                                    : QStringLiteral("Attendant"));
+        const QString name =
+            slot == 0 ? QStringLiteral("Edit_System_Attd") : QStringLiteral("c%1").arg(slot + 1);
+        m_edits[size_t(slot)] = new Edit(nullptr, name);
+        m_edits[size_t(slot)]->setFixedWidth(100);
+        addFieldRow(body(), QStringLiteral("Panel_Attd%1").arg(slot + 1),
+                    QStringLiteral("Station Number"), {m_edits[size_t(slot)]});
+    }
+    body()->addStretch(1);
+}
+
+QString TF04_02::slotText(int slot, uint16_t value) {
+    if (slot > 0 && is_flex_number_defined(value))
+        return QString::fromStdString(NetDssCodeText(value));
+    return NumberCellText(get_stn_logical_no(value));
+}
+
+bool TF04_02::ReadDbImage() {
+    for (int slot = 0; slot < kSlots; ++slot) {
+        m_shown[size_t(slot)] = slotText(slot, get_sys_main_atd_sta_no(slot));
+        slotEdit(slot)->setText(m_shown[size_t(slot)]);
+    }
+    return true;
+}
+
+bool TF04_02::WriteDbImage() {
+    for (int slot = 0; slot < kSlots; ++slot)
+        if (!writeSlot(slot)) return false;
+    makeServiceStations();
+    return true;
+}
+
+bool TF04_02::refuseSlot(const QString& message) {
+    dialogs().messageBox(message);
+    return false;
+}
+
+bool TF04_02::writeSlot(int slot) {
+    const QString text = slotEdit(slot)->text();
+    if (text.isEmpty()) {
+        if (slot == 0) return refuseSlot(kNotInOrder);
+        for (int later = slot + 1; later < kSlots; ++later)
+            if (!slotEdit(later)->text().isEmpty()) return refuseSlot(kNotInOrder);
+        storeSlot(slot, 0);
+        return true;
+    }
+    const auto heldBefore = [slot](uint16_t value) {
+        for (int earlier = 0; earlier < slot; ++earlier)
+            if (get_sys_main_atd_sta_no(earlier) == value) return true;
+        return false;
+    };
+    const uint16_t stored = get_sys_main_atd_sta_no(slot);
+    // An untouched attendant keeps its word, whatever station now carries its number.
+    if (text == m_shown[size_t(slot)]) {
+        if (IsStationPort(stored) && heldBefore(stored)) return refuseSlot(kNotProper);
+        return true;
+    }
+    if (text.size() > kMostNetDigits) return refuseSlot(kNotProper);
+    const std::string chars = text.toStdString();
+    // A longer text is never a station number, though its first four digits may be one.
+    const uint16_t port =
+        text.size() <= kMostStationChars ? FindPortBySortedNumber(text_to_number_code(chars)) : 0;
+    if (port) {
+        if (port == stored) return heldBefore(port) ? refuseSlot(kNotProper) : true;
+        // Only a keyset of the first type becomes a new attendant.
+        if (get_stn_type(port) != 0 || heldBefore(port)) return refuseSlot(kNotProper);
+        storeSlot(slot, port);
+        return true;
+    }
+    // The system attendant is a local station.
+    if (slot == 0 || !is_digit_chars(chars.data(), int(chars.size())))
+        return refuseSlot(kNotProper);
+    // A networked number that reaches a station here names that station.
+    const uint16_t reached = PortOfNetDssText(chars);
+    if (IsStationPort(reached)) {
+        storeSlot(slot, reached);
+        return true;
+    }
+    const uint16_t code = NetDssCodeOfText(chars);
+    if (code == 0 || !is_flex_number_defined(code)) return refuseSlot(kNotProper);
+    storeSlot(slot, code);
+    return true;
+}
+
+// Every local attendant becomes a hotel service station, unchanged ones too, so that a file set
+// up on the switch itself gets the same attendants' attributes.
+void TF04_02::makeServiceStations() {
+    if (!inEditions(kHotelBuilds, activeEdition()) || !mainForm) return;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        const uint16_t value = get_sys_main_atd_sta_no(slot);
+        if (!IsStationPort(value)) continue;
+        std::string name;
+        if (slot > 0)
+            name = kFurtherNames[slot - 1];
+        else
+            name = get_sys_nation_code() == kReceptionNation ? "RECEPTION" : "FRONT-DESK";
+        MakeServiceStation(mainForm->reporter(), value, name);
+    }
+}

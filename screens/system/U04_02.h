@@ -1,0 +1,33 @@
+#pragma once
+
+#include "shell/screenFrame.h"
+
+#include <array>
+
+class Edit;
+
+// Attendant Assignment (PGM164): the system attendant and four further attendants, each a local
+// station or, for the further ones, a station reached over the network. Update stops at the first
+// refused attendant; in the hotel editions every local attendant then becomes a service station.
+class TF04_02 : public ProgrammingScreen {
+public:
+    TF04_02();
+
+protected:
+    bool ReadDbImage() override;
+    bool WriteDbImage() override;
+
+private:
+    static constexpr int kSlots = 5;
+
+    // The edit of slot i: Edit_System_Attd, then c2 .. c5.
+    Edit* slotEdit(int slot) const { return m_edits[size_t(slot)]; }
+    // What Refresh shows for a stored slot value.
+    static QString slotText(int slot, uint16_t value);
+    bool writeSlot(int slot);
+    bool refuseSlot(const QString& message);
+    void makeServiceStations();
+
+    std::array<Edit*, kSlots> m_edits{};
+    std::array<QString, kSlots> m_shown; // the texts the last Refresh put into the edits
+};

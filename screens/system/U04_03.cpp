@@ -1,0 +1,57 @@
+#include "screens/system/U04_03.h"
+
+#include "dbimage/systemRecord.h"
+#include "platform/controls.h"
+
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kLastAnnouncement = 70;
+
+const FieldBinding kFields[] = {
+    bindField<get_sys_auto_atd_usage, set_sys_auto_atd_usage>("CheckBox_Auto_Atd", 0, 1, ""),
+    specialField("Edit_DAWX_Annc", 0, "DAWX ANNC Number Error"),
+};
+
+} // namespace
+
+TF04_03::TF04_03()
+    : ProgrammingScreen({.formName = QStringLiteral("F04_03"),
+                         .caption = QStringLiteral("AUTO Attendant DAWX ANNC Assignment"),
+                         .pgmText = QStringLiteral("(PGM165)"),
+                         .style = WorkerStyle::GoOnAfterRefusal,
+                         .fixedSize = {}}) {
+    // A client area of 316 x 95 in its frame.
+    setBounds(0, 0, 324, 122);
+    addTitlePanel(body(), QStringLiteral("Panel1"), QStringLiteral("AUTO Attendant (PGM 165)"));
+    addFieldRow(body(), QStringLiteral("Panel2"), QStringLiteral("Auto ATD Usage"),
+                {new CheckBox(nullptr, QStringLiteral("CheckBox_Auto_Atd"))});
+    auto* announcement = new Edit(nullptr, QStringLiteral("Edit_DAWX_Annc"));
+    announcement->setMaxLength(2);
+    announcement->setFixedWidth(40);
+    addFieldRow(
+        body(), QStringLiteral("Panel3"), QStringLiteral("DAWX ANNC"),
+        {new Label(nullptr, QStringLiteral("Label1"), QStringLiteral("00 - 70")), announcement});
+    body()->addStretch(1);
+    setBindings(kFields);
+}
+
+void TF04_03::refreshSpecial(const FieldBinding& row) {
+    component<Edit>(QString::fromLatin1(row.control))
+        ->setText(QString::number(get_sys_auto_atd_hebx_annc()));
+}
+
+// An empty edit keeps the announcement; a refused one is emptied.
+bool TF04_03::writeSpecial(const FieldBinding& row) {
+    auto* edit = component<Edit>(QString::fromLatin1(row.control));
+    if (edit->text().isEmpty()) return true;
+    const std::optional<int> value = DecimalValue(edit->text());
+    if (!value || *value > kLastAnnouncement) {
+        edit->setText(QString());
+        refuse(edit, QString::fromLatin1(row.error));
+        return false;
+    }
+    set_sys_auto_atd_hebx_annc(uint8_t(*value));
+    return true;
+}

@@ -1,0 +1,159 @@
+#include "screens/system/U04_05.h"
+
+#include "dbimage/digitCodec.h"
+#include "dbimage/stationGroup.h"
+#include "dbimage/systemRecord.h"
+#include "platform/controls.h"
+
+#include <QGridLayout>
+#include <QVBoxLayout>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The kinds of a destination, in the order of its list.
+enum Kind { Tone, Attendant, HuntGroup };
+const QStringList kKinds{QStringLiteral("Tone"), QStringLiteral("Attendant (Ring Assign)"),
+                         QStringLiteral("Hunt Group")};
+
+// One destination: its row, its controls, its kind and group accessors and its error text.
+struct Destination {
+    const char* label;
+    const char* combo;
+    const char* edit;
+    uint8_t (*getKind)();
+    void (*setKind)(uint8_t);
+    uint16_t (*getGroup)();
+    void (*setGroup)(uint16_t);
+    const char* error;
+    EditionSet editions = kAllEditions; // the forms that have the row
+};
+
+// clang-format off
+const Destination kDestinations[] = {
+    {"Busy", "ComboBox_Busy", "Edit_Busy_Dest", get_sys_busy_dest_type, set_sys_busy_dest_type,
+     get_sys_busy_dest_hunt, set_sys_busy_dest_hunt, "Busy Destination Number Error"},
+    {"Error", "ComboBox_Error", "Edit_Error_Dest", get_sys_error_dest_type, set_sys_error_dest_type,
+     get_sys_error_dest_hunt, set_sys_error_dest_hunt, "Error Destination Number Error"},
+    {"No Answer", "ComboBox_No_Answer", "Edit_NoAnswer_Dest", get_sys_no_ans_dest_type, set_sys_no_ans_dest_type,
+     get_sys_no_ans_dest_hunt, set_sys_no_ans_dest_hunt, "No Answer Destination Number Error"},
+    // The older KAZU edition keeps no DND destination.
+    {"DND", "ComboBox_Dnd", "Edit_Dnd_Dest", get_sys_dnd_dest_type, set_sys_dnd_dest_type,
+     get_sys_dnd_dest_hunt, set_sys_dnd_dest_hunt, "DND Destination Number Error", kAllEditions & ~kOlderKazu},
+    {"Reroute Busy", "ComboBox_Reroute_Busy", "Edit_RerouteBusy_Dest", get_sys_reroute_busy_dest, set_sys_reroute_busy_dest,
+     get_sys_reroute_busy_hunt, set_sys_reroute_busy_hunt, "Reroute Busy Destination Number Error"},
+    {"Reroute Error", "ComboBox_Reroute_Error", "Edit_RerouteError_Dest", get_sys_reroute_error_dest, set_sys_reroute_error_dest,
+     get_sys_reroute_error_hunt, set_sys_reroute_error_hunt, "Reroute Error Destination Number Error"},
+    {"Reroute No Answer", "ComboBox_Reroute_NoAns", "Edit_RerouteNoAns_Dest", get_sys_reroute_noans_dest, set_sys_reroute_noans_dest,
+     get_sys_reroute_noans_hunt, set_sys_reroute_noans_hunt, "Reroute NoAns Destination Number NoAns"},
+};
+
+template <auto Get, auto Set> constexpr FieldBinding prompt(const char* control) {
+    return bindField<Get, Set>(control, 0, 1, "");
+}
+
+// Written after the destinations.
+const FieldBinding kPromptFields[] = {
+    prompt<get_sys_busy_prompt_usage, set_sys_busy_prompt_usage>("CheckBox_Busy_Prompt"),
+    prompt<get_sys_error_prompt_usage, set_sys_error_prompt_usage>("CheckBox_Error_Prompt"),
+    prompt<get_sys_dnd_prompt_usage, set_sys_dnd_prompt_usage>("CheckBox_Dnd_Prompt"),
+    prompt<get_sys_no_answer_prompt_usage, set_sys_no_answer_prompt_usage>("CheckBox_NoAnswer_Prompt"),
+    prompt<get_sys_atd_xfer_prompt_usage, set_sys_atd_xfer_prompt_usage>("CheckBox_AttdXfer_Prompt"),
+};
+
+const char* const kPrompts[][2] = {
+    {"CheckBox_Busy_Prompt", "Busy Prompt Usage"},
+    {"CheckBox_Error_Prompt", "Error Prompt Usage"},
+    {"CheckBox_Dnd_Prompt", "DND Prompt Usage"},
+    {"CheckBox_NoAnswer_Prompt", "No Answer Prompt Usage"},
+    {"CheckBox_AttdXfer_Prompt", "ATD Xfer Prompt Usage"},
+};
+// clang-format on
+
+// A pilot number typed by the user has at most four characters.
+constexpr int kMostPilotChars = 4;
+
+} // namespace
+
+TF04_05::TF04_05()
+    : ProgrammingScreen({.formName = QStringLiteral("F04_05"),
+                         .caption = QStringLiteral("DID / DISA Destination"),
+                         .pgmText = QStringLiteral("(PGM167)"),
+                         .style = WorkerStyle::GoOnAfterRefusal,
+                         .fixedSize = QSize(459, activeEdition() == Edition::OKAZU ? 383 : 441)}) {
+    addTitlePanel(body(), QStringLiteral("Panel1"),
+                  QStringLiteral("DID / DISA Destination (PGM167)"));
+    std::vector<FieldBinding> fields;
+    for (int row = 0; row < kRows; ++row) {
+        const Destination& d = kDestinations[row];
+        if (!inEditions(d.editions, activeEdition())) continue;
+        auto* combo = new ComboBox(nullptr, QString::fromLatin1(d.combo), ComboBox::DropDownList);
+        combo->setItems(kKinds);
+        combo->setFixedWidth(170);
+        auto* edit = new Edit(nullptr, QString::fromLatin1(d.edit));
+        edit->setFixedWidth(90);
+        m_combos[size_t(row)] = combo;
+        m_edits[size_t(row)] = edit;
+        addFieldRow(body(), QStringLiteral("Panel_Dest%1").arg(row + 1),
+                    QString::fromLatin1(d.label), {combo, edit});
+        combo->onChange([this, row] { destinationChange(row); });
+        fields.push_back(specialField(d.combo, row, d.error));
+    }
+    addTitlePanel(body(), QStringLiteral("Panel_Prompt"), QStringLiteral("DAWX PROMPT USAGE"));
+    auto* prompts = new QGridLayout;
+    prompts->setSpacing(1);
+    int n = 0;
+    for (const auto& [control, caption] : kPrompts) {
+        auto* box = new CheckBox(nullptr, QString::fromLatin1(control));
+        auto* panel = addFieldRow(nullptr, QStringLiteral("Panel_Prompt%1").arg(n + 1),
+                                  QString::fromLatin1(caption), {box});
+        prompts->addWidget(panel, n / 2, n % 2);
+        ++n;
+    }
+    body()->addLayout(prompts);
+    body()->addStretch(1);
+    fields.insert(fields.end(), std::begin(kPromptFields), std::end(kPromptFields));
+    setBindings(fields);
+}
+
+void TF04_05::destinationChange(int row) { m_edits[size_t(row)]->setText(QString()); }
+
+void TF04_05::refreshSpecial(const FieldBinding& field) {
+    const int row = field.special;
+    const Destination& d = kDestinations[row];
+    const uint8_t kind = d.getKind();
+    m_combos[size_t(row)]->setItemIndex(kind <= HuntGroup ? kind : -1);
+    // A group index outside the groups has no pilot: "....".
+    m_shown[size_t(row)] =
+        kind == HuntGroup
+            ? QString::fromStdString(number_code_to_text(GetGroupPilotNumber(d.getGroup())))
+            : QString();
+    m_edits[size_t(row)]->setText(m_shown[size_t(row)]);
+}
+
+bool TF04_05::writeSpecial(const FieldBinding& field) {
+    const int row = field.special;
+    const Destination& d = kDestinations[row];
+    const int kind = m_combos[size_t(row)]->itemIndex();
+    // Nothing chosen leaves the destination as it is.
+    if (kind < 0) return true;
+    if (kind != HuntGroup) {
+        // The group index stays for a later return to the hunt group.
+        d.setKind(uint8_t(kind));
+        return true;
+    }
+    const QString text = m_edits[size_t(row)]->text();
+    int group = 0;
+    if (text.isEmpty() || text.size() > kMostPilotChars ||
+        !FindGroupByPilot(text_to_number_code(text.toStdString()), &group)) {
+        refuse(nullptr, QString::fromLatin1(d.error));
+        return false;
+    }
+    // An untouched hunt group keeps its index, though a lower group may share its pilot.
+    if (d.getKind() == HuntGroup && text == m_shown[size_t(row)]) return true;
+    d.setKind(HuntGroup);
+    d.setGroup(uint16_t(group));
+    return true;
+}

@@ -1,0 +1,75 @@
+#include "screens/system/U04_09.h"
+
+#include "dbimage/digitCodec.h"
+#include "dbimage/systemRecord.h"
+#include "platform/controls.h"
+
+#include <QVBoxLayout>
+
+#include <string>
+
+namespace {
+
+constexpr int kCodeDigits = 2;
+
+// clang-format off
+const FieldBinding kFields[] = {
+    specialField("Edit_PBX_Code1", 0, "PBX Code Error"),
+    specialField("Edit_PBX_Code2", 1, "PBX Code Error"),
+    specialField("Edit_PBX_Code3", 2, "PBX Code Error"),
+    specialField("Edit_PBX_Code4", 3, "PBX Code Error"),
+};
+// clang-format on
+
+// The code as dial characters: two digits, one when the second is empty, none when the first is.
+QString codeText(int code) {
+    const uint8_t byte = get_sys_pbx_code(code);
+    return QString::fromStdString(digit_string_to_text({&byte, 1}, kCodeDigits));
+}
+
+} // namespace
+
+TF04_09::TF04_09()
+    : ProgrammingScreen({.formName = QStringLiteral("F04_09"),
+                         .caption = QStringLiteral("PBX Access Code"),
+                         .pgmText = QStringLiteral("(PGM172)"),
+                         .style = WorkerStyle::GoOnAfterRefusal,
+                         .fixedSize = {}}) {
+    // A client area of 329 x 166 in its frame.
+    setBounds(0, 0, 337, 193);
+    addTitlePanel(body(), QStringLiteral("Panel1"), QStringLiteral("PBX Access Code (PGM172)"));
+    for (const FieldBinding& row : kFields) {
+        auto* edit = new Edit(nullptr, QString::fromLatin1(row.control));
+        edit->setMaxLength(kCodeDigits);
+        edit->setFixedWidth(40);
+        auto* hint = new Label(nullptr, QStringLiteral("Label%1").arg(row.special + 1),
+                               QStringLiteral("Max 2 digit ( include '*' and '#' )"));
+        addFieldRow(body(), QStringLiteral("Panel%1").arg(row.special + 2),
+                    QStringLiteral("PBX Access Code %1").arg(row.special + 1), {edit, hint});
+    }
+    body()->addStretch(1);
+    setBindings(kFields);
+}
+
+void TF04_09::refreshSpecial(const FieldBinding& row) {
+    component<Edit>(QString::fromLatin1(row.control))->setText(codeText(row.special));
+}
+
+// Digits, '*' and '#' are stored when they change the code; an empty edit clears it. Any other
+// text is refused and the stored code stays.
+bool TF04_09::writeSpecial(const FieldBinding& row) {
+    auto* edit = component<Edit>(QString::fromLatin1(row.control));
+    const std::string text = edit->text().toStdString();
+    const bool dialChars =
+        int(text.size()) <= kCodeDigits && is_dial_chars(text.data(), int(text.size()));
+    if (!dialChars) {
+        refuse(edit, QString::fromLatin1(row.error));
+        return false;
+    }
+    // An untouched code keeps its byte, a digit after an empty first one included.
+    if (edit->text() == codeText(row.special)) return true;
+    uint8_t byte = 0;
+    text_to_digit_string(text, {&byte, 1}, kCodeDigits);
+    if (byte != get_sys_pbx_code(row.special)) set_sys_pbx_code(row.special, byte);
+    return true;
+}

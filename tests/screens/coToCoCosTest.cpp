@@ -1,0 +1,107 @@
+// The CO-TO-CO COS screen through its real form: both classes kept with their bits reversed, a
+// stored day class outside the classes shown and written as 1, a night one left as it is, and
+// the classes 10 and 11 for the files that know them.
+#include "screens/system/U04_04.h"
+
+#include "builds/screenList.h"
+#include "dbimage/byteOrder.h"
+#include "dbimage/dbImage.h"
+#include "dbimage/systemRecord.h"
+#include "platform/controls.h"
+#include "platform/menus.h"
+#include "shell/mainForm.h"
+#include "shell/screenOpening.h"
+#include "tests/fixtures/golden.h"
+#include "tests/screens/stationFixture.h"
+#include "tests/support/userActions.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+// The VOZU system record: the day class in bits 4-7 of byte 0, the night class in bits 0-3 of
+// byte 1, each with its four bits reversed.
+constexpr size_t kSys = 0x720B0;
+
+uint8_t& imageByte(size_t offset) { return dbImage().data.get()[offset]; }
+
+ComboBox* dayList(TF04_04* screen) { return screen->component<ComboBox>("ComboBox_Day_COS"); }
+ComboBox* nightList(TF04_04* screen) {
+    return screen->component<ComboBox>("ComboBox_NightWeekend_COS");
+}
+
+} // namespace
+
+TEST(CoToCoCos, ClassesAreKeptBitReversed) {
+    StationShell s;
+    imageByte(kSys + 0) = 0xC5; // day 3, and the DISA count's nibble
+    imageByte(kSys + 1) = 0x7A; // night 5, and the flags above it
+    auto* screen = s.openScreen<TF04_04>(404);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(dayList(screen)->text(), "3");
+    EXPECT_EQ(nightList(screen)->text(), "5");
+    chooseComboItem(dayList(screen), 0);
+    chooseComboItem(nightList(screen), 8);
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    // 1 is kept as 1000, 9 as 1001.
+    EXPECT_EQ(changedBytes(before),
+              (std::map<size_t, uint8_t>{{kSys + 0, 0x85}, {kSys + 1, 0x79}}));
+}
+
+// A stored day class 0 shows "1" and is written as 1; a night class 0 chooses nothing and stays.
+TEST(CoToCoCos, ClassesOutsideTheListAreShownByRule) {
+    StationShell s;
+    auto* screen = s.openScreen<TF04_04>(404);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(dayList(screen)->text(), "1");
+    EXPECT_EQ(nightList(screen)->itemIndex(), -1);
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{"[Message] CO-TO-CO COS  (PGM166) Update OK"});
+    EXPECT_EQ(changedBytes(before), (std::map<size_t, uint8_t>{{kSys + 0, 0x80}}));
+}
+
+// Files of version 37 or later, revision "B" or later, offer the classes 10 and 11; the older
+// KAZU edition never does.
+TEST(CoToCoCos, TheHigherClassesFollowTheFile) {
+    struct Case {
+        Edition edition;
+        char version;
+        char revision;
+        int classes;
+    };
+    const Case cases[] = {
+        {Edition::VOZU, '8', 'B', 11}, {Edition::VOZU, '8', 'A', 9},
+        {Edition::VOZU, '6', 'C', 9},  {Edition::Office, '8', 'B', 11},
+        {Edition::OKAZU, '8', 'B', 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(editionName(c.edition)) + " " + c.version + c.revision);
+        TestShell shell(c.edition);
+        registerScreens();
+        Bytes image = makeImage(c.edition, {.version = c.version, .revision = c.revision});
+        loadFileImage(image);
+        OpenScreenByMenuCode(404);
+        auto* screen =
+            dynamic_cast<TF04_04*>(shell.main->clientArea()->findForm(QStringLiteral("F04_04")));
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(dayList(screen)->itemCount(), c.classes);
+        EXPECT_EQ(nightList(screen)->itemCount(), c.classes);
+        EXPECT_EQ(nightList(screen)->itemText(c.classes - 1), QString::number(c.classes));
+        screen->closeForm();
+        clearScreenClasses();
+    }
+}
+
+TEST(CoToCoCos, WritesBackWhatItShows) {
+    // A day class outside the classes is written back as 1.
+    expectRoundTripEverywhere({.code = 404, .repairs = [] {
+                                   const int last = activeEdition() == Edition::OKAZU ? 9 : 11;
+                                   const int day = ReverseNibbleBits(get_sys_co_co_day_cos());
+                                   if (day < 1 || day > last)
+                                       set_sys_co_co_day_cos(ReverseNibbleBits(1));
+                               }});
+}

@@ -1,0 +1,162 @@
+// The DID / DISA Destination screen through its real form: each destination a tone, the
+// attendant or a station group by its pilot number, refused rows that keep their bytes while the
+// others are written, and the older KAZU form without its DND row.
+#include "screens/system/U04_05.h"
+
+#include "dbimage/dbImage.h"
+#include "dbimage/systemRecord.h"
+#include "platform/controls.h"
+#include "platform/menus.h"
+#include "tests/fixtures/golden.h"
+#include "tests/fixtures/numbering.h"
+#include "tests/screens/stationFixture.h"
+#include "tests/support/formPicture.h"
+#include "tests/support/userActions.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+const QString kPrefix = QStringLiteral("[Message] DID / DISA Destination  (PGM167) ");
+
+// The VOZU system record and its destinations: a type byte and a big-endian group word each,
+// the reroute ones a byte apart.
+constexpr size_t kSys = 0x720B0;
+constexpr size_t kBusy = kSys + 408;
+constexpr size_t kError = kSys + 411;
+constexpr size_t kNoAnswer = kSys + 414;
+constexpr size_t kRerouteBusy = kSys + 448;
+constexpr size_t kRerouteNoAns = kSys + 452;
+constexpr size_t kRerouteError = kSys + 456; // its group word at 458
+constexpr size_t kDnd = kSys + 506;
+constexpr size_t kPrompts = kSys + 6;
+
+uint8_t& imageByte(size_t offset) { return dbImage().data.get()[offset]; }
+
+// The plan type's default numbers: group g has the pilot 619 + g, port p the number 999 + p.
+TF04_05* openDestinations(StationShell& s) {
+    applyDefaults(0);
+    return s.openScreen<TF04_05>(405);
+}
+
+ComboBox* combo(TF04_05* screen, const char* name) { return screen->component<ComboBox>(name); }
+Edit* edit(TF04_05* screen, const char* name) { return screen->component<Edit>(name); }
+
+} // namespace
+
+// Refresh shows each kind and a group's pilot; Update writes the rows it accepts and logs each
+// refused one, which keeps its bytes. A list with nothing chosen keeps its type, and a row turned
+// to a tone keeps its group.
+TEST(DidDisaDestination, RowsAreWrittenOrRefusedOneByOne) {
+    StationShell s;
+    imageByte(kBusy) = 2;
+    imageByte(kBusy + 2) = 3;
+    imageByte(kError) = 1;
+    imageByte(kNoAnswer) = 5;
+    imageByte(kRerouteBusy) = 2;
+    imageByte(kRerouteBusy + 3) = 4;
+    imageByte(kRerouteNoAns) = 2; // group 0: no pilot
+    TF04_05* screen = openDestinations(s);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(combo(screen, "ComboBox_Busy")->text(), "Hunt Group");
+    EXPECT_EQ(edit(screen, "Edit_Busy_Dest")->text(), "622");
+    EXPECT_EQ(combo(screen, "ComboBox_Error")->text(), "Attendant (Ring Assign)");
+    EXPECT_EQ(combo(screen, "ComboBox_No_Answer")->itemIndex(), -1);
+    EXPECT_EQ(edit(screen, "Edit_RerouteBusy_Dest")->text(), "623");
+    EXPECT_EQ(edit(screen, "Edit_RerouteNoAns_Dest")->text(), "....");
+
+    typeInto(edit(screen, "Edit_Busy_Dest"), "");
+    chooseComboItem(combo(screen, "ComboBox_Error"), 2);
+    typeInto(edit(screen, "Edit_Error_Dest"), "1005"); // a station's number
+    chooseComboItem(combo(screen, "ComboBox_Dnd"), 2);
+    typeInto(edit(screen, "Edit_Dnd_Dest"), "625");
+    chooseComboItem(combo(screen, "ComboBox_Reroute_Busy"), 0);
+    EXPECT_EQ(edit(screen, "Edit_RerouteBusy_Dest")->text(), "");
+    chooseComboItem(combo(screen, "ComboBox_Reroute_Error"), 2);
+    typeInto(edit(screen, "Edit_RerouteError_Dest"), "620");
+    clickOn(screen->component<CheckBox>("CheckBox_Busy_Prompt"));
+    clickOn(screen->component<CheckBox>("CheckBox_AttdXfer_Prompt"));
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+
+    EXPECT_EQ(
+        s.lastLog(7),
+        messageLines(kPrefix, {"Busy Destination Number Error", "Error Destination Number Error",
+                               "Reroute NoAns Destination Number NoAns", "Update Fail"}));
+    EXPECT_EQ(changedBytes(before), (std::map<size_t, uint8_t>{
+                                        {kDnd, 2},
+                                        {kDnd + 2, 6},
+                                        {kRerouteBusy, 0},
+                                        {kRerouteError, 2},
+                                        {kRerouteError + 3, 1},
+                                        {kPrompts, 0x11},
+                                    }));
+}
+
+// A hunt group is named by its pilot, typed strictly; an untouched one keeps its stored index,
+// though its pilot is read from the index's low byte.
+TEST(DidDisaDestination, HuntGroupsByTheirPilots) {
+    struct Case {
+        const char* text;
+        std::map<size_t, uint8_t> written;
+    };
+    const Case cases[] = {
+        {"630", {{kBusy + 1, 0}, {kBusy + 2, 11}}},
+        {"667", {{kBusy + 1, 0}, {kBusy + 2, 48}}},
+        {"622", {}}, // as shown
+        {"6220", {}},
+        {"62201", {}},
+        {"1005", {}},
+        {"6x", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        StationShell s;
+        imageByte(kBusy) = 2;
+        imageByte(kBusy + 1) = 1; // group word 0x0103
+        imageByte(kBusy + 2) = 3;
+        TF04_05* screen = openDestinations(s);
+        typeInto(edit(screen, "Edit_Busy_Dest"), c.text);
+        const Bytes before = imageBytes();
+        clickOn(screen->updateButton());
+        const bool refused = c.written.empty() && QString(c.text) != "622";
+        EXPECT_EQ(s.lastLog(refused ? 3 : 1),
+                  refused ? messageLines(kPrefix, {"Busy Destination Number Error", "Update Fail"})
+                          : QStringList{kPrefix + "Update OK"});
+        EXPECT_EQ(changedBytes(before), c.written);
+    }
+}
+
+// The older KAZU form has no DND row, and a shorter window; its DND prompt flag stays.
+TEST(DidDisaDestination, TheOlderKazuFormHasNoDndRow) {
+    for (const Edition edition : {Edition::Office, Edition::OKAZU}) {
+        SCOPED_TRACE(editionName(edition));
+        const bool older = edition == Edition::OKAZU;
+        StationShell s(edition);
+        TF04_05* screen = s.openScreen<TF04_05>(405);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->height(), older ? 383 : 441);
+        EXPECT_EQ(screen->width(), 459);
+        EXPECT_EQ(combo(screen, "ComboBox_Dnd") == nullptr, older);
+        EXPECT_EQ(edit(screen, "Edit_Dnd_Dest") == nullptr, older);
+        EXPECT_NE(screen->component<CheckBox>("CheckBox_Dnd_Prompt"), nullptr);
+    }
+}
+
+TEST(DidDisaDestination, WritesBackWhatItShows) { expectRoundTripEverywhere({.code = 405}); }
+
+// A picture for a person to look at (docs/ keeps a copy).
+TEST(DidDisaDestination, RenderOffscreen) {
+    StationShell s;
+    imageByte(kBusy) = 2;
+    imageByte(kBusy + 2) = 1;
+    imageByte(kError) = 1;
+    imageByte(kPrompts) = 0x05;
+    TF04_05* screen = openDestinations(s);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(saveFormPicture(screen, QCoreApplication::applicationDirPath() +
+                                            "/screen-did-disa-destination.png"));
+}

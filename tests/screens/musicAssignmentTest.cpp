@@ -1,0 +1,178 @@
+// The Music Assignment screen through its real form: the music lists of each edition, the tone
+// sources kept bit-reversed, the SLT music stations by their numbers, and the duplicate test that
+// stops Update after the lists are written.
+#include "screens/system/U04_08.h"
+
+#include "dbimage/dbImage.h"
+#include "dbimage/stationRecord.h"
+#include "platform/controls.h"
+#include "platform/menus.h"
+#include "tests/fixtures/golden.h"
+#include "tests/screens/stationFixture.h"
+#include "tests/support/formPicture.h"
+#include "tests/support/userActions.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+const QString kPrefix = QStringLiteral("[Message] Music Assignment  (PGM171) ");
+
+// The VOZU system record: the dial tone source in bits 3-6 of byte 8, the ICM and CO ring-back
+// sources in byte 9, each with its bits reversed; the music bytes; SLT source i at 261 + 2i.
+constexpr size_t kSys = 0x720B0;
+constexpr size_t kToneByte8 = kSys + 8;
+constexpr size_t kToneByte9 = kSys + 9;
+constexpr size_t kBgm = kSys + 286;
+constexpr size_t kMoh = kSys + 287;
+constexpr size_t kIcmBox = kSys + 288;
+size_t sltAt(int source) { return kSys + 261 + 2 * size_t(source); }
+
+uint8_t& imageByte(size_t offset) { return dbImage().data.get()[offset]; }
+void putSlt(int source, uint16_t port) {
+    imageByte(sltAt(source)) = uint8_t(port >> 8);
+    imageByte(sltAt(source) + 1) = uint8_t(port);
+}
+
+ComboBox* list(TF04_08* screen, const char* name) { return screen->component<ComboBox>(name); }
+Edit* slt(TF04_08* screen, int source) {
+    return screen->component<Edit>(QStringLiteral("Edit_SLTMOH_STA%1").arg(source));
+}
+
+// Port p carries the number 100 + p; ports 101 and 102 are single-line stations.
+TF04_08* openMusic(StationShell& s) {
+    set_stn_type(101, kStnTypeSlt);
+    set_stn_type(102, kStnTypeSlt + 1);
+    return s.openScreen<TF04_08>(408);
+}
+
+} // namespace
+
+// Every list and SLT source written in one Update: an SLT station is taken, a keyset's number or
+// a number no station has is refused and keeps its source, an emptied edit unassigns its source.
+TEST(MusicAssignment, SourcesAreWrittenAndWrongStationsKept) {
+    StationShell s;
+    putSlt(1, 7);
+    putSlt(2, 8);
+    putSlt(3, 9);
+    putSlt(4, 10);
+    TF04_08* screen = openMusic(s);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(slt(screen, 2)->text(), "107");
+    chooseComboItem(list(screen, "ComboBox_BGM_Type"), 12);
+    chooseComboItem(list(screen, "ComboBox_MOH_Type"), 13);
+    chooseComboItem(list(screen, "ComboBox_ICM_Box_Music"), 2);
+    chooseComboItem(list(screen, "ComboBox_DialTone"), 1);
+    chooseComboItem(list(screen, "ComboBox_ICMRBT"), 2);
+    chooseComboItem(list(screen, "ComboBox_CORBT"), 3);
+    typeInto(slt(screen, 1), "201");
+    typeInto(slt(screen, 2), "105");  // a keyset
+    typeInto(slt(screen, 3), "9999"); // no station
+    typeInto(slt(screen, 4), "");
+    typeInto(slt(screen, 5), "202");
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+
+    EXPECT_EQ(s.lastLog(5), messageLines(kPrefix, {"MOH via SLT Assign Error",
+                                                   "MOH via SLT Assign Error", "Update Fail"}));
+    EXPECT_EQ(changedBytes(before), (std::map<size_t, uint8_t>{
+                                        {kBgm, 12},
+                                        {kMoh, 13},
+                                        {kIcmBox, 2},
+                                        {kToneByte8, 0x40},
+                                        {kToneByte9, 0xC4},
+                                        {sltAt(0) + 1, 101},
+                                        {sltAt(3), 0xFF},
+                                        {sltAt(3) + 1, 0xFF},
+                                        {sltAt(4) + 1, 102},
+                                    }));
+    // Shown again from the image.
+    screen->RefreshBtnClick();
+    EXPECT_EQ(list(screen, "ComboBox_CORBT")->text(), "SLT MOH3");
+    EXPECT_EQ(slt(screen, 1)->text(), "201");
+    EXPECT_EQ(slt(screen, 4)->text(), "");
+}
+
+// Two sources of one number stop Update: the lists are written, no SLT source is.
+TEST(MusicAssignment, OneNumberTwiceStopsBeforeTheSltSources) {
+    StationShell s;
+    TF04_08* screen = openMusic(s);
+    for (const char* name :
+         {"ComboBox_BGM_Type", "ComboBox_DialTone", "ComboBox_ICMRBT", "ComboBox_CORBT"})
+        chooseComboItem(list(screen, name), 1);
+    typeInto(slt(screen, 1), "201");
+    typeInto(slt(screen, 2), "202");
+    typeInto(slt(screen, 3), "201");
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(3), messageLines(kPrefix, {"Same SLT Number Assign Error", "Update Fail"}));
+    EXPECT_EQ(changedBytes(before), (std::map<size_t, uint8_t>{
+                                        {kBgm, 1},
+                                        {kToneByte8, 0x40},
+                                        {kToneByte9, 0x88},
+                                    }));
+}
+
+// A stored code beyond a list chooses nothing: the BGM and tone sources must then be chosen,
+// the MOH and ICM box sources stay as they are.
+TEST(MusicAssignment, StoredCodesBeyondTheListsAreKept) {
+    StationShell s;
+    imageByte(kBgm) = 13;
+    imageByte(kMoh) = 200;
+    imageByte(kIcmBox) = 13;
+    imageByte(kToneByte9) = 0x0E; // ICM ring-back 7
+    TF04_08* screen = openMusic(s);
+    for (const char* name :
+         {"ComboBox_BGM_Type", "ComboBox_MOH_Type", "ComboBox_ICM_Box_Music", "ComboBox_ICMRBT"})
+        EXPECT_EQ(list(screen, name)->itemIndex(), -1) << name;
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(5),
+              messageLines(kPrefix,
+                           {"BGM Type Error", "ICM Ring Back Tone Source Error", "Update Fail"}));
+    EXPECT_EQ(changedBytes(before), (std::map<size_t, uint8_t>{}));
+}
+
+// Each edition's music lists; the ICM box takes the MOH list but its hold tone.
+TEST(MusicAssignment, EachEditionHasItsMusicLists) {
+    struct Case {
+        Edition edition;
+        int bgm;
+        int moh;
+        const char* lastMusic;
+    };
+    const Case cases[] = {
+        {Edition::VOZU, 13, 14, "HOLD TONE"}, {Edition::RIZO, 13, 14, "HOLD TONE"},
+        {Edition::MUZO, 12, 13, "HOLD TONE"}, {Edition::Office, 9, 10, "HOLD Tone"},
+        {Edition::OKAZU, 9, 10, "HOLD Tone"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(editionName(c.edition));
+        StationShell s(c.edition);
+        TF04_08* screen = s.openScreen<TF04_08>(408);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(list(screen, "ComboBox_BGM_Type")->itemCount(), c.bgm);
+        auto* moh = list(screen, "ComboBox_MOH_Type");
+        EXPECT_EQ(moh->itemCount(), c.moh);
+        EXPECT_EQ(moh->itemText(c.moh - 1), c.lastMusic);
+        EXPECT_EQ(list(screen, "ComboBox_ICM_Box_Music")->itemCount(), c.moh - 1);
+        EXPECT_EQ(list(screen, "ComboBox_DialTone")->itemCount(), 6);
+    }
+}
+
+TEST(MusicAssignment, WritesBackWhatItShows) { expectRoundTripEverywhere({.code = 408}); }
+
+// A picture for a person to look at (docs/ keeps a copy).
+TEST(MusicAssignment, RenderOffscreen) {
+    StationShell s;
+    imageByte(kBgm) = 1;
+    imageByte(kMoh) = 13;
+    putSlt(0, 101);
+    TF04_08* screen = openMusic(s);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(saveFormPicture(screen, QCoreApplication::applicationDirPath() +
+                                            "/screen-music-assignment.png"));
+}

@@ -1,0 +1,67 @@
+// The PBX Access Code screen through its real form: two dial characters to a byte, written only
+// when changed, and a refused code that keeps its byte.
+#include "screens/system/U04_09.h"
+
+#include "dbimage/dbImage.h"
+#include "platform/controls.h"
+#include "platform/menus.h"
+#include "tests/fixtures/golden.h"
+#include "tests/screens/stationFixture.h"
+#include "tests/support/userActions.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+const QString kPrefix = QStringLiteral("[Message] PBX Access Code  (PGM172) ");
+
+// The VOZU system record: code i in byte 279 + i.
+constexpr size_t kCodes = 0x720B0 + 279;
+
+uint8_t& imageByte(size_t offset) { return dbImage().data.get()[offset]; }
+
+} // namespace
+
+// Codes 1 to 4 at once, shown from the bytes 0x12, 0x50, 0xD1 and 0x34.
+TEST(PbxAccessCode, CodesAreWrittenAsDialDigits) {
+    struct Case {
+        const char* texts[4];
+        std::map<size_t, uint8_t> written;
+        int refused;
+    };
+    const Case cases[] = {
+        {{"9", "*0", "D1", "#"}, {{kCodes + 0, 0x90}, {kCodes + 1, 0xBA}, {kCodes + 3, 0xC0}}, 1},
+        {{"", "5", "D", "34"}, {{kCodes + 0, 0x00}}, 1},
+        {{"12", "5", "1", "3x"}, {{kCodes + 2, 0x10}}, 1},
+        {{"12", "5", "E1", "34"}, {}, 1},
+        {{"12", "5", "#*", "34"}, {{kCodes + 2, 0xCB}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.texts[0]) + ',' + c.texts[1] + ',' + c.texts[2] + ',' +
+                     c.texts[3]);
+        StationShell s;
+        const uint8_t stored[] = {0x12, 0x50, 0xD1, 0x34};
+        for (int i = 0; i < 4; ++i)
+            imageByte(kCodes + size_t(i)) = stored[i];
+        auto* screen = s.openScreen<TF04_09>(409);
+        ASSERT_NE(screen, nullptr);
+        const char* const shown[] = {"12", "5", "D1", "34"};
+        for (int i = 0; i < 4; ++i) {
+            auto* edit = screen->component<Edit>(QStringLiteral("Edit_PBX_Code%1").arg(i + 1));
+            EXPECT_EQ(edit->text(), shown[i]);
+            EXPECT_EQ(edit->maxLength(), 2);
+            typeInto(edit, c.texts[i]);
+        }
+        const Bytes before = imageBytes();
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.lastLog(c.refused ? 3 : 1),
+                  c.refused ? messageLines(kPrefix, {"PBX Code Error", "Update Fail"})
+                            : QStringList{kPrefix + "Update OK"});
+        EXPECT_EQ(changedBytes(before), c.written);
+    }
+}
+
+TEST(PbxAccessCode, WritesBackWhatItShows) { expectRoundTripEverywhere({.code = 409}); }
