@@ -30,6 +30,13 @@
 #include "screens/config_station/U02_123.h"
 #include "screens/config_station/U02_125.h"
 #include "screens/config_station/U02_130.h"
+#include "screens/co_isdn/U03_02.h"
+#include "screens/groups_routing/U05_01.h"
+#include "screens/groups_routing/U07_01.h"
+#include "screens/groups_routing/U07_02.h"
+#include "screens/groups_routing/U07_03.h"
+#include "screens/groups_routing/U07_04.h"
+#include "screens/groups_routing/U07_235.h"
 #include "screens/system/U04_01.h"
 #include "screens/system/U04_02.h"
 #include "screens/system/U04_03.h"
@@ -98,4 +105,11 @@ inline void registerScreens() {
     registerScreen<TF04_15>(QStringLiteral("F04_15"));
     registerScreen<TF04_162>(QStringLiteral("F04_162"));
     registerScreen<TF04_170>(QStringLiteral("F04_170"));
+    registerScreen<TF05_01>(QStringLiteral("F05_01"));
+    registerScreen<TF07_01>(QStringLiteral("F07_01"));
+    registerScreen<TF07_02>(QStringLiteral("F07_02"));
+    registerScreen<TF07_03>(QStringLiteral("F07_03"));
+    // Reopened by a saved desktop only: the menu tree opens nothing for it.
+    registerScreen<TF07_04>(QStringLiteral("F07_04"));
+    registerScreen<TF07_235>(QStringLiteral("F07_235"));
 }

@@ -16,6 +16,7 @@ constexpr BytesField lcrLdtDmtZones{Sec::LcrLdt,    {8,   8,   8,   8,     8},  
 constexpr BytesField lcrLdtEntry{Sec::LcrLdt,       {0,   0,   0,   0,     0},   {17, 17, 18, 18, 18}};
 constexpr BytesField lcrDmtDigits{Sec::LcrDmt,      {0,   0,   0,   0,     0},   {13, 13, 13, 13, 13}};
 //                                     section       VOZU RIZO MUZO OFFICE OKAZU  bit w  order stride n
+constexpr Field lcrLdtDigitEnd{Sec::LcrLdt,         {6,   6,   6,   6,     6},    0,  8, BE};
 constexpr Field lcrLdtType{Sec::LcrLdt,             {7,   7,   7,   7,     7},    0,  7, BE};
 constexpr Field lcrLdtCheckPassword{Sec::LcrLdt,    {7,   7,   7,   7,     7},    7,  1, BE};
 constexpr Field lcrLdtDmt{Sec::LcrLdt,              {8,   8,   8,   8,     8},    0,  8, BE,   1,    9};
@@ -36,6 +37,9 @@ inline std::string get_tbl_lcr_ldt_digits(int i) { return read(lcrLdtDigits, i).
 inline void set_tbl_lcr_ldt_digits(int i, const std::string& digits) {
     write(lcrLdtDigits, i, digits);
 }
+// Byte 6 after the twelve digits: it ends a 12-digit key, so the screen keeps it 0.
+inline uint8_t get_tbl_lcr_ldt_digit_end(int i) { return byteOf(lcrLdtDigitEnd, i); }
+inline void set_tbl_lcr_ldt_digit_end(int i, uint8_t v) { write(lcrLdtDigitEnd, i, v); }
 // LCR type 1 "INT", 2 "COL", 3 "BOTH"; the setter stores only 0..3.
 inline uint8_t get_tbl_lcr_ldt_type(int i) { return byteOf(lcrLdtType, i); }
 inline void set_tbl_lcr_ldt_type(int i, uint8_t type) {
@@ -77,6 +81,9 @@ int insert_tbl_lcr_ldt_entry(const std::string& digits, int a, uint8_t type,
 bool delete_tbl_lcr_ldt_entry(int a);
 // 0 when the first count bytes agree, 1 when a's first differing byte is greater, else 2.
 int compare_byte_strings(std::span<const uint8_t> a, std::span<const uint8_t> b, int count);
+
+// The highest CO group an Lcr_dmt entry may name; its word is the group + NO_OF_COLS + 1.
+constexpr PerEdition<int> kLcrDmtHighestCoGroup{{72, 72, 24, 8, 8}};
 
 // Lcr_dmt entry i (0..99): another i reads 0 or no bytes, and the setters store nothing and
 // return false.

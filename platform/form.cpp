@@ -91,7 +91,11 @@ void Form::closeForm() {
     CloseAction action = m_sub ? CloseAction::Free : CloseAction::Hide;
     m_onClose.fire(action);
     if (action == CloseAction::None) return;
-    if (action == CloseAction::Hide) {
+    if (action == CloseAction::Minimize && m_sub) {
+        m_sub->showMinimized();
+        return;
+    }
+    if (action == CloseAction::Hide || action == CloseAction::Minimize) {
         hideForm();
         return;
     }

@@ -12,8 +12,8 @@
 
 class MdiArea;
 
-// What a form does when it is closed.
-enum class CloseAction { None, Hide, Free };
+// What a form does when it is closed: stays, hides, is freed, or (an MDI child) is minimized.
+enum class CloseAction { None, Hide, Free, Minimize };
 
 // A window: a programming screen (an MDI child of the main window's client area) or a window of
 // its own. A form is built in its constructor from named controls in Qt layouts; createForm()

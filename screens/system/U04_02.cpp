@@ -28,6 +28,8 @@ constexpr int kMostStationChars = 4;
 // The nation whose system attendant is its reception.
 constexpr uint16_t kReceptionNation = 0x45FF;
 const char* const kFurtherNames[] = {"FRONT2", "FRONT3", "FRONT4", "FRONT5"};
+// Every edition but the office one makes its attendants service stations.
+constexpr EditionSet kServiceStationEditions = kAllEditions & ~kOffice;
 
 // The slot setter takes the word in the image's byte order.
 void storeSlot(int slot, uint16_t value) { set_sys_main_atd_sta_no(slot, SwapWord(value)); }
@@ -136,7 +138,7 @@ bool TF04_02::writeSlot(int slot) {
 // Every local attendant becomes a hotel service station, unchanged ones too, so that a file set
 // up on the switch itself gets the same attendants' attributes.
 void TF04_02::makeServiceStations() {
-    if (!inEditions(kHotelBuilds, activeEdition()) || !mainForm) return;
+    if (!inEditions(kServiceStationEditions, activeEdition()) || !mainForm) return;
     for (int slot = 0; slot < kSlots; ++slot) {
         const uint16_t value = get_sys_main_atd_sta_no(slot);
         if (!IsStationPort(value)) continue;

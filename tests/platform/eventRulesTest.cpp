@@ -242,6 +242,12 @@ TEST(EventRules, MdiChildrenAreListedActiveFirstAndClosedFromTheLast) {
     list->onClose([](CloseAction& action) { action = CloseAction::None; });
     list->closeForm();
     EXPECT_EQ(names(), QStringList({"dblistForm"}));
+    // or minimize it, still listed and still open.
+    list->onClose([](CloseAction& action) { action = CloseAction::Minimize; });
+    list->closeForm();
+    EXPECT_EQ(names(), QStringList({"dblistForm"}));
+    EXPECT_TRUE(list->subWindow()->isMinimized());
+    EXPECT_FALSE(list->closing());
 }
 
 TEST(EventRules, DragsComeFromListViewsOnlyAndCarryTheSelectedCaptions) {

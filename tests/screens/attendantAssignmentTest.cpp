@@ -179,18 +179,29 @@ TEST(AttendantAssignment, LocalAttendantsBecomeServiceStations) {
     }
 }
 
-// The office edition writes the slots only; no station record changes.
-TEST(AttendantAssignment, TheOfficeEditionMakesNoServiceStations) {
-    AttendantShell a(Edition::Office);
-    TF04_02* screen = a.open();
-    ASSERT_NE(screen, nullptr);
-    const QString number = numberOfPort(3);
-    typeInto(AttendantShell::slotEdit(screen, 0), number);
-    const Bytes before = imageBytes();
-    clickOn(screen->updateButton());
-    EXPECT_EQ(a.s.lastLog(1), QStringList{kPrefix + "Update OK"});
-    // The office system record lies at 0x2B1C; slot 0 at 160.
-    EXPECT_EQ(changedBytes(before), (std::map<size_t, uint8_t>{{0x2B1C + 161, 3}}));
+// The office edition writes the slots only; no station record changes. The older KAZU hotel
+// edition makes its attendants service stations like the other hotel editions.
+TEST(AttendantAssignment, OnlyTheOfficeEditionMakesNoServiceStations) {
+    for (const Edition edition : {Edition::Office, Edition::OKAZU}) {
+        SCOPED_TRACE(editionName(edition));
+        AttendantShell a(edition);
+        TF04_02* screen = a.open();
+        ASSERT_NE(screen, nullptr);
+        typeInto(AttendantShell::slotEdit(screen, 0), numberOfPort(3));
+        const Bytes before = imageBytes();
+        clickOn(screen->updateButton());
+        EXPECT_EQ(a.s.lastLog(1), QStringList{kPrefix + "Update OK"});
+        if (edition == Edition::Office) {
+            // The office system record lies at 0x2B1C; slot 0 at 160.
+            EXPECT_EQ(changedBytes(before), (std::map<size_t, uint8_t>{{0x2B1C + 161, 3}}));
+            continue;
+        }
+        expectOnlyChanges(before, [&] {
+            set_sys_main_atd_sta_no(0, SwapWord(3));
+            MakeServiceStation(a.reporter(), 3, "FRONT-DESK");
+        });
+        EXPECT_EQ(get_pstn_stn_name(GetStationRef(3)), "FRONT-DESK");
+    }
 }
 
 TEST(AttendantAssignment, WritesBackWhatItShows) {
@@ -206,7 +217,7 @@ TEST(AttendantAssignment, WritesBackWhatItShows) {
                 // Empty further slots become 0; every local attendant a service station.
                 for (int slot = 1; slot < 5; ++slot)
                     if ((*shown)[size_t(slot)].isEmpty()) set_sys_main_atd_sta_no(slot, 0);
-                if (!inEditions(kHotelBuilds, activeEdition())) return;
+                if (activeEdition() == Edition::Office) return;
                 const char* const names[] = {"FRONT2", "FRONT3", "FRONT4", "FRONT5"};
                 for (int slot = 0; slot < 5; ++slot) {
                     const uint16_t port = get_sys_main_atd_sta_no(slot);

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "shell/screenFrame.h"
+
+#include <QHash>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+class Button;
+class CheckBox;
+class ComboBox;
+class Edit;
+class Label;
+class ListView;
+class PageControl;
+class Panel;
+class RadioButton;
+class TabSheet;
+class UpDown;
+
+// Station Group Data (PGM190/191): the groups listed by pilot number; one group's type, the
+// attributes of its type on its own tab and its members in hunt order. "Type Update" stores a
+// type with its defaults at once; Update writes the tab of the chosen type and the members.
+class TF05_01 : public ProgrammingScreen {
+public:
+    TF05_01();
+
+    void ToolButton1Click();
+    void ListView2Click();
+    void ListView2KeyUp(int& key);
+    void Edit_GrpNumberChange();
+    void Button3Click();
+    void UpdateBtnClick();
+
+    void FillGroupList();
+    void AddGroupRow(const QString& number, const QString& type, const QString& pickup);
+    bool WriteDbImage(const QString& number);
+
+    // The member list.
+    void FillGroupMemberList(int group, int type);
+    void AddGroupMemberRow(const QString& number, int state, const QString& priority);
+    bool WriteGroupMembers(int group, int type);
+    bool IsStationFreeForGroup(int group, int type, int port) const;
+    void ViewStationList1Click();
+    void Button1Click();
+    void Button2Click();
+    void SelecteditemDelete1Click();
+    void CSpinButton1DownClick();
+    void CSpinButton1UpClick();
+
+    // One overflow destination box: four radio buttons with their edits and the "#" box.
+    struct DestinationBox {
+        std::array<RadioButton*, 4> radio{};
+        std::array<Edit*, 4> edit{};
+        CheckBox* drop = nullptr;
+    };
+
+protected:
+    void fillFixed() override;
+    int record() const override { return m_group; }
+    bool ReadDbImage() override;
+    bool WriteDbImage() override;
+    void refreshSpecial(const FieldBinding& row) override;
+    bool writeSpecial(const FieldBinding& row) override;
+
+private:
+    void buildTabs();
+    void buildMemberArea(class QVBoxLayout* layout);
+    void showTab(int type);
+    void loadAttributes(int group, int type);
+    void writeAttributes(int group, int type);
+    void chooseGroup(int row);
+    void moveMember(int step);
+    void addMember(const QString& number);
+    // Snapshot of what a hand-written control showed at its last load: an untouched control
+    // keeps its stored value.
+    QString shownState(QWidget* control) const;
+    void remember(QWidget* control);
+    bool untouched(QWidget* control) const;
+
+    ListView* m_groups;
+    ComboBox* m_type;
+    CheckBox* m_pickup;
+    Edit* m_groupNumber;
+    Label* m_groupNumLabel;
+    PageControl* m_pages;
+    std::array<TabSheet*, 8> m_tabOfType{};
+    ListView* m_members;
+    Panel* m_addTool;
+    RadioButton* m_addStation;
+    RadioButton* m_addRange;
+    Edit* m_station;
+    Edit* m_rangeStart;
+    Edit* m_rangeEnd;
+    Edit* m_priority;
+    UpDown* m_spin;
+    std::array<DestinationBox, 4> m_boxes;
+    std::array<std::vector<FieldBinding>, 8> m_rows;
+    QHash<QWidget*, QString> m_shown;
+    int m_group = 0;
+    int m_rememberedRow = -1;
+};

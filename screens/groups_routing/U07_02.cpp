@@ -1,0 +1,342 @@
+#include "screens/groups_routing/U07_02.h"
+
+#include "dbimage/buildProfile.h"
+#include "dbimage/dbReporter.h"
+#include "dbimage/digitCodec.h"
+#include "dbimage/lcrTable.h"
+#include "dbimage/validators.h"
+#include "dbimage/valueLists.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/menus.h"
+#include "platform/stringGrid.h"
+#include "shell/gridHeadings.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+enum Column { IndexCol, TypeCol, DigitsCol, FirstDmtCol, PasswordCol = FirstDmtCol + 9, kColumns };
+
+constexpr int kTypeList = 4;
+constexpr int kZones = 3;
+constexpr int kMaxDigits = 12;
+constexpr int kShownDigits = 13; // byte 6 may carry a 13th digit
+constexpr uint8_t kNoDmt = 255;
+
+const QString kOn = QStringLiteral("ON");
+const QString kOff = QStringLiteral("OFF");
+const QStringList kTypes = {QStringLiteral("INT"), QStringLiteral("COL"), QStringLiteral("BOTH")};
+
+const int kWidths[kColumns] = {30, 44, 90, 26, 26, 26, 26, 26, 26, 26, 26, 26, 40};
+
+bool olderForm() { return activeEdition() == Edition::OKAZU; }
+
+// The key's seven digit bytes as stored.
+std::string storedDigits(int entry) {
+    return get_tbl_lcr_ldt_digits(entry) + char(get_tbl_lcr_ldt_digit_end(entry));
+}
+
+QString digitsText(int entry) {
+    const QString text =
+        QString::fromStdString(digit_string_to_text(digitBytes(storedDigits(entry)), kShownDigits));
+    // An erased entry shows nothing.
+    return text.startsWith(QLatin1Char('F')) ? QString() : text;
+}
+
+QString typeText(uint8_t type) { return type >= 1 && type <= 3 ? kTypes[type - 1] : QString(); }
+
+bool inUse(int entry) {
+    const std::string digits = get_tbl_lcr_ldt_digits(entry);
+    return !digits.empty() && (uint8_t(digits[0]) >> 4) != 0;
+}
+
+// Writes the entry fields of the panel into entry i.
+void writeEntry(int i, const std::string& digits, uint8_t type, const std::string& dmt,
+                bool password) {
+    set_tbl_lcr_ldt_dmt_zones(i, dmt);
+    set_tbl_lcr_ldt_type(i, type);
+    set_tbl_lcr_ldt_digits(i, digits);
+    // A stale byte after the twelve digits would read as a 13th digit and upset the order.
+    set_tbl_lcr_ldt_digit_end(i, 0);
+    set_tbl_lcr_ldt_check_password(i, password ? 1 : 0);
+}
+
+} // namespace
+
+TF07_02::TF07_02()
+    : ProgrammingScreen({.formName = QStringLiteral("F07_02"),
+                         .caption = QStringLiteral("Leading Digit Table"),
+                         .pgmText = QStringLiteral("(PGM221)"),
+                         .style = WorkerStyle::StopAtFirstRefusal,
+                         .fixedSize = QSize(458, 370),
+                         .refreshName = QStringLiteral("ToolButton1"),
+                         .updateName = QStringLiteral("UpdateBtn"),
+                         .closeName = QStringLiteral("ToolButton2")}) {
+    // Entries are written by the panel's own Update only.
+    updateButton()->setVisible(false);
+    addTitlePanel(body(), QStringLiteral("Panel1"), QStringLiteral("Leading Digit Table (PGM221)"));
+
+    // The headings: the day zones over their three time zones.
+    const bool older = olderForm();
+    auto* groups = new QHBoxLayout;
+    groups->setContentsMargins(0, 0, 0, 0);
+    groups->setSpacing(0);
+    body()->addLayout(groups);
+    const struct {
+        const char* name;
+        const char* caption;
+        int width;
+    } kGroups[] = {
+        {"Panel_Top1", "", kWidths[IndexCol] + kWidths[TypeCol]},
+        {"Panel_Top2", "Compared Digits", kWidths[DigitsCol]},
+        {"Panel_Top3", older ? "DMT 1" : "Day Zone 1", 3 * kWidths[FirstDmtCol]},
+        {"Panel_Top4", older ? "DMT 2" : "Day Zone 2", 3 * kWidths[FirstDmtCol]},
+        {"Panel_Top5", older ? "DMT 3" : "Day Zone 3", 3 * kWidths[FirstDmtCol]},
+        {"Panel_Top6", "Check", kWidths[PasswordCol]},
+    };
+    for (const auto& g : kGroups) {
+        auto* panel =
+            add<Panel>(groups, QString::fromLatin1(g.name), QString::fromLatin1(g.caption));
+        panel->setFixedSize(g.width, 18);
+    }
+    auto* sameMsn = add<Panel>(groups, QStringLiteral("Panel_SameMSN"), QStringLiteral("Same MSN"));
+    sameMsn->setVisible(false);
+    groups->addStretch(1);
+
+    m_grid = add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), int(kColumns), kLcrLdtEntries);
+    m_grid->setFixed(0, 0);
+    for (int col = 0; col < kColumns; ++col)
+        m_grid->setColWidth(col, kWidths[col]);
+    m_grid->setDefaultRowHeight(18);
+    m_grid->setRowSelect(true);
+    const char* t1 = older ? "D1" : "T1";
+    const char* t2 = older ? "D2" : "T2";
+    const char* t3 = older ? "D3" : "T3";
+    addColumnHeadings(this, body(), m_grid,
+                      {{"Panel5", "Index"},
+                       {"Panel6", "LCR Type"},
+                       {"Panel7", "Max 12 Digits\nInclude '*' , '#'"},
+                       {"Panel8", t1},
+                       {"Panel9", t2},
+                       {"Panel10", t3},
+                       {"Panel11", t1},
+                       {"Panel12", t2},
+                       {"Panel13", t3},
+                       {"Panel14", t1},
+                       {"Panel15", t2},
+                       {"Panel16", t3},
+                       {"Panel17", "Password"}});
+    body()->addWidget(m_grid, 1);
+    m_grid->onSelectCell([this](int, int row, bool&) {
+        if (row >= 0) ShowLeadingDigitEntry(row);
+    });
+
+    // Kept from the design; never shown.
+    for (const auto& [name, items] :
+         {std::pair{"ComboBox1", kTypes}, std::pair{"ComboBox2", QStringList{kOff, kOn}}}) {
+        auto* hidden = add<ComboBox>(nullptr, QString::fromLatin1(name), ComboBox::DropDownList);
+        hidden->setItems(items);
+        hidden->setVisible(false);
+    }
+
+    // The entry panel.
+    auto* entry = add<Panel>(body(), QStringLiteral("Panel_Entry"));
+    auto* fields = new QGridLayout(entry);
+    fields->setContentsMargins(2, 2, 2, 2);
+    fields->setHorizontalSpacing(4);
+    fields->setVerticalSpacing(1);
+    auto panelOf = [entry](const QString& name, const QString& caption) {
+        auto* panel = new Panel(entry, name, caption);
+        panel->setAlignment(Qt::AlignLeft);
+        panel->setFixedHeight(22);
+        auto* row = new QHBoxLayout(panel);
+        row->setContentsMargins(2, 1, 2, 1);
+        row->addStretch(1);
+        return panel;
+    };
+
+    auto* indexRow = new QHBoxLayout;
+    indexRow->addWidget(new Label(entry, QStringLiteral("Label1"), QStringLiteral("Index : ")));
+    m_index = new Label(entry, QStringLiteral("Label_Index"));
+    m_index->setFixedWidth(30);
+    indexRow->addWidget(m_index);
+    indexRow->addStretch(1);
+    fields->addLayout(indexRow, 0, 0);
+
+    Panel* typePanel = panelOf(QStringLiteral("Panel_Type"), QStringLiteral("  LCR Type"));
+    m_type = new ComboBox(typePanel, QStringLiteral("ComboBox_Type"), ComboBox::DropDownList);
+    m_type->setItems(kTypes);
+    m_type->setFixedWidth(56);
+    typePanel->layout()->addWidget(m_type);
+    fields->addWidget(typePanel, 1, 0);
+
+    Panel* digitsPanel = panelOf(QStringLiteral("Panel_CD"), QStringLiteral("  Compared Digits"));
+    m_digits = new Edit(digitsPanel, QStringLiteral("Edit_CD"));
+    m_digits->setMaxLength(kMaxDigits);
+    m_digits->setFixedWidth(90);
+    digitsPanel->layout()->addWidget(m_digits);
+    fields->addWidget(digitsPanel, 2, 0);
+
+    Panel* passwordPanel =
+        panelOf(QStringLiteral("Panel_Password"), QStringLiteral("  Check Password"));
+    m_password =
+        new ComboBox(passwordPanel, QStringLiteral("ComboBox_Password"), ComboBox::DropDownList);
+    m_password->setItems({kOff, kOn});
+    m_password->setFixedWidth(56);
+    passwordPanel->layout()->addWidget(m_password);
+    fields->addWidget(passwordPanel, 3, 0);
+
+    // The DMT boxes: a column per time zone, a row per day zone.
+    auto* labels = new QHBoxLayout;
+    labels->addStretch(1);
+    for (int t = 0; t < kZones; ++t) {
+        auto* label = new Label(entry, QStringLiteral("Label_T%1").arg(t + 1),
+                                older ? QStringLiteral("D%1").arg(t + 1)
+                                      : QStringLiteral("Time Zone %1").arg(t + 1));
+        label->setFixedWidth(40);
+        label->setAlignment(Qt::AlignCenter);
+        QFont small = label->font();
+        small.setPointSizeF(small.pointSizeF() * 0.8);
+        label->setFont(small);
+        labels->addWidget(label);
+    }
+    fields->addLayout(labels, 0, 1);
+    for (int d = 0; d < kZones; ++d) {
+        Panel* zone = panelOf(QStringLiteral("Panel_D%1").arg(d + 1),
+                              older ? QStringLiteral("  DMT%1").arg(d + 1)
+                                    : QStringLiteral("  Day Zone %1").arg(d + 1));
+        for (int t = 0; t < kZones; ++t) {
+            auto* box = new Edit(zone, QStringLiteral("Edit_D%1%2").arg(d + 1).arg(t + 1));
+            box->setFixedWidth(40);
+            zone->layout()->addWidget(box);
+            m_dmt[kZones * d + t] = box;
+        }
+        fields->addWidget(zone, d + 1, 1);
+    }
+    auto* button = new Button(entry, QStringLiteral("Button1"), QStringLiteral("Update"));
+    button->onClick([this] { Button1Click(); });
+    fields->addWidget(button, 4, 1, Qt::AlignRight);
+}
+
+bool TF07_02::ReadDbImage() {
+    m_grid->setRowCount(kLcrLdtEntries);
+    rebuild_tbl_lcr_ldt_index();
+    for (int i = 0; i < kLcrLdtEntries; ++i) {
+        m_grid->setCell(IndexCol, i, QString::number(i));
+        m_grid->setCell(TypeCol, i, typeText(get_tbl_lcr_ldt_type(i)));
+        m_grid->setCell(DigitsCol, i, digitsText(i));
+        for (int d = 0; d < kZones; ++d) {
+            const uint8_t dmt[kZones] = {get_tbl_lcr_ldt_dmt_t1(i, d), get_tbl_lcr_ldt_dmt_t2(i, d),
+                                         get_tbl_lcr_ldt_dmt_t3(i, d)};
+            for (int t = 0; t < kZones; ++t)
+                m_grid->setCell(FirstDmtCol + kZones * d + t, i,
+                                dmt[t] == kNoDmt ? QString() : QString::number(dmt[t]));
+        }
+        m_grid->setCell(PasswordCol, i, get_tbl_lcr_ldt_check_password(i) ? kOn : kOff);
+    }
+    ShowLeadingDigitEntry(m_grid->row());
+    return true;
+}
+
+// From the grid's cells, not from the image.
+void TF07_02::ShowLeadingDigitEntry(int row) {
+    m_index->setCaption(QString::number(row));
+    // An empty type cell finds the list's first spare row, whose code chooses "INT".
+    const uint8_t type = FindValueListCode(kTypeList, m_grid->cell(TypeCol, row).toStdString());
+    m_type->setItemIndex(type < kTypes.size() ? type : -1);
+    m_digits->setText(m_grid->cell(DigitsCol, row));
+    const QString password = m_grid->cell(PasswordCol, row);
+    m_password->setItemIndex(password == kOn ? 1 : password == kOff ? 0 : -1);
+    for (int k = 0; k < int(m_dmt.size()); ++k)
+        m_dmt[k]->setText(m_grid->cell(FirstDmtCol + k, row));
+}
+
+void TF07_02::refuseEntry(QWidget* control, int entry, const QString& error) {
+    refuse(control, QStringLiteral("Idx%1").arg(entry) + error);
+}
+
+// Every refusal stops the panel with nothing written.
+void TF07_02::Button1Click() {
+    if (m_index->caption().isEmpty()) return;
+    const int n = m_index->caption().toInt();
+
+    const uint8_t typeCode = FindValueListCode(kTypeList, m_type->text().toStdString());
+    const uint8_t type = typeCode < kTypes.size() ? typeCode + 1 : 1;
+
+    // The key's six digit bytes; the byte after them is always written 0.
+    std::string digits(6, '\0');
+    const QString text = m_digits->text();
+    const bool hasDigits = !text.isEmpty();
+    if (hasDigits) {
+        const std::string typed = text.toStdString();
+        if (text.size() > kMaxDigits || !IsDialText(typed)) {
+            refuseEntry(m_digits, n, QStringLiteral(":Compared Digits range error"));
+            return;
+        }
+        text_to_digit_string(typed, {reinterpret_cast<uint8_t*>(digits.data()), digits.size()},
+                             kMaxDigits);
+    } else if (inUse(n)) {
+        // Clearing the digits of a used entry deletes it.
+        delete_tbl_lcr_ldt_entry(n);
+        rebuild_tbl_lcr_ldt_index();
+        logScreen(LogInfo, kUpdateOk);
+        RefreshBtnClick();
+        return;
+    }
+
+    std::string dmt(kZones * kZones, char(kNoDmt));
+    bool anyZoneComplete = false;
+    for (int d = 0; d < kZones; ++d) {
+        std::optional<int> index[kZones];
+        int filled = 0;
+        for (int t = 0; t < kZones; ++t) {
+            Edit* box = m_dmt[kZones * d + t];
+            if (box->text().isEmpty()) continue;
+            ++filled;
+            index[t] = DecimalValue(box->text());
+            if (!index[t] || *index[t] > 99) {
+                refuseEntry(box, n, QStringLiteral(":DMT range error"));
+                return;
+            }
+        }
+        if (hasDigits && filled == kZones) {
+            for (int t = 0; t < kZones; ++t)
+                dmt[kZones * d + t] = char(*index[t]);
+            anyZoneComplete = true;
+        } else if (filled > 0) {
+            if (!hasDigits) {
+                dialogs().messageBox(QStringLiteral("Input Compared Digits"));
+                return;
+            }
+            refuseEntry(m_dmt[kZones * d], n, QStringLiteral(":DMT range error"));
+            return;
+        }
+    }
+    if (hasDigits && !anyZoneComplete) {
+        dialogs().messageBox(QStringLiteral("Input DMT Index"));
+        return;
+    }
+    const bool password = hasDigits && m_password->text() == kOn;
+
+    // A complete entry goes to its sorted place; the table makes room for it there first.
+    int place = kLcrLdtRefused;
+    if (hasDigits) {
+        place = insert_tbl_lcr_ldt_entry(digits, n, type, dmt);
+        if (place == kLcrLdtRefused) {
+            refuseEntry(m_digits, n, QStringLiteral(":LCR Table full error"));
+            return;
+        }
+    }
+    writeEntry(kLcrLdtWorkEntry, digits, type, dmt, password);
+    if (place != kLcrLdtRefused) {
+        writeEntry(place, digits, type, dmt, password);
+        rebuild_tbl_lcr_ldt_index();
+    }
+    logScreen(LogInfo, kUpdateOk);
+    RefreshBtnClick();
+}

@@ -1,0 +1,188 @@
+#include "screens/groups_routing/U07_03.h"
+
+#include "dbimage/buildProfile.h"
+#include "dbimage/digitCodec.h"
+#include "dbimage/lcrTable.h"
+#include "dbimage/validators.h"
+#include "platform/controls.h"
+#include "platform/stringGrid.h"
+#include "shell/gridHeadings.h"
+
+#include <QHBoxLayout>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+enum Column {
+    IndexCol,
+    DigitsCol,
+    RemovalPositionCol,
+    RemovalCountCol,
+    AddPositionCol,
+    CoGroupCol,
+    AltIndexCol,
+    kColumns
+};
+
+constexpr int kEntries = 100;
+constexpr int kAddDigits = 25;
+constexpr int kAddDigitBytes = 13;
+constexpr uint8_t kNone = 255;
+const char kPauseSet[] = "PDF*#";
+
+// The CO group word is the group number moved past the CO line numbers.
+int coGroupBase() { return NO_OF_COLS() + 1; }
+
+QString addDigitsText(int entry) {
+    return QString::fromStdString(
+        pause_digit_string_to_text(digitBytes(get_tbl_lcr_dmt_digits(entry)), kAddDigits));
+}
+
+// The older KAZU form packs the add digits up to the first character outside the pause set
+// without testing them; the others refuse any such character.
+bool addDigitsAccepted(const std::string& text) {
+    if (text.size() > size_t(kAddDigits)) return false;
+    // An empty cell clears the digits.
+    if (text.empty() || activeEdition() == Edition::OKAZU) return true;
+    return IsDigitsOrInSet(text.data(), int(text.size()), kPauseSet, int(sizeof kPauseSet - 1));
+}
+
+} // namespace
+
+TF07_03::TF07_03()
+    : ProgrammingScreen({.formName = QStringLiteral("F07_03"),
+                         .caption = QStringLiteral("Digit Modification Table"),
+                         .pgmText = QStringLiteral("(PGM222)"),
+                         .style = WorkerStyle::GoOnAfterRefusal,
+                         .fixedSize = QSize(511, 400),
+                         .refreshName = QStringLiteral("ToolButton1"),
+                         .updateName = QStringLiteral("UpdateBtn"),
+                         .closeName = QStringLiteral("ToolButton2")}) {
+    addTitlePanel(body(), QStringLiteral("Panel1"),
+                  QStringLiteral("Digit Modification Table (PGM222)"));
+    m_grid = add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), int(kColumns), kEntries);
+    m_grid->setFixed(0, 0);
+    const int widths[kColumns] = {36, 176, 52, 70, 52, 52, 62};
+    for (int col = 0; col < kColumns; ++col)
+        m_grid->setColWidth(col, widths[col]);
+    m_grid->setDefaultRowHeight(18);
+    m_grid->setEditing(true);
+    addColumnHeadings(this, body(), m_grid,
+                      {{"Panel2", "Index"},
+                       {"Panel3", "Add Digits ( Max 25 Digits )\nInclude ( '*','#', 'D','P','F' )"},
+                       {"Panel4", "Removal\nPosition"},
+                       {"Panel5", "Num of digits\nto be removed"},
+                       {"Panel6", "Add\nPosition"},
+                       {"Panel7", "CO\nGroup"},
+                       {"Panel8", "Alternative\n DMT Index"}});
+    // The ranges and notes under the headings.
+    auto* notes = new QHBoxLayout;
+    notes->setContentsMargins(0, 0, 0, 0);
+    notes->setSpacing(0);
+    const struct {
+        const char* name;
+        const char* caption;
+    } kNotes[] = {{"Label1", ""},       {"Label2", "D:Tone Detect, P:Pause  \nF: Billing  Station"},
+                  {"Label3", "1 ~ 12"}, {"Label4", "0 ~ 12"},
+                  {"Label5", "1 ~ 13"}, {"Label_COGrp", ""},
+                  {"Label6", "0 ~ 99"}};
+    for (int col = 0; col < kColumns; ++col) {
+        auto* label = add<Label>(notes, QString::fromLatin1(kNotes[col].name),
+                                 QString::fromLatin1(kNotes[col].caption));
+        label->setFixedWidth(widths[col]);
+        label->setAlignment(Qt::AlignCenter);
+    }
+    notes->addStretch(1);
+    body()->addLayout(notes);
+    body()->addWidget(m_grid, 1);
+    onCreate([this] { FormCreate(); });
+}
+
+void TF07_03::FormCreate() {
+    component<Label>(QStringLiteral("Label_COGrp"))
+        ->setCaption(QStringLiteral("1 ~ %1").arg(kLcrDmtHighestCoGroup()));
+}
+
+bool TF07_03::ReadDbImage() {
+    m_grid->setRowCount(kEntries);
+    for (int entry = 0; entry < kEntries; ++entry) {
+        const uint16_t coGroup = get_tbl_lcr_dmt_co_group(entry);
+        const uint8_t alternative = get_tbl_lcr_dmt_alt_index(entry);
+        const QString cells[kColumns] = {
+            QString::number(entry),
+            addDigitsText(entry),
+            QString::number(get_tbl_lcr_dmt_removal_position(entry)),
+            QString::number(get_tbl_lcr_dmt_removal_count(entry)),
+            QString::number(get_tbl_lcr_dmt_add_position(entry)),
+            coGroup == kNone ? QString() : QString::number(int(coGroup) - coGroupBase()),
+            alternative == kNone ? QString() : QString::number(alternative)};
+        for (int col = 0; col < kColumns; ++col)
+            m_grid->setCell(col, entry, cells[col]);
+    }
+    return true;
+}
+
+bool TF07_03::WriteDbImage() {
+    for (int row = 0; row < m_grid->rowCount(); ++row)
+        writeEntry(row);
+    return true;
+}
+
+// Each cell of the row in column order; a refused cell leaves its field and the next is taken.
+void TF07_03::writeEntry(int entry) {
+    const std::string digits = m_grid->cell(DigitsCol, entry).toUpper().toStdString();
+    if (!addDigitsAccepted(digits)) {
+        refuse(m_grid, QStringLiteral("Add Digits range error"));
+    } else if (QString::fromStdString(digits) != addDigitsText(entry)) {
+        // Untouched digits keep their bytes, the ones after their end included.
+        std::string bytes(kAddDigitBytes, '\0');
+        text_to_pause_digit_string(digits, {reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()},
+                                   kAddDigits);
+        set_tbl_lcr_dmt_digits(entry, bytes);
+    }
+
+    // An empty cell leaves these three as they are.
+    const struct {
+        Column col;
+        int min;
+        int max;
+        const char* error;
+        bool (*set)(int, uint8_t);
+    } kBytes[] = {
+        {RemovalPositionCol, 1, 12, "Removal Position range error",
+         set_tbl_lcr_dmt_removal_position},
+        {RemovalCountCol, 0, 12, "Number of digits to be removed range error",
+         set_tbl_lcr_dmt_removal_count},
+        {AddPositionCol, 1, 13, "Add Posistion range error", set_tbl_lcr_dmt_add_position},
+    };
+    for (const auto& field : kBytes) {
+        const QString text = m_grid->cell(field.col, entry);
+        if (text.isEmpty()) continue;
+        const std::optional<int> value = DecimalValue(text);
+        if (!value || *value < field.min || *value > field.max)
+            refuse(m_grid, QString::fromLatin1(field.error));
+        else
+            field.set(entry, uint8_t(*value));
+    }
+
+    // An empty CO group or alternative index stores none.
+    const QString group = m_grid->cell(CoGroupCol, entry);
+    const std::optional<int> groupNumber = DecimalValue(group);
+    if (group.isEmpty())
+        set_tbl_lcr_dmt_co_group(entry, kNone);
+    else if (!groupNumber || *groupNumber < 1 || *groupNumber > kLcrDmtHighestCoGroup())
+        refuse(m_grid, QStringLiteral("CO Group range error"));
+    else
+        set_tbl_lcr_dmt_co_group(entry, uint16_t(*groupNumber + coGroupBase()));
+
+    const QString alternative = m_grid->cell(AltIndexCol, entry);
+    const std::optional<int> index = DecimalValue(alternative);
+    if (alternative.isEmpty())
+        set_tbl_lcr_dmt_alt_index(entry, kNone);
+    else if (!index || *index > 99)
+        refuse(m_grid, QStringLiteral("Alternative DMT Index range error"));
+    else
+        set_tbl_lcr_dmt_alt_index(entry, uint8_t(*index));
+}

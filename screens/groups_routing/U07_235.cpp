@@ -1,0 +1,79 @@
+#include "screens/groups_routing/U07_235.h"
+
+#include "dbimage/buildProfile.h"
+#include "dbimage/systemTables.h"
+#include "platform/stringGrid.h"
+#include "shell/gridHeadings.h"
+
+#include <optional>
+
+namespace {
+
+constexpr int kRoutes = 30;
+constexpr int kLines = 6; // CO lines of a route, in grid columns 1 to 6
+constexpr uint16_t kNoLine = 0xFFFF;
+
+} // namespace
+
+TF07_235::TF07_235()
+    : ProgrammingScreen({.formName = QStringLiteral("F07_235"),
+                         .caption = QStringLiteral("Tie Routing Table"),
+                         .pgmText = QStringLiteral("(PGM235)"),
+                         .style = WorkerStyle::GoOnAfterRefusal,
+                         .fixedSize = QSize(400, 439),
+                         .refreshName = QStringLiteral("RefreshButton"),
+                         .updateName = QStringLiteral("UpdateButton"),
+                         .closeName = QStringLiteral("CloseButton")}) {
+    addTitlePanel(body(), QStringLiteral("Panel1"), QStringLiteral("Tie Routing Table (PGM235)"));
+    m_grid = add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), kLines + 1, kRoutes);
+    m_grid->setFixed(1, 0);
+    m_grid->setColWidth(0, 34);
+    for (int col = 1; col <= kLines; ++col)
+        m_grid->setColWidth(col, 56);
+    m_grid->setDefaultRowHeight(18);
+    m_grid->setEditing(true);
+    addColumnHeadings(this, body(), m_grid,
+                      {{"Panel2", "Idx"},
+                       {"Panel3", "First CO"},
+                       {"Panel4", "Second CO"},
+                       {"Panel5", "Third CO"},
+                       {"Panel6", "Fourth CO"},
+                       {"Panel7", "Fifth CO"},
+                       {"Panel8", "Six CO"}});
+    body()->addWidget(m_grid, 1);
+}
+
+void TF07_235::fillFixed() {
+    m_grid->setRowCount(kRoutes);
+    for (int route = 0; route < kRoutes; ++route)
+        m_grid->setCell(0, route, QString::number(route + 1));
+}
+
+bool TF07_235::ReadDbImage() {
+    for (int route = 0; route < kRoutes; ++route)
+        for (int k = 0; k < kLines; ++k) {
+            const uint16_t line = get_tbl_tie_routing_co(route, k);
+            m_grid->setCell(k + 1, route, line == kNoLine ? QString() : QString::number(line));
+        }
+    return true;
+}
+
+// An empty cell stores none; a cell that is no CO line of the edition (a number out of range,
+// a sign, a blank, a letter) is reported by its route and leaves the stored line.
+bool TF07_235::WriteDbImage() {
+    for (int route = 0; route < kRoutes; ++route)
+        for (int k = 0; k < kLines; ++k) {
+            const QString text = m_grid->cell(k + 1, route);
+            if (text.isEmpty()) {
+                set_tbl_tie_routing_co(route, k, kNoLine);
+                continue;
+            }
+            const std::optional<int> line = DecimalValue(text);
+            if (!line || *line < 1 || *line > NO_OF_COLS()) {
+                refuse(m_grid, QStringLiteral("IDX %1 : CO Number error").arg(route + 1));
+                continue;
+            }
+            set_tbl_tie_routing_co(route, k, uint16_t(*line));
+        }
+    return true;
+}

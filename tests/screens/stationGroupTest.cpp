@@ -1,0 +1,534 @@
+#include "dbimage/stationGroup.h"
+#include "dbimage/boardTables.h"
+#include "dbimage/dbFile.h"
+#include "dbimage/netDssCode.h"
+#include "dbimage/netPlanIndex.h"
+#include "dbimage/netRecord.h"
+#include "dbimage/numbering.h"
+#include "dbimage/numberingTables.h"
+#include "dbimage/stationRecord.h"
+#include "platform/controls.h"
+#include "platform/menus.h"
+#include "platform/views.h"
+#include "screens/groups_routing/U05_01.h"
+#include "tests/fixtures/memoryImage.h"
+#include "tests/fixtures/numbering.h"
+#include "tests/screens/stationFixture.h"
+#include "tests/support/formPicture.h"
+#include "tests/support/scriptedDialogs.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const kEditions[] = {"VOZU", "RIZO", "MUZO", "Office", "OKAZU"};
+
+// Station group g answers to a pilot number, with a type.
+void setPilot(int group, const char* number, uint8_t type) {
+    set_real_log_num_code(numberingRange(kPilotRange).first + group - 1, numberCode(number));
+    set_grp_hunt_type(group, type);
+}
+
+// The program with the group screen open over the station fixture: groups 1..4 answer to
+// 620..623 with the given types.
+class GroupScreen {
+public:
+    explicit GroupScreen(Edition edition = Edition::VOZU,
+                         std::initializer_list<uint8_t> types = {kGrpCircular})
+        : shell(edition) {
+        int g = 1;
+        for (uint8_t type : types) {
+            setPilot(g, QByteArray::number(619 + g).constData(), type);
+            ++g;
+        }
+        screen = shell.openScreen<TF05_01>(501);
+    }
+
+    template <class T> T* c(const char* name) const {
+        return screen->component<T>(QString::fromLatin1(name));
+    }
+    ListView* groups() const { return c<ListView>("ListView2"); }
+    ListView* members() const { return c<ListView>("ListView1"); }
+    void choose(int row) { clickRow(groups(), row); }
+    void setText(const char* edit, const QString& text) { c<Edit>(edit)->setText(text); }
+    void update() { screen->updateButton()->click(); }
+    void typeUpdate(const char* type) {
+        c<ComboBox>("ComboBox_GrpType")->setText(QString::fromLatin1(type));
+        c<Button>("Button3")->click();
+    }
+    // Adds one station with the add tool.
+    void addStation(const QString& number) {
+        c<RadioButton>("RadioButton1")->setChecked(true);
+        setText("Edit1", number);
+        c<Button>("Button1")->click();
+    }
+    QStringList memberCaptions() const {
+        QStringList captions;
+        for (int i = 0; i < members()->count(); ++i)
+            captions << members()->caption(i);
+        return captions;
+    }
+    QString log(const char* text, const char* pgm = "(PGM191)") const {
+        return QStringLiteral("[Message] %1 %2 %3")
+            .arg(screen->caption(), QLatin1String(pgm), QLatin1String(text));
+    }
+    bool logged(const QString& line) const { return shell.shell.logLines().contains(line); }
+
+    StationShell shell;
+    TF05_01* screen = nullptr;
+};
+
+} // namespace
+
+TEST(StationGroupScreen, ListsGroupsWithPilotsAndKeepsARememberedRowInRange) {
+    GroupScreen s(Edition::VOZU, {kGrpCircular, kGrpNone, 8, kGrpPickup});
+    set_grp_cir_term_pickup(1, 1);
+    set_real_log_num_code(numberingRange(kPilotRange).first + 1, 0); // group 2: no pilot
+    s.screen->refreshButton()->click();
+    ListView* list = s.groups();
+    ASSERT_EQ(list->count(), 3);
+    const char* rows[][3] = {
+        {"620", "Circular", "ON"}, {"622", "N/A", "OFF"}, {"623", "Pick-Up", "ON"}};
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_EQ(list->caption(r), rows[r][0]);
+        EXPECT_EQ(list->subItem(r, 0), rows[r][1]);
+        EXPECT_EQ(list->subItem(r, 1), rows[r][2]);
+    }
+    EXPECT_TRUE(s.logged(s.log("Query OK", "(PGM190)")));
+
+    // A stored type above 7 shows the N/A tab.
+    s.choose(1);
+    EXPECT_EQ(s.c<PageControl>("PageControl1")->activePage()->objectName(), "TabSheet6");
+    EXPECT_EQ(s.c<ComboBox>("ComboBox_GrpType")->text(), "N/A");
+
+    // The last group loses its pilot: its remembered row is past the list's end.
+    s.choose(2);
+    set_real_log_num_code(numberingRange(kPilotRange).first + 3, 0);
+    const int lines = s.shell.shell.logLines().size();
+    s.screen->refreshButton()->click();
+    EXPECT_EQ(s.groups()->count(), 2);
+    EXPECT_EQ(s.groups()->selected(), -1);
+    EXPECT_EQ(s.shell.shell.logLines().mid(lines).filter("(PGM191)").size(), 0);
+}
+
+TEST(StationGroupScreen, TypeUpdateStoresTheTypeWithItsDefaultsAtOnce) {
+    struct Case {
+        const char* text;
+        uint8_t type;
+        bool (*defaults)(int);
+    };
+    const Case cases[] = {
+        {"N/A", kGrpNone, nullptr},
+        {"Circular", kGrpCircular, SetCircularGroupDefaults},
+        {"Terminal", kGrpTerminal, SetCircularGroupDefaults},
+        {"UCD", kGrpUcd, SetUcdGroupDefaults},
+        {"Ring", kGrpRing, SetRingGroupDefaults},
+        {"Voice Mail", kGrpVoiceMail, SetVoiceMailGroupDefaults},
+        {"Pick-Up", kGrpPickup, SetPickupGroupDefaults},
+        {"NET VM", kGrpNetVm, nullptr},
+    };
+    for (Edition edition : {Edition::VOZU, Edition::Office}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(kEditions[int(edition)]) + " " + c.text);
+            GroupScreen s(edition, {kGrpRing});
+            // Attributes and members unlike any defaults.
+            set_grp_ring_annc1_que_tmr(1, 0x1234);
+            set_grp_ring_overflow_dest(1, 7);
+            set_grp_ring_wrap_up_tmr(1, 555);
+            for (int i = 0; i < groupMemberCount(); ++i)
+                set_grp_member(1, i, uint16_t(i + 1));
+            s.choose(0);
+            const Bytes before = imageBytes();
+            s.typeUpdate(c.text);
+            expectOnlyChanges(before, [&] {
+                set_grp_hunt_type(1, c.type);
+                if (c.defaults) c.defaults(1);
+                if (c.type == kGrpNone)
+                    for (int i = 0; i < groupMemberCount(); ++i)
+                        set_grp_member(1, i, 0);
+            });
+            EXPECT_EQ(s.members()->count(), c.type == kGrpNone ? 0 : groupMemberCount());
+            EXPECT_EQ(s.groups()->subItem(0, 0), "Ring") << "the list is not refreshed";
+        }
+    }
+    // The older KAZU edition has no NET VM type.
+    GroupScreen old(Edition::OKAZU, {kGrpNetVm});
+    EXPECT_EQ(old.c<ComboBox>("ComboBox_GrpType")->itemCount(), 7);
+    EXPECT_EQ(old.groups()->subItem(0, 0), "N/A");
+    EXPECT_EQ(old.groups()->subItem(0, 1), "OFF");
+}
+
+TEST(StationGroupScreen, UpdateWritesNothingForNaOrAnotherTypeThanTheStoredOne) {
+    GroupScreen s(Edition::VOZU, {kGrpUcd});
+    s.choose(0);
+    s.setText("Edit_ucdGrpOverflowTmr", "10");
+    auto* type = s.c<ComboBox>("ComboBox_GrpType");
+    const Bytes before = imageBytes();
+
+    type->setText("N/A");
+    s.update();
+    EXPECT_TRUE(s.logged(s.log("Update OK")));
+
+    type->setText("Ring");
+    s.update();
+    EXPECT_EQ(s.shell.lastLog(1).first(),
+              "[Message] " + s.screen->caption() + " Type is not assigned! Update Fail");
+    type->setText("Rung"); // no item
+    s.update();
+    EXPECT_EQ(s.shell.lastLog(1).first(),
+              "[Message] " + s.screen->caption() + " Type is not assigned! Update Fail");
+    expectOnlyChanges(before, [] {});
+
+    type->setText("UCD");
+    s.update();
+    expectOnlyChanges(before, [] { set_grp_ucd_overflow_tmr(1, 10); });
+}
+
+TEST(StationGroupScreen, DestinationBoxPerEdition) {
+    for (int e = 0; e < kEditionCount; ++e) {
+        const auto edition = static_cast<Edition>(e);
+        SCOPED_TRACE(kEditions[e]);
+        GroupScreen s(edition, {kGrpRing, kGrpUcd});
+        const int n = NO_OF_STNS(), g = NO_OF_STN_GRP();
+        const int firstBin = edition == Edition::Office ? 2000 : 200;
+        const int lastBin = edition == Edition::VOZU || edition == Edition::RIZO ? 799
+                            : edition == Edition::Office                         ? 2499
+                                                                                 : 299;
+        const int binCode = edition == Edition::Office ? firstBin : firstBin + n + g - 129;
+        struct Case {
+            int radio;
+            QString text;
+            bool drop;
+            int code; // -1: refused
+            int flag;
+            const char* error;
+        };
+        const Case cases[] = {
+            {1, numberOf(5), true, 5, 0, ""},
+            {2, "621", true, n + 2, 0, ""},
+            {3, "5", true, n + g + 5, 1, ""},
+            {4, QString::number(firstBin), true, binCode, 0, ""},
+            {1, "999", false, -1, 1, "Ring : Overflow Destination Station error"},
+            {2, "999", false, -1, 1, "Ring : Overflow Destination Station Group error"},
+            {3, "71", false, -1, 1, "Ring : DAWX range error"},
+            {4, QString::number(lastBin + 1), false, -1, 1,
+             "Ring : Overflow Destination SYS SPD range error"},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.text.toStdString());
+            set_grp_ring_overflow_dest(1, 0);
+            set_grp_ring_overflow_auto_drop(1, 1);
+            s.choose(0);
+            const QByteArray radio = "RadioButton_ring_" + QByteArray::number(c.radio);
+            s.c<RadioButton>(radio.constData())->setChecked(true);
+            const char* edits[] = {"Edit_ring_STA", "Edit_ring_STAGRP", "Edit_ring_DAWX",
+                                   "Edit_ring_SYSSPD"};
+            s.setText(edits[c.radio - 1], c.text);
+            s.c<CheckBox>("CheckBox_RingGrpOverflowAutoDropBit")->setChecked(c.drop);
+            const Bytes before = imageBytes();
+            s.update();
+            expectOnlyChanges(before, [&] {
+                if (c.code >= 0) set_grp_ring_overflow_dest(1, uint16_t(c.code));
+                set_grp_ring_overflow_auto_drop(1, uint8_t(c.flag));
+            });
+            if (*c.error) {
+                EXPECT_TRUE(s.logged(s.log(c.error)));
+            }
+        }
+        // A speed bin shows with the Ring tab's own button; the UCD tab is not touched.
+        set_grp_ring_overflow_dest(1, uint16_t(binCode));
+        s.choose(0);
+        EXPECT_TRUE(s.c<RadioButton>("RadioButton_ring_4")->checked());
+        EXPECT_EQ(s.c<Edit>("Edit_ring_SYSSPD")->text(), QString::number(firstBin));
+        EXPECT_FALSE(s.c<RadioButton>("RadioButton_ucd_4")->checked());
+    }
+    // Above the speed range a code shows as a DAWX message, and an untouched box keeps it.
+    GroupScreen s(Edition::VOZU, {kGrpCircular});
+    set_grp_cir_term_overflow_dest(1, 2000);
+    s.choose(0);
+    EXPECT_TRUE(s.c<RadioButton>("RadioButton_term_3")->checked());
+    EXPECT_EQ(s.c<Edit>("Edit_term_DAWX")->text(), "1352");
+    const Bytes before = imageBytes();
+    s.update();
+    expectOnlyChanges(before, [] {});
+}
+
+TEST(StationGroupScreen, AlternateDestination) {
+    GroupScreen s(Edition::VOZU, {kGrpCircular, kGrpPickup, kGrpRing});
+    struct Case {
+        const char* text;
+        int stored; // -1: unchanged
+        const char* error;
+    };
+    const Case cases[] = {
+        {"621", -1, "Circular / Terminal : Alternate destination error"},
+        {"622", 600 + 3, ""},
+        {"105", 5, ""},
+        {"", 0, ""},
+        {"999", -1, "Circular / Terminal : Alternate destination error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        set_grp_cir_term_alt_dest(1, 9);
+        s.choose(0);
+        EXPECT_EQ(s.c<Edit>("Edit_termGrpAltDest")->text(), numberOf(9));
+        s.setText("Edit_termGrpAltDest", c.text);
+        const Bytes before = imageBytes();
+        s.update();
+        expectOnlyChanges(before, [&] {
+            if (c.stored >= 0) set_grp_cir_term_alt_dest(1, uint16_t(c.stored));
+        });
+        if (*c.error) {
+            EXPECT_TRUE(s.logged(s.log(c.error)));
+        }
+    }
+}
+
+TEST(StationGroupScreen, SmdiPortShowsAndStoresPortNumbers) {
+    GroupScreen s(Edition::VOZU, {kGrpVoiceMail});
+    auto* edit = s.c<Edit>("Edit_vmGrpSMDIPort");
+    set_grp_vm_smdi_port(1, 0xEE); // an id no port has
+    s.choose(0);
+    EXPECT_EQ(edit->text(), "2");
+    struct Case {
+        const char* text;
+        int number; // -1: refused
+    };
+    for (const Case& c : {Case{"0", 1}, Case{"1", 1}, Case{"13", 13}, Case{"14", -1}}) {
+        SCOPED_TRACE(c.text);
+        set_grp_vm_smdi_port(1, 0xEE);
+        s.choose(0);
+        s.setText("Edit_vmGrpSMDIPort", c.text);
+        const Bytes before = imageBytes();
+        s.update();
+        expectOnlyChanges(before, [&] {
+            if (c.number >= 0) set_grp_vm_smdi_port(1, CommPortIdOfNumber(uint16_t(c.number)));
+        });
+        if (c.number < 0) {
+            EXPECT_TRUE(s.logged(s.log("Voice Mail : SMDI Port range error")));
+        } else {
+            EXPECT_EQ(CommPortNumberOfId(get_grp_vm_smdi_port(1)), c.number);
+        }
+    }
+    // The KAZU editions show the port read-only and still write it back.
+    GroupScreen office(Edition::Office, {kGrpVoiceMail});
+    EXPECT_TRUE(office.c<Edit>("Edit_vmGrpSMDIPort")->readOnly());
+    EXPECT_EQ(office.c<Label>("SMDI_Port")->caption(), "");
+}
+
+TEST(StationGroupScreen, MemberListAddDeleteAndOrder) {
+    GroupScreen s(Edition::VOZU, {kGrpCircular});
+    set_grp_member(1, 0, 1);
+    set_grp_member(1, 1, 2);
+    set_grp_member(1, 2, 3);
+    s.choose(0);
+    EXPECT_EQ(s.memberCaptions(), QStringList({"101:[Q]", "102:[Q]", "103:[Q]"}));
+
+    // A listed number is not added twice; a range pads to its start's length.
+    s.addStation("101");
+    s.c<RadioButton>("RadioButton2")->setChecked(true);
+    s.setText("Edit_StnStart", "0104");
+    s.setText("Edit_StnEnd", "0105");
+    s.c<Button>("Button1")->click();
+    EXPECT_EQ(s.memberCaptions(),
+              QStringList({"101:[Q]", "102:[Q]", "103:[Q]", "0104:[A]", "0105:[A]"}));
+    s.setText("Edit_StnEnd", "0136");
+    s.shell.shell.dialogs.expectMessage();
+    s.c<Button>("Button1")->click();
+    EXPECT_EQ(s.shell.shell.dialogs.texts().last(), "Exceeded station range!");
+    EXPECT_EQ(s.members()->count(), 5);
+
+    // Deleting removes an added row and marks a loaded one.
+    s.members()->setSelected(1, true);
+    s.members()->setSelected(4, true);
+    s.c<MenuItem>("SelecteditemDelete1")->click();
+    EXPECT_EQ(s.memberCaptions(), QStringList({"101:[Q]", "102:[D]", "103:[Q]", "0104:[A]"}));
+
+    // The spin button marks the moved row as added.
+    s.members()->setSelected(1, false);
+    s.members()->setSelected(2, true);
+    s.c<UpDown>("CSpinButton1")->step(UpDown::Up);
+    EXPECT_EQ(s.memberCaptions(), QStringList({"101:[Q]", "103:[A]", "102:[D]", "0104:[A]"}));
+    EXPECT_TRUE(s.members()->isSelected(1));
+
+    // The D row leaves its index empty; "0104" is no station and is refused with a message.
+    const Bytes before = imageBytes();
+    s.update();
+    expectOnlyChanges(before, [] {
+        set_grp_member(1, 1, 3);
+        set_grp_member(1, 2, 0);
+    });
+    EXPECT_TRUE(s.logged(s.log("0104 station error")));
+}
+
+TEST(StationGroupScreen, MemberLimitsPerEdition) {
+    for (Edition edition : {Edition::VOZU, Edition::Office, Edition::OKAZU}) {
+        SCOPED_TRACE(kEditions[int(edition)]);
+        GroupScreen s(edition, {kGrpCircular});
+        s.choose(0);
+        const int limit = groupMemberCount();
+        s.c<RadioButton>("RadioButton2")->setChecked(true);
+        s.setText("Edit_StnStart", "101");
+        s.setText("Edit_StnEnd", QString::number(101 + limit));
+        if (edition != Edition::OKAZU) {
+            s.shell.shell.dialogs.expectMessage();
+            s.c<Button>("Button1")->click();
+            EXPECT_EQ(s.members()->count(), 0);
+            s.setText("Edit_StnEnd", QString::number(100 + limit));
+            s.c<Button>("Button1")->click();
+            s.addStation(numberOf(limit + 1)); // the list may grow past the members
+        } else {
+            s.c<Button>("Button1")->click();
+        }
+        ASSERT_EQ(s.members()->count(), limit + 1);
+        const Bytes before = imageBytes();
+        s.update();
+        expectOnlyChanges(before, [] {});
+        EXPECT_TRUE(s.logged(s.log("station range error")));
+        EXPECT_TRUE(s.logged(s.log(" Station Assign error")));
+    }
+}
+
+TEST(StationGroupScreen, MemberTestAcrossGroupsAndTypes) {
+    GroupScreen s(Edition::VOZU, {kGrpRing, kGrpCircular, kGrpPickup, kGrpUcd, kGrpVoiceMail});
+    set_grp_member(1, 0, 7); // station 107 rings in group 1
+    set_grp_ucd_supervisor(4, 8);
+    set_stn_type(9, 0x40);  // single-line
+    set_stn_type(10, 0x20); // neither keyset nor single-line
+    struct Case {
+        int row;
+        QString number;
+        bool stored;
+    };
+    const Case cases[] = {
+        {1, numberOf(7), false}, // a Ring member in a Circular group
+        {2, numberOf(7), true},  // a Pick-Up group without Auto Pick Up
+        {1, numberOf(8), false}, // a UCD supervisor
+        {4, numberOf(9), true},  {4, numberOf(10), false}, {4, numberOf(11), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number.toStdString() + " in row " + std::to_string(c.row));
+        s.choose(c.row);
+        s.addStation(c.number);
+        const int group = c.row + 1;
+        const Bytes before = imageBytes();
+        s.update();
+        expectOnlyChanges(before, [&] {
+            if (c.stored) set_grp_member(group, 0, uint16_t(c.number.toInt() - 100));
+        });
+        const QByteArray error = (c.number + " station error").toLatin1();
+        if (!c.stored) {
+            EXPECT_TRUE(s.logged(s.log(error.constData())));
+        }
+        set_grp_member(group, 0, 0);
+    }
+}
+
+TEST(StationGroupScreen, UcdPrioritiesAndRowsWithoutOne) {
+    GroupScreen s(Edition::VOZU, {kGrpUcd});
+    set_grp_member(1, 0, 1);
+    set_grp_ucd_grp_priority(1, 0, 4);
+    s.choose(0);
+    EXPECT_EQ(s.memberCaptions(), QStringList({"101(4):[Q]"}));
+    s.c<MenuItem>("ViewStationList1")->click();
+    EXPECT_TRUE(s.c<Edit>("Edit2")->isEnabled());
+    s.setText("Edit2", "x");
+    EXPECT_EQ(s.c<Edit>("Edit2")->text(), "") << "one digit only";
+    s.addStation(numberOf(2));
+    EXPECT_EQ(s.memberCaptions(), QStringList({"101(4):[Q]", "102(0):[A]"}));
+    s.setText("Edit2", "7");
+    s.addStation(numberOf(3));
+    // A row listed before the group became UCD carries no priority: it is written with 0.
+    s.members()->addItem("104:[A]");
+    const Bytes before = imageBytes();
+    s.update();
+    expectOnlyChanges(before, [] {
+        set_grp_member(1, 1, 2);
+        set_grp_member(1, 2, 3);
+        set_grp_member(1, 3, 4);
+        set_grp_ucd_grp_priority(1, 2, 7);
+    });
+}
+
+TEST(StationGroupScreen, NetVmMemberIsListedWithZeroAndWrittenBack) {
+    GroupScreen s(Edition::VOZU, {kGrpNetVm});
+    freePlanIndex();
+    setPlanCode(0, "31**");
+    set_net_num_pln_co_group_num(0, 3);
+    ASSERT_TRUE(ReindexPlanEntry(0));
+    set_grp_member(1, 0, 50007);
+    s.choose(0);
+    EXPECT_EQ(s.memberCaptions(), QStringList({"3107(0):[Q]"}));
+    set_grp_member(1, 0, 0);
+    s.addStation("9999"); // reaches nothing: writes nothing
+    const Bytes before = imageBytes();
+    s.update();
+    expectOnlyChanges(before, [] { set_grp_member(1, 0, 50007); });
+}
+
+TEST(StationGroupScreen, RoundTripOfEveryType) {
+    for (int type = 0; type <= 8; ++type) {
+        SCOPED_TRACE("type " + std::to_string(type));
+        // The first listed group gets the type.
+        auto firstGroup = [] {
+            for (int g = 1; g <= NO_OF_STN_GRP(); ++g)
+                if (!number_code_to_text(GetGroupPilotNumberRaw(g)).starts_with('.')) return g;
+            return 0;
+        };
+        auto repairs = [=] {
+            const int g = firstGroup();
+            if (!g) return;
+            set_grp_hunt_type(g, uint8_t(type));
+            // An old file keeps Update disabled.
+            if (dbSession().OldDbReadOnly) return;
+            const int shown = type < (activeEdition() == Edition::OKAZU ? 7 : 8) ? type : 0;
+            // A location 0 keeps no auto drop; an unknown SMDI port id is stored as port 2.
+            auto dropNeedsLocation = [&](auto getLoc, auto setDrop) {
+                if (getLoc(g) == 0) setDrop(g, 0);
+            };
+            if (shown == kGrpCircular || shown == kGrpTerminal) {
+                dropNeedsLocation(get_grp_cir_term_annc1_loc, set_grp_cir_term_annc1_auto_drop);
+                dropNeedsLocation(get_grp_cir_term_annc2_loc, set_grp_cir_term_annc2_auto_drop);
+            } else if (shown == kGrpUcd) {
+                dropNeedsLocation(get_grp_ucd_annc1_loc, set_grp_ucd_annc1_auto_drop);
+                dropNeedsLocation(get_grp_ucd_annc2_loc, set_grp_ucd_annc2_auto_drop);
+            } else if (shown == kGrpVoiceMail) {
+                set_grp_vm_smdi_port(
+                    g, CommPortIdOfNumber(CommPortNumberOfId(get_grp_vm_smdi_port(g))));
+            }
+        };
+        RoundTrip check{
+            .code = 501,
+            .pick =
+                [=](ProgrammingScreen& screen) {
+                    const int g = firstGroup();
+                    if (!g) return;
+                    set_grp_hunt_type(g, uint8_t(type));
+                    screen.RefreshBtnClick();
+                    auto* list = screen.component<ListView>(QStringLiteral("ListView2"));
+                    if (list->count() == 0) return;
+                    list->setSelected(0, true);
+                    static_cast<TF05_01&>(screen).ListView2Click();
+                },
+            .repairs = repairs,
+            .update = [](ProgrammingScreen& screen) { screen.updateButton()->click(); }};
+        expectRoundTripEverywhere(check, uint32_t(type + 1));
+    }
+}
+
+TEST(StationGroupScreen, PicturesOfUcdAndVoiceMailTabs) {
+    for (uint8_t type : {kGrpUcd, kGrpVoiceMail}) {
+        GroupScreen s(Edition::VOZU, {type});
+        dbSession().DbVersion = 38;
+        for (int i = 0; i < 4; ++i)
+            set_grp_member(1, i, uint16_t(i + 1));
+        s.screen->closeForm();
+        s.screen = s.shell.openScreen<TF05_01>(501);
+        s.choose(0);
+        s.c<MenuItem>("ViewStationList1")->click();
+        const char* name = type == kGrpUcd ? "ucd" : "voice-mail";
+        EXPECT_TRUE(saveFormPicture(s.screen, QCoreApplication::applicationDirPath() +
+                                                  "/screen-station-group-" + name + ".png"));
+    }
+}
