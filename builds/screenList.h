@@ -49,11 +49,19 @@
 #include "screens/system/U04_03.h"
 #include "screens/system/U04_04.h"
 #include "screens/system/U04_05.h"
+#include "screens/system/U04_06.h"
+#include "screens/system/U04_07.h"
 #include "screens/system/U04_08.h"
 #include "screens/system/U04_09.h"
+#include "screens/system/U04_10.h"
 #include "screens/system/U04_11.h"
+#include "screens/system/U04_12.h"
 #include "screens/system/U04_13.h"
+#include "screens/system/U04_14.h"
+#include "screens/system/U04_15.h"
 #include "screens/system/U04_16.h"
+#include "screens/system/U04_162.h"
+#include "screens/system/U04_170.h"
 #include "screens/system/U04_175.h"
 #include "screens/system/U04_183.h"
 #include "screens/system/U04_184.h"
@@ -98,11 +106,19 @@ inline void registerScreens() {
     registerScreen<TF04_03>(QStringLiteral("F04_03"));
     registerScreen<TF04_04>(QStringLiteral("F04_04"));
     registerScreen<TF04_05>(QStringLiteral("F04_05"));
+    registerScreen<TF04_06>(QStringLiteral("F04_06"));
+    registerScreen<TF04_07>(QStringLiteral("F04_07"));
     registerScreen<TF04_08>(QStringLiteral("F04_08"));
     registerScreen<TF04_09>(QStringLiteral("F04_09"));
+    registerScreen<TF04_10>(QStringLiteral("F04_10"));
     registerScreen<TF04_11>(QStringLiteral("F04_11"));
+    registerScreen<TF04_12>(QStringLiteral("F04_12"));
     registerScreen<TF04_13>(QStringLiteral("F04_13"));
+    registerScreen<TF04_14>(QStringLiteral("F04_14"));
+    registerScreen<TF04_15>(QStringLiteral("F04_15"));
+    registerScreen<TF04_162>(QStringLiteral("F04_162"));
     registerScreen<TF04_16>(QStringLiteral("F04_16"));
+    registerScreen<TF04_170>(QStringLiteral("F04_170"));
     registerScreen<TF04_175>(QStringLiteral("F04_175"));
     registerScreen<TF04_183>(QStringLiteral("F04_183"));
     registerScreen<TF04_184>(QStringLiteral("F04_184"));

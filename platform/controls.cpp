@@ -463,6 +463,12 @@ void PageControl::setActivePage(TabSheet* page) {
     m_settingByCode = false;
 }
 
+MonthCalendar::MonthCalendar(QWidget* parent, const QString& name)
+    : Control<QCalendarWidget>(parent) {
+    setObjectName(name);
+    setSelectedDate(QDate::currentDate());
+}
+
 Splitter::Splitter(QWidget* parent, const QString& name, Qt::Orientation orientation)
     : Control<QSplitter>(parent) {
     setObjectName(name);

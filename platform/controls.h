@@ -2,6 +2,7 @@
 
 #include "platform/control.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -285,6 +286,14 @@ public:
 private:
     bool m_settingByCode = false;
     Event<> m_onChange;
+};
+
+// A month calendar: one chosen date, today's until another is set or clicked.
+class MonthCalendar : public Control<QCalendarWidget> {
+public:
+    MonthCalendar(QWidget* parent, const QString& name);
+    QDate date() const { return selectedDate(); }
+    void setDate(const QDate& date) { setSelectedDate(date); }
 };
 
 // A splitter between two or more controls laid side by side or one over the other.

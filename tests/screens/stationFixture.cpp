@@ -87,6 +87,20 @@ void pickComboItem(ComboBox* combo, int index) {
         QTest::keyClick(combo, Qt::Key_Down);
 }
 
+void openFromTree(int code) {
+    TreeView* tree = mainForm->TreeView1;
+    for (TreeNode* node : tree->nodes())
+        if (node->code() == code) {
+            for (TreeNode* up = node->parentNode(); up; up = up->parentNode())
+                up->setExpanded(true);
+            tree->setSelectedNode(node);
+            QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {},
+                               tree->visualItemRect(node).center());
+            return;
+        }
+    ADD_FAILURE() << "no node " << code;
+}
+
 void clickRow(ListView* list, int row) {
     QAbstractItemView* view = list->view();
     const QModelIndex index = view->model()->index(row, 0);

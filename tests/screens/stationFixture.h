@@ -60,6 +60,10 @@ QString firstNamedStation();
 // Chooses an item of a drop-down list with the Home and Down keys, as a user does in a list
 // longer than its drop-down.
 void pickComboItem(ComboBox* combo, int index);
+
+// Opens the screen of a node of the main window's menu tree with a double-click, as the user does.
+void openFromTree(int code);
+
 // Clicks the row of a list view as the user does.
 void clickRow(ListView* list, int row);
 // Double-clicks a grid cell as the user does: its first click selects the cell.

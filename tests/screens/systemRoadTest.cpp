@@ -25,21 +25,6 @@ void enterPgm(const QString& number) {
     QTest::keyClick(mainForm->PGMNoEdit, Qt::Key_Return);
 }
 
-// Opens the screen of a node of the menu tree with a double-click, as the user does.
-void openFromTree(int code) {
-    TreeView* tree = mainForm->TreeView1;
-    for (TreeNode* node : tree->nodes())
-        if (node->code() == code) {
-            for (TreeNode* up = node->parentNode(); up; up = up->parentNode())
-                up->setExpanded(true);
-            tree->setSelectedNode(node);
-            QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {},
-                               tree->visualItemRect(node).center());
-            return;
-        }
-    ADD_FAILURE() << "no node " << code;
-}
-
 template <class T> T* openForm(const char* name) {
     return dynamic_cast<T*>(mainForm->clientArea()->findForm(name));
 }

@@ -1,0 +1,157 @@
+#include "screens/system/U04_06.h"
+
+#include "dbimage/buildProfile.h"
+#include "dbimage/digitCodec.h"
+#include "dbimage/stationRecord.h"
+#include "dbimage/systemRecord.h"
+#include "platform/controls.h"
+#include "platform/stringGrid.h"
+
+#include <QVBoxLayout>
+
+#include <span>
+
+namespace {
+
+enum Column { NumberCol, TypeCol, ValueCol };
+constexpr uint8_t kLbc = 1;
+constexpr int kRowHeight = 18;
+const QString kLbcName = QStringLiteral("LBC");
+const QString kLbcError = QStringLiteral("LBC Number Error");
+
+int NO_OF_EXT_CTRL() { return activeProfile().noOfSysExtCtrl; }
+
+// The contact types by their stored value; the KAZU editions have one external page.
+constexpr const char* kSixTypes[] = {
+    "Not Use", "LBC", "Door Open", "External Page 1", "External Page 2", "External Page 3"};
+constexpr const char* kFourTypes[] = {"Not Use", "LBC", "Door Open", "External Page"};
+const PerEdition<std::span<const char* const>> kTypeNames{
+    {kSixTypes, kSixTypes, kSixTypes, kFourTypes, kFourTypes}};
+
+QStringList typeNames() {
+    QStringList names;
+    for (const char* name : kTypeNames())
+        names << QString::fromLatin1(name);
+    return names;
+}
+
+} // namespace
+
+TF04_06::TF04_06()
+    : ProgrammingScreen({.formName = QStringLiteral("F04_06"),
+                         .caption = QStringLiteral("External Control Contact"),
+                         .pgmText = QStringLiteral("(PGM168)"),
+                         .style = WorkerStyle::GoOnAfterRefusal,
+                         .fixedSize = {},
+                         .refreshName = QStringLiteral("RefreshButton"),
+                         .closeName = QStringLiteral("CloseButton")}) {
+    addTitlePanel(body(), QStringLiteral("Panel3"),
+                  QStringLiteral("External Control Contact (PGM168)"));
+    m_grid = add<StringGrid>(body(), QStringLiteral("StringGrid1"), 3, 2);
+    m_grid->setFixed(1, 1);
+    const int widths[] = {75, 108, 101};
+    for (int col = NumberCol; col <= ValueCol; ++col)
+        m_grid->setColWidth(col, widths[col]);
+    m_grid->setDefaultRowHeight(kRowHeight);
+    body()->addStretch(1);
+    m_types = add<ComboBox>(nullptr, QStringLiteral("ComboBox5"), ComboBox::DropDownList);
+    m_dropDown = std::make_unique<GridDropDown>(m_grid, m_types, GridDropDown::CurrentCell);
+    m_grid->onSelectCell(
+        [this](int col, int row, bool& canSelect) { StringGrid1SelectCell(col, row, canSelect); });
+    onCreate([this] { FormCreate(); });
+}
+
+TF04_06::~TF04_06() = default;
+
+// Scroll bars both ways, shown when the rows or columns do not fit.
+void TF04_06::FormCreate() {
+    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+// The grid is exactly as high as its rows, and the window 90 pixels higher.
+void TF04_06::fillFixed() {
+    const int rows = NO_OF_EXT_CTRL() + 1;
+    m_grid->setRowCount(rows);
+    const int height = (kRowHeight + 1) * rows + 5;
+    m_grid->setFixedHeight(height);
+    setBounds(left(), top(), 330, height + 90);
+    const char* const heads[] = {"Contact Num", "Contact", "Assigned Value"};
+    for (int col = NumberCol; col <= ValueCol; ++col)
+        m_grid->setCell(col, 0, QString::fromLatin1(heads[col]));
+    for (int row = 1; row < rows; ++row)
+        m_grid->setCell(NumberCol, row, QString::number(row));
+    m_types->setItems(typeNames());
+    m_dropDown->hide();
+    // The current cell leaves the first type cell, so that a first click on it opens the list.
+    m_grid->setCurrentCell(ValueCol, 1);
+}
+
+void TF04_06::StringGrid1SelectCell(int col, int row, bool&) {
+    if (col == TypeCol) {
+        m_grid->setEditing(false);
+        if (m_grid->cell(TypeCol, row) != kLbcName) m_grid->setCell(ValueCol, row, QString());
+        m_dropDown->open(col, row);
+    } else {
+        // Only an LBC contact takes a station number.
+        m_grid->setEditing(col == ValueCol && m_grid->cell(TypeCol, row) == kLbcName);
+    }
+}
+
+bool TF04_06::ReadDbImage() {
+    const QStringList names = typeNames();
+    for (int contact = 0; contact < NO_OF_EXT_CTRL(); ++contact) {
+        const int row = contact + 1;
+        m_grid->setCell(TypeCol, row, QString());
+        m_grid->setCell(ValueCol, row, QString());
+        const int type = get_sys_ext_ctrl_attribute(contact);
+        if (type >= names.size()) continue;
+        m_grid->setCell(TypeCol, row, names[type]);
+        m_grid->setCell(ValueCol, row,
+                        NumberCellText(get_stn_logical_no(get_sys_ext_ctrl_asc_stn(contact))));
+    }
+    // The current cell takes a number as if chosen now: a click on it selects nothing new.
+    if (m_grid->col() == ValueCol) {
+        bool canSelect = true;
+        StringGrid1SelectCell(ValueCol, m_grid->row(), canSelect);
+    }
+    return true;
+}
+
+// Row by row; a refused LBC number keeps its contact and the next rows are still written.
+bool TF04_06::WriteDbImage() {
+    // An open drop-down hands its choice to the grid first.
+    m_grid->setFocus();
+    const QStringList names = typeNames();
+    for (int contact = 0; contact < NO_OF_EXT_CTRL(); ++contact) {
+        const int row = contact + 1;
+        const int type = int(names.indexOf(m_grid->cell(TypeCol, row)));
+        // A row that names no type (a stored type the edition does not list) stays as stored.
+        if (type < 0) continue;
+        if (type == kLbc) {
+            writeLbc(contact, row);
+            continue;
+        }
+        set_sys_ext_ctrl_attribute(contact, uint8_t(type));
+        set_sys_ext_ctrl_asc_stn(contact, 0);
+    }
+    m_grid->setCurrentCell(ValueCol, m_grid->rowCount() - 1);
+    return true;
+}
+
+// The number must name a station; the stored LBC station typed again writes nothing.
+bool TF04_06::writeLbc(int contact, int row) {
+    const QString text = m_grid->cell(ValueCol, row);
+    const int port = StationPortOf(text);
+    if (!port) {
+        refuse(nullptr, kLbcError);
+        return false;
+    }
+    const uint16_t stored = get_sys_ext_ctrl_asc_stn(contact);
+    const bool sameStation =
+        stored == port || text_to_number_code(text.toStdString()) == get_stn_logical_no(stored);
+    if (get_sys_ext_ctrl_attribute(contact) == kLbc && sameStation) return true;
+    set_sys_ext_ctrl_attribute(contact, kLbc);
+    set_sys_ext_ctrl_asc_stn(contact, uint16_t(port));
+    return true;
+}

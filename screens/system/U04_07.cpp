@@ -1,0 +1,60 @@
+#include "screens/system/U04_07.h"
+
+#include "dbimage/buildProfile.h"
+#include "dbimage/systemRecord.h"
+#include "platform/controls.h"
+
+#include <QVBoxLayout>
+
+namespace {
+
+// Each list's item index is the stored value; a list with nothing chosen keeps its field.
+constexpr FieldBinding kFields[] = {
+    bindField<get_sys_lcd_date_mode, set_sys_lcd_date_mode>("ComboBox_Date_Mode", 0, 1, ""),
+    bindField<get_sys_lcd_time_mode, set_sys_lcd_time_mode>("ComboBox_Time_Mode", 0, 1, ""),
+    bindField<get_sys_lcd_language, set_sys_lcd_language>("ComboBox_Language_Mode", 0, 17, ""),
+};
+
+const char* const kLanguages[] = {"English",    "Italian",   "Finnish", "Dutch",   "Swedish",
+                                  "Danish",     "Norwegian", "Hebrew",  "Germany", "French",
+                                  "Portuguese", "Spanish",   "Korean",  "Estonia", "Russian",
+                                  "Turkish",    "Romanian",  "Polish"};
+
+// The older KAZU edition lists the first sixteen.
+const PerEdition<int> kLanguageCount{{18, 18, 18, 18, 16}};
+
+} // namespace
+
+TF04_07::TF04_07()
+    : ProgrammingScreen({.formName = QStringLiteral("F04_07"),
+                         .caption = QStringLiteral("LCD Date/Time/Language Display"),
+                         .pgmText = QStringLiteral("(PGM169)"),
+                         .style = WorkerStyle::GoOnAfterRefusal,
+                         .fixedSize = {},
+                         .refreshName = QStringLiteral("RefreshButton"),
+                         .closeName = QStringLiteral("CloseButton")}) {
+    setBounds(0, 0, 240, 288 + 30);
+    addTitlePanel(body(), QStringLiteral("Panel3"),
+                  QStringLiteral("LCD Date/Time/Language Display (PGM169)"));
+    QStringList languages;
+    for (int i = 0; i < kLanguageCount(); ++i)
+        languages << QString::fromLatin1(kLanguages[i]);
+    const struct {
+        const char* name;
+        const char* caption;
+        QStringList items;
+    } lists[] = {
+        {"ComboBox_Date_Mode", "LCD Date Display Mode", {"DD-MM-YY", "MM-DD-YY"}},
+        {"ComboBox_Time_Mode", "LCD Time Display Mode", {"24 Hour Mode", "12 Hour Mode"}},
+        {"ComboBox_Language_Mode", "Language Display Mode", languages},
+    };
+    int n = 1;
+    for (const auto& list : lists) {
+        body()->addWidget(
+            new Label(this, QStringLiteral("Label%1").arg(n++), QString::fromLatin1(list.caption)));
+        auto* combo = add<ComboBox>(body(), QString::fromLatin1(list.name), ComboBox::DropDownList);
+        combo->setItems(list.items);
+    }
+    body()->addStretch(1);
+    setBindings(kFields);
+}

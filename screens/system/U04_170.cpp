@@ -1,0 +1,113 @@
+#include "screens/system/U04_170.h"
+
+#include "dbimage/buildProfile.h"
+#include "dbimage/digitCodec.h"
+#include "dbimage/stationRecord.h"
+#include "dbimage/systemRecord.h"
+#include "platform/controls.h"
+
+#include <QGridLayout>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr uint16_t kCoLineBit = 0x8000;
+const QString kStationError = QStringLiteral("Station Number Error");
+const QString kCoError = QStringLiteral("CO Number Error");
+
+// The older KAZU edition refuses an empty edit: the device cannot be cleared there.
+const PerEdition<bool> kEmptyClears{{true, true, true, true, false}};
+
+} // namespace
+
+TF04_170::TF04_170()
+    : ProgrammingScreen({.formName = QStringLiteral("F04_170"),
+                         .caption = QStringLiteral("Modem"),
+                         .pgmText = QStringLiteral("(PGM170)"),
+                         .fixedSize = {},
+                         .border = Form::Single,
+                         .refreshName = QStringLiteral("RefreshButton"),
+                         .updateName = QStringLiteral("UpdateButton"),
+                         .closeName = QStringLiteral("CloseButton")}) {
+    setBounds(0, 0, 235, 118 + 60);
+    addTitlePanel(body(), QStringLiteral("Panel3"),
+                  QStringLiteral("  Modem Associate Device (PGM170)"));
+    auto* group = add<GroupBox>(body(), QStringLiteral("RadioGroup1"));
+    auto* grid = new QGridLayout(group);
+    m_sta = new RadioButton(group, QStringLiteral("Radio_Sta"), QStringLiteral("STA"));
+    m_co = new RadioButton(group, QStringLiteral("Radio_Co"), QStringLiteral("CO"));
+    m_staEdit = new Edit(group, QStringLiteral("Edit_Modem_Sta"));
+    m_staEdit->setMaxLength(4);
+    m_coEdit = new Edit(group, QStringLiteral("Edit_Modem_Co"));
+    m_coEdit->setMaxLength(3);
+    grid->addWidget(m_sta, 0, 0);
+    grid->addWidget(m_staEdit, 0, 1);
+    grid->addWidget(m_co, 1, 0);
+    grid->addWidget(m_coEdit, 1, 1);
+    body()->addStretch(1);
+    m_sta->onClick([this] { Radio_StaClick(); });
+    m_co->onClick([this] { Radio_CoClick(); });
+}
+
+void TF04_170::Radio_StaClick() {
+    m_staEdit->setText(QString());
+    m_coEdit->setText(QString());
+}
+
+void TF04_170::Radio_CoClick() { Radio_StaClick(); }
+
+bool TF04_170::ReadDbImage() {
+    m_staEdit->setText(QString());
+    m_coEdit->setText(QString());
+    const uint16_t modem = get_sys_modem();
+    m_shownCo = (modem & kCoLineBit) != 0;
+    if (m_shownCo) {
+        m_co->setChecked(true);
+        const int line = modem & ~kCoLineBit;
+        if (line >= 1 && line <= NO_OF_COLS()) m_coEdit->setText(QString::number(line));
+        m_shownText = m_coEdit->text();
+    } else {
+        m_sta->setChecked(true);
+        m_staEdit->setText(NumberCellText(get_stn_logical_no(modem)));
+        m_shownText = m_staEdit->text();
+    }
+    return true;
+}
+
+bool TF04_170::WriteDbImage() {
+    const bool co = !m_sta->checked();
+    // An untouched choice keeps the stored word, which the edit may not show (a port without a
+    // number, a line beyond the edition's).
+    if (co == m_shownCo && (co ? m_coEdit : m_staEdit)->text() == m_shownText) return true;
+    return co ? writeCoLine() : writeStation();
+}
+
+bool TF04_170::writeStation() {
+    const QString text = m_staEdit->text();
+    if (text.isEmpty() && kEmptyClears()) {
+        set_sys_modem(0);
+        return true;
+    }
+    const int port = StationPortOf(text);
+    if (!port) {
+        refuse(m_staEdit, kStationError);
+        return false;
+    }
+    set_sys_modem(uint16_t(port));
+    return true;
+}
+
+bool TF04_170::writeCoLine() {
+    const QString text = m_coEdit->text();
+    if (text.isEmpty() && kEmptyClears()) {
+        set_sys_modem(kCoLineBit);
+        return true;
+    }
+    const std::optional<int> line = DecimalValue(text);
+    if (!line || *line < 1 || *line > NO_OF_COLS()) {
+        refuse(m_coEdit, kCoError);
+        return false;
+    }
+    set_sys_modem(uint16_t(kCoLineBit | *line));
+    return true;
+}

@@ -1,0 +1,198 @@
+// The External Control Contact screen: the type drop-down over the grid, the LBC station looked
+// up strictly, rows that name no type left alone, and the office edition's shorter grid.
+#include "screens/system/U04_06.h"
+
+#include "dbimage/dbImage.h"
+#include "dbimage/stationRecord.h"
+#include "dbimage/systemRecord.h"
+#include "platform/controls.h"
+#include "platform/menus.h"
+#include "platform/richLog.h"
+#include "platform/stringGrid.h"
+#include "shell/mainForm.h"
+#include "tests/fixtures/golden.h"
+#include "tests/screens/stationFixture.h"
+#include "tests/support/formPicture.h"
+#include "tests/support/userActions.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+const QString kPrefix = QStringLiteral("[Message] External Control Contact  (PGM168) ");
+// The VOZU system record keeps contact i's type at byte 17 + 3i and its station word after it.
+constexpr size_t kSys = 0x720B0;
+constexpr size_t typeAt(int contact) { return kSys + 17 + 3 * size_t(contact); }
+constexpr size_t stationAt(int contact) { return typeAt(contact) + 1; }
+
+enum Column { TypeCol = 1, ValueCol = 2 };
+
+uint8_t& imageByte(size_t offset) { return dbImage().data.get()[offset]; }
+
+// Contact 1 (row 1) LBC on port 5, contact 2 Door Open with a left-over station 3, contact 3 a
+// type no name stands for, the rest "Not Use".
+void storeContacts() {
+    set_sys_ext_ctrl_attribute(0, 1);
+    set_sys_ext_ctrl_asc_stn(0, 5);
+    set_sys_ext_ctrl_attribute(1, 2);
+    set_sys_ext_ctrl_asc_stn(1, 3);
+    imageByte(typeAt(2)) = 9;
+}
+
+QStringList messages(const StationShell& s) {
+    QStringList lines = s.shell.logLines();
+    lines.removeAll(" ");
+    return lines;
+}
+
+ComboBox* typeList(TF04_06* screen) { return screen->component<ComboBox>("ComboBox5"); }
+
+} // namespace
+
+TEST(ExternalContact, RefreshShowsTypesAndStations) {
+    StationShell s;
+    storeContacts();
+    auto* screen = s.openScreen<TF04_06>(406);
+    ASSERT_NE(screen, nullptr);
+    auto* grid = screen->component<StringGrid>("StringGrid1");
+    EXPECT_EQ(grid->rowCount(), 8);
+    EXPECT_EQ(grid->cell(0, 0), "Contact Num");
+    EXPECT_EQ(grid->cell(0, 7), "7");
+    EXPECT_EQ(grid->height(), 157);
+    const QStringList types{"LBC", "Door Open", "", "Not Use"};
+    const QStringList values{"105", "103", "", ""};
+    for (int row = 1; row <= 4; ++row) {
+        EXPECT_EQ(grid->cell(TypeCol, row), types[row - 1]) << row;
+        EXPECT_EQ(grid->cell(ValueCol, row), values[row - 1]) << row;
+    }
+    EXPECT_EQ(typeList(screen)->itemCount(), 6);
+}
+
+// An untouched Update keeps the LBC contact and the unnamed type; a contact of another type loses
+// its station.
+TEST(ExternalContact, AnUntouchedUpdateClearsOnlyTheStationsOfOtherTypes) {
+    StationShell s;
+    storeContacts();
+    auto* screen = s.openScreen<TF04_06>(406);
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Update OK"});
+    EXPECT_EQ(changedBytes(before), (std::map<size_t, uint8_t>{{stationAt(1) + 1, 0}}));
+}
+
+// The drop-down changes a type; a type cell other than "LBC" empties the row's number when chosen.
+TEST(ExternalContact, TheDropDownChangesTheType) {
+    StationShell s;
+    storeContacts();
+    auto* screen = s.openScreen<TF04_06>(406);
+    auto* grid = screen->component<StringGrid>("StringGrid1");
+    // LBC to Door Open: the number stays in view but is not written.
+    selectCell(grid, TypeCol, 1);
+    ASSERT_TRUE(typeList(screen)->isVisible());
+    chooseComboItem(typeList(screen), 2);
+    EXPECT_EQ(grid->cell(TypeCol, 1), "Door Open");
+    EXPECT_EQ(grid->cell(ValueCol, 1), "105");
+    // Door Open to LBC on contact 2: its old number goes, a typed one is looked up.
+    selectCell(grid, TypeCol, 2);
+    EXPECT_EQ(grid->cell(ValueCol, 2), "");
+    chooseComboItem(typeList(screen), 1);
+    editCell(grid, ValueCol, 2, "103");
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Update OK"});
+    EXPECT_EQ(changedBytes(before),
+              (std::map<size_t, uint8_t>{{typeAt(0), 2}, {stationAt(0) + 1, 0}, {typeAt(1), 1}}));
+}
+
+// Contact 1's LBC number: another station is written; the stored one, or any number no station
+// has, writes nothing, and a refused one fails the Update.
+TEST(ExternalContact, AnLbcNumberIsLookedUpStrictly) {
+    struct Case {
+        const char* typed;
+        std::map<size_t, uint8_t> written;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"107", {{stationAt(0) + 1, 7}}, false},
+        {"105", {}, false},
+        {"999", {}, true},
+        {"", {}, true},
+        {"1*", {}, true},
+        {"10345", {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        StationShell s;
+        storeContacts();
+        set_sys_ext_ctrl_asc_stn(1, 0);
+        auto* screen = s.openScreen<TF04_06>(406);
+        auto* grid = screen->component<StringGrid>("StringGrid1");
+        grid->setCell(ValueCol, 1, c.typed);
+        const Bytes before = imageBytes();
+        s.shell.main->InfoMemo->clearLines();
+        clickOn(screen->updateButton());
+        EXPECT_EQ(changedBytes(before), c.written);
+        EXPECT_EQ(messages(s),
+                  c.refused ? QStringList({kPrefix + "LBC Number Error", kPrefix + "Update Fail"})
+                            : QStringList{kPrefix + "Update OK"});
+    }
+}
+
+// A type with the number cell only editable in an LBC row.
+TEST(ExternalContact, OnlyAnLbcRowTakesANumber) {
+    StationShell s;
+    storeContacts();
+    auto* screen = s.openScreen<TF04_06>(406);
+    auto* grid = screen->component<StringGrid>("StringGrid1");
+    selectCell(grid, ValueCol, 1);
+    EXPECT_TRUE(grid->editing());
+    selectCell(grid, ValueCol, 2);
+    EXPECT_FALSE(grid->editing());
+}
+
+// The office edition has two contacts and four type names, the fourth a single external page.
+TEST(ExternalContact, TheOfficeGridHasThreeRows) {
+    StationShell s(Edition::Office);
+    set_sys_ext_ctrl_attribute(1, 3);
+    set_sys_ext_ctrl_attribute(0, 4);
+    auto* screen = s.openScreen<TF04_06>(406);
+    ASSERT_NE(screen, nullptr);
+    auto* grid = screen->component<StringGrid>("StringGrid1");
+    EXPECT_EQ(grid->rowCount(), 3);
+    EXPECT_EQ(grid->height(), 19 * 3 + 5);
+    EXPECT_EQ(typeList(screen)->items(),
+              QStringList({"Not Use", "LBC", "Door Open", "External Page"}));
+    EXPECT_EQ(grid->cell(TypeCol, 1), "");
+    EXPECT_EQ(grid->cell(TypeCol, 2), "External Page");
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_TRUE(changedBytes(before).empty());
+}
+
+TEST(ExternalContact, WritesBackWhatItShows) {
+    expectRoundTripEverywhere({.code = 406, .repairs = [] {
+                                   // A contact of a listed type but LBC has no station.
+                                   const int types = activeEdition() == Edition::Office ||
+                                                             activeEdition() == Edition::OKAZU
+                                                         ? 4
+                                                         : 6;
+                                   for (int i = 0; i < activeProfile().noOfSysExtCtrl; ++i) {
+                                       const int type = get_sys_ext_ctrl_attribute(i);
+                                       if (type < types && type != 1)
+                                           set_sys_ext_ctrl_asc_stn(i, 0);
+                                   }
+                               }});
+}
+
+TEST(ExternalContact, RenderOffscreen) {
+    StationShell s;
+    storeContacts();
+    set_sys_ext_ctrl_attribute(3, 3);
+    auto* screen = s.openScreen<TF04_06>(406);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(saveFormPicture(screen, QCoreApplication::applicationDirPath() +
+                                            "/screen-external-contact.png"));
+}
