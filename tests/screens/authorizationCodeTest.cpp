@@ -214,8 +214,15 @@ TEST(AuthorizationCodeTable, OwnCosOfTheFurtherCodes) {
     }
 }
 
+// Both stores: the flag is set on the loaded image before the screen opens.
 TEST(AuthorizationCodeTable, RoundTripKeepsEveryByte) {
-    expectRoundTripEverywhere({.code = 708, .repairs = repairOwnCos});
+    for (const uint8_t flag : {0, 1}) {
+        SCOPED_TRACE(flag ? "5-digit codes" : "3 to 11 digits");
+        expectRoundTripEverywhere(
+            {.code = 708, .repairs = repairOwnCos, .script = [flag](ScriptedDialogs&) {
+                 set_sys_5dgt_auth_code_usage(flag);
+             }});
+    }
 }
 
 // A picture for a person to look at (docs/ keeps a copy).
