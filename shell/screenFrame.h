@@ -177,6 +177,13 @@ bool IsValidComboChoice(const ComboBox* combo);
 bool IsImageText(const QString& text, int length);
 // A text field's stored bytes up to the first zero byte.
 QString StoredText(const std::string& bytes);
+// The item list of a combo box from a table of its item texts.
+template <size_t N> QStringList ItemTexts(const char* const (&texts)[N]) {
+    QStringList items;
+    for (const char* text : texts)
+        items << QString::fromLatin1(text);
+    return items;
+}
 
 // The port a station number typed by the user names, looked up strictly: an empty text, one of
 // more than four characters or one that is no number names none (0).

@@ -60,13 +60,6 @@ std::optional<uint8_t> typeCode(const QString& text) {
 const char* const kDidSignalNames[] = {"IMMEDIATE", "WINK", "DELAYED DIAL"};
 const char* const kTieLineNames[] = {"N/A", "RD", "LD", "EM-C", "EM-D", "EM-I"};
 
-template <size_t N> QStringList namesOf(const char* const (&names)[N]) {
-    QStringList list;
-    for (const char* name : names)
-        list << QString::fromLatin1(name);
-    return list;
-}
-
 // The DISA settings of one answer mode, as the display panel and the edit panel show them.
 struct DisaMode {
     int mode;
@@ -386,7 +379,7 @@ void TF03_01::ComboBox_COTypeChange() {
     didNumber->setText(did ? QString() : QStringLiteral("0"));
     component<Label>(QStringLiteral("Label_Type1"))
         ->setCaption(did ? QStringLiteral("Signal Type") : QStringLiteral("Tie Line Type"));
-    m_signalType->setItems(did ? namesOf(kDidSignalNames) : namesOf(kTieLineNames));
+    m_signalType->setItems(did ? ItemTexts(kDidSignalNames) : ItemTexts(kTieLineNames));
     m_signalType->setItemIndex(0);
     m_edit->setVisible(false);
     m_signal->setVisible(true);

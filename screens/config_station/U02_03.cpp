@@ -383,10 +383,7 @@ TF02_03::TF02_03()
 }
 
 void TF02_03::FormCreate() {
-    QStringList kinds;
-    for (const char* kind : kFlexKinds)
-        kinds << QString::fromLatin1(kind);
-    m_kinds->setItems(kinds);
+    m_kinds->setItems(ItemTexts(kFlexKinds));
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }

@@ -71,10 +71,7 @@ TF02_10::TF02_10()
 }
 
 void TF02_10::FormCreate() {
-    QStringList kinds;
-    for (const char* kind : kKinds)
-        kinds << QString::fromLatin1(kind);
-    m_kinds->setItems(kinds);
+    m_kinds->setItems(ItemTexts(kKinds));
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }

@@ -31,13 +31,6 @@ template <size_t N> QString textOf(const char* const (&texts)[N], int shown) {
     return shown < int(N) ? QString::fromLatin1(texts[shown]) : QString();
 }
 
-template <size_t N> QStringList itemsOf(const char* const (&texts)[N]) {
-    QStringList items;
-    for (const char* text : texts)
-        items << QString::fromLatin1(text);
-    return items;
-}
-
 } // namespace
 
 TF02_123::TF02_123()
@@ -107,8 +100,8 @@ TF02_123::TF02_123()
 }
 
 void TF02_123::fillFixed() {
-    m_mode->setItems(itemsOf(kModes));
-    m_baud->setItems(itemsOf(kBauds));
+    m_mode->setItems(ItemTexts(kModes));
+    m_baud->setItems(ItemTexts(kBauds));
     m_mode->setItemIndex(-1);
     m_baud->setItemIndex(-1);
 }
