@@ -39,16 +39,17 @@ struct Attribute {
     const char* caption;
     Kind kind;
     const char* items;
+    int width;
     EditionSet shown;
 };
 constexpr Attribute kAttributes[] = {
-    {"Edit_NetCO_Group", "Panel_NetCO_Group", "  Networking CO Group ", Kind::Number, "0 - 24", kAllEditions},
-    {"CheckBox_NetCO_Outsend", "Panel_NetCO_Outsend", "  Networking CO OutSend", Kind::Check, "", kAllEditions},
-    {"CheckBox_NetCO_Outtrans", "Panel_NetCO_Outtrans", "  Networking CO OutTrans", Kind::Check, "", kAllEditions},
-    {"ComboBox_NetCO_Type", "Panel_NetCO_Type", "  Networking CO Line Type ", Kind::List, "PSTN|NET", kAllEditions},
-    {"CheckBox_Gatekeeper", "Panel_Gatekeeper", "  Gatekeeper Usage", Kind::Check, "", kAllEditions},
-    {"ComboBox_SIP_VoipMode", "Panel_SIP_VoipMode", "  VOIP Mode", Kind::List, "H.323|SIP", kNewerForms},
-    {"ComboBox_SIP_DTMFMode", "Panel_SIP_DTMFMode", "   DTMF Mode", Kind::Editable, "", kNewerForms},
+    {"Edit_NetCO_Group", "Panel_NetCO_Group", "  Networking CO Group ", Kind::Number, "0 - 24", 40, kAllEditions},
+    {"CheckBox_NetCO_Outsend", "Panel_NetCO_Outsend", "  Networking CO OutSend", Kind::Check, "", 0, kAllEditions},
+    {"CheckBox_NetCO_Outtrans", "Panel_NetCO_Outtrans", "  Networking CO OutTrans", Kind::Check, "", 0, kAllEditions},
+    {"ComboBox_NetCO_Type", "Panel_NetCO_Type", "  Networking CO Line Type ", Kind::List, "PSTN|NET", 70, kAllEditions},
+    {"CheckBox_Gatekeeper", "Panel_Gatekeeper", "  Gatekeeper Usage", Kind::Check, "", 0, kAllEditions},
+    {"ComboBox_SIP_VoipMode", "Panel_SIP_VoipMode", "  VOIP Mode", Kind::List, "H.323|SIP", 70, kNewerForms},
+    {"ComboBox_SIP_DTMFMode", "Panel_SIP_DTMFMode", "   DTMF Mode", Kind::Editable, "", 120, kNewerForms},
 };
 // clang-format on
 
@@ -120,7 +121,7 @@ TF08_03::TF08_03()
         case Kind::Number: {
             auto* edit = new Edit(nullptr, name);
             edit->setMaxLength(2);
-            edit->setFixedWidth(40);
+            edit->setFixedWidth(a.width);
             control = edit;
             break;
         }
@@ -132,7 +133,7 @@ TF08_03::TF08_03()
             auto* combo = new ComboBox(
                 nullptr, name, a.kind == Kind::List ? ComboBox::DropDownList : ComboBox::DropDown);
             combo->setItems(QString::fromLatin1(a.items).split(u'|', Qt::SkipEmptyParts));
-            combo->setFixedWidth(110);
+            combo->setFixedWidth(a.width);
             control = combo;
             break;
         }

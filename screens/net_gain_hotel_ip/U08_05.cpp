@@ -63,6 +63,9 @@ constexpr int kCpnLength = 16;
 constexpr int kMaxCoGroup = 24;
 constexpr uint8_t kNoCoGroup = 255;
 constexpr uint16_t kNoAltSpeedBin = 0xFFFF;
+// Rows a little lower than the frame's, so every panel fits the designed height.
+constexpr int kRowHeight = 24;
+constexpr int kFlagHeight = 22;
 
 // The system speed bins an entry may name as its alternative.
 const PerEdition<std::pair<int, int>> kAltSpeedBins{
@@ -122,38 +125,51 @@ TF08_05::TF08_05()
     indexRow->addWidget(new Label(indexPanel, QStringLiteral("Label2"), QStringLiteral("00 - 71")));
     indexRow->addStretch(1);
 
-    m_code = new Edit(nullptr, QStringLiteral("Edit_NumPlan_Code"));
+    // The code's edit with its length note under it.
+    auto* codePanel = add<Panel>(body(), QStringLiteral("Panel_NumPlan_Code"),
+                                 QStringLiteral("   NUM Plan Code"));
+    codePanel->setAlignment(Qt::AlignLeft);
+    codePanel->setFixedHeight(40);
+    auto* codeGrid = new QGridLayout(codePanel);
+    codeGrid->setContentsMargins(2, 1, 2, 1);
+    codeGrid->setVerticalSpacing(0);
+    codeGrid->setColumnStretch(0, 1);
+    m_code = new Edit(codePanel, QStringLiteral("Edit_NumPlan_Code"));
     m_code->setMaxLength(kCodeDigits);
     m_code->setFixedWidth(130);
-    addFieldRow(
-        body(), QStringLiteral("Panel_NumPlan_Code"), QStringLiteral("   NUM Plan Code"),
-        {new Label(nullptr, QStringLiteral("Label3"), QStringLiteral("MAX length 16")), m_code});
+    codeGrid->addWidget(m_code, 0, 1);
+    codeGrid->addWidget(
+        new Label(codePanel, QStringLiteral("Label3"), QStringLiteral("MAX length 16")), 1, 1);
     auto* usage =
         new ComboBox(nullptr, QStringLiteral("ComboBox_System_usage"), ComboBox::DropDownList);
     usage->setItems({QStringLiteral("NET"), QStringLiteral("PSTN")});
     usage->setFixedWidth(130);
     addFieldRow(body(), QStringLiteral("Panel_System_usage"), QStringLiteral("   System Usage"),
-                {usage});
+                {usage})
+        ->setFixedHeight(kRowHeight);
     m_coGroup = new Edit(nullptr, QStringLiteral("Edit_NumPlan_COGrp"));
     m_coGroup->setMaxLength(2);
     m_coGroup->setFixedWidth(40);
     addFieldRow(
         body(), QStringLiteral("Panel_NumPlan_COGrp"), QStringLiteral("   NUM Plan CO Group"),
-        {new Label(nullptr, QStringLiteral("Label4"), QStringLiteral("00 - 24")), m_coGroup});
+        {new Label(nullptr, QStringLiteral("Label4"), QStringLiteral("00 - 24")), m_coGroup})
+        ->setFixedHeight(kRowHeight);
 
-    // The CPN and its four addresses, with the two mode switches above them.
+    // The CPN and its four addresses, two to a line, under the two mode switches.
     auto* cpnPanel = add<Panel>(body(), QStringLiteral("Panel_CPN"));
     auto* cpnGrid = new QGridLayout(cpnPanel);
     cpnGrid->setContentsMargins(4, 2, 4, 2);
-    cpnGrid->setVerticalSpacing(1);
+    cpnGrid->setVerticalSpacing(2);
     auto* cpnSwitch = new Panel(cpnPanel, QStringLiteral("Panel_CPN_Info"), QStringLiteral("CPN"));
     auto* ipSwitch = new Panel(cpnPanel, QStringLiteral("Panel_Cpn_Ip"), QStringLiteral("IP Info"));
     auto* cpnButton = new Button(cpnPanel, QStringLiteral("Button1"), QStringLiteral("CPN"));
     auto* ipButton = new Button(cpnPanel, QStringLiteral("Button2"), QStringLiteral("IP Info"));
     for (Panel* panel : {cpnSwitch, ipSwitch}) {
         panel->setTag(HighlightTag);
-        panel->setFixedHeight(22);
+        panel->setFixedHeight(20);
     }
+    for (Button* button : {cpnButton, ipButton})
+        button->setFixedHeight(20);
     cpnSwitch->onClick([this] { Panel_CPN_InfoClick(); });
     cpnButton->onClick([this] { Panel_CPN_InfoClick(); });
     ipSwitch->onClick([this] { Panel_Cpn_IpClick(); });
@@ -169,28 +185,36 @@ TF08_05::TF08_05()
     cpnGrid->addWidget(
         new Label(cpnPanel, QStringLiteral("Label7"), QStringLiteral("MAX length 16")), 1, 3, 1, 2);
     for (int k = 0; k < 4; ++k) {
+        const int row = 2 + k / 2;
+        const int col = k % 2 ? 3 : 0;
         cpnGrid->addWidget(new Label(cpnPanel, QStringLiteral("Label_Ip%1").arg(k + 1),
                                      QStringLiteral("%1.").arg(k + 1)),
-                           2 + k, 0);
+                           row, col);
         m_ipInfo[size_t(k)] = new Edit(cpnPanel, QStringLiteral("Edit_CPNIP_Info%1").arg(k + 1));
         m_ipInfo[size_t(k)]->setMaxLength(kCpnLength);
-        cpnGrid->addWidget(m_ipInfo[size_t(k)], 2 + k, 1, 1, 2);
+        cpnGrid->addWidget(m_ipInfo[size_t(k)], row, col + 1, 1, 2 - k % 2);
     }
+    for (Edit* edit : m_ipInfo)
+        edit->setFixedWidth(110);
+    m_cpn->setFixedWidth(110);
 
     m_altSpeedBin = new Edit(nullptr, QStringLiteral("Edit_Alt_SystemSpd"));
     m_altSpeedBin->setMaxLength(4);
     m_altSpeedBin->setFixedWidth(50);
     m_altSpeedRange = new Label(nullptr, QStringLiteral("Label6"));
     addFieldRow(body(), QStringLiteral("Panel_Alt_SystemSpd"), QStringLiteral("   ALT SPD Bin"),
-                {m_altSpeedRange, m_altSpeedBin});
+                {m_altSpeedRange, m_altSpeedBin})
+        ->setFixedHeight(kRowHeight);
     m_destIp = new Edit(nullptr, QStringLiteral("Edit_Dest_KevxIP"));
     m_destIp->setFixedWidth(130);
     addFieldRow(body(), QStringLiteral("Panel_Dest_KevxIP"), QStringLiteral("   DEST KEVX IP"),
-                {m_destIp});
+                {m_destIp})
+        ->setFixedHeight(kRowHeight);
     for (const Flag& flag : kFlags) {
         auto* panel =
             addFieldRow(body(), QString::fromLatin1(flag.panel), QString::fromLatin1(flag.caption),
                         {new CheckBox(nullptr, QString::fromLatin1(flag.control))});
+        panel->setFixedHeight(kFlagHeight);
         panel->setVisible(inEditions(flag.shown, activeEdition()));
     }
     body()->addStretch(1);
