@@ -15,6 +15,7 @@
 #include <QPalette>
 #include <QVBoxLayout>
 
+#include <cstring>
 #include <optional>
 #include <string>
 #include <utility>
