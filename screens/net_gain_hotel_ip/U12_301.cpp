@@ -55,10 +55,10 @@ TF12_301::TF12_301()
     columns->addLayout(stations);
     addTitlePanel(stations, QStringLiteral("Panel3"), QStringLiteral("Station List"));
     m_list = add<ListView>(stations, QStringLiteral("ListView"), ListView::Report);
-    m_list->addColumn(QStringLiteral("Num."), 50);
-    m_list->addColumn(QStringLiteral("Type"), 60);
+    m_list->addColumn(QStringLiteral("Num."), 38);
+    m_list->addColumn(QStringLiteral("Type"), 66);
     m_list->setMultiSelect(true);
-    m_list->setFixedWidth(130);
+    m_list->setFixedWidth(124);
     stations->setStretchFactor(m_list, 1);
 
     auto* attributes = new QVBoxLayout;
@@ -66,7 +66,10 @@ TF12_301::TF12_301()
     columns->addLayout(attributes, 1);
     auto* group = add<GroupBox>(attributes, QStringLiteral("GroupBox1"),
                                 QStringLiteral(" Station Number : "));
+    // The attributes' captions beside their controls in the column's width.
+    group->setFont(small);
     auto* fields = new QVBoxLayout(group);
+    fields->setContentsMargins(2, 2, 2, 2);
     fields->setSpacing(1);
     m_stationLabel = add<Label>(fields, QStringLiteral("Label_stn"));
     m_guestDisplay = add<CheckBox>(nullptr, QStringLiteral("CheckBox_Guest_Display"));
@@ -78,19 +81,19 @@ TF12_301::TF12_301()
     m_stationType =
         add<ComboBox>(nullptr, QStringLiteral("ComboBox_Station_Type"), ComboBox::DropDownList);
     m_stationType->setItems({kNormal, kService});
-    m_stationType->setFixedWidth(80);
+    m_stationType->setFixedWidth(76);
     addFieldRow(fields, QStringLiteral("Panel6"), QStringLiteral("  Station Type"),
                 {m_stationType});
-    m_stationName = add<Edit>(nullptr, QStringLiteral("Edit_Station_Name"));
-    m_stationName->setMaxLength(kNameLength);
+    // The name's caption stands above its edit: the two do not fit side by side.
     auto* namePanel = add<Panel>(fields, QStringLiteral("Panel9"),
                                  QStringLiteral("  Service Station Name(12 char)"));
-    namePanel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    namePanel->setFixedHeight(46);
-    auto* nameRow = new QVBoxLayout(namePanel);
-    nameRow->setContentsMargins(4, 18, 4, 2);
-    m_stationName->setParent(namePanel);
-    nameRow->addWidget(m_stationName);
+    namePanel->setAlignment(Qt::AlignLeft);
+    namePanel->setFixedHeight(22);
+    QFont smaller = small;
+    smaller.setPointSizeF(small.pointSizeF() * 0.92);
+    namePanel->setFont(smaller);
+    m_stationName = add<Edit>(fields, QStringLiteral("Edit_Station_Name"));
+    m_stationName->setMaxLength(kNameLength);
 
     addTitlePanel(attributes, QStringLiteral("Panel2"),
                   QStringLiteral("   Class of Room (PGM303)"));
@@ -100,9 +103,10 @@ TF12_301::TF12_301()
     for (int rate = 0; rate < kRoomRates; ++rate)
         rates << QString::number(rate);
     m_roomRate->setItems(rates << kNoClass);
-    m_roomRate->setFixedWidth(60);
+    m_roomRate->setFixedWidth(50);
     addFieldRow(attributes, QStringLiteral("Panel1"), QStringLiteral("  Room Rate(0-19)"),
-                {m_roomRate});
+                {m_roomRate})
+        ->setFont(small);
 
     // The range panel, hidden until a right click on the list.
     m_rangePanel = add<Panel>(attributes, QStringLiteral("Panel7"));
@@ -223,7 +227,7 @@ bool TF12_301::WriteDbImage() {
     for (int row = 0; row < m_list->count() && !anySelected; ++row)
         anySelected = m_list->isSelected(row);
     if (anySelected && text != m_shownName && !IsImageText(text, kNameLength)) {
-        refuse(m_stationName, {});
+        refuse(m_stationName, QStringLiteral("Service Station Name(12 char) Error"));
         name.reset();
     }
     for (int row = 0; row < m_list->count(); ++row)

@@ -35,6 +35,8 @@ TF12_304::TF12_304()
         m_grid->setColWidth(col, widths[col]);
     m_grid->setDefaultRowHeight(18);
     m_grid->setEditing(true);
+    // The nine columns fit the window's width.
+    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The last heading spans the six bin columns, with a small heading over each.
     addColumnHeadings(this, body(), m_grid,
                       {{"Panel7", "Index"},
