@@ -122,11 +122,9 @@ TF12_301::TF12_301()
     numbers->addWidget(
         new Label(m_rangePanel, QStringLiteral("Label1"), QStringLiteral("STA Num:")));
     m_startStation = new Edit(m_rangePanel, QStringLiteral("Edit_Start_Sta"));
-    m_startStation->setMaxLength(4);
     numbers->addWidget(m_startStation);
     numbers->addWidget(new Label(m_rangePanel, QStringLiteral("Label2"), QStringLiteral("--")));
     m_endStation = new Edit(m_rangePanel, QStringLiteral("Edit_End_Sta"));
-    m_endStation->setMaxLength(4);
     numbers->addWidget(m_endStation);
     auto* buttons = new QHBoxLayout;
     range->addLayout(buttons);

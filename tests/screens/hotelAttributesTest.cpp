@@ -2,6 +2,7 @@
 // switches, and the payment-method name that only a chosen bin receives.
 #include "screens/net_gain_hotel_ip/U12_01.h"
 
+#include "dbimage/dbFile.h"
 #include "dbimage/hotelData.h"
 #include "platform/controls.h"
 #include "platform/menus.h"
@@ -116,6 +117,18 @@ TEST(HotelAttributes, RoundTripKeepsEveryByte) {
                                    set_hotel_toll_charge_to_room(get_hotel_toll_charge_to_room() !=
                                                                  0);
                                }});
+}
+
+// Every hotel screen can be updated after its Refresh, an old-version file's too.
+TEST(HotelAttributes, HotelScreensUpdateOldVersionFiles) {
+    StationShell s(Edition::RIZO);
+    dbSession().OldDbReadOnly = true;
+    for (const int code : {1201, 12301, 12304, 12305, 12306, 12307}) {
+        SCOPED_TRACE(code);
+        auto* screen = s.openScreen<ProgrammingScreen>(code);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_TRUE(screen->updateButton()->isEnabled());
+    }
 }
 
 // The office edition opens none of the hotel screens.
