@@ -67,17 +67,23 @@ TF12_01::TF12_01()
 
     auto* group =
         add<GroupBox>(columns, QStringLiteral("GroupBox1"), QStringLiteral("Method of PayMent"));
+    // The payment captions beside their controls in the group's width.
+    group->setFixedWidth(196);
+    QFont small = group->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    group->setFont(small);
     auto* payment = new QVBoxLayout(group);
+    payment->setContentsMargins(2, 2, 2, 2);
     payment->setSpacing(1);
     m_paymentIdx =
         add<ComboBox>(nullptr, QStringLiteral("ComboBox_Payment_Idx"), ComboBox::DropDownList);
     for (int method = 0; method < kPayMethods; ++method)
         m_paymentIdx->addItem(QString::number(method));
-    m_paymentIdx->setFixedWidth(60);
+    m_paymentIdx->setFixedWidth(44);
     addFieldRow(payment, QStringLiteral("Panel6"), QStringLiteral("   Select Bin"), {m_paymentIdx});
     m_payBinName = add<Edit>(nullptr, QStringLiteral("Edit_PayBin_Name"));
     m_payBinName->setMaxLength(kPayNameLength);
-    m_payBinName->setFixedWidth(70);
+    m_payBinName->setFixedWidth(56);
     addFieldRow(payment, QStringLiteral("Panel8"), QStringLiteral("   Bin Name(Max 7 char)"),
                 {m_payBinName});
     payment->addStretch(1);
