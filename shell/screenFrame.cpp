@@ -255,7 +255,8 @@ void ProgrammingScreen::refuse(QWidget* control, const QString& error, const QSt
     const QString text = error.isEmpty() ? captionOf(control) + QStringLiteral(" Error") : error;
     m_refusals.push_back({control ? control->objectName() : QString(), text});
     logScreen(LogError, text, pgmText);
-    if (control && control->isEnabled() && control->isVisible()) control->setFocus();
+    if (m_design.refusalTakesFocus && control && control->isEnabled() && control->isVisible())
+        control->setFocus();
 }
 
 // A field's caption: the binding's own, else the text of its check box or radio button, else the

@@ -55,6 +55,8 @@ struct ScreenDesign {
     bool helpButton = false;   // a fourth button "&Help" without action
     // An Update that ends "Update OK" shows the image again.
     bool refreshAfterUpdate = false;
+    // A refused field takes the focus; some screens leave it where the user left it.
+    bool refusalTakesFocus = true;
     // Component names of the three buttons.
     QString refreshName = QStringLiteral("RefreshBtn");
     QString updateName = QStringLiteral("UpdateBtn");

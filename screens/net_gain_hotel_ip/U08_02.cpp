@@ -88,6 +88,7 @@ TF08_02::TF08_02()
                          .pgmText = QStringLiteral("(PGM321)"),
                          .style = WorkerStyle::GoOnAfterRefusal,
                          .fixedSize = {},
+                         .refusalTakesFocus = false,
                          .refreshName = QStringLiteral("RefreshButton"),
                          .closeName = QStringLiteral("CloseButton")}) {
     // A client area of 284 x 269 in its frame.
@@ -133,13 +134,7 @@ bool TF08_02::ReadDbImage() {
 }
 
 bool TF08_02::WriteDbImage() {
-    // A refused field does not take the focus: it stays where the user left it.
-    QWidget* focused = focusWidget();
     writeFields();
-    if (focused)
-        focused->setFocus();
-    else if (QWidget* taken = focusWidget())
-        taken->clearFocus();
     return true;
 }
 

@@ -99,6 +99,7 @@ TF08_05::TF08_05()
                          .pgmText = QStringLiteral("(PGM324)"),
                          .style = WorkerStyle::GoOnAfterRefusal,
                          .fixedSize = {},
+                         .refusalTakesFocus = false,
                          .refreshName = QStringLiteral("RefreshButton"),
                          .updateName = QStringLiteral("UpdateButton"),
                          .closeName = QStringLiteral("CloseButton")}) {
@@ -314,13 +315,7 @@ bool TF08_05::WriteDbImage() {
     const std::optional<int> entry = DecimalValue(m_index->text());
     if (!entry || *entry > kLastEntry) return false;
     m_entry = *entry;
-    // A refused field does not take the focus: it stays where the user left it.
-    QWidget* focused = focusWidget();
     writeFields();
-    if (focused)
-        focused->setFocus();
-    else if (QWidget* taken = focusWidget())
-        taken->clearFocus();
     return true;
 }
 
