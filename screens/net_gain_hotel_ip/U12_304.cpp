@@ -1,6 +1,7 @@
 #include "screens/net_gain_hotel_ip/U12_304.h"
 
 #include "dbimage/hotelData.h"
+#include "platform/controls.h"
 #include "platform/stringGrid.h"
 #include "shell/gridHeadings.h"
 
@@ -37,12 +38,24 @@ TF12_304::TF12_304()
     m_grid->setEditing(true);
     // The nine columns fit the window's width.
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The last heading spans the six bin columns, with a small heading over each.
+    // The last heading spans the six bin columns; its lower half holds a small heading over each.
     addColumnHeadings(this, body(), m_grid,
                       {{"Panel7", "Index"},
                        {"Panel4", "Room Type Cost\n( Max 7 Digits)"},
                        {"Panel1", "Room Type Name\n( Max 6 char )", "Max 6 char"},
-                       {"Panel2", "Part Time Bin( Range : 0 - 31 )\n01   02   03   04   05   06"}});
+                       {"Panel2", "Part Time Bin( Range : 0 - 31 )\n"}});
+    auto* binHeadings = component<Panel>(QStringLiteral("Panel2"));
+    int left = 0;
+    for (int col = FirstBinCol; col <= LastBinCol; ++col) {
+        const int number = col - FirstBinCol + 1;
+        auto* heading = new Label(binHeadings, QStringLiteral("Label_Bin%1").arg(number),
+                                  QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0')));
+        heading->setFont(binHeadings->font());
+        heading->setAlignment(Qt::AlignCenter);
+        const int half = binHeadings->maximumHeight() / 2;
+        heading->setGeometry(left, half, m_grid->colWidth(col) + 1, half);
+        left += m_grid->colWidth(col) + 1;
+    }
     body()->addWidget(m_grid, 1);
 }
 

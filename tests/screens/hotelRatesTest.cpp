@@ -313,6 +313,7 @@ TEST(TaxRatePartTime, PartTimeBinRangeAndPercentage) {
         const char* percent;
         std::function<void()> stored;
         QStringList errors;
+        int storedPercent = 255;
     };
     const std::vector<Case> cases = {
         {"08-17 at 50",
@@ -341,19 +342,27 @@ TEST(TaxRatePartTime, PartTimeBinRangeAndPercentage) {
          [] { set_hotel_part_time(0, 0, 24); },
          {": Bin no. of Tax "}},
         {"no choice", -1, 5, "7", [] { set_hotel_part_time_percent(0, 7); }, {}},
+        // Only an unset percentage stays unset with an empty box.
+        {"set percentage emptied",
+         8,
+         17,
+         "",
+         [] { set_hotel_part_time(0, 8, 17); },
+         {": Bin no. of Tax "},
+         40},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         StationShell s;
         set_hotel_part_time(0, 255, 255);
-        set_hotel_part_time_percent(0, 255);
+        set_hotel_part_time_percent(0, uint8_t(c.storedPercent));
         auto* screen = s.openScreen<TF12_307>(12307);
         auto* start = screen->component<ComboBox>("ComboBox_Start_Time");
         auto* end = screen->component<ComboBox>("ComboBox_End_Time");
         auto* percent = screen->component<Edit>("Edit_Bin");
         EXPECT_EQ(start->text(), "N/A");
         EXPECT_EQ(end->text(), "N/A");
-        EXPECT_EQ(percent->text(), "");
+        EXPECT_EQ(percent->text(), c.storedPercent == 255 ? "" : QString::number(c.storedPercent));
         if (c.start >= 0)
             chooseComboItem(start, c.start);
         else
