@@ -13,6 +13,7 @@
 #include "dbimage/dbReporter.h"
 #include "dbimage/stationWorkTable.h"
 #include "getters.inc"
+#include "tests/fuzz/fuzzEditions.h"
 #ifdef QVT_FUZZ_PATCHES
 #include "tests/fixtures/images.h"
 #include "tests/fixtures/sampleDb.h"
@@ -85,15 +86,7 @@ void readEveryGetter(int extra1, int extra2) {
 bool bindEdition() {
     const char* name = std::getenv("QVT_FUZZ_EDITION");
     const std::string edition = name ? name : "vozu";
-    const struct {
-        const char* name;
-        Edition edition;
-    } editions[] = {{"vozu", Edition::VOZU},
-                    {"rizo", Edition::RIZO},
-                    {"muzo", Edition::MUZO},
-                    {"office", Edition::Office},
-                    {"kazu", Edition::OKAZU}};
-    for (const auto& e : editions)
+    for (const FuzzEdition& e : kFuzzEditions)
         if (edition == e.name) {
             bindProfile(profileOf(e.edition));
             return true;

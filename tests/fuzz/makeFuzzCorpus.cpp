@@ -4,6 +4,7 @@
 #include "dbimage/buildProfile.h"
 #include "tests/fixtures/images.h"
 #include "tests/fixtures/sampleDb.h"
+#include "tests/fuzz/fuzzEditions.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -17,15 +18,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path root = argv[1];
-    const struct {
-        const char* name;
-        Edition edition;
-    } editions[] = {{"vozu", Edition::VOZU},
-                    {"rizo", Edition::RIZO},
-                    {"muzo", Edition::MUZO},
-                    {"office", Edition::Office},
-                    {"kazu", Edition::OKAZU}};
-    for (const auto& e : editions) {
+    for (const FuzzEdition& e : kFuzzEditions) {
         const fs::path dir = root / e.name;
         fs::create_directories(dir);
         const size_t size = static_cast<size_t>(profileOf(e.edition).dbImageSize);
