@@ -132,6 +132,17 @@ bool TF08_02::ReadDbImage() {
     return true;
 }
 
+bool TF08_02::WriteDbImage() {
+    // A refused field does not take the focus: it stays where the user left it.
+    QWidget* focused = focusWidget();
+    writeFields();
+    if (focused)
+        focused->setFocus();
+    else if (QWidget* taken = focusWidget())
+        taken->clearFocus();
+    return true;
+}
+
 // Every value is shown as stored, one out of its range too, so Update refuses it and keeps it.
 void TF08_02::refreshSpecial(const FieldBinding& row) {
     auto* edit = component<Edit>(QString::fromLatin1(row.control));

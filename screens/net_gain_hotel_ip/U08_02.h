@@ -11,6 +11,7 @@ public:
 protected:
     void fillFixed() override;
     bool ReadDbImage() override;
+    bool WriteDbImage() override;
     void refreshSpecial(const FieldBinding& row) override;
     bool writeSpecial(const FieldBinding& row) override;
 };

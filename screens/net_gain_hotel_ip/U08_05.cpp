@@ -235,6 +235,7 @@ void TF08_05::ClearPlanFields() {
         edit->setText({});
     for (Edit* edit : m_ipInfo)
         edit->setText({});
+    m_ipInfoShown = false;
     component<CheckBox>(QStringLiteral("CheckBox_Digit_Repeat"))->setChecked(false);
 }
 
@@ -267,6 +268,7 @@ void TF08_05::showStoredCpn() {
 void TF08_05::showStoredIpInfo() {
     for (int k = 0; k < 4; ++k)
         m_ipInfo[size_t(k)]->setText(AddressText(get_net_num_pln_cpn_ip(m_entry, k)));
+    m_ipInfoShown = true;
 }
 
 void TF08_05::Panel_CPN_InfoClick() {
@@ -290,9 +292,10 @@ void TF08_05::refreshSpecial(const FieldBinding& row) {
         break;
     }
     case CpnInfo:
-        // The addresses are shown in either mode, so an untouched Update stores them as they are.
-        showStoredIpInfo();
-        if (!m_ipMode) showStoredCpn();
+        if (m_ipMode)
+            showStoredIpInfo();
+        else
+            showStoredCpn();
         setIpMode(m_ipMode);
         break;
     case AltSpeedBin: {
@@ -311,7 +314,14 @@ bool TF08_05::WriteDbImage() {
     const std::optional<int> entry = DecimalValue(m_index->text());
     if (!entry || *entry > kLastEntry) return false;
     m_entry = *entry;
-    return writeFields();
+    // A refused field does not take the focus: it stays where the user left it.
+    QWidget* focused = focusWidget();
+    writeFields();
+    if (focused)
+        focused->setFocus();
+    else if (QWidget* taken = focusWidget())
+        taken->clearFocus();
+    return true;
 }
 
 bool TF08_05::writeSpecial(const FieldBinding& row) {
@@ -379,9 +389,11 @@ bool TF08_05::writeCoGroup(const FieldBinding& row) {
 }
 
 // A CPN, whatever the mode, is stored in place of the addresses; without one each address is
-// stored, an empty one as 0.0.0.0. The CPN as stored keeps its bytes.
+// stored, an empty one as 0.0.0.0. The CPN as stored keeps its bytes, and so do bytes that no
+// edit showed (no CPN, and the addresses not shown since Refresh).
 bool TF08_05::writeCpnOrIpInfo(const FieldBinding& row) {
     const QString cpn = m_cpn->text();
+    if (cpn.isEmpty() && !m_ipInfoShown && !isDigits(storedCpnText(m_entry))) return true;
     if (!cpn.isEmpty()) {
         if (cpn == storedCpnText(m_entry)) return true;
         if (cpn.size() > kCpnLength || !isDigits(cpn)) {

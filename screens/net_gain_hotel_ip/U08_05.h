@@ -53,4 +53,6 @@ private:
     Label* m_altSpeedRange;
     int m_entry = 0;       // the plan entry shown or written
     bool m_ipMode = false; // the mode lasts until the user switches it
+    // The IP edits show the entry's addresses (IP mode, or the user switched to it since Refresh).
+    bool m_ipInfoShown = false;
 };

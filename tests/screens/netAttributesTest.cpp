@@ -147,6 +147,17 @@ TEST(NetSupplementaryAttribute, StoredValuesOutOfRangeAreShownAndKept) {
     EXPECT_EQ(firstDifference(imageBytes(), before), "");
 }
 
+// A refused field does not take the focus from where the user left it.
+TEST(NetSupplementaryAttribute, ARefusalLeavesTheFocusAlone) {
+    StationShell s;
+    auto* screen = s.openScreen<TF08_02>(802);
+    typeInto(screen->component<Edit>("Edit_BLF_ManagerIP"), "10.20.x.4");
+    focusOn(screen->component<Edit>("Edit_UDP_Port"));
+    const QString prefix = prefixOf(screen, "(PGM321)");
+    EXPECT_EQ(updateMessages(s, screen).first(), prefix + "BLF Manager IP data error");
+    EXPECT_EQ(screen->focusWidget(), screen->component<Edit>("Edit_UDP_Port"));
+}
+
 TEST(NetSupplementaryAttribute, TheRerouteRangeLabelFollowsTheEdition) {
     const std::pair<Edition, const char*> labels[] = {
         {Edition::MUZO, "0-24"}, {Edition::Office, "0-8"}, {Edition::OKAZU, "0 - 72 "}};

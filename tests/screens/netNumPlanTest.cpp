@@ -213,7 +213,8 @@ TEST(NetNumPlan, AltSpeedBinTexts) {
     }
 }
 
-// Addresses in the CPN bytes: shown in either mode and kept byte for byte by an untouched Update.
+// Addresses in the CPN bytes: CPN mode shows them nowhere, IP mode in its edits, and an untouched
+// Update keeps them byte for byte in either mode.
 TEST(NetNumPlan, UntouchedIpInfoKeepsItsBytes) {
     StationShell s;
     emptyPlan();
@@ -224,12 +225,33 @@ TEST(NetNumPlan, UntouchedIpInfoKeepsItsBytes) {
     TF08_05* screen = openPlan(s);
     EXPECT_FALSE(screen->ipMode());
     EXPECT_EQ(edit(screen, "Edit_CPN_Info")->text(), "");
-    EXPECT_EQ(edit(screen, "Edit_CPNIP_Info1")->text(), "10.0.0.1");
-    EXPECT_EQ(edit(screen, "Edit_CPNIP_Info4")->text(), "255.1.2.3");
+    EXPECT_EQ(edit(screen, "Edit_CPNIP_Info1")->text(), "");
     EXPECT_EQ(edit(screen, "Edit_Dest_KevxIP")->text(), "172.16.0.9");
+    for (const bool ipMode : {false, true}) {
+        SCOPED_TRACE(ipMode ? "IP mode" : "CPN mode");
+        if (ipMode) {
+            clickOn(screen->component<Panel>("Panel_Cpn_Ip"));
+            clickOn(screen->refreshButton());
+            EXPECT_EQ(edit(screen, "Edit_CPNIP_Info1")->text(), "10.0.0.1");
+            EXPECT_EQ(edit(screen, "Edit_CPNIP_Info4")->text(), "255.1.2.3");
+        }
+        const Bytes before = imageBytes();
+        EXPECT_EQ(updateMessages(s, screen), accepted(screen));
+        EXPECT_EQ(firstDifference(imageBytes(), before), "");
+    }
+}
+
+// Emptying the CPN the screen showed clears it: the four empty addresses are stored.
+TEST(NetNumPlan, AnEmptiedCpnIsCleared) {
+    StationShell s;
+    emptyPlan();
+    std::copy_n("1234567890123456", 16, image() + planAt(0) + kCpn);
+    TF08_05* screen = openPlan(s);
+    EXPECT_EQ(edit(screen, "Edit_CPN_Info")->text(), "1234567890123456");
+    typeInto(edit(screen, "Edit_CPN_Info"), "");
     const Bytes before = imageBytes();
     EXPECT_EQ(updateMessages(s, screen), accepted(screen));
-    EXPECT_EQ(firstDifference(imageBytes(), before), "");
+    expectImageChanges(before, {{planAt(0) + kCpn, Bytes(16, 0)}});
 }
 
 // In IP mode each address is stored on its own: a bad one is refused and keeps its bytes, an
@@ -250,10 +272,13 @@ TEST(NetNumPlan, OneBadAddressOfFour) {
     typeInto(edit(screen, "Edit_CPNIP_Info2"), "10.20.x.4");
     typeInto(edit(screen, "Edit_CPNIP_Info3"), "");
     typeInto(edit(screen, "Edit_Dest_KevxIP"), "");
+    focusOn(edit(screen, "Edit_Alt_SystemSpd"));
     const Bytes before = imageBytes();
     EXPECT_EQ(updateMessages(s, screen), QStringList({prefixOf(screen) + "CPN IP Error",
                                                       prefixOf(screen) + "DEST KEVX IP Error",
                                                       prefixOf(screen) + "Update Fail"}));
+    // No refused field takes the focus.
+    EXPECT_EQ(screen->focusWidget(), edit(screen, "Edit_Alt_SystemSpd"));
     expectImageChanges(before,
                        {{planAt(0) + kCpn, {10, 0, 0, 1}}, {planAt(0) + kCpn + 8, {0, 0, 0, 0}}});
 }
