@@ -24,6 +24,7 @@ namespace {
 DbImage g_image;
 DbSession g_session;
 int g_failWrites = 0;
+FileFaults g_faults;
 
 const std::string& slotText(const DbReporter& r, int slot) {
     return catalogueText(r.languageIndex(), slot);
@@ -49,6 +50,63 @@ private:
     int m_fd;
 };
 
+// The file operations of a save, through the faults a test injected.
+bool isReadOnly(const fs::path& folder) {
+    std::error_code ec;
+    for (const fs::path& f : g_faults.readOnly)
+        if (fs::equivalent(f, folder.empty() ? fs::path(".") : folder, ec)) return true;
+    return false;
+}
+
+bool refuseIn(const fs::path& folder) {
+    if (!isReadOnly(folder)) return false;
+    errno = EROFS;
+    return true;
+}
+
+int createFile(const fs::path& path) {
+    if (refuseIn(path.parent_path())) return -1;
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+}
+
+ssize_t writeSome(int fd, const uint8_t* buf, size_t len) {
+    if (g_faults.spaceLeft < 0) return ::write(fd, buf, len);
+    if (g_faults.spaceLeft == 0) {
+        errno = ENOSPC;
+        return -1;
+    }
+    const ssize_t n = ::write(fd, buf, std::min<size_t>(len, size_t(g_faults.spaceLeft)));
+    if (n > 0) g_faults.spaceLeft -= n;
+    return n;
+}
+
+bool linkFile(const fs::path& from, const fs::path& to) {
+    return !refuseIn(to.parent_path()) && ::link(from.c_str(), to.c_str()) == 0;
+}
+
+bool renameFile(const fs::path& from, const fs::path& to) {
+    if (refuseIn(from.parent_path()) || refuseIn(to.parent_path())) return false;
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    return !ec;
+}
+
+void removeFile(const fs::path& path) {
+    std::error_code ec;
+    if (!refuseIn(path.parent_path())) fs::remove(path, ec);
+}
+
+bool makeFolders(const fs::path& folder) {
+    std::error_code ec;
+    if (fs::is_directory(folder, ec)) return true;
+    fs::path existing = folder;
+    while (existing.has_relative_path() && !fs::exists(existing, ec))
+        existing = existing.parent_path();
+    if (refuseIn(existing)) return false;
+    fs::create_directories(folder, ec);
+    return !ec;
+}
+
 bool readAll(int fd, uint8_t* buf, size_t len) {
     while (len > 0) {
         const ssize_t n = ::read(fd, buf, len);
@@ -66,7 +124,7 @@ bool writeAll(int fd, const uint8_t* buf, size_t len) {
         return false;
     }
     while (len > 0) {
-        const ssize_t n = ::write(fd, buf, len);
+        const ssize_t n = writeSome(fd, buf, len);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         buf += n;
@@ -77,7 +135,7 @@ bool writeAll(int fd, const uint8_t* buf, size_t len) {
 
 // Writes bytes to a new file at path, synced to disk.
 bool writeNewFile(const fs::path& path, const uint8_t* data, size_t len) {
-    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    Fd fd(createFile(path));
     if (fd.get() < 0) return false;
     const bool ok = writeAll(fd.get(), data, len) && ::fsync(fd.get()) == 0;
     return fd.close() && ok;
@@ -107,22 +165,19 @@ fs::path siblingTemp(const fs::path& target, const char* tag) {
 
 // Keeps the bytes of an existing file as backup, replacing an older backup of that name.
 bool makeBackup(const fs::path& file, const fs::path& backup) {
-    std::error_code ec;
-    fs::create_directories(backup.parent_path(), ec);
-    if (ec) return false;
+    if (!makeFolders(backup.parent_path())) return false;
     const fs::path tmp = siblingTemp(backup, "bak");
-    fs::remove(tmp, ec);
+    removeFile(tmp);
     // A hard link keeps the old bytes without copying them; across file systems copy instead.
-    if (::link(file.c_str(), tmp.c_str()) != 0 && !copyFileSynced(file, tmp)) {
-        fs::remove(tmp, ec);
+    if (!linkFile(file, tmp) && !copyFileSynced(file, tmp)) {
+        removeFile(tmp);
         return false;
     }
-    fs::rename(tmp, backup, ec);
-    if (ec) {
-        fs::remove(tmp, ec);
-        return false;
-    }
-    return true;
+    const bool renamed = renameFile(tmp, backup);
+    // A rename onto another name of the same file (the backup left by a failed save) does
+    // nothing, and the temporary name would stay.
+    removeFile(tmp);
+    return renamed;
 }
 
 void arrangeArea(DbImage& image, const Section& s, int records, int bytes) {
@@ -161,12 +216,14 @@ void resetDbSession() {
     freeDbImage();
     g_session = DbSession{};
     g_failWrites = 0;
+    g_faults = FileFaults{};
 }
 
 bool IsOwnModelHeader() { return IsOwnModelHeader(g_session.MpHeaderCopy); }
 bool IsHotelEdition() { return IsHotelEdition(g_session.MpHeaderCopy); }
 
 void failNextFileWritesForTesting(int n) { g_failWrites = n; }
+void injectFileFaultsForTesting(FileFaults faults) { g_faults = std::move(faults); }
 
 bool loadDbFile(const fs::path& path, DbReporter& reporter) {
     g_session.DbFileError = false;
@@ -234,8 +291,7 @@ bool saveDbFile(const fs::path& target, const fs::path& backupDir, DbReporter& r
         return false;
     }
     auto fail = [&](const fs::path& tmp) {
-        std::error_code ec;
-        if (!tmp.empty()) fs::remove(tmp, ec);
+        if (!tmp.empty()) removeFile(tmp);
         reporter.logMessage(LogError, slotText(reporter, 37));
         g_session.DbFileError = true;
         return false;
@@ -250,9 +306,8 @@ bool saveDbFile(const fs::path& target, const fs::path& backupDir, DbReporter& r
     const fs::path tmp = siblingTemp(target, "new");
     {
         FileOrder fileOrder(reporter, g_image);
-        if (!writeNewFile(tmp, g_image.data.get(), g_image.size)) return fail(tmp);
-        fs::rename(tmp, target, ec);
-        if (ec) return fail(tmp);
+        if (!writeNewFile(tmp, g_image.data.get(), g_image.size) || !renameFile(tmp, target))
+            return fail(tmp);
         reporter.logMessage(0, target.string() + slotText(reporter, 38));
     }
     return true;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 class DbReporter;
 struct DbImage;
@@ -55,3 +56,14 @@ void ArrangeAllBitAreas(DbReporter& reporter, DbImage& image);
 
 // Fault injection for tests: the next n file writes of a save fail.
 void failNextFileWritesForTesting(int n);
+
+// Faults of the file system a save meets, for tests (a test runs as any user, root too).
+struct FileFaults {
+    // Folders in which nothing can be created, linked, renamed or removed, as on a read-only
+    // mount; a missing folder cannot be made under them either.
+    std::vector<std::filesystem::path> readOnly;
+    // Bytes the file system still takes before writes fail as on a full disk; -1: no limit.
+    long long spaceLeft = -1;
+};
+// Holds until the next call or resetDbSession.
+void injectFileFaultsForTesting(FileFaults faults);

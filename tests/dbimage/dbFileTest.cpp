@@ -310,6 +310,7 @@ TEST_F(DbFileTest, ExitSaveBacksUpIntoTheDataFolderCreatingIt) {
 TEST_F(DbFileTest, FailedSavesKeepTheOldFileAndTheEditingOrder) {
     const Bytes original = randomImage(Edition::VOZU, 11);
     const fs::path path = put("SITE.USR", original);
+    put("SITE.BAK", Bytes(10, 0xEE));
     ASSERT_TRUE(loadDbFile(path, m_reporter));
     dbImage().data[0x40000] ^= 0xFF;
     const Bytes editing = imageBytes();
@@ -318,21 +319,38 @@ TEST_F(DbFileTest, FailedSavesKeepTheOldFileAndTheEditingOrder) {
         const char* name;
         fs::path target;
         fs::path backupDir;
-        int failWrites;
+        int failWrites = 0;
+        FileFaults faults = {};
     };
     TempDir blocked;
     writeFile(blocked / "data", Bytes{1}); // a file where the backup folder should be
+    // The start-up folder of an exit save, without its "data" folder. Read-only folders are
+    // injected faults, since file modes do not stop root.
+    TempDir startup;
+    const FileFaults readOnlyTarget{{m_dir.path()}};
+    const long long half = static_cast<long long>(original.size() / 2);
     const Case cases[] = {
         {"write fails", path, m_dir.path(), 1},
-        {"folder missing", m_dir / "none" / "SITE.USR", m_dir.path(), 0},
-        {"target is a folder", m_dir.path(), m_dir.path(), 0},
-        {"backup folder blocked", path, blocked / "data", 0},
+        {"folder missing", m_dir / "none" / "SITE.USR", m_dir.path()},
+        {"target is a folder", m_dir.path(), m_dir.path()},
+        {"target is a folder at exit", m_dir.path(), startup / "data"},
+        {"backup folder blocked", path, blocked / "data"},
+        {"read-only folder", path, m_dir.path(), 0, readOnlyTarget},
+        {"read-only folder at exit", path, blocked.path(), 0, readOnlyTarget},
+        {"disk full", path, m_dir.path(), 0, {{}, 0}},
+        {"disk full halfway", path, m_dir.path(), 0, {{}, half}},
+        {"data folder missing at exit",
+         path,
+         dataFolderUnder(startup.path()),
+         0,
+         {{startup.path()}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         m_reporter.clear();
         dbSession().DbFileError = false;
         failNextFileWritesForTesting(c.failWrites);
+        injectFileFaultsForTesting(c.faults);
         EXPECT_FALSE(saveDbFile(c.target, c.backupDir, m_reporter));
         const auto& log = m_reporter.entries;
         const auto error = std::find_if(log.begin(), log.end(),
@@ -340,12 +358,30 @@ TEST_F(DbFileTest, FailedSavesKeepTheOldFileAndTheEditingOrder) {
         ASSERT_NE(error, log.end());
         EXPECT_EQ(error->level, 1);
         EXPECT_TRUE(dbSession().DbFileError);
+        EXPECT_TRUE(DbLoaded());
         EXPECT_EQ(readFile(path), original);
         EXPECT_EQ(imageBytes(), editing);
-        for (const fs::path& f : filesIn(m_dir.path()))
-            EXPECT_NE(f.extension(), ".tmp") << "no temporary file is left behind";
+        EXPECT_EQ(filesIn(m_dir.path()), (std::vector<fs::path>{"SITE.BAK", "SITE.USR"}))
+            << "no temporary file is left behind";
+        EXPECT_TRUE(filesIn(startup.path()).empty());
     }
     failNextFileWritesForTesting(0);
+    injectFileFaultsForTesting({});
+}
+
+TEST_F(DbFileTest, SaveAfterAFailedSaveLeavesNoTemporaryFile) {
+    const Bytes original = randomImage(Edition::VOZU, 13);
+    const fs::path path = put("SITE.USR", original);
+    ASSERT_TRUE(loadDbFile(path, m_reporter));
+    dbImage().data[0x40000] ^= 0xFF;
+    // The first save keeps its backup, then fails: the backup and the target are one file now.
+    injectFileFaultsForTesting({{}, 0});
+    EXPECT_FALSE(saveDbFileAs(path, m_reporter));
+    injectFileFaultsForTesting({});
+    ASSERT_TRUE(saveDbFileAs(path, m_reporter));
+    EXPECT_EQ(filesIn(m_dir.path()), (std::vector<fs::path>{"SITE.BAK", "SITE.USR"}));
+    EXPECT_EQ(readFile(m_dir / "SITE.BAK"), original);
+    EXPECT_NE(readFile(path), original);
 }
 
 TEST_F(DbFileTest, SaveWithoutAnImageSaysSo) {

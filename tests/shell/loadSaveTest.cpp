@@ -9,6 +9,7 @@
 #include "platform/richLog.h"
 #include "shell/aboutBox.h"
 #include "shell/optionForm.h"
+#include "tests/fixtures/memoryImage.h"
 #include "tests/shell/shellFixture.h"
 #include "tests/support/qtPrint.h"
 
@@ -285,24 +286,52 @@ TEST(Exit, FailedSaveKeepsTheProgramOpenWithItsEdits) {
     TestShell shell(Edition::MUZO, "autosave=1\r\n");
     TmainForm* form = shell.main;
     const Bytes before = makeImage(Edition::MUZO);
-    const QString path = shell.putFile("A.USR", before);
-    ASSERT_TRUE(form->LoadDbFile(path));
+    const fs::path folder = shell.dir() / "db";
+    fs::create_directory(folder);
+    const fs::path file = folder / "A.USR";
+    writeFile(file, before);
+    ASSERT_TRUE(form->LoadDbFile(QString::fromStdString(file.string())));
     dbImage().bytes(0x1000, 1)[0] = 0x5A;
-    failNextFileWritesForTesting(1);
-    shell.dialogs.expectOkCancel(true);
-    form->closeForm();
+    const Bytes editing = imageBytes();
 
-    EXPECT_EQ(shell.dialogs.texts().last(), "Can't perform FileWrite.");
-    EXPECT_TRUE(form->formVisible());
-    ASSERT_TRUE(DbLoaded());
-    EXPECT_EQ(dbImage().bytes(0x1000, 1)[0], 0x5A);
-    EXPECT_EQ(readFile(shell.dir() / "A.USR"), before);
-    EXPECT_TRUE(shell.logLines().contains("[Message] FileWrite error"));
+    struct Case {
+        const char* name;
+        int failWrites;
+        FileFaults faults;
+    };
+    const Case cases[] = {
+        // The start-up folder holds no "data" folder yet and cannot take one.
+        {"data folder missing", 0, {{shell.dir()}}},
+        {"write fails", 1, {}},
+        {"disk full", 0, {{}, 0}},
+        {"read-only folder", 0, {{folder}}},
+    };
+    ASSERT_FALSE(fs::exists(shell.dir() / "data"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        failNextFileWritesForTesting(c.failWrites);
+        injectFileFaultsForTesting(c.faults);
+        form->InfoMemo->clearLines();
+        shell.dialogs.expectOkCancel(true);
+        form->closeForm();
+
+        EXPECT_EQ(shell.dialogs.texts().last(), "Can't perform FileWrite.");
+        EXPECT_TRUE(form->formVisible());
+        ASSERT_TRUE(DbLoaded());
+        EXPECT_EQ(imageBytes(), editing) << "loaded, edited and in editing order";
+        EXPECT_EQ(readFile(file), before);
+        const int error = int(shell.logLines().indexOf("[Message] FileWrite error"));
+        ASSERT_GE(error, 0);
+        EXPECT_EQ(shell.logColour(error), kRed);
+    }
+    failNextFileWritesForTesting(0);
+    injectFileFaultsForTesting({});
 
     // The edits can still be saved elsewhere, and the next exit saves them.
     shell.dialogs.expectSaveFile(QString::fromStdString((shell.dir() / "C.USR").string()));
     EXPECT_TRUE(form->SaveDbFile());
     form->closeForm();
     EXPECT_FALSE(form->formVisible());
-    EXPECT_EQ(readFile(shell.dir() / "A.USR")[0x1000], 0x5A);
+    EXPECT_EQ(readFile(file)[0x1000], 0x5A);
+    EXPECT_EQ(readFile(shell.dir() / "data" / "A.BAK"), before);
 }
