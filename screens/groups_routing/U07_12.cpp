@@ -151,7 +151,7 @@ void TF07_12::StringGrid1Click() {
             const QString number = stationText(uint16_t(port));
             if (!number.isEmpty()) AddZoneStationRow(number);
         }
-    m_shownStations = listedStations();
+    m_shownStations = listedNumbers(m_list);
 }
 
 int TF07_12::shownZone() const {
@@ -168,21 +168,9 @@ void TF07_12::ListViewDragDrop(QObject* source) {
         AddZoneStationRow(number);
 }
 
-void TF07_12::AddZoneStationRow(const QString& number) {
-    if (!listedStations().contains(number)) m_list->addItem(number);
-}
+void TF07_12::AddZoneStationRow(const QString& number) { addNumberOnce(m_list, number); }
 
-QStringList TF07_12::listedStations() const {
-    QStringList numbers;
-    for (int i = 0; i < m_list->count(); ++i)
-        numbers << m_list->caption(i);
-    return numbers;
-}
-
-void TF07_12::Delete1Click() {
-    for (int i = m_list->count() - 1; i >= 0; --i)
-        if (m_list->isSelected(i)) m_list->deleteItem(i);
-}
+void TF07_12::Delete1Click() { deleteSelectedItems(m_list); }
 
 // The zone's bit is cleared on every port, then set on the port of every listed number; a
 // number no station has any more is reported and the others still written.
@@ -191,14 +179,14 @@ void TF07_12::StationUpdate1Click() {
     if (!zone) return;
     for (int port = 1; port <= NO_OF_STNS(); ++port)
         set_stn_sys_spd_zone(port, zone, 0);
-    for (const QString& number : listedStations()) {
+    for (const QString& number : listedNumbers(m_list)) {
         if (number.isEmpty()) continue;
         if (const int port = StationPortOf(number))
             set_stn_sys_spd_zone(port, zone, 1);
         else
             refuse(nullptr, number + QStringLiteral(" station error"));
     }
-    m_shownStations = listedStations();
+    m_shownStations = listedNumbers(m_list);
 }
 
 // The hidden station columns cannot be edited: while they hold what Refresh put there the
@@ -271,6 +259,6 @@ bool TF07_12::WriteDbImage() {
         set_tbl_spd_zone_toll_check(z, m_toll[size_t(z)]->checked());
         set_tbl_spd_zone_auth_check(z, m_auth[size_t(z)]->checked());
     }
-    if (listedStations() != m_shownStations) StationUpdate1Click();
+    if (listedNumbers(m_list) != m_shownStations) StationUpdate1Click();
     return true;
 }

@@ -34,7 +34,6 @@ protected:
 private:
     void writeStationRange(int zone);
     void writeBinRange(int zone);
-    QStringList listedStations() const;
     // The zone number (1..10) of the list; 0 before a zone is shown.
     int shownZone() const;
 
