@@ -42,7 +42,11 @@
 #include "screens/groups_routing/U07_09.h"
 #include "screens/groups_routing/U07_10.h"
 #include "screens/groups_routing/U07_11.h"
+#include "screens/groups_routing/U07_12.h"
+#include "screens/groups_routing/U07_13.h"
+#include "screens/groups_routing/U07_14.h"
 #include "screens/groups_routing/U07_235.h"
+#include "screens/groups_routing/U07_236.h"
 #include "screens/groups_routing/U07_237.h"
 #include "screens/net_gain_hotel_ip/U08_01.h"
 #include "screens/net_gain_hotel_ip/U08_02.h"
@@ -153,8 +157,12 @@ inline void registerScreens() {
     registerScreen<TF07_09>(QStringLiteral("F07_09"));
     registerScreen<TF07_10>(QStringLiteral("F07_10"));
     registerScreen<TF07_11>(QStringLiteral("F07_11"));
+    registerScreen<TF07_12>(QStringLiteral("F07_12"));
+    registerScreen<TF07_13>(QStringLiteral("F07_13"));
+    registerScreen<TF07_14>(QStringLiteral("F07_14"));
     registerScreen<TF07_204>(QStringLiteral("F07_204"));
     registerScreen<TF07_235>(QStringLiteral("F07_235"));
+    registerScreen<TF07_236>(QStringLiteral("F07_236"));
     registerScreen<TF07_237>(QStringLiteral("F07_237"));
     registerScreen<TF08_01>(QStringLiteral("F08_01"));
     registerScreen<TF08_02>(QStringLiteral("F08_02"));

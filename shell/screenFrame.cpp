@@ -316,6 +316,22 @@ QStringList droppedNumbers(QObject* source) {
     return numbers;
 }
 
+QStringList listedNumbers(const ListView* list) {
+    QStringList numbers;
+    for (int i = 0; i < list->count(); ++i)
+        numbers << list->caption(i);
+    return numbers;
+}
+
+void addNumberOnce(ListView* list, const QString& number) {
+    if (!listedNumbers(list).contains(number)) list->addItem(number);
+}
+
+void deleteSelectedItems(ListView* list) {
+    for (int i = list->count() - 1; i >= 0; --i)
+        if (list->isSelected(i)) list->deleteItem(i);
+}
+
 bool dropOntoGrid(StringGrid* grid, QObject* source, QPoint pos, int valueCol) {
     const QPoint cell = grid->mouseToCell(pos);
     if (cell.x() != valueCol || cell.y() < grid->fixedRows()) return false;

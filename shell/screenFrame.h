@@ -15,6 +15,7 @@
 #include <vector>
 
 class ComboBox;
+class ListView;
 class QLayout;
 class QVBoxLayout;
 class Panel;
@@ -201,6 +202,11 @@ void LogPlainLine(int level, const QString& line);
 // The captions of the source's selected items, in its order, empty numbers ("....") left out;
 // nothing when the source is no list view.
 QStringList droppedNumbers(QObject* source);
+// A list view of numbers that takes drops: its captions in order; a number appended unless it is
+// listed already; the selected items removed.
+QStringList listedNumbers(const ListView* list);
+void addNumberOnce(ListView* list, const QString& number);
+void deleteSelectedItems(ListView* list);
 // A drop onto a grid: when the cell under pos lies in valueCol, the first dropped number goes
 // into it and its row is marked "dropped" in the hidden last column. False when nothing changed.
 bool dropOntoGrid(StringGrid* grid, QObject* source, QPoint pos, int valueCol);

@@ -1,0 +1,264 @@
+#include "screens/groups_routing/U07_12.h"
+
+#include "dbimage/buildProfile.h"
+#include "dbimage/stationRecord.h"
+#include "dbimage/systemTables.h"
+#include "platform/controls.h"
+#include "platform/menus.h"
+#include "platform/stringGrid.h"
+#include "platform/views.h"
+#include "shell/gridHeadings.h"
+#include "shell/screenOpening.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include <optional>
+
+namespace {
+
+enum Column { ZoneCol, StartBinCol, EndBinCol, StartStnCol, EndStnCol };
+
+constexpr int kZones = 10;
+// Low rows, so the ten zones fit the form's height.
+constexpr int kRowHeight = 15;
+constexpr int kGridLine = 1;
+constexpr int kHeadingHeight = 34;
+constexpr int kStationListCode = 201;
+
+// A port's station number as the hidden station columns show it; empty for an empty number.
+QString stationText(uint16_t port) { return NumberCellText(get_stn_logical_no(port)); }
+
+// A column of check boxes beside the grid rows, under a heading as high as the grid's.
+void addCheckColumn(ProgrammingScreen* screen, QHBoxLayout* columns, const QString& heading,
+                    const QString& headingText, const QString& prefix,
+                    std::array<CheckBox*, kZones>& boxes, int gridFrame) {
+    auto* column = new QVBoxLayout;
+    column->setSpacing(0);
+    columns->addLayout(column);
+    auto* head = new Panel(screen, heading, headingText);
+    head->setFixedHeight(kHeadingHeight);
+    head->setFixedWidth(92);
+    column->addWidget(head);
+    column->addSpacing(gridFrame);
+    for (int z = 0; z < kZones; ++z) {
+        boxes[size_t(z)] = new CheckBox(screen, prefix + QString::number(z), QString());
+        boxes[size_t(z)]->setFixedHeight(kRowHeight + kGridLine);
+        column->addWidget(boxes[size_t(z)], 0, Qt::AlignHCenter);
+    }
+    column->addStretch(1);
+}
+
+} // namespace
+
+TF07_12::TF07_12()
+    : ProgrammingScreen({.formName = QStringLiteral("F07_12"),
+                         .caption = QStringLiteral("System Speed Zone Table"),
+                         .pgmText = QStringLiteral("(PGM232)"),
+                         .style = WorkerStyle::GoOnAfterRefusal,
+                         .fixedSize = QSize(546, 297),
+                         .helpButton = true,
+                         .refreshName = QStringLiteral("ToolButton1"),
+                         .closeName = QStringLiteral("ToolButton2")}) {
+    component<ToolButton>(QStringLiteral("HelpBtn"))->setVisible(false);
+    addTitlePanel(body(), QStringLiteral("Panel1"),
+                  QStringLiteral("System Speed Zone Table (PGM232)"));
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(2);
+    body()->addLayout(columns, 1);
+
+    // The zones; the start and end station columns are kept but not shown.
+    auto* zones = new QVBoxLayout;
+    zones->setSpacing(0);
+    columns->addLayout(zones);
+    m_grid = add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), 5, kZones);
+    m_grid->setFixed(1, 0);
+    m_grid->setColWidth(ZoneCol, 31);
+    m_grid->setColWidth(StartBinCol, 91);
+    m_grid->setColWidth(EndBinCol, 90);
+    m_grid->setColWidth(StartStnCol, 0);
+    m_grid->setColWidth(EndStnCol, 0);
+    m_grid->setDefaultRowHeight(kRowHeight);
+    m_grid->setEditing(true);
+    m_grid->setFixedWidth(31 + 91 + 90 + 3 * kGridLine + 2 * m_grid->frameWidth());
+    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    addColumnHeadings(this, zones, m_grid,
+                      {{"Panel2", "Idx"},
+                       {"Panel3", "in Zone ( start )\nSpeed Bin Range"},
+                       {"Panel4", "in Zone ( end )\nSpeed Bin Range"}});
+    zones->addWidget(m_grid, 1);
+    addCheckColumn(this, columns, QStringLiteral("Panel5"), QStringLiteral("Toll Checking"),
+                   QStringLiteral("CheckBox_"), m_toll, m_grid->frameWidth());
+    addCheckColumn(this, columns, QStringLiteral("Panel6"), QStringLiteral("Auth Checking"),
+                   QStringLiteral("CheckBoxAuth_"), m_auth, m_grid->frameWidth());
+    m_zone = add<Label>(nullptr, QStringLiteral("Label_zone"));
+    m_zone->hide();
+
+    // The members of the zone of the current row.
+    auto* members = new QVBoxLayout;
+    members->setSpacing(2);
+    columns->addLayout(members, 1);
+    m_list = add<ListView>(members, QStringLiteral("ListView"), ListView::Report);
+    m_list->addColumn(QStringLiteral("Staion"), 100);
+    m_list->setMultiSelect(true);
+    auto* menu = new PopupMenu(this, QStringLiteral("PopupMenu1"));
+    menu->addItem(QStringLiteral("Delete1"), QStringLiteral("Delete"))->onClick([this] {
+        Delete1Click();
+    });
+    m_list->setPopupMenu(menu);
+    add<Button>(members, QStringLiteral("Button2"), QStringLiteral("Station List"))
+        ->onClick([this] { Button2Click(); });
+    auto* stationUpdate =
+        add<Button>(members, QStringLiteral("StationUpdate1"), QStringLiteral("Station Update"));
+    stationUpdate->onClick([this] { StationUpdate1Click(); });
+    // It writes on its own, old-version files included, once a Refresh has shown a zone.
+    followRefresh(stationUpdate);
+
+    m_grid->onClick([this] { StringGrid1Click(); });
+    m_list->onDragDrop([this](QObject* source, QPoint) { ListViewDragDrop(source); });
+}
+
+bool TF07_12::ReadDbImage() {
+    m_grid->setRowCount(kZones);
+    m_list->clear();
+    for (int z = 0; z < kZones; ++z) {
+        m_grid->setCell(ZoneCol, z, QString::number(z + 1));
+        const uint16_t start = get_tbl_spd_zone_start_spd(z);
+        const uint16_t end = get_tbl_spd_zone_end_spd(z);
+        m_grid->setCell(StartBinCol, z, start ? QString::number(start) : QString());
+        m_grid->setCell(EndBinCol, z, start && end ? QString::number(end) : QString());
+        const QString first = stationText(get_tbl_spd_zone_start_stn(z));
+        m_grid->setCell(StartStnCol, z, first);
+        m_grid->setCell(EndStnCol, z,
+                        first.isEmpty() ? QString() : stationText(get_tbl_spd_zone_end_stn(z)));
+        m_toll[size_t(z)]->setChecked(get_tbl_spd_zone_toll_check(z));
+        m_auth[size_t(z)]->setChecked(get_tbl_spd_zone_auth_check(z));
+    }
+    m_shown.take(m_grid);
+    StringGrid1Click();
+    return true;
+}
+
+// The zone of the current row becomes the list's zone, with every port that is its member
+// listed by its station number once.
+void TF07_12::StringGrid1Click() {
+    const std::optional<int> zone = DecimalValue(m_grid->cell(ZoneCol, m_grid->row()));
+    if (!zone) return;
+    m_zone->setCaption(QString::number(*zone));
+    m_list->clear();
+    for (int port = 1; port <= NO_OF_STNS(); ++port)
+        if (get_stn_sys_spd_zone(port, *zone)) {
+            const QString number = stationText(uint16_t(port));
+            if (!number.isEmpty()) AddZoneStationRow(number);
+        }
+    m_shownStations = listedNumbers(m_list);
+}
+
+int TF07_12::shownZone() const {
+    const std::optional<int> zone = DecimalValue(m_zone->caption());
+    return zone && *zone >= 1 && *zone <= kZones ? *zone : 0;
+}
+
+void TF07_12::Button2Click() {
+    OpenScreenByCode(kStationListCode, ScreenCaptionByCode(kStationListCode));
+}
+
+void TF07_12::ListViewDragDrop(QObject* source) {
+    for (const QString& number : droppedNumbers(source))
+        AddZoneStationRow(number);
+}
+
+void TF07_12::AddZoneStationRow(const QString& number) { addNumberOnce(m_list, number); }
+
+void TF07_12::Delete1Click() { deleteSelectedItems(m_list); }
+
+// The zone's bit is cleared on every port, then set on the port of every listed number; a
+// number no station has any more is reported and the others still written.
+void TF07_12::StationUpdate1Click() {
+    const int zone = shownZone();
+    if (!zone) return;
+    for (int port = 1; port <= NO_OF_STNS(); ++port)
+        set_stn_sys_spd_zone(port, zone, 0);
+    for (const QString& number : listedNumbers(m_list)) {
+        if (number.isEmpty()) continue;
+        if (const int port = StationPortOf(number))
+            set_stn_sys_spd_zone(port, zone, 1);
+        else
+            refuse(nullptr, number + QStringLiteral(" station error"));
+    }
+    m_shownStations = listedNumbers(m_list);
+}
+
+// The hidden station columns cannot be edited: while they hold what Refresh put there the
+// zone keeps its stored ports (a port without a number would find no station).
+void TF07_12::writeStationRange(int z) {
+    if (!m_shown.changed(m_grid, StartStnCol, z) && !m_shown.changed(m_grid, EndStnCol, z)) return;
+    if (m_grid->cell(StartStnCol, z).isEmpty()) {
+        set_tbl_spd_zone_start_stn(z, 0);
+        set_tbl_spd_zone_end_stn(z, 0);
+        return;
+    }
+    const int start = StationPortOf(m_grid->cell(StartStnCol, z));
+    if (!start) {
+        refuse(nullptr, QStringLiteral("Station Range Start error"));
+        return;
+    }
+    const int end = StationPortOf(m_grid->cell(EndStnCol, z));
+    if (!end) {
+        refuse(nullptr, QStringLiteral("Station Range End error"));
+        return;
+    }
+    set_tbl_spd_zone_start_stn(z, uint16_t(start));
+    set_tbl_spd_zone_end_stn(z, uint16_t(end));
+}
+
+// An empty start clears the range; a range must lie in the edition's bins, end no lower than
+// it starts and overlap no other stored range (ranges that touch overlap).
+void TF07_12::writeBinRange(int z) {
+    if (m_grid->cell(StartBinCol, z).isEmpty()) {
+        set_tbl_spd_zone_start_spd(z, 0);
+        set_tbl_spd_zone_end_spd(z, 0);
+        return;
+    }
+    const BuildProfile& profile = activeProfile();
+    const auto inBins = [&profile](const std::optional<int>& bin) {
+        return bin && *bin >= profile.sysSpeedBinFirst && *bin <= profile.sysSpeedBinLast;
+    };
+    const std::optional<int> start = DecimalValue(m_grid->cell(StartBinCol, z));
+    if (!inBins(start)) {
+        refuse(m_grid, QStringLiteral("Speed bin start error"));
+        return;
+    }
+    const std::optional<int> end = DecimalValue(m_grid->cell(EndBinCol, z));
+    if (!inBins(end)) {
+        refuse(m_grid, QStringLiteral("Speed bin end error"));
+        return;
+    }
+    if (*end < *start) {
+        refuse(m_grid, QStringLiteral("Speed bin error"));
+        return;
+    }
+    for (int j = 0; j < kZones; ++j) {
+        const int otherStart = get_tbl_spd_zone_start_spd(j);
+        const int otherEnd = get_tbl_spd_zone_end_spd(j);
+        if (j != z && otherStart && otherEnd && *end >= otherStart && *start <= otherEnd) {
+            refuse(m_grid, QStringLiteral("Speed bin error"));
+            return;
+        }
+    }
+    set_tbl_spd_zone_start_spd(z, uint16_t(*start));
+    set_tbl_spd_zone_end_spd(z, uint16_t(*end));
+}
+
+// Every zone in grid order (a zone's range is compared with the ranges written before it), then
+// the member list when it is no longer what its zone showed.
+bool TF07_12::WriteDbImage() {
+    for (int z = 0; z < m_grid->rowCount() && z < kZones; ++z) {
+        writeStationRange(z);
+        writeBinRange(z);
+        set_tbl_spd_zone_toll_check(z, m_toll[size_t(z)]->checked());
+        set_tbl_spd_zone_auth_check(z, m_auth[size_t(z)]->checked());
+    }
+    if (listedNumbers(m_list) != m_shownStations) StationUpdate1Click();
+    return true;
+}

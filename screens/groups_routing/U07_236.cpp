@@ -1,0 +1,183 @@
+#include "screens/groups_routing/U07_236.h"
+
+#include "dbimage/buildProfile.h"
+#include "dbimage/digitCodec.h"
+#include "dbimage/extensionTables.h"
+#include "dbimage/protStationRecord.h"
+#include "dbimage/validators.h"
+#include "platform/controls.h"
+#include "platform/stringGrid.h"
+#include "shell/gridHeadings.h"
+
+#include <QVBoxLayout>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace {
+
+enum Column { IdxCol, EnableCol, CoGrpCol, NumberCol, CliCol, CallCol, NoticeCol, UsageCol };
+
+const QString kOn = QStringLiteral("ON");
+const QString kOff = QStringLiteral("OFF");
+constexpr uint16_t kNoGroup = 0xFFFF;
+
+// The CO group numbers a mobile extension may go out on.
+const PerEdition<int> kCoGroups{{72, 72, 24, 8, 8}};
+
+// The older KAZU edition shows the first five columns only.
+bool olderForm() { return activeEdition() == Edition::OKAZU; }
+int columnCount() { return olderForm() ? CliCol + 1 : UsageCol + 1; }
+
+bool isSwitchColumn(int col) {
+    return col == EnableCol ||
+           (!olderForm() && (col == CallCol || col == NoticeCol || col == UsageCol));
+}
+
+struct DigitsColumn {
+    int bytes;
+    int digits;
+    const char* error;
+};
+const DigitsColumn kNumber{12, 24, "Tel Number Error"};
+const DigitsColumn kCli{8, 16, "CLI Error"};
+
+QString digitsText(const std::string& bytes, int digits) {
+    return QString::fromStdString(digit_string_to_text(digitBytes(bytes), digits));
+}
+
+QString onOff(int bit) { return bit ? kOn : kOff; }
+
+} // namespace
+
+TF07_236::TF07_236()
+    : ProgrammingScreen(
+          {.formName = QStringLiteral("F07_236"),
+           .caption = olderForm() ? QStringLiteral("F07_236") : QStringLiteral("Mobile Extension"),
+           .pgmText = QStringLiteral("(PGM236)"),
+           .style = WorkerStyle::GoOnAfterRefusal,
+           .fixedSize = QSize(olderForm() ? 497 : 720, 445),
+           .buttonHints = true}) {
+    addTitlePanel(body(), QStringLiteral("Panel1"), QStringLiteral("Mobile Extension(PGM 236)"));
+    m_grid = add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), columnCount(), NO_OF_STNS());
+    m_grid->setFixed(1, 0);
+    const int widths[] = {34, 50, 70, 166, 124, 70, 110, 50};
+    for (int col = IdxCol; col < columnCount(); ++col)
+        m_grid->setColWidth(col, widths[col]);
+    m_grid->setDefaultRowHeight(18);
+    m_grid->setEditing(true);
+    if (olderForm())
+        addColumnHeadings(this, body(), m_grid,
+                          {{"Panel2", "Idx"},
+                           {"Panel3", "Enable"},
+                           {"Panel4", "CO Grp No"},
+                           {"Panel5", "Number (Max 24)"},
+                           {"Panel6", "CLI (Max 16)"}});
+    else
+        addColumnHeadings(this, body(), m_grid,
+                          {{"Panel2", "Idx"},
+                           {"Panel3", "Enable"},
+                           {"Panel4", "CO Grp No"},
+                           {"Panel5", "Number (Max 24)"},
+                           {"Panel6", "CLI (Max 16)"},
+                           {"Panel7", "Mobile Hunt\nCall"},
+                           {"Panel8", "Voice Msg wait\nNotice to Mobile"},
+                           {"Panel9", "Usage"}});
+    body()->addWidget(m_grid, 1);
+
+    auto* combo = add<ComboBox>(nullptr, QStringLiteral("ComboBox1"), ComboBox::DropDownList);
+    combo->setItems({kOff, kOn});
+    m_switch = std::make_unique<GridDropDown>(m_grid, combo, GridDropDown::AnyRememberedCell);
+    m_grid->onSelectCell(
+        [this](int col, int row, bool& canSelect) { StringGrid1SelectCell(col, row, canSelect); });
+}
+
+TF07_236::~TF07_236() = default;
+
+// The switch opens over an on/off cell, 3 pixels below its top, on "ON" when the cell says so
+// and on "OFF" for anything else.
+void TF07_236::StringGrid1SelectCell(int col, int row, bool&) {
+    m_switch->hide();
+    if (!isSwitchColumn(col)) return;
+    m_switch->open(col, row);
+    component<ComboBox>(QStringLiteral("ComboBox1"))
+        ->setItemIndex(m_grid->cell(col, row) == kOn ? 1 : 0);
+}
+
+bool TF07_236::ReadDbImage() {
+    m_switch->hide();
+    m_grid->setRowCount(NO_OF_STNS());
+    for (int port = 1; port <= NO_OF_STNS(); ++port) {
+        const int row = port - 1;
+        m_grid->setCell(IdxCol, row, QString::number(port));
+        m_grid->setCell(EnableCol, row, onOff(get_tbl_mobile_enable(port)));
+        const uint16_t group = get_tbl_mobile_co_grp(port);
+        m_grid->setCell(CoGrpCol, row,
+                        group == kNoGroup ? QString()
+                                          : QString::number(int(group) - (NO_OF_COLS() + 1)));
+        m_grid->setCell(NumberCol, row, digitsText(get_tbl_mobile_telno(port), kNumber.digits));
+        m_grid->setCell(CliCol, row, digitsText(get_tbl_mobile_cli(port), kCli.digits));
+        if (olderForm()) continue;
+        m_grid->setCell(CallCol, row, onOff(get_tbl_mobile_voice_msg_wait(port)));
+        m_grid->setCell(NoticeCol, row, onOff(get_tbl_mobile_notice(port)));
+        m_grid->setCell(UsageCol, row, onOff(get_pstn_mobile_hunt(port)));
+    }
+    m_shown.take(m_grid);
+    m_grid->setCol(CoGrpCol);
+    return true;
+}
+
+// An empty cell is no group; a group number out of the edition's range, or no number, is
+// refused and the stored group kept.
+void TF07_236::writeCoGroup(int port) {
+    const QString text = m_grid->cell(CoGrpCol, port - 1);
+    if (text.isEmpty()) {
+        set_tbl_mobile_co_grp(port, kNoGroup);
+        return;
+    }
+    const std::optional<int> group = DecimalValue(text);
+    if (!group || *group < 1 || *group > kCoGroups()) {
+        refuse(m_grid, QStringLiteral("Co Group Range Error"));
+        return;
+    }
+    set_tbl_mobile_co_grp(port, uint16_t(NO_OF_COLS() + 1 + *group));
+}
+
+// A number or CLI is written when its cell was changed, so an untouched one keeps its bytes: an
+// empty cell clears it; digits, '*' and '#' up to the column's length are stored.
+void TF07_236::writeDigits(int port, int col) {
+    const int row = port - 1;
+    if (!m_shown.changed(m_grid, col, row)) return;
+    const DigitsColumn& column = col == NumberCol ? kNumber : kCli;
+    const QString text = m_grid->cell(col, row);
+    if (!text.isEmpty() && (text.size() > column.digits || !IsDialText(text.toStdString()))) {
+        refuse(m_grid, QString::fromLatin1(column.error));
+        return;
+    }
+    std::string bytes(size_t(column.bytes), '\0');
+    text_to_digit_string(text.toStdString(),
+                         {reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()}, column.digits);
+    if (col == NumberCol)
+        set_tbl_mobile_telno(port, bytes);
+    else
+        set_tbl_mobile_cli(port, bytes);
+}
+
+bool TF07_236::WriteDbImage() {
+    // A switch that still has the focus puts its choice into its cell first.
+    m_grid->setFocus();
+    for (int port = 1; port <= NO_OF_STNS() && port <= m_grid->rowCount(); ++port) {
+        const int row = port - 1;
+        m_grid->setCell(IdxCol, row, QString::number(port));
+        set_tbl_mobile_enable(port, m_grid->cell(EnableCol, row) == kOn);
+        writeCoGroup(port);
+        writeDigits(port, NumberCol);
+        writeDigits(port, CliCol);
+        if (olderForm()) continue;
+        set_tbl_mobile_voice_msg_wait(port, m_grid->cell(CallCol, row) == kOn);
+        set_tbl_mobile_notice(port, m_grid->cell(NoticeCol, row) == kOn);
+        set_pstn_mobile_hunt(port, m_grid->cell(UsageCol, row) == kOn);
+    }
+    return true;
+}

@@ -1,0 +1,186 @@
+// The Mobile Extension screen through its real form: one row per port, CO groups and numbers
+// per edition, the in-cell "ON"/"OFF" switches; every port written on Update.
+#include "screens/groups_routing/U07_236.h"
+
+#include "dbimage/buildProfile.h"
+#include "dbimage/dbFile.h"
+#include "dbimage/digitCodec.h"
+#include "dbimage/extensionTables.h"
+#include "dbimage/protStationRecord.h"
+#include "platform/controls.h"
+#include "platform/menus.h"
+#include "platform/stringGrid.h"
+#include "tests/fixtures/memoryImage.h"
+#include "tests/screens/stationFixture.h"
+#include "tests/support/formPicture.h"
+#include "tests/support/userActions.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+const QString kPrefix = QStringLiteral("[Message] Mobile Extension  (PGM236) ");
+
+std::string digits(const char* text, int bytes) {
+    std::string packed(size_t(bytes), '\0');
+    text_to_digit_string(text, {reinterpret_cast<uint8_t*>(packed.data()), packed.size()},
+                         2 * bytes);
+    return packed;
+}
+
+void storeNoGroups() {
+    for (int port = 1; port <= NO_OF_STNS(); ++port)
+        set_tbl_mobile_co_grp(port, 0xFFFF);
+}
+
+TF07_236* openMobile(StationShell& s) {
+    dbSession().DbVersion = 35;
+    return s.openScreen<TF07_236>(7236);
+}
+
+} // namespace
+
+TEST(MobileExtension, ShowsEveryPort) {
+    StationShell s;
+    storeNoGroups();
+    set_tbl_mobile_enable(3, 1);
+    set_tbl_mobile_co_grp(3, 401 + 12);
+    set_tbl_mobile_telno(3, digits("0101234*#", 12));
+    set_tbl_mobile_cli(3, digits("5551", 8));
+    set_tbl_mobile_notice(3, 1);
+    set_pstn_mobile_hunt(3, 1);
+    auto* screen = openMobile(s);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(QSize(screen->width(), screen->height()), QSize(720, 445));
+    auto* grid = screen->component<StringGrid>("StringGrid1");
+    EXPECT_EQ(grid->rowCount(), 600);
+    QStringList row;
+    for (int col = 0; col < 8; ++col)
+        row << grid->cell(col, 2);
+    EXPECT_EQ(row, QStringList({"3", "ON", "12", "0101234*#", "5551", "OFF", "ON", "ON"}));
+    EXPECT_EQ(grid->cell(2, 0), "");
+    EXPECT_EQ(grid->col(), 2);
+}
+
+// CO groups of the edition's range and dial numbers up to their lengths are stored; others are
+// refused and the stored value kept; the other ports' rows are written as they stand.
+TEST(MobileExtension, UpdateWritesEveryAcceptedCell) {
+    struct Case {
+        Edition edition;
+        int groups;     // CO group numbers 1..groups
+        size_t table;   // Mobile_tbl's entry of port 0
+        size_t entry;   // bytes per port
+        size_t coGroup; // Co_grp within an entry
+    };
+    for (const Case& c :
+         {Case{Edition::VOZU, 72, 0x2DF0B0, 25, 1}, Case{Edition::MUZO, 24, 0x9F414, 26, 2},
+          Case{Edition::Office, 8, 0x6BF9A, 26, 2}}) {
+        SCOPED_TRACE(editionName(c.edition));
+        StationShell s(c.edition);
+        storeNoGroups();
+        set_tbl_mobile_co_grp(1, uint16_t(NO_OF_COLS() + 2));
+        set_tbl_mobile_co_grp(3, uint16_t(NO_OF_COLS() + 2));
+        set_tbl_mobile_telno(5, digits("123", 12));
+        auto* screen = openMobile(s);
+        auto* grid = screen->component<StringGrid>("StringGrid1");
+        editCell(grid, 2, 0, "0");
+        editCell(grid, 2, 1, QString::number(c.groups + 1));
+        editCell(grid, 2, 2, "");
+        editCell(grid, 2, 3, QString::number(c.groups));
+        editCell(grid, 3, 4, "1234567890123456789012345");
+        editCell(grid, 3, 5, "12a");
+        editCell(grid, 3, 6, "123456789012345678901234");
+        editCell(grid, 4, 7, "12345678901234567");
+        editCell(grid, 4, 8, "*#0");
+        const Bytes before = imageBytes();
+        EXPECT_EQ(updateMessages(s, screen),
+                  QStringList({kPrefix + "Co Group Range Error", kPrefix + "Co Group Range Error",
+                               kPrefix + "Tel Number Error", kPrefix + "Tel Number Error",
+                               kPrefix + "CLI Error", kPrefix + "Update Fail"}));
+        expectOnlyChanges(before, [&c] {
+            set_tbl_mobile_co_grp(3, 0xFFFF);
+            set_tbl_mobile_co_grp(4, uint16_t(NO_OF_COLS() + 1 + c.groups));
+            set_tbl_mobile_telno(7, digits("123456789012345678901234", 12));
+            set_tbl_mobile_cli(9, digits("*#0", 8));
+        });
+        // Port 4's CO group word at its place in the file's layout.
+        EXPECT_EQ(getBe16(imageBytes(), c.table + 4 * c.entry + c.coGroup),
+                  NO_OF_COLS() + 1 + c.groups);
+    }
+}
+
+// The switch opens over an on/off cell 3 pixels below its top on "ON" or "OFF"; any text but
+// "ON" is off.
+TEST(MobileExtension, SwitchesAreOnOrOff) {
+    StationShell s;
+    storeNoGroups();
+    for (int port : {2, 3, 4})
+        set_tbl_mobile_enable(port, 1);
+    set_tbl_mobile_voice_msg_wait(4, 1);
+    auto* screen = openMobile(s);
+    auto* grid = screen->component<StringGrid>("StringGrid1");
+    auto* combo = screen->component<ComboBox>("ComboBox1");
+    selectCell(grid, 1, 0);
+    ASSERT_TRUE(combo->isVisible());
+    EXPECT_EQ(combo->y(), grid->y() + grid->cellRect(1, 0).y() + 3);
+    EXPECT_EQ(combo->text(), "OFF");
+    chooseComboItem(combo, 1);
+    EXPECT_EQ(grid->cell(1, 0), "ON");
+    grid->setCell(1, 1, "x");
+    grid->setCell(1, 2, "on");
+    selectCell(grid, 5, 3);
+    EXPECT_EQ(combo->text(), "ON");
+    chooseComboItem(combo, 0);
+    selectCell(grid, 7, 5);
+    chooseComboItem(combo, 1);
+    selectCell(grid, 2, 5);
+    EXPECT_FALSE(combo->isVisible());
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Update OK"});
+    expectOnlyChanges(before, [] {
+        set_tbl_mobile_enable(1, 1);
+        set_tbl_mobile_enable(2, 0);
+        set_tbl_mobile_enable(3, 0);
+        set_tbl_mobile_voice_msg_wait(4, 0);
+        set_pstn_mobile_hunt(6, 1);
+    });
+}
+
+// The older KAZU edition's form has the first five columns only.
+TEST(MobileExtension, OlderKazuFormHasFiveColumns) {
+    StationShell s(Edition::OKAZU);
+    storeNoGroups();
+    auto* screen = openMobile(s);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->width(), 497);
+    auto* grid = screen->component<StringGrid>("StringGrid1");
+    EXPECT_EQ(grid->colCount(), 5);
+    EXPECT_EQ(grid->rowCount(), 28);
+    editCell(grid, 2, 0, "8");
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    expectOnlyChanges(before, [] { set_tbl_mobile_co_grp(1, 16 + 1 + 8); });
+}
+
+// Numbers keep their bytes while their cells are untouched; every other field is rewritten as
+// stored.
+TEST(MobileExtension, RoundTripKeepsEveryByte) { expectRoundTripEverywhere({.code = 7236}); }
+
+// A picture for a person to look at (docs/ keeps a copy).
+TEST(MobileExtension, RenderOffscreen) {
+    StationShell s;
+    storeNoGroups();
+    for (int port = 1; port <= 6; ++port) {
+        set_tbl_mobile_enable(port, port % 2);
+        set_tbl_mobile_co_grp(port, uint16_t(401 + port));
+        set_tbl_mobile_telno(port, digits(("0107777000" + std::to_string(port)).c_str(), 12));
+        set_tbl_mobile_notice(port, port == 3);
+    }
+    auto* screen = openMobile(s);
+    EXPECT_TRUE(saveFormPicture(screen, QCoreApplication::applicationDirPath() +
+                                            "/screen-mobile-extension.png"));
+}

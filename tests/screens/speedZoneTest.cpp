@@ -1,0 +1,238 @@
+// The System Speed Zone Table screen through its real form: the ten zones' bin ranges and
+// checks, and the member list of one zone filled by dragging numbers from the Station ID screen.
+#include "screens/groups_routing/U07_12.h"
+
+#include "dbimage/buildProfile.h"
+#include "dbimage/dbFile.h"
+#include "dbimage/stationRecord.h"
+#include "dbimage/systemTables.h"
+#include "platform/controls.h"
+#include "platform/menus.h"
+#include "platform/stringGrid.h"
+#include "platform/views.h"
+#include "screens/config_station/U02_01.h"
+#include "shell/mainForm.h"
+#include "shell/screenFrame.h"
+#include "tests/fixtures/golden.h"
+#include "tests/fixtures/memoryImage.h"
+#include "tests/screens/stationFixture.h"
+#include "tests/support/formPicture.h"
+#include "tests/support/userActions.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kPrefix = QStringLiteral("[Message] System Speed Zone Table  (PGM232) ");
+
+StringGrid* gridOf(TF07_12* screen) { return screen->component<StringGrid>("StringGrid1"); }
+ListView* membersOf(TF07_12* screen) { return screen->component<ListView>("ListView"); }
+
+QStringList captions(const ListView* list) {
+    QStringList all;
+    for (int i = 0; i < list->count(); ++i)
+        all << list->caption(i);
+    return all;
+}
+
+} // namespace
+
+// Numbers dragged from the Station ID list join the zone's list once ("...." rows left out);
+// "Station Update" sets the bit of exactly the listed ports and clears it on the others, and a
+// number no station has is reported; Update writes a changed list again.
+TEST(SpeedZoneTable, DraggedStationsBecomeTheZonesMembers) {
+    for (Edition edition : {Edition::VOZU, Edition::MUZO, Edition::Office}) {
+        SCOPED_TRACE(editionName(edition));
+        StationShell s(edition);
+        set_stn_logical_no(7, 0);
+        set_stn_sys_spd_zone(2, 3, 1);
+        set_stn_sys_spd_zone(9, 3, 1);
+        set_stn_sys_spd_zone(4, 4, 1);
+        TF02_01* stationId = s.openStationId();
+        auto* screen = s.openScreen<TF07_12>(712);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(QSize(screen->width(), screen->height()), QSize(546, 297));
+        EXPECT_EQ(gridOf(screen)->colWidth(3), 0);
+        selectCell(gridOf(screen), 1, 2);
+        EXPECT_EQ(screen->component<Label>("Label_zone")->caption(), "3");
+        ListView* members = membersOf(screen);
+        EXPECT_EQ(captions(members), QStringList({numberOf(2), numberOf(9)}));
+
+        members->setSelected(0, true);
+        screen->Delete1Click();
+        auto* rows = stationId->component<ListView>("ListView");
+        for (int port : {5, 6, 7})
+            rows->setSelected(port - 1, true);
+        EXPECT_TRUE(dragListViewItems(rows, members, members->rect().center()));
+        EXPECT_TRUE(dragListViewItems(rows, members, members->rect().center()));
+        EXPECT_EQ(captions(members), QStringList({numberOf(9), numberOf(5), numberOf(6)}));
+
+        screen->AddZoneStationRow("999");
+        Bytes before = imageBytes();
+        clickOn(screen->component<Button>("StationUpdate1"));
+        EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "999 station error"});
+        expectOnlyChanges(before, [] {
+            set_stn_sys_spd_zone(2, 3, 0);
+            set_stn_sys_spd_zone(5, 3, 1);
+            set_stn_sys_spd_zone(6, 3, 1);
+        });
+
+        // Update writes the list again only once it changed.
+        before = imageBytes();
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Update OK"});
+        EXPECT_EQ(imageBytes(), before);
+        members->setSelected(3, true);
+        screen->Delete1Click();
+        members->setSelected(0, true);
+        screen->Delete1Click();
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Update OK"});
+        expectOnlyChanges(before, [] { set_stn_sys_spd_zone(9, 3, 0); });
+    }
+}
+
+// Before a zone is shown "Station Update" is disabled and writes nothing; on an old-version
+// file it still writes, though Update stays disabled.
+TEST(SpeedZoneTable, StationUpdateNeedsAShownZone) {
+    StationShell s;
+    auto* screen = new TF07_12;
+    const Bytes before = imageBytes();
+    EXPECT_FALSE(screen->component<Button>("StationUpdate1")->isEnabled());
+    screen->StationUpdate1Click();
+    EXPECT_EQ(imageBytes(), before);
+    delete screen;
+
+    dbSession().OldDbReadOnly = true;
+    screen = s.openScreen<TF07_12>(712);
+    EXPECT_FALSE(screen->updateButton()->enabled());
+    screen->AddZoneStationRow(numberOf(3));
+    clickOn(screen->component<Button>("StationUpdate1"));
+    expectOnlyChanges(before, [] { set_stn_sys_spd_zone(3, 1, 1); });
+}
+
+// Each zone's range in grid order: refused ranges are logged and written as nothing, the zones
+// written before count for the overlap test, the checks are written whatever happened.
+TEST(SpeedZoneTable, RangesAreCheckedInGridOrder) {
+    StationShell s;
+    set_tbl_spd_zone_start_spd(6, 700);
+    set_tbl_spd_zone_end_spd(6, 720);
+    set_tbl_spd_zone_start_spd(8, 780);
+    set_tbl_spd_zone_end_spd(8, 790);
+    auto* screen = s.openScreen<TF07_12>(712);
+    StringGrid* grid = gridOf(screen);
+    EXPECT_EQ(grid->cell(1, 6), "700");
+    EXPECT_EQ(grid->cell(2, 6), "720");
+    struct Case {
+        int zone;
+        const char* start;
+        const char* end;
+    };
+    const Case cases[] = {
+        {0, "400", "450"}, // written
+        {1, "450", "500"}, // touches zone 0: "Speed bin error"
+        {2, "500", "450"}, // "Speed bin error"
+        {3, "400", "900"}, // "Speed bin end error"
+        {4, "600", ""},    // "Speed bin end error"
+        {5, "6x0", "650"}, // "Speed bin start error"
+        {6, "", "720"},    // clears both bins
+        {7, "760", "785"}, // overlaps zone 8 (780..790): "Speed bin error"
+        {9, "760", "779"}, // written
+    };
+    for (const Case& c : cases) {
+        editCell(grid, 1, c.zone, c.start);
+        editCell(grid, 2, c.zone, c.end);
+    }
+    clickOn(screen->component<CheckBox>("CheckBox_1"));
+    clickOn(screen->component<CheckBox>("CheckBoxAuth_5"));
+    const Bytes before = imageBytes();
+    EXPECT_EQ(updateMessages(s, screen),
+              QStringList({kPrefix + "Speed bin error", kPrefix + "Speed bin error",
+                           kPrefix + "Speed bin end error", kPrefix + "Speed bin end error",
+                           kPrefix + "Speed bin start error", kPrefix + "Speed bin error",
+                           kPrefix + "Update Fail"}));
+    expectOnlyChanges(before, [] {
+        set_tbl_spd_zone_start_spd(0, 400);
+        set_tbl_spd_zone_end_spd(0, 450);
+        set_tbl_spd_zone_start_spd(6, 0);
+        set_tbl_spd_zone_end_spd(6, 0);
+        set_tbl_spd_zone_start_spd(9, 760);
+        set_tbl_spd_zone_end_spd(9, 779);
+        set_tbl_spd_zone_toll_check(1, 1);
+        set_tbl_spd_zone_auth_check(5, 1);
+    });
+}
+
+// The bins each edition takes; the older KAZU edition takes none and can only clear a range.
+TEST(SpeedZoneTable, EachEditionTakesItsOwnBins) {
+    struct Case {
+        Edition edition;
+        int first, last;
+    };
+    for (const Case& c : {Case{Edition::RIZO, 400, 799}, Case{Edition::MUZO, 240, 299},
+                          Case{Edition::Office, 2200, 2499}}) {
+        SCOPED_TRACE(editionName(c.edition));
+        StationShell s(c.edition);
+        auto* screen = s.openScreen<TF07_12>(712);
+        StringGrid* grid = gridOf(screen);
+        const auto text = [](int bin) { return QString::number(bin); };
+        editCell(grid, 1, 0, text(c.first - 1));
+        editCell(grid, 2, 0, text(c.first));
+        editCell(grid, 1, 1, text(c.last));
+        editCell(grid, 2, 1, text(c.last + 1));
+        editCell(grid, 1, 2, text(c.first));
+        editCell(grid, 2, 2, text(c.first));
+        const Bytes before = imageBytes();
+        EXPECT_EQ(updateMessages(s, screen),
+                  QStringList({kPrefix + "Speed bin start error", kPrefix + "Speed bin end error",
+                               kPrefix + "Update Fail"}));
+        expectOnlyChanges(before, [&c] {
+            set_tbl_spd_zone_start_spd(2, uint16_t(c.first));
+            set_tbl_spd_zone_end_spd(2, uint16_t(c.first));
+        });
+    }
+
+    StationShell s(Edition::OKAZU);
+    constexpr size_t kZones = 0xDF58; // zone 0's start and end bin, then zone 1's
+    Bytes image = imageBytes();
+    putBe16(image, kZones + 10, 500);
+    putBe16(image, kZones + 12, 520);
+    installImage(image);
+    auto* screen = s.openScreen<TF07_12>(712);
+    StringGrid* grid = gridOf(screen);
+    EXPECT_EQ(grid->cell(1, 1), "500");
+    editCell(grid, 1, 0, "400");
+    editCell(grid, 2, 0, "400");
+    editCell(grid, 1, 1, "");
+    const Bytes before = imageBytes();
+    EXPECT_EQ(updateMessages(s, screen),
+              QStringList({kPrefix + "Speed bin start error", kPrefix + "Update Fail"}));
+    expectImageChanges(before, {{kZones + 10, {0, 0, 0, 0}}});
+}
+
+// The station range is kept; a zone whose start bin is 0 shows no end bin and Update stores 0 for
+// it.
+TEST(SpeedZoneTable, RoundTripKeepsEveryByte) {
+    expectRoundTripEverywhere({.code = 712, .repairs = [] {
+                                   for (int z = 0; z < 10; ++z)
+                                       if (!get_tbl_spd_zone_start_spd(z))
+                                           set_tbl_spd_zone_end_spd(z, 0);
+                               }});
+}
+
+// A picture for a person to look at (docs/ keeps a copy).
+TEST(SpeedZoneTable, RenderOffscreen) {
+    StationShell s;
+    for (int z = 0; z < 4; ++z) {
+        set_tbl_spd_zone_start_spd(z, uint16_t(400 + 50 * z));
+        set_tbl_spd_zone_end_spd(z, uint16_t(449 + 50 * z));
+        set_tbl_spd_zone_toll_check(z, z % 2);
+        set_tbl_spd_zone_auth_check(z, z == 2);
+    }
+    for (int port : {1, 2, 3, 8, 12})
+        set_stn_sys_spd_zone(port, 1, 1);
+    auto* screen = s.openScreen<TF07_12>(712);
+    EXPECT_TRUE(
+        saveFormPicture(screen, QCoreApplication::applicationDirPath() + "/screen-speed-zone.png"));
+}
