@@ -55,6 +55,9 @@ struct ScreenDesign {
     bool helpButton = false;   // a fourth button "&Help" without action
     // An Update that ends "Update OK" shows the image again.
     bool refreshAfterUpdate = false;
+    // A refused field logs the caption, " -" and its error, without the PGM text (unless the
+    // refusal names one of its own).
+    bool dashedRefusals = false;
     // Component names of the three buttons.
     QString refreshName = QStringLiteral("RefreshBtn");
     QString updateName = QStringLiteral("UpdateBtn");
