@@ -286,7 +286,7 @@ TF09_01::TF09_01()
     row(0, "Panel_SilenceDetect", "   DSP Use Silence Detect", {check("ChB_GK_SilenceDetect")});
     row(0, "Panel_EchoCancel", "   DSP Use Echo Cancelation", {check("ChB_GK_EchoCancel")});
     row(0, "Panel_SIP_DTMFMode", "   Dtmf Mode",
-        {combo("ComboBox_SIP_DTMFMode", {}, 110, ComboBox::DropDown)});
+        {combo("ComboBox_SIP_DTMFMode", {}, 124, ComboBox::DropDown)});
     row(0, "Panel_JitterBufLen", "   Jitter Buffer",
         {label("Label_JitterBufLen", "50- 300 (ms)"), edit("Edit_JitterBufLen", 40, 3)});
     // A second panel of that caption whose box no handler reads.
@@ -312,9 +312,9 @@ TF09_01::TF09_01()
     row(1, "Panel_GK_SignalPort", "   GK Signal Port",
         {label("Label_GK_SignalPort", "0 - 9999"), edit("Edit_GK_SignalPort", 40, 4)});
 
-    row(2, "Panel_GK_ID", "   TEGX GK ID(~23ch)", {edit("Edit_GK_ID", 130, 23)});
-    row(2, "Panel_Tegx_H323ID", "   TEGX H323 ID(~23ch)", {edit("Edit_Tegx_H323ID", 130, 23)});
-    row(2, "Panel_Tegx_E164", "   TEGX E164 Addr(~23dgt)", {edit("Edit_Tegx_E164", 130, 23)});
+    row(2, "Panel_GK_ID", "   TEGX GK ID(~23ch)", {edit("Edit_GK_ID", 96, 23)});
+    row(2, "Panel_Tegx_H323ID", "   TEGX H323 ID(~23ch)", {edit("Edit_Tegx_H323ID", 96, 23)});
+    row(2, "Panel_Tegx_E164", "   TEGX E164 Addr(~23dgt)", {edit("Edit_Tegx_E164", 96, 23)});
     place(2, newRow(page, QStringLiteral("Panel_Tegx_TerminalAlias"),
                     QStringLiteral("   TEGX Terminal Alias(~20dgt)")));
     for (int alias = 1; alias <= 4; ++alias) {

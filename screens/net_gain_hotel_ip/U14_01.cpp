@@ -103,7 +103,7 @@ TF14_01::TF14_01()
     const auto edit = [](const char* name, int length) {
         auto* control = new Edit(nullptr, QString::fromLatin1(name));
         control->setMaxLength(length);
-        control->setFixedWidth(length > 5 ? 120 : 50);
+        control->setFixedWidth(length > 5 ? 96 : 50);
         return control;
     };
     const auto check = [](const char* name) {

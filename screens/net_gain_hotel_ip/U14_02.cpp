@@ -103,7 +103,7 @@ TF14_02::TF14_02()
     const auto edit = [](const char* name, int length, bool password = false) {
         auto* control = new Edit(nullptr, QString::fromLatin1(name));
         control->setMaxLength(length);
-        control->setFixedWidth(length > 8 ? 150 : 60);
+        control->setFixedWidth(length > 8 ? 118 : 60);
         control->setPassword(password);
         return control;
     };

@@ -22,6 +22,7 @@ public:
                              .caption = QStringLiteral("Dashed Sample"),
                              .pgmText = {},
                              .style = WorkerStyle::GoOnAfterRefusal,
+                             .fixedSize = {},
                              .dashedRefusals = true}) {
         add<Edit>(body(), "Edit_A");
         add<Edit>(body(), "Edit_B");
