@@ -18,11 +18,6 @@ int TegxSlotOfBox(int boxSlot) {
     return 0;
 }
 
-QString AddressText(const std::string& octets) {
-    const auto at = [&](size_t i) { return i < octets.size() ? int(uint8_t(octets[i])) : 0; };
-    return QString::asprintf("%d.%d.%d.%d ", at(0), at(1), at(2), at(3));
-}
-
 TegxBoardScreen::TegxBoardScreen(ScreenDesign design) : ProgrammingScreen(std::move(design)) {}
 
 Panel* TegxBoardScreen::addSlotRow(QLayout* layout, const QString& label) {

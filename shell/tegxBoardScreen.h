@@ -4,8 +4,6 @@
 
 #include <QString>
 
-#include <string>
-
 class Panel;
 class UpDown;
 
@@ -13,9 +11,6 @@ class UpDown;
 // elsewhere the box's slot when it holds the TEGX board, else 0 after the message box "This board
 // is not TEGX.".
 int TegxSlotOfBox(int boxSlot);
-
-// A four-byte address, first byte first, as "%d.%d.%d.%d " with its trailing blank.
-QString AddressText(const std::string& octets);
 
 // A screen of one TEGX board's settings: a slot box (read-only edit "1" with a wrapping up-down
 // 1..NO_OF_SLOTS that refreshes nothing); Refresh and Update work on the slot TegxSlotOfBox gives

@@ -5,6 +5,7 @@
 #include "dbimage/digitCodec.h"
 #include "dbimage/valueLists.h"
 #include "platform/controls.h"
+#include "shell/addressText.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -359,7 +360,8 @@ void TF09_01::refreshSpecial(const FieldBinding& row) {
     QWidget* control = component<QWidget>(QString::fromLatin1(row.control));
     auto* edit = dynamic_cast<Edit*>(control);
     if (const Address* address = addressOf(row.special)) {
-        edit->setText(AddressText(address->get(slot)));
+        // Shown with a trailing blank, which parse_ipv4 reads past.
+        edit->setText(AddressText(address->get(slot)) + QLatin1Char(' '));
     } else if (const Port* port = portOf(row.special)) {
         edit->setText(QString::number(port->get(slot)));
     } else if (isDigitField(row.special)) {
