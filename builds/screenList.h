@@ -50,6 +50,12 @@
 #include "screens/net_gain_hotel_ip/U08_04.h"
 #include "screens/net_gain_hotel_ip/U08_05.h"
 #include "screens/net_gain_hotel_ip/U09_01.h"
+#include "screens/net_gain_hotel_ip/U12_01.h"
+#include "screens/net_gain_hotel_ip/U12_301.h"
+#include "screens/net_gain_hotel_ip/U12_304.h"
+#include "screens/net_gain_hotel_ip/U12_305.h"
+#include "screens/net_gain_hotel_ip/U12_306.h"
+#include "screens/net_gain_hotel_ip/U12_307.h"
 #include "screens/net_gain_hotel_ip/U14_01.h"
 #include "screens/net_gain_hotel_ip/U14_02.h"
 #include "screens/system/U04_01.h"
@@ -161,6 +167,12 @@ inline void registerScreens() {
     registerScreen<TF14_01>(QStringLiteral("F14_01"));
     registerScreen<TF14_02>(QStringLiteral("F14_02"));
     registerScreen<TF11_155>(QStringLiteral("F11_155"));
+    registerScreen<TF12_01>(QStringLiteral("F12_01"));
+    registerScreen<TF12_301>(QStringLiteral("F12_301"));
+    registerScreen<TF12_304>(QStringLiteral("F12_304"));
+    registerScreen<TF12_305>(QStringLiteral("F12_305"));
+    registerScreen<TF12_306>(QStringLiteral("F12_306"));
+    registerScreen<TF12_307>(QStringLiteral("F12_307"));
     // Reopened by a saved desktop only: the menu tree opens nothing for it.
     registerScreen<TF08_04>(QStringLiteral("F08_04"));
 }
