@@ -53,12 +53,15 @@
 #include "screens/net_gain_hotel_ip/U08_03.h"
 #include "screens/net_gain_hotel_ip/U08_04.h"
 #include "screens/net_gain_hotel_ip/U08_05.h"
+#include "screens/net_gain_hotel_ip/U09_01.h"
 #include "screens/net_gain_hotel_ip/U12_01.h"
 #include "screens/net_gain_hotel_ip/U12_301.h"
 #include "screens/net_gain_hotel_ip/U12_304.h"
 #include "screens/net_gain_hotel_ip/U12_305.h"
 #include "screens/net_gain_hotel_ip/U12_306.h"
 #include "screens/net_gain_hotel_ip/U12_307.h"
+#include "screens/net_gain_hotel_ip/U14_01.h"
+#include "screens/net_gain_hotel_ip/U14_02.h"
 #include "screens/system/U04_01.h"
 #include "screens/system/U04_02.h"
 #include "screens/system/U04_03.h"
@@ -168,6 +171,9 @@ inline void registerScreens() {
     registerScreen<TF08_02>(QStringLiteral("F08_02"));
     registerScreen<TF08_03>(QStringLiteral("F08_03"));
     registerScreen<TF08_05>(QStringLiteral("F08_05"));
+    registerScreen<TF09_01>(QStringLiteral("F09_01"));
+    registerScreen<TF14_01>(QStringLiteral("F14_01"));
+    registerScreen<TF14_02>(QStringLiteral("F14_02"));
     registerScreen<TF11_155>(QStringLiteral("F11_155"));
     registerScreen<TF12_01>(QStringLiteral("F12_01"));
     registerScreen<TF12_301>(QStringLiteral("F12_301"));

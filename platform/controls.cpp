@@ -378,6 +378,7 @@ void UpDown::setPosition(int position) {
 }
 
 void UpDown::step(Button button) {
+    m_onChanging.fire(button);
     int next = position() + (button == Up ? 1 : -1);
     if (next > m_max) next = m_wrap ? m_min : m_max;
     if (next < m_min) next = m_wrap ? m_max : m_min;

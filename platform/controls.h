@@ -218,6 +218,8 @@ public:
     // One step as a click on an arrow does.
     void step(Button button);
     void onClick(std::function<void(Button)> handler) { m_onClick.set(std::move(handler)); }
+    // Fires on a step before the position changes, while the edit still shows the old one.
+    void onChanging(std::function<void(Button)> handler) { m_onChanging.set(std::move(handler)); }
 
 private:
     Edit* m_associate = nullptr;
@@ -225,6 +227,7 @@ private:
     int m_max = 100;
     int m_position = 0;
     bool m_wrap = false;
+    Event<Button> m_onChanging;
     Event<Button> m_onClick;
 };
 

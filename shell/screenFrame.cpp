@@ -254,7 +254,10 @@ bool ProgrammingScreen::writeField(const Bound& bound) {
 void ProgrammingScreen::refuse(QWidget* control, const QString& error, const QString& pgmText) {
     const QString text = error.isEmpty() ? captionOf(control) + QStringLiteral(" Error") : error;
     m_refusals.push_back({control ? control->objectName() : QString(), text});
-    logScreen(LogError, text, pgmText);
+    if (m_design.dashedRefusals && pgmText.isEmpty())
+        LogScreenMessage(LogError, caption() + QStringLiteral(" -") + text);
+    else
+        logScreen(LogError, text, pgmText);
     if (m_design.refusalTakesFocus && control && control->isEnabled() && control->isVisible())
         control->setFocus();
 }

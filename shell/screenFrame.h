@@ -58,6 +58,9 @@ struct ScreenDesign {
     bool refreshAfterUpdate = false;
     // A refused field takes the focus; some screens leave it where the user left it.
     bool refusalTakesFocus = true;
+    // A refused field logs the caption, " -" and its error, without the PGM text (unless the
+    // refusal names one of its own).
+    bool dashedRefusals = false;
     // Component names of the three buttons.
     QString refreshName = QStringLiteral("RefreshBtn");
     QString updateName = QStringLiteral("UpdateBtn");

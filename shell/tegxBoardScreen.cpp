@@ -1,0 +1,62 @@
+#include "shell/tegxBoardScreen.h"
+
+#include "dbimage/boardTables.h"
+#include "dbimage/buildProfile.h"
+#include "dbimage/systemTables.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+
+#include <QHBoxLayout>
+
+#include <cstdint>
+
+int TegxSlotOfBox(int boxSlot) {
+    // The KAZU switches carry their VoIP board in slot 9 only.
+    if (activeEdition() == Edition::Office || activeEdition() == Edition::OKAZU) return 9;
+    if (get_tbl_slot_board_id(boxSlot) == kTegxBoardId) return boxSlot;
+    dialogs().messageBox(QStringLiteral("This board is not TEGX."));
+    return 0;
+}
+
+TegxBoardScreen::TegxBoardScreen(ScreenDesign design) : ProgrammingScreen(std::move(design)) {}
+
+Panel* TegxBoardScreen::addSlotRow(QLayout* layout, const QString& label) {
+    auto* panel = add<Panel>(layout, QStringLiteral("Panel_Board_Index"));
+    panel->setFixedHeight(26);
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(4, 1, 4, 1);
+    row->addWidget(new Label(panel, QStringLiteral("Label2"), label));
+    auto* box = new Edit(panel, QStringLiteral("Edit_Board_Index"), QStringLiteral("1"));
+    box->setReadOnly(true);
+    box->setFixedWidth(40);
+    row->addWidget(box);
+    m_upDown = new UpDown(panel, QStringLiteral("UpDown1"));
+    m_upDown->setAssociate(box);
+    m_upDown->setLimits(1, NO_OF_SLOTS());
+    m_upDown->setPosition(1);
+    m_upDown->setWrap(true);
+    row->addWidget(m_upDown);
+    row->addStretch(1);
+    return panel;
+}
+
+void TegxBoardScreen::fillFixed() {
+    if (m_upDown) m_upDown->setMaximum(NO_OF_SLOTS());
+}
+
+bool TegxBoardScreen::ReadDbImage() {
+    const int slot = TegxSlotOfBox(m_upDown ? m_upDown->position() : 1);
+    if (!slot) return false;
+    m_slot = slot;
+    refreshFields();
+    return true;
+}
+
+bool TegxBoardScreen::WriteDbImage() {
+    // Another board's records are no place for these settings: nothing is written.
+    const int slot = TegxSlotOfBox(m_upDown ? m_upDown->position() : 1);
+    if (!slot) return false;
+    m_slot = slot;
+    writeFields();
+    return true;
+}
