@@ -119,8 +119,14 @@ GainMatrixScreen::GainMatrixScreen(ScreenDesign design, const QString& header)
     body()->setStretchFactor(m_grid, 1);
 }
 
-void GainMatrixScreen::makeMatrix(GainMatrix::Design design, std::vector<GainMatrix::Row> rows) {
+void GainMatrixScreen::makeMatrix(GainMatrix::Design design, std::vector<GainMatrix::Row> rows,
+                                  int labelWidth, int cellWidth, bool present) {
     m_matrix = std::make_unique<GainMatrix>(m_grid, std::move(design), std::move(rows));
+    m_grid->setColWidth(0, labelWidth);
+    for (int col = 1; col < m_grid->colCount(); ++col)
+        m_grid->setColWidth(col, cellWidth);
+    m_present = present;
+    m_grid->setEnabled(present);
 }
 
 bool GainMatrixScreen::ReadDbImage() {
@@ -129,6 +135,7 @@ bool GainMatrixScreen::ReadDbImage() {
 }
 
 bool GainMatrixScreen::WriteDbImage() {
+    if (!m_present) return true;
     m_matrix->write([this](const QString& error) { refuse(m_grid, error); });
     return true;
 }

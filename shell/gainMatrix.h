@@ -79,8 +79,11 @@ public:
 
 protected:
     GainMatrixScreen(ScreenDesign design, const QString& header);
-    // Builds the matrix on the screen's grid.
-    void makeMatrix(GainMatrix::Design design, std::vector<GainMatrix::Row> rows);
+    // Builds the matrix on the screen's grid, its label column and its value columns as wide as
+    // given. Where the edition lacks the rows' arrays (present false) the grid is disabled and
+    // Update writes nothing.
+    void makeMatrix(GainMatrix::Design design, std::vector<GainMatrix::Row> rows, int labelWidth,
+                    int cellWidth, bool present = true);
     StringGrid* gainGrid() const { return m_grid; }
 
     bool ReadDbImage() override;
@@ -89,4 +92,5 @@ protected:
 private:
     StringGrid* m_grid;
     std::unique_ptr<GainMatrix> m_matrix;
+    bool m_present = true;
 };

@@ -56,7 +56,8 @@ public:
                     .editOnFirstSelection = true,
                     .reservedMarks = reservedMarks},
                    {{"ONE", get_first, set_first, {0, 2, N, 3, 4}},
-                    {"TWO", get_second, set_second, {N, 0, R, 2, B}}});
+                    {"TWO", get_second, set_second, {N, 0, R, 2, B}}},
+                   40, 40);
     }
 };
 
