@@ -44,6 +44,14 @@
 #include "screens/groups_routing/U07_11.h"
 #include "screens/groups_routing/U07_235.h"
 #include "screens/groups_routing/U07_237.h"
+#include "screens/net_gain_hotel_ip/U10_01.h"
+#include "screens/net_gain_hotel_ip/U10_02.h"
+#include "screens/net_gain_hotel_ip/U10_03.h"
+#include "screens/net_gain_hotel_ip/U10_04.h"
+#include "screens/net_gain_hotel_ip/U10_05.h"
+#include "screens/net_gain_hotel_ip/U10_06.h"
+#include "screens/net_gain_hotel_ip/U13_390.h"
+#include "screens/net_gain_hotel_ip/U13_391.h"
 #include "screens/system/U04_01.h"
 #include "screens/system/U04_02.h"
 #include "screens/system/U04_03.h"
@@ -145,6 +153,14 @@ inline void registerScreens() {
     registerScreen<TF07_204>(QStringLiteral("F07_204"));
     registerScreen<TF07_235>(QStringLiteral("F07_235"));
     registerScreen<TF07_237>(QStringLiteral("F07_237"));
+    registerScreen<TF10_01>(QStringLiteral("F10_01"));
+    registerScreen<TF10_02>(QStringLiteral("F10_02"));
+    registerScreen<TF10_03>(QStringLiteral("F10_03"));
+    registerScreen<TF10_04>(QStringLiteral("F10_04"));
+    registerScreen<TF10_05>(QStringLiteral("F10_05"));
+    registerScreen<TF10_06>(QStringLiteral("F10_06"));
     registerScreen<TF11_155>(QStringLiteral("F11_155"));
+    registerScreen<TF13_390>(QStringLiteral("F13_390"));
+    registerScreen<TF13_391>(QStringLiteral("F13_391"));
     // Reopened by a saved desktop only: the menu tree opens nothing for it.
 }
