@@ -44,6 +44,11 @@
 #include "screens/groups_routing/U07_11.h"
 #include "screens/groups_routing/U07_235.h"
 #include "screens/groups_routing/U07_237.h"
+#include "screens/net_gain_hotel_ip/U08_01.h"
+#include "screens/net_gain_hotel_ip/U08_02.h"
+#include "screens/net_gain_hotel_ip/U08_03.h"
+#include "screens/net_gain_hotel_ip/U08_04.h"
+#include "screens/net_gain_hotel_ip/U08_05.h"
 #include "screens/net_gain_hotel_ip/U10_01.h"
 #include "screens/net_gain_hotel_ip/U10_02.h"
 #include "screens/net_gain_hotel_ip/U10_03.h"
@@ -153,6 +158,10 @@ inline void registerScreens() {
     registerScreen<TF07_204>(QStringLiteral("F07_204"));
     registerScreen<TF07_235>(QStringLiteral("F07_235"));
     registerScreen<TF07_237>(QStringLiteral("F07_237"));
+    registerScreen<TF08_01>(QStringLiteral("F08_01"));
+    registerScreen<TF08_02>(QStringLiteral("F08_02"));
+    registerScreen<TF08_03>(QStringLiteral("F08_03"));
+    registerScreen<TF08_05>(QStringLiteral("F08_05"));
     registerScreen<TF10_01>(QStringLiteral("F10_01"));
     registerScreen<TF10_02>(QStringLiteral("F10_02"));
     registerScreen<TF10_03>(QStringLiteral("F10_03"));
@@ -163,4 +172,5 @@ inline void registerScreens() {
     registerScreen<TF13_390>(QStringLiteral("F13_390"));
     registerScreen<TF13_391>(QStringLiteral("F13_391"));
     // Reopened by a saved desktop only: the menu tree opens nothing for it.
+    registerScreen<TF08_04>(QStringLiteral("F08_04"));
 }
