@@ -55,6 +55,12 @@
 #include "screens/net_gain_hotel_ip/U10_04.h"
 #include "screens/net_gain_hotel_ip/U10_05.h"
 #include "screens/net_gain_hotel_ip/U10_06.h"
+#include "screens/net_gain_hotel_ip/U12_01.h"
+#include "screens/net_gain_hotel_ip/U12_301.h"
+#include "screens/net_gain_hotel_ip/U12_304.h"
+#include "screens/net_gain_hotel_ip/U12_305.h"
+#include "screens/net_gain_hotel_ip/U12_306.h"
+#include "screens/net_gain_hotel_ip/U12_307.h"
 #include "screens/net_gain_hotel_ip/U13_390.h"
 #include "screens/net_gain_hotel_ip/U13_391.h"
 #include "screens/system/U04_01.h"
@@ -169,6 +175,12 @@ inline void registerScreens() {
     registerScreen<TF10_05>(QStringLiteral("F10_05"));
     registerScreen<TF10_06>(QStringLiteral("F10_06"));
     registerScreen<TF11_155>(QStringLiteral("F11_155"));
+    registerScreen<TF12_01>(QStringLiteral("F12_01"));
+    registerScreen<TF12_301>(QStringLiteral("F12_301"));
+    registerScreen<TF12_304>(QStringLiteral("F12_304"));
+    registerScreen<TF12_305>(QStringLiteral("F12_305"));
+    registerScreen<TF12_306>(QStringLiteral("F12_306"));
+    registerScreen<TF12_307>(QStringLiteral("F12_307"));
     registerScreen<TF13_390>(QStringLiteral("F13_390"));
     registerScreen<TF13_391>(QStringLiteral("F13_391"));
     // Reopened by a saved desktop only: the menu tree opens nothing for it.
