@@ -54,12 +54,20 @@
 #include "screens/net_gain_hotel_ip/U08_04.h"
 #include "screens/net_gain_hotel_ip/U08_05.h"
 #include "screens/net_gain_hotel_ip/U09_01.h"
+#include "screens/net_gain_hotel_ip/U10_01.h"
+#include "screens/net_gain_hotel_ip/U10_02.h"
+#include "screens/net_gain_hotel_ip/U10_03.h"
+#include "screens/net_gain_hotel_ip/U10_04.h"
+#include "screens/net_gain_hotel_ip/U10_05.h"
+#include "screens/net_gain_hotel_ip/U10_06.h"
 #include "screens/net_gain_hotel_ip/U12_01.h"
 #include "screens/net_gain_hotel_ip/U12_301.h"
 #include "screens/net_gain_hotel_ip/U12_304.h"
 #include "screens/net_gain_hotel_ip/U12_305.h"
 #include "screens/net_gain_hotel_ip/U12_306.h"
 #include "screens/net_gain_hotel_ip/U12_307.h"
+#include "screens/net_gain_hotel_ip/U13_390.h"
+#include "screens/net_gain_hotel_ip/U13_391.h"
 #include "screens/net_gain_hotel_ip/U14_01.h"
 #include "screens/net_gain_hotel_ip/U14_02.h"
 #include "screens/system/U04_01.h"
@@ -109,9 +117,9 @@ inline void registerScreens() {
     registerScreen<TF02_09>(QStringLiteral("F02_09"));
     registerScreen<TF02_10>(QStringLiteral("F02_10"));
     registerScreen<TF02_11>(QStringLiteral("F02_11"));
+    registerScreen<TF02_12>(QStringLiteral("F02_12"));
     registerScreen<TF02_123>(QStringLiteral("F02_123"));
     registerScreen<TF02_125>(QStringLiteral("F02_125"));
-    registerScreen<TF02_12>(QStringLiteral("F02_12"));
     registerScreen<TF02_130>(QStringLiteral("F02_130"));
     registerScreen<TF03_01>(QStringLiteral("F03_01"));
     registerScreen<TF03_02>(QStringLiteral("F03_02"));
@@ -134,8 +142,8 @@ inline void registerScreens() {
     registerScreen<TF04_13>(QStringLiteral("F04_13"));
     registerScreen<TF04_14>(QStringLiteral("F04_14"));
     registerScreen<TF04_15>(QStringLiteral("F04_15"));
-    registerScreen<TF04_162>(QStringLiteral("F04_162"));
     registerScreen<TF04_16>(QStringLiteral("F04_16"));
+    registerScreen<TF04_162>(QStringLiteral("F04_162"));
     registerScreen<TF04_170>(QStringLiteral("F04_170"));
     registerScreen<TF04_175>(QStringLiteral("F04_175"));
     registerScreen<TF04_183>(QStringLiteral("F04_183"));
@@ -172,8 +180,12 @@ inline void registerScreens() {
     registerScreen<TF08_03>(QStringLiteral("F08_03"));
     registerScreen<TF08_05>(QStringLiteral("F08_05"));
     registerScreen<TF09_01>(QStringLiteral("F09_01"));
-    registerScreen<TF14_01>(QStringLiteral("F14_01"));
-    registerScreen<TF14_02>(QStringLiteral("F14_02"));
+    registerScreen<TF10_01>(QStringLiteral("F10_01"));
+    registerScreen<TF10_02>(QStringLiteral("F10_02"));
+    registerScreen<TF10_03>(QStringLiteral("F10_03"));
+    registerScreen<TF10_04>(QStringLiteral("F10_04"));
+    registerScreen<TF10_05>(QStringLiteral("F10_05"));
+    registerScreen<TF10_06>(QStringLiteral("F10_06"));
     registerScreen<TF11_155>(QStringLiteral("F11_155"));
     registerScreen<TF12_01>(QStringLiteral("F12_01"));
     registerScreen<TF12_301>(QStringLiteral("F12_301"));
@@ -181,6 +193,10 @@ inline void registerScreens() {
     registerScreen<TF12_305>(QStringLiteral("F12_305"));
     registerScreen<TF12_306>(QStringLiteral("F12_306"));
     registerScreen<TF12_307>(QStringLiteral("F12_307"));
+    registerScreen<TF13_390>(QStringLiteral("F13_390"));
+    registerScreen<TF13_391>(QStringLiteral("F13_391"));
+    registerScreen<TF14_01>(QStringLiteral("F14_01"));
+    registerScreen<TF14_02>(QStringLiteral("F14_02"));
     // Reopened by a saved desktop only: the menu tree opens nothing for it.
     registerScreen<TF08_04>(QStringLiteral("F08_04"));
 }

@@ -130,8 +130,14 @@ public:
         const CellStyle style = m_grid->styleOf(col, row);
         painter->fillRect(option.rect, style.background);
         painter->setPen(style.text);
-        painter->drawText(option.rect.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                          m_grid->cell(col, row));
+        const QRect& r = option.rect;
+        if (style.textFromMiddle)
+            painter->drawText(
+                QRect(QPoint((r.left() + r.right()) / 2, r.top() + 1), r.bottomRight()),
+                Qt::AlignLeft | Qt::AlignTop, m_grid->cell(col, row));
+        else
+            painter->drawText(r.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                              m_grid->cell(col, row));
     }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,

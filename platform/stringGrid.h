@@ -54,6 +54,8 @@ struct CellStyle {
     QColor text;
     bool current = false;
     bool fixed = false;
+    // The text starts at the cell's middle, one pixel below its top, instead of its left.
+    bool textFromMiddle = false;
 };
 
 // The string grid: a Qt table view over a GridModel, never a widget per cell. Columns and rows

@@ -106,7 +106,7 @@ void ProgrammingScreen::logScreen(int level, const QString& text, const QString&
 
 void ProgrammingScreen::RefreshBtnClick() {
     if (!ReadDbImage()) return;
-    logScreen(LogInfo, kQueryOk);
+    logScreen(LogInfo, kQueryOk, m_design.queryPgmText);
     m_refreshed = true;
     for (QWidget* button : m_refreshFollowers)
         button->setEnabled(true);

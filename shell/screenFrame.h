@@ -44,9 +44,10 @@ enum class WorkerStyle {
 
 // What sets one screen apart from the frame.
 struct ScreenDesign {
-    QString formName; // "F02_04"
-    QString caption;  // the design caption; the opener usually replaces it
-    QString pgmText;  // "(PGM116)": begins every log line after the caption
+    QString formName;          // "F02_04"
+    QString caption;           // the design caption; the opener usually replaces it
+    QString pgmText;           // "(PGM116)": begins every log line after the caption
+    QString queryPgmText = {}; // the Refresh line's PGM text where it differs from pgmText
     WorkerStyle style = WorkerStyle::StopAtFirstRefusal;
     QSize fixedSize; // set when the screen is shown (width, height); none when invalid
     Form::BorderStyle border = Form::Sizeable;

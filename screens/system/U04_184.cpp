@@ -5,9 +5,9 @@
 #include "dbimage/inRoom.h"
 #include "dbimage/stationRecord.h"
 #include "dbimage/systemTables.h"
-#include "dbimage/toneFrequencyTable.h"
 #include "platform/controls.h"
 #include "platform/stringGrid.h"
+#include "shell/toneScreen.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -26,13 +26,6 @@ constexpr int kMaxTimer = 20;
 
 QString stationText(uint16_t port) {
     return port ? NumberCellText(get_stn_logical_no(port)) : QString();
-}
-
-QStringList toneItems(ToneSide side) {
-    QStringList items;
-    for (const uint16_t hz : ToneFrequencyTable[side])
-        items << QString::number(hz) + QStringLiteral("HZ");
-    return items;
 }
 
 } // namespace
@@ -94,8 +87,8 @@ TF04_184::TF04_184()
 }
 
 void TF04_184::fillFixed() {
-    m_tone1->setItems(toneItems(ToneT1));
-    m_tone2->setItems(toneItems(ToneT2));
+    m_tone1->setItems(ToneFrequencyItems(ToneT1));
+    m_tone2->setItems(ToneFrequencyItems(ToneT2));
     // The relays the edition's getter reads.
     component<Panel>(QStringLiteral("Panel5"))
         ->setCaption(QStringLiteral("Relay(0-%1)").arg(kChimeBellLastRelay()));
