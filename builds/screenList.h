@@ -44,6 +44,11 @@
 #include "screens/groups_routing/U07_11.h"
 #include "screens/groups_routing/U07_235.h"
 #include "screens/groups_routing/U07_237.h"
+#include "screens/net_gain_hotel_ip/U13_380.h"
+#include "screens/net_gain_hotel_ip/U13_382.h"
+#include "screens/net_gain_hotel_ip/U13_383.h"
+#include "screens/net_gain_hotel_ip/U13_385.h"
+#include "screens/net_gain_hotel_ip/U13_386.h"
 #include "screens/system/U04_01.h"
 #include "screens/system/U04_02.h"
 #include "screens/system/U04_03.h"
@@ -146,5 +151,10 @@ inline void registerScreens() {
     registerScreen<TF07_235>(QStringLiteral("F07_235"));
     registerScreen<TF07_237>(QStringLiteral("F07_237"));
     registerScreen<TF11_155>(QStringLiteral("F11_155"));
+    registerScreen<TF13_380>(QStringLiteral("F13_380"));
+    registerScreen<TF13_382>(QStringLiteral("F13_382"));
+    registerScreen<TF13_383>(QStringLiteral("F13_383"));
+    registerScreen<TF13_385>(QStringLiteral("F13_385"));
+    registerScreen<TF13_386>(QStringLiteral("F13_386"));
     // Reopened by a saved desktop only: the menu tree opens nothing for it.
 }
