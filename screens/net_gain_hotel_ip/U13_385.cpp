@@ -86,7 +86,6 @@ TF13_385::TF13_385()
     range->addWidget(new Label(m_tool, QStringLiteral("Label2"), QStringLiteral("Station ")));
     m_start = stationEdit("CP_edt_start");
     range->addWidget(m_start);
-    range->addWidget(new Label(m_tool, QStringLiteral("Label3"), QStringLiteral("-")));
     m_end = stationEdit("CP_edt_end");
     range->addWidget(m_end);
     auto* rangeUpdate = button("CP_btn_rangeupdate", "Update", &TF13_385::CP_btn_rangeupdateClick);

@@ -49,19 +49,10 @@ TF13_386::TF13_386()
                          .closeName = QStringLiteral("CloseButton")}) {
     auto* title = addTitlePanel(body(), QStringLiteral("Panel5"),
                                 QStringLiteral("         IP Phone Attribute(PGM386)"));
-    title->setFixedHeight(26);
-    auto* titleRow = new QHBoxLayout(title);
-    titleRow->setContentsMargins(2, 1, 2, 1);
-    titleRow->addStretch(1);
-    titleRow->addWidget(add<Label>(nullptr, QStringLiteral("Label7"), QStringLiteral("Bin No")));
-    m_index = add<Edit>(titleRow, QStringLiteral("CP_edt_Index"), QStringLiteral("1"));
-    m_index->setReadOnly(true);
-    m_index->setFixedWidth(36);
-    m_upDown = add<UpDown>(titleRow, QStringLiteral("UpDown1"));
-    m_upDown->setAssociate(m_index);
-    m_upDown->setLimits(1, 96);
-    m_upDown->setWrap(true);
-    m_upDown->setPosition(1);
+    const RecordStepper stepper =
+        addRecordStepper(title, QStringLiteral("Label7"), QStringLiteral("Bin No"), 96);
+    m_index = stepper.number;
+    m_upDown = stepper.upDown;
     m_upDown->onClick([this](UpDown::Button) { UpDown1Click(); });
 
     m_mac = new MaskEdit(this, QStringLiteral("CP_med_MacAddr"),
