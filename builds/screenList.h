@@ -66,6 +66,11 @@
 #include "screens/net_gain_hotel_ip/U12_305.h"
 #include "screens/net_gain_hotel_ip/U12_306.h"
 #include "screens/net_gain_hotel_ip/U12_307.h"
+#include "screens/net_gain_hotel_ip/U13_380.h"
+#include "screens/net_gain_hotel_ip/U13_382.h"
+#include "screens/net_gain_hotel_ip/U13_383.h"
+#include "screens/net_gain_hotel_ip/U13_385.h"
+#include "screens/net_gain_hotel_ip/U13_386.h"
 #include "screens/net_gain_hotel_ip/U13_390.h"
 #include "screens/net_gain_hotel_ip/U13_391.h"
 #include "screens/net_gain_hotel_ip/U14_01.h"
@@ -193,6 +198,11 @@ inline void registerScreens() {
     registerScreen<TF12_305>(QStringLiteral("F12_305"));
     registerScreen<TF12_306>(QStringLiteral("F12_306"));
     registerScreen<TF12_307>(QStringLiteral("F12_307"));
+    registerScreen<TF13_380>(QStringLiteral("F13_380"));
+    registerScreen<TF13_382>(QStringLiteral("F13_382"));
+    registerScreen<TF13_383>(QStringLiteral("F13_383"));
+    registerScreen<TF13_385>(QStringLiteral("F13_385"));
+    registerScreen<TF13_386>(QStringLiteral("F13_386"));
     registerScreen<TF13_390>(QStringLiteral("F13_390"));
     registerScreen<TF13_391>(QStringLiteral("F13_391"));
     registerScreen<TF14_01>(QStringLiteral("F14_01"));

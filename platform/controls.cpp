@@ -28,15 +28,29 @@ QString shownCaption(const QString& caption) {
     return shown;
 }
 
-// The class library's mask characters for Qt: its '0' (digit required) is Qt's '9' and its '9'
-// (digit allowed) Qt's '0'; '#', letters and literals mean the same.
+// One place of the class library's mask in Qt's letters: its '0' (digit required) is Qt's '9'
+// and its '9' (digit allowed) Qt's '0'; its 'A'/'a' (letter or digit) Qt's 'N'/'n', its 'L'/'l'
+// (letter) Qt's 'A'/'a', its 'C'/'c' (any character) Qt's 'X'/'x'. Qt's other place letters are
+// literals there and are escaped; '#' and the rest mean the same.
+QString qtMaskPlace(QChar c) {
+    static const QString from = QStringLiteral("09LlAaCc");
+    static const QString to = QStringLiteral("90AaNnXx");
+    if (const auto at = from.indexOf(c); at >= 0) return QString(to[at]);
+    if (QStringLiteral("XxNnHhBbDd").contains(c)) return QStringLiteral("\\") + c;
+    return QString(c);
+}
+
 QString qtInputMask(const QString& mask) {
     const QStringList parts = mask.split(QLatin1Char(';'));
     QString qtMask;
-    for (const QChar c : parts.value(0))
-        qtMask += c == QLatin1Char('0')   ? QLatin1Char('9')
-                  : c == QLatin1Char('9') ? QLatin1Char('0')
-                                          : c;
+    const QString places = parts.value(0);
+    for (qsizetype i = 0; i < places.size(); ++i) {
+        // An escaped character stays a literal.
+        if (places[i] == QLatin1Char('\\') && i + 1 < places.size())
+            qtMask += places.mid(i++, 2);
+        else
+            qtMask += qtMaskPlace(places[i]);
+    }
     const QString blank = parts.value(2);
     return qtMask + QLatin1Char(';') + (blank.isEmpty() ? QStringLiteral("_") : blank.left(1));
 }

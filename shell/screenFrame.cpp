@@ -154,6 +154,28 @@ Panel* ProgrammingScreen::addFieldRow(QLayout* layout, const QString& name, cons
     return panel;
 }
 
+ProgrammingScreen::RecordStepper ProgrammingScreen::addRecordStepper(Panel* title,
+                                                                     const QString& labelName,
+                                                                     const QString& label,
+                                                                     int last) {
+    title->setFixedHeight(26);
+    auto* row = new QHBoxLayout(title);
+    row->setContentsMargins(2, 1, 2, 1);
+    row->addStretch(1);
+    row->addWidget(new Label(title, labelName, label));
+    auto* number = new Edit(title, QStringLiteral("CP_edt_Index"), QStringLiteral("1"));
+    number->setReadOnly(true);
+    number->setFixedWidth(36);
+    row->addWidget(number);
+    auto* upDown = new UpDown(title, QStringLiteral("UpDown1"));
+    upDown->setAssociate(number);
+    upDown->setLimits(1, last);
+    upDown->setWrap(true);
+    upDown->setPosition(1);
+    row->addWidget(upDown);
+    return {number, upDown};
+}
+
 void ProgrammingScreen::UpdateBtnClick() {
     m_refusals.clear();
     const bool written = WriteDbImage();

@@ -22,6 +22,8 @@ class Panel;
 class StringGrid;
 class ToolBar;
 class ToolButton;
+class UpDown;
+class Edit;
 
 // The words that end a screen's log lines.
 inline const QString kQueryOk = QStringLiteral("Query OK");
@@ -137,6 +139,16 @@ protected:
     // on it, at its right.
     Panel* addFieldRow(QLayout* layout, const QString& name, const QString& caption,
                        std::initializer_list<QWidget*> controls);
+
+    // The record a screen shows, picked in its title panel: at the panel's right a label, a
+    // read-only edit CP_edt_Index showing 1 and an up-down UpDown1 stepping it through 1..last,
+    // wrapping round.
+    struct RecordStepper {
+        Edit* number;
+        UpDown* upDown;
+    };
+    RecordStepper addRecordStepper(Panel* title, const QString& labelName, const QString& label,
+                                   int last);
 
     // Reports a refused field: its error text at level 1, the focus on its control. An empty
     // error names the field by its caption: "<caption> Error". A screen whose parts carry PGM

@@ -231,9 +231,14 @@ TEST(SampleForm, MaskTextKeepsEveryPlaceOfTheMask) {
         const char* typed;
         const char* text;
     } const cases[] = {
-        {"###-###;1;", "012345", "012-345"}, {"###-###;1;", "12", "12 -   "},
-        {"###-###;1;", "", "   -   "},       {"###-###;0;", "12", "12    "},
+        {"###-###;1;", "012345", "012-345"},
+        {"###-###;1;", "12", "12 -   "},
+        {"###-###;1;", "", "   -   "},
+        {"###-###;0;", "12", "12    "},
         {"!\\(###);1;", "5", "(5  )"},
+        // Letter-or-digit places take both, as typed.
+        {"aa-aa;", "1fB", "1f-B "},
+        {"LL-00;1;_", "ab12", "ab-12"},
     };
     TestDesktop desktop;
     auto* form = createForm<TF99_01>(desktop.area());

@@ -1,0 +1,431 @@
+#include "screens/net_gain_hotel_ip/U13_383.h"
+
+#include "dbimage/buildProfile.h"
+#include "dbimage/dbReporter.h"
+#include "dbimage/digitCodec.h"
+#include "dbimage/ipPhone.h"
+#include "dbimage/nationTable.h"
+#include "dbimage/remoteDeviceTexts.h"
+#include "dbimage/stationRecord.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "shell/messageLog.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+enum Special { IntMoh = 1, ExtMoh, Contact1, Contact2, NationCode };
+
+const QString kPgm383 = QStringLiteral("(PGM383)");
+const QString kPgm384 = QStringLiteral("(PGM384)");
+constexpr int kLbc = 1;
+
+template <auto Get, auto Set> constexpr FieldBinding flag(const char* control) {
+    return bindField<Get, Set>(control, 0, 255, "");
+}
+
+// The options of page II, in the order Update writes them: caption, items of a combo (none for
+// an edit, empty for a check box) and the field.
+struct Option {
+    const char* caption;
+    const char* items;
+    FieldBinding field;
+};
+
+// clang-format off
+const Option kOptions[] = {
+    {"  RTP Port Number of Internal MOH", nullptr, specialField("CP_edt_IntMoh", IntMoh, "  RTP Port Number of Internal MOH Range Error")},
+    {"  RTP Port Number of External MOH", nullptr, specialField("CP_edt_ExtMoh", ExtMoh, "  RTP Port Number of External MOH Range Error")},
+    {"  MOH Type", "Hold Tone|MUSIC", flag<get_iph_novxm_moh_type, set_iph_novxm_moh_type>("CP_cmb_MohType")},
+    {"  Music Source", "INT|EXT", flag<get_iph_novxm_music_source, set_iph_novxm_music_source>("CP_cmb_MusicSource")},
+    {"  EXT Contact 1", "N/A|LBC|Door Open", specialField("CP_cmb_ExtContact1", Contact1, "  Ext Contact LBC Station Error")},
+    {"  EXT Contact 2", "N/A|LBC|Door Open", specialField("CP_cmb_ExtContact2", Contact2, "  Ext Contact LBC Station Error")},
+    {"  Alarm Enable", "", flag<get_iph_novxm_alarm_enable, set_iph_novxm_alarm_enable>("CP_chb_AlarmEnable")},
+    {"  Alarm Contact Type", "Open|Close", flag<get_iph_novxm_alarm_contact_type, set_iph_novxm_alarm_contact_type>("CP_cmb_AlarmType")},
+    {"  Alarm Mode", "Bell|Alarm", flag<get_iph_novxm_alarm_mode, set_iph_novxm_alarm_mode>("CP_cmb_AlarmMode")},
+    {"  Alarm Signal", "Once|Repeat", flag<get_iph_novxm_alarm_signal, set_iph_novxm_alarm_signal>("CP_cmb_AlarmSignal")},
+    {"  CTI Port", "NOT_USED|DKT|SLT", flag<get_iph_novxm_cti_port, set_iph_novxm_cti_port>("CP_cmb_CTIPort")},
+    {"  Nation Code", "", specialField("c1", NationCode, "Nation Code Error")},
+    {"  IPSEC", "", flag<get_iph_novxm_ipsec_para, set_iph_novxm_ipsec_para>("CP_chb_IPSEC")},
+};
+// clang-format on
+
+// The read-only views of page I.
+const char* const kViews[][2] = {{"CP_edt_IPAddr", "  IP Address View"},
+                                 {"CP_edt_PortNum", "  Port Num"},
+                                 {"CP_edt_NatIpAddr", "  NAT IP Address View"},
+                                 {"CP_edt_NatPortNum", "  NAT Port Num"},
+                                 {"CP_edt_Stun", "  STUN Enabled"}};
+
+QString numberText(int port) { return port ? NumberCellText(get_stn_logical_no(port)) : QString(); }
+
+// The stored nation code as it is: the getter puts the system's code in place of an unknown one.
+uint16_t storedNation(int r) { return uint16_t(read(novxmNationCode, r).value_or(0)); }
+
+// The combo row of a code; none for a code the table does not hold.
+int nationRow(uint16_t code) {
+    const int row = NationIndexOfCode(code);
+    return NationCodeOfIndex(row) == code ? row : -1;
+}
+
+QString text(const std::string& s) { return QString::fromLatin1(s.c_str()); }
+
+} // namespace
+
+TF13_383::TF13_383()
+    : ProgrammingScreen({.formName = QStringLiteral("F13_383"),
+                         .caption = activeEdition() == Edition::OKAZU
+                                        ? QStringLiteral("F13_383")
+                                        : QStringLiteral("NOVX Attribute"),
+                         .pgmText = QStringLiteral("(PGM383/384)"),
+                         .style = WorkerStyle::GoOnAfterRefusal,
+                         .fixedSize = QSize(432, 375),
+                         .ignoresOldDb = true}) {
+    // The title with the gateway number.
+    auto* title = addTitlePanel(body(), QStringLiteral("Panel5"),
+                                QStringLiteral("NOVX Attribute(PGM383/384)"));
+    const RecordStepper stepper =
+        addRecordStepper(title, QStringLiteral("Label7"), QStringLiteral("NOVX No"), 96);
+    m_index = stepper.number;
+    m_upDown = stepper.upDown;
+    m_upDown->onClick([this](UpDown::Button) { UpDown1Click(); });
+
+    m_pages = add<PageControl>(body(), QStringLiteral("PageControl1"));
+    m_pages->setDocumentMode(true);
+    body()->setStretchFactor(m_pages, 1);
+    TabSheet* first =
+        m_pages->addPage(QStringLiteral("TabSheet1"), QStringLiteral("Attribute - I"));
+    TabSheet* second =
+        m_pages->addPage(QStringLiteral("TabSheet2"), QStringLiteral("Attribute - II"));
+
+    // Page I: the MAC address and what the switch learned.
+    auto* learned = new QVBoxLayout(first);
+    learned->setContentsMargins(2, 2, 2, 2);
+    learned->setSpacing(1);
+    m_mac =
+        new MaskEdit(this, QStringLiteral("CP_med_MacAddr"), QStringLiteral("aa-aa-aa-aa-aa-aa;"));
+    m_mac->setFixedWidth(140);
+    addFieldRow(learned, QStringLiteral("Panel_MacAddr"), QStringLiteral("  MAC Address"), {m_mac});
+    const auto view = [this](const char* name, int width = 110) {
+        auto* edit = new Edit(this, QString::fromLatin1(name));
+        edit->setReadOnly(true);
+        edit->setFixedWidth(width);
+        return edit;
+    };
+    addFieldRow(learned, QStringLiteral("Panel_IPAddr"), QString::fromLatin1(kViews[0][1]),
+                {view(kViews[0][0])});
+    auto* ports = add<Panel>(learned, QStringLiteral("Panel_PortView"));
+    auto* portRow = new QHBoxLayout(ports);
+    portRow->setContentsMargins(2, 1, 2, 1);
+    auto* portLabel =
+        new Label(ports, QStringLiteral("Label_PortView"), QStringLiteral("NOVX Port View"));
+    portRow->addWidget(portLabel);
+    portRow->addStretch(1);
+    const char* const portViews[][3] = {{"Label_D", "1. D", "CP_edt_DProt"},
+                                        {"Label_S", "2. S", "CP_edt_SProt"},
+                                        {"Label_C", "3. C", "CP_edt_CProt"}};
+    for (const auto& p : portViews) {
+        portRow->addWidget(new Label(ports, QString::fromLatin1(p[0]), QString::fromLatin1(p[1])));
+        auto* edit = view(p[2], 44);
+        edit->setParent(ports);
+        portRow->addWidget(edit);
+    }
+    for (size_t i = 1; i < std::size(kViews); ++i)
+        addFieldRow(learned, "Panel_" + QString::fromLatin1(kViews[i][0]).mid(7),
+                    QString::fromLatin1(kViews[i][1]), {view(kViews[i][0])});
+    learned->addWidget(add<CheckBox>(nullptr, QStringLiteral("CheckBox_Outside_NatFirewall"),
+                                     QStringLiteral("  Outside NAT Firewall")));
+    learned->addStretch(1);
+
+    // Page II: the options, in two columns.
+    auto* secondColumn = new QVBoxLayout(second);
+    secondColumn->setContentsMargins(2, 2, 2, 2);
+    auto* grid = new QGridLayout;
+    grid->setSpacing(1);
+    secondColumn->addLayout(grid);
+    std::vector<FieldBinding> bindings;
+    // The ports and contacts take the page's width, the other options two columns below them.
+    const auto wide = [](const Option& o) {
+        return !o.items || o.field.special == Contact1 || o.field.special == Contact2;
+    };
+    const int wideRows = int(std::count_if(std::begin(kOptions), std::end(kOptions), wide));
+    const int halfRows = (int(std::size(kOptions)) - wideRows + 2) / 2; // the button's place too
+    int wideAt = 0, halfAt = 0;
+    for (const Option& o : kOptions) {
+        const QString name = QString::fromLatin1(o.field.control);
+        const QString caption = QString::fromLatin1(o.caption);
+        QWidget* placed = nullptr;
+        if (!o.items) {
+            auto* edit = new Edit(this, name);
+            edit->setMaxLength(4);
+            edit->setFixedWidth(50);
+            placed = addFieldRow(nullptr, "Panel_" + name, caption, {edit});
+        } else if (!*o.items && name == QLatin1String("c1")) {
+            auto* combo = new ComboBox(this, name, ComboBox::DropDownList);
+            for (const Nation& nation : NationTable())
+                combo->addItem(QString::fromLatin1(nation.name));
+            combo->setFixedWidth(100);
+            placed = addFieldRow(nullptr, "Panel_" + name, caption, {combo});
+        } else if (!*o.items) {
+            placed = addFieldRow(nullptr, "Panel_" + name, caption, {new CheckBox(this, name)});
+        } else {
+            auto* combo = new ComboBox(this, name, ComboBox::DropDownList);
+            combo->setItems(QString::fromLatin1(o.items).split(u'|'));
+            combo->setFixedWidth(wide(o) ? 90 : 80);
+            if (wide(o)) {
+                auto* station = new Edit(this, o.field.special == Contact1
+                                                   ? QStringLiteral("CP_edt_ExtContact1")
+                                                   : QStringLiteral("CP_edt_ExtContact2"));
+                station->setFixedWidth(50);
+                placed = addFieldRow(nullptr, "Panel_" + name, caption, {combo, station});
+            } else {
+                placed = addFieldRow(nullptr, "Panel_" + name, caption, {combo});
+            }
+        }
+        if (wide(o)) {
+            grid->addWidget(placed, wideAt++, 0, 1, 2);
+        } else {
+            grid->addWidget(placed, wideRows + halfAt % halfRows, halfAt / halfRows);
+            ++halfAt;
+        }
+        bindings.push_back(o.field);
+    }
+    // Every option lives in the gateway records, which not every edition's layout locates.
+    if (!isPresent(novxmMacAddr))
+        for (FieldBinding& row : bindings)
+            row = row.only(0);
+    setBindings(bindings);
+
+    auto* rangeButton = new Button(this, QStringLiteral("Button1"), QStringLiteral("Range Update"));
+    grid->addWidget(rangeButton, wideRows + halfRows - 1, 1);
+    rangeButton->onClick([this] { Button1Click(); });
+
+    // The range tool, hidden until "Range Update".
+    m_rangeTool = add<Panel>(secondColumn, QStringLiteral("Panel20"));
+    auto* tool = new QVBoxLayout(m_rangeTool);
+    tool->setContentsMargins(2, 2, 2, 2);
+    auto* toolTitle =
+        new Panel(m_rangeTool, QStringLiteral("Panel21"), QStringLiteral("Update Tool"));
+    toolTitle->setFixedHeight(20);
+    tool->addWidget(toolTitle);
+    auto* range = new QHBoxLayout;
+    tool->addLayout(range);
+    range->addWidget(new Label(m_rangeTool, QStringLiteral("Label20"), QStringLiteral("NOVX No")));
+    range->addWidget(
+        new Label(m_rangeTool, QStringLiteral("Label21"), QStringLiteral("Start NOVX")));
+    auto* start = new Edit(m_rangeTool, QStringLiteral("Edit1"));
+    start->setFixedWidth(40);
+    range->addWidget(start);
+    range->addWidget(new Label(m_rangeTool, QStringLiteral("Label22"), QStringLiteral("--")));
+    range->addWidget(new Label(m_rangeTool, QStringLiteral("Label23"), QStringLiteral("End NOVX")));
+    auto* end = new Edit(m_rangeTool, QStringLiteral("Edit2"));
+    end->setFixedWidth(40);
+    range->addWidget(end);
+    auto* toolUpdate =
+        new Button(m_rangeTool, QStringLiteral("CP_btn_rangeupdate"), QStringLiteral("Update"));
+    toolUpdate->onClick([this] { CP_btn_rangeupdateClick(); });
+    range->addWidget(toolUpdate);
+    auto* toolClose = new Button(m_rangeTool, QStringLiteral("Button3"), QStringLiteral("Close"));
+    toolClose->onClick([this] { Button3Click(); });
+    range->addWidget(toolClose);
+    m_rangeTool->setVisible(false);
+    // Before a Refresh the controls hold nothing to copy.
+    followRefresh(toolUpdate);
+    secondColumn->addStretch(1);
+
+    if (!isPresent(novxmMacAddr)) {
+        m_mac->setEnabled(false);
+        component<QWidget>(QStringLiteral("CheckBox_Outside_NatFirewall"))->setEnabled(false);
+        rangeButton->setEnabled(false);
+    }
+    // The older KAZU form opens on its first page.
+    m_pages->setActivePage(activeEdition() == Edition::OKAZU ? first : second);
+    onCreate([this] { FormCreate(); });
+}
+
+void TF13_383::FormCreate() { m_upDown->setMaximum(activeProfile().noOfRsgm); }
+
+int TF13_383::shownNovx() const { return DecimalValue(m_index->text()).value_or(1); }
+
+void TF13_383::UpDown1Click() { RefreshBtnClick(); }
+void TF13_383::Button1Click() { m_rangeTool->setVisible(true); }
+void TF13_383::Button3Click() { m_rangeTool->setVisible(false); }
+
+bool TF13_383::ReadDbImage() {
+    const int r = shownNovx();
+    m_target = r;
+    m_shown = r;
+    component<Edit>(QStringLiteral("CP_edt_ExtContact1"))->setText({});
+    component<Edit>(QStringLiteral("CP_edt_ExtContact2"))->setText({});
+    m_mac->setText(text(MacText(get_iph_novxm_mac_addr(r))));
+    const auto show = [this](const char* name, const QString& value) {
+        component<Edit>(QString::fromLatin1(name))->setText(value);
+    };
+    show("CP_edt_IPAddr", text(AddressViewText(get_iph_novxm_ip_addr(r))));
+    const bool counted = r <= get_iph_novxm_no();
+    if (!counted) {
+        for (const char* name : {"CP_edt_DProt", "CP_edt_SProt", "CP_edt_CProt", "CP_edt_PortNum"})
+            show(name, {});
+    } else {
+        const int start = get_iph_novx_start_port();
+        const int first = start ? start + 2 * (r - 1) : 0;
+        const int startCol = get_iph_novx_start_col();
+        show("CP_edt_DProt", numberText(first));
+        show("CP_edt_SProt", numberText(first ? first + 1 : 0));
+        show("CP_edt_CProt", QString::number(startCol ? startCol + r - 1 : 0));
+        show("CP_edt_PortNum", QString::number(get_iph_novxm_port_num(r)));
+    }
+    show("CP_edt_NatIpAddr", text(AddressViewText(get_iph_novxm_nat_ip_addr(r))));
+    show("CP_edt_NatPortNum", counted ? QString::number(get_iph_novxm_nat_port_num(r)) : QString());
+    show("CP_edt_Stun", text(StunText(get_iph_novxm_stun_enable_for_natp(r))));
+    component<CheckBox>(QStringLiteral("CheckBox_Outside_NatFirewall"))
+        ->setChecked(get_iph_novxm_outside_nat_firewall(r));
+    refreshFields();
+    return true;
+}
+
+void TF13_383::refreshSpecial(const FieldBinding& row) {
+    const int r = m_target;
+    switch (row.special) {
+    case IntMoh:
+        component<Edit>(QStringLiteral("CP_edt_IntMoh"))
+            ->setText(QString::number(get_iph_novxm_rtp_port_int_moh(r)));
+        break;
+    case ExtMoh:
+        component<Edit>(QStringLiteral("CP_edt_ExtMoh"))
+            ->setText(QString::number(get_iph_novxm_rtp_port_ext_moh(r)));
+        break;
+    case Contact1:
+    case Contact2: {
+        const int c = row.special == Contact1 ? 1 : 2;
+        const int attribute = get_iph_novxm_ext_ctrl_attribute(r, c);
+        auto* combo = component<ComboBox>(QString::fromLatin1(row.control));
+        combo->setItemIndex(attribute < combo->itemCount() ? attribute : -1);
+        if (attribute == kLbc)
+            component<Edit>(QStringLiteral("CP_edt_ExtContact%1").arg(c))
+                ->setText(numberText(get_iph_novxm_ext_ctrl_asc_stn(r, c)));
+        m_shownContact[c - 1] = combo->itemIndex();
+        m_shownStation[c - 1] =
+            component<Edit>(QStringLiteral("CP_edt_ExtContact%1").arg(c))->text();
+        break;
+    }
+    case NationCode:
+        component<ComboBox>(QStringLiteral("c1"))->setItemIndex(nationRow(storedNation(r)));
+        break;
+    }
+}
+
+bool TF13_383::WriteDbImage() {
+    const int r = shownNovx();
+    const MacEntry mac = EnterMac(m_mac->maskText().toStdString(), r, activeProfile().noOfRsgm,
+                                  [](int i) { return get_iph_novxm_mac_addr(i); });
+    if (mac.outcome == MacEntry::Store)
+        set_iph_novxm_mac_addr(r, mac.bytes);
+    else if (mac.outcome == MacEntry::Malformed)
+        refuse(m_mac, QStringLiteral("MAC Address Input Error"), kPgm383);
+    for (size_t i = 0; i < mac.holders.size(); ++i)
+        refuse(m_mac, QStringLiteral("Same MAC Address Error"), kPgm383);
+    set_iph_novxm_outside_nat_firewall(
+        r, component<CheckBox>(QStringLiteral("CheckBox_Outside_NatFirewall"))->checked());
+    WriteNovxOptions(r);
+    return true;
+}
+
+void TF13_383::WriteNovxOptions(int n) {
+    m_target = n;
+    writeFields();
+    m_target = shownNovx();
+}
+
+bool TF13_383::writeSpecial(const FieldBinding& row) {
+    switch (row.special) {
+    case IntMoh:
+    case ExtMoh:
+        return writeMohPort(row);
+    case Contact1:
+        return writeContact(1);
+    case Contact2:
+        return writeContact(2);
+    case NationCode:
+        return writeNation();
+    }
+    return true;
+}
+
+// An empty box keeps the port; a text of more than four digits or no number is refused.
+bool TF13_383::writeMohPort(const FieldBinding& row) {
+    auto* edit = component<Edit>(QString::fromLatin1(row.control));
+    if (edit->text().isEmpty()) return true;
+    const std::optional<int> port = DecimalValue(edit->text());
+    if (!port || *port > 9999) {
+        refuse(edit, QString::fromLatin1(row.error), kPgm384);
+        return false;
+    }
+    if (row.special == IntMoh)
+        set_iph_novxm_rtp_port_int_moh(m_target, uint16_t(*port));
+    else
+        set_iph_novxm_rtp_port_ext_moh(m_target, uint16_t(*port));
+    return true;
+}
+
+// "LBC" takes the station its box names, or nothing at all; the other choices store only the
+// attribute, the station staying as it is.
+bool TF13_383::writeContact(int contact) {
+    auto* combo = component<ComboBox>(QStringLiteral("CP_cmb_ExtContact%1").arg(contact));
+    const int attribute = combo->itemIndex();
+    if (attribute < 0) return true;
+    auto* station = component<Edit>(QStringLiteral("CP_edt_ExtContact%1").arg(contact));
+    // The shown gateway's station, untouched, keeps its port: a number several stations share,
+    // or none, names it no better than the stored port.
+    const bool untouched = m_target == m_shown && attribute == m_shownContact[contact - 1] &&
+                           station->text() == m_shownStation[contact - 1];
+    if (attribute == kLbc && !untouched) {
+        const int port = StationPortOf(station->text());
+        if (!port) {
+            refuse(station, QStringLiteral("  Ext Contact LBC Station Error"), kPgm384);
+            return false;
+        }
+        set_iph_novxm_ext_ctrl_asc_stn(m_target, contact, uint16_t(port));
+    }
+    set_iph_novxm_ext_ctrl_attribute(m_target, contact, uint8_t(attribute));
+    return true;
+}
+
+// No choice keeps the stored code; a nation the switch does not know is refused.
+bool TF13_383::writeNation() {
+    auto* combo = component<ComboBox>(QStringLiteral("c1"));
+    if (combo->itemIndex() < 0) return true;
+    const uint16_t code = NationCodeOfIndex(combo->itemIndex());
+    if (!is_known_nation(code)) {
+        refuse(combo, QStringLiteral("Nation Code Error"), kPgm384);
+        return false;
+    }
+    set_iph_novxm_nation_code(m_target, code);
+    return true;
+}
+
+// Copies page II as it stands to every gateway of the range.
+void TF13_383::CP_btn_rangeupdateClick() {
+    const std::optional<int> start = DecimalValue(component<Edit>(QStringLiteral("Edit1"))->text());
+    const std::optional<int> end = DecimalValue(component<Edit>(QStringLiteral("Edit2"))->text());
+    const int capacity = activeProfile().noOfRsgm;
+    if (!start || !end || *start < 1 || *start > capacity || *end < 1 || *end > capacity ||
+        *end < *start) {
+        dialogs().messageBox(QStringLiteral("NOVX No range error"));
+        return;
+    }
+    const size_t refusedBefore = refusals().size();
+    for (int n = *start; n <= *end; ++n)
+        WriteNovxOptions(n);
+    // A refused option fails the run like an Update.
+    if (refusals().size() == refusedBefore)
+        logScreen(LogInfo, kUpdateOk, kPgm384);
+    else
+        logScreen(LogError, kUpdateFail, kPgm384);
+}

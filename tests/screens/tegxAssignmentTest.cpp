@@ -1,0 +1,281 @@
+// The TEGX Assignment for NOVX/IP Phone and NOVX/IP Phone Attribute screens through their real
+// forms: the order lists and their buttons, the channel count, the two counts under the port
+// limit, and the common attributes.
+#include "screens/net_gain_hotel_ip/U13_380.h"
+#include "screens/net_gain_hotel_ip/U13_382.h"
+
+#include "dbimage/boardTables.h"
+#include "dbimage/dbImage.h"
+#include "dbimage/ipPhone.h"
+#include "dbimage/systemTables.h"
+#include "platform/controls.h"
+#include "platform/menus.h"
+#include "tests/fixtures/golden.h"
+#include "tests/screens/remoteDeviceFixture.h"
+#include "tests/support/formPicture.h"
+#include "tests/support/userActions.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+const QString kPrefix = QStringLiteral("[Message] TEGX Assignment for NOVX/IP Phone  ");
+// VOZU: the remote device block, its counts and channels, and a slot's board id.
+constexpr size_t kBlock = 0x2DAACF;
+constexpr size_t kNovxCount = kBlock + 54, kPhoneCount = kBlock + 56, kCommon = kBlock + 58;
+constexpr size_t kCodec = kBlock + 17068;
+constexpr size_t channelsAt(int slot) { return kBlock + 17228 + size_t(slot); }
+constexpr size_t boardIdAt(int slot) { return 0x730A5 + 11 * size_t(slot) + 1; }
+
+uint8_t& imageByte(size_t offset) { return dbImage().data.get()[offset]; }
+void storeWord(size_t offset, int value) {
+    imageByte(offset) = uint8_t(value >> 8);
+    imageByte(offset + 1) = uint8_t(value);
+}
+
+ListBox* list(TF13_380* screen, const char* name) { return screen->component<ListBox>(name); }
+
+void clickItem(ListBox* box, int index) {
+    QListWidgetItem* item = box->QListWidget::item(index);
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->visualItemRect(item).center());
+}
+
+void press(TF13_380* screen, const char* button) { clickOn(screen->component<Button>(button)); }
+
+// TEGX boards in slots 3, 5 and 9; the order holds 9, a slot without a TEGX, and 3.
+TF13_380* openWithBoards(RemoteDeviceShell& s) {
+    for (const int slot : {3, 5, 9})
+        imageByte(boardIdAt(slot)) = kTegxBoardId;
+    imageByte(boardIdAt(4)) = 17;
+    imageByte(kBlock) = 9;
+    imageByte(kBlock + 1) = 4;
+    imageByte(kBlock + 2) = 3;
+    return s.openScreen<TF13_380>(13380);
+}
+
+} // namespace
+
+TEST(TegxAssignment, ListButtonsEditTheOrderAndUpdateCompactsIt) {
+    RemoteDeviceShell s;
+    TF13_380* screen = openWithBoards(s);
+    ASSERT_NE(screen, nullptr);
+    ListBox* installed = list(screen, "CP_lsb_1");
+    ListBox* order = list(screen, "CP_lsb_2");
+    auto* combo = screen->component<ComboBox>("ComboBox1");
+    EXPECT_EQ(installed->items(), QStringList({"3", "5", "9"}));
+    EXPECT_EQ(order->items(), QStringList({"9", "3"}));
+    EXPECT_EQ(combo->items(), QStringList({"9", "3"}));
+
+    clickItem(installed, 1);
+    press(screen, "CP_btn_Ringt");
+    EXPECT_EQ(installed->items(), QStringList({"3", "9"}));
+    EXPECT_EQ(order->items(), QStringList({"9", "3", "5"}));
+    // A slot already in the order does not move.
+    clickItem(installed, 0);
+    press(screen, "CP_btn_Ringt");
+    EXPECT_EQ(order->items(), QStringList({"9", "3", "5"}));
+    // The first "<" lists the slot as installed again; the second takes it out of the order.
+    clickItem(order, 2);
+    press(screen, "CP_btn_Left");
+    EXPECT_EQ(installed->items(), QStringList({"3", "9", "5"}));
+    EXPECT_EQ(order->items(), QStringList({"9", "3", "5"}));
+    press(screen, "CP_btn_Left");
+    EXPECT_EQ(order->items(), QStringList({"9", "3"}));
+    EXPECT_EQ(combo->items(), QStringList({"9", "3"}));
+
+    clickItem(order, 0);
+    press(screen, "CP_btn_Up");
+    clickItem(order, 1);
+    press(screen, "CP_btn_Down");
+    EXPECT_EQ(order->items(), QStringList({"9", "3"}));
+    press(screen, "CP_btn_Up");
+    EXPECT_EQ(order->items(), QStringList({"3", "9"}));
+    EXPECT_EQ(order->itemIndex(), 0);
+    press(screen, "CP_btn_Down");
+    EXPECT_EQ(order->items(), QStringList({"9", "3"}));
+    EXPECT_EQ(order->itemIndex(), 1);
+    press(screen, "CP_btn_Up");
+
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "(PGM380/381) Update OK"});
+    // The slot that lost its board is dropped and the order closes up.
+    expectImageChanges(before, {{kBlock, {3, 9, 0}}});
+}
+
+// The channels of the slot chosen in the combo, written by Update only.
+TEST(TegxAssignment, ChannelCountOfTheChosenSlot) {
+    RemoteDeviceShell s;
+    imageByte(channelsAt(3)) = 7;
+    TF13_380* screen = openWithBoards(s);
+    auto* channel = screen->component<Edit>("CP_edt_Channel");
+    EXPECT_EQ(channel->text(), "");
+    pickComboItem(screen->component<ComboBox>("ComboBox1"), 1);
+    EXPECT_EQ(channel->text(), "7");
+    clickOn(screen->updateButton()); // compacts the order once
+    struct Case {
+        const char* typed;
+        std::vector<ImageChange> changes;
+        QStringList log;
+    } const cases[] = {
+        {"25",
+         {},
+         messageLines(kPrefix, {"(PGM380) Channel Range Error", "(PGM380/381) Update Fail"})},
+        {"", {}, {kPrefix + "(PGM380/381) Update OK"}},
+        {"24", {{channelsAt(3), {24}}}, {kPrefix + "(PGM380/381) Update OK"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const Bytes before = imageBytes();
+        typeInto(channel, c.typed);
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.lastLog(int(c.log.size())), c.log);
+        EXPECT_EQ(channel->text(),
+                  QString::fromLatin1(c.typed == QLatin1String("25") ? "" : c.typed));
+        expectImageChanges(before, c.changes);
+    }
+}
+
+// 2N + P stays below 256: the NOVX count is checked against the stored IP phone count, the IP
+// phone count against the NOVX count just written.
+TEST(TegxAssignment, CountsKeepTheRemotePortsBelowTheLimit) {
+    RemoteDeviceShell s;
+    storeWord(kPhoneCount, 96);
+    TF13_380* screen = s.openScreen<TF13_380>(13380);
+    auto* novx = screen->component<Edit>("CP_edt_NovxNo");
+    auto* phones = screen->component<Edit>("CP_edt_IpPhoneNo");
+    EXPECT_EQ(screen->component<Label>("Label_Novx")->caption(), "(0 - 96)");
+    EXPECT_EQ(phones->text(), "96");
+    const QString novxError = "(PGM381) NOVX Number Range Error";
+    const QString phoneError = "(PGM381) IP Phone Number Range Error";
+    struct Case {
+        const char* novx;
+        const char* phones;
+        std::vector<ImageChange> changes;
+        QStringList errors;
+    } const cases[] = {
+        {"80", "50", {{kPhoneCount, {0, 50}}}, {novxError}},
+        {"80", "50", {{kNovxCount, {0, 80}}}, {}},
+        {"97", "", {}, {novxError}},
+        {"12345678901", "x", {}, {novxError, phoneError}},
+        // 2 x 80 + 96 reaches the limit.
+        {"", "96", {}, {phoneError}},
+        {"", "0", {{kPhoneCount, {0, 0}}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.novx) + " " + c.phones);
+        const Bytes before = imageBytes();
+        typeInto(novx, c.novx);
+        typeInto(phones, c.phones);
+        QStringList expected;
+        for (const QString& error : c.errors)
+            expected << kPrefix + error;
+        expected << kPrefix + (c.errors.isEmpty() ? "(PGM380/381) Update OK"
+                                                  : "(PGM380/381) Update Fail");
+        EXPECT_EQ(updateMessages(s, screen), expected);
+        expectImageChanges(before, c.changes);
+    }
+    // 64 phones: 96 NOVXs make 256 even when the same Update lowers the phones.
+    storeWord(kNovxCount, 0);
+    storeWord(kPhoneCount, 64);
+    const Bytes before = imageBytes();
+    typeInto(novx, "96");
+    typeInto(phones, "10");
+    EXPECT_EQ(updateMessages(s, screen),
+              QStringList({kPrefix + novxError, kPrefix + "(PGM380/381) Update Fail"}));
+    expectImageChanges(before, {{kPhoneCount, {0, 10}}});
+}
+
+// The KAZU forms: their capacities, a one-character channel box of 0-8; their layouts locate no
+// order or counts, so those controls are disabled.
+TEST(TegxAssignment, KazuFormsShowTheirLimits) {
+    for (const Edition edition : {Edition::Office, Edition::OKAZU}) {
+        SCOPED_TRACE(editionName(edition));
+        RemoteDeviceShell s(edition);
+        TF13_380* screen = s.openScreen<TF13_380>(13380);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->component<Label>("Label4")->caption(), "Channel (0-8)");
+        EXPECT_EQ(screen->component<Edit>("CP_edt_Channel")->maxLength(), 1);
+        EXPECT_EQ(screen->component<Label>("Label_Novx")->caption(), "(0 - 8)");
+        EXPECT_EQ(screen->component<Label>("Label_IPPhone")->caption(), "(0 - 16)");
+        EXPECT_FALSE(screen->component<Edit>("CP_edt_NovxNo")->isEnabled());
+    }
+}
+
+TEST(TegxAssignment, RoundTripKeepsEveryByte) {
+    expectRoundTripEverywhere(
+        {.code = 13380, .repairs = [] {
+             // The order closes up over the slots that lost their TEGX; a count the getter reads as
+             // 0 is written back when the limit lets it.
+             std::vector<uint8_t> order;
+             for (int k = 1; k <= NO_OF_SLOTS(); ++k) {
+                 const int slot = get_iph_slot(k);
+                 if (slot >= 1 && slot <= NO_OF_SLOTS() &&
+                     get_tbl_slot_board_id(slot) == kTegxBoardId)
+                     order.push_back(uint8_t(slot));
+             }
+             for (int k = 1; k <= NO_OF_SLOTS(); ++k)
+                 set_iph_slot(k, size_t(k) <= order.size() ? order[size_t(k - 1)] : 0);
+             const int novx = get_iph_novxm_no(), phones = get_iph_iphone_no();
+             if (2 * novx + phones < 256) set_iph_novxm_no(uint16_t(novx));
+             if (2 * get_iph_novxm_no() + phones < 256) set_iph_iphone_no(uint16_t(phones));
+         }});
+}
+
+// A picture for a person to look at (docs/ keeps a copy).
+TEST(TegxAssignment, RenderOffscreen) {
+    RemoteDeviceShell s;
+    storeWord(kNovxCount, 8);
+    storeWord(kPhoneCount, 40);
+    TF13_380* screen = openWithBoards(s);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(saveFormPicture(screen, QCoreApplication::applicationDirPath() +
+                                            "/screen-tegx-assignment.png"));
+}
+
+// Each control writes its own bit; a codec beyond the list shows the first one and is written
+// as it.
+TEST(NovxCommonAttribute, ControlsWriteTheirBitsAndAnUnknownCodecShowsTheFirst) {
+    RemoteDeviceShell s;
+    imageByte(kCommon) = 0xA7; // transfer MAC, tone QVT, ring w/o CO ring assign; bits 1-0 others
+    imageByte(kCodec) = 7;
+    auto* screen = s.openScreen<TF13_382>(13382);
+    ASSERT_NE(screen, nullptr);
+    const auto combo = [&](const char* name) { return screen->component<ComboBox>(name); };
+    const auto box = [&](const char* name) { return screen->component<CheckBox>(name); };
+    EXPECT_EQ(combo("CP_cmb_TransferMode")->text(), "MAC");
+    EXPECT_EQ(combo("CP_cmb_Casting")->text(), "Unicast");
+    EXPECT_EQ(combo("CP_cmb_ToneGeneration")->text(), "QVT");
+    EXPECT_EQ(combo("CP_cmb_CodecType")->text(), "G.711_ALAW");
+    EXPECT_FALSE(box("CP_chb_PeerToPeer")->checked());
+    EXPECT_TRUE(box("CP_chb_CoRingAssign")->checked());
+    const Bytes before = imageBytes();
+    pickComboItem(combo("CP_cmb_Casting"), 1);
+    pickComboItem(combo("CP_cmb_TransferMode"), 0);
+    clickOn(box("CP_chb_FirstAccess"));
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{"[Message] NOVX/IP Phone Attribute  (PGM382) Update OK"});
+    EXPECT_EQ(imageByte(kCommon), 0x6F);
+    expectImageChanges(before, {{kCommon, {0x6F}}, {kCodec, {0}}});
+    pickComboItem(combo("CP_cmb_CodecType"), 4);
+    clickOn(screen->updateButton());
+    EXPECT_EQ(imageByte(kCodec), 4);
+}
+
+TEST(NovxCommonAttribute, OlderKazuFormOffersFourCodecs) {
+    RemoteDeviceShell s(Edition::OKAZU);
+    auto* screen = s.openScreen<TF13_382>(13382);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->component<ComboBox>("CP_cmb_CodecType")->items(),
+              QStringList({"G.711_ALAW", "G.711_ULAW", "G.723.1", "G.729"}));
+}
+
+TEST(NovxCommonAttribute, RoundTripKeepsEveryByte) {
+    expectRoundTripEverywhere({.code = 13382, .repairs = [] {
+                                   if (get_iph_codec_type() > 4) set_iph_codec_type(0);
+                               }});
+}

@@ -1,0 +1,46 @@
+// The record stepper of a screen's title panel: a read-only number stepped by an up-down that
+// wraps round.
+#include "shell/screenFrame.h"
+
+#include "platform/controls.h"
+#include "shell/mainForm.h"
+#include "tests/shell/shellFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TF99_03 : public ProgrammingScreen {
+public:
+    TF99_03()
+        : ProgrammingScreen({.formName = QStringLiteral("F99_03"),
+                             .caption = QStringLiteral("Sample Stepper"),
+                             .pgmText = QStringLiteral("(PGM999)"),
+                             .fixedSize = QSize(300, 200)}) {
+        auto* title = addTitlePanel(body(), "Panel5", "Sample Stepper(PGM999)");
+        const RecordStepper stepper = addRecordStepper(title, "Label7", "Bin No", 3);
+        stepper.upDown->onClick([this](UpDown::Button) { ++clicks; });
+    }
+    int clicks = 0;
+};
+
+} // namespace
+
+TEST(RecordStepper, StepsTheNumberRoundItsRange) {
+    TestShell shell;
+    auto* screen = createForm<TF99_03>(shell.main->clientArea());
+    auto* number = screen->component<Edit>("CP_edt_Index");
+    auto* upDown = screen->component<UpDown>("UpDown1");
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->parentWidget(), screen->component<Panel>("Panel5"));
+    EXPECT_EQ(screen->component<Label>("Label7")->caption(), "Bin No");
+    EXPECT_TRUE(number->readOnly());
+    EXPECT_EQ(number->text(), "1");
+    QStringList shown;
+    for (const UpDown::Button button : {UpDown::Down, UpDown::Up, UpDown::Up, UpDown::Up}) {
+        upDown->step(button);
+        shown << number->text();
+    }
+    EXPECT_EQ(shown, QStringList({"3", "1", "2", "3"}));
+    EXPECT_EQ(screen->clicks, 4);
+}
