@@ -56,7 +56,7 @@ TF07_13::TF07_13()
     addTitlePanel(body(), QStringLiteral("Panel1"), QStringLiteral("Weekly Time Table (PGM233)"));
     m_table = new ComboBox(this, QStringLiteral("ComboBox_Grp"), ComboBox::DropDownList);
     m_table->setFixedWidth(60);
-    addFieldRow(body(), QStringLiteral("Panel_Grp"), QStringLiteral("  Table Index"), {m_table});
+    addFieldRow(body(), QStringLiteral("Panel_Grp"), QStringLiteral("Table Index"), {m_table});
 
     // The days two by two, each a title and one captioned edit per time; the comment fills the
     // place beside Sunday.

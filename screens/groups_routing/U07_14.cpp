@@ -66,6 +66,9 @@ TF07_14::TF07_14()
     m_grid->setColWidth(SuffixCol, 108);
     m_grid->setDefaultRowHeight(18);
     m_grid->setEditing(true);
+    // The nine rows fit the form's height, beside a comment of two lines: no scroll bars.
+    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     addColumnHeadings(this, body(), m_grid,
                       {{"Panel2", "Index"}, {"Panel3", "Prefix"}, {"Panel4", "Suffix"}});
     body()->addWidget(m_grid, 1);
@@ -73,7 +76,7 @@ TF07_14::TF07_14()
     auto* memo = add<Memo>(body(), QStringLiteral("Memo1"));
     memo->setLines(
         {" Max 12 Digits ( Include * , # , P , D , F )", " P : Pause , D : DND , F : Flash"});
-    memo->setFixedHeight(44);
+    memo->setFixedHeight(40);
     memo->setEnabled(false);
     onCreate([this] { FormCreate(); });
 }

@@ -49,9 +49,14 @@ TEST(SpeedZoneTable, DraggedStationsBecomeTheZonesMembers) {
         set_stn_sys_spd_zone(2, 3, 1);
         set_stn_sys_spd_zone(9, 3, 1);
         set_stn_sys_spd_zone(4, 4, 1);
-        TF02_01* stationId = s.openStationId();
         auto* screen = s.openScreen<TF07_12>(712);
         ASSERT_NE(screen, nullptr);
+        // "Station List" opens the Station ID screen, the drag source, as the menu names it.
+        clickOn(screen->component<Button>("Button2"));
+        auto* stationId =
+            dynamic_cast<TF02_01*>(s.shell.main->clientArea()->findForm(QStringLiteral("F02_01")));
+        ASSERT_NE(stationId, nullptr);
+        EXPECT_EQ(stationId->caption(), "Station ID ");
         EXPECT_EQ(QSize(screen->width(), screen->height()), QSize(546, 297));
         EXPECT_EQ(gridOf(screen)->colWidth(3), 0);
         selectCell(gridOf(screen), 1, 2);

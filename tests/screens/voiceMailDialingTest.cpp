@@ -42,6 +42,8 @@ TEST(VoiceMailDialingTable, ShowsTheSituationsAndTheirStrings) {
     EXPECT_EQ(grid->cell(2, 7), "#D");
     EXPECT_EQ(grid->cell(1, 8), "F0");
     EXPECT_EQ(grid->cell(2, 8), "( Not Used )");
+    // Every row is in sight at the form's size.
+    EXPECT_LE(grid->cellRect(2, 8).bottom(), grid->viewport()->geometry().bottom());
 }
 
 // Lower case is taken as upper case; an over-long or foreign text is refused and the other
