@@ -273,9 +273,9 @@ TF09_01::TF09_01()
         {label("Label_Default_Gain", "1 - 62"), edit("Edit_Default_Gain", 40)});
     row(0, "Panel_No_Delay", "   No Delay ( TOS )", {check("CheckBox_No_Delay")});
     row(0, "Panel_Throughput", "   Throughput ( TOS )",
-        {combo("ComboBox_Throughput", {"Normal", "High"}, 110)});
+        {combo("ComboBox_Throughput", {"Normal", "High"}, 96)});
     row(0, "Panel_Reliability", "   Reliability ( TOS )",
-        {combo("ComboBox_Reliability", {"Normal", "High"}, 110)});
+        {combo("ComboBox_Reliability", {"Normal", "High"}, 96)});
     auto* password = edit("Edit_Trace_Passwd", 110, 10);
     password->setPassword(true);
     row(0, "Panel_Trace_Passwd", "   Trace Password", {password});
@@ -313,9 +313,9 @@ TF09_01::TF09_01()
     row(1, "Panel_GK_SignalPort", "   GK Signal Port",
         {label("Label_GK_SignalPort", "0 - 9999"), edit("Edit_GK_SignalPort", 40, 4)});
 
-    row(2, "Panel_GK_ID", "   TEGX GK ID(~23ch)", {edit("Edit_GK_ID", 96, 23)});
-    row(2, "Panel_Tegx_H323ID", "   TEGX H323 ID(~23ch)", {edit("Edit_Tegx_H323ID", 96, 23)});
-    row(2, "Panel_Tegx_E164", "   TEGX E164 Addr(~23dgt)", {edit("Edit_Tegx_E164", 96, 23)});
+    row(2, "Panel_GK_ID", "   TEGX GK ID(~23ch)", {edit("Edit_GK_ID", 68, 23)});
+    row(2, "Panel_Tegx_H323ID", "   TEGX H323 ID(~23ch)", {edit("Edit_Tegx_H323ID", 68, 23)});
+    row(2, "Panel_Tegx_E164", "   TEGX E164 Addr(~23dgt)", {edit("Edit_Tegx_E164", 68, 23)});
     place(2, newRow(page, QStringLiteral("Panel_Tegx_TerminalAlias"),
                     QStringLiteral("   TEGX Terminal Alias(~20dgt)")));
     for (int alias = 1; alias <= 4; ++alias) {

@@ -147,6 +147,9 @@ TF14_01::TF14_01()
     for (const auto& option : kOptions)
         row(1, option.panel, option.caption, check(option.control))
             ->setVisible(option.shown && !older);
+    // The address column needs the room its long captions take.
+    columns->setColumnStretch(0, 4);
+    columns->setColumnStretch(1, 3);
     columns->setRowStretch(std::max(rows[0], rows[1]), 1);
     setBindings(kFields);
 }

@@ -172,6 +172,8 @@ TEST(SipBoardAttributes, KazuEditions) {
     auto* screen = s.openScreen<TF14_01>(1401);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(edit(screen, "Edit_Register_Timer")->text(), "3600");
+    EXPECT_EQ(screen->component<Panel>("Panel1")->caption(), "SIP Attributes");
+    EXPECT_FALSE(screen->component<QWidget>("Edit_Board_Index")->isVisible());
     EXPECT_FALSE(screen->component<QWidget>("Panel_Remote_PartyID")->isVisible());
     EXPECT_EQ(screen->component<Panel>("Panel_Report_Method")->caption(), "   Use Report Method");
     typeInto(edit(screen, "Edit_ProxyServer_Addr"), "proxy");
@@ -228,6 +230,8 @@ TEST(SipUserAttributes, TheBinUpDownRefreshesBeforeAndAfterEachStep) {
         auto* screen = s.openScreen<TF14_02>(1402);
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(screen->component<UpDown>("UpDown1")->maximum(), e.users);
+        EXPECT_EQ(screen->component<Panel>("Panel1")->caption(),
+                  e.edition == Edition::OKAZU ? "VOIP Attribute" : "SIP Attributes II");
         EXPECT_EQ(edit(screen, "Edit_Contact_Number")->maxLength(),
                   e.edition == Edition::OKAZU ? 8 : 16);
         stepTo(screen, e.users - 1);

@@ -114,12 +114,18 @@ TEST(TegxIpSetting, ASlotWithoutTheTegxBoardIsRefused) {
         EXPECT_EQ(edit(screen, "Edit_IP_Addr")->text(), "10.1.2.3 ");
         EXPECT_TRUE(screen->updateButton()->isEnabled());
 
-        // Back on slot 1, whose option record belongs to another board.
+        // Back on slot 1, whose option record belongs to another board: Refresh leaves every
+        // box as it was, the combo boxes included.
         pickSlot(screen, 1);
+        s.shell.dialogs.expectMessage();
+        clickOn(screen->refreshButton());
+        EXPECT_EQ(edit(screen, "Edit_IP_Addr")->text(), "10.1.2.3 ");
+        EXPECT_EQ(combo(screen, "ComboBox_Default_Codec")->text(), "G.711_ALAW");
+        EXPECT_EQ(combo(screen, "ComboBox_Throughput")->text(), "High");
         const Bytes before = imageBytes();
         s.shell.dialogs.expectMessage();
         EXPECT_EQ(updateMessages(s, screen), QStringList{kPrefix + "(PGM340/341) Update Fail"});
-        EXPECT_EQ(s.shell.dialogs.texts().size(), 2);
+        EXPECT_EQ(s.shell.dialogs.texts().size(), 3);
         expectImageChanges(before, {});
 
         // Slot 5 holds a TEGX board too: Update writes what the screen shows into it.
