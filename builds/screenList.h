@@ -45,6 +45,17 @@
 #include "screens/groups_routing/U07_11.h"
 #include "screens/groups_routing/U07_235.h"
 #include "screens/groups_routing/U07_237.h"
+#include "screens/net_gain_hotel_ip/U08_01.h"
+#include "screens/net_gain_hotel_ip/U08_02.h"
+#include "screens/net_gain_hotel_ip/U08_03.h"
+#include "screens/net_gain_hotel_ip/U08_04.h"
+#include "screens/net_gain_hotel_ip/U08_05.h"
+#include "screens/net_gain_hotel_ip/U12_01.h"
+#include "screens/net_gain_hotel_ip/U12_301.h"
+#include "screens/net_gain_hotel_ip/U12_304.h"
+#include "screens/net_gain_hotel_ip/U12_305.h"
+#include "screens/net_gain_hotel_ip/U12_306.h"
+#include "screens/net_gain_hotel_ip/U12_307.h"
 #include "screens/system/U04_01.h"
 #include "screens/system/U04_02.h"
 #include "screens/system/U04_03.h"
@@ -147,6 +158,17 @@ inline void registerScreens() {
     registerScreen<TF07_204>(QStringLiteral("F07_204"));
     registerScreen<TF07_235>(QStringLiteral("F07_235"));
     registerScreen<TF07_237>(QStringLiteral("F07_237"));
+    registerScreen<TF08_01>(QStringLiteral("F08_01"));
+    registerScreen<TF08_02>(QStringLiteral("F08_02"));
+    registerScreen<TF08_03>(QStringLiteral("F08_03"));
+    registerScreen<TF08_05>(QStringLiteral("F08_05"));
     registerScreen<TF11_155>(QStringLiteral("F11_155"));
+    registerScreen<TF12_01>(QStringLiteral("F12_01"));
+    registerScreen<TF12_301>(QStringLiteral("F12_301"));
+    registerScreen<TF12_304>(QStringLiteral("F12_304"));
+    registerScreen<TF12_305>(QStringLiteral("F12_305"));
+    registerScreen<TF12_306>(QStringLiteral("F12_306"));
+    registerScreen<TF12_307>(QStringLiteral("F12_307"));
     // Reopened by a saved desktop only: the menu tree opens nothing for it.
+    registerScreen<TF08_04>(QStringLiteral("F08_04"));
 }

@@ -5,6 +5,7 @@
 #include "valueRules.h"
 
 #include <cstdint>
+#include <string>
 
 // __prot_net_idx (PROT_NET_IDX_STR): the wildcard index over the networking numbering plan,
 // through which a NetDssCode names a plan entry. A slot of NumberMap1 stands for 1000 numbers of
@@ -19,6 +20,8 @@ constexpr Field netIdxNumberMap2{Sec::NetIdx,     {98,  98,  98,  98,    98},   
 constexpr Field netIdxHeaderDgtLen{Sec::NetIdx,   {253, 253, 253, 253,   253},  0, 8,  BE,   1,     73};
 constexpr Field netIdxOffsetDgtLen{Sec::NetIdx,   {326, 326, 326, 326,   326},  0, 8,  BE,   1,     73};
 constexpr Field netIdxPoundOffset{Sec::NetIdx,    {399, 399, 399, 399,   399},  0, 8,  BE,   1,     73};
+//                                     section      VOZU RIZO MUZO OFFICE OKAZU  length
+constexpr BytesField netIdxWhole{Sec::NetIdx,     {0,   0,   0,   0,     0},    {472, 472, 472, 472, 472}};
 // clang-format on
 
 // A plan code has 16 digit positions and may end in up to four wildcards ('*').
@@ -40,6 +43,13 @@ inline uint8_t NumberMap2(int s) { return byteOf(netIdxNumberMap2, 0, s, kFreeSl
 inline uint8_t NumTblHeaderDgtLen(int t) { return byteOf(netIdxHeaderDgtLen, 0, t); }
 inline uint8_t NumTblOffsetDgtLen(int t) { return byteOf(netIdxOffsetDgtLen, 0, t); }
 inline uint8_t NumTblPoundOffset(int t) { return byteOf(netIdxPoundOffset, 0, t); }
+
+// The whole index as stored, and putting such a copy back: how a code that could not be indexed
+// leaves the index as it was.
+inline std::string SavePlanIndex() { return read(netIdxWhole).value_or(""); }
+inline void RestorePlanIndex(const std::string& saved) {
+    if (saved.size() == size_t(lengthOf(netIdxWhole))) write(netIdxWhole, 0, saved);
+}
 
 // Entry t takes the lowest free slot of NumberMap2; false, nothing written, when none is free.
 bool IndexPlanEntryShort(int t);

@@ -1,0 +1,257 @@
+#include "screens/net_gain_hotel_ip/U08_03.h"
+
+#include "dbimage/buildProfile.h"
+#include "dbimage/netRecord.h"
+#include "dbimage/valueLists.h"
+#include "platform/controls.h"
+#include "platform/views.h"
+
+#include <QGridLayout>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+namespace {
+
+enum Special { CoGroup = 1, DtmfMode };
+
+constexpr EditionSet kNewerForms = kAllEditions & ~kOlderKazu;
+
+// What a selected line shows and Update writes to each selected line, in this order. The
+// OutTrans box has no row: it is shown, never read or stored.
+// clang-format off
+constexpr FieldBinding kFields[] = {
+    specialField("Edit_NetCO_Group", CoGroup),
+    bindField<get_net_co_outsend, set_net_co_outsend>("CheckBox_NetCO_Outsend", 0, 1, ""),
+    bindField<get_net_co_line_type, set_net_co_line_type>("ComboBox_NetCO_Type", 0, 1, ""),
+    bindField<get_net_co_gatekeeper_usage, set_net_co_gatekeeper_usage>("CheckBox_Gatekeeper", 0, 1, ""),
+    bindField<get_net_co_voip_mode, set_net_co_voip_mode>("ComboBox_SIP_VoipMode", 0, 1, "").only(kNewerForms),
+    specialField("ComboBox_SIP_DTMFMode", DtmfMode).only(kNewerForms),
+};
+
+// The attribute panels top to bottom.
+enum class Kind { Number, Check, List, Editable };
+struct Attribute {
+    const char* control;
+    const char* panel;
+    const char* caption;
+    Kind kind;
+    const char* items;
+    int width;
+    EditionSet shown;
+};
+constexpr Attribute kAttributes[] = {
+    {"Edit_NetCO_Group", "Panel_NetCO_Group", "  Networking CO Group ", Kind::Number, "0 - 24", 40, kAllEditions},
+    {"CheckBox_NetCO_Outsend", "Panel_NetCO_Outsend", "  Networking CO OutSend", Kind::Check, "", 0, kAllEditions},
+    {"CheckBox_NetCO_Outtrans", "Panel_NetCO_Outtrans", "  Networking CO OutTrans", Kind::Check, "", 0, kAllEditions},
+    {"ComboBox_NetCO_Type", "Panel_NetCO_Type", "  Networking CO Line Type ", Kind::List, "PSTN|NET", 70, kAllEditions},
+    {"CheckBox_Gatekeeper", "Panel_Gatekeeper", "  Gatekeeper Usage", Kind::Check, "", 0, kAllEditions},
+    {"ComboBox_SIP_VoipMode", "Panel_SIP_VoipMode", "  VOIP Mode", Kind::List, "H.323|SIP", 70, kNewerForms},
+    {"ComboBox_SIP_DTMFMode", "Panel_SIP_DTMFMode", "   DTMF Mode", Kind::Editable, "", 120, kNewerForms},
+};
+// clang-format on
+
+constexpr int kMaxCoGroup = 24;
+constexpr int kDtmfList = 24;
+constexpr int kDtmfNames = 3;
+constexpr uint8_t kFirstDtmfMode = 2;
+constexpr uint8_t kLastDtmfMode = 4;
+
+// The window as shown; the older KAZU form is smaller.
+const PerEdition<QSize> kWindowSize{
+    {{QSize(283, 446), QSize(283, 446), QSize(283, 446), QSize(283, 446), QSize(262, 400)}}};
+
+QString lineTypeText(int line) {
+    return get_net_co_line_type(line) ? QStringLiteral("NET") : QStringLiteral("PSTN");
+}
+
+} // namespace
+
+TF08_03::TF08_03()
+    : ProgrammingScreen({.formName = QStringLiteral("F08_03"),
+                         .caption = QStringLiteral("Networking CO Line Attribute"),
+                         .pgmText = QStringLiteral("(PGM322)"),
+                         .style = WorkerStyle::GoOnAfterRefusal,
+                         .fixedSize = kWindowSize(),
+                         .refreshName = QStringLiteral("RefreshButton"),
+                         .closeName = QStringLiteral("CloseButton")}) {
+    addTitlePanel(body(), QStringLiteral("Panel1"), QStringLiteral("CO Line List"));
+    m_lines = add<ListView>(body(), QStringLiteral("ListView_CO_Line"), ListView::Report);
+    m_lines->addColumn(QStringLiteral("CO"), 60);
+    m_lines->addColumn(QStringLiteral("CO Type"), 100);
+    m_lines->setMultiSelect(true);
+    body()->setStretchFactor(m_lines, 1);
+    m_lines->onSelectItem([this](int, bool) { ListView_CO_LineSelectItem(); });
+    m_lines->onMouseDown(
+        [this](Qt::MouseButton button, QPoint) { ListView_CO_LineMouseDown(button); });
+
+    // The range panel, over the attributes while it is open.
+    m_selection = add<Panel>(body(), QStringLiteral("Panel7"));
+    auto* range = new QGridLayout(m_selection);
+    range->setContentsMargins(4, 4, 4, 4);
+    range->addWidget(
+        new Label(m_selection, QStringLiteral("Label_Title"), QStringLiteral("CO Selection")), 0, 0,
+        1, 4);
+    range->addWidget(
+        new Label(m_selection, QStringLiteral("Label_CoNum"), QStringLiteral("CO Num:")), 1, 0);
+    m_startCo = new Edit(m_selection, QStringLiteral("Edit_Start_Co"));
+    m_endCo = new Edit(m_selection, QStringLiteral("Edit_End_Co"));
+    for (Edit* edit : {m_startCo, m_endCo})
+        edit->setMaxLength(2);
+    range->addWidget(m_startCo, 1, 1);
+    range->addWidget(new Label(m_selection, QStringLiteral("Label_Dash"), QStringLiteral("--")), 1,
+                     2);
+    range->addWidget(m_endCo, 1, 3);
+    auto* all = new Button(m_selection, QStringLiteral("AllCoBtn"), QStringLiteral("All CO"));
+    auto* ok = new Button(m_selection, QStringLiteral("CloseBtn"), QStringLiteral("OK"));
+    range->addWidget(all, 2, 0, 1, 2);
+    range->addWidget(ok, 2, 2, 1, 2);
+    all->onClick([this] { AllCoBtnClick(); });
+    ok->onClick([this] { CloseBtnClick(); });
+    m_selection->hide();
+
+    addTitlePanel(body(), QStringLiteral("Panel2"),
+                  QStringLiteral("Networking CO Line Attribute (PGM322)"));
+    for (const Attribute& a : kAttributes) {
+        const QString name = QString::fromLatin1(a.control);
+        QWidget* control = nullptr;
+        switch (a.kind) {
+        case Kind::Number: {
+            auto* edit = new Edit(nullptr, name);
+            edit->setMaxLength(2);
+            edit->setFixedWidth(a.width);
+            control = edit;
+            break;
+        }
+        case Kind::Check:
+            control = new CheckBox(nullptr, name);
+            break;
+        case Kind::List:
+        case Kind::Editable: {
+            auto* combo = new ComboBox(
+                nullptr, name, a.kind == Kind::List ? ComboBox::DropDownList : ComboBox::DropDown);
+            combo->setItems(QString::fromLatin1(a.items).split(u'|', Qt::SkipEmptyParts));
+            combo->setFixedWidth(a.width);
+            control = combo;
+            break;
+        }
+        }
+        Panel* panel = nullptr;
+        if (a.kind == Kind::Number)
+            panel = addFieldRow(
+                body(), QString::fromLatin1(a.panel), QString::fromLatin1(a.caption),
+                {new Label(nullptr, QStringLiteral("Label_Range"), QString::fromLatin1(a.items)),
+                 control});
+        else
+            panel = addFieldRow(body(), QString::fromLatin1(a.panel),
+                                QString::fromLatin1(a.caption), {control});
+        panel->setVisible(inEditions(a.shown, activeEdition()));
+    }
+    m_group = component<Edit>(QStringLiteral("Edit_NetCO_Group"));
+    m_dtmf = component<ComboBox>(QStringLiteral("ComboBox_SIP_DTMFMode"));
+    setBindings(kFields);
+}
+
+void TF08_03::fillFixed() {
+    m_lines->clear();
+    if (!inEditions(kNewerForms, activeEdition())) return;
+    QStringList names;
+    const auto rows = ValueList(kDtmfList);
+    for (size_t row = 0; row < kDtmfNames && row < rows.size(); ++row)
+        names << QString::fromLatin1(rows[row].label.data(), qsizetype(rows[row].label.size()));
+    m_dtmf->setItems(names);
+}
+
+// The list of lines; the gatekeeper, VoIP and DTMF controls keep what they show.
+bool TF08_03::ReadDbImage() {
+    m_lines->clear();
+    m_group->setText({});
+    component<CheckBox>(QStringLiteral("CheckBox_NetCO_Outsend"))->setChecked(false);
+    component<CheckBox>(QStringLiteral("CheckBox_NetCO_Outtrans"))->setChecked(false);
+    component<ComboBox>(QStringLiteral("ComboBox_NetCO_Type"))->setItemIndex(-1);
+    for (int line = 1; line <= NO_OF_COLS(); ++line)
+        m_lines->addItem(QString::number(line), {lineTypeText(line)});
+    m_lines->setFocus();
+    return true;
+}
+
+// The controls show the first selected line; with none selected they keep what they show.
+void TF08_03::ListView_CO_LineSelectItem() {
+    const int item = m_lines->selected();
+    if (item < 0) return;
+    m_line = item + 1;
+    refreshFields();
+}
+
+void TF08_03::refreshSpecial(const FieldBinding& row) {
+    if (row.special == CoGroup)
+        m_group->setText(QString::number(get_net_co_grp(m_line)));
+    else
+        m_dtmf->setItemIndex(FindValueListRow(kDtmfList, get_net_co_dtmf_mode(m_line)));
+}
+
+void TF08_03::ListView_CO_LineMouseDown(Qt::MouseButton button) {
+    m_startCo->setText({});
+    m_endCo->setText({});
+    if (button == Qt::RightButton) m_selection->show();
+}
+
+void TF08_03::AllCoBtnClick() {
+    m_startCo->setText(QStringLiteral("1"));
+    m_endCo->setText(QString::number(NO_OF_COLS()));
+}
+
+// Adds the lines start..end that exist to the selection: a text that is no number, or a start
+// after the end, selects none. The panel closes in every case.
+void TF08_03::CloseBtnClick() {
+    if (!m_startCo->text().isEmpty()) {
+        const std::optional<int> first = DecimalValue(m_startCo->text());
+        const std::optional<int> last = DecimalValue(m_endCo->text());
+        if (first && last)
+            for (int line = std::max(*first, 1); line <= std::min(*last, NO_OF_COLS()); ++line)
+                m_lines->setSelected(line - 1, true);
+        m_lines->setFocus();
+    }
+    m_selection->hide();
+}
+
+// Every selected line, in list order, takes the controls; a refused group is logged for each
+// line and the line's other attributes are still written.
+bool TF08_03::WriteDbImage() {
+    for (int item = 0; item < m_lines->count(); ++item) {
+        if (!m_lines->isSelected(item)) continue;
+        const std::optional<int> line = DecimalValue(m_lines->caption(item));
+        if (!line || *line < 1 || *line > NO_OF_COLS()) continue;
+        m_line = *line;
+        writeFields();
+    }
+    return true;
+}
+
+bool TF08_03::writeSpecial(const FieldBinding& row) {
+    if (row.special == CoGroup) {
+        const std::optional<int> group = DecimalValue(m_group->text());
+        if (!group) {
+            refuse(m_group, QStringLiteral("CO Group data error"));
+            return false;
+        }
+        if (*group > kMaxCoGroup) {
+            refuse(m_group, QStringLiteral("CO Group range error"));
+            return false;
+        }
+        set_net_co_grp(m_line, uint8_t(*group));
+        return true;
+    }
+    // An empty box leaves the mode; a text that names no mode is refused.
+    const QString text = m_dtmf->text();
+    if (text.isEmpty()) return true;
+    const uint8_t mode = FindValueListCode(kDtmfList, text.toStdString());
+    if (mode < kFirstDtmfMode || mode > kLastDtmfMode) {
+        refuse(m_dtmf, {});
+        return false;
+    }
+    set_net_co_dtmf_mode(m_line, mode);
+    return true;
+}

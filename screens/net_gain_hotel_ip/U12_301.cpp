@@ -1,0 +1,263 @@
+#include "screens/net_gain_hotel_ip/U12_301.h"
+
+#include "dbimage/buildProfile.h"
+#include "dbimage/dbReporter.h"
+#include "dbimage/digitCodec.h"
+#include "dbimage/hotelData.h"
+#include "dbimage/hotelRooms.h"
+#include "dbimage/protStationRecord.h"
+#include "dbimage/stationRecord.h"
+#include "dbimage/systemRecord.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/views.h"
+#include "shell/mainForm.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kNormal = QStringLiteral("NORMAL");
+const QString kService = QStringLiteral("SERVICE");
+const QString kNoClass = QStringLiteral("N/A");
+constexpr int kNameLength = 12;
+
+// A station's name as stored, up to its first zero byte.
+QString stationName(int port) {
+    return StoredText(get_pstn_stn_name(GetStationRef(port))).left(kNameLength);
+}
+
+} // namespace
+
+TF12_301::TF12_301()
+    : ProgrammingScreen({.formName = QStringLiteral("F12_301"),
+                         .caption = QStringLiteral("Hotel Station Attribute"),
+                         .pgmText = QStringLiteral("(PGM301/302/303)"),
+                         .style = WorkerStyle::GoOnAfterRefusal,
+                         .fixedSize = QSize(304, 568),
+                         .ignoresOldDb = true,
+                         .refreshName = QStringLiteral("RefreshButton"),
+                         .closeName = QStringLiteral("CloseButton")}) {
+    // The attributes' heading spans the window: it is wider than their column.
+    auto* heading =
+        addTitlePanel(body(), QStringLiteral("Panel4"),
+                      QStringLiteral("Hotel Room Attribute (PGM301)/Service Station(PGM302)"));
+    QFont small = heading->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    heading->setFont(small);
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(2);
+    body()->addLayout(columns, 1);
+
+    auto* stations = new QVBoxLayout;
+    stations->setSpacing(0);
+    columns->addLayout(stations);
+    addTitlePanel(stations, QStringLiteral("Panel3"), QStringLiteral("Station List"));
+    m_list = add<ListView>(stations, QStringLiteral("ListView"), ListView::Report);
+    m_list->addColumn(QStringLiteral("Num."), 38);
+    m_list->addColumn(QStringLiteral("Type"), 66);
+    m_list->setMultiSelect(true);
+    m_list->setFixedWidth(124);
+    stations->setStretchFactor(m_list, 1);
+
+    auto* attributes = new QVBoxLayout;
+    attributes->setSpacing(1);
+    columns->addLayout(attributes, 1);
+    auto* group = add<GroupBox>(attributes, QStringLiteral("GroupBox1"),
+                                QStringLiteral(" Station Number : "));
+    // The attributes' captions beside their controls in the column's width.
+    group->setFont(small);
+    auto* fields = new QVBoxLayout(group);
+    fields->setContentsMargins(2, 2, 2, 2);
+    fields->setSpacing(1);
+    m_stationLabel = add<Label>(fields, QStringLiteral("Label_stn"));
+    m_guestDisplay = add<CheckBox>(nullptr, QStringLiteral("CheckBox_Guest_Display"));
+    addFieldRow(fields, QStringLiteral("Panel11"), QStringLiteral("   Guest Name Display"),
+                {m_guestDisplay});
+    m_bathRing = add<CheckBox>(nullptr, QStringLiteral("CheckBox_Bath_Ring"));
+    addFieldRow(fields, QStringLiteral("Panel13"), QStringLiteral("   Bath Alarm Ring"),
+                {m_bathRing});
+    m_stationType =
+        add<ComboBox>(nullptr, QStringLiteral("ComboBox_Station_Type"), ComboBox::DropDownList);
+    m_stationType->setItems({kNormal, kService});
+    m_stationType->setFixedWidth(76);
+    addFieldRow(fields, QStringLiteral("Panel6"), QStringLiteral("  Station Type"),
+                {m_stationType});
+    // The name's caption stands above its edit: the two do not fit side by side.
+    auto* namePanel = add<Panel>(fields, QStringLiteral("Panel9"),
+                                 QStringLiteral("  Service Station Name(12 char)"));
+    namePanel->setAlignment(Qt::AlignLeft);
+    namePanel->setFixedHeight(22);
+    QFont smaller = small;
+    smaller.setPointSizeF(small.pointSizeF() * 0.92);
+    namePanel->setFont(smaller);
+    m_stationName = add<Edit>(fields, QStringLiteral("Edit_Station_Name"));
+    m_stationName->setMaxLength(kNameLength);
+
+    addTitlePanel(attributes, QStringLiteral("Panel2"),
+                  QStringLiteral("   Class of Room (PGM303)"));
+    m_roomRate =
+        add<ComboBox>(nullptr, QStringLiteral("ComboBox_Room_Rate"), ComboBox::DropDownList);
+    QStringList rates;
+    for (int rate = 0; rate < kRoomRates; ++rate)
+        rates << QString::number(rate);
+    m_roomRate->setItems(rates << kNoClass);
+    m_roomRate->setFixedWidth(50);
+    addFieldRow(attributes, QStringLiteral("Panel1"), QStringLiteral("  Room Rate(0-19)"),
+                {m_roomRate})
+        ->setFont(small);
+
+    // The range panel, hidden until a right click on the list.
+    m_rangePanel = add<Panel>(attributes, QStringLiteral("Panel7"));
+    auto* range = new QVBoxLayout(m_rangePanel);
+    range->setContentsMargins(2, 2, 2, 2);
+    auto* rangeHead =
+        new Panel(m_rangePanel, QStringLiteral("Panel8"), QStringLiteral("Station Selection"));
+    rangeHead->setTag(HighlightTag);
+    rangeHead->setFixedHeight(20);
+    range->addWidget(rangeHead);
+    auto* numbers = new QHBoxLayout;
+    range->addLayout(numbers);
+    numbers->addWidget(
+        new Label(m_rangePanel, QStringLiteral("Label1"), QStringLiteral("STA Num:")));
+    m_startStation = new Edit(m_rangePanel, QStringLiteral("Edit_Start_Sta"));
+    numbers->addWidget(m_startStation);
+    numbers->addWidget(new Label(m_rangePanel, QStringLiteral("Label2"), QStringLiteral("--")));
+    m_endStation = new Edit(m_rangePanel, QStringLiteral("Edit_End_Sta"));
+    numbers->addWidget(m_endStation);
+    auto* buttons = new QHBoxLayout;
+    range->addLayout(buttons);
+    auto* ok = new Button(m_rangePanel, QStringLiteral("OkBtn"), QStringLiteral("OK"));
+    auto* close = new Button(m_rangePanel, QStringLiteral("CloseBtn"), QStringLiteral("X"));
+    buttons->addWidget(ok);
+    buttons->addWidget(close);
+    m_rangePanel->hide();
+    attributes->addStretch(1);
+
+    m_list->onSelectItem([this](int, bool) { ListViewSelectItem(); });
+    m_list->onMouseDown([this](Qt::MouseButton button, QPoint) { ListViewMouseDown(button); });
+    ok->onClick([this] { OkBtnClick(); });
+    close->onClick([this] { CloseBtnClick(); });
+}
+
+void TF12_301::fillFixed() { ClearStationList(); }
+
+void TF12_301::ClearStationList() { m_list->clear(); }
+
+void TF12_301::AddStationRow(const QString& number, const QString& type) {
+    m_list->addItem(number, {type});
+}
+
+bool TF12_301::ReadDbImage() {
+    ClearStationList();
+    for (int port = 1; port <= NO_OF_STNS(); ++port)
+        AddStationRow(QString::fromStdString(number_code_to_text(get_stn_logical_no(port))),
+                      get_stn_service_station(port) ? kService : kNormal);
+    m_list->setFocus();
+    return true;
+}
+
+// Shows the first selected station, found by its number: of several ports with one number the
+// last one.
+void TF12_301::ListViewSelectItem() {
+    const int row = m_list->selected();
+    if (row < 0) return;
+    const QString number = m_list->caption(row);
+    m_stationLabel->setCaption(number);
+    const int port = StationPortOf(number);
+    if (!port) {
+        logScreen(LogError, QStringLiteral("Station error"));
+        return;
+    }
+    m_guestDisplay->setChecked(get_stn_guest_display(port));
+    m_bathRing->setChecked(get_stn_bath_ring(port));
+    m_stationType->setItemIndex(ComboIndexOfText(m_stationType, m_list->subItem(row, 0)));
+    m_shownName = stationName(port);
+    m_stationName->setText(m_shownName);
+    const int roomClass = get_stn_room_class(port);
+    m_roomRate->setItemIndex(roomClass == kNoRoomClass ? kRoomRates
+                             : roomClass < kRoomRates  ? roomClass
+                                                       : -1);
+}
+
+void TF12_301::ListViewMouseDown(Qt::MouseButton button) {
+    if (button != Qt::RightButton) return;
+    m_startStation->setText(QString());
+    m_endStation->setText(QString());
+    m_rangePanel->show();
+}
+
+void TF12_301::CloseBtnClick() { m_rangePanel->hide(); }
+
+// Selects the stations from the start number's port to the end number's port.
+void TF12_301::OkBtnClick() {
+    for (int row = 0; row < m_list->count(); ++row)
+        m_list->setSelected(row, false);
+    const auto portOf = [](const QString& text) {
+        const std::string digits = text.toStdString();
+        return is_digit_chars(digits.data(), int(digits.size())) ? StationPortOf(text) : 0;
+    };
+    const int start = portOf(m_startStation->text());
+    if (!start) {
+        dialogs().messageBox(QStringLiteral("Enter the proper Start Station Number"));
+        return;
+    }
+    const int end = portOf(m_endStation->text());
+    if (!end) {
+        dialogs().messageBox(QStringLiteral("Enter the proper End Station Number"));
+        return;
+    }
+    for (int port = start; port <= end; ++port)
+        m_list->setSelected(port - 1, true);
+    m_rangePanel->hide();
+    // Selecting by code raises no event of the list.
+    ListViewSelectItem();
+}
+
+// Every selected station in port order gets the lower controls. A refused name is logged once
+// and written to none; the name shown unedited is taken as it is stored.
+bool TF12_301::WriteDbImage() {
+    QString text = m_stationName->text();
+    if (text == QLatin1String("(null)")) text.clear();
+    std::optional<QString> name = text;
+    bool anySelected = false;
+    for (int row = 0; row < m_list->count() && !anySelected; ++row)
+        anySelected = m_list->isSelected(row);
+    if (anySelected && text != m_shownName && !IsImageText(text, kNameLength)) {
+        refuse(m_stationName, QStringLiteral("Service Station Name(12 char) Error"));
+        name.reset();
+    }
+    for (int row = 0; row < m_list->count(); ++row)
+        if (m_list->isSelected(row)) writeStation(row + 1, name);
+    return true;
+}
+
+void TF12_301::writeStation(int port, const std::optional<QString>& name) {
+    const StationId station{uint16_t(port), get_stn_type(port)};
+    set_stn_guest_display(port, m_guestDisplay->checked());
+    set_stn_bath_ring(port, m_bathRing->checked());
+    const int old = get_stn_service_station(port);
+    // No choice leaves the type as it is.
+    if (m_stationType->itemIndex() >= 0)
+        set_stn_service_station(port, uint8_t(m_stationType->itemIndex()));
+    // The attendant is always a service station.
+    if (port == get_sys_first_main_atd_sta_no()) set_stn_service_station(port, 1);
+    const int now = get_stn_service_station(port);
+    if (now != old) {
+        if (now)
+            MakeServiceStation(mainForm->reporter(), port, {});
+        else
+            ResetHotelRoom(mainForm->reporter(), port);
+    }
+    // Only a name that differs from the stored one (after a reset cleared it) is set, so that
+    // equal names keep their order in the directory.
+    if (name && stationName(port) != *name) {
+        std::string bytes = name->toLatin1().toStdString();
+        bytes.resize(kNameLength, '\0');
+        SetRoomName(station, bytes);
+    }
+    // No choice leaves the class as it is.
+    const int rate = m_roomRate->itemIndex();
+    if (rate >= 0) set_stn_room_class(port, rate == kRoomRates ? kNoRoomClass : uint8_t(rate));
+}

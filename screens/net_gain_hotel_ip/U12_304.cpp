@@ -1,0 +1,131 @@
+#include "screens/net_gain_hotel_ip/U12_304.h"
+
+#include "dbimage/hotelData.h"
+#include "platform/stringGrid.h"
+#include "shell/gridHeadings.h"
+
+#include <QVBoxLayout>
+
+#include <string>
+
+namespace {
+
+enum Column { TypeCol, CostCol, NameCol, FirstBinCol, LastBinCol = FirstBinCol + 5 };
+
+constexpr int kNameLength = 6;
+constexpr uint32_t kNoBins = 0xFFFFFFFF;
+
+QString typeName(int type) { return StoredText(get_hotel_room_rate_name(type)); }
+
+} // namespace
+
+TF12_304::TF12_304()
+    : ProgrammingScreen({.formName = QStringLiteral("F12_304"),
+                         .caption = QStringLiteral("Attribute of Room Rate "),
+                         .pgmText = QStringLiteral("(PGM304)"),
+                         .style = WorkerStyle::GoOnAfterRefusal,
+                         .fixedSize = QSize(417, 494),
+                         .ignoresOldDb = true}) {
+    addTitlePanel(body(), QStringLiteral("Panel3"),
+                  QStringLiteral("Attribute of Room Rate (PGM304)"));
+    m_grid = add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), LastBinCol + 1, kRoomRates);
+    m_grid->setFixed(1, 0);
+    const int widths[] = {34, 88, 88, 30, 30, 30, 30, 29, 29};
+    for (int col = TypeCol; col <= LastBinCol; ++col)
+        m_grid->setColWidth(col, widths[col]);
+    m_grid->setDefaultRowHeight(18);
+    m_grid->setEditing(true);
+    // The nine columns fit the window's width.
+    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The last heading spans the six bin columns, with a small heading over each.
+    addColumnHeadings(this, body(), m_grid,
+                      {{"Panel7", "Index"},
+                       {"Panel4", "Room Type Cost\n( Max 7 Digits)"},
+                       {"Panel1", "Room Type Name\n( Max 6 char )", "Max 6 char"},
+                       {"Panel2", "Part Time Bin( Range : 0 - 31 )\n01   02   03   04   05   06"}});
+    body()->addWidget(m_grid, 1);
+}
+
+void TF12_304::fillFixed() {
+    for (int type = 0; type < kRoomRates; ++type)
+        m_grid->setCell(TypeCol, type, QString::number(type));
+}
+
+bool TF12_304::ReadDbImage() {
+    for (int type = 0; type < kRoomRates; ++type) {
+        // Seven digits with leading zeros; a larger stored cost shows whole.
+        m_grid->setCell(
+            CostCol, type,
+            QStringLiteral("%1").arg(get_hotel_room_rate(type), 7, 10, QLatin1Char('0')));
+        m_grid->setCell(NameCol, type, typeName(type));
+        const uint32_t mask = get_hotel_part_time_idx(type);
+        int col = FirstBinCol;
+        for (int bin = 0; bin < 32 && mask != kNoBins && col <= LastBinCol; ++bin)
+            if (mask & (1u << bin))
+                m_grid->setCell(col++, type,
+                                QStringLiteral("%1").arg(bin, 2, 10, QLatin1Char('0')));
+        for (; col <= LastBinCol; ++col)
+            m_grid->setCell(col, type, QString());
+    }
+    m_shown.take(m_grid);
+    return true;
+}
+
+// Cells of one or two digits up to 31 add their bins; an empty cell ends the row. A number above
+// 31 ends the row refused; any other text is refused and the reading goes on.
+std::optional<uint32_t> TF12_304::binMask(int row) const {
+    if (m_grid->cell(FirstBinCol, row).isEmpty()) return kNoBins;
+    uint32_t mask = 0;
+    bool refused = false;
+    for (int col = FirstBinCol; col <= LastBinCol; ++col) {
+        const QString text = m_grid->cell(col, row);
+        if (text.isEmpty()) break;
+        const std::optional<int> bin = text.size() <= 2 ? DecimalValue(text) : std::nullopt;
+        if (!bin) {
+            refused = true;
+            continue;
+        }
+        if (*bin > 31) {
+            refused = true;
+            break;
+        }
+        mask |= 1u << *bin;
+    }
+    if (refused) return std::nullopt;
+    return mask;
+}
+
+// Row by row; a refused cell is logged and the rest still written.
+bool TF12_304::WriteDbImage() {
+    for (int type = 0; type < kRoomRates; ++type) {
+        const QString index = QStringLiteral("IDX%1:").arg(type);
+        // An empty cost is 0.
+        const QString costText = m_grid->cell(CostCol, type);
+        const std::optional<int> cost = costText.isEmpty() ? 0 : DecimalValue(costText);
+        if (!cost || !set_hotel_room_rate(type, uint32_t(*cost)))
+            refuse(nullptr, index + QStringLiteral("Room Type Cost Error"));
+
+        // An untouched name keeps its stored bytes.
+        if (m_shown.changed(m_grid, NameCol, type)) {
+            const QString name = m_grid->cell(NameCol, type);
+            if (IsImageText(name, kNameLength)) {
+                std::string bytes = name.toStdString();
+                bytes.resize(7, '\0');
+                set_hotel_room_rate_name(type, bytes);
+            } else {
+                refuse(nullptr, index + QStringLiteral("Room Type Name Error"));
+            }
+        }
+
+        // Bins the user did not touch keep the stored mask, whatever it holds.
+        bool binsEdited = false;
+        for (int col = FirstBinCol; col <= LastBinCol; ++col)
+            binsEdited = binsEdited || m_shown.changed(m_grid, col, type);
+        if (!binsEdited) continue;
+        if (const std::optional<uint32_t> mask = binMask(type))
+            set_hotel_part_time_idx(type, *mask);
+        else
+            refuse(nullptr, index + QStringLiteral("Room Type related Part Time Bins Error"));
+    }
+    return true;
+}

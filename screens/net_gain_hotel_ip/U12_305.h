@@ -1,0 +1,21 @@
+#pragma once
+
+#include "shell/screenFrame.h"
+
+class StringGrid;
+
+// Attribute of Call Charge Rate (PGM305): the six call charge rates, each a percentage of the
+// call charge and a short name, one grid row per rate.
+class TF12_305 : public ProgrammingScreen {
+public:
+    TF12_305();
+
+protected:
+    void fillFixed() override;
+    bool ReadDbImage() override;
+    bool WriteDbImage() override;
+
+private:
+    StringGrid* m_grid; // StringGrid1
+    ShownCells m_shown; // the cells as Refresh showed them
+};

@@ -1,0 +1,107 @@
+#include "screens/net_gain_hotel_ip/U12_306.h"
+
+#include "dbimage/hotelData.h"
+#include "platform/controls.h"
+#include "platform/stringGrid.h"
+#include "shell/gridHeadings.h"
+
+#include <QVBoxLayout>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+enum Column { ItemCol, NameCol, TaxCol };
+
+constexpr int kBarItems = 100;
+constexpr int kNameLength = 12;
+constexpr int kTaxBins = 5;
+
+QString itemName(int item) { return StoredText(get_hotel_bar_terminal(item)); }
+
+} // namespace
+
+TF12_306::TF12_306()
+    : ProgrammingScreen({.formName = QStringLiteral("F12_306"),
+                         .caption = QStringLiteral("Bar Product Names"),
+                         .pgmText = QStringLiteral("(PGM306)"),
+                         .style = WorkerStyle::GoOnAfterRefusal,
+                         .fixedSize = QSize(259, 600),
+                         .ignoresOldDb = true}) {
+    addTitlePanel(body(), QStringLiteral("Panel3"), QStringLiteral("Bar Product Names (PGM306)"));
+    m_grid = add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), 3, kBarItems);
+    m_grid->setFixed(1, 0);
+    const int widths[] = {34, 92, 96};
+    for (int col = ItemCol; col <= TaxCol; ++col)
+        m_grid->setColWidth(col, widths[col]);
+    m_grid->setDefaultRowHeight(18);
+    m_grid->setEditing(true);
+    addColumnHeadings(this, body(), m_grid,
+                      {{"Panel7", "Index"},
+                       {"Panel4", "Name of Bar Item\n( Max 12 char )", "Max 12 char"},
+                       {"Panel1", "Bin NO of Tax\n( Range: 0-4 )"}});
+    body()->addWidget(m_grid, 1);
+
+    auto* taxes =
+        add<ComboBox>(nullptr, QStringLiteral("ComboBox_BinNoTax"), ComboBox::DropDownList);
+    for (int bin = 0; bin < kTaxBins; ++bin)
+        taxes->addItem(QString::number(bin));
+    m_taxes = std::make_unique<GridDropDown>(m_grid, taxes, GridDropDown::RememberedCell);
+    // Leaving the list without a choice puts the position of no choice into the cell.
+    m_taxes->onWritten([this](int col, int row, const QString& text) {
+        if (text.isEmpty()) m_grid->setCell(col, row, QStringLiteral("-1"));
+    });
+    m_grid->onSelectCell(
+        [this](int col, int row, bool& canSelect) { StringGrid1SelectCell(col, row, canSelect); });
+}
+
+TF12_306::~TF12_306() = default;
+
+void TF12_306::fillFixed() {
+    for (int item = 0; item < kBarItems; ++item)
+        m_grid->setCell(ItemCol, item, QString::number(item));
+}
+
+// A name is edited in its cell; a tax bin that is not empty through the list.
+void TF12_306::StringGrid1SelectCell(int col, int row, bool&) {
+    if (col == TaxCol)
+        m_taxes->open(col, row);
+    else
+        m_taxes->hide();
+}
+
+bool TF12_306::ReadDbImage() {
+    m_taxes->hide();
+    for (int item = 0; item < kBarItems; ++item) {
+        m_grid->setCell(NameCol, item, itemName(item));
+        m_grid->setCell(TaxCol, item, QString::number(get_hotel_bar_tax_idx(item)));
+    }
+    m_shown.take(m_grid);
+    return true;
+}
+
+// Row by row; a refused cell is logged and the rest still written.
+bool TF12_306::WriteDbImage() {
+    for (int item = 0; item < kBarItems; ++item) {
+        const QString bin = QStringLiteral("Bin %1 : ").arg(item);
+        // An untouched name keeps its stored bytes.
+        if (m_shown.changed(m_grid, NameCol, item)) {
+            QString name = m_grid->cell(NameCol, item);
+            if (name == QLatin1String("(null)")) name.clear();
+            if (IsImageText(name, kNameLength)) {
+                std::string bytes = name.toStdString();
+                bytes.resize(21, '\0');
+                set_hotel_bar_terminal(item, bytes);
+            } else {
+                refuse(nullptr, bin + QStringLiteral("Name of Bar Item Error"));
+            }
+        }
+        const std::optional<int> tax = DecimalValue(m_grid->cell(TaxCol, item));
+        if (tax && *tax < kTaxBins)
+            set_hotel_bar_tax_idx(item, uint8_t(*tax));
+        else
+            refuse(nullptr, bin + QStringLiteral("Bin no. of Tax Error"));
+    }
+    return true;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "shell/screenFrame.h"
+
+#include <memory>
+
+class GridDropDown;
+class StringGrid;
+
+// Bar Product Names (PGM306): the 100 bar items, each a name and the tax rate bin that applies
+// to it; a tax bin cell is chosen from a drop-down list laid over it.
+class TF12_306 : public ProgrammingScreen {
+public:
+    TF12_306();
+    ~TF12_306() override;
+
+    void StringGrid1SelectCell(int col, int row, bool& canSelect);
+
+protected:
+    void fillFixed() override;
+    bool ReadDbImage() override;
+    bool WriteDbImage() override;
+
+private:
+    StringGrid* m_grid;                    // StringGrid1
+    std::unique_ptr<GridDropDown> m_taxes; // ComboBox_BinNoTax over the tax bin cells
+    ShownCells m_shown;                    // the cells as Refresh showed them
+};

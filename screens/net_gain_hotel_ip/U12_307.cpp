@@ -1,0 +1,170 @@
+#include "screens/net_gain_hotel_ip/U12_307.h"
+
+#include "dbimage/dbReporter.h"
+#include "dbimage/hotelData.h"
+#include "platform/controls.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include <optional>
+
+namespace {
+
+constexpr int kTaxBins = 5;
+constexpr int kLastStartHour = 23;
+constexpr int kLastEndHour = 24;
+const QString kNotSet = QStringLiteral("N/A");
+
+// "00" to the last hour, then "N/A".
+QStringList hourItems(int last) {
+    QStringList items;
+    for (int hour = 0; hour <= last; ++hour)
+        items << QStringLiteral("%1").arg(hour, 2, 10, QLatin1Char('0'));
+    return items << kNotSet;
+}
+
+} // namespace
+
+TF12_307::TF12_307()
+    : ProgrammingScreen({.formName = QStringLiteral("F12_307"),
+                         .caption = QStringLiteral("TAX Rate/Fee for Part Time"),
+                         .pgmText = QStringLiteral("(PGM307/308)"),
+                         .style = WorkerStyle::GoOnAfterRefusal,
+                         .fixedSize = QSize(252, 336),
+                         .ignoresOldDb = true}) {
+    addTitlePanel(body(), QStringLiteral("Panel3"), QStringLiteral("TAX Rate (PGM307)"));
+    auto* taxes = add<Panel>(body(), QStringLiteral("Panel9"));
+    auto* taxRows = new QVBoxLayout(taxes);
+    taxRows->setContentsMargins(0, 0, 0, 0);
+    taxRows->setSpacing(1);
+    for (int bin = 0; bin < kTaxBins; ++bin) {
+        const auto taxBox = [&](int number) {
+            auto* edit = add<Edit>(nullptr, QStringLiteral("Edit_Tax%1").arg(number));
+            edit->setMaxLength(2);
+            edit->setFixedWidth(26);
+            return edit;
+        };
+        auto* whole = taxBox(2 * bin + 1);
+        auto* dot =
+            add<Label>(nullptr, QStringLiteral("Label_Dot%1").arg(bin), QStringLiteral("."));
+        auto* hundredths = taxBox(2 * bin + 2);
+        auto* range = add<Label>(nullptr, QStringLiteral("Label_Range%1").arg(bin),
+                                 QStringLiteral("(00.00 - 99.99)"));
+        addFieldRow(taxRows, QStringLiteral("Panel%1").arg(10 + bin),
+                    QStringLiteral("   BIN %1").arg(bin), {whole, dot, hundredths, range});
+    }
+
+    addTitlePanel(body(), QStringLiteral("Panel8"), QStringLiteral("Fee for Part Time (PGM308)"));
+    auto* binRow = new QHBoxLayout;
+    body()->addLayout(binRow);
+    add<Label>(binRow, QStringLiteral("Label3"), QStringLiteral("Bin No"));
+    m_boardIndex = add<Edit>(binRow, QStringLiteral("Edit_Board_Index"), QStringLiteral("0"));
+    m_boardIndex->setReadOnly(true);
+    m_boardIndex->setFixedWidth(30);
+    m_upDown = add<UpDown>(binRow, QStringLiteral("UpDown1"));
+    m_upDown->setAssociate(m_boardIndex);
+    m_upDown->setLimits(0, 31);
+    m_upDown->setWrap(true);
+    add<Label>(binRow, QStringLiteral("Label4"), QStringLiteral("(0-31)"));
+    binRow->addStretch(1);
+
+    m_start = add<ComboBox>(nullptr, QStringLiteral("ComboBox_Start_Time"), ComboBox::DropDownList);
+    m_start->setItems(hourItems(kLastStartHour));
+    m_end = add<ComboBox>(nullptr, QStringLiteral("ComboBox_End_Time"), ComboBox::DropDownList);
+    m_end->setItems(hourItems(kLastEndHour));
+    for (ComboBox* hours : {m_start, m_end})
+        hours->setFixedWidth(52);
+    addFieldRow(
+        body(), QStringLiteral("Panel1"), QStringLiteral("   Part Time Range"),
+        {m_start, add<Label>(nullptr, QStringLiteral("Label1"), QStringLiteral("-")), m_end});
+    m_percent = add<Edit>(nullptr, QStringLiteral("Edit_Bin"));
+    m_percent->setMaxLength(3);
+    m_percent->setFixedWidth(36);
+    addFieldRow(
+        body(), QStringLiteral("Panel7"), QStringLiteral("   Bin no. of Tax"),
+        {m_percent, add<Label>(nullptr, QStringLiteral("Label2"), QStringLiteral("0-100 (%)"))});
+    body()->addStretch(1);
+
+    m_upDown->onClick([this](UpDown::Button) { UpDown1Click(); });
+}
+
+Edit* TF12_307::taxEdit(int number) const {
+    return component<Edit>(QStringLiteral("Edit_Tax%1").arg(number));
+}
+
+int TF12_307::shownBin() const { return DecimalValue(m_boardIndex->text()).value_or(0); }
+
+// An unset bin shows "N/A" in both lists and an empty percentage; an hour without an item leaves
+// its list without a choice.
+void TF12_307::showPartTimeBin() {
+    const int bin = shownBin();
+    const int from = get_hotel_part_time(bin, 0);
+    const int to = get_hotel_part_time(bin, 255);
+    if (from == kUnsetPartTime && to == kUnsetPartTime) {
+        m_start->setItemIndex(kLastStartHour + 1);
+        m_end->setItemIndex(kLastEndHour + 1);
+    } else {
+        m_start->setItemIndex(from <= kLastStartHour ? from : -1);
+        m_end->setItemIndex(to <= kLastEndHour ? to : -1);
+    }
+    const int percent = get_hotel_part_time_percent(bin);
+    m_percent->setText(percent == kUnsetPartTime ? QString() : QString::number(percent));
+}
+
+// Edits of the bin shown before are dropped.
+void TF12_307::UpDown1Click() {
+    showPartTimeBin();
+    logScreen(LogInfo, kQueryOk, QStringLiteral("(PGM308)"));
+}
+
+bool TF12_307::ReadDbImage() {
+    for (int bin = 0; bin < kTaxBins; ++bin) {
+        const int rate = get_hotel_tax_rate(bin);
+        taxEdit(2 * bin + 1)->setText(QString::number(rate / 100));
+        taxEdit(2 * bin + 2)
+            ->setText(QStringLiteral("%1").arg(rate % 100, 2, 10, QLatin1Char('0')));
+    }
+    showPartTimeBin();
+    return true;
+}
+
+// Every field is written on its own; a refused one is logged and the rest still written.
+bool TF12_307::WriteDbImage() {
+    for (int bin = 0; bin < kTaxBins; ++bin) {
+        // "5" and "05" both mean five hundredths.
+        bool accepted = true;
+        int parts[2] = {};
+        for (int part = 0; part < 2; ++part) {
+            const std::optional<int> value = DecimalValue(taxEdit(2 * bin + 1 + part)->text());
+            if (value && *value <= 99) {
+                parts[part] = *value;
+            } else {
+                refuse(nullptr, QStringLiteral("Bin %1 : Tax Rate Error").arg(bin));
+                accepted = false;
+            }
+        }
+        if (accepted) set_hotel_tax_rate(bin, uint16_t(parts[0] * 100 + parts[1]));
+    }
+
+    const int bin = shownBin();
+    // A list without a choice leaves the range as it is; "N/A" in either unsets it.
+    const int from = m_start->itemIndex();
+    const int to = m_end->itemIndex();
+    if (from >= 0 && to >= 0) {
+        if (from > kLastStartHour || to > kLastEndHour)
+            set_hotel_part_time(bin, kUnsetPartTime, kUnsetPartTime);
+        else
+            set_hotel_part_time(bin, uint8_t(from), uint8_t(to));
+    }
+
+    // An empty box keeps an unset percentage unset.
+    const QString percentText = m_percent->text();
+    if (percentText.isEmpty() && get_hotel_part_time_percent(bin) == kUnsetPartTime) return true;
+    const std::optional<int> percent = DecimalValue(percentText);
+    if (percent && *percent <= 100)
+        set_hotel_part_time_percent(bin, uint8_t(*percent));
+    else
+        refuse(m_percent, QStringLiteral(": Bin no. of Tax "));
+    return true;
+}

@@ -1,0 +1,396 @@
+// The hotel rate screens through their real forms: room types with their costs and part-time
+// fee bins, call charge rates, bar items with the in-cell tax list, and the tax rates with the
+// part-time fee bins one at a time.
+#include "screens/net_gain_hotel_ip/U12_304.h"
+#include "screens/net_gain_hotel_ip/U12_305.h"
+#include "screens/net_gain_hotel_ip/U12_306.h"
+#include "screens/net_gain_hotel_ip/U12_307.h"
+
+#include "dbimage/hotelData.h"
+#include "platform/controls.h"
+#include "platform/menus.h"
+#include "platform/richLog.h"
+#include "platform/stringGrid.h"
+#include "shell/mainForm.h"
+#include "tests/fixtures/memoryImage.h"
+#include "tests/screens/stationFixture.h"
+#include "tests/support/formPicture.h"
+#include "tests/support/userActions.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+QString prefixOf(const ProgrammingScreen* screen) {
+    return "[Message] " + screen->caption() + " " + screen->design().pgmText + " ";
+}
+
+// The log of an Update: the refusals, then the end line.
+QStringList updateLog(const ProgrammingScreen* screen, const QStringList& errors) {
+    QStringList lines;
+    for (const QString& error : errors)
+        lines << prefixOf(screen) + error;
+    return lines << prefixOf(screen) + (errors.isEmpty() ? "Update OK" : "Update Fail");
+}
+
+std::string padded(const std::string& text, size_t length) {
+    std::string bytes = text;
+    bytes.resize(length, '\0');
+    return bytes;
+}
+
+StringGrid* gridOf(const ProgrammingScreen* screen) {
+    return screen->component<StringGrid>("StringGrid1");
+}
+
+} // namespace
+
+// Cells typed in row 2 of a blank table: what is stored and what is refused.
+TEST(RoomRate, CostNameAndBinsAreStoredOrRefused) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, const char*>> cells; // column, text
+        std::function<void()> stored;
+        QStringList errors;
+    };
+    const std::vector<Case> cases = {
+        {"bins 03, empty, 07: the empty cell ends the row",
+         {{3, "03"}, {4, ""}, {5, "07"}},
+         [] { set_hotel_part_time_idx(2, 1u << 3); },
+         {}},
+        {"bins 2, x, 5: refused, the mask kept",
+         {{3, "2"}, {4, "x"}, {5, "5"}},
+         [] {},
+         {"IDX2:Room Type related Part Time Bins Error"}},
+        {"bin 32 refused",
+         {{3, "01"}, {4, "32"}},
+         [] {},
+         {"IDX2:Room Type related Part Time Bins Error"}},
+        {"bins 0 and 31",
+         {{3, "0"}, {4, "31"}},
+         [] { set_hotel_part_time_idx(2, 0x80000001u); },
+         {}},
+        {"no bins", {{3, ""}}, [] { set_hotel_part_time_idx(2, 0xFFFFFFFFu); }, {}},
+        {"cost 9999999", {{1, "9999999"}}, [] { set_hotel_room_rate(2, 9999999); }, {}},
+        {"cost 10000000", {{1, "10000000"}}, [] {}, {"IDX2:Room Type Cost Error"}},
+        {"cost of ten digits", {{1, "1234567890"}}, [] {}, {"IDX2:Room Type Cost Error"}},
+        {"cost 12a", {{1, "12a"}}, [] {}, {"IDX2:Room Type Cost Error"}},
+        {"name of six",
+         {{2, "SUITE6"}},
+         [] { set_hotel_room_rate_name(2, padded("SUITE6", 7)); },
+         {}},
+        {"name of seven", {{2, "SUITE67"}}, [] {}, {"IDX2:Room Type Name Error"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StationShell s;
+        set_hotel_room_rate(2, 55);
+        set_hotel_part_time_idx(2, 1u << 9);
+        auto* screen = s.openScreen<TF12_304>(12304);
+        ASSERT_NE(screen, nullptr);
+        for (const auto& [col, text] : c.cells)
+            editCell(gridOf(screen), col, 2, text);
+        const Bytes before = imageBytes();
+        EXPECT_EQ(updateMessages(s, screen), updateLog(screen, c.errors));
+        expectOnlyChanges(before, c.stored);
+    }
+}
+
+// A cost shows as seven digits, a larger one whole and refused; an empty cost stores 0. A stored
+// mask of 0 or of more than six bins stays unless its bins are edited; then it keeps six.
+TEST(RoomRate, StoredValuesShowAsStoredAndUntouchedMasksStay) {
+    StationShell s;
+    set_hotel_room_rate(0, 1234);
+    write(hotelRoomRate, 0, 12345678, 1);
+    set_hotel_part_time_idx(0, 0);
+    set_hotel_part_time_idx(1, 0b1001111110);
+    set_hotel_room_rate(3, 77);
+    auto* screen = s.openScreen<TF12_304>(12304);
+    StringGrid* grid = gridOf(screen);
+    EXPECT_EQ(grid->cell(1, 0), "0001234");
+    EXPECT_EQ(grid->cell(1, 1), "12345678");
+    for (int col = 3; col <= 8; ++col)
+        EXPECT_EQ(grid->cell(col, 0), "");
+    QStringList bins;
+    for (int col = 3; col <= 8; ++col)
+        bins << grid->cell(col, 1);
+    EXPECT_EQ(bins, QStringList({"01", "02", "03", "04", "05", "06"}));
+    editCell(grid, 1, 3, "");
+    Bytes before = imageBytes();
+    EXPECT_EQ(updateMessages(s, screen), updateLog(screen, {"IDX1:Room Type Cost Error"}));
+    expectOnlyChanges(before, [] { set_hotel_room_rate(3, 0); });
+
+    // Bin 9 is cut when the bins are edited.
+    editCell(grid, 8, 1, "07");
+    before = imageBytes();
+    updateMessages(s, screen);
+    expectOnlyChanges(before, [] { set_hotel_part_time_idx(1, 0b10111110); });
+}
+
+TEST(RoomRate, RoundTripKeepsEveryByte) { expectRoundTripEverywhere({.code = 12304}); }
+
+// A picture for a person to look at (docs/ keeps a copy).
+TEST(RoomRate, RenderOffscreen) {
+    StationShell s;
+    const char* names[] = {"SINGLE", "DOUBLE", "TWIN", "SUITE"};
+    for (int type = 0; type < 20; ++type) {
+        set_hotel_room_rate(type, type < 4 ? 45000 + 25000 * type : 0);
+        set_hotel_room_rate_name(type, padded(type < 4 ? names[type] : "", 7));
+        set_hotel_part_time_idx(type, type < 4 ? 0b1011u << type : 0xFFFFFFFFu);
+    }
+    auto* screen = s.openScreen<TF12_304>(12304);
+    EXPECT_TRUE(
+        saveFormPicture(screen, QCoreApplication::applicationDirPath() + "/screen-room-rate.png"));
+}
+
+TEST(CallChargeRate, PercentAndNameAreStoredOrRefused) {
+    struct Case {
+        const char* percent;
+        const char* name;
+        int stored; // -1: kept
+        QStringList errors;
+    };
+    const Case cases[] = {
+        {"1000", "LOCAL", -1, {"Bin 1 : Percent of Call Charge Error"}},
+        {"999", "LOCAL", 999, {}},
+        {"0", "LOCAL", 0, {}},
+        {"050", "LOCAL", 50, {}},
+        {"", "(null)", 0xFFFF, {}},
+        {"65535", "LOCAL", -1, {"Bin 1 : Percent of Call Charge Error"}},
+        {"5", "ABROAD1", 5, {"Bin 1 : Charge Rate Name Error"}},
+    };
+    for (const Edition edition : {Edition::VOZU, Edition::OKAZU})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(editionName(edition)) + " " + c.percent + " " + c.name);
+            StationShell s(edition);
+            set_hotel_call_percent(1, 120);
+            set_hotel_call_percent_type(1, padded("OLD", 7));
+            auto* screen = s.openScreen<TF12_305>(12305);
+            ASSERT_NE(screen, nullptr);
+            editCell(gridOf(screen), 1, 1, c.percent);
+            editCell(gridOf(screen), 2, 1, c.name);
+            const Bytes before = imageBytes();
+            EXPECT_EQ(updateMessages(s, screen), updateLog(screen, c.errors));
+            expectOnlyChanges(before, [&] {
+                if (c.stored >= 0) set_hotel_call_percent(1, uint16_t(c.stored));
+                if (c.errors.filter("Name").isEmpty())
+                    set_hotel_call_percent_type(
+                        1, padded(c.name == std::string("(null)") ? "" : c.name, 7));
+            });
+            clickOn(screen->refreshButton());
+            EXPECT_EQ(gridOf(screen)->cell(1, 1),
+                      c.stored == 0xFFFF ? QString()
+                                         : QString::number(c.stored >= 0 ? c.stored : 120));
+        }
+}
+
+TEST(CallChargeRate, RoundTripKeepsEveryByte) { expectRoundTripEverywhere({.code = 12305}); }
+
+TEST(BarProductNames, NamesAndTaxBinsAreStoredOrRefused) {
+    struct Case {
+        const char* name;
+        const char* tax;
+        std::function<void()> stored;
+        QStringList errors;
+    };
+    const std::vector<Case> cases = {
+        {"TWELVE CHARS",
+         "4",
+         [] {
+             set_hotel_bar_terminal(7, padded("TWELVE CHARS", 21));
+             set_hotel_bar_tax_idx(7, 4);
+         },
+         {}},
+        {"THIRTEEN CHRS",
+         "0",
+         [] { set_hotel_bar_tax_idx(7, 0); },
+         {"Bin 7 : Name of Bar Item Error"}},
+        {"(null)",
+         "",
+         [] { set_hotel_bar_terminal(7, padded("", 21)); },
+         {"Bin 7 : Bin no. of Tax Error"}},
+        {"COLA",
+         "5",
+         [] { set_hotel_bar_terminal(7, padded("COLA", 21)); },
+         {"Bin 7 : Bin no. of Tax Error"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.tax);
+        StationShell s;
+        for (int item = 0; item < 100; ++item)
+            set_hotel_bar_tax_idx(item, 1);
+        set_hotel_bar_terminal(7, padded("WATER", 21));
+        auto* screen = s.openScreen<TF12_306>(12306);
+        ASSERT_NE(screen, nullptr);
+        editCell(gridOf(screen), 1, 7, c.name);
+        gridOf(screen)->setCell(2, 7, c.tax);
+        const Bytes before = imageBytes();
+        EXPECT_EQ(updateMessages(s, screen), updateLog(screen, c.errors));
+        expectOnlyChanges(before, c.stored);
+    }
+}
+
+// The list opens on a tax cell only, on the cell's bin; a stored 7 has no item, and leaving the
+// list without a choice writes -1, which Update refuses.
+TEST(BarProductNames, TaxListWritesItsChoiceOrMinusOne) {
+    StationShell s;
+    for (int item = 0; item < 100; ++item)
+        set_hotel_bar_tax_idx(item, 2);
+    set_hotel_bar_tax_idx(4, 7);
+    auto* screen = s.openScreen<TF12_306>(12306);
+    StringGrid* grid = gridOf(screen);
+    auto* list = screen->component<ComboBox>("ComboBox_BinNoTax");
+    selectCell(grid, 1, 3);
+    EXPECT_FALSE(list->isVisible());
+    selectCell(grid, 2, 3);
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->itemIndex(), 2);
+    EXPECT_EQ(list->y(), grid->y() + grid->cellRect(2, 3).y() + 3);
+    chooseComboItem(list, 3);
+    EXPECT_EQ(grid->cell(2, 3), "3");
+
+    EXPECT_EQ(grid->cell(2, 4), "7");
+    selectCell(grid, 2, 4);
+    EXPECT_EQ(list->itemIndex(), -1);
+    selectCell(grid, 1, 5);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(grid->cell(2, 4), "-1");
+    const Bytes before = imageBytes();
+    EXPECT_EQ(updateMessages(s, screen), updateLog(screen, {"Bin 4 : Bin no. of Tax Error"}));
+    expectOnlyChanges(before, [] { set_hotel_bar_tax_idx(3, 3); });
+}
+
+TEST(BarProductNames, RoundTripKeepsEveryByte) { expectRoundTripEverywhere({.code = 12306}); }
+
+// Tax bins: both parts must be accepted, "5" and "05" both hundredths.
+TEST(TaxRatePartTime, TaxRatesAreStoredOrKept) {
+    struct Case {
+        const char* whole;
+        const char* hundredths;
+        int stored; // -1: kept
+        int errors;
+    };
+    const Case cases[] = {
+        {"99", "99", 9999, 0}, {"12", "5", 1205, 0}, {"12", "05", 1205, 0},
+        {"", "10", -1, 1},     {"x", "y", -1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.whole) + "." + c.hundredths);
+        StationShell s;
+        for (int bin = 0; bin < 5; ++bin)
+            set_hotel_tax_rate(bin, uint16_t(100 * bin + 1));
+        set_hotel_part_time_percent(0, 10);
+        auto* screen = s.openScreen<TF12_307>(12307);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->component<Edit>("Edit_Tax5")->text(), "2");
+        EXPECT_EQ(screen->component<Edit>("Edit_Tax6")->text(), "01");
+        typeInto(screen->component<Edit>("Edit_Tax1"), "3");
+        typeInto(screen->component<Edit>("Edit_Tax5"), c.whole);
+        typeInto(screen->component<Edit>("Edit_Tax6"), c.hundredths);
+        const Bytes before = imageBytes();
+        QStringList errors;
+        for (int i = 0; i < c.errors; ++i)
+            errors << "Bin 2 : Tax Rate Error";
+        EXPECT_EQ(updateMessages(s, screen), updateLog(screen, errors));
+        expectOnlyChanges(before, [&] {
+            set_hotel_tax_rate(0, 301);
+            if (c.stored >= 0) set_hotel_tax_rate(2, uint16_t(c.stored));
+        });
+    }
+}
+
+// The bin shown: its hour range from the two lists ("N/A" or no choice), its percentage; a
+// refused percentage leaves the rest written.
+TEST(TaxRatePartTime, PartTimeBinRangeAndPercentage) {
+    struct Case {
+        const char* what;
+        int start; // item to choose; -1: none chosen
+        int end;
+        const char* percent;
+        std::function<void()> stored;
+        QStringList errors;
+    };
+    const std::vector<Case> cases = {
+        {"08-17 at 50",
+         8,
+         17,
+         "50",
+         [] {
+             set_hotel_part_time(0, 8, 17);
+             set_hotel_part_time_percent(0, 50);
+         },
+         {}},
+        {"start after end",
+         20,
+         3,
+         "100",
+         [] {
+             set_hotel_part_time(0, 20, 3);
+             set_hotel_part_time_percent(0, 100);
+         },
+         {}},
+        {"N/A with 05", 24, 5, "", [] { set_hotel_part_time(0, 255, 255); }, {}},
+        {"00-24 at 101",
+         0,
+         24,
+         "101",
+         [] { set_hotel_part_time(0, 0, 24); },
+         {": Bin no. of Tax "}},
+        {"no choice", -1, 5, "7", [] { set_hotel_part_time_percent(0, 7); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StationShell s;
+        set_hotel_part_time(0, 255, 255);
+        set_hotel_part_time_percent(0, 255);
+        auto* screen = s.openScreen<TF12_307>(12307);
+        auto* start = screen->component<ComboBox>("ComboBox_Start_Time");
+        auto* end = screen->component<ComboBox>("ComboBox_End_Time");
+        auto* percent = screen->component<Edit>("Edit_Bin");
+        EXPECT_EQ(start->text(), "N/A");
+        EXPECT_EQ(end->text(), "N/A");
+        EXPECT_EQ(percent->text(), "");
+        if (c.start >= 0)
+            chooseComboItem(start, c.start);
+        else
+            start->setItemIndex(-1);
+        chooseComboItem(end, c.end);
+        typeInto(percent, c.percent);
+        // Every tax rate is stored as it was.
+        const Bytes before = imageBytes();
+        EXPECT_EQ(updateMessages(s, screen), updateLog(screen, c.errors));
+        expectOnlyChanges(before, c.stored);
+    }
+}
+
+// The up-down wraps both ways and shows each bin as stored, dropping edits of the one before.
+TEST(TaxRatePartTime, UpDownWrapsAndShowsEachBin) {
+    StationShell s;
+    set_hotel_part_time(31, 9, 18);
+    set_hotel_part_time_percent(31, 40);
+    set_hotel_part_time(0, 1, 2);
+    auto* screen = s.openScreen<TF12_307>(12307);
+    auto* index = screen->component<Edit>("Edit_Board_Index");
+    auto* upDown = screen->component<UpDown>("UpDown1");
+    typeInto(screen->component<Edit>("Edit_Bin"), "99");
+    s.shell.main->InfoMemo->clearLines();
+    upDown->step(UpDown::Down);
+    EXPECT_EQ(index->text(), "31");
+    EXPECT_EQ(screen->component<ComboBox>("ComboBox_Start_Time")->text(), "09");
+    EXPECT_EQ(screen->component<ComboBox>("ComboBox_End_Time")->text(), "18");
+    EXPECT_EQ(screen->component<Edit>("Edit_Bin")->text(), "40");
+    EXPECT_EQ(s.lastLog(1), QStringList{"[Message] " + screen->caption() + " (PGM308) Query OK"});
+    upDown->step(UpDown::Up);
+    EXPECT_EQ(index->text(), "0");
+    EXPECT_EQ(screen->component<ComboBox>("ComboBox_End_Time")->text(), "02");
+    // Refresh keeps the bin.
+    upDown->step(UpDown::Down);
+    clickOn(screen->refreshButton());
+    EXPECT_EQ(index->text(), "31");
+}
+
+TEST(TaxRatePartTime, RoundTripKeepsEveryByte) { expectRoundTripEverywhere({.code = 12307}); }

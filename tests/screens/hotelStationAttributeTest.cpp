@@ -1,0 +1,284 @@
+// The Hotel Station Attribute screen through its real form: many stations at once, the system
+// attendant kept a service station, the room routines on a change of type, the range panel, and
+// what an Update leaves when the user chose nothing or kept a name.
+#include "screens/net_gain_hotel_ip/U12_301.h"
+
+#include "dbimage/byteOrder.h"
+#include "dbimage/hotelData.h"
+#include "dbimage/hotelRooms.h"
+#include "dbimage/protStationRecord.h"
+#include "dbimage/stationRecord.h"
+#include "dbimage/systemRecord.h"
+#include "platform/controls.h"
+#include "platform/menus.h"
+#include "platform/richLog.h"
+#include "platform/views.h"
+#include "shell/mainForm.h"
+#include "tests/fixtures/memoryImage.h"
+#include "tests/screens/stationFixture.h"
+#include "tests/support/formPicture.h"
+#include "tests/support/userActions.h"
+
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+QString prefixOf(const ProgrammingScreen* screen) {
+    return "[Message] " + screen->caption() + " (PGM301/302/303) ";
+}
+
+// No station holds bar records and the free list is empty, so that the room routines have sound
+// chains to work on.
+void clearBarRecords() {
+    for (int port = 0; port <= NO_OF_STNS(); ++port)
+        write(barStnQhead, port, kBarChainEnd);
+    write(barFreeRec, 0, kBarChainEnd);
+}
+
+std::string padded(const std::string& text) {
+    std::string bytes = text;
+    bytes.resize(12, '\0');
+    return bytes;
+}
+
+QString nameOf(int port) {
+    return QString::fromLatin1(get_pstn_stn_name(GetStationRef(port)).c_str());
+}
+
+std::vector<uint16_t> directory() {
+    std::vector<uint16_t> ports;
+    for (int i = 0; i <= NO_OF_STNS() && wordOf(nameIndexPort, i) != 0; ++i)
+        ports.push_back(uint16_t(wordOf(nameIndexPort, i)));
+    return ports;
+}
+
+// The opened screen and its controls.
+struct Screen {
+    explicit Screen(StationShell& s) : form(s.openScreen<TF12_301>(12301)) {}
+    template <class C> C* control(const char* name) const { return form->component<C>(name); }
+    ListView* list() const { return control<ListView>("ListView"); }
+    ComboBox* type() const { return control<ComboBox>("ComboBox_Station_Type"); }
+    ComboBox* rate() const { return control<ComboBox>("ComboBox_Room_Rate"); }
+    Edit* name() const { return control<Edit>("Edit_Station_Name"); }
+    // Selects the stations from start to end through the range panel, as the user does.
+    void selectRange(const QString& start, const QString& end) const {
+        QAbstractItemView* view = list()->view();
+        QTest::mouseClick(view->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+        typeInto(control<Edit>("Edit_Start_Sta"), start);
+        typeInto(control<Edit>("Edit_End_Sta"), end);
+        clickOn(control<Button>("OkBtn"));
+    }
+    TF12_301* form;
+};
+
+} // namespace
+
+// Ten rooms become service stations with one name and class; each runs the service routine.
+TEST(HotelStationAttribute, TenStationsBecomeServiceStationsWithOneNameAndClass) {
+    for (const Edition edition : {Edition::VOZU, Edition::RIZO, Edition::MUZO, Edition::OKAZU}) {
+        SCOPED_TRACE(editionName(edition));
+        StationShell s(edition);
+        clearBarRecords();
+        for (int port = 1; port <= 12; ++port) {
+            set_stn_day_cos(port, 3);
+            set_stn_guest_display(port, 1);
+        }
+        Screen screen(s);
+        ASSERT_NE(screen.form, nullptr);
+        EXPECT_EQ(screen.list()->count(), NO_OF_STNS());
+        screen.selectRange(numberOf(2), numberOf(11));
+        EXPECT_FALSE(screen.control<Panel>("Panel7")->isVisible());
+        EXPECT_EQ(screen.control<Label>("Label_stn")->caption(), numberOf(2));
+        EXPECT_TRUE(screen.control<CheckBox>("CheckBox_Guest_Display")->checked());
+        EXPECT_EQ(screen.type()->text(), "NORMAL");
+        chooseComboItem(screen.type(), 1);
+        typeInto(screen.name(), "HOUSEKEEP");
+        chooseComboItem(screen.rate(), 5);
+        const Bytes before = imageBytes();
+        EXPECT_EQ(updateMessages(s, screen.form), QStringList{prefixOf(screen.form) + "Update OK"});
+        expectOnlyChanges(before, [] {
+            for (int port = 2; port <= 11; ++port) {
+                MakeServiceStation(mainForm->reporter(), port, "");
+                SetRoomName(GetStationRef(port), padded("HOUSEKEEP"));
+                set_stn_room_class(port, 5);
+            }
+        });
+        for (int port = 2; port <= 11; ++port) {
+            EXPECT_EQ(get_stn_service_station(port), 1);
+            EXPECT_EQ(get_stn_guest_display(port), 0) << "a change of type clears the bits";
+            EXPECT_EQ(get_stn_day_cos(port), 7);
+            EXPECT_EQ(get_stn_room_class(port), 5);
+            EXPECT_EQ(nameOf(port), "HOUSEKEEP");
+        }
+        // Equal names stand in the order they were given.
+        EXPECT_EQ(directory(), (std::vector<uint16_t>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+        clickOn(screen.form->refreshButton());
+        EXPECT_EQ(screen.list()->subItem(10, 0), "SERVICE");
+        EXPECT_EQ(screen.list()->subItem(11, 0), "NORMAL");
+    }
+}
+
+// A room turned into a service station and back: COS 7 and its bar records released on the way
+// out, the plain room's defaults on the way back. The attendant stays a service station.
+TEST(HotelStationAttribute, TypeChangesRunTheRoomRoutinesAndTheAttendantStaysService) {
+    StationShell s;
+    clearBarRecords();
+    // Port 5 holds the chain 0 -> 1.
+    write(barStnQhead, 5, 0);
+    write(barRecFlink, 0, 1);
+    write(barRecFlink, 1, kBarChainEnd);
+    set_stn_day_cos(5, 3);
+    set_stn_room_class(5, 4);
+    set_sys_main_atd_sta_no(0, SwapWord(3));
+    set_stn_service_station(3, 1);
+    set_stn_day_cos(3, 2);
+    Screen screen(s);
+
+    clickRow(screen.list(), 4);
+    chooseComboItem(screen.type(), 1);
+    EXPECT_EQ(updateMessages(s, screen.form), QStringList{prefixOf(screen.form) + "Update OK"});
+    EXPECT_EQ(get_stn_service_station(5), 1);
+    EXPECT_EQ(get_stn_day_cos(5), 7);
+    EXPECT_EQ(get_stn_night_cos(5), 7);
+    EXPECT_EQ(get_stn_room_class(5), 4) << "the class chosen is written after the routine";
+    EXPECT_EQ(wordOf(barStnQhead, 5), kBarChainEnd);
+    EXPECT_EQ(wordOf(barFreeRec), 0u);
+    EXPECT_EQ(wordOf(barFreeRecs), 2u);
+
+    set_stn_day_cos(5, 3);
+    clickOn(screen.form->refreshButton());
+    clickRow(screen.list(), 4);
+    EXPECT_EQ(screen.type()->text(), "SERVICE");
+    chooseComboItem(screen.type(), 0);
+    updateMessages(s, screen.form);
+    EXPECT_EQ(get_stn_service_station(5), 0);
+    EXPECT_EQ(get_stn_day_cos(5), 7);
+
+    clickRow(screen.list(), 2);
+    chooseComboItem(screen.type(), 0);
+    const Bytes before = imageBytes();
+    updateMessages(s, screen.form);
+    // Nothing changes: the attendant is put back to SERVICE before the type is compared.
+    expectOnlyChanges(before, [] {});
+}
+
+// The range panel refuses a start or end number no station has, with every row deselected and
+// the panel left open; X closes it.
+TEST(HotelStationAttribute, RangePanelRefusesUnknownNumbers) {
+    struct Case {
+        const char* start;
+        const char* end;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"999", "110", "Enter the proper Start Station Number"},
+        {"", "110", "Enter the proper Start Station Number"},
+        {"10a", "110", "Enter the proper Start Station Number"},
+        {"101", "9999", "Enter the proper End Station Number"},
+    };
+    StationShell s;
+    Screen screen(s);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.start) + "-" + c.end);
+        clickRow(screen.list(), 7);
+        s.shell.dialogs.expectMessage();
+        screen.selectRange(c.start, c.end);
+        EXPECT_EQ(s.shell.dialogs.texts().last(), c.message);
+        EXPECT_EQ(screen.list()->selected(), -1);
+        EXPECT_TRUE(screen.control<Panel>("Panel7")->isVisible());
+        clickOn(screen.control<Button>("CloseBtn"));
+        EXPECT_FALSE(screen.control<Panel>("Panel7")->isVisible());
+    }
+    // A start above the end selects nothing.
+    screen.selectRange(numberOf(9), numberOf(4));
+    EXPECT_EQ(screen.list()->selected(), -1);
+}
+
+// A station shown without a type choice (its number names no station) and a class outside the
+// list leave both bytes as they are.
+TEST(HotelStationAttribute, NoChoiceLeavesTypeAndClass) {
+    StationShell s;
+    clearBarRecords();
+    set_stn_logical_no(4, 0);
+    set_stn_service_station(4, 1);
+    set_stn_room_class(6, 1);
+    write(stnRoomClass, 6, 77);
+    Screen screen(s);
+    EXPECT_EQ(screen.list()->caption(3), "....");
+    s.shell.main->InfoMemo->clearLines();
+    clickRow(screen.list(), 3);
+    EXPECT_EQ(s.lastLog(1), QStringList{prefixOf(screen.form) + "Station error"});
+    EXPECT_EQ(screen.type()->itemIndex(), -1);
+    Bytes before = imageBytes();
+    EXPECT_EQ(updateMessages(s, screen.form), QStringList{prefixOf(screen.form) + "Update OK"});
+    expectOnlyChanges(before, [] {});
+
+    clickRow(screen.list(), 5);
+    EXPECT_EQ(screen.rate()->itemIndex(), -1);
+    before = imageBytes();
+    updateMessages(s, screen.form);
+    expectOnlyChanges(before, [] {});
+}
+
+// Keeping a shared name keeps the station's place among equal names; a new name moves it.
+TEST(HotelStationAttribute, UnchangedNameKeepsTheDirectory) {
+    StationShell s;
+    clearBarRecords();
+    SetRoomName(GetStationRef(7), padded("ROOM"));
+    SetRoomName(GetStationRef(6), padded("ROOM"));
+    ASSERT_EQ(directory(), (std::vector<uint16_t>{7, 6}));
+    Screen screen(s);
+    clickRow(screen.list(), 6);
+    EXPECT_EQ(screen.name()->text(), "ROOM");
+    Bytes before = imageBytes();
+    updateMessages(s, screen.form);
+    expectOnlyChanges(before, [] {});
+
+    typeInto(screen.name(), "ANNEX");
+    updateMessages(s, screen.form);
+    EXPECT_EQ(directory(), (std::vector<uint16_t>{7, 6}));
+    EXPECT_EQ(nameOf(7), "ANNEX");
+    typeInto(screen.name(), "(null)");
+    updateMessages(s, screen.form);
+    EXPECT_EQ(directory(), (std::vector<uint16_t>{6}));
+    // Pasted: the keyboard of a test types ASCII only.
+    screen.name()->setText(QString::fromUtf8("Zimmer\u00e41"));
+    before = imageBytes();
+    EXPECT_EQ(updateMessages(s, screen.form),
+              QStringList({prefixOf(screen.form) + "Service Station Name(12 char) Error",
+                           prefixOf(screen.form) + "Update Fail"}));
+    expectOnlyChanges(before, [] {});
+}
+
+// With a station shown whose number names its own port, an Update changes nothing.
+TEST(HotelStationAttribute, RoundTripKeepsEveryByte) {
+    expectRoundTripEverywhere({.code = 12301, .update = [](ProgrammingScreen& form) {
+                                   auto* list = form.component<ListView>("ListView");
+                                   const int attendant = get_sys_first_main_atd_sta_no();
+                                   for (int row = 0; row < list->count(); ++row)
+                                       if (row + 1 != attendant &&
+                                           StationPortOf(list->caption(row)) == row + 1) {
+                                           clickRow(list, row);
+                                           break;
+                                       }
+                                   form.UpdateBtnClick();
+                               }});
+}
+
+// A picture for a person to look at (docs/ keeps a copy).
+TEST(HotelStationAttribute, RenderOffscreen) {
+    StationShell s;
+    clearBarRecords();
+    for (int port = 1; port <= 4; ++port)
+        MakeServiceStation(mainForm->reporter(), port, "FRONT-DESK");
+    Screen screen(s);
+    clickRow(screen.list(), 1);
+    EXPECT_TRUE(saveFormPicture(screen.form, QCoreApplication::applicationDirPath() +
+                                                 "/screen-hotel-station-attribute.png"));
+}

@@ -1,0 +1,210 @@
+// The Networking CO Line Attribute screen through its real form: the range panel, the controls
+// shown for the first selected line, and Update writing them to every selected line, leaving
+// what has no choice.
+#include "screens/net_gain_hotel_ip/U08_03.h"
+
+#include "dbimage/dbImage.h"
+#include "dbimage/netRecord.h"
+#include "platform/controls.h"
+#include "platform/menus.h"
+#include "platform/views.h"
+#include "tests/fixtures/golden.h"
+#include "tests/screens/stationFixture.h"
+#include "tests/support/formPicture.h"
+#include "tests/support/userActions.h"
+
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// Line n's networking entry in the VOZU edition: flag byte, CO group, DTMF mode.
+constexpr size_t lineAt(int n) { return 0x2E40B0 + 23 + 12 * size_t(n); }
+constexpr size_t kGroup = 1, kDtmf = 2;
+
+uint8_t& imageByte(size_t offset) { return dbImage().data.get()[offset]; }
+ListView* linesOf(TF08_03* screen) { return screen->component<ListView>("ListView_CO_Line"); }
+template <class T> T* part(TF08_03* screen, const char* name) { return screen->component<T>(name); }
+QString prefixOf(TF08_03* screen) {
+    return QStringLiteral("[Message] ") + screen->caption() + QStringLiteral(" (PGM322) ");
+}
+
+// Right-clicks a row, which selects it and shows its line, as the panel opens; for no row the
+// press comes where no row is.
+void openPanel(TF08_03* screen, int row) {
+    QAbstractItemView* view = linesOf(screen)->view();
+    if (row < 0)
+        screen->ListView_CO_LineMouseDown(Qt::RightButton);
+    else
+        QTest::mouseClick(view->viewport(), Qt::RightButton, {},
+                          view->visualRect(view->model()->index(row, 0)).center());
+    EXPECT_TRUE(part<Panel>(screen, "Panel7")->isVisible());
+}
+
+void selectRange(TF08_03* screen, int row, const QString& first, const QString& last) {
+    openPanel(screen, row);
+    typeInto(part<Edit>(screen, "Edit_Start_Co"), first);
+    typeInto(part<Edit>(screen, "Edit_End_Co"), last);
+    clickOn(part<Button>(screen, "CloseBtn"));
+    EXPECT_FALSE(part<Panel>(screen, "Panel7")->isVisible());
+}
+
+QList<int> selectedLines(ListView* list) {
+    QList<int> lines;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->isSelected(i)) lines << list->caption(i).toInt();
+    return lines;
+}
+
+} // namespace
+
+// Lines 3 to 7 chosen through the panel take group 5 and the two check boxes; with no choice in
+// the line type and VoIP mode boxes and an empty DTMF box their bits and modes stay.
+TEST(NetCoLineAttribute, TheRangePanelAndUpdateWriteEverySelectedLine) {
+    StationShell s;
+    for (int line = 2; line <= 8; ++line) {
+        imageByte(lineAt(line)) = 0xE8; // OutSend, OutTrans, NET, SIP
+        imageByte(lineAt(line) + kGroup) = 9;
+        imageByte(lineAt(line) + kDtmf) = 4;
+    }
+    auto* screen = s.openScreen<TF08_03>(803);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(linesOf(screen)->count(), 400);
+    EXPECT_EQ(linesOf(screen)->subItem(2, 0), "NET");
+    EXPECT_EQ(linesOf(screen)->subItem(0, 0), "PSTN");
+    selectRange(screen, -1, "3", "7");
+    EXPECT_EQ(selectedLines(linesOf(screen)), QList<int>({3, 4, 5, 6, 7}));
+    EXPECT_EQ(part<ComboBox>(screen, "ComboBox_NetCO_Type")->itemIndex(), -1);
+    typeInto(part<Edit>(screen, "Edit_NetCO_Group"), "5");
+    const Bytes before = imageBytes();
+    EXPECT_EQ(updateMessages(s, screen), QStringList{prefixOf(screen) + "Update OK"});
+    std::vector<ImageChange> changes;
+    for (int line = 3; line <= 7; ++line)
+        changes.push_back({lineAt(line), {0x68, 5}}); // OutSend and the gatekeeper cleared
+    expectImageChanges(before, changes);
+}
+
+// A chosen line shows its values (OutTrans stays as it is) and an untouched Update writes them
+// back unchanged; a DTMF text that names no mode is refused and the mode kept.
+TEST(NetCoLineAttribute, AChosenLineShowsItsValues) {
+    StationShell s;
+    imageByte(lineAt(4)) = 0xD8; // OutSend, OutTrans, gatekeeper, SIP; PSTN
+    imageByte(lineAt(4) + kGroup) = 12;
+    imageByte(lineAt(4) + kDtmf) = 4;
+    auto* screen = s.openScreen<TF08_03>(803);
+    clickRow(linesOf(screen), 3);
+    EXPECT_EQ(part<Edit>(screen, "Edit_NetCO_Group")->text(), "12");
+    EXPECT_TRUE(part<CheckBox>(screen, "CheckBox_NetCO_Outsend")->checked());
+    EXPECT_FALSE(part<CheckBox>(screen, "CheckBox_NetCO_Outtrans")->checked());
+    EXPECT_EQ(part<ComboBox>(screen, "ComboBox_NetCO_Type")->text(), "PSTN");
+    EXPECT_TRUE(part<CheckBox>(screen, "CheckBox_Gatekeeper")->checked());
+    EXPECT_EQ(part<ComboBox>(screen, "ComboBox_SIP_VoipMode")->text(), "SIP");
+    EXPECT_EQ(part<ComboBox>(screen, "ComboBox_SIP_DTMFMode")->text(), "Outband DTMF");
+    EXPECT_EQ(part<ComboBox>(screen, "ComboBox_SIP_DTMFMode")->items(),
+              QStringList({"Inband DTMF", "RFC2833 DTMF", "Outband DTMF"}));
+    Bytes before = imageBytes();
+    EXPECT_EQ(updateMessages(s, screen), QStringList{prefixOf(screen) + "Update OK"});
+    EXPECT_EQ(firstDifference(imageBytes(), before), "");
+
+    typeInto(part<ComboBox>(screen, "ComboBox_SIP_DTMFMode"), "Outband");
+    pickComboItem(part<ComboBox>(screen, "ComboBox_NetCO_Type"), 1);
+    EXPECT_EQ(updateMessages(s, screen), QStringList({prefixOf(screen) + "DTMF Mode Error",
+                                                      prefixOf(screen) + "Update Fail"}));
+    expectImageChanges(before, {{lineAt(4), {0xF8}}});
+}
+
+// A group out of range is refused once for each selected line; the lines keep their groups and
+// take the other values.
+TEST(NetCoLineAttribute, ABadGroupIsLoggedForEachLine) {
+    StationShell s;
+    for (const int line : {1, 2, 3}) {
+        imageByte(lineAt(line) + kGroup) = 7;
+        imageByte(lineAt(line) + kDtmf) = 2;
+    }
+    auto* screen = s.openScreen<TF08_03>(803);
+    for (const char* group : {"25", "", "2x"}) {
+        SCOPED_TRACE(group);
+        selectRange(screen, 0, "1", "3");
+        typeInto(part<Edit>(screen, "Edit_NetCO_Group"), group);
+        clickOn(part<CheckBox>(screen, "CheckBox_Gatekeeper"));
+        const bool checked = part<CheckBox>(screen, "CheckBox_Gatekeeper")->checked();
+        const Bytes before = imageBytes();
+        const char* error =
+            *group && group[1] != 'x' ? "CO Group range error" : "CO Group data error";
+        const QString line = prefixOf(screen) + error;
+        EXPECT_EQ(updateMessages(s, screen),
+                  QStringList({line, line, line, prefixOf(screen) + "Update Fail"}));
+        std::vector<ImageChange> changes;
+        for (const int n : {1, 2, 3})
+            changes.push_back({lineAt(n), {uint8_t(checked ? 0x10 : 0)}});
+        expectImageChanges(before, changes);
+    }
+}
+
+// "All CO" fills the whole range; a start after the end, or a text that is no number, selects
+// nothing; with no line selected Update writes nothing.
+TEST(NetCoLineAttribute, RangePanelEdges) {
+    StationShell s(Edition::MUZO);
+    auto* screen = s.openScreen<TF08_03>(803);
+    openPanel(screen, 0);
+    clickOn(part<Button>(screen, "AllCoBtn"));
+    EXPECT_EQ(part<Edit>(screen, "Edit_End_Co")->text(), "40");
+    clickOn(part<Button>(screen, "CloseBtn"));
+    EXPECT_EQ(selectedLines(linesOf(screen)).size(), 40);
+    for (const auto& [first, last] :
+         {std::pair{"9", "5"}, std::pair{"a", "5"}, std::pair{"3", ""}}) {
+        SCOPED_TRACE(std::string(first) + "-" + last);
+        clickOn(screen->refreshButton());
+        linesOf(screen)->view()->clearSelection();
+        openPanel(screen, 0);
+        linesOf(screen)->view()->clearSelection();
+        typeInto(part<Edit>(screen, "Edit_Start_Co"), first);
+        typeInto(part<Edit>(screen, "Edit_End_Co"), last);
+        clickOn(part<Button>(screen, "CloseBtn"));
+        EXPECT_FALSE(part<Panel>(screen, "Panel7")->isVisible());
+        EXPECT_TRUE(selectedLines(linesOf(screen)).isEmpty());
+    }
+    typeInto(part<Edit>(screen, "Edit_NetCO_Group"), "25");
+    const Bytes before = imageBytes();
+    EXPECT_EQ(updateMessages(s, screen), QStringList{prefixOf(screen) + "Update OK"});
+    EXPECT_EQ(firstDifference(imageBytes(), before), "");
+}
+
+// The older KAZU form has no VoIP or DTMF panels and is smaller.
+TEST(NetCoLineAttribute, TheOlderKazuForm) {
+    StationShell s(Edition::OKAZU);
+    auto* screen = s.openScreen<TF08_03>(803);
+    EXPECT_EQ(linesOf(screen)->count(), 16);
+    EXPECT_FALSE(part<Panel>(screen, "Panel_SIP_VoipMode")->isVisibleTo(screen));
+    EXPECT_FALSE(part<Panel>(screen, "Panel_SIP_DTMFMode")->isVisibleTo(screen));
+    EXPECT_TRUE(part<Panel>(screen, "Panel_NetCO_Outtrans")->isVisibleTo(screen));
+    EXPECT_EQ(QSize(screen->width(), screen->height()), QSize(262, 400));
+}
+
+// Refresh, a click on line 3 and Update write line 3's values back; a DTMF byte out of 2-4 reads
+// as Inband and is stored so.
+TEST(NetCoLineAttribute, WritesBackWhatItShows) {
+    expectRoundTripEverywhere({.code = 803,
+                               .repairs = [] { set_net_co_dtmf_mode(3, get_net_co_dtmf_mode(3)); },
+                               .update =
+                                   [](ProgrammingScreen& screen) {
+                                       clickRow(screen.component<ListView>("ListView_CO_Line"), 2);
+                                       screen.UpdateBtnClick();
+                                   }});
+}
+
+// A picture for a person to look at (docs/ keeps a copy).
+TEST(NetCoLineAttribute, Picture) {
+    StationShell s;
+    imageByte(lineAt(2)) = 0x38;
+    imageByte(lineAt(2) + kGroup) = 4;
+    imageByte(lineAt(2) + kDtmf) = 3;
+    auto* screen = s.openScreen<TF08_03>(803);
+    clickRow(linesOf(screen), 1);
+    EXPECT_TRUE(saveFormPicture(screen, QCoreApplication::applicationDirPath() +
+                                            "/screen-networking-co-line.png"));
+}

@@ -1,0 +1,330 @@
+// The Networking NUM Plan Table screen through its real form: a changed code checked, stored and
+// re-indexed, a refused one leaving the code and the index as they were, the CPN and IP Info
+// sharing their bytes, and every refusal logged.
+#include "screens/net_gain_hotel_ip/U08_05.h"
+
+#include "dbimage/dbImage.h"
+#include "dbimage/digitCodec.h"
+#include "dbimage/netPlanIndex.h"
+#include "dbimage/netRecord.h"
+#include "platform/controls.h"
+#include "platform/menus.h"
+#include "tests/fixtures/golden.h"
+#include "tests/screens/stationFixture.h"
+#include "tests/support/formPicture.h"
+#include "tests/support/userActions.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The VOZU plan entries (38 bytes each) and the index over them.
+constexpr size_t planAt(int t) { return 0x2E5393 + 38 * size_t(t); }
+constexpr size_t kCpn = 1, kAltBin = 17, kCode = 19, kCoGroup = 27, kDestIp = 28;
+constexpr size_t kIndex = 0x2E624B;
+constexpr size_t kMap1 = kIndex, kMap2 = kIndex + 98, kHeaderLen = kIndex + 253,
+                 kWildLen = kIndex + 326;
+
+uint8_t* image() { return dbImage().data.get(); }
+
+// An empty plan as a switch keeps it: every slot of both maps free, no entry with an
+// alternative speed bin.
+void emptyPlan() {
+    std::fill_n(image() + kMap1, 49, 255);
+    std::fill_n(image() + kMap2, 155, 255);
+    for (int t = 0; t < 72; ++t)
+        set_net_num_pln_alt_speed_bin(t, 0xFFFF);
+}
+
+// Stores a code for entry t and indexes it, as the screen leaves a stored code.
+void storeCode(int t, const std::string& text) {
+    std::string digits(8, '\0');
+    text_to_digit_string(text, {reinterpret_cast<uint8_t*>(digits.data()), 8}, int(text.size()));
+    set_net_num_pln_data(t, digits);
+    ASSERT_TRUE(ReindexPlanEntry(t)) << text;
+}
+
+TF08_05* openPlan(StationShell& s) { return s.openScreen<TF08_05>(805); }
+Edit* edit(TF08_05* screen, const char* name) { return screen->component<Edit>(name); }
+QString prefixOf(TF08_05* screen) {
+    return QStringLiteral("[Message] ") + screen->caption() + QStringLiteral(" (PGM324) ");
+}
+QStringList refused(TF08_05* screen, const char* error) {
+    return {prefixOf(screen) + error, prefixOf(screen) + "Update Fail"};
+}
+QStringList accepted(TF08_05* screen) { return {prefixOf(screen) + "Update OK"}; }
+
+void stepTo(TF08_05* screen, int entry) {
+    auto* upDown = screen->component<UpDown>("UpDown1");
+    while (upDown->position() != entry)
+        upDown->step(UpDown::Up);
+}
+
+} // namespace
+
+// A typed code on entry 2 against a prepared index: what reaches the code and the index, and the
+// message. Entry 5 owns the map a case fills; entry 2 may already hold "71*".
+TEST(NetNumPlan, CodesAreCheckedStoredAndIndexed) {
+    struct Case {
+        const char* what;
+        const char* stored; // entry 2's code before; "" none
+        bool fullMap;       // every slot of the short map owned by entry 5
+        const char* typed;
+        const char* error; // nullptr: accepted
+        std::vector<ImageChange> changes;
+    };
+    const std::vector<Case> cases = {
+        {"new code, two wildcards",
+         "",
+         false,
+         "9**",
+         nullptr,
+         {{planAt(2) + kCode, {0x9B, 0xB0}},
+          {kMap2, {2}},
+          {kHeaderLen + 2, {1}},
+          {kWildLen + 2, {2}}}},
+        {"new code, no wildcard",
+         "",
+         false,
+         "9123",
+         nullptr,
+         {{planAt(2) + kCode, {0x91, 0x23}}, {kMap2, {2}}, {kHeaderLen + 2, {16}}}},
+        {"'*' first", "", false, "*12", "NUM PLAN Code Error", {}},
+        {"'#' first", "71*", false, "#12", "NUM PLAN Code Error", {}},
+        {"a letter", "71*", false, "9a1", "NUM PLAN Code Error", {}},
+        {"five wildcards", "71*", false, "9*****", "NUM PLAN Code Error", {}},
+        {"the map full", "", true, "9**", "NUM PLAN Code Error", {}},
+        {"cleared code keeps its slots", "71*", false, "", nullptr, {{planAt(2) + kCode, {0, 0}}}},
+        {"a new code moves the slots",
+         "71*",
+         false,
+         "9***",
+         nullptr,
+         {{planAt(2) + kCode, {0x9B, 0xBB}},
+          {kMap1, {2}},
+          {kMap2, {255}},
+          {kHeaderLen + 2, {1}},
+          {kWildLen + 2, {3}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StationShell s;
+        emptyPlan();
+        if (*c.stored) storeCode(2, c.stored);
+        if (c.fullMap) std::fill_n(image() + kMap2, 155, 5);
+        TF08_05* screen = openPlan(s);
+        ASSERT_NE(screen, nullptr);
+        stepTo(screen, 2);
+        EXPECT_EQ(edit(screen, "Edit_NumPlan_Code")->text(), c.stored);
+        typeInto(edit(screen, "Edit_NumPlan_Code"), c.typed);
+        const Bytes before = imageBytes();
+        EXPECT_EQ(updateMessages(s, screen), c.error ? refused(screen, c.error) : accepted(screen));
+        expectImageChanges(before, c.changes);
+    }
+}
+
+// An unchanged code is neither checked again (it would meet its own entry) nor re-indexed (a
+// free slot below its own would move it): no message and no byte changes.
+TEST(NetNumPlan, AnUnchangedCodeIsLeftAlone) {
+    StationShell s;
+    emptyPlan();
+    storeCode(0, "1");
+    storeCode(2, "71*");
+    set_net_num_pln_co_group_num(2, 1);
+    storeCode(0, ""); // slot 0 is free again, below entry 2's slot
+    TF08_05* screen = openPlan(s);
+    stepTo(screen, 2);
+    const Bytes before = imageBytes();
+    EXPECT_EQ(updateMessages(s, screen), accepted(screen));
+    EXPECT_EQ(firstDifference(imageBytes(), before), "");
+}
+
+// The CO group: empty keeps 255, a stored group out of range is shown and refused, 0-24 stored.
+TEST(NetNumPlan, CoGroupTexts) {
+    struct Case {
+        uint8_t stored;
+        const char* shown;
+        const char* typed; // nullptr: left as shown
+        const char* error;
+        int written; // -1: kept
+    };
+    const Case cases[] = {
+        {255, "", nullptr, nullptr, -1},
+        {100, "100", nullptr, "NUM PLAN CO Group Error", -1},
+        {3, "3", "2a", "NUM PLAN CO Group Error", -1},
+        {3, "3", "25", "NUM PLAN CO Group Error", -1},
+        {3, "3", "24", nullptr, 24},
+        {255, "", "0", nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.shown) + " " + (c.typed ? c.typed : "untouched"));
+        StationShell s;
+        emptyPlan();
+        image()[planAt(0) + kCoGroup] = c.stored;
+        TF08_05* screen = openPlan(s);
+        EXPECT_EQ(edit(screen, "Edit_NumPlan_COGrp")->text(), c.shown);
+        if (c.typed) typeInto(edit(screen, "Edit_NumPlan_COGrp"), c.typed);
+        const Bytes before = imageBytes();
+        EXPECT_EQ(updateMessages(s, screen), c.error ? refused(screen, c.error) : accepted(screen));
+        expectImageChanges(
+            before, c.written < 0
+                        ? std::vector<ImageChange>{}
+                        : std::vector<ImageChange>{{planAt(0) + kCoGroup, {uint8_t(c.written)}}});
+    }
+}
+
+// The alternative speed bin: empty means none; outside the edition's range or not a number is
+// refused and the bin kept.
+TEST(NetNumPlan, AltSpeedBinTexts) {
+    struct Case {
+        uint16_t stored;
+        const char* typed;
+        const char* error;
+        Bytes written; // empty: kept
+    };
+    const Case cases[] = {
+        {300, "150", "ALT SPD Bin Error", {}},
+        {300, "800", "ALT SPD Bin Error", {}},
+        {300, "1a", "ALT SPD Bin Error", {}},
+        {300, "", nullptr, {0xFF, 0xFF}},
+        {0xFFFF, "799", nullptr, {0x03, 0x1F}},
+        {0, "0", "ALT SPD Bin Error", {}}, // shown as stored, refused and kept
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        StationShell s;
+        emptyPlan();
+        set_net_num_pln_alt_speed_bin(0, c.stored);
+        TF08_05* screen = openPlan(s);
+        EXPECT_EQ(screen->component<Label>("Label6")->caption(), "200 - 799");
+        EXPECT_EQ(edit(screen, "Edit_Alt_SystemSpd")->text(),
+                  c.stored == 0xFFFF ? QString() : QString::number(c.stored));
+        typeInto(edit(screen, "Edit_Alt_SystemSpd"), c.typed);
+        const Bytes before = imageBytes();
+        EXPECT_EQ(updateMessages(s, screen), c.error ? refused(screen, c.error) : accepted(screen));
+        expectImageChanges(
+            before, c.written.empty() ? std::vector<ImageChange>{}
+                                      : std::vector<ImageChange>{{planAt(0) + kAltBin, c.written}});
+    }
+}
+
+// Addresses in the CPN bytes: shown in either mode and kept byte for byte by an untouched Update.
+TEST(NetNumPlan, UntouchedIpInfoKeepsItsBytes) {
+    StationShell s;
+    emptyPlan();
+    const uint8_t info[16] = {10, 0, 0, 1, 192, 168, 1, 2, 0, 0, 0, 0, 255, 1, 2, 3};
+    std::copy_n(info, 16, image() + planAt(0) + kCpn);
+    const uint8_t dest[4] = {172, 16, 0, 9};
+    std::copy_n(dest, 4, image() + planAt(0) + kDestIp);
+    TF08_05* screen = openPlan(s);
+    EXPECT_FALSE(screen->ipMode());
+    EXPECT_EQ(edit(screen, "Edit_CPN_Info")->text(), "");
+    EXPECT_EQ(edit(screen, "Edit_CPNIP_Info1")->text(), "10.0.0.1");
+    EXPECT_EQ(edit(screen, "Edit_CPNIP_Info4")->text(), "255.1.2.3");
+    EXPECT_EQ(edit(screen, "Edit_Dest_KevxIP")->text(), "172.16.0.9");
+    const Bytes before = imageBytes();
+    EXPECT_EQ(updateMessages(s, screen), accepted(screen));
+    EXPECT_EQ(firstDifference(imageBytes(), before), "");
+}
+
+// In IP mode each address is stored on its own: a bad one is refused and keeps its bytes, an
+// empty one stores 0.0.0.0; the mode lasts over a Refresh.
+TEST(NetNumPlan, OneBadAddressOfFour) {
+    StationShell s;
+    emptyPlan();
+    const uint8_t info[16] = {1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4};
+    std::copy_n(info, 16, image() + planAt(0) + kCpn);
+    TF08_05* screen = openPlan(s);
+    clickOn(screen->component<Button>("Button2"));
+    EXPECT_TRUE(screen->ipMode());
+    EXPECT_TRUE(edit(screen, "Edit_CPN_Info")->readOnly());
+    EXPECT_FALSE(edit(screen, "Edit_CPNIP_Info2")->readOnly());
+    clickOn(screen->refreshButton());
+    EXPECT_TRUE(screen->ipMode());
+    typeInto(edit(screen, "Edit_CPNIP_Info1"), "10.0.0.1");
+    typeInto(edit(screen, "Edit_CPNIP_Info2"), "10.20.x.4");
+    typeInto(edit(screen, "Edit_CPNIP_Info3"), "");
+    typeInto(edit(screen, "Edit_Dest_KevxIP"), "");
+    const Bytes before = imageBytes();
+    EXPECT_EQ(updateMessages(s, screen), QStringList({prefixOf(screen) + "CPN IP Error",
+                                                      prefixOf(screen) + "DEST KEVX IP Error",
+                                                      prefixOf(screen) + "Update Fail"}));
+    expectImageChanges(before,
+                       {{planAt(0) + kCpn, {10, 0, 0, 1}}, {planAt(0) + kCpn + 8, {0, 0, 0, 0}}});
+}
+
+// A stored CPN stays in its edit when IP mode shows the same bytes as addresses; Update keeps the
+// CPN and ignores the addresses. A changed CPN is stored zero-filled; a letter is refused.
+TEST(NetNumPlan, TheCpnEditAloneDecides) {
+    StationShell s;
+    emptyPlan();
+    std::copy_n("12345", 5, image() + planAt(0) + kCpn);
+    TF08_05* screen = openPlan(s);
+    EXPECT_EQ(edit(screen, "Edit_CPN_Info")->text(), "12345");
+    clickOn(screen->component<Panel>("Panel_Cpn_Ip"));
+    EXPECT_EQ(edit(screen, "Edit_CPNIP_Info1")->text(), "49.50.51.52");
+    EXPECT_EQ(edit(screen, "Edit_CPN_Info")->text(), "12345");
+    typeInto(edit(screen, "Edit_CPNIP_Info1"), "1.2.3.4");
+    Bytes before = imageBytes();
+    EXPECT_EQ(updateMessages(s, screen), accepted(screen));
+    EXPECT_EQ(firstDifference(imageBytes(), before), "");
+
+    clickOn(screen->component<Button>("Button1"));
+    typeInto(edit(screen, "Edit_CPN_Info"), "98");
+    EXPECT_EQ(updateMessages(s, screen), accepted(screen));
+    expectImageChanges(before, {{planAt(0) + kCpn, {'9', '8', 0, 0, 0}}});
+    before = imageBytes();
+    typeInto(edit(screen, "Edit_CPN_Info"), "9a");
+    EXPECT_EQ(updateMessages(s, screen), refused(screen, "CPN Infomation Error"));
+    EXPECT_EQ(firstDifference(imageBytes(), before), "");
+}
+
+// The up-down wraps both ways and shows the entry it reaches.
+TEST(NetNumPlan, TheIndexWraps) {
+    StationShell s;
+    emptyPlan();
+    storeCode(0, "91");
+    storeCode(71, "92");
+    TF08_05* screen = openPlan(s);
+    auto* upDown = screen->component<UpDown>("UpDown1");
+    upDown->step(UpDown::Down);
+    EXPECT_EQ(edit(screen, "Edit_Table_Index")->text(), "71");
+    EXPECT_EQ(edit(screen, "Edit_NumPlan_Code")->text(), "92");
+    upDown->step(UpDown::Up);
+    EXPECT_EQ(edit(screen, "Edit_Table_Index")->text(), "0");
+    EXPECT_EQ(edit(screen, "Edit_NumPlan_Code")->text(), "91");
+}
+
+// The older KAZU form lacks three flags and is shorter; the office edition's bins are its own.
+TEST(NetNumPlan, EditionForms) {
+    {
+        StationShell s(Edition::OKAZU);
+        TF08_05* screen = openPlan(s);
+        EXPECT_FALSE(screen->component<Panel>("CP_pn_SmdrDialHidden")->isVisibleTo(screen));
+        EXPECT_FALSE(screen->component<CheckBox>("CP_chb_FirewallRoute")->isEnabled());
+        EXPECT_TRUE(screen->component<Panel>("CP_pn_CoATDUsage")->isVisibleTo(screen));
+        EXPECT_EQ(screen->component<Label>("Label6")->caption(), "200 - 299");
+    }
+    StationShell s(Edition::Office);
+    TF08_05* screen = openPlan(s);
+    EXPECT_EQ(screen->component<Label>("Label6")->caption(), "2000 - 2499");
+    EXPECT_TRUE(screen->component<Panel>("CP_pn_SmdrDialHidden")->isVisibleTo(screen));
+}
+
+TEST(NetNumPlan, WritesBackWhatItShows) { expectRoundTripEverywhere({.code = 805}); }
+
+// A picture for a person to look at (docs/ keeps a copy).
+TEST(NetNumPlan, Picture) {
+    StationShell s;
+    emptyPlan();
+    storeCode(0, "71**");
+    set_net_num_pln_co_group_num(0, 3);
+    TF08_05* screen = openPlan(s);
+    EXPECT_TRUE(saveFormPicture(screen, QCoreApplication::applicationDirPath() +
+                                            "/screen-networking-num-plan.png"));
+}

@@ -1,0 +1,36 @@
+// Addresses shown as dotted quads and typed ones read back whole or not at all.
+#include "shell/addressText.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+TEST(AddressText, ShowsEveryPartAndNothingForAMissingField) {
+    EXPECT_EQ(AddressText(std::string("\x0A\x00\x00\x01", 4)), "10.0.0.1");
+    EXPECT_EQ(AddressText(std::string("\xFF\xFE\x80\x07", 4)), "255.254.128.7");
+    EXPECT_EQ(AddressText(""), "");
+}
+
+TEST(AddressText, TypedAddressTakesOnlyAWholeDottedQuad) {
+    struct Case {
+        const char* typed;
+        std::optional<std::string> bytes;
+    };
+    const Case cases[] = {
+        {"10.20.30.4", std::string("\x0A\x14\x1E\x04", 4)},
+        {"0.0.0.0", std::string(4, '\0')},
+        {"10.20.x.4", std::nullopt}, // fails after two parts: nothing of it is kept
+        {"1.2.3.256", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"", std::nullopt},
+        {"1.2.3.4.5", std::nullopt},
+        {"001.002.003.004", std::string("\x01\x02\x03\x04", 4)},
+        {"0001.002.003.004", std::nullopt},
+        {"1.2.3.4                 9", std::nullopt}, // longer than any address
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(TypedAddress(QString::fromLatin1(c.typed)), c.bytes);
+    }
+}
