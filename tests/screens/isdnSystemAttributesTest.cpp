@@ -63,7 +63,8 @@ CheckBox* teiBox(TF06_04* screen, int i) {
 
 // The KAZU editions open it from the menu tree and the PGM-number box; the others from neither.
 TEST(IsdnSystemAttributes, OnlyTheKazuEditionsOpenIt) {
-    for (Edition edition : {Edition::Office, Edition::OKAZU, Edition::VOZU, Edition::MUZO}) {
+    for (Edition edition :
+         {Edition::Office, Edition::OKAZU, Edition::VOZU, Edition::RIZO, Edition::MUZO}) {
         SCOPED_TRACE(editionName(edition));
         const bool kazu = edition == Edition::Office || edition == Edition::OKAZU;
         TestShell shell(edition);
