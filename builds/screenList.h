@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editions/U06_04.h"
 #include "screens/co_isdn/U03_01.h"
 #include "screens/co_isdn/U03_02.h"
 #include "screens/co_isdn/U03_03.h"
@@ -161,6 +162,7 @@ inline void registerScreens() {
     registerScreen<TF06_01>(QStringLiteral("F06_01"));
     registerScreen<TF06_02>(QStringLiteral("F06_02"));
     registerScreen<TF06_03>(QStringLiteral("F06_03"));
+    registerScreen<TF06_04>(QStringLiteral("F06_04"));
     registerScreen<TF06_05>(QStringLiteral("F06_05"));
     registerScreen<TF07_01>(QStringLiteral("F07_01"));
     registerScreen<TF07_02>(QStringLiteral("F07_02"));

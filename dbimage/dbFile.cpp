@@ -280,7 +280,7 @@ bool loadDbFile(const fs::path& path, DbReporter& reporter) {
     reporter.logMessage(0, slotText(reporter, 33));
 
     ArrangeAllBitAreas(reporter, g_image);
-    RebuildStationWorkTable();
+    ResetStationWorkTable();
     init_tbl_lcr_ldt();
     return true;
 }

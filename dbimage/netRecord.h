@@ -33,6 +33,7 @@ constexpr BytesField netMultiCastIpAddr{Sec::Net,    {7575, 5175, 3400, 3112,  3
 // Net_co_feat, one entry per CO line (entry 0 unused).
 //                                      section        VOZU  RIZO  MUZO  OFFICE OKAZU    bit w
 constexpr Field netCoOutsend{Sec::NetCoFeat,         {0,    0,    0,    0,     0},      7, 1};
+constexpr Field netCoOuttrans{Sec::NetCoFeat,        {kAbsent, kAbsent, kAbsent, kAbsent, 0}, 6, 1};
 constexpr Field netCoLineType{Sec::NetCoFeat,        {0,    0,    0,    0,     0},      5, 1};
 constexpr Field netCoGatekeeperUsage{Sec::NetCoFeat, {0,    0,    0,    0,     0},      4, 1};
 constexpr Field netCoVoipMode{Sec::NetCoFeat,        {0,    0,    0,    0,     kAbsent}, 3, 1};
@@ -110,6 +111,9 @@ inline void set_net_voip_reroute_co_grp(uint8_t group) { write(netVoipRerouteCoG
 // Networking features of a CO line.
 inline uint8_t get_net_co_outsend(int line) { return byteOf(netCoOutsend, line); }
 inline void set_net_co_outsend(int line, uint8_t on) { write(netCoOutsend, line, on); }
+// Only the older KAZU hotel edition stores it; the setter keeps the value's low bit.
+inline uint8_t get_net_co_outtrans(int line) { return byteOf(netCoOuttrans, line); }
+inline void set_net_co_outtrans(int line, uint8_t on) { write(netCoOuttrans, line, on & 1u); }
 // 0 PSTN, 1 NET.
 inline uint8_t get_net_co_line_type(int line) { return byteOf(netCoLineType, line); }
 inline void set_net_co_line_type(int line, uint8_t type) { write(netCoLineType, line, type); }

@@ -10,8 +10,22 @@ bool IsModemStation(int port) {
     return IsStationPort(port) && !(modem & 0x8000u) && (modem & 0x7FFFu) == uint32_t(port);
 }
 
+namespace {
+
+// The editions whose pairing test asks the pairing mark.
+const PerEdition<bool> kPairingMarkTested{{false, false, false, false, true}};
+
+} // namespace
+
+bool IsStationExcludedFromLinking(StationId id) {
+    const bool keyset = id.type == 1 || id.type == 2 || id.type == 6 || id.type == 8;
+    const std::vector<StationWorkRow>& table = StationWorkTable();
+    return keyset && id.port < table.size() && table[id.port].pairingMark;
+}
+
 bool IsLinkableStation(StationId id) {
-    return IsStationPort(id.port) && id.type != kStnTypeIcmBox && !IsModemStation(id.port);
+    return IsStationPort(id.port) && !(kPairingMarkTested() && IsStationExcludedFromLinking(id)) &&
+           id.type != kStnTypeIcmBox && !IsModemStation(id.port);
 }
 
 bool IsSameStationId(StationId a, StationId b) { return a.port == b.port && a.type == b.type; }

@@ -12,7 +12,11 @@ bool IsValidCoLine(int number);
 
 // The system's "Modem Associate Device" names this port (bit 15 clear).
 bool IsModemStation(int port);
-// A port that may belong to a linked pair: a port, not an ICM BOX (type 32), not the modem.
+// A keyset of type 1, 2, 6 or 8 whose work row carries the pairing mark; only the older KAZU
+// hotel edition asks.
+bool IsStationExcludedFromLinking(StationId id);
+// A port that may belong to a linked pair: a port, not excluded by its pairing mark (older KAZU
+// hotel edition), not an ICM BOX (type 32), not the modem.
 bool IsLinkableStation(StationId id);
 bool IsSameStationId(StationId a, StationId b);
 // The partner named by the station's Linked_stn_no when both may be linked and differ; else 0.

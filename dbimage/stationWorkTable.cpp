@@ -17,6 +17,11 @@ void RebuildStationWorkTable() {
     }
 }
 
+void ResetStationWorkTable() {
+    StationWorkTable().clear();
+    RebuildStationWorkTable();
+}
+
 StationId GetStationRef(int port) {
     const std::vector<StationWorkRow>& table = StationWorkTable();
     if (IsStationPort(port) && static_cast<size_t>(port) < table.size()) return table[port].id;

@@ -300,6 +300,11 @@ void StringGrid::applyGeometry() {
     }
 }
 
+void StringGrid::setCellWidget(int col, int row, QWidget* widget) {
+    const QModelIndex index = indexOf(col, row);
+    if (index.isValid()) setIndexWidget(index, widget);
+}
+
 QModelIndex StringGrid::indexOf(int col, int row) const {
     return m_model->index(row - fixedRows(), col - m_model->fixedCols());
 }

@@ -104,6 +104,11 @@ public:
     // The current cell marks its whole row.
     void setRowSelect(bool rowSelect);
 
+    // Lays a widget of the form over a cell that is not fixed, as the cell's editor: it moves
+    // with the cell and the grid takes it over (a later setFixed deletes it). The cell keeps its
+    // text.
+    void setCellWidget(int col, int row, QWidget* widget);
+
     // A cell's rectangle in the grid's own coordinates; empty when the cell is not in view.
     QRect cellRect(int col, int row) const;
     // The cell under a point of the grid; (-1, -1) when none.

@@ -139,7 +139,7 @@ constexpr ConsoleLayout kMuzoConsoles[] = {
 constexpr ConsoleLayout kOlderKazuConsoles[] = {
     {ConsoleLayout::Stations, 1},    {ConsoleLayout::Stations, 49}};
 // clang-format on
-// The office edition's layout of its first console type comes with the office-edition additions.
+// The office edition binds the layout of its first console type from its entry.
 const PerEdition<std::span<const ConsoleLayout>> kConsoleLayouts{
     {kEightConsoles, kEightConsoles, kMuzoConsoles, {}, kOlderKazuConsoles}};
 
@@ -174,6 +174,14 @@ Key keyOf(const ConsoleLayout& layout, int button) {
     return {0, 0};
 }
 
+// The layouts editions bind in place of their table's, by edition and console type.
+ConsoleKeyLayout boundLayouts[kEditionCount][8] = {};
+
+ConsoleKeyLayout boundLayout(StationType type) {
+    return isConsoleType(type) ? boundLayouts[int(activeEdition())][type - kStnTypeConsole1]
+                               : nullptr;
+}
+
 // A new console starts from its type's layout.
 void ApplyConsoleDefaults(int port, StationType type) {
     const StationId console = stationAt(port);
@@ -183,7 +191,9 @@ void ApplyConsoleDefaults(int port, StationType type) {
     clear_pstn_flex_btns(port);
     const std::span<const ConsoleLayout> layouts = kConsoleLayouts();
     const size_t k = size_t(type - kStnTypeConsole1);
-    if (k < layouts.size() && layouts[k].kind != ConsoleLayout::None) {
+    if (const ConsoleKeyLayout own = boundLayout(type)) {
+        own(port);
+    } else if (k < layouts.size() && layouts[k].kind != ConsoleLayout::None) {
         for (int button = 1; button <= kFlexButtonsPerStation; ++button) {
             const Key key = keyOf(layouts[k], button);
             set_pstn_flex_btn_feature(console, button, key.feature);
@@ -241,6 +251,10 @@ bool ChangeStationType(StationId station, int index, int associated) {
 }
 
 } // namespace
+
+void bindConsoleKeyLayout(Edition edition, uint8_t type, ConsoleKeyLayout layout) {
+    if (isConsoleType(type)) boundLayouts[int(edition)][type - kStnTypeConsole1] = layout;
+}
 
 TF02_01::TF02_01()
     : ProgrammingScreen({.formName = QStringLiteral("F02_01"),

@@ -1,6 +1,16 @@
 #pragma once
 
+#include "dbimage/buildProfile.h"
 #include "shell/screenFrame.h"
+
+#include <cstdint>
+
+// An edition's own default keys for one console type (16..23), in place of the common layout:
+// given the port, it sets buttons the Station ID screen has just cleared; the screen then keeps
+// default station keys off the slaves of linked pairs as for every layout.
+using ConsoleKeyLayout = void (*)(int port);
+// Bound once by an edition's entry before any screen opens; nullptr unbinds.
+void bindConsoleKeyLayout(Edition edition, uint8_t type, ConsoleKeyLayout layout);
 
 class ComboBox;
 class Edit;

@@ -19,12 +19,13 @@ enum Special { CoGroup = 1, DtmfMode };
 
 constexpr EditionSet kNewerForms = kAllEditions & ~kOlderKazu;
 
-// What a selected line shows and Update writes to each selected line, in this order. The
-// OutTrans box has no row: it is shown, never read or stored.
+// What a selected line shows and Update writes to each selected line, in this order. Only the
+// older KAZU edition keeps OutTrans; the others show its box disabled.
 // clang-format off
 constexpr FieldBinding kFields[] = {
     specialField("Edit_NetCO_Group", CoGroup),
     bindField<get_net_co_outsend, set_net_co_outsend>("CheckBox_NetCO_Outsend", 0, 1, ""),
+    bindField<get_net_co_outtrans, set_net_co_outtrans>("CheckBox_NetCO_Outtrans", 0, 1, "").only(kOlderKazu),
     bindField<get_net_co_line_type, set_net_co_line_type>("ComboBox_NetCO_Type", 0, 1, ""),
     bindField<get_net_co_gatekeeper_usage, set_net_co_gatekeeper_usage>("CheckBox_Gatekeeper", 0, 1, ""),
     bindField<get_net_co_voip_mode, set_net_co_voip_mode>("ComboBox_SIP_VoipMode", 0, 1, "").only(kNewerForms),
