@@ -17,6 +17,8 @@ namespace {
 const QString kEmpty;
 constexpr int kDefaultColWidth = 64;
 constexpr int kGridLine = 1;
+// The blank a cell's text keeps on its left and right.
+constexpr int kCellMargins = 4;
 } // namespace
 
 GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -265,6 +267,13 @@ void StringGrid::setColWidth(int col, int width) {
     if (col < 0 || col >= int(m_colWidths.size())) return;
     m_colWidths[size_t(col)] = std::max(width, 0);
     applyGeometry();
+}
+
+void StringGrid::fitColWidth(int col, int minWidth) {
+    int width = minWidth;
+    for (int row = 0; row < rowCount(); ++row)
+        width = std::max(width, fontMetrics().horizontalAdvance(cell(col, row)) + kCellMargins);
+    setColWidth(col, width);
 }
 
 void StringGrid::setDefaultRowHeight(int height) {

@@ -95,6 +95,9 @@ public:
 
     int colWidth(int col) const;
     void setColWidth(int col, int width);
+    // Widens a column to at least minWidth and to its widest text with the cell's margins, so no
+    // text of it is clipped.
+    void fitColWidth(int col, int minWidth);
     int defaultRowHeight() const { return m_rowHeight; }
     void setDefaultRowHeight(int height);
 

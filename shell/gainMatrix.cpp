@@ -122,9 +122,10 @@ GainMatrixScreen::GainMatrixScreen(ScreenDesign design, const QString& header)
 void GainMatrixScreen::makeMatrix(GainMatrix::Design design, std::vector<GainMatrix::Row> rows,
                                   int labelWidth, int cellWidth, bool present) {
     m_matrix = std::make_unique<GainMatrix>(m_grid, std::move(design), std::move(rows));
-    m_grid->setColWidth(0, labelWidth);
+    // Every label stays whole: "MUSIC1" and "MUSIC2" clipped would look alike.
+    m_grid->fitColWidth(0, labelWidth);
     for (int col = 1; col < m_grid->colCount(); ++col)
-        m_grid->setColWidth(col, cellWidth);
+        m_grid->fitColWidth(col, cellWidth);
     m_present = present;
     m_grid->setEnabled(present);
 }

@@ -79,9 +79,9 @@ public:
 
 protected:
     GainMatrixScreen(ScreenDesign design, const QString& header);
-    // Builds the matrix on the screen's grid, its label column and its value columns as wide as
-    // given. Where the edition lacks the rows' arrays (present false) the grid is disabled and
-    // Update writes nothing.
+    // Builds the matrix on the screen's grid, its label column and its value columns at least as
+    // wide as given and wide enough for their labels. Where the edition lacks the rows' arrays
+    // (present false) the grid is disabled and Update writes nothing.
     void makeMatrix(GainMatrix::Design design, std::vector<GainMatrix::Row> rows, int labelWidth,
                     int cellWidth, bool present = true);
     StringGrid* gainGrid() const { return m_grid; }

@@ -124,7 +124,7 @@ TF10_01::TF10_01()
                         .caption = QStringLiteral("ALL Rx Gain Control"),
                         .pgmText = QStringLiteral("(PGM400-411)"),
                         .style = WorkerStyle::GoOnAfterRefusal,
-                        .fixedSize = QSize(727, 381),
+                        .fixedSize = QSize(740, 381),
                         .refreshName = QStringLiteral("RefreshButton"),
                         .updateName = QStringLiteral("UpdateButton"),
                         .closeName = QStringLiteral("CloseButton")},

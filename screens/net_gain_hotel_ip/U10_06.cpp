@@ -122,20 +122,23 @@ StringGrid* addGainGrid(Panel* panel, const char* label, const char* caption, co
     grid->setFixed(1, 1);
     grid->setDefaultRowHeight(18);
     grid->setEditing(true);
-    grid->setColWidth(0, labelWidth);
-    for (size_t c = 1; c <= cols.size(); ++c)
-        grid->setColWidth(int(c), cellWidth);
-    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid->setFixedSize(labelWidth + int(cols.size()) * (cellWidth + 1) + 2 * grid->frameWidth() + 2,
-                       int(rows.size() + 1) * 19 + 2 * grid->frameWidth() + 2);
-    layout->addWidget(grid);
-    layout->addStretch(1);
     for (size_t r = 0; r < rows.size(); ++r)
         grid->setCell(0, int(r) + 1, QString::fromLatin1(rows[r]));
     for (size_t c = 0; c < cols.size(); ++c)
         grid->setCell(int(c) + 1, 0, QString::fromLatin1(cols[c]));
     grid->setCell(0, 0, QStringLiteral("From"));
+    // Each column as wide as its label, so the grid shows every label whole.
+    int width = 0;
+    for (int c = 0; c <= int(cols.size()); ++c) {
+        grid->fitColWidth(c, c == 0 ? labelWidth : cellWidth);
+        width += grid->colWidth(c) + 1;
+    }
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setFixedSize(width + 2 * grid->frameWidth() + 1,
+                       int(rows.size() + 1) * 19 + 2 * grid->frameWidth() + 2);
+    layout->addWidget(grid);
+    layout->addStretch(1);
     return grid;
 }
 

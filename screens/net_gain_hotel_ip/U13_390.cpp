@@ -23,7 +23,7 @@ TF13_390::TF13_390()
                         .pgmText = QStringLiteral("(PGM390/392/394/396)"),
                         .queryPgmText = QStringLiteral("(PGM39X)"),
                         .style = WorkerStyle::GoOnAfterRefusal,
-                        .fixedSize = QSize(730, 244),
+                        .fixedSize = QSize(840, 244),
                         .ignoresOldDb = true},
                        QStringLiteral("NOVX Rx Gain Control (PGM390/392/394/396)")) {
     const std::vector<int> cells = GainMatrix::inOrder(int(kColumns.size()));

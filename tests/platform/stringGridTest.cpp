@@ -63,6 +63,20 @@ TEST(StringGrid, CellsRowsAndGeometryIncludeTheFixedRowAndColumn) {
     EXPECT_EQ(grid->mouseToCell({-5, 3}), QPoint(-1, -1));
 }
 
+// A fitted column takes its widest text, fixed cells included, with the cell's margins; a column
+// of short texts keeps the least width asked for.
+TEST(StringGrid, FittedColumnsShowTheirWidestTextWhole) {
+    TestDesktop desktop;
+    auto* form = createForm<BoardScreen>(desktop.area());
+    StringGrid* grid = form->grid;
+    grid->setCell(2, 0, QStringLiteral("NOVX_LCO"));
+    grid->setCell(2, 4, QStringLiteral("7"));
+    grid->fitColWidth(2, 10);
+    EXPECT_EQ(grid->colWidth(2), grid->fontMetrics().horizontalAdvance("NOVX_LCO") + 4);
+    grid->fitColWidth(0, 40);
+    EXPECT_EQ(grid->colWidth(0), 40);
+}
+
 // As the grid's layout changes, the current cell starts again at the first cell not fixed.
 TEST(StringGrid, FixingColumnsAndRowsMovesToTheFirstFreeCell) {
     TestDesktop desktop;

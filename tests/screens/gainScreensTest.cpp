@@ -446,3 +446,34 @@ TEST(NovxGain, RoundTripKeepsEveryByte) {
     expectRoundTripEverywhere({.code = 13390});
     expectRoundTripEverywhere({.code = 13391});
 }
+
+// Every label of a gain grid can be read whole: a clipped "MUSIC1" or "NOVX_DKT" would not tell
+// its column from its neighbours'. The grid still fits its window.
+TEST(GainGrids, LabelsFitTheirCells) {
+    struct Case {
+        int code;
+        const char* grid;
+    };
+    const Case cases[] = {{1001, "StringGrid_Gain"},
+                          {13390, "StringGrid_Gain"},
+                          {13391, "StringGrid_Gain"},
+                          {1006, "StringGrid_PANX"},
+                          {1006, "StringGrid_IZMX"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        StationShell s;
+        dbSession().DbVersion = 35;
+        auto* screen = s.openScreen<ProgrammingScreen>(c.code);
+        ASSERT_NE(screen, nullptr);
+        StringGrid* grid = gridOf(screen, c.grid);
+        const QFontMetrics metrics(grid->font());
+        int width = 0;
+        for (int col = 0; col < grid->colCount(); ++col) {
+            width += grid->colWidth(col) + 1; // and its grid line
+            for (int row = 0; row < grid->rowCount(); ++row)
+                EXPECT_LE(metrics.horizontalAdvance(grid->cell(col, row)) + 4, grid->colWidth(col))
+                    << grid->cell(col, row).toStdString();
+        }
+        EXPECT_LE(width, grid->width() - 2 * grid->frameWidth()) << c.grid;
+    }
+}
