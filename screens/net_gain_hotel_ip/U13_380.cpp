@@ -177,8 +177,13 @@ void TF13_380::CP_btn_LeftClick() {
         return;
     }
     m_order->deleteItem(at);
+    // Taking out the chosen slot leaves no choice: the channel box still holds its count, which
+    // must not reach another slot.
     const int inCombo = m_slots->items().indexOf(slot);
-    if (inCombo >= 0) m_slots->removeItem(inCombo);
+    if (inCombo < 0) return;
+    const bool chosen = m_slots->itemIndex() == inCombo;
+    m_slots->removeItem(inCombo);
+    if (chosen) m_slots->setItemIndex(-1);
 }
 
 void TF13_380::CP_btn_UpClick() {

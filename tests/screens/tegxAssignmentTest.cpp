@@ -149,6 +149,16 @@ TEST(TegxAssignment, ChannelCountOfTheChosenSlot) {
                   QString::fromLatin1(c.typed == QLatin1String("25") ? "" : c.typed));
         expectImageChanges(before, c.changes);
     }
+    // Taking the chosen slot 3 out of the order leaves no choice: the 24 in the box reaches no
+    // other slot.
+    clickItem(list(screen, "CP_lsb_2"), 1);
+    press(screen, "CP_btn_Left");
+    EXPECT_EQ(slotCombo->items(), QStringList({"9", "5"}));
+    EXPECT_EQ(slotCombo->itemIndex(), -1);
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(channel->text(), "");
+    expectImageChanges(before, {{kBlock + 1, {5, 0}}});
 }
 
 // 2N + P stays below 256: the NOVX count is checked against the stored IP phone count, the IP
