@@ -147,6 +147,8 @@ bool TF13_380::ReadDbImage() {
         m_order->addItem(QString::number(slot));
         m_slots->addItem(QString::number(slot));
     }
+    // The combo starts without a choice: the channel box shows no slot's count yet.
+    m_slots->setItemIndex(-1);
     m_novxCount->setText(QString::number(get_iph_novxm_no()));
     m_ipPhoneCount->setText(QString::number(get_iph_iphone_no()));
     return true;
@@ -159,7 +161,10 @@ void TF13_380::CP_btn_RingtClick() {
     if (ListHasItem(m_order, slot)) return;
     m_installed->deleteItem(at);
     m_order->addItem(slot);
+    // Appending keeps the combo's choice, none included.
+    const int chosen = m_slots->itemIndex();
     m_slots->addItem(slot);
+    m_slots->setItemIndex(chosen);
 }
 
 // A slot the installed list lacks goes back there first; a second "<" takes it out of the order.
@@ -172,8 +177,13 @@ void TF13_380::CP_btn_LeftClick() {
         return;
     }
     m_order->deleteItem(at);
+    // Taking out the chosen slot leaves no choice: the channel box still holds its count, which
+    // must not reach another slot.
     const int inCombo = m_slots->items().indexOf(slot);
-    if (inCombo >= 0) m_slots->removeItem(inCombo);
+    if (inCombo < 0) return;
+    const bool chosen = m_slots->itemIndex() == inCombo;
+    m_slots->removeItem(inCombo);
+    if (chosen) m_slots->setItemIndex(-1);
 }
 
 void TF13_380::CP_btn_UpClick() {

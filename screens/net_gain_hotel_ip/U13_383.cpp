@@ -68,10 +68,23 @@ QString numberText(int port) { return port ? NumberCellText(get_stn_logical_no(p
 // The stored nation code as it is: the getter puts the system's code in place of an unknown one.
 uint16_t storedNation(int r) { return uint16_t(read(novxmNationCode, r).value_or(0)); }
 
+// The older KAZU edition's list names "China(P.R.C)" after "Chile 86"; no code is known for it.
+constexpr int kChileRow = 18;
+const char* const kOlderChina = "China(P.R.C)";
+bool olderNations() { return activeEdition() == Edition::OKAZU; }
+
 // The combo row of a code; none for a code the table does not hold.
 int nationRow(uint16_t code) {
     const int row = NationIndexOfCode(code);
-    return NationCodeOfIndex(row) == code ? row : -1;
+    if (NationCodeOfIndex(row) != code) return -1;
+    return olderNations() && row > kChileRow ? row + 1 : row;
+}
+
+// The code of a combo row; 0, no nation, for the older edition's extra name.
+uint16_t nationCodeOfRow(int row) {
+    if (olderNations() && row > kChileRow)
+        return row == kChileRow + 1 ? 0 : NationCodeOfIndex(row - 1);
+    return NationCodeOfIndex(row);
 }
 
 QString text(const std::string& s) { return QString::fromLatin1(s.c_str()); }
@@ -168,8 +181,11 @@ TF13_383::TF13_383()
             placed = addFieldRow(nullptr, "Panel_" + name, caption, {edit});
         } else if (!*o.items && name == QLatin1String("c1")) {
             auto* combo = new ComboBox(this, name, ComboBox::DropDownList);
-            for (const Nation& nation : NationTable())
+            for (const Nation& nation : NationTable()) {
                 combo->addItem(QString::fromLatin1(nation.name));
+                if (olderNations() && combo->itemCount() == kChileRow + 1)
+                    combo->addItem(QString::fromLatin1(kOlderChina));
+            }
             combo->setFixedWidth(100);
             placed = addFieldRow(nullptr, "Panel_" + name, caption, {combo});
         } else if (!*o.items) {
@@ -401,7 +417,7 @@ bool TF13_383::writeContact(int contact) {
 bool TF13_383::writeNation() {
     auto* combo = component<ComboBox>(QStringLiteral("c1"));
     if (combo->itemIndex() < 0) return true;
-    const uint16_t code = NationCodeOfIndex(combo->itemIndex());
+    const uint16_t code = nationCodeOfRow(combo->itemIndex());
     if (!is_known_nation(code)) {
         refuse(combo, QStringLiteral("Nation Code Error"), kPgm384);
         return false;

@@ -94,9 +94,10 @@ TF13_385::TF13_385()
     m_tool->setVisible(false);
     // The tool writes whatever the file's version, once a Refresh has filled the screen; where
     // the edition's layout has no alarm map it writes nothing.
-    followRefresh(oneUpdate);
-    followRefresh(rangeUpdate);
-    if (!isPresent(iphNovxAlarmAccess)) {
+    if (isPresent(iphNovxAlarmAccess)) {
+        followRefresh(oneUpdate);
+        followRefresh(rangeUpdate);
+    } else {
         oneUpdate->setEnabled(false);
         rangeUpdate->setEnabled(false);
     }

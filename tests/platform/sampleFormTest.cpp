@@ -239,6 +239,9 @@ TEST(SampleForm, MaskTextKeepsEveryPlaceOfTheMask) {
         // Letter-or-digit places take both, as typed.
         {"aa-aa;", "1fB", "1f-B "},
         {"LL-00;1;_", "ab12", "ab-12"},
+        // Any-character places; Qt's own place letters are literals of this mask.
+        {"cc;1;_", "#!", "#!"},
+        {"N-00;1;_", "12", "N-12"},
     };
     TestDesktop desktop;
     auto* form = createForm<TF99_01>(desktop.area());

@@ -147,3 +147,27 @@ TEST(NovxAlarmZone, RoundTripKeepsEveryByte) {
                                    screen.component<Button>("CP_btn_oneupdate")->click();
                                }});
 }
+
+// The zones follow the edition's gateways; where its layout has no alarm map the tool's buttons
+// stay disabled after Refresh too, so it never reports an Update it did not make.
+TEST(NovxAlarmZone, EditionsZonesAndTool) {
+    const struct {
+        Edition edition;
+        int zones;
+        bool writes;
+    } cases[] = {{Edition::VOZU, 96, true},
+                 {Edition::RIZO, 96, false},
+                 {Edition::MUZO, 32, false},
+                 {Edition::Office, 8, false},
+                 {Edition::OKAZU, 8, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(editionName(c.edition));
+        RemoteDeviceShell s(c.edition);
+        auto* screen = s.openScreen<TF13_385>(13385);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(part<ComboBox>(screen, "CP_cmb_Zone")->itemCount(), c.zones);
+        clickOn(screen->refreshButton());
+        EXPECT_EQ(part<Button>(screen, "CP_btn_oneupdate")->isEnabled(), c.writes);
+        EXPECT_EQ(part<Button>(screen, "CP_btn_rangeupdate")->isEnabled(), c.writes);
+    }
+}

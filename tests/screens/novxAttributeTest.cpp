@@ -202,6 +202,11 @@ TEST(NovxAttribute, OlderKazuFormOpensOnPageOne) {
     // Its layout locates no gateway record.
     EXPECT_FALSE(part<MaskEdit>(screen, "CP_med_MacAddr")->isEnabled());
     EXPECT_FALSE(part<ComboBox>(screen, "c1")->isEnabled());
+    // Its nation list has one name more, after "Chile 86".
+    const QStringList nations = part<ComboBox>(screen, "c1")->items();
+    EXPECT_EQ(nations.size(), 124);
+    EXPECT_EQ(nations.mid(18, 3), QStringList({"Chile 86", "China(P.R.C)", "China(R.P.C)"}));
+    EXPECT_EQ(nations.last(), "Zimbabwe");
 }
 
 TEST(NovxAttribute, RoundTripKeepsEveryByte) {

@@ -113,10 +113,21 @@ TEST(TegxAssignment, ChannelCountOfTheChosenSlot) {
     imageByte(channelsAt(3)) = 7;
     TF13_380* screen = openWithBoards(s);
     auto* channel = screen->component<Edit>("CP_edt_Channel");
+    auto* slotCombo = screen->component<ComboBox>("ComboBox1");
     EXPECT_EQ(channel->text(), "");
-    pickComboItem(screen->component<ComboBox>("ComboBox1"), 1);
+    // Neither Refresh nor ">" chooses a slot: a count typed without a choice is dropped.
+    EXPECT_EQ(slotCombo->itemIndex(), -1);
+    clickItem(list(screen, "CP_lsb_1"), 1);
+    press(screen, "CP_btn_Ringt");
+    EXPECT_EQ(slotCombo->itemIndex(), -1);
+    typeInto(channel, "5");
+    const Bytes unchosen = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(channel->text(), "");
+    // Only the order is written: 9, 3 and the appended 5.
+    expectImageChanges(unchosen, {{kBlock, {9, 3, 5}}});
+    pickComboItem(slotCombo, 1);
     EXPECT_EQ(channel->text(), "7");
-    clickOn(screen->updateButton()); // compacts the order once
     struct Case {
         const char* typed;
         std::vector<ImageChange> changes;
@@ -138,6 +149,16 @@ TEST(TegxAssignment, ChannelCountOfTheChosenSlot) {
                   QString::fromLatin1(c.typed == QLatin1String("25") ? "" : c.typed));
         expectImageChanges(before, c.changes);
     }
+    // Taking the chosen slot 3 out of the order leaves no choice: the 24 in the box reaches no
+    // other slot.
+    clickItem(list(screen, "CP_lsb_2"), 1);
+    press(screen, "CP_btn_Left");
+    EXPECT_EQ(slotCombo->items(), QStringList({"9", "5"}));
+    EXPECT_EQ(slotCombo->itemIndex(), -1);
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(channel->text(), "");
+    expectImageChanges(before, {{kBlock + 1, {5, 0}}});
 }
 
 // 2N + P stays below 256: the NOVX count is checked against the stored IP phone count, the IP
