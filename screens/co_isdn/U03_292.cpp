@@ -152,21 +152,11 @@ void TF03_292::ListViewDragDrop(QObject* source) {
         addStation(number);
 }
 
-void TF03_292::addStation(const QString& number) {
-    if (!listedStations().contains(number)) m_list->addItem(number);
-}
+void TF03_292::addStation(const QString& number) { addNumberOnce(m_list, number); }
 
-QStringList TF03_292::listedStations() const {
-    QStringList numbers;
-    for (int i = 0; i < m_list->count(); ++i)
-        numbers << m_list->caption(i);
-    return numbers;
-}
+QStringList TF03_292::listedStations() const { return listedNumbers(m_list); }
 
-void TF03_292::Delete1Click() {
-    for (int i = m_list->count() - 1; i >= 0; --i)
-        if (m_list->isSelected(i)) m_list->deleteItem(i);
-}
+void TF03_292::Delete1Click() { deleteSelectedItems(m_list); }
 
 // The list becomes the line's SMS stations: every port's bit cleared, then the bit of each port
 // a listed number names. Nothing is written while no line is shown.

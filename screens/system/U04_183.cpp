@@ -130,21 +130,11 @@ void TF04_183::ListViewDragDrop(QObject* source) {
     }
 }
 
-void TF04_183::addStation(const QString& number) {
-    if (!listedStations().contains(number)) m_list->addItem(number);
-}
+void TF04_183::addStation(const QString& number) { addNumberOnce(m_list, number); }
 
-QStringList TF04_183::listedStations() const {
-    QStringList numbers;
-    for (int i = 0; i < m_list->count(); ++i)
-        numbers << m_list->caption(i);
-    return numbers;
-}
+QStringList TF04_183::listedStations() const { return listedNumbers(m_list); }
 
-void TF04_183::Delete1Click() {
-    for (int i = m_list->count() - 1; i >= 0; --i)
-        if (m_list->isSelected(i)) m_list->deleteItem(i);
-}
+void TF04_183::Delete1Click() { deleteSelectedItems(m_list); }
 
 // The list becomes the shown group's members, each at its list position; a number that names
 // no station leaves its place empty, a station that is a member of any group is refused, and
