@@ -1,0 +1,51 @@
+#pragma once
+
+#include "dbimage/field.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+// Records first..last of a section; last -1 means up to the section's last record.
+struct RecordSpan {
+    int first = 0;
+    int last = -1;
+};
+
+// The bytes of the loaded image a screen's Update may change, for the bound edition: one mask of
+// allowed bits per image byte. Fields the edition lacks add nothing.
+class WriteSet {
+public:
+    explicit WriteSet(size_t imageSize);
+
+    // A field of every record of its section (or of the records given), every element of it.
+    WriteSet& add(const Field& field, RecordSpan records = {});
+    WriteSet& add(const BitField& field, RecordSpan records = {});
+    WriteSet& add(const BytesField& field, RecordSpan records = {});
+    // Whole records of a section.
+    WriteSet& addSection(Sec section, RecordSpan records = {});
+    // Bytes length bytes of record rec of a section from byte offset of the record (a region the
+    // accessors reach without a named field: a table's entries, a work area).
+    WriteSet& addBytes(Sec section, int32_t offset, int32_t length, RecordSpan records = {});
+
+    // The bits of the byte at an absolute offset that may change.
+    uint8_t allowedBits(size_t offset) const { return offset < m_mask.size() ? m_mask[offset] : 0; }
+
+private:
+    std::vector<uint8_t> m_mask;
+};
+
+// What one screen's Update may write: declare adds it to the set for the bound edition (the
+// profile is bound and the image loaded when it runs, so it may branch on the edition).
+struct ScreenWrites {
+    int code; // the screen code the menu tree opens
+    void (*declare)(WriteSet& writes);
+};
+
+// The declarations, one table per screen folder.
+std::span<const ScreenWrites> configStationWrites();
+std::span<const ScreenWrites> coIsdnWrites();
+std::span<const ScreenWrites> groupsRoutingWrites();
+std::span<const ScreenWrites> netGainHotelIpWrites();
+std::span<const ScreenWrites> systemWrites();

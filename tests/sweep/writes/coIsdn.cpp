@@ -1,0 +1,14 @@
+// What the Update of each screen in screens/co_isdn may write.
+#include "tests/sweep/writeSet.h"
+
+#include "dbimage/buildProfile.h"
+
+namespace {
+
+constexpr ScreenWrites kWrites[] = {
+    {0, nullptr}, // placeholder until the first screen is declared
+};
+
+} // namespace
+
+std::span<const ScreenWrites> coIsdnWrites() { return std::span(kWrites).subspan(1); }
