@@ -1,8 +1,7 @@
 // Cold start of each edition program until its main window has first been painted (offscreen),
 // beside a plain Qt program with one MDI window waiting for its own first paint (the floor), both
-// started in each repetition. Each
-// child says "painted" on its standard output (QVT_QUIT_AFTER_PAINT) and quits; the clock stops
-// at that line, so the program's teardown is not counted.
+// started in each repetition. Each child says "painted" on its standard output
+// (QVT_QUIT_AFTER_PAINT) and quits; the clock stops at that line, so teardown is not counted.
 #include "bench/childProcess.h"
 
 #include <benchmark/benchmark.h>
