@@ -7,9 +7,11 @@
 #include "shell/screenOpening.h"
 
 #include <QCoreApplication>
+#include <QMdiSubWindow>
 #include <QTimer>
 
 #include <cstdio>
+#include <iterator>
 
 namespace {
 
@@ -26,6 +28,11 @@ void openScreensOnceStarted() {
         }
         for (int code : kScreenCodes)
             OpenScreenByMenuCode(code);
+        // A screen that did not open would flatter the figure.
+        if (mainForm->findChildren<QMdiSubWindow*>().size() < qsizetype(std::size(kScreenCodes))) {
+            QCoreApplication::exit(2);
+            return;
+        }
         // Posted after the paints the new windows asked for.
         QTimer::singleShot(0, [] {
             std::fputs("ready\n", stdout);
