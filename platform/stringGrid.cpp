@@ -69,6 +69,20 @@ private:
     bool m_queued = false;
 };
 
+// A grid's header whose grid fixes its size (the fixed column's width, the fixed row's height)
+// hints at that size: Qt would measure every text of a header again after each change of one.
+class GridHeader : public QHeaderView {
+public:
+    using QHeaderView::QHeaderView;
+    QSize sizeHint() const override {
+        if (orientation() == Qt::Vertical && minimumWidth() == maximumWidth())
+            return {minimumWidth(), length()};
+        if (orientation() == Qt::Horizontal && minimumHeight() == maximumHeight())
+            return {length(), minimumHeight()};
+        return QHeaderView::sizeHint();
+    }
+};
+
 } // namespace
 
 GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -254,6 +268,9 @@ StringGrid::StringGrid(QWidget* parent, const QString& name, int cols, int rows)
     : Control<QTableView>(parent), m_model(new GridModel(this)),
       m_delegate(new GridDelegate(this)) {
     setObjectName(name);
+    // The headers come before the model, so that they connect to it once.
+    setHorizontalHeader(new GridHeader(Qt::Horizontal, this));
+    setVerticalHeader(new GridHeader(Qt::Vertical, this));
     setModel(m_model);
     setSelectionModel(new GridSelection(m_model, this));
     setItemDelegate(m_delegate);
