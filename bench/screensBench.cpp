@@ -576,9 +576,14 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+                medians[run.run_name.function_name] = {run.GetAdjustedRealTime(),
+                                                       run.GetAdjustedCPUTime()};
     }
-    std::map<std::string, double> medians; // in milliseconds
+    struct Median {
+        double wall; // milliseconds
+        double cpu;  // of the main thread
+    };
+    std::map<std::string, Median> medians;
 };
 
 std::string screenName(int code) {
@@ -592,29 +597,32 @@ void printSummary(const MedianReporter& reporter, const std::vector<int>& codes,
                   const std::map<int, Census>& census, const std::vector<int>& heavy) {
     if (reporter.medians.empty()) return;
     std::printf("\nMedian open + Refresh against the %.0f ms budget\n", kBudgetMs);
-    std::printf("%-6s %-8s %8s %6s %9s  %s\n", "code", "form", "controls", "cells", "median ms",
-                "budget");
+    std::printf("%-6s %-8s %8s %6s %8s %8s  %s\n", "code", "form", "controls", "cells", "wall ms",
+                "cpu ms", "budget");
     int over = 0;
     for (int code : codes) {
         const auto found = reporter.medians.find(screenName(code));
         if (found == reporter.medians.end()) continue;
         const auto seen = census.find(code);
-        const bool within = found->second <= kBudgetMs;
+        const bool within = found->second.wall <= kBudgetMs;
         over += !within;
-        std::printf("%-6d %-8s %8d %6ld %9.2f  %s\n", code, rowOf(code).formName,
+        std::printf("%-6d %-8s %8d %6ld %8.2f %8.2f  %s\n", code, rowOf(code).formName,
                     seen == census.end() ? 0 : seen->second.controls,
-                    seen == census.end() ? 0L : seen->second.cells, found->second,
-                    within ? "ok" : "OVER");
+                    seen == census.end() ? 0L : seen->second.cells, found->second.wall,
+                    found->second.cpu, within ? "ok" : "OVER");
     }
     std::printf("%d screen(s) over the budget\n", over);
     std::printf("\nThe heaviest screens against their plain Qt twins (goal: within 1.5x)\n");
-    std::printf("%-6s %-8s %9s %9s %6s\n", "code", "form", "screen ms", "twin ms", "ratio");
+    std::printf("%-6s %-8s %9s %9s %6s %9s %9s %6s\n", "code", "form", "screen ms", "twin ms",
+                "ratio", "scr cpu", "twin cpu", "ratio");
     for (int code : heavy) {
         const auto screen = reporter.medians.find(screenName(code));
         const auto twin = reporter.medians.find(twinName(code));
         if (screen == reporter.medians.end() || twin == reporter.medians.end()) continue;
-        std::printf("%-6d %-8s %9.2f %9.2f %6.2f\n", code, rowOf(code).formName, screen->second,
-                    twin->second, screen->second / twin->second);
+        const auto& [wall, cpu] = screen->second;
+        std::printf("%-6d %-8s %9.2f %9.2f %6.2f %9.2f %9.2f %6.2f\n", code, rowOf(code).formName,
+                    wall, twin->second.wall, wall / twin->second.wall, cpu, twin->second.cpu,
+                    cpu / twin->second.cpu);
     }
 }
 
