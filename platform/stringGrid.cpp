@@ -21,6 +21,70 @@ constexpr int kGridLine = 1;
 constexpr int kCellMargins = 4;
 } // namespace
 
+namespace {
+
+// The header texts of a grid model changed since its views last heard, kept in a child of the
+// model. The views hear of all changes of one pass of the event loop in one signal per
+// orientation: a header view lays itself out again on every such signal, which a Refresh that
+// fills a header of 600 numbers cell by cell would pay 600 times.
+class HeaderChanges : public QObject {
+public:
+    explicit HeaderChanges(GridModel* model) : QObject(model), m_model(model) {}
+
+    static HeaderChanges* of(GridModel* model) {
+        auto* changes = model->findChild<HeaderChanges*>(QString(), Qt::FindDirectChildrenOnly);
+        return changes ? changes : new HeaderChanges(model);
+    }
+
+    void note(Qt::Orientation orientation, int section) {
+        Range& range = m_ranges[orientation == Qt::Horizontal ? 0 : 1];
+        range.first = range.first < 0 ? section : std::min(range.first, section);
+        range.last = std::max(range.last, section);
+        if (m_queued) return;
+        m_queued = true;
+        QMetaObject::invokeMethod(this, &HeaderChanges::send, Qt::QueuedConnection);
+    }
+
+private:
+    struct Range {
+        int first = -1;
+        int last = -1;
+    };
+
+    void send() {
+        m_queued = false;
+        for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
+            Range& range = m_ranges[orientation == Qt::Horizontal ? 0 : 1];
+            const int count =
+                orientation == Qt::Horizontal ? m_model->columnCount() : m_model->rowCount();
+            const int last = std::min(range.last, count - 1);
+            if (range.first >= 0 && range.first <= last)
+                emit m_model->headerDataChanged(orientation, range.first, last);
+            range = {};
+        }
+    }
+
+    GridModel* m_model;
+    Range m_ranges[2]; // horizontal, vertical
+    bool m_queued = false;
+};
+
+// A grid's header whose grid fixes its size (the fixed column's width, the fixed row's height)
+// hints at that size: Qt would measure every text of a header again after each change of one.
+class GridHeader : public QHeaderView {
+public:
+    using QHeaderView::QHeaderView;
+    QSize sizeHint() const override {
+        if (orientation() == Qt::Vertical && minimumWidth() == maximumWidth())
+            return {minimumWidth(), length()};
+        if (orientation() == Qt::Horizontal && minimumHeight() == maximumHeight())
+            return {length(), minimumHeight()};
+        return QHeaderView::sizeHint();
+    }
+};
+
+} // namespace
+
 GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void GridModel::resize(int cols, int rows) {
@@ -64,9 +128,9 @@ void GridModel::setCell(int col, int row, const QString& text) {
     if (stored == text) return;
     stored = text;
     if (row < m_fixedRows && col >= m_fixedCols)
-        emit headerDataChanged(Qt::Horizontal, col - m_fixedCols, col - m_fixedCols);
+        HeaderChanges::of(this)->note(Qt::Horizontal, col - m_fixedCols);
     else if (col < m_fixedCols && row >= m_fixedRows)
-        emit headerDataChanged(Qt::Vertical, row - m_fixedRows, row - m_fixedRows);
+        HeaderChanges::of(this)->note(Qt::Vertical, row - m_fixedRows);
     else if (row >= m_fixedRows) {
         const QModelIndex at = index(row - m_fixedRows, col - m_fixedCols);
         emit dataChanged(at, at, {Qt::DisplayRole});
@@ -204,6 +268,9 @@ StringGrid::StringGrid(QWidget* parent, const QString& name, int cols, int rows)
     : Control<QTableView>(parent), m_model(new GridModel(this)),
       m_delegate(new GridDelegate(this)) {
     setObjectName(name);
+    // The headers come before the model, so that they connect to it once.
+    setHorizontalHeader(new GridHeader(Qt::Horizontal, this));
+    setVerticalHeader(new GridHeader(Qt::Vertical, this));
     setModel(m_model);
     setSelectionModel(new GridSelection(m_model, this));
     setItemDelegate(m_delegate);

@@ -4,9 +4,13 @@
 #include "tests/support/userActions.h"
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace {
 
@@ -61,6 +65,34 @@ TEST(StringGrid, CellsRowsAndGeometryIncludeTheFixedRowAndColumn) {
     EXPECT_EQ(grid->cellRect(1, 2).height(), 18);
     EXPECT_TRUE(grid->cellRect(1, 590).isEmpty()); // scrolled out of view
     EXPECT_EQ(grid->mouseToCell({-5, 3}), QPoint(-1, -1));
+}
+
+// Header texts set cell by cell reach the views once the event loop runs: one change per
+// header, spanning every section changed, and a section cut away before then is left out. The
+// headers keep the sizes the grid fixes.
+TEST(StringGrid, HeaderChangesReachTheViewsTogether) {
+    TestDesktop desktop;
+    auto* form = createForm<BoardScreen>(desktop.area());
+    StringGrid* grid = form->grid;
+    grid->setRowCount(601);
+    QCoreApplication::processEvents();
+    QSignalSpy spy(grid->model(), &QAbstractItemModel::headerDataChanged);
+    for (int row = 1; row <= 600; ++row)
+        grid->setCell(0, row, QString::number(100 + row));
+    grid->setCell(2, 0, QStringLiteral("Name"));
+    grid->setCell(1, 0, QStringLiteral("Type"));
+    grid->setRowCount(501);
+    EXPECT_EQ(spy.count(), 0);
+    EXPECT_EQ(grid->model()->headerData(4, Qt::Vertical).toString(), "105"); // read at once
+    QCoreApplication::processEvents();
+    ASSERT_EQ(spy.count(), 2);
+    const auto change = [&](int i) {
+        return std::tuple(spy[i][0].value<Qt::Orientation>(), spy[i][1].toInt(), spy[i][2].toInt());
+    };
+    EXPECT_EQ(change(0), std::tuple(Qt::Horizontal, 0, 1));
+    EXPECT_EQ(change(1), std::tuple(Qt::Vertical, 0, 499));
+    EXPECT_EQ(grid->verticalHeader()->sizeHint().width(), 41);
+    EXPECT_EQ(grid->horizontalHeader()->sizeHint().height(), 19);
 }
 
 // A fitted column takes its widest text, fixed cells included, with the cell's margins; a column
