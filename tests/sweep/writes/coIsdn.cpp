@@ -85,11 +85,19 @@ void declareCoAttribute(WriteSet& writes) {
     writes.add(colName);
 }
 
+// The bytes of a bit map or nibble table that hold the entries of stations 0..highest: the
+// field constants span the largest edition's table, more than a smaller edition keeps.
+void addStationEntries(WriteSet& writes, const Field& table, int perByte, int highest) {
+    const int32_t off = table.off[size_t(activeEdition())];
+    if (off != kAbsent) writes.addBytes(table.sec, off, highest / perByte + 1);
+}
+
 // Every part of the five ring tables: a kind change clears the drop flag and the message.
 void declareCoRingAssignment(WriteSet& writes) {
     for (const int mode : {kDayMode, kNightMode, kOnDemandMode, kWeekendMode, kLunchMode}) {
         const RingTableRows* t = ringTable(mode);
-        writes.add(t->kind).add(t->stations).add(t->hunt).add(t->drop).add(t->net).add(t->msg);
+        writes.add(t->kind).add(t->hunt).add(t->drop).add(t->net).add(t->msg);
+        addStationEntries(writes, t->stations, t->nibbles ? 2 : 8, NO_OF_STNS());
     }
 }
 
@@ -98,7 +106,9 @@ void declareCoMsnMapping(WriteSet& writes) { writes.add(colMsnTable); }
 void declareAc15Line(WriteSet& writes) { writes.add(colAc15DelayDial).add(colAc15PreSendingPause); }
 
 void declareSmsAttributes(WriteSet& writes) {
-    writes.add(colSmsOutgoing).add(colNonCidSms).add(colSmsDest);
+    writes.add(colSmsOutgoing).add(colNonCidSms);
+    // Port p is bit p - 1.
+    addStationEntries(writes, colSmsDest, 8, NO_OF_STNS() - 1);
 }
 
 void declareIsdnAttributes(WriteSet& writes) {
