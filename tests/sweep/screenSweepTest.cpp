@@ -5,6 +5,8 @@
 
 #include "builds/screenList.h"
 #include "dbimage/dbImage.h"
+#include "dbimage/digitCodec.h"
+#include "dbimage/stationRecord.h"
 #include "dbimage/stationWorkTable.h"
 #include "platform/controls.h"
 #include "platform/menus.h"
@@ -158,6 +160,21 @@ public:
             if (w && usable(w)) fill(w);
     }
 
+    // Puts the number of a random station into the empty edits, as a user names the record to
+    // show before a Refresh; the fill keeps them more often than other edits.
+    void pick() {
+        for (Edit* edit : m_form->findChildren<Edit*>()) {
+            if (!usable(edit) || edit->readOnly() || !edit->text().isEmpty()) continue;
+            const int port = 1 + below(m_rng, NO_OF_STNS());
+            const uint16_t code = get_stn_logical_no(port);
+            if (code == 0 || code == 0xFFFF) continue;
+            const QString number = QString::fromStdString(number_code_to_text(code));
+            typeText(edit, number);
+            m_picked.push_back(edit);
+            note(edit, QStringLiteral("picked \"") + number + QLatin1Char('"'));
+        }
+    }
+
     const std::vector<std::string>& typed() const { return m_typed; }
 
 private:
@@ -172,7 +189,8 @@ private:
 
     void fill(QWidget* w) {
         if (auto* edit = dynamic_cast<Edit*>(w)) {
-            if (edit->readOnly() || keep()) return;
+            const bool picked = std::find(m_picked.begin(), m_picked.end(), w) != m_picked.end();
+            if (edit->readOnly() || keep() || (picked && below(m_rng, 2))) return;
             const QString text = randomText(m_rng);
             typeText(edit, text);
             note(w, QLatin1Char('"') + shortText(text) + QLatin1Char('"'));
@@ -278,6 +296,7 @@ private:
     Form* m_form;
     Rng& m_rng;
     std::vector<QWidget*> m_hidden; // hidden when the filling began: drop-downs of grids
+    std::vector<QWidget*> m_picked;
     std::vector<std::string> m_typed;
 };
 
@@ -337,7 +356,10 @@ Bytes sweepImage(Edition edition, uint32_t seed) {
         x ^= x >> 31;
         std::memcpy(image.data() + i, &x, std::min<size_t>(8, image.size() - i));
     }
-    writeHeader(image, edition, {});
+    // The older KAZU build takes a version '8' file as an old one it only shows: give it '6'.
+    HeaderSpec header;
+    if (edition == Edition::OKAZU) header.version = '6';
+    writeHeader(image, edition, header);
     return image;
 }
 
@@ -377,8 +399,11 @@ void Screens::runRound(TestShell& shell, int round, uint32_t base) {
     if (!screen) {
         fail("the screen did not open");
     } else {
-        if (below(rng, 2)) screen->RefreshBtnClick();
         Filler filler(screen, rng);
+        if (below(rng, 2)) {
+            filler.pick();
+            screen->RefreshBtnClick();
+        }
         filler.fillAll();
         typed = filler.typed();
         if (!screen) {
@@ -391,7 +416,8 @@ void Screens::runRound(TestShell& shell, int round, uint32_t base) {
             bool result = false;
             for (int i = linesBefore <= lines.size() ? linesBefore : 0; i < lines.size(); ++i)
                 result = result || lines[i].contains(kUpdateOk) || lines[i].contains(kUpdateFail);
-            if (!result) fail("Update logged no \"Update OK\" or \"Update Fail\" line");
+            if (!result && declarationOf(c.code)->logsResult)
+                fail("Update logged no \"Update OK\" or \"Update Fail\" line");
         }
     }
     for (const ScriptedDialogs::Shown& shown : shell.dialogs.transcript())
