@@ -29,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -450,6 +452,9 @@ void Screens::runRound(TestShell& shell, int round, uint32_t base) {
                       << "\nrerun: " << rerun;
     }
     if (screen) screen->closeForm();
+    // No event loop runs between the rounds: deliver what the round posted, so that the queue
+    // does not grow from round to round.
+    QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     clearScreenClasses();
 }
@@ -475,6 +480,10 @@ TEST_P(Screens, UpdateUnderRandomInput) {
     if (!declarationOf(c.code)) GTEST_SKIP() << "screen " << c.code << " declares no writes yet";
     const uint32_t base = envNumber("QVT_SWEEP_SEED", 1);
     const int rounds = int(envNumber("QVT_SWEEP_ROUNDS", 3));
+    // Each round copies the 3 MB image several times: keep such blocks in the heap rather than
+    // mapping and unmapping them, which costs more than the rest of the round.
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
     sampleFile(c.edition); // made before the shell: making it resets the session
     // The rounds share one shell: each loads its own image and opens the screen afresh.
     TestShell shell(c.edition);
