@@ -11,6 +11,7 @@
 #include "platform/controls.h"
 #include "platform/menus.h"
 #include "platform/stringGrid.h"
+#include "platform/views.h"
 #include "shell/mainForm.h"
 #include "shell/screenFrame.h"
 #include "shell/screenOpening.h"
@@ -225,6 +226,12 @@ private:
                                                                        : QStringLiteral(" down")));
         } else if (auto* grid = dynamic_cast<StringGrid*>(w)) {
             fillGrid(grid);
+        } else if (auto* list = dynamic_cast<ListView*>(w)) {
+            chooseItems(list, list->view(), list->count());
+        } else if (auto* checks = dynamic_cast<CheckListBox*>(w)) {
+            tick(checks);
+        } else if (auto* box = dynamic_cast<ListBox*>(w)) {
+            chooseItems(box, box, box->itemCount());
         }
     }
 
@@ -240,6 +247,37 @@ private:
         combo->setItemIndex(index);
         if (index >= 0) emit combo->activated(index);
         note(combo, QStringLiteral("item ") + QString::number(index));
+    }
+
+    // A few items clicked as a user clicks them, the later ones with Ctrl held.
+    void chooseItems(QWidget* control, QAbstractItemView* view, int count) {
+        if (count <= 0 || !view) return;
+        const int clicks = below(m_rng, 4);
+        QString chosen;
+        for (int i = 0; i < clicks; ++i) {
+            const int item = below(m_rng, count);
+            const QModelIndex index = view->model()->index(item, 0, view->rootIndex());
+            view->scrollTo(index);
+            const QRect rect = view->visualRect(index);
+            if (rect.isEmpty()) continue;
+            QTest::mouseClick(view->viewport(), Qt::LeftButton,
+                              i ? Qt::ControlModifier : Qt::KeyboardModifiers(), rect.center());
+            chosen += QLatin1Char(' ') + QString::number(item);
+        }
+        if (!chosen.isEmpty()) note(control, QStringLiteral("clicked items") + chosen);
+    }
+
+    // Ticks or clears the boxes of a few items as the user's click on a box does.
+    void tick(CheckListBox* list) {
+        const int ticks = list->itemCount() ? below(m_rng, 4) : 0;
+        QString ticked;
+        for (int i = 0; i < ticks; ++i) {
+            const int item = below(m_rng, list->itemCount());
+            QListWidgetItem* it = list->QListWidget::item(item);
+            it->setCheckState(it->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+            ticked += QLatin1Char(' ') + QString::number(item);
+        }
+        if (!ticked.isEmpty()) note(list, QStringLiteral("ticked items") + ticked);
     }
 
     // A few cells, each chosen as a click would choose it and, where the grid edits its cells,
