@@ -12,11 +12,31 @@
 
 namespace {
 
+int editionIndex() { return static_cast<int>(activeEdition()); }
+
+// Elements first .. first + count - 1 of a field in every record of the span: finer than the
+// whole field where a screen reaches only some of its elements.
+void addElements(WriteSet& w, const Field& f, int first, int count, RecordSpan records = {}) {
+    const int e = editionIndex();
+    if (f.off[e] == kAbsent) return;
+    const int32_t size = f.width <= 8 ? 1 : f.width / 8;
+    for (int k = first; k < first + count; ++k)
+        w.addBytes(f.sec, f.off[e] + k * f.elemStride.by[e], size, records);
+}
+void addElements(WriteSet& w, const BytesField& f, int first, int count) {
+    const int e = editionIndex();
+    if (f.off[e] == kAbsent) return;
+    for (int k = first; k < first + count; ++k)
+        w.addBytes(f.sec, f.off[e] + k * f.elemStride.by[e], f.len[e]);
+}
+
 // The group number typed may name any group, so every group's attributes of every type and its
 // members may change. The type byte is written only by "Type Update".
 void declareStationGroup(WriteSet& w) {
+    constexpr RecordSpan kGroups{1}; // record 0 belongs to no group
+    addElements(w, grpMember, 0, groupMemberCount(), kGroups);
+    addElements(w, grpUcdGrpPriority, 0, groupMemberCount(), kGroups);
     for (const Field* f : {
-             &grpMember,
              &grpPickup,
              // Circular / Terminal
              &grpCirTermRerouteNoMember,
@@ -62,7 +82,6 @@ void declareStationGroup(WriteSet& w) {
              &grpUcdSuperTmr,
              &grpUcdSuperCallCnt,
              &grpUcdSupervisor,
-             &grpUcdGrpPriority,
              &grpUcdMaxQueCallCnt,
              &grpUcdDndRingTmr,
              // Ring
@@ -95,8 +114,8 @@ void declareStationGroup(WriteSet& w) {
              // Pick-Up
              &grpPickupAllMemberRing,
          })
-        w.add(*f);
-    w.add(grpCirTermName).add(grpUcdName).add(grpRingName);
+        w.add(*f, kGroups);
+    w.add(grpCirTermName, kGroups).add(grpUcdName, kGroups).add(grpRingName, kGroups);
 }
 
 void declareLcrControl(WriteSet& w) {
@@ -123,36 +142,41 @@ void declareCannedToll(WriteSet& w) { w.add(tblCannedAllow).add(tblCannedDeny); 
 
 void declareEmergencyCode(WriteSet& w) { w.add(tblEmergencyCode); }
 
-// The system's 5-digit flag picks the store the codes go to.
+// The system's 5-digit flag picks the store the codes of rows 1..count go to, and only
+// the codes beyond the stations carry a COS of their own.
 void declareAuthorizationCode(WriteSet& w) {
-    if (get_sys_5dgt_auth_code_usage())
-        w.add(tblAuthorCode5);
-    else
-        w.add(extAuthorCode);
-    w.add(extAuthorDayCos).add(extAuthorNiteCos);
+    const int codes = activeProfile().noOfAuthCodes;
+    addElements(w, get_sys_5dgt_auth_code_usage() ? tblAuthorCode5 : extAuthorCode, 0, codes);
+    if (codes > NO_OF_STNS()) w.add(extAuthorDayCos).add(extAuthorNiteCos);
 }
 
+// Routes 1..70, destinations 1..10: route 0 and destination 0 are never written.
 void declareCustomerCallRouting(WriteSet& w) {
-    w.add(tblCcrDestType)
-        .add(tblCcrDestValue)
-        .add(extCcrRerouteBusyType)
-        .add(extCcrRerouteBusyDest)
-        .add(extCcrRerouteErrorType)
-        .add(extCcrRerouteErrorDest)
-        .add(extCcrRerouteNoAnsType)
-        .add(extCcrRerouteNoAnsDest);
+    for (int route = 1; route < kCcrRoutes; ++route) {
+        addElements(w, tblCcrDestType, kCcrDestinations * route + 1, kCcrDestinations - 1);
+        addElements(w, tblCcrDestValue, kCcrDestinations * route + 1, kCcrDestinations - 1);
+    }
+    for (const Field* f :
+         {&extCcrRerouteBusyType, &extCcrRerouteBusyDest, &extCcrRerouteErrorType,
+          &extCcrRerouteErrorDest, &extCcrRerouteNoAnsType, &extCcrRerouteNoAnsDest})
+        addElements(w, *f, 1, kCcrRoutes - 1);
 }
 
+// The edition's pairs only.
 void declareExecutiveSecretary(WriteSet& w) {
-    w.add(tblExecSecExec)
-        .add(tblExecSecSec)
-        .add(extExecCoCallToSecMap)
-        .add(extExecCallExecIfSecDndMap)
-        .add(extExecGrade);
+    const int pairs = activeProfile().noOfExecSecPairs;
+    addElements(w, tblExecSecExec, 0, pairs);
+    addElements(w, tblExecSecSec, 0, pairs);
+    addElements(w, extExecGrade, 0, pairs);
+    w.add(extExecCoCallToSecMap).add(extExecCallExecIfSecDndMap);
 }
 
+// A reroute record is its type byte and its value word; the padded editions' byte between them
+// keeps its value.
 void declareDidConversion(WriteSet& w) {
-    w.add(tblDidConvName).add(tblDidConvRingMode).add(extDidConvLunchRingMode).add(tblRerouteDid);
+    w.add(tblDidConvName).add(tblDidConvRingMode).add(extDidConvLunchRingMode);
+    const int32_t length = lengthOf(tblRerouteDid);
+    if (length > 0) w.addBytes(Sec::RerouteDid, 0, 1).addBytes(Sec::RerouteDid, length - 2, 2);
 }
 
 void declareSpeedZone(WriteSet& w) {
@@ -162,25 +186,35 @@ void declareSpeedZone(WriteSet& w) {
         .add(tblSpdZoneEndStn)
         .add(tblSpdZoneTollCheck)
         .add(tblSpdZoneAuthCheck)
-        .add(stnSysSpdZone);
+        .add(stnSysSpdZone, RecordSpan{1});
 }
 
+// The attendant groups with a table of their own.
+constexpr PerEdition<int> kWeeklyGroupTables{{15, 15, 5, 5, 5}};
+
+// The main row and the rows of groups 1..the edition's last; 21 of a row's 22 words are times.
 void declareWeeklyTime(WriteSet& w) {
-    w.add(tblWeeklyMain).add(tblWeeklyGroup).add(extLunchMain).add(extLunchGroup);
+    w.add(tblWeeklyMain).add(extLunchMain);
+    for (int g = 1; g <= kWeeklyGroupTables(); ++g) {
+        addElements(w, tblWeeklyGroup, kWeeklyStarts.rowWords * g, 21);
+        addElements(w, extLunchGroup, kWeeklyLunch.rowWords * g, kWeeklyLunch.rowWords);
+    }
 }
 
 void declareVoiceMailDialing(WriteSet& w) { w.add(tblVmOutpulsePrefix).add(tblVmOutpulseSuffix); }
 
 void declareTieRouting(WriteSet& w) { w.add(tblTieRoutingCo); }
 
+// Ports 1..NO_OF_STNS.
 void declareMobileExtension(WriteSet& w) {
-    w.add(mobileEnable)
-        .add(mobileVoiceMsgWait)
-        .add(mobileNotice)
-        .add(mobileCoGrp)
-        .add(mobileTelno)
-        .add(mobileCli)
-        .add(pstnMobileHunt);
+    constexpr RecordSpan kPorts{1};
+    w.add(mobileEnable, kPorts)
+        .add(mobileVoiceMsgWait, kPorts)
+        .add(mobileNotice, kPorts)
+        .add(mobileCoGrp, kPorts)
+        .add(mobileTelno, kPorts)
+        .add(mobileCli, kPorts)
+        .add(pstnMobileHunt, kPorts);
 }
 
 // The tool button's Update writes nothing: entries change through the entry panel only.
