@@ -51,6 +51,11 @@ ScriptedDialogs& ScriptedDialogs::expectException() {
     return *this;
 }
 
+ScriptedDialogs& ScriptedDialogs::improvise(Improviser answer) {
+    m_improvise = std::move(answer);
+    return *this;
+}
+
 QStringList ScriptedDialogs::texts() const {
     QStringList list;
     for (const Shown& shown : m_transcript)
@@ -61,6 +66,11 @@ QStringList ScriptedDialogs::texts() const {
 std::optional<ScriptedDialogs::Step> ScriptedDialogs::take(Kind kind, const QString& text,
                                                            const FileDialogOptions& file) {
     m_transcript.push_back({kind, text, file});
+    if (m_improvise && (m_steps.empty() || m_steps.front().kind != kind)) {
+        std::optional<QString> answer = m_improvise(kind, text);
+        const bool yes = answer.has_value();
+        return Step{kind, yes, std::move(answer)};
+    }
     if (m_steps.empty() || m_steps.front().kind != kind) {
         ADD_FAILURE() << "unexpected " << kindName(kind) << ": " << text.toStdString()
                       << (m_steps.empty()

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -34,6 +35,11 @@ public:
     ScriptedDialogs& expectSaveFile(std::optional<QString> answer);
     ScriptedDialogs& expectFolder(std::optional<QString> answer);
     ScriptedDialogs& expectException();
+    // Answers every dialog no step expects through answer instead of failing: a text means Yes
+    // or OK (and is an input box's answer or a file's name), no value No or Cancel. For tests that
+    // provoke dialogs at random; the transcript still records each one.
+    using Improviser = std::function<std::optional<QString>(Kind kind, const QString& text)>;
+    ScriptedDialogs& improvise(Improviser answer);
 
     const std::vector<Shown>& transcript() const { return m_transcript; }
     // The texts of the dialogs shown, in order.
@@ -61,6 +67,7 @@ private:
     std::optional<Step> take(Kind kind, const QString& text, const FileDialogOptions& file = {});
 
     std::deque<Step> m_steps;
+    Improviser m_improvise;
     std::vector<Shown> m_transcript;
     DialogService* m_previous;
 };

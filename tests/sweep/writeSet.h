@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -33,8 +34,22 @@ public:
     uint8_t allowedBits(size_t offset) const { return offset < m_mask.size() ? m_mask[offset] : 0; }
 
 private:
+    void allow(int64_t offset, uint8_t bits);
+    // Calls each with the absolute offset of every record of the span the section has.
+    template <typename Each> void forRecords(Sec section, RecordSpan records, Each each);
+
     std::vector<uint8_t> m_mask;
 };
+
+// Where an absolute offset of the loaded image lies: the innermost section holding it, the record
+// and the offset inside the record. Nothing outside every section.
+struct ImagePlace {
+    Sec section;
+    int record;
+    int32_t offset;
+};
+std::optional<ImagePlace> placeOf(size_t offset);
+const char* sectionName(Sec section);
 
 // What one screen's Update may write: declare adds it to the set for the bound edition (the
 // profile is bound and the image loaded when it runs, so it may branch on the edition).

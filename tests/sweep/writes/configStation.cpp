@@ -2,13 +2,19 @@
 #include "tests/sweep/writeSet.h"
 
 #include "dbimage/buildProfile.h"
+#include "dbimage/stationRecord.h"
 
 namespace {
 
+void declareCoGroupAccess(WriteSet& writes) { writes.add(stnCoGrpAccessMap); }
+
+void declareInternalPageZone(WriteSet& writes) { writes.add(stnPageZoneAccess); }
+
 constexpr ScreenWrites kWrites[] = {
-    {0, nullptr}, // placeholder until the first screen is declared
+    {205, declareCoGroupAccess},
+    {206, declareInternalPageZone},
 };
 
 } // namespace
 
-std::span<const ScreenWrites> configStationWrites() { return std::span(kWrites).subspan(1); }
+std::span<const ScreenWrites> configStationWrites() { return kWrites; }

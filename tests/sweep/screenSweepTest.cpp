@@ -1,0 +1,483 @@
+// Every screen's Update under random input: opened on a fixture image as the menu tree opens it,
+// every visible control filled with seeded random text, Update pressed; the Update must log its
+// result and write nothing outside what the screen declares in tests/sweep/writes/.
+#include "tests/sweep/writeSet.h"
+
+#include "builds/screenList.h"
+#include "dbimage/dbImage.h"
+#include "dbimage/stationWorkTable.h"
+#include "platform/controls.h"
+#include "platform/menus.h"
+#include "platform/stringGrid.h"
+#include "shell/mainForm.h"
+#include "shell/screenFrame.h"
+#include "shell/screenOpening.h"
+#include "shell/screenRegistry.h"
+#include "shell/screenTable.h"
+#include "tests/fixtures/memoryImage.h"
+#include "tests/fixtures/sampleDb.h"
+#include "tests/fixtures/session.h"
+#include "tests/shell/shellFixture.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct SweepCase {
+    Edition edition;
+    int code;
+};
+
+void PrintTo(const SweepCase& c, std::ostream* out) {
+    *out << editionName(c.edition) << " screen " << c.code;
+}
+
+std::string caseName(const SweepCase& c) {
+    return std::string(editionName(c.edition)) + "_" + std::to_string(c.code);
+}
+
+// Every registered screen with a form in an edition's screen table, edition by edition.
+std::vector<SweepCase> sweepCases() {
+    registerScreens();
+    std::vector<SweepCase> cases;
+    for (int e = 0; e < kEditionCount; ++e)
+        for (const ScreenRow& row : screenTable()) {
+            const auto edition = static_cast<Edition>(e);
+            if (!row.formName || !inEditions(row.editions, edition)) continue;
+            if (screenRowOf(row.code, edition) != &row) continue; // one case per code
+            if (screenClassOf(QString::fromLatin1(row.formName)))
+                cases.push_back({edition, row.code});
+        }
+    clearScreenClasses();
+    return cases;
+}
+
+const ScreenWrites* declarationOf(int code) {
+    for (auto table : {configStationWrites, coIsdnWrites, groupsRoutingWrites, netGainHotelIpWrites,
+                       systemWrites})
+        for (const ScreenWrites& writes : table())
+            if (writes.code == code) return &writes;
+    return nullptr;
+}
+
+uint32_t envNumber(const char* name, uint32_t fallback) {
+    const char* text = std::getenv(name);
+    return text && *text ? static_cast<uint32_t>(std::strtoul(text, nullptr, 10)) : fallback;
+}
+
+uint32_t mix(uint64_t x) {
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return static_cast<uint32_t>(x ^ (x >> 31));
+}
+
+uint32_t roundSeed(uint32_t base, int round, const SweepCase& c) {
+    return mix((uint64_t(base) << 32) ^ (uint64_t(round) << 24) ^ (uint64_t(c.code) << 4) ^
+               uint64_t(c.edition));
+}
+
+using Rng = std::mt19937;
+
+int below(Rng& rng, int n) { return n <= 0 ? 0 : static_cast<int>(rng() % uint32_t(n)); }
+
+// Mostly digits and short texts; sometimes letters, punctuation, spaces, characters outside
+// ASCII and long texts.
+QString randomText(Rng& rng) {
+    static const QString digits = QStringLiteral("0123456789");
+    static const QString letters =
+        QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+    static const QString printable =
+        QStringLiteral(" !\"#$%&'()*+,-./0123456789:;<=>?@ABCXYZ[\\]^_`abcxyz{|}~ *#.....-");
+    static const QString foreign = QStringLiteral(u"\u00e9\u00fc\u00df\u00a0\u20ac\u4e2d\u0416"
+                                                  u"\u00ff\u00b0\u2014\u00c0");
+    static const char* const edges[] = {
+        "0",  "-1", "65535", "65536", "255",  "256", "4294967296", "999999999999",
+        " 1", "1 ", "+5",    "0x10",  "....", "*",   "#",          "00"};
+    auto pick = [&](const QString& from, int length) {
+        QString text;
+        for (int i = 0; i < length; ++i)
+            text += from[below(rng, int(from.size()))];
+        return text;
+    };
+    const int kind = below(rng, 100);
+    if (kind < 45) return pick(digits, 1 + below(rng, below(rng, 4) ? 4 : 10));
+    if (kind < 55) return QString::fromLatin1(edges[below(rng, int(std::size(edges)))]);
+    if (kind < 68) return pick(letters, 1 + below(rng, 12));
+    if (kind < 78) return pick(printable, 1 + below(rng, 16));
+    if (kind < 84) return pick(foreign, 1 + below(rng, 8)) + pick(letters, below(rng, 4));
+    if (kind < 92) return pick(below(rng, 2) ? digits : printable, 20 + below(rng, 380));
+    return {};
+}
+
+// Types a text into a line edit as keystrokes would: the old text selected and replaced, then
+// one character after another, each through the edit's validator and its edited signal.
+void typeText(QLineEdit* edit, const QString& text) {
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+    if (text.isEmpty()) {
+        edit->del();
+        return;
+    }
+    for (QChar c : text)
+        edit->insert(QString(c));
+}
+
+QString shortText(const QString& text) {
+    return text.size() > 40 ? text.left(37) + QStringLiteral("...(") +
+                                  QString::number(text.size()) + QStringLiteral(" chars)")
+                            : text;
+}
+
+// Fills the controls of one screen and remembers what went where.
+class Filler {
+public:
+    Filler(Form* form, Rng& rng) : m_form(form), m_rng(rng) {}
+
+    void fillAll() {
+        const QList<QWidget*> widgets = m_form->findChildren<QWidget*>();
+        for (QWidget* w : widgets)
+            if (!w->isVisibleTo(m_form)) m_hidden.push_back(w);
+        std::vector<QPointer<QWidget>> controls(widgets.begin(), widgets.end());
+        for (const QPointer<QWidget>& w : controls)
+            if (w && usable(w)) fill(w);
+    }
+
+    const std::vector<std::string>& typed() const { return m_typed; }
+
+private:
+    bool usable(QWidget* w) const { return w->isVisibleTo(m_form) && w->isEnabled(); }
+
+    void note(QWidget* w, const QString& what) {
+        m_typed.push_back(w->objectName().toStdString() + ": " + what.toStdString());
+    }
+
+    // Leaves a control as it stands now and then, so that Update also meets valid values.
+    bool keep() { return below(m_rng, 100) < 15; }
+
+    void fill(QWidget* w) {
+        if (auto* edit = dynamic_cast<Edit*>(w)) {
+            if (edit->readOnly() || keep()) return;
+            const QString text = randomText(m_rng);
+            typeText(edit, text);
+            note(w, QLatin1Char('"') + shortText(text) + QLatin1Char('"'));
+        } else if (auto* spin = dynamic_cast<SpinEdit*>(w)) {
+            if (keep()) return;
+            if (auto* line = spin->findChild<QLineEdit*>()) {
+                const QString text = randomText(m_rng);
+                typeText(line, text);
+                note(w, QLatin1Char('"') + shortText(text) + QLatin1Char('"'));
+            }
+        } else if (auto* combo = dynamic_cast<ComboBox*>(w)) {
+            fillCombo(combo);
+        } else if (auto* check = dynamic_cast<CheckBox*>(w)) {
+            if (below(m_rng, 2)) {
+                check->click();
+                note(w, QStringLiteral("clicked"));
+            }
+        } else if (auto* radio = dynamic_cast<RadioButton*>(w)) {
+            if (below(m_rng, 3) == 0) {
+                radio->click();
+                note(w, QStringLiteral("clicked"));
+            }
+        } else if (auto* upDown = dynamic_cast<UpDown*>(w)) {
+            const int steps = below(m_rng, 4);
+            const auto button = below(m_rng, 2) ? UpDown::Up : UpDown::Down;
+            for (int i = 0; i < steps; ++i)
+                upDown->step(button);
+            if (steps)
+                note(w, QString::number(steps) + (button == UpDown::Up ? QStringLiteral(" up")
+                                                                       : QStringLiteral(" down")));
+        } else if (auto* grid = dynamic_cast<StringGrid*>(w)) {
+            fillGrid(grid);
+        }
+    }
+
+    void fillCombo(ComboBox* combo) {
+        if (keep()) return;
+        if (combo->isEditable() && below(m_rng, 2)) {
+            const QString text = randomText(m_rng);
+            typeText(combo->lineEdit(), text);
+            note(combo, QLatin1Char('"') + shortText(text) + QLatin1Char('"'));
+            return;
+        }
+        const int index = below(m_rng, combo->itemCount() + 1) - 1;
+        combo->setItemIndex(index);
+        if (index >= 0) emit combo->activated(index);
+        note(combo, QStringLiteral("item ") + QString::number(index));
+    }
+
+    // A few cells, each chosen as a click would choose it and, where the grid edits its cells,
+    // typed into through the grid's own editor. A drop-down the choice opens gets a value too.
+    void fillGrid(StringGrid* grid) {
+        const int cols = grid->colCount() - grid->fixedCols();
+        const int rows = grid->rowCount() - grid->fixedRows();
+        if (cols <= 0 || rows <= 0) return;
+        const int cells = below(m_rng, 9);
+        for (int i = 0; i < cells; ++i) {
+            const int col = grid->fixedCols() + below(m_rng, cols);
+            const int row = grid->fixedRows() + below(m_rng, rows);
+            if (grid->colWidth(col) == 0) continue;
+            grid->setFocus(Qt::OtherFocusReason);
+            grid->setCurrentCell(col, row);
+            if (grid->col() != col || grid->row() != row) continue;
+            const QString at = QStringLiteral("[") + QString::number(col) + QLatin1Char(',') +
+                               QString::number(row) + QLatin1Char(']');
+            fillOpenedDropDowns(grid, at);
+            if (!grid->editing()) {
+                // Grids of marks toggle a cell on a double click.
+                const QRect rect = grid->cellRect(col, row);
+                if (below(m_rng, 2) || rect.isEmpty()) continue;
+                const QPoint centre = grid->viewport()->mapFrom(grid, rect.center());
+                QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, centre);
+                note(grid, at + QStringLiteral(" double click"));
+                continue;
+            }
+            if (keep()) continue;
+            const QModelIndex index = grid->gridModel()->index(
+                row - grid->fixedRows(), col - grid->gridModel()->fixedCols());
+            grid->edit(index);
+            QLineEdit* editor = nullptr;
+            for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
+                if (e->isVisible()) editor = e;
+            if (!editor) continue;
+            const QString text = randomText(m_rng);
+            typeText(editor, text);
+            QTest::keyClick(editor, Qt::Key_Return);
+            note(grid, at + QStringLiteral(" \"") + shortText(text) + QLatin1Char('"'));
+        }
+    }
+
+    void fillOpenedDropDowns(StringGrid* grid, const QString& at) {
+        for (QWidget* w : m_hidden) {
+            auto* combo = dynamic_cast<ComboBox*>(w);
+            if (!combo || !usable(combo)) continue;
+            const int index = below(m_rng, combo->itemCount() + 1) - 1;
+            if (index < 0) continue;
+            combo->setItemIndex(index);
+            emit combo->activated(index);
+            note(grid, at + QStringLiteral(" drop-down item ") + QString::number(index));
+        }
+    }
+
+    Form* m_form;
+    Rng& m_rng;
+    std::vector<QWidget*> m_hidden; // hidden when the filling began: drop-downs of grids
+    std::vector<std::string> m_typed;
+};
+
+// The sample DB file of an edition, made once per program.
+const Bytes& sampleFile(Edition edition) {
+    static std::map<Edition, Bytes> files;
+    auto it = files.find(edition);
+    if (it == files.end()) {
+        ScopedEdition scoped(edition);
+        TempDir dir;
+        writeSampleDbFile(edition, dir / "SAMPLE.USR");
+        it = files.emplace(edition, readFile(dir / "SAMPLE.USR")).first;
+    }
+    return it->second;
+}
+
+std::string hex(size_t value) { return QString::number(value, 16).toStdString(); }
+
+// Up to ten bytes that changed outside the allowed bits, each placed in its section and record.
+std::string strayBytes(const Bytes& before, const Bytes& after, const WriteSet& writes) {
+    std::string out;
+    int shown = 0;
+    int total = 0;
+    for (size_t i = 0; i < after.size(); ++i) {
+        // Skip unchanged runs a word at a time: the image is large and mostly untouched.
+        if (i % 8 == 0 && i + 8 <= after.size() &&
+            std::memcmp(before.data() + i, after.data() + i, 8) == 0) {
+            i += 7;
+            continue;
+        }
+        const uint8_t changed = before[i] ^ after[i];
+        if (!(changed & ~writes.allowedBits(i))) continue;
+        if (++total > 10) continue;
+        out += "\n  0x" + hex(i);
+        if (const auto place = placeOf(i))
+            out += std::string(" ") + sectionName(place->section) + " record " +
+                   std::to_string(place->record) + " offset " + std::to_string(place->offset) +
+                   " (0x" + hex(size_t(place->offset)) + ")";
+        out += ": 0x" + hex(before[i]) + " -> 0x" + hex(after[i]) + " (allowed bits 0x" +
+               hex(writes.allowedBits(i)) + ")";
+        ++shown;
+    }
+    if (total > shown) out += "\n  ... " + std::to_string(total - shown) + " more";
+    return out;
+}
+
+// A seeded random image of the edition: cheaper to make than the fixtures' own, as the sweep
+// makes one every other round.
+Bytes sweepImage(Edition edition, uint32_t seed) {
+    Bytes image(static_cast<size_t>(profileOf(edition).dbImageSize));
+    uint64_t state = seed;
+    for (size_t i = 0; i < image.size(); i += 8) {
+        state += 0x9E3779B97F4A7C15ull;
+        uint64_t x = state;
+        x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+        x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+        x ^= x >> 31;
+        std::memcpy(image.data() + i, &x, std::min<size_t>(8, image.size() - i));
+    }
+    writeHeader(image, edition, {});
+    return image;
+}
+
+class Screens : public ::testing::TestWithParam<SweepCase> {
+protected:
+    // One round in the case's shell; failures carry what identifies the round.
+    void runRound(TestShell& shell, int round, uint32_t base);
+
+    Rng m_rng;
+};
+
+void Screens::runRound(TestShell& shell, int round, uint32_t base) {
+    const SweepCase& c = GetParam();
+    const uint32_t seed = roundSeed(base, round, c);
+    m_rng.seed(seed);
+    Rng& rng = m_rng;
+    const bool sample = round % 2 == 1;
+    const std::string rerun =
+        "QVT_SWEEP_SEED=" + std::to_string(base) + " QVT_SWEEP_ROUND=" + std::to_string(round) +
+        " QT_QPA_PLATFORM=offscreen " + QCoreApplication::applicationFilePath().toStdString() +
+        " --gtest_filter=Sweep/Screens.UpdateUnderRandomInput/" + caseName(c);
+    loadFileImage(sample ? sampleFile(c.edition) : sweepImage(c.edition, seed));
+    registerScreens();
+    const Bytes before = imageBytes();
+    WriteSet writes(before.size());
+    declarationOf(c.code)->declare(writes);
+
+    std::vector<std::string> typed;
+    std::string problems;
+    auto fail = [&](const std::string& what) { problems += "\n" + what; };
+
+    OpenScreenByMenuCode(c.code);
+    const ScreenRow* row = screenRowOf(c.code);
+    QPointer<ProgrammingScreen> screen = dynamic_cast<ProgrammingScreen*>(
+        shell.main->clientArea()->findForm(QString::fromLatin1(row->formName)));
+    bool updated = false;
+    if (!screen) {
+        fail("the screen did not open");
+    } else {
+        if (below(rng, 2)) screen->RefreshBtnClick();
+        Filler filler(screen, rng);
+        filler.fillAll();
+        typed = filler.typed();
+        if (!screen) {
+            fail("the screen closed while it was filled");
+        } else if (screen->updateButton()->isEnabled() && screen->updateButton()->isVisible()) {
+            const int linesBefore = int(shell.logLines().size());
+            screen->updateButton()->click();
+            updated = true;
+            const QStringList lines = shell.logLines();
+            bool result = false;
+            for (int i = linesBefore <= lines.size() ? linesBefore : 0; i < lines.size(); ++i)
+                result = result || lines[i].contains(kUpdateOk) || lines[i].contains(kUpdateFail);
+            if (!result) fail("Update logged no \"Update OK\" or \"Update Fail\" line");
+        }
+    }
+    for (const ScriptedDialogs::Shown& shown : shell.dialogs.transcript())
+        if (shown.kind == ScriptedDialogs::Exception)
+            fail("exception box: " + shown.text.toStdString());
+    const Bytes after = imageBytes();
+    if (!updated && after != before)
+        fail("Update was not enabled, yet the image changed:" +
+             strayBytes(before, after, WriteSet(before.size())));
+    else if (const std::string stray = strayBytes(before, after, writes); !stray.empty())
+        fail("bytes changed outside the screen's declared writes:" + stray);
+
+    std::string input;
+    for (const std::string& t : typed)
+        input += "\n  " + t;
+    if (std::getenv("QVT_SWEEP_VERBOSE")) {
+        size_t changed = 0;
+        for (size_t i = 0; i < after.size(); ++i)
+            changed += before[i] != after[i];
+        const QStringList lines = shell.logLines();
+        std::printf("round %d seed %u: %s, %zu bytes changed, last log line \"%s\"\ninput:%s\n",
+                    round, seed, updated ? "updated" : "Update not enabled", changed,
+                    lines.isEmpty() ? "" : lines.back().toStdString().c_str(), input.c_str());
+    }
+    if (!problems.empty()) {
+        ADD_FAILURE() << "screen " << c.code << " in " << editionName(c.edition) << ", round "
+                      << round << " (" << (sample ? "sample DB file" : "random image") << "), seed "
+                      << seed << " (base " << base << ")" << (updated ? "" : ", Update not enabled")
+                      << problems << "\ninput:" << (input.empty() ? std::string(" none") : input)
+                      << "\nrerun: " << rerun;
+    }
+    if (screen) screen->closeForm();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    clearScreenClasses();
+}
+
+// Dialogs answered at random from the round's generator; never a file or a folder, so that the
+// sweep writes no files.
+void answerAtRandom(ScriptedDialogs& dialogs, Rng& rng) {
+    dialogs.improvise([&rng](ScriptedDialogs::Kind kind, const QString&) {
+        switch (kind) {
+        case ScriptedDialogs::Confirm:
+        case ScriptedDialogs::OkCancel:
+            return below(rng, 2) ? std::optional<QString>(QString()) : std::nullopt;
+        case ScriptedDialogs::Input:
+            return below(rng, 4) ? std::optional<QString>(randomText(rng)) : std::nullopt;
+        default:
+            return std::optional<QString>();
+        }
+    });
+}
+
+TEST_P(Screens, UpdateUnderRandomInput) {
+    const SweepCase& c = GetParam();
+    if (!declarationOf(c.code)) GTEST_SKIP() << "screen " << c.code << " declares no writes yet";
+    const uint32_t base = envNumber("QVT_SWEEP_SEED", 1);
+    const int rounds = int(envNumber("QVT_SWEEP_ROUNDS", 3));
+    sampleFile(c.edition); // made before the shell: making it resets the session
+    // The rounds share one shell: each loads its own image and opens the screen afresh.
+    TestShell shell(c.edition);
+    answerAtRandom(shell.dialogs, m_rng);
+    const char* only = std::getenv("QVT_SWEEP_ROUND");
+    if (only && *only) {
+        runRound(shell, int(envNumber("QVT_SWEEP_ROUND", 0)), base);
+        return;
+    }
+    for (int round = 0; round < rounds && !HasFailure(); ++round)
+        runRound(shell, round, base);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sweep, Screens, ::testing::ValuesIn(sweepCases()),
+                         [](const ::testing::TestParamInfo<SweepCase>& info) {
+                             return caseName(info.param);
+                         });
+
+// Enabled once every screen folder declares its screens.
+TEST(Sweep, DISABLED_EveryScreenDeclaresItsWrites) {
+    std::vector<int> missing;
+    for (const SweepCase& c : sweepCases())
+        if (!declarationOf(c.code) &&
+            std::find(missing.begin(), missing.end(), c.code) == missing.end())
+            missing.push_back(c.code);
+    std::string codes;
+    for (int code : missing)
+        codes += " " + std::to_string(code);
+    EXPECT_TRUE(missing.empty()) << "screens without a declaration:" << codes;
+}
+
+} // namespace
