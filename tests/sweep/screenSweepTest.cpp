@@ -5,10 +5,13 @@
 
 #include "builds/screenList.h"
 #include "dbimage/dbImage.h"
+#include "dbimage/digitCodec.h"
+#include "dbimage/stationRecord.h"
 #include "dbimage/stationWorkTable.h"
 #include "platform/controls.h"
 #include "platform/menus.h"
 #include "platform/stringGrid.h"
+#include "platform/views.h"
 #include "shell/mainForm.h"
 #include "shell/screenFrame.h"
 #include "shell/screenOpening.h"
@@ -26,6 +29,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -158,6 +163,21 @@ public:
             if (w && usable(w)) fill(w);
     }
 
+    // Puts the number of a random station into the empty edits, as a user names the record to
+    // show before a Refresh; the fill keeps them more often than other edits.
+    void pick() {
+        for (Edit* edit : m_form->findChildren<Edit*>()) {
+            if (!usable(edit) || edit->readOnly() || !edit->text().isEmpty()) continue;
+            const int port = 1 + below(m_rng, NO_OF_STNS());
+            const uint16_t code = get_stn_logical_no(port);
+            if (code == 0 || code == 0xFFFF) continue;
+            const QString number = QString::fromStdString(number_code_to_text(code));
+            typeText(edit, number);
+            m_picked.push_back(edit);
+            note(edit, QStringLiteral("picked \"") + number + QLatin1Char('"'));
+        }
+    }
+
     const std::vector<std::string>& typed() const { return m_typed; }
 
 private:
@@ -172,7 +192,8 @@ private:
 
     void fill(QWidget* w) {
         if (auto* edit = dynamic_cast<Edit*>(w)) {
-            if (edit->readOnly() || keep()) return;
+            const bool picked = std::find(m_picked.begin(), m_picked.end(), w) != m_picked.end();
+            if (edit->readOnly() || keep() || (picked && below(m_rng, 2))) return;
             const QString text = randomText(m_rng);
             typeText(edit, text);
             note(w, QLatin1Char('"') + shortText(text) + QLatin1Char('"'));
@@ -205,6 +226,12 @@ private:
                                                                        : QStringLiteral(" down")));
         } else if (auto* grid = dynamic_cast<StringGrid*>(w)) {
             fillGrid(grid);
+        } else if (auto* list = dynamic_cast<ListView*>(w)) {
+            chooseItems(list, list->view(), list->count());
+        } else if (auto* checks = dynamic_cast<CheckListBox*>(w)) {
+            tick(checks);
+        } else if (auto* box = dynamic_cast<ListBox*>(w)) {
+            chooseItems(box, box, box->itemCount());
         }
     }
 
@@ -220,6 +247,37 @@ private:
         combo->setItemIndex(index);
         if (index >= 0) emit combo->activated(index);
         note(combo, QStringLiteral("item ") + QString::number(index));
+    }
+
+    // A few items clicked as a user clicks them, the later ones with Ctrl held.
+    void chooseItems(QWidget* control, QAbstractItemView* view, int count) {
+        if (count <= 0 || !view) return;
+        const int clicks = below(m_rng, 4);
+        QString chosen;
+        for (int i = 0; i < clicks; ++i) {
+            const int item = below(m_rng, count);
+            const QModelIndex index = view->model()->index(item, 0, view->rootIndex());
+            view->scrollTo(index);
+            const QRect rect = view->visualRect(index);
+            if (rect.isEmpty()) continue;
+            QTest::mouseClick(view->viewport(), Qt::LeftButton,
+                              i ? Qt::ControlModifier : Qt::KeyboardModifiers(), rect.center());
+            chosen += QLatin1Char(' ') + QString::number(item);
+        }
+        if (!chosen.isEmpty()) note(control, QStringLiteral("clicked items") + chosen);
+    }
+
+    // Ticks or clears the boxes of a few items as the user's click on a box does.
+    void tick(CheckListBox* list) {
+        const int ticks = list->itemCount() ? below(m_rng, 4) : 0;
+        QString ticked;
+        for (int i = 0; i < ticks; ++i) {
+            const int item = below(m_rng, list->itemCount());
+            QListWidgetItem* it = list->QListWidget::item(item);
+            it->setCheckState(it->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+            ticked += QLatin1Char(' ') + QString::number(item);
+        }
+        if (!ticked.isEmpty()) note(list, QStringLiteral("ticked items") + ticked);
     }
 
     // A few cells, each chosen as a click would choose it and, where the grid edits its cells,
@@ -278,6 +336,7 @@ private:
     Form* m_form;
     Rng& m_rng;
     std::vector<QWidget*> m_hidden; // hidden when the filling began: drop-downs of grids
+    std::vector<QWidget*> m_picked;
     std::vector<std::string> m_typed;
 };
 
@@ -337,7 +396,10 @@ Bytes sweepImage(Edition edition, uint32_t seed) {
         x ^= x >> 31;
         std::memcpy(image.data() + i, &x, std::min<size_t>(8, image.size() - i));
     }
-    writeHeader(image, edition, {});
+    // The older KAZU build takes a version '8' file as an old one it only shows: give it '6'.
+    HeaderSpec header;
+    if (edition == Edition::OKAZU) header.version = '6';
+    writeHeader(image, edition, header);
     return image;
 }
 
@@ -377,8 +439,11 @@ void Screens::runRound(TestShell& shell, int round, uint32_t base) {
     if (!screen) {
         fail("the screen did not open");
     } else {
-        if (below(rng, 2)) screen->RefreshBtnClick();
         Filler filler(screen, rng);
+        if (below(rng, 2)) {
+            filler.pick();
+            screen->RefreshBtnClick();
+        }
         filler.fillAll();
         typed = filler.typed();
         if (!screen) {
@@ -391,7 +456,8 @@ void Screens::runRound(TestShell& shell, int round, uint32_t base) {
             bool result = false;
             for (int i = linesBefore <= lines.size() ? linesBefore : 0; i < lines.size(); ++i)
                 result = result || lines[i].contains(kUpdateOk) || lines[i].contains(kUpdateFail);
-            if (!result) fail("Update logged no \"Update OK\" or \"Update Fail\" line");
+            if (!result && declarationOf(c.code)->logsResult)
+                fail("Update logged no \"Update OK\" or \"Update Fail\" line");
         }
     }
     for (const ScriptedDialogs::Shown& shown : shell.dialogs.transcript())
@@ -424,6 +490,9 @@ void Screens::runRound(TestShell& shell, int round, uint32_t base) {
                       << "\nrerun: " << rerun;
     }
     if (screen) screen->closeForm();
+    // No event loop runs between the rounds: deliver what the round posted, so that the queue
+    // does not grow from round to round.
+    QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     clearScreenClasses();
 }
@@ -449,6 +518,10 @@ TEST_P(Screens, UpdateUnderRandomInput) {
     if (!declarationOf(c.code)) GTEST_SKIP() << "screen " << c.code << " declares no writes yet";
     const uint32_t base = envNumber("QVT_SWEEP_SEED", 1);
     const int rounds = int(envNumber("QVT_SWEEP_ROUNDS", 3));
+    // Each round copies the 3 MB image several times: keep such blocks in the heap rather than
+    // mapping and unmapping them, which costs more than the rest of the round.
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
     sampleFile(c.edition); // made before the shell: making it resets the session
     // The rounds share one shell: each loads its own image and opens the screen afresh.
     TestShell shell(c.edition);

@@ -56,6 +56,7 @@ const char* sectionName(Sec section);
 struct ScreenWrites {
     int code; // the screen code the menu tree opens
     void (*declare)(WriteSet& writes);
+    bool logsResult = true; // false for the screens whose Update only reads and logs nothing
 };
 
 // The declarations, one table per screen folder.
