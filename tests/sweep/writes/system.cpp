@@ -234,7 +234,8 @@ constexpr ScreenWrites kWrites[] = {
     {412, declarePulseDialRatio},
     {413, declareSmdrAttributes},
     {414, declareSystemTimeDate},
-    {415, declareLinkedPair},
+    // Reports each row in its list and ends with closing lines of its own.
+    {415, declareLinkedPair, false},
     {416, declareSystemTimers},
     {4162, declareAdminPassword},
     {4170, declareModem},
