@@ -2,17 +2,6 @@
 
 #include "protStationRecord.h"
 
-namespace {
-
-// clang-format off
-// The SMDR call records the switch keeps; the older KAZU hotel edition has no interface service.
-//                                   section    VOZU      RIZO     MUZO     OFFICE   OKAZU
-constexpr BytesField smdrRecordArea{Sec::File,  {0x1240B0, 0xA30B0, 0x418F8, 0x32258, kAbsent},
-                                    /* length */ {812044,   357041,  122604,  80604,   0}};
-// clang-format on
-
-} // namespace
-
 void set_sys_network_time_date(uint8_t v) {
     write(sysNetworkTimeDate, 0, v);
     set_psys_time_flag(1);

@@ -239,6 +239,10 @@ constexpr BytesField sysServIpAddr{Sec::System,        {376, 376, 306, 298,  298
 constexpr BytesField sysClieIpAddr{Sec::System,        {380, 380, 310, 302,  302},  {4, 4, 4, 4, 4}};
 constexpr BytesField sysSubMask{Sec::System,           {384, 384, 314, 306,  306},  {4, 4, 4, 4, 4}};
 constexpr BytesField sysGwAddr{Sec::System,            {388, 388, 318, 310,  310},  {4, 4, 4, 4, 4}};
+// The SMDR call records the switch keeps; the older KAZU hotel edition has no interface service.
+//                                   section    VOZU      RIZO     MUZO     OFFICE   OKAZU
+constexpr BytesField smdrRecordArea{Sec::File,  {0x1240B0, 0xA30B0, 0x418F8, 0x32258, kAbsent},
+                                    /* length */ {812044,   357041,  122604,  80604,   0}};
 // clang-format on
 
 // Arrays whose size differs by edition.
