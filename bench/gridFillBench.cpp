@@ -1,9 +1,12 @@
-// A string grid of 601 rows by 20 columns filled cell by cell and shown (offscreen), beside a
-// bare Qt table model of the same size (a vector of texts that signals each change) filled and
-// shown in a plain table view: the floor.
+// A string grid of 601 rows by 20 columns filled cell by cell while it is on screen (offscreen),
+// beside a bare Qt table model of the same size (a vector of texts that signals each change)
+// filled the same way in a plain table view: the floor. The clock runs from the first cell until
+// events are processed and nothing more paints; making and showing the views is not timed.
 #include "platform/stringGrid.h"
 
 #include <QAbstractTableModel>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QTableView>
 #include <benchmark/benchmark.h>
 
@@ -42,39 +45,77 @@ private:
     std::vector<QString> m_cells = std::vector<QString>(size_t(kRows * kCols));
 };
 
-void StringGridFillAndShow(benchmark::State& state) {
-    const auto& texts = cellTexts();
-    for (auto _ : state) {
-        StringGrid grid(nullptr, QStringLiteral("StringGrid1"), kCols, kRows);
-        grid.resize(800, 600);
-        for (int row = 0; row < kRows; ++row)
-            for (int col = 0; col < kCols; ++col)
-                grid.setCell(col, row, texts[size_t(row * kCols + col)]);
-        grid.show();
+// Counts the paints of a view's cells.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// Processes events until a pass paints nothing more.
+void settle(const PaintCounter& counter) {
+    int before;
+    do {
+        before = counter.paints;
         QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(grid.cell(kCols - 1, kRows - 1).size());
+    } while (counter.paints != before);
+}
+
+// Shows the view and lets it paint (untimed), then fills it on screen with the clock running
+// until nothing more paints.
+template <class View, class Fill>
+void fillOnScreen(benchmark::State& state, View& view, Fill fill) {
+    PaintCounter counter;
+    view.viewport()->installEventFilter(&counter);
+    view.resize(800, 600);
+    view.show();
+    settle(counter);
+    state.ResumeTiming();
+    const auto& texts = cellTexts();
+    for (int row = 0; row < kRows; ++row)
+        for (int col = 0; col < kCols; ++col)
+            fill(col, row, texts[size_t(row * kCols + col)]);
+    settle(counter);
+    state.PauseTiming();
+}
+
+void StringGridFillOnScreen(benchmark::State& state) {
+    state.SetLabel("floor=BareModelFillOnScreen goal=1.2x");
+    for (auto _ : state) {
+        state.PauseTiming();
+        { // made and freed untimed
+            StringGrid grid(nullptr, QStringLiteral("StringGrid1"), kCols, kRows);
+            fillOnScreen(state, grid, [&](int col, int row, const QString& text) {
+                grid.setCell(col, row, text);
+            });
+            benchmark::DoNotOptimize(grid.cell(kCols - 1, kRows - 1).size());
+        }
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * kRows * kCols);
 }
 
-void BareModelFillAndShow(benchmark::State& state) {
-    const auto& texts = cellTexts();
+void BareModelFillOnScreen(benchmark::State& state) {
     for (auto _ : state) {
-        BareModel model;
-        QTableView view;
-        view.setModel(&model);
-        view.resize(800, 600);
-        for (int row = 0; row < kRows; ++row)
-            for (int col = 0; col < kCols; ++col)
-                model.setCell(col, row, texts[size_t(row * kCols + col)]);
-        view.show();
-        QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(model.rowCount());
+        state.PauseTiming();
+        {
+            BareModel model;
+            QTableView view;
+            view.setModel(&model);
+            fillOnScreen(state, view, [&](int col, int row, const QString& text) {
+                model.setCell(col, row, text);
+            });
+            benchmark::DoNotOptimize(model.rowCount());
+        }
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * kRows * kCols);
 }
 
 } // namespace
 
-BENCHMARK(StringGridFillAndShow)->Unit(benchmark::kMillisecond);
-BENCHMARK(BareModelFillAndShow)->Unit(benchmark::kMillisecond);
+BENCHMARK(StringGridFillOnScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareModelFillOnScreen)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
-// Load + arrange + save of each edition's full-size image, beside a plain read and durable write
-// of the same bytes (the floor).
+// Load + arrange + save of each edition's full-size image (filled with seeded random bytes),
+// beside a plain read and durable write of the same bytes (the floor). Wall and CPU time both
+// count: the disk's sync dominates the first and hides our own work, which the second shows.
 #include "dbimage/dbFile.h"
 #include "dbimage/dbReporter.h"
 #include "tests/fixtures/images.h"
@@ -9,6 +10,8 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <string>
 
 namespace {
 
@@ -31,7 +34,8 @@ void LoadArrangeSave(benchmark::State& state) {
         if (!loadDbFile(path, reporter) || !saveDbFileAs(path, reporter))
             state.SkipWithError("load or save failed");
     }
-    state.SetLabel(editionName(edition));
+    state.SetLabel(std::string(editionName(edition)) + " floor=PlainReadWrite/" +
+                   std::to_string(state.range(0)) + " goal=1.5x");
     state.SetBytesProcessed(state.iterations() * DbImageSize());
 }
 
@@ -61,7 +65,14 @@ void PlainReadWrite(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(LoadArrangeSave)->DenseRange(0, kEditionCount - 1)->Unit(benchmark::kMillisecond);
-BENCHMARK(PlainReadWrite)->DenseRange(0, kEditionCount - 1)->Unit(benchmark::kMillisecond);
+// Timed by the wall clock (the file's sync included); the CPU time is reported beside it.
+BENCHMARK(LoadArrangeSave)
+    ->DenseRange(0, kEditionCount - 1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainReadWrite)
+    ->DenseRange(0, kEditionCount - 1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -6,6 +6,7 @@
 #include "dbimage/nationTable.h"
 #include "dbimage/systemRecord.h"
 #include "dbimage/textCatalogue.h"
+#include "platform/componentIndex.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/menus.h"
@@ -450,13 +451,14 @@ void TmainForm::PGMNoEditKeyDown(int& key) {
 }
 
 void TmainForm::setCatalogueCaptions() {
+    const ComponentIndex components(*this);
     for (const CaptionSlot& c : kButtonSlots)
-        component<ToolButton>(c.component)->setCaption(catalogue(c.slot));
+        components.find<ToolButton>(c.component)->setCaption(catalogue(c.slot));
     for (const CaptionSlot& c : kMenuSlots) {
-        if (auto* item = component<MenuItem>(c.component))
+        if (auto* item = components.find<MenuItem>(c.component))
             item->setCaption(catalogue(c.slot));
         else // the delete submenu is a menu of its own
-            component<PopupMenu>(c.component)->setTitle(catalogue(c.slot));
+            components.find<PopupMenu>(c.component)->setTitle(catalogue(c.slot));
     }
 }
 

@@ -6,8 +6,39 @@
 #include "shell/mainForm.h"
 #include "shell/optionForm.h"
 
+#include <QEvent>
+#include <QTimer>
+
+#include <cstdio>
 #include <exception>
 #include <memory>
+
+namespace {
+
+// Start-up timing: with QVT_QUIT_AFTER_PAINT set when the program starts, it writes "painted" to
+// its standard output once the main window has been painted for the first time, and quits. The
+// start-up benchmark reads that line; nothing else sets the variable.
+class QuitAfterFirstPaint : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !m_seen) {
+            m_seen = true;
+            // Posted, so the paint under way and the rest of the window's first paint finish.
+            QTimer::singleShot(0, [] {
+                std::fputs("painted\n", stdout);
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
+        }
+        return false;
+    }
+
+private:
+    bool m_seen = false;
+};
+
+} // namespace
 
 int runEdition(int argc, char** argv, Edition edition) {
     bindProfile(profileOf(edition));
@@ -20,6 +51,8 @@ int runEdition(int argc, char** argv, Edition edition) {
         std::unique_ptr<TmainForm> main(createForm<TmainForm>(nullptr));
         std::unique_ptr<TAboutBox> about(createForm<TAboutBox>(nullptr));
         std::unique_ptr<ToptionForm> options(createForm<ToptionForm>(nullptr));
+        if (!qEnvironmentVariableIsEmpty("QVT_QUIT_AFTER_PAINT"))
+            main->installEventFilter(new QuitAfterFirstPaint(main.get()));
         main->showForm();
         result = Application::exec();
     } catch (const std::exception& e) {

@@ -1,6 +1,7 @@
 #include "shell/screenMenus.h"
 
 #include "dbimage/dbFile.h"
+#include "platform/componentIndex.h"
 #include "platform/dialogs.h"
 #include "platform/menus.h"
 #include "shell/mainForm.h"
@@ -158,21 +159,23 @@ void buildScreenMenus(TmainForm* form, PopupMenu* viewMenu) {
     for (const GroupMenus& group : kGroupMenus)
         if (group.viewMenu)
             viewMenu->addSubmenu(group.viewMenu, QString::fromLatin1(group.viewCaption));
+    // One walk of the main window's thousands of objects serves every look-up.
+    const ComponentIndex components(*form);
     for (const ScreenMenuRow& row : kMenus) {
         const GroupMenus& group = menusOf(row.group);
         auto handler = [&row] { runScreenMenu(row); };
         bool firstItem = true;
         for (const char* name : row.items) {
             if (!name) break;
-            if (auto* button = form->component<ToolButton>(name)) {
+            if (auto* button = components.find<ToolButton>(name)) {
                 button->onClick(handler);
                 continue;
             }
             PopupMenu* menu = nullptr;
-            if (firstItem && group.popup) menu = form->component<PopupMenu>(group.popup);
+            if (firstItem && group.popup) menu = components.find<PopupMenu>(group.popup);
             const QString caption =
                 menu ? QString::fromUtf8(row.caption) : viewCaption(row.caption);
-            if (!menu) menu = form->component<PopupMenu>(group.viewMenu);
+            if (!menu) menu = components.find<PopupMenu>(group.viewMenu);
             menu->addItem(name, caption)->onClick(handler);
             firstItem = false;
         }

@@ -6,8 +6,9 @@
 // them as extra record indexes to read, so that the fuzzer can steer the reads.
 //
 // Built with QVT_FUZZ_PATCHES, the input is changes to an image the loader loaded from a fixture
-// file: a byte choosing the file, then records of a 3-byte offset and a byte. Whole files are
-// megabytes, and moving them for every input makes the plain form slow; this form moves none.
+// file: a byte choosing the file (low bits) and whether to read the getters at every edge record
+// (high bit), then records of a 3-byte offset and a byte. Whole files are megabytes, and moving
+// them for every input makes the plain form slow; this form moves none.
 #include "dbimage/dbFile.h"
 #include "dbimage/dbImage.h"
 #include "dbimage/dbReporter.h"
@@ -19,6 +20,7 @@
 #include "tests/fixtures/sampleDb.h"
 #endif
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -55,10 +57,11 @@ StationId stationIdOf(int row) {
     return StationId{static_cast<uint16_t>(row), 0};
 }
 
-void readEveryGetter(int extra1, int extra2) {
-    // First, last and one-past records of every capacity, far-out indexes and two of the input's.
-    const int rows[] = {-1,  0,   1,   2,   47,  48,  49,      250,    251,
-                        399, 400, 401, 599, 600, 601, 1 << 20, extra1, extra2};
+// First, last and one-past records of every capacity and far-out indexes.
+constexpr int kEdgeRows[] = {-1,  0,   1,   2,   47,  48,  49,  250,
+                             251, 399, 400, 401, 599, 600, 601, 1 << 20};
+
+void readEveryGetter(const std::vector<int>& rows, int extra2) {
     const int inner[] = {-1, 0, 1, 7, extra2};
 #define READ_(f) keep(f());
 #define READ_I(f)                                                                                  \
@@ -107,10 +110,16 @@ int extraIndex(const DbImage& image, size_t k) {
     return at + 1 < image.size ? int(image.data[at] << 8 | image.data[at + 1]) : 3 + int(k);
 }
 
-void readLoadedImage() {
+// Reads every getter at the edge records and at the records given, and at two record indexes
+// taken from the input.
+void readLoadedImage(std::vector<int> rows) {
     const DbImage& image = dbImage();
-    readEveryGetter(extraIndex(image, 0), extraIndex(image, 1));
+    rows.push_back(extraIndex(image, 0));
+    rows.push_back(extraIndex(image, 1));
+    readEveryGetter(rows, extraIndex(image, 1));
 }
+
+std::vector<int> edgeRows() { return {std::begin(kEdgeRows), std::end(kEdgeRows)}; }
 
 [[noreturn]] void imageChanged() {
     std::fprintf(stderr, "reading the getters changed the image\n");
@@ -118,6 +127,31 @@ void readLoadedImage() {
 }
 
 #ifdef QVT_FUZZ_PATCHES
+struct Patch {
+    size_t at;
+    uint8_t old;
+};
+
+// The records of every section that the patched bytes fall into, and their neighbours.
+std::vector<int> patchedRecords(const std::vector<Patch>& patches) {
+    std::vector<int> rows{-1, 0, 1 << 20};
+    auto addRow = [&rows](int row) {
+        if (std::find(rows.begin(), rows.end(), row) == rows.end()) rows.push_back(row);
+    };
+    for (int k = 0; k < kSectionCount; ++k) {
+        const Section& s = activeProfile().section(static_cast<Sec>(k));
+        if (s.offset == kAbsent || s.stride <= 0) continue;
+        for (const Patch& p : patches) {
+            if (p.at < size_t(s.offset)) continue;
+            const size_t record = (p.at - size_t(s.offset)) / size_t(s.stride);
+            if (record >= size_t(s.count)) continue;
+            for (int row = int(record) - 1; row <= int(record) + 1; ++row)
+                addRow(row);
+        }
+    }
+    return rows;
+}
+
 // The fixture files as loaded, each with four bytes for the extra indexes.
 std::vector<Bytes> g_seeds;
 size_t g_seedLoaded = 0;
@@ -159,10 +193,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::memcpy(image.data.get(), g_seeds[seed].data(), image.size);
         g_seedLoaded = seed;
     }
-    struct Patch {
-        size_t at;
-        uint8_t old;
-    };
     std::vector<Patch> patches;
     for (size_t k = 1; k + 4 <= size; k += 4) {
         const size_t at =
@@ -175,7 +205,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         patched.push_back(image.data[p.at]);
     RebuildStationWorkTable();
     init_tbl_lcr_ldt();
-    readLoadedImage();
+    // Getters of records no patch touched mostly read what they read in the seed: read the
+    // records the patches fall into, and the edge records too when the input's first byte asks
+    // (its high bit) or has no patches.
+    readLoadedImage(patches.empty() || (data[0] & 0x80) ? edgeRows() : patchedRecords(patches));
     for (size_t k = 0; k < patches.size(); ++k)
         if (image.data[patches[k].at] != patched[k]) imageChanged();
     for (size_t k = patches.size(); k-- > 0;)
@@ -185,7 +218,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     writeFileBytes(data, size);
     resetDbSession();
     if (!loadDbFile(g_file, g_reporter)) return 0;
-    readLoadedImage();
+    readLoadedImage(edgeRows());
     // Reading changes nothing, and the bit areas arrange back to the file's own bytes.
     DbImage& image = dbImage();
     ArrangeAllBitAreas(g_reporter, image);
