@@ -166,8 +166,10 @@ public:
     // Puts the number of a random station into the empty edits, as a user names the record to
     // show before a Refresh; the fill keeps them more often than other edits.
     void pick() {
-        for (Edit* edit : m_form->findChildren<Edit*>()) {
-            if (!usable(edit) || edit->readOnly() || !edit->text().isEmpty()) continue;
+        // The controls carry no meta-object of their own: find them by their C++ type.
+        for (QWidget* w : m_form->findChildren<QWidget*>()) {
+            auto* edit = dynamic_cast<Edit*>(w);
+            if (!edit || !usable(edit) || edit->readOnly() || !edit->text().isEmpty()) continue;
             const int port = 1 + below(m_rng, NO_OF_STNS());
             const uint16_t code = get_stn_logical_no(port);
             if (code == 0 || code == 0xFFFF) continue;
