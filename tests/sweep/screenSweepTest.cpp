@@ -517,7 +517,7 @@ void answerAtRandom(ScriptedDialogs& dialogs, Rng& rng) {
 
 TEST_P(Screens, UpdateUnderRandomInput) {
     const SweepCase& c = GetParam();
-    if (!declarationOf(c.code)) GTEST_SKIP() << "screen " << c.code << " declares no writes yet";
+    if (!declarationOf(c.code)) FAIL() << "screen " << c.code << " declares no writes";
     const uint32_t base = envNumber("QVT_SWEEP_SEED", 1);
     const int rounds = int(envNumber("QVT_SWEEP_ROUNDS", 3));
     // Each round copies the 3 MB image several times: keep such blocks in the heap rather than
@@ -542,8 +542,8 @@ INSTANTIATE_TEST_SUITE_P(Sweep, Screens, ::testing::ValuesIn(sweepCases()),
                              return caseName(info.param);
                          });
 
-// Enabled once every screen folder declares its screens.
-TEST(Sweep, DISABLED_EveryScreenDeclaresItsWrites) {
+// Every screen an edition registers declares what its Update may write.
+TEST(Sweep, EveryScreenDeclaresItsWrites) {
     std::vector<int> missing;
     for (const SweepCase& c : sweepCases())
         if (!declarationOf(c.code) &&
