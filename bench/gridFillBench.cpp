@@ -7,6 +7,7 @@
 #include <QAbstractTableModel>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QHeaderView>
 #include <QTableView>
 #include <benchmark/benchmark.h>
 
@@ -105,6 +106,11 @@ void BareModelFillOnScreen(benchmark::State& state) {
             BareModel model;
             QTableView view;
             view.setModel(&model);
+            // Cells of the grid's size, so that both show and paint the same number of cells.
+            const StringGrid grid(nullptr, QStringLiteral("StringGrid1"), kCols, kRows);
+            view.horizontalHeader()->setDefaultSectionSize(grid.colWidth(1) + 1);
+            view.verticalHeader()->setDefaultSectionSize(
+                grid.verticalHeader()->defaultSectionSize());
             fillOnScreen(state, view, [&](int col, int row, const QString& text) {
                 model.setCell(col, row, text);
             });
