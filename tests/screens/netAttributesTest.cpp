@@ -238,13 +238,7 @@ TEST(CasVpnCoGroup, WritesBackWhatItShows) {
         const auto edition = static_cast<Edition>(e);
         for (const bool sample : {false, true}) {
             SCOPED_TRACE(std::string(editionName(edition)) + (sample ? " sample" : " random"));
-            Bytes file = randomImage(edition, 1);
-            if (sample) {
-                ScopedEdition scoped(edition);
-                TempDir dir;
-                writeSampleDbFile(edition, dir / "SAMPLE.USR");
-                file = readFile(dir / "SAMPLE.USR");
-            }
+            const Bytes file = sample ? sampleDbBytes(edition) : randomImage(edition, 1);
             TestShell shell(edition);
             registerScreens();
             loadFileImage(file);

@@ -83,14 +83,7 @@ void expectRoundTrip(Edition edition, const RoundTrip& check, uint32_t seed) {
     }
     {
         SCOPED_TRACE("sample DB file");
-        Bytes sample;
-        {
-            ScopedEdition scoped(edition);
-            TempDir dir;
-            writeSampleDbFile(edition, dir / "SAMPLE.USR");
-            sample = readFile(dir / "SAMPLE.USR");
-        }
-        runRoundTrip(edition, check, sample);
+        runRoundTrip(edition, check, sampleDbBytes(edition));
     }
 }
 

@@ -342,19 +342,6 @@ private:
     std::vector<std::string> m_typed;
 };
 
-// The sample DB file of an edition, made once per program.
-const Bytes& sampleFile(Edition edition) {
-    static std::map<Edition, Bytes> files;
-    auto it = files.find(edition);
-    if (it == files.end()) {
-        ScopedEdition scoped(edition);
-        TempDir dir;
-        writeSampleDbFile(edition, dir / "SAMPLE.USR");
-        it = files.emplace(edition, readFile(dir / "SAMPLE.USR")).first;
-    }
-    return it->second;
-}
-
 std::string hex(size_t value) { return QString::number(value, 16).toStdString(); }
 
 // Up to ten bytes that changed outside the allowed bits, each placed in its section and record.
@@ -423,7 +410,7 @@ void Screens::runRound(TestShell& shell, int round, uint32_t base) {
         "QVT_SWEEP_SEED=" + std::to_string(base) + " QVT_SWEEP_ROUND=" + std::to_string(round) +
         " QT_QPA_PLATFORM=offscreen " + QCoreApplication::applicationFilePath().toStdString() +
         " --gtest_filter=Sweep/Screens.UpdateUnderRandomInput/" + caseName(c);
-    loadFileImage(sample ? sampleFile(c.edition) : sweepImage(c.edition, seed));
+    loadFileImage(sample ? sampleDbBytes(c.edition) : sweepImage(c.edition, seed));
     registerScreens();
     const Bytes before = imageBytes();
     WriteSet writes(before.size());
@@ -524,7 +511,7 @@ TEST_P(Screens, UpdateUnderRandomInput) {
     // mapping and unmapping them, which costs more than the rest of the round.
     mallopt(M_MMAP_THRESHOLD, 64 << 20);
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
-    sampleFile(c.edition); // made before the shell: making it resets the session
+    sampleDbBytes(c.edition); // made before the shell: making it resets the session
     // The rounds share one shell: each loads its own image and opens the screen afresh.
     TestShell shell(c.edition);
     answerAtRandom(shell.dialogs, m_rng);
