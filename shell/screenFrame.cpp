@@ -91,6 +91,8 @@ ProgrammingScreen::ProgrammingScreen(ScreenDesign design)
     onShow([this] { FormShow(); });
 }
 
+ProgrammingScreen::~ProgrammingScreen() = default;
+
 void ProgrammingScreen::FormShow() {
     if (m_design.fixedSize.isValid())
         setBounds(left(), top(), m_design.fixedSize.width(), m_design.fixedSize.height());
@@ -178,6 +180,7 @@ ProgrammingScreen::RecordStepper ProgrammingScreen::addRecordStepper(Panel* titl
 
 void ProgrammingScreen::UpdateBtnClick() {
     m_refusals.clear();
+    deriveStored();
     const bool written = WriteDbImage();
     // A refused field fails the Update even when the worker went on with the others.
     if (written && m_refusals.empty()) {
@@ -186,6 +189,55 @@ void ProgrammingScreen::UpdateBtnClick() {
     } else {
         logScreen(LogError, kUpdateFail);
     }
+}
+
+void ProgrammingScreen::keepUntouched(StringGrid* grid, std::function<void(StringGrid*)> fill) {
+    m_derivedGrids.push_back({grid, std::move(fill), nullptr});
+}
+
+void ProgrammingScreen::keepUntouched(const QObject* control, std::function<QString()> storedText) {
+    m_derivedTexts.push_back({control, std::move(storedText), {}});
+}
+
+void ProgrammingScreen::deriveStored() {
+    for (DerivedGrid& derived : m_derivedGrids) {
+        // A fresh twin of the grid's shape, holding its fixed cells (titles the user never edits),
+        // takes the cells the screen's fill shows for the image now.
+        const StringGrid* grid = derived.grid;
+        derived.twin = std::make_unique<StringGrid>(nullptr, grid->objectName(), grid->colCount(),
+                                                    grid->rowCount());
+        StringGrid* twin = derived.twin.get();
+        for (int row = 0; row < grid->rowCount(); ++row)
+            for (int col = 0; col < grid->colCount(); ++col)
+                if (row < grid->fixedRows() || col < grid->fixedCols())
+                    twin->setCell(col, row, grid->cell(col, row));
+        derived.fill(twin);
+    }
+    for (DerivedText& derived : m_derivedTexts)
+        derived.shown = derived.storedText();
+}
+
+bool ProgrammingScreen::untouched(const StringGrid* grid, int col, int row) const {
+    for (const DerivedGrid& derived : m_derivedGrids) {
+        if (derived.grid != grid) continue;
+        const StringGrid* twin = derived.twin.get();
+        if (!twin || col < 0 || row < 0 || col >= twin->colCount() || row >= twin->rowCount())
+            return false;
+        return grid->cell(col, row) == twin->cell(col, row);
+    }
+    return false;
+}
+
+bool ProgrammingScreen::rowUntouched(const StringGrid* grid, int row) const {
+    for (int col = 0; col < grid->colCount(); ++col)
+        if (!untouched(grid, col, row)) return false;
+    return true;
+}
+
+bool ProgrammingScreen::untouched(const QObject* control, const QString& shown) const {
+    for (const DerivedText& derived : m_derivedTexts)
+        if (derived.control == control) return shown == derived.shown;
+    return false;
 }
 
 bool ProgrammingScreen::ReadDbImage() {

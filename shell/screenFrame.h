@@ -8,7 +8,9 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -84,6 +86,7 @@ struct FieldRefusal {
 class ProgrammingScreen : public Form {
 public:
     explicit ProgrammingScreen(ScreenDesign design);
+    ~ProgrammingScreen() override;
 
     const ScreenDesign& design() const { return m_design; }
     ToolBar* toolBar() const { return m_toolBar; }
@@ -150,6 +153,22 @@ protected:
     RecordStepper addRecordStepper(Panel* title, const QString& labelName, const QString& label,
                                    int last);
 
+    // Untouched cells and texts. A screen that leaves what the user did not change as stored
+    // names here how Refresh shows the stored values; every Update derives them from the image
+    // before the worker runs, so a cell or text is untouched only while it shows what is stored
+    // now: a value typed back after an Update is written, a refused one is refused again.
+    // fill writes the cells Refresh shows into the grid it is given: the screen's own, or a twin
+    // of its shape that is never shown and holds only its fixed cells.
+    void keepUntouched(StringGrid* grid, std::function<void(StringGrid*)> fill);
+    // storedText gives the text Refresh shows in the control for the image now.
+    void keepUntouched(const QObject* control, std::function<QString()> storedText);
+    // The cell shows what is stored now; a cell the derivation does not reach counts as changed.
+    bool untouched(const StringGrid* grid, int col, int row) const;
+    // Every cell of the row, hidden ones included, shows what is stored now.
+    bool rowUntouched(const StringGrid* grid, int row) const;
+    // The text shown in the control is what storedText gave when this Update began.
+    bool untouched(const QObject* control, const QString& shown) const;
+
     // Reports a refused field: its error text at level 1, the focus on its control. An empty
     // error names the field by its caption: "<caption> Error". A screen whose parts carry PGM
     // numbers of their own gives the part's PGM text in place of the screen's.
@@ -160,8 +179,19 @@ private:
         FieldBinding row;
         QWidget* control;
     };
+    struct DerivedGrid {
+        StringGrid* grid;
+        std::function<void(StringGrid*)> fill;
+        std::unique_ptr<StringGrid> twin; // made anew by every Update
+    };
+    struct DerivedText {
+        const QObject* control;
+        std::function<QString()> storedText;
+        QString shown;
+    };
     void FormShow();
     void setUpdateEnabled(bool enabled);
+    void deriveStored();
     QString captionOf(const QWidget* control) const;
     void refreshField(const Bound& bound);
     bool writeField(const Bound& bound);
@@ -177,6 +207,8 @@ private:
     std::vector<QWidget*> m_refreshFollowers;
     bool m_refreshed = false;
     std::vector<FieldRefusal> m_refusals;
+    std::vector<DerivedGrid> m_derivedGrids;
+    std::vector<DerivedText> m_derivedTexts;
 };
 
 // Opens the screen of a code with the caption the menu tree gives it, puts key into its edit

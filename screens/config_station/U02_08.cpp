@@ -40,6 +40,7 @@ TF02_08::TF02_08()
     body()->setStretchFactor(m_grid, 1);
     m_grid->onClick([this] { StringGridClick(); });
     m_grid->onDblClick([this] { StringGridDblClick(); });
+    keepUntouched(m_grid, [this](StringGrid* grid) { fillCells(grid); });
 }
 
 void TF02_08::fillFixed() {
@@ -70,17 +71,20 @@ void TF02_08::ClearGrid() {
 
 bool TF02_08::ReadDbImage() {
     ClearGrid();
-    for (int g = 1; g <= groupCount(); ++g) {
-        m_grid->setCell(0, g, QString::number(g));
-        // An attendant beyond the ports, or on a port without number, shows nothing.
-        m_grid->setCell(kStationCol, g,
-                        NumberCellText(get_stn_logical_no(get_sys_icm_tenancy_grp_atd(g))));
-        for (int k = 1; k <= groupCount(); ++k)
-            m_grid->setCell(
-                k + 1, g, is_sys_icm_tenancy_acce_grp_bit(g, k - 1) ? kMemberMark : kNotMemberMark);
-    }
-    m_shown.take(m_grid);
+    fillCells(m_grid);
     return true;
+}
+
+void TF02_08::fillCells(StringGrid* grid) const {
+    for (int g = 1; g <= groupCount(); ++g) {
+        grid->setCell(0, g, QString::number(g));
+        // An attendant beyond the ports, or on a port without number, shows nothing.
+        grid->setCell(kStationCol, g,
+                      NumberCellText(get_stn_logical_no(get_sys_icm_tenancy_grp_atd(g))));
+        for (int k = 1; k <= groupCount(); ++k)
+            grid->setCell(k + 1, g,
+                          is_sys_icm_tenancy_acce_grp_bit(g, k - 1) ? kMemberMark : kNotMemberMark);
+    }
 }
 
 bool TF02_08::WriteDbImage() {
@@ -94,10 +98,10 @@ bool TF02_08::WriteDbImage() {
     return true;
 }
 
-// An emptied cell removes the attendant; a cell left as shown keeps the stored one, also where it
-// showed nothing.
+// An emptied cell removes the attendant; a cell that shows what is stored keeps the stored one,
+// also where it shows nothing.
 void TF02_08::writeAttendant(int group) {
-    if (!m_shown.changed(m_grid, kStationCol, group)) return;
+    if (untouched(m_grid, kStationCol, group)) return;
     const QString number = m_grid->cell(kStationCol, group);
     const int port = number.isEmpty() ? 0 : StationPortOf(number);
     if (!number.isEmpty() && !port) {

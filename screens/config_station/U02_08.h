@@ -21,8 +21,8 @@ protected:
     bool WriteDbImage() override;
 
 private:
+    void fillCells(StringGrid* grid) const;
     void writeAttendant(int group);
 
     StringGrid* m_grid;
-    ShownCells m_shown;
 };

@@ -147,6 +147,20 @@ TEST(IcmTenancyGroup, UpdateWritesAttendantsAndToggledGroups) {
 
 TEST(IcmTenancyGroup, UpdateWritesBackWhatItShows) { expectRoundTripEverywhere({.code = 208}); }
 
+// A value typed back after an Update is written: untouched means "shows what is stored now".
+TEST(IcmTenancyGroup, AttendantTypedBackAfterUpdateIsWritten) {
+    GridShell s;
+    set_sys_icm_tenancy_grp_atd(1, 7);
+    s.open(208);
+    const Bytes before = imageBytes();
+    editCell(s.grid(), 1, 1, numberOf(9));
+    EXPECT_EQ(s.update(), s.lines({"Update OK"}));
+    EXPECT_EQ(get_sys_icm_tenancy_grp_atd(1), 9);
+    editCell(s.grid(), 1, 1, numberOf(7));
+    EXPECT_EQ(s.update(), s.lines({"Update OK"}));
+    EXPECT_EQ(imageBytes(), before);
+}
+
 // ---- Preset Call Forward ----
 
 TEST(PresetCallForward, RefreshShowsStationsAndGroupPilots) {
