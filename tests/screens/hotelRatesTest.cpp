@@ -131,6 +131,48 @@ TEST(RoomRate, StoredValuesShowAsStoredAndUntouchedMasksStay) {
     expectOnlyChanges(before, [] { set_hotel_part_time_idx(1, 0b10111110); });
 }
 
+// A cell is untouched only while it shows what is stored now: a text typed back after an Update
+// is written, and a refused one is refused on every Update.
+TEST(HotelRates, CellTypedBackAfterUpdateIsWritten) {
+    struct Case {
+        int code;
+        int col;
+        int row;
+        const char* other;
+        const char* refused;
+        const char* error;
+    };
+    const Case cases[] = {
+        {12304, 2, 3, "TWIN", "SUITE67", "IDX3:Room Type Name Error"},
+        {12304, 3, 3, "05", "x", "IDX3:Room Type related Part Time Bins Error"},
+        {12305, 2, 1, "ROAM", "ABROAD1", "Bin 1 : Charge Rate Name Error"},
+        {12306, 1, 7, "COLA", "THIRTEEN CHRS", "Bin 7 : Name of Bar Item Error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.code) + " " + c.other);
+        StationShell s;
+        set_hotel_room_rate_name(3, padded("SUITE", 7));
+        set_hotel_part_time_idx(3, 1u << 3);
+        set_hotel_call_percent_type(1, padded("LOCAL", 7));
+        set_hotel_bar_terminal(7, padded("WATER", 21));
+        auto* screen = s.openScreen<ProgrammingScreen>(c.code);
+        ASSERT_NE(screen, nullptr);
+        StringGrid* grid = gridOf(screen);
+        const QString stored = grid->cell(c.col, c.row);
+        const Bytes before = imageBytes();
+        editCell(grid, c.col, c.row, c.other);
+        EXPECT_EQ(updateMessages(s, screen), updateLog(screen, {}));
+        EXPECT_FALSE(imageBytes() == before);
+        editCell(grid, c.col, c.row, stored);
+        EXPECT_EQ(updateMessages(s, screen), updateLog(screen, {}));
+        expectOnlyChanges(before, [] {});
+        editCell(grid, c.col, c.row, c.refused);
+        for (int update = 0; update < 2; ++update)
+            EXPECT_EQ(updateMessages(s, screen), updateLog(screen, {c.error}));
+        expectOnlyChanges(before, [] {});
+    }
+}
+
 TEST(RoomRate, RoundTripKeepsEveryByte) { expectRoundTripEverywhere({.code = 12304}); }
 
 // A picture for a person to look at (docs/ keeps a copy).
