@@ -383,7 +383,12 @@ TEST(TaxRatePartTime, PartTimeBinRangeAndPercentage) {
          "101",
          [] { set_hotel_part_time(0, 0, 24); },
          {": Bin no. of Tax "}},
-        {"no choice", -1, 5, "7", [] { set_hotel_part_time_percent(0, 7); }, {}},
+        {"an hour beside no choice",
+         -1,
+         5,
+         "7",
+         [] { set_hotel_part_time_percent(0, 7); },
+         {"Part Time Range Error"}},
         // Only an unset percentage stays unset with an empty box.
         {"set percentage emptied",
          8,
@@ -415,6 +420,48 @@ TEST(TaxRatePartTime, PartTimeBinRangeAndPercentage) {
         const Bytes before = imageBytes();
         EXPECT_EQ(updateMessages(s, screen), updateLog(screen, c.errors));
         expectOnlyChanges(before, c.stored);
+    }
+}
+
+// "N/A" in either list unsets the bin, also beside a list left blank by a stored hour that has no
+// item; an hour chosen beside a blank list is refused, and the bin kept. Lists that show what is
+// stored leave the bin as it is.
+TEST(TaxRatePartTime, NotSetUnsetsTheBinBesideABlankList) {
+    struct Case {
+        const char* what;
+        int from, to;             // stored
+        int start, end;           // item chosen; -1: left as shown
+        int storedFrom, storedTo; // after Update
+        QStringList errors;
+    };
+    const Case cases[] = {
+        {"N/A beside a blank end", 5, 30, 24, -1, 255, 255, {}},
+        {"N/A beside a blank start", 40, 6, -1, 25, 255, 255, {}},
+        {"an hour beside a blank end", 5, 30, 7, -1, 5, 30, {"Part Time Range Error"}},
+        {"an hour beside a blank start", 40, 6, -1, 8, 40, 6, {"Part Time Range Error"}},
+        {"untouched, one list blank", 5, 30, -1, -1, 5, 30, {}},
+        {"untouched, both lists blank", 40, 30, -1, -1, 40, 30, {}},
+        {"a blank list given an hour", 40, 30, -1, 8, 40, 30, {"Part Time Range Error"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StationShell s;
+        set_hotel_part_time_percent(0, 10);
+        write(hotelPartTimeFrom, 0, uint32_t(c.from));
+        write(hotelPartTimeTo, 0, uint32_t(c.to));
+        auto* screen = s.openScreen<TF12_307>(12307);
+        auto* start = screen->component<ComboBox>("ComboBox_Start_Time");
+        auto* end = screen->component<ComboBox>("ComboBox_End_Time");
+        EXPECT_EQ(start->itemIndex(), c.from <= 23 ? c.from : -1);
+        EXPECT_EQ(end->itemIndex(), c.to <= 24 ? c.to : -1);
+        if (c.start >= 0) chooseComboItem(start, c.start);
+        if (c.end >= 0) chooseComboItem(end, c.end);
+        const Bytes before = imageBytes();
+        EXPECT_EQ(updateMessages(s, screen), updateLog(screen, c.errors));
+        expectOnlyChanges(before, [&] {
+            write(hotelPartTimeFrom, 0, uint32_t(c.storedFrom));
+            write(hotelPartTimeTo, 0, uint32_t(c.storedTo));
+        });
     }
 }
 
