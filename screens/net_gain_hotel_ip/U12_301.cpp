@@ -16,6 +16,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <vector>
+
 namespace {
 
 const QString kNormal = QStringLiteral("NORMAL");
@@ -139,6 +141,11 @@ TF12_301::TF12_301()
     m_list->onMouseDown([this](Qt::MouseButton button, QPoint) { ListViewMouseDown(button); });
     ok->onClick([this] { OkBtnClick(); });
     close->onClick([this] { CloseBtnClick(); });
+    // The name shows the shown station's stored name until the user changes it.
+    keepUntouched(m_stationName, [this] {
+        const int port = shownPort();
+        return port ? stationName(port) : QString();
+    });
 }
 
 void TF12_301::fillFixed() { ClearStationList(); }
@@ -158,14 +165,23 @@ bool TF12_301::ReadDbImage() {
     return true;
 }
 
-// Shows the first selected station, found by its number: of several ports with one number the
-// last one.
+int TF12_301::portOfRow(int row) const {
+    return StationPortOf(m_list->caption(row)) == row + 1 ? row + 1 : 0;
+}
+
+int TF12_301::shownPort() const {
+    const int row = m_list->selected();
+    return row < 0 ? 0 : portOfRow(row);
+}
+
+// Shows the first selected station, found by its number. A number that names no station, or
+// another port (of several ports with one number the last one has it), cannot be shown: the
+// controls keep what they showed, and Update writes nothing.
 void TF12_301::ListViewSelectItem() {
     const int row = m_list->selected();
     if (row < 0) return;
-    const QString number = m_list->caption(row);
-    m_stationLabel->setCaption(number);
-    const int port = StationPortOf(number);
+    m_stationLabel->setCaption(m_list->caption(row));
+    const int port = portOfRow(row);
     if (!port) {
         logScreen(LogError, QStringLiteral("Station error"));
         return;
@@ -173,8 +189,7 @@ void TF12_301::ListViewSelectItem() {
     m_guestDisplay->setChecked(get_stn_guest_display(port));
     m_bathRing->setChecked(get_stn_bath_ring(port));
     m_stationType->setItemIndex(ComboIndexOfText(m_stationType, m_list->subItem(row, 0)));
-    m_shownName = stationName(port);
-    m_stationName->setText(m_shownName);
+    m_stationName->setText(stationName(port));
     const int roomClass = get_stn_room_class(port);
     m_roomRate->setItemIndex(roomClass == kNoRoomClass ? kRoomRates
                              : roomClass < kRoomRates  ? roomClass
@@ -215,21 +230,32 @@ void TF12_301::OkBtnClick() {
     ListViewSelectItem();
 }
 
-// Every selected station in port order gets the lower controls. A refused name is logged once
-// and written to none; the name shown unedited is taken as it is stored.
+// Every selected station in port order gets the lower controls. A row the screen cannot show is
+// refused and never written; with the first selected row among them the controls show no station
+// and nothing is written. A refused name is logged once and written to none; the name that shows
+// what is stored is taken as it is stored.
 bool TF12_301::WriteDbImage() {
-    QString text = m_stationName->text();
-    if (text == QLatin1String("(null)")) text.clear();
-    std::optional<QString> name = text;
-    bool anySelected = false;
-    for (int row = 0; row < m_list->count() && !anySelected; ++row)
-        anySelected = m_list->isSelected(row);
-    if (anySelected && text != m_shownName && !IsImageText(text, kNameLength)) {
-        refuse(m_stationName, QStringLiteral("Service Station Name(12 char) Error"));
-        name.reset();
+    std::vector<int> ports;
+    bool unshown = false;
+    for (int row = 0; row < m_list->count(); ++row) {
+        if (!m_list->isSelected(row)) continue;
+        if (const int port = portOfRow(row))
+            ports.push_back(port);
+        else
+            unshown = true;
     }
-    for (int row = 0; row < m_list->count(); ++row)
-        if (m_list->isSelected(row)) writeStation(row + 1, name);
+    if (unshown) refuse(m_list, QStringLiteral("Station error"));
+    if (!shownPort()) return true;
+    std::optional<QString> name = m_stationName->text();
+    if (!untouched(m_stationName, *name)) {
+        if (name == QLatin1String("(null)")) name->clear();
+        if (!IsImageText(*name, kNameLength)) {
+            refuse(m_stationName, QStringLiteral("Service Station Name(12 char) Error"));
+            name.reset();
+        }
+    }
+    for (const int port : ports)
+        writeStation(port, name);
     return true;
 }
 

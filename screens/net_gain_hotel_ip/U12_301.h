@@ -35,6 +35,10 @@ protected:
     bool WriteDbImage() override;
 
 private:
+    // The port of a row when its number names that port now; 0 when the screen cannot show it.
+    int portOfRow(int row) const;
+    // The station the lower controls show: the first selected row's port, 0 when none.
+    int shownPort() const;
     void writeStation(int port, const std::optional<QString>& name);
 
     ListView* m_list;         // ListView
@@ -47,5 +51,4 @@ private:
     Panel* m_rangePanel;      // Panel7
     Edit* m_startStation;     // Edit_Start_Sta
     Edit* m_endStation;       // Edit_End_Sta
-    QString m_shownName;      // the name of the station shown, as stored
 };

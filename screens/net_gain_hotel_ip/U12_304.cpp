@@ -57,6 +57,7 @@ TF12_304::TF12_304()
         left += m_grid->colWidth(col) + 1;
     }
     body()->addWidget(m_grid, 1);
+    keepUntouched(m_grid, [this](StringGrid* grid) { fillCells(grid); });
 }
 
 void TF12_304::fillFixed() {
@@ -65,23 +66,24 @@ void TF12_304::fillFixed() {
 }
 
 bool TF12_304::ReadDbImage() {
+    fillCells(m_grid);
+    return true;
+}
+
+void TF12_304::fillCells(StringGrid* grid) const {
     for (int type = 0; type < kRoomRates; ++type) {
         // Seven digits with leading zeros; a larger stored cost shows whole.
-        m_grid->setCell(
-            CostCol, type,
-            QStringLiteral("%1").arg(get_hotel_room_rate(type), 7, 10, QLatin1Char('0')));
-        m_grid->setCell(NameCol, type, typeName(type));
+        grid->setCell(CostCol, type,
+                      QStringLiteral("%1").arg(get_hotel_room_rate(type), 7, 10, QLatin1Char('0')));
+        grid->setCell(NameCol, type, typeName(type));
         const uint32_t mask = get_hotel_part_time_idx(type);
         int col = FirstBinCol;
         for (int bin = 0; bin < 32 && mask != kNoBins && col <= LastBinCol; ++bin)
             if (mask & (1u << bin))
-                m_grid->setCell(col++, type,
-                                QStringLiteral("%1").arg(bin, 2, 10, QLatin1Char('0')));
+                grid->setCell(col++, type, QStringLiteral("%1").arg(bin, 2, 10, QLatin1Char('0')));
         for (; col <= LastBinCol; ++col)
-            m_grid->setCell(col, type, QString());
+            grid->setCell(col, type, QString());
     }
-    m_shown.take(m_grid);
-    return true;
 }
 
 // Cells of one or two digits up to 31 add their bins; an empty cell ends the row. A number above
@@ -119,7 +121,7 @@ bool TF12_304::WriteDbImage() {
             refuse(nullptr, index + QStringLiteral("Room Type Cost Error"));
 
         // An untouched name keeps its stored bytes.
-        if (m_shown.changed(m_grid, NameCol, type)) {
+        if (!untouched(m_grid, NameCol, type)) {
             const QString name = m_grid->cell(NameCol, type);
             if (IsImageText(name, kNameLength)) {
                 std::string bytes = name.toStdString();
@@ -133,7 +135,7 @@ bool TF12_304::WriteDbImage() {
         // Bins the user did not touch keep the stored mask, whatever it holds.
         bool binsEdited = false;
         for (int col = FirstBinCol; col <= LastBinCol; ++col)
-            binsEdited = binsEdited || m_shown.changed(m_grid, col, type);
+            binsEdited = binsEdited || !untouched(m_grid, col, type);
         if (!binsEdited) continue;
         if (const std::optional<uint32_t> mask = binMask(type))
             set_hotel_part_time_idx(type, *mask);

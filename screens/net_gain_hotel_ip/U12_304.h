@@ -21,7 +21,8 @@ protected:
 private:
     // The mask the bin cells of a row give; nothing when a cell is refused.
     std::optional<uint32_t> binMask(int row) const;
+    // The cells Refresh shows for the image now.
+    void fillCells(StringGrid* grid) const;
 
     StringGrid* m_grid; // StringGrid1
-    ShownCells m_shown; // the cells as Refresh showed them
 };

@@ -40,6 +40,7 @@ TF12_305::TF12_305()
                        {"Panel4", "Percent of Charge\n( 000-999(%) )", "Range:000-999(%)"},
                        {"Panel1", "Charge Rate Name\n( Max 6 char )"}});
     body()->addWidget(m_grid, 1);
+    keepUntouched(m_grid, [this](StringGrid* grid) { fillCells(grid); });
 }
 
 void TF12_305::fillFixed() {
@@ -48,14 +49,17 @@ void TF12_305::fillFixed() {
 }
 
 bool TF12_305::ReadDbImage() {
+    fillCells(m_grid);
+    return true;
+}
+
+void TF12_305::fillCells(StringGrid* grid) const {
     for (int rate = 0; rate < kCallChargeRates; ++rate) {
         const uint16_t percent = get_hotel_call_percent(rate);
-        m_grid->setCell(PercentCol, rate,
-                        percent == kUnsetCallPercent ? QString() : QString::number(percent));
-        m_grid->setCell(NameCol, rate, rateName(rate));
+        grid->setCell(PercentCol, rate,
+                      percent == kUnsetCallPercent ? QString() : QString::number(percent));
+        grid->setCell(NameCol, rate, rateName(rate));
     }
-    m_shown.take(m_grid);
-    return true;
 }
 
 // Row by row; a refused cell is logged and the rest still written.
@@ -73,7 +77,7 @@ bool TF12_305::WriteDbImage() {
             refuse(nullptr, bin + QStringLiteral("Percent of Call Charge Error"));
 
         // An untouched name keeps its stored bytes.
-        if (!m_shown.changed(m_grid, NameCol, rate)) continue;
+        if (untouched(m_grid, NameCol, rate)) continue;
         QString name = m_grid->cell(NameCol, rate);
         if (name == QLatin1String("(null)")) name.clear();
         if (!IsImageText(name, kNameLength)) {

@@ -16,6 +16,8 @@ protected:
     bool WriteDbImage() override;
 
 private:
+    // The cells Refresh shows for the image now.
+    void fillCells(StringGrid* grid) const;
+
     StringGrid* m_grid; // StringGrid1
-    ShownCells m_shown; // the cells as Refresh showed them
 };

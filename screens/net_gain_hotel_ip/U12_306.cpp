@@ -54,6 +54,7 @@ TF12_306::TF12_306()
     });
     m_grid->onSelectCell(
         [this](int col, int row, bool& canSelect) { StringGrid1SelectCell(col, row, canSelect); });
+    keepUntouched(m_grid, [this](StringGrid* grid) { fillCells(grid); });
 }
 
 TF12_306::~TF12_306() = default;
@@ -73,12 +74,15 @@ void TF12_306::StringGrid1SelectCell(int col, int row, bool&) {
 
 bool TF12_306::ReadDbImage() {
     m_taxes->hide();
-    for (int item = 0; item < kBarItems; ++item) {
-        m_grid->setCell(NameCol, item, itemName(item));
-        m_grid->setCell(TaxCol, item, QString::number(get_hotel_bar_tax_idx(item)));
-    }
-    m_shown.take(m_grid);
+    fillCells(m_grid);
     return true;
+}
+
+void TF12_306::fillCells(StringGrid* grid) const {
+    for (int item = 0; item < kBarItems; ++item) {
+        grid->setCell(NameCol, item, itemName(item));
+        grid->setCell(TaxCol, item, QString::number(get_hotel_bar_tax_idx(item)));
+    }
 }
 
 // Row by row; a refused cell is logged and the rest still written.
@@ -86,7 +90,7 @@ bool TF12_306::WriteDbImage() {
     for (int item = 0; item < kBarItems; ++item) {
         const QString bin = QStringLiteral("Bin %1 : ").arg(item);
         // An untouched name keeps its stored bytes.
-        if (m_shown.changed(m_grid, NameCol, item)) {
+        if (!untouched(m_grid, NameCol, item)) {
             QString name = m_grid->cell(NameCol, item);
             if (name == QLatin1String("(null)")) name.clear();
             if (IsImageText(name, kNameLength)) {

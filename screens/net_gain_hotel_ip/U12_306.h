@@ -22,7 +22,9 @@ protected:
     bool WriteDbImage() override;
 
 private:
+    // The cells Refresh shows for the image now.
+    void fillCells(StringGrid* grid) const;
+
     StringGrid* m_grid;                    // StringGrid1
     std::unique_ptr<GridDropDown> m_taxes; // ComboBox_BinNoTax over the tax bin cells
-    ShownCells m_shown;                    // the cells as Refresh showed them
 };

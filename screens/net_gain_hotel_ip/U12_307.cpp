@@ -87,6 +87,9 @@ TF12_307::TF12_307()
     body()->addStretch(1);
 
     m_upDown->onClick([this](UpDown::Button) { UpDown1Click(); });
+    // The hour lists show the shown bin's stored range until the user changes them.
+    keepUntouched(m_start, [this] { return m_start->itemText(hourItemsOf(shownBin()).first); });
+    keepUntouched(m_end, [this] { return m_end->itemText(hourItemsOf(shownBin()).second); });
 }
 
 Edit* TF12_307::taxEdit(int number) const {
@@ -95,19 +98,22 @@ Edit* TF12_307::taxEdit(int number) const {
 
 int TF12_307::shownBin() const { return DecimalValue(m_boardIndex->text()).value_or(0); }
 
-// An unset bin shows "N/A" in both lists and an empty percentage; an hour without an item leaves
-// its list without a choice.
-void TF12_307::showPartTimeBin() {
-    const int bin = shownBin();
+// An unset bin shows "N/A" in both lists; an hour without an item leaves its list without a
+// choice.
+std::pair<int, int> TF12_307::hourItemsOf(int bin) const {
     const int from = get_hotel_part_time(bin, 0);
     const int to = get_hotel_part_time(bin, 255);
-    if (from == kUnsetPartTime && to == kUnsetPartTime) {
-        m_start->setItemIndex(kLastStartHour + 1);
-        m_end->setItemIndex(kLastEndHour + 1);
-    } else {
-        m_start->setItemIndex(from <= kLastStartHour ? from : -1);
-        m_end->setItemIndex(to <= kLastEndHour ? to : -1);
-    }
+    if (from == kUnsetPartTime && to == kUnsetPartTime)
+        return {kLastStartHour + 1, kLastEndHour + 1};
+    return {from <= kLastStartHour ? from : -1, to <= kLastEndHour ? to : -1};
+}
+
+// An unset percentage shows an empty box.
+void TF12_307::showPartTimeBin() {
+    const int bin = shownBin();
+    const auto [from, to] = hourItemsOf(bin);
+    m_start->setItemIndex(from);
+    m_end->setItemIndex(to);
     const int percent = get_hotel_part_time_percent(bin);
     m_percent->setText(percent == kUnsetPartTime ? QString() : QString::number(percent));
 }
@@ -148,15 +154,18 @@ bool TF12_307::WriteDbImage() {
     }
 
     const int bin = shownBin();
-    // A list without a choice leaves the range as it is; "N/A" in either unsets it.
+    // "N/A" in either list unsets the range, whatever the other shows. Two hours set it; two
+    // blank lists leave it as it is, and so does an hour beside a blank list while both show what
+    // is stored. An hour chosen beside a blank list is refused.
     const int from = m_start->itemIndex();
     const int to = m_end->itemIndex();
-    if (from >= 0 && to >= 0) {
-        if (from > kLastStartHour || to > kLastEndHour)
-            set_hotel_part_time(bin, kUnsetPartTime, kUnsetPartTime);
-        else
-            set_hotel_part_time(bin, uint8_t(from), uint8_t(to));
-    }
+    if (from > kLastStartHour || to > kLastEndHour)
+        set_hotel_part_time(bin, kUnsetPartTime, kUnsetPartTime);
+    else if (from >= 0 && to >= 0)
+        set_hotel_part_time(bin, uint8_t(from), uint8_t(to));
+    else if ((from >= 0 || to >= 0) &&
+             !(untouched(m_start, m_start->text()) && untouched(m_end, m_end->text())))
+        refuse(from < 0 ? m_start : m_end, {});
 
     // An empty box keeps an unset percentage unset.
     const QString percentText = m_percent->text();

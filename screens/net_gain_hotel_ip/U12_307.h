@@ -2,6 +2,8 @@
 
 #include "shell/screenFrame.h"
 
+#include <utility>
+
 class ComboBox;
 class Edit;
 class UpDown;
@@ -22,6 +24,8 @@ protected:
 private:
     // The part-time fee bin Edit_Board_Index names.
     int shownBin() const;
+    // The items the two hour lists show for a bin's stored range: -1 where an hour has none.
+    std::pair<int, int> hourItemsOf(int bin) const;
     void showPartTimeBin();
     // Edit_Tax1 to Edit_Tax10, found by name.
     Edit* taxEdit(int number) const;

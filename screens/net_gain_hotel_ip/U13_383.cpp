@@ -89,6 +89,18 @@ uint16_t nationCodeOfRow(int row) {
 
 QString text(const std::string& s) { return QString::fromLatin1(s.c_str()); }
 
+// What Refresh shows of contact c of gateway r: the attribute's item (-1 beyond the items) and,
+// for "LBC", the station's number.
+struct ContactView {
+    int item;
+    QString station;
+};
+ContactView contactView(int r, int c, int items) {
+    const int attribute = get_iph_novxm_ext_ctrl_attribute(r, c);
+    return {attribute < items ? attribute : -1,
+            attribute == kLbc ? numberText(get_iph_novxm_ext_ctrl_asc_stn(r, c)) : QString()};
+}
+
 } // namespace
 
 TF13_383::TF13_383()
@@ -276,7 +288,6 @@ void TF13_383::Button3Click() { m_rangeTool->setVisible(false); }
 bool TF13_383::ReadDbImage() {
     const int r = shownNovx();
     m_target = r;
-    m_shown = r;
     component<Edit>(QStringLiteral("CP_edt_ExtContact1"))->setText({});
     component<Edit>(QStringLiteral("CP_edt_ExtContact2"))->setText({});
     m_mac->setText(text(MacText(get_iph_novxm_mac_addr(r))));
@@ -320,15 +331,10 @@ void TF13_383::refreshSpecial(const FieldBinding& row) {
     case Contact1:
     case Contact2: {
         const int c = row.special == Contact1 ? 1 : 2;
-        const int attribute = get_iph_novxm_ext_ctrl_attribute(r, c);
         auto* combo = component<ComboBox>(QString::fromLatin1(row.control));
-        combo->setItemIndex(attribute < combo->itemCount() ? attribute : -1);
-        if (attribute == kLbc)
-            component<Edit>(QStringLiteral("CP_edt_ExtContact%1").arg(c))
-                ->setText(numberText(get_iph_novxm_ext_ctrl_asc_stn(r, c)));
-        m_shownContact[c - 1] = combo->itemIndex();
-        m_shownStation[c - 1] =
-            component<Edit>(QStringLiteral("CP_edt_ExtContact%1").arg(c))->text();
+        const ContactView shown = contactView(r, c, combo->itemCount());
+        combo->setItemIndex(shown.item);
+        component<Edit>(QStringLiteral("CP_edt_ExtContact%1").arg(c))->setText(shown.station);
         break;
     }
     case NationCode:
@@ -397,11 +403,12 @@ bool TF13_383::writeContact(int contact) {
     const int attribute = combo->itemIndex();
     if (attribute < 0) return true;
     auto* station = component<Edit>(QStringLiteral("CP_edt_ExtContact%1").arg(contact));
-    // The shown gateway's station, untouched, keeps its port: a number several stations share,
-    // or none, names it no better than the stored port.
-    const bool untouched = m_target == m_shown && attribute == m_shownContact[contact - 1] &&
-                           station->text() == m_shownStation[contact - 1];
-    if (attribute == kLbc && !untouched) {
+    // A contact that shows what the gateway written to stores now keeps its port: a number
+    // several stations share, or none, names it no better than the stored port. The range tool
+    // compares each gateway of its run with its own stored contact.
+    const ContactView stored = contactView(m_target, contact, combo->itemCount());
+    const bool kept = attribute == stored.item && station->text() == stored.station;
+    if (attribute == kLbc && !kept) {
         const int port = StationPortOf(station->text());
         if (!port) {
             refuse(station, QStringLiteral("  Ext Contact LBC Station Error"), kPgm384);

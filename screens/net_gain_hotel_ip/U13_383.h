@@ -44,7 +44,4 @@ private:
     PageControl* m_pages;
     Panel* m_rangeTool;
     int m_target = 1; // the gateway the bound fields address
-    int m_shown = 0;  // the gateway Refresh showed, and its contacts as shown
-    int m_shownContact[2] = {-1, -1};
-    QString m_shownStation[2];
 };

@@ -131,6 +131,48 @@ TEST(RoomRate, StoredValuesShowAsStoredAndUntouchedMasksStay) {
     expectOnlyChanges(before, [] { set_hotel_part_time_idx(1, 0b10111110); });
 }
 
+// A cell is untouched only while it shows what is stored now: a text typed back after an Update
+// is written, and a refused one is refused on every Update.
+TEST(HotelRates, CellTypedBackAfterUpdateIsWritten) {
+    struct Case {
+        int code;
+        int col;
+        int row;
+        const char* other;
+        const char* refused;
+        const char* error;
+    };
+    const Case cases[] = {
+        {12304, 2, 3, "TWIN", "SUITE67", "IDX3:Room Type Name Error"},
+        {12304, 3, 3, "05", "x", "IDX3:Room Type related Part Time Bins Error"},
+        {12305, 2, 1, "ROAM", "ABROAD1", "Bin 1 : Charge Rate Name Error"},
+        {12306, 1, 7, "COLA", "THIRTEEN CHRS", "Bin 7 : Name of Bar Item Error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.code) + " " + c.other);
+        StationShell s;
+        set_hotel_room_rate_name(3, padded("SUITE", 7));
+        set_hotel_part_time_idx(3, 1u << 3);
+        set_hotel_call_percent_type(1, padded("LOCAL", 7));
+        set_hotel_bar_terminal(7, padded("WATER", 21));
+        auto* screen = s.openScreen<ProgrammingScreen>(c.code);
+        ASSERT_NE(screen, nullptr);
+        StringGrid* grid = gridOf(screen);
+        const QString stored = grid->cell(c.col, c.row);
+        const Bytes before = imageBytes();
+        editCell(grid, c.col, c.row, c.other);
+        EXPECT_EQ(updateMessages(s, screen), updateLog(screen, {}));
+        EXPECT_FALSE(imageBytes() == before);
+        editCell(grid, c.col, c.row, stored);
+        EXPECT_EQ(updateMessages(s, screen), updateLog(screen, {}));
+        expectOnlyChanges(before, [] {});
+        editCell(grid, c.col, c.row, c.refused);
+        for (int update = 0; update < 2; ++update)
+            EXPECT_EQ(updateMessages(s, screen), updateLog(screen, {c.error}));
+        expectOnlyChanges(before, [] {});
+    }
+}
+
 TEST(RoomRate, RoundTripKeepsEveryByte) { expectRoundTripEverywhere({.code = 12304}); }
 
 // A picture for a person to look at (docs/ keeps a copy).
@@ -341,7 +383,12 @@ TEST(TaxRatePartTime, PartTimeBinRangeAndPercentage) {
          "101",
          [] { set_hotel_part_time(0, 0, 24); },
          {": Bin no. of Tax "}},
-        {"no choice", -1, 5, "7", [] { set_hotel_part_time_percent(0, 7); }, {}},
+        {"an hour beside no choice",
+         -1,
+         5,
+         "7",
+         [] { set_hotel_part_time_percent(0, 7); },
+         {"Part Time Range Error"}},
         // Only an unset percentage stays unset with an empty box.
         {"set percentage emptied",
          8,
@@ -373,6 +420,48 @@ TEST(TaxRatePartTime, PartTimeBinRangeAndPercentage) {
         const Bytes before = imageBytes();
         EXPECT_EQ(updateMessages(s, screen), updateLog(screen, c.errors));
         expectOnlyChanges(before, c.stored);
+    }
+}
+
+// "N/A" in either list unsets the bin, also beside a list left blank by a stored hour that has no
+// item; an hour chosen beside a blank list is refused, and the bin kept. Lists that show what is
+// stored leave the bin as it is.
+TEST(TaxRatePartTime, NotSetUnsetsTheBinBesideABlankList) {
+    struct Case {
+        const char* what;
+        int from, to;             // stored
+        int start, end;           // item chosen; -1: left as shown
+        int storedFrom, storedTo; // after Update
+        QStringList errors;
+    };
+    const Case cases[] = {
+        {"N/A beside a blank end", 5, 30, 24, -1, 255, 255, {}},
+        {"N/A beside a blank start", 40, 6, -1, 25, 255, 255, {}},
+        {"an hour beside a blank end", 5, 30, 7, -1, 5, 30, {"Part Time Range Error"}},
+        {"an hour beside a blank start", 40, 6, -1, 8, 40, 6, {"Part Time Range Error"}},
+        {"untouched, one list blank", 5, 30, -1, -1, 5, 30, {}},
+        {"untouched, both lists blank", 40, 30, -1, -1, 40, 30, {}},
+        {"a blank list given an hour", 40, 30, -1, 8, 40, 30, {"Part Time Range Error"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StationShell s;
+        set_hotel_part_time_percent(0, 10);
+        write(hotelPartTimeFrom, 0, uint32_t(c.from));
+        write(hotelPartTimeTo, 0, uint32_t(c.to));
+        auto* screen = s.openScreen<TF12_307>(12307);
+        auto* start = screen->component<ComboBox>("ComboBox_Start_Time");
+        auto* end = screen->component<ComboBox>("ComboBox_End_Time");
+        EXPECT_EQ(start->itemIndex(), c.from <= 23 ? c.from : -1);
+        EXPECT_EQ(end->itemIndex(), c.to <= 24 ? c.to : -1);
+        if (c.start >= 0) chooseComboItem(start, c.start);
+        if (c.end >= 0) chooseComboItem(end, c.end);
+        const Bytes before = imageBytes();
+        EXPECT_EQ(updateMessages(s, screen), updateLog(screen, c.errors));
+        expectOnlyChanges(before, [&] {
+            write(hotelPartTimeFrom, 0, uint32_t(c.storedFrom));
+            write(hotelPartTimeTo, 0, uint32_t(c.storedTo));
+        });
     }
 }
 

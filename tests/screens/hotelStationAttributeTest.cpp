@@ -24,6 +24,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -200,8 +201,8 @@ TEST(HotelStationAttribute, RangePanelRefusesUnknownNumbers) {
     EXPECT_EQ(screen.list()->selected(), -1);
 }
 
-// A station shown without a type choice (its number names no station) and a class outside the
-// list leave both bytes as they are.
+// With no station shown (its number names no station) nothing is written and the type keeps its
+// byte; a class outside the list leaves its byte as it is.
 TEST(HotelStationAttribute, NoChoiceLeavesTypeAndClass) {
     StationShell s;
     clearBarRecords();
@@ -216,7 +217,8 @@ TEST(HotelStationAttribute, NoChoiceLeavesTypeAndClass) {
     EXPECT_EQ(s.lastLog(1), QStringList{prefixOf(screen.form) + "Station error"});
     EXPECT_EQ(screen.type()->itemIndex(), -1);
     Bytes before = imageBytes();
-    EXPECT_EQ(updateMessages(s, screen.form), QStringList{prefixOf(screen.form) + "Update OK"});
+    EXPECT_EQ(updateMessages(s, screen.form), QStringList({prefixOf(screen.form) + "Station error",
+                                                           prefixOf(screen.form) + "Update Fail"}));
     expectOnlyChanges(before, [] {});
 
     clickRow(screen.list(), 5);
@@ -254,6 +256,83 @@ TEST(HotelStationAttribute, UnchangedNameKeepsTheDirectory) {
               QStringList({prefixOf(screen.form) + "Service Station Name(12 char) Error",
                            prefixOf(screen.form) + "Update Fail"}));
     expectOnlyChanges(before, [] {});
+}
+
+// The name is untouched only while it shows the shown station's stored name: a name typed back
+// after an Update is written, and a stored name of other than printable ASCII, once replaced, is
+// refused when it is put back, on every Update.
+TEST(HotelStationAttribute, NameTypedBackAfterUpdateIsWrittenOrRefused) {
+    StationShell s;
+    clearBarRecords();
+    SetRoomName(GetStationRef(7), padded("ROOM"));
+    SetRoomName(GetStationRef(8), padded("Zimmer\xe4"));
+    Screen screen(s);
+    clickRow(screen.list(), 6);
+    const Bytes before = imageBytes();
+    typeInto(screen.name(), "ANNEX");
+    EXPECT_EQ(updateMessages(s, screen.form), QStringList{prefixOf(screen.form) + "Update OK"});
+    EXPECT_EQ(nameOf(7), "ANNEX");
+    typeInto(screen.name(), "ROOM");
+    EXPECT_EQ(updateMessages(s, screen.form), QStringList{prefixOf(screen.form) + "Update OK"});
+    expectOnlyChanges(before, [] {});
+
+    clickRow(screen.list(), 7);
+    const QString stored = screen.name()->text();
+    typeInto(screen.name(), "BAR");
+    EXPECT_EQ(updateMessages(s, screen.form), QStringList{prefixOf(screen.form) + "Update OK"});
+    // Pasted: the keyboard of a test types ASCII only.
+    screen.name()->setText(stored);
+    const Bytes renamed = imageBytes();
+    for (int update = 0; update < 2; ++update)
+        EXPECT_EQ(updateMessages(s, screen.form),
+                  QStringList({prefixOf(screen.form) + "Service Station Name(12 char) Error",
+                               prefixOf(screen.form) + "Update Fail"}));
+    expectOnlyChanges(renamed, [] {});
+    EXPECT_EQ(nameOf(8), "BAR");
+}
+
+// A row the screen could not show (its number names no station, or another port) is never
+// written: the controls still show the room shown before, and Update refuses the row. Rows of a
+// range that it can show are written.
+TEST(HotelStationAttribute, RowItCouldNotShowIsNeverWritten) {
+    struct Case {
+        const char* what;
+        int clicked; // the row clicked after port 2's; -1: the range of ports 1 to 6
+        std::function<void()> written;
+    };
+    const std::vector<Case> cases = {
+        {"a number that names no station", 3, [] {}},
+        {"a number that names another port", 4, [] {}},
+        {"a range over both", -1,
+         [] {
+             // Port 1's controls go to ports 1, 2, 3 and 6.
+             set_stn_guest_display(2, 0);
+             SetRoomName(GetStationRef(2), padded(""));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StationShell s;
+        clearBarRecords();
+        SetRoomName(GetStationRef(2), padded("FRONT"));
+        set_stn_guest_display(2, 1);
+        set_stn_logical_no(4, 0);
+        set_stn_logical_no(9, numberCode(numberOf(5)));
+        Screen screen(s);
+        clickRow(screen.list(), 1);
+        s.shell.main->InfoMemo->clearLines();
+        if (c.clicked >= 0) {
+            clickRow(screen.list(), c.clicked);
+            EXPECT_EQ(s.lastLog(1), QStringList{prefixOf(screen.form) + "Station error"});
+        } else {
+            screen.selectRange(numberOf(1), numberOf(6));
+        }
+        const Bytes before = imageBytes();
+        EXPECT_EQ(updateMessages(s, screen.form),
+                  QStringList({prefixOf(screen.form) + "Station error",
+                               prefixOf(screen.form) + "Update Fail"}));
+        expectOnlyChanges(before, c.written);
+    }
 }
 
 // With a station shown whose number names its own port, an Update changes nothing.

@@ -157,6 +157,33 @@ TEST(NovxAttribute, OptionsOfPageTwo) {
     EXPECT_EQ(imageByte(novxAt(1) + kIntMoh + 1), 0x0F);
 }
 
+// A contact is untouched only while it shows what its gateway stores now: a station typed back
+// after an Update is written, by Update and by the range tool alike.
+TEST(NovxAttribute, ContactStationTypedBackAfterUpdateIsWritten) {
+    RemoteDeviceShell s;
+    for (const int r : {1, 2}) {
+        imageByte(novxAt(r) + kContact1) = 1;
+        storeBytes(novxAt(r) + kContact1 + 1, {0, 4});
+    }
+    auto* screen = s.openScreen<TF13_383>(13383);
+    auto* station = part<Edit>(screen, "CP_edt_ExtContact1");
+    const Bytes before = imageBytes();
+    typeInto(station, numberOf(6));
+    EXPECT_EQ(updateMessages(s, screen), QStringList{prefix("(PGM383/384)") + "Update OK"});
+    expectImageChanges(before, {{novxAt(1) + kContact1 + 2, {6}}});
+    typeInto(station, numberOf(4));
+    EXPECT_EQ(updateMessages(s, screen), QStringList{prefix("(PGM383/384)") + "Update OK"});
+    expectImageChanges(before, {});
+
+    // Gateway 2 stores port 6; the station shown names port 4, which the tool writes to it.
+    storeBytes(novxAt(2) + kContact1 + 1, {0, 6});
+    clickOn(part<Button>(screen, "Button1"));
+    typeInto(part<Edit>(screen, "Edit1"), "2");
+    typeInto(part<Edit>(screen, "Edit2"), "2");
+    clickOn(part<Button>(screen, "CP_btn_rangeupdate"));
+    expectImageChanges(before, {});
+}
+
 // The range tool copies page II as it stands, never the MAC address or the firewall flag.
 TEST(NovxAttribute, RangeToolCopiesPageTwo) {
     RemoteDeviceShell s;
