@@ -471,11 +471,15 @@ bool TF02_02::writeSpecial(const FieldBinding& row) {
     case LongCli1:
     case LongCli2:
         return writeDigits(row, 16);
-    case PortBlock:
-        // Asked on every Update, whatever the box shows.
+    case PortBlock: {
+        // An attendant or a pair's slave keeps its flag; a box that shows the stored flag changes
+        // nothing and is not refused, so that such a station takes an untouched Update.
+        const bool on = dynamic_cast<CheckBox*>(control)->checked();
+        if (on == (get_stn_station_port_block(m_port) != 0)) return true;
         if (!CanBlockStationPort({uint16_t(m_port), m_stationType})) break;
-        set_stn_station_port_block(m_port, dynamic_cast<CheckBox*>(control)->checked());
+        set_stn_station_port_block(m_port, on);
         return true;
+    }
     case CcBlocking:
         return true;
     }

@@ -349,7 +349,7 @@ TEST(StationAttribute, PortBlockIsRefusedForAttendantsAndPairSlaves) {
         set_stn_station_port_block(4, 1);
         TF02_02* screen = showStation(s, "104");
         const Bytes before = imageBytes();
-        // Refused whatever the box shows, and the flag stays.
+        // A change of the box is refused, and the flag stays.
         clickOn(control<CheckBox>(screen, "CheckBox_StationPort_Block"));
         clickOn(screen->updateButton());
         EXPECT_EQ(s.shell.logLines().contains(kPrefix + "Station Port Block error"), c.refused);
@@ -357,6 +357,10 @@ TEST(StationAttribute, PortBlockIsRefusedForAttendantsAndPairSlaves) {
         expectOnlyChanges(before, [&] {
             if (!c.refused) set_stn_station_port_block(4, 0);
         });
+        // A box that shows the stored flag is no change: nothing is refused.
+        clickOn(screen->refreshButton());
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.lastLog(1).first(), kPrefix + "Update OK");
     }
 }
 

@@ -21,6 +21,7 @@
 #include "tests/fixtures/sampleDb.h"
 #include "tests/fixtures/session.h"
 #include "tests/shell/shellFixture.h"
+#include "tests/sweep/sweepCases.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -42,43 +43,6 @@
 #include <vector>
 
 namespace {
-
-struct SweepCase {
-    Edition edition;
-    int code;
-};
-
-void PrintTo(const SweepCase& c, std::ostream* out) {
-    *out << editionName(c.edition) << " screen " << c.code;
-}
-
-std::string caseName(const SweepCase& c) {
-    return std::string(editionName(c.edition)) + "_" + std::to_string(c.code);
-}
-
-// Every registered screen with a form in an edition's screen table, edition by edition.
-std::vector<SweepCase> sweepCases() {
-    registerScreens();
-    std::vector<SweepCase> cases;
-    for (int e = 0; e < kEditionCount; ++e)
-        for (const ScreenRow& row : screenTable()) {
-            const auto edition = static_cast<Edition>(e);
-            if (!row.formName || !inEditions(row.editions, edition)) continue;
-            if (screenRowOf(row.code, edition) != &row) continue; // one case per code
-            if (screenClassOf(QString::fromLatin1(row.formName)))
-                cases.push_back({edition, row.code});
-        }
-    clearScreenClasses();
-    return cases;
-}
-
-const ScreenWrites* declarationOf(int code) {
-    for (auto table : {configStationWrites, coIsdnWrites, groupsRoutingWrites, netGainHotelIpWrites,
-                       systemWrites})
-        for (const ScreenWrites& writes : table())
-            if (writes.code == code) return &writes;
-    return nullptr;
-}
 
 uint32_t envNumber(const char* name, uint32_t fallback) {
     const char* text = std::getenv(name);
@@ -342,36 +306,6 @@ private:
     std::vector<std::string> m_typed;
 };
 
-std::string hex(size_t value) { return QString::number(value, 16).toStdString(); }
-
-// Up to ten bytes that changed outside the allowed bits, each placed in its section and record.
-std::string strayBytes(const Bytes& before, const Bytes& after, const WriteSet& writes) {
-    std::string out;
-    int shown = 0;
-    int total = 0;
-    for (size_t i = 0; i < after.size(); ++i) {
-        // Skip unchanged runs a word at a time: the image is large and mostly untouched.
-        if (i % 8 == 0 && i + 8 <= after.size() &&
-            std::memcmp(before.data() + i, after.data() + i, 8) == 0) {
-            i += 7;
-            continue;
-        }
-        const uint8_t changed = before[i] ^ after[i];
-        if (!(changed & ~writes.allowedBits(i))) continue;
-        if (++total > 10) continue;
-        out += "\n  0x" + hex(i);
-        if (const auto place = placeOf(i))
-            out += std::string(" ") + sectionName(place->section) + " record " +
-                   std::to_string(place->record) + " offset " + std::to_string(place->offset) +
-                   " (0x" + hex(size_t(place->offset)) + ")";
-        out += ": 0x" + hex(before[i]) + " -> 0x" + hex(after[i]) + " (allowed bits 0x" +
-               hex(writes.allowedBits(i)) + ")";
-        ++shown;
-    }
-    if (total > shown) out += "\n  ... " + std::to_string(total - shown) + " more";
-    return out;
-}
-
 // A seeded random image of the edition: cheaper to make than the fixtures' own, as the sweep
 // makes one every other round.
 Bytes sweepImage(Edition edition, uint32_t seed) {
@@ -420,10 +354,7 @@ void Screens::runRound(TestShell& shell, int round, uint32_t base) {
     std::string problems;
     auto fail = [&](const std::string& what) { problems += "\n" + what; };
 
-    OpenScreenByMenuCode(c.code);
-    const ScreenRow* row = screenRowOf(c.code);
-    QPointer<ProgrammingScreen> screen = dynamic_cast<ProgrammingScreen*>(
-        shell.main->clientArea()->findForm(QString::fromLatin1(row->formName)));
+    QPointer<ProgrammingScreen> screen = openScreenByMenu(shell, c.code);
     bool updated = false;
     if (!screen) {
         fail("the screen did not open");

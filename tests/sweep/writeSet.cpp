@@ -3,6 +3,8 @@
 #include "dbimage/buildProfile.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 
 namespace {
 
@@ -140,4 +142,48 @@ const char* sectionName(Sec section) {
     };
     static_assert(std::size(names) == kSectionCount);
     return names[static_cast<int>(section)];
+}
+
+const ScreenWrites* declarationOf(int code) {
+    for (auto table : {configStationWrites, coIsdnWrites, groupsRoutingWrites, netGainHotelIpWrites,
+                       systemWrites})
+        for (const ScreenWrites& writes : table())
+            if (writes.code == code) return &writes;
+    return nullptr;
+}
+
+namespace {
+
+std::string hex(size_t value) {
+    char text[20];
+    return std::string(text, std::to_chars(text, text + sizeof text, value, 16).ptr);
+}
+
+} // namespace
+
+std::string strayBytes(const Bytes& before, const Bytes& after, const WriteSet& writes) {
+    std::string out;
+    int shown = 0;
+    int total = 0;
+    for (size_t i = 0; i < after.size(); ++i) {
+        // Skip unchanged runs a word at a time: the image is large and mostly untouched.
+        if (i % 8 == 0 && i + 8 <= after.size() &&
+            std::memcmp(before.data() + i, after.data() + i, 8) == 0) {
+            i += 7;
+            continue;
+        }
+        const uint8_t changed = before[i] ^ after[i];
+        if (!(changed & ~writes.allowedBits(i))) continue;
+        if (++total > 10) continue;
+        out += "\n  0x" + hex(i);
+        if (const auto place = placeOf(i))
+            out += std::string(" ") + sectionName(place->section) + " record " +
+                   std::to_string(place->record) + " offset " + std::to_string(place->offset) +
+                   " (0x" + hex(size_t(place->offset)) + ")";
+        out += ": 0x" + hex(before[i]) + " -> 0x" + hex(after[i]) + " (allowed bits 0x" +
+               hex(writes.allowedBits(i)) + ")";
+        ++shown;
+    }
+    if (total > shown) out += "\n  ... " + std::to_string(total - shown) + " more";
+    return out;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "dbimage/field.h"
+#include "tests/fixtures/images.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 // Records first..last of a section; last -1 means up to the section's last record.
@@ -51,6 +53,10 @@ struct ImagePlace {
 std::optional<ImagePlace> placeOf(size_t offset);
 const char* sectionName(Sec section);
 
+// Up to ten bytes that changed outside the allowed bits, each placed in its section and record
+// (every changed byte when nothing is allowed).
+std::string strayBytes(const Bytes& before, const Bytes& after, const WriteSet& writes);
+
 // What one screen's Update may write: declare adds it to the set for the bound edition (the
 // profile is bound and the image loaded when it runs, so it may branch on the edition).
 struct ScreenWrites {
@@ -65,3 +71,5 @@ std::span<const ScreenWrites> coIsdnWrites();
 std::span<const ScreenWrites> groupsRoutingWrites();
 std::span<const ScreenWrites> netGainHotelIpWrites();
 std::span<const ScreenWrites> systemWrites();
+// The declaration of a screen code; nullptr when no table holds one.
+const ScreenWrites* declarationOf(int code);
