@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QChildEvent>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QValidator>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <climits>
@@ -220,10 +222,41 @@ ComboBox::ComboBox(QWidget* parent, const QString& name, Style style) : Control<
                 lineEdit()->setText(typed);
                 lineEdit()->setCursorPosition(cursor);
             }
-            m_onChange.fire();
+            userChanged();
         });
+        // Qt chooses the item a typed text names when Enter is pressed or the focus leaves: cut
+        // off, so that no item is chosen by typing.
+        disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
+        disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     }
-    connect(this, &QComboBox::activated, this, [this] { m_onChange.fire(); });
+    connect(this, &QComboBox::activated, this, [this] { userChanged(); });
+}
+
+void ComboBox::rememberChoice() {
+    m_textBefore = currentText();
+    m_indexBefore = currentIndex();
+}
+
+void ComboBox::userChanged() {
+    if (currentText() == m_textBefore && currentIndex() == m_indexBefore) return;
+    rememberChoice();
+    m_onChange.fire();
+}
+
+// The user's actions begin with the drop-down, a key or the wheel.
+void ComboBox::showPopup() {
+    rememberChoice();
+    QComboBox::showPopup();
+}
+
+void ComboBox::keyPressEvent(QKeyEvent* event) {
+    rememberChoice();
+    QComboBox::keyPressEvent(event);
+}
+
+void ComboBox::wheelEvent(QWheelEvent* event) {
+    rememberChoice();
+    QComboBox::wheelEvent(event);
 }
 
 QStringList ComboBox::items() const {

@@ -117,8 +117,10 @@ private:
 };
 
 // A combo box: a drop-down list (DropDownList) or an editable drop-down (DropDown). ItemIndex is
-// -1 when nothing is chosen; typing a text makes it -1 even when the text equals an item. Change
-// fires on the user's choice or typing only, never when code sets the index or the text.
+// -1 when nothing is chosen; typing a text makes it -1 even when the text equals an item, and
+// neither Enter nor leaving the box chooses that item. Change fires on the user's choice or typing
+// only, never when code sets the index or the text, and only when the text or the chosen item
+// differs from before the user's action (Enter, or the chosen item picked again, is no change).
 class ComboBox : public Control<QComboBox> {
 public:
     enum Style { DropDown, DropDownList };
@@ -137,10 +139,21 @@ public:
     void setText(const QString& text);
     void onChange(std::function<void()> handler) { m_onChange.set(std::move(handler)); }
 
+    void showPopup() override;
+
 protected:
     QWidget* keyArea() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // Remembers the text and the chosen item as a user's action begins.
+    void rememberChoice();
+    // The user's action is over: Change fires when it changed the text or the chosen item.
+    void userChanged();
+
+    QString m_textBefore;
+    int m_indexBefore = -1;
     Event<> m_onChange;
 };
 

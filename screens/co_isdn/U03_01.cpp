@@ -18,6 +18,7 @@
 namespace {
 
 const QString kRangeError = QStringLiteral("Range error");
+const QString kTypeError = QStringLiteral("CO Type Error");
 const QString kNormal = QStringLiteral("Normal");
 const QString kAnalogDid = QStringLiteral("Analog DID");
 const QString kIsdnDid = QStringLiteral("ISDN DID");
@@ -419,8 +420,16 @@ bool TF03_01::WriteDbImage() {
         refuse(m_type, kRangeError);
         return false;
     }
+    if (!typeChosen()) return false;
     writeLine(*line, false);
     return true;
+}
+
+// A typed text that is no type is refused before anything is written.
+bool TF03_01::typeChosen() {
+    if (IsValidComboChoice(m_type)) return true;
+    refuse(m_type, kTypeError);
+    return false;
 }
 
 // The list shows every line 1..NO_OF_COLS, which bounds the range; nothing is written for a bad
@@ -434,13 +443,13 @@ bool TF03_01::writeRange() {
         refuse(startEdit, kRangeError);
         return false;
     }
+    if (!typeChosen()) return false;
     for (int line = *start; line <= *end; ++line)
         writeLine(line, true);
     return true;
 }
 
 void TF03_01::writeLine(int line, bool range) {
-    // A typed text that names no type writes nothing.
     const std::optional<uint8_t> type = typeCode(m_type->text());
     if (!type) return;
     set_col_service_type(line, *type);

@@ -37,6 +37,7 @@ private:
     // Writes the tool panel onto one line; range picks the range's error texts.
     void writeLine(int line, bool range);
     bool writeRange();
+    bool typeChosen();
     void clearDisplayPanel();
     void clearEditPanel();
     void setDisplayEnabled(bool enabled);

@@ -140,6 +140,31 @@ QString pilotText(int group) {
     return QString::fromStdString(number_code_to_text(pilot));
 }
 
+// The lines Refresh lists for a station table: every port whose entry is a delay, in port order.
+QStringList storedMembers(int line, int mode) {
+    QStringList lines;
+    for (int port = 1; port <= NO_OF_STNS(); ++port) {
+        const uint8_t entry = get_col_ring_cnt(line, mode, port);
+        if (entry <= kMaxDelay)
+            lines << memberLine(stationText(port), QString::number(entry), QStringLiteral("Q"));
+    }
+    return lines;
+}
+
+// The text Refresh shows in the edit of a kind for a table: the hunt group's pilot, the message
+// number (also 0) or the net number.
+QString storedText(int line, int mode, int kind) {
+    switch (kind) {
+    case kRingHuntGroup:
+        return pilotText(get_col_ring_hunt_grp_no(line, mode));
+    case kRingVoiceMessage:
+        return QString::number(get_col_ring_hebx_msg_no(line, mode));
+    case kRingNetNumber:
+        return QString::fromStdString(NetDssCodeText(get_col_ring_net_number(line, mode)));
+    }
+    return {};
+}
+
 } // namespace
 
 TF03_03::TF03_03()
@@ -356,7 +381,6 @@ bool TF03_03::ReadDbImage() {
         m_columns[size_t(c)].list->clearItems();
         ShowRingTable(*line, c);
     }
-    m_shownLine = *line;
     return true;
 }
 
@@ -364,32 +388,23 @@ void TF03_03::ShowRingTable(int line, int column) {
     const int mode = kDesigns[column].mode;
     const Column& col = m_columns[size_t(column)];
     const int kind = get_col_ring_table_type(line, mode);
-    Shown& shown = m_shown[size_t(column)];
-    shown = {kind, {}};
     // Another kind ticks nothing: the column keeps the boxes of the line shown before.
     if (kind < 0 || kind > kRingNetNumber || !col.kinds[size_t(kind)]) return;
     tickKind(column, kind);
     switch (kind) {
     case kRingStations:
-        for (int port = 1; port <= NO_OF_STNS(); ++port) {
-            const uint8_t entry = get_col_ring_cnt(line, mode, port);
-            if (entry <= kMaxDelay)
-                col.list->addItem(
-                    memberLine(stationText(port), QString::number(entry), QStringLiteral("Q")));
-        }
+        for (const QString& member : storedMembers(line, mode))
+            col.list->addItem(member);
         break;
     case kRingHuntGroup:
-        shown.text = pilotText(get_col_ring_hunt_grp_no(line, mode));
-        col.group->setText(shown.text);
+        col.group->setText(storedText(line, mode, kind));
         break;
     case kRingVoiceMessage:
-        shown.text = QString::number(get_col_ring_hebx_msg_no(line, mode));
-        col.message->setText(shown.text);
+        col.message->setText(storedText(line, mode, kind));
         col.drop->setChecked(get_col_ring_hebx_drop(line, mode) == 1);
         break;
     case kRingNetNumber:
-        shown.text = QString::fromStdString(NetDssCodeText(get_col_ring_net_number(line, mode)));
-        col.net->setText(shown.text);
+        col.net->setText(storedText(line, mode, kind));
         break;
     }
 }
@@ -458,19 +473,18 @@ bool TF03_03::WriteDbImage(int line) {
     return true;
 }
 
-// An edit's text on the line Refresh showed, left as Refresh showed it for the kind the table
-// still holds: nothing is written for it, so its bytes stay whatever they hold.
-bool TF03_03::untouched(int line, int column, int kind, const QString& text) const {
-    const Shown& shown = m_shown[size_t(column)];
-    return line == m_shownLine && shown.kind == kind && text == shown.text &&
-           get_col_ring_table_type(line, kDesigns[column].mode) == kind;
+// An edit's text that shows what the line's table holds now for its kind: nothing is written for
+// it, so its bytes stay whatever they hold.
+bool TF03_03::showsStored(int line, int column, int kind, const QString& text) const {
+    const int mode = kDesigns[column].mode;
+    return get_col_ring_table_type(line, mode) == kind && text == storedText(line, mode, kind);
 }
 
 void TF03_03::writeHunt(int line, int column) {
     const RingColumnDesign& d = kDesigns[column];
     Edit* edit = m_columns[size_t(column)].group;
     const QString text = edit->text();
-    if (!text.isEmpty() && untouched(line, column, kRingHuntGroup, text)) return;
+    if (!text.isEmpty() && showsStored(line, column, kRingHuntGroup, text)) return;
     // A pilot is a dial number of four characters at most, of a group that is no Pick-Up group.
     int group = -1;
     const uint16_t code = text_to_number_code(text.toStdString());
@@ -489,7 +503,7 @@ void TF03_03::writeOlderHunt(int line, int column) {
     const RingColumnDesign& d = kDesigns[column];
     Edit* edit = m_columns[size_t(column)].group;
     const QString text = edit->text();
-    if (untouched(line, column, kRingHuntGroup, text)) return;
+    if (showsStored(line, column, kRingHuntGroup, text)) return;
     set_col_ring_table_type(line, d.mode, kRingHuntGroup);
     if (text.isEmpty()) {
         set_col_ring_hunt_grp_no(line, d.mode, 0);
@@ -533,7 +547,7 @@ void TF03_03::writeStations(int line, int column) {
     if (!wasStations)
         for (int port = 1; port <= NO_OF_STNS(); ++port)
             set_col_ring_cnt(line, mode, port, keepsDelays(mode) ? kNoDelay : kNoMember);
-    WriteRingMembers(line, column, line == m_shownLine && wasStations);
+    WriteRingMembers(line, column, wasStations);
 }
 
 void TF03_03::WriteRingMembers(int line, int column, bool keepShown) {
@@ -543,12 +557,16 @@ void TF03_03::WriteRingMembers(int line, int column, bool keepShown) {
         refuse(list, kMemberRangeError);
         return;
     }
+    QSet<QString> stored;
+    if (keepShown)
+        for (const QString& member : storedMembers(line, mode))
+            stored.insert(member);
     for (int i = 0; i < list->itemCount(); ++i) {
         const QString text = list->item(i);
         if (text.isEmpty()) continue;
+        // A line that shows a member the table holds now is left as it is.
+        if (stored.contains(text)) continue;
         const RingMemberItem item = parseMember(text);
-        // A line read from the line shown holds what the table holds.
-        if (keepShown && item.mark == QLatin1String("Q")) continue;
         const int port = StationPortOf(item.number);
         const std::optional<int> delay = DecimalValue(item.delay);
         if (!port || !delay || *delay > kMaxDelay) {
@@ -569,7 +587,7 @@ void TF03_03::writeNet(int line, int column) {
         refuse(edit, error);
         return;
     }
-    if (untouched(line, column, kRingNetNumber, text)) return;
+    if (showsStored(line, column, kRingNetNumber, text)) return;
     // A networked number that reaches a station of this switch is no net destination.
     const std::string digits = text.toStdString();
     if (text.size() > kMaxNetText || PortOfNetDssText(digits) != 0) {

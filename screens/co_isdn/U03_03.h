@@ -46,8 +46,8 @@ public:
     // Validates the columns and writes them to a CO line 1..NO_OF_COLS; false when a column has
     // no kind chosen, and then nothing is written.
     bool WriteDbImage(int line);
-    // Writes the member entries a station list names; keepShown skips the lines read from the
-    // line being written.
+    // Writes the member entries a station list names; keepShown skips the lines that show a
+    // member the line's table holds now.
     void WriteRingMembers(int line, int column, bool keepShown = false);
 
     static constexpr int kColumns = 5;
@@ -67,11 +67,6 @@ private:
         CheckBox* drop = nullptr;
         Edit* net = nullptr;
     };
-    // What Refresh showed in a column: the stored kind and the text of its edit.
-    struct Shown {
-        int kind = -1;
-        QString text;
-    };
 
     std::optional<int> typedLine() const;
     bool present(int column) const { return m_columns[size_t(column)].list != nullptr; }
@@ -79,8 +74,8 @@ private:
     // Ticks a kind box and applies its rule, as a click that ticks it does.
     void tickKind(int column, int kind);
     bool anyKindTicked(int column) const;
-    // The text typed in a column is the one Refresh showed for the line's stored kind.
-    bool untouched(int line, int column, int kind, const QString& text) const;
+    // The text typed in a column is the one Refresh shows for the line's stored kind now.
+    bool showsStored(int line, int column, int kind, const QString& text) const;
     void writeHunt(int line, int column);
     void writeOlderHunt(int line, int column);
     void writeVoice(int line, int column);
@@ -89,14 +84,12 @@ private:
     int columnOfMode(const QString& name) const;
 
     std::array<Column, kColumns> m_columns;
-    std::array<Shown, kColumns> m_shown;
     Edit* m_coNumber;
     UpDown* m_upDown;
     Label* m_mode; // Label_MODE
     ComboBox* m_delay;
     Panel* m_stationAdd;
     Panel* m_rangePanel;
-    int m_shownLine = 0; // the line the last Refresh showed
     // Range Update's lines; none outside a Range Update.
     int m_rangeStart = 0;
     int m_rangeEnd = -1;

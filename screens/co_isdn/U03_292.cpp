@@ -92,6 +92,7 @@ TF03_292::TF03_292()
         [this](int col, int row, bool& canSelect) { StringGrid1SelectCell(col, row, canSelect); });
     m_list->onDragDrop([this](QObject* source, QPoint) { ListViewDragDrop(source); });
     onCreate([this] { m_list->clear(); });
+    keepUntouched(m_list, [this] { return storedStations(shownLine()).join(u'\n'); });
 }
 
 TF03_292::~TF03_292() = default;
@@ -115,21 +116,32 @@ bool TF03_292::ReadDbImage() {
     return true;
 }
 
-// The stations of the line in the current row, by port, each number once; ports without a
-// number are left out.
+// The stations of the line in the current row.
 void TF03_292::StringGrid1Click() {
-    const QString zone = m_grid->cell(CoCol, m_grid->row());
-    m_zone->setCaption(zone);
+    m_zone->setCaption(m_grid->cell(CoCol, m_grid->row()));
     m_list->clear();
-    const std::optional<int> line = DecimalValue(zone);
-    if (line && *line >= 1 && *line <= NO_OF_COLS())
-        for (int port = 1; port <= NO_OF_STNS(); ++port)
-            if (is_col2_sms_dest(*line, port)) {
-                const QString number =
-                    QString::fromStdString(number_code_to_text(get_stn_logical_no(port)));
-                if (!number.startsWith(QLatin1Char('.'))) addStation(number);
-            }
-    m_shownStations = listedStations();
+    for (const QString& number : storedStations(shownLine()))
+        addStation(number);
+}
+
+// The CO line in Label_zone; none while no line is shown.
+std::optional<int> TF03_292::shownLine() const {
+    const std::optional<int> line = DecimalValue(m_zone->caption());
+    if (!line || *line < 1 || *line > NO_OF_COLS()) return std::nullopt;
+    return line;
+}
+
+// A line's SMS stations by port, each number once; ports without a number are left out.
+QStringList TF03_292::storedStations(std::optional<int> line) {
+    QStringList numbers;
+    if (!line) return numbers;
+    for (int port = 1; port <= NO_OF_STNS(); ++port) {
+        if (!is_col2_sms_dest(*line, port)) continue;
+        const QString number =
+            QString::fromStdString(number_code_to_text(get_stn_logical_no(port)));
+        if (!number.startsWith(QLatin1Char('.')) && !numbers.contains(number)) numbers << number;
+    }
+    return numbers;
 }
 
 // The drop-down opens on OFF for any text but ON, an empty cell included, whose exit then writes
@@ -161,22 +173,22 @@ void TF03_292::Delete1Click() { deleteSelectedItems(m_list); }
 // The list becomes the line's SMS stations: every port's bit cleared, then the bit of each port
 // a listed number names. Nothing is written while no line is shown.
 void TF03_292::StationUpdate1Click() {
-    const std::optional<int> line = DecimalValue(m_zone->caption());
-    if (!line || *line < 1 || *line > NO_OF_COLS()) return;
+    const std::optional<int> line = shownLine();
+    if (!line) return;
     for (int port = 1; port <= NO_OF_STNS(); ++port)
         set_col2_sms_dest(*line, port, 0);
     for (const QString& number : listedStations())
         if (const int port = StationPortOf(number)) set_col2_sms_dest(*line, port, 1);
 }
 
-// Any text but "ON" clears a flag. A station list left as the line's stations filled it keeps
-// the line's bitmap.
+// Any text but "ON" clears a flag. A station list that shows the line's stations keeps the
+// line's bitmap.
 bool TF03_292::WriteDbImage() {
     for (int row = 0; row < std::min(m_grid->rowCount(), NO_OF_COLS()); ++row) {
         const int line = row + 1;
         set_col_sms_outgoing(line, m_grid->cell(OutgoingCol, row) == kOn ? 1 : 0);
         set_col_non_cid_sms(line, m_grid->cell(NonCidCol, row) == kOn ? 1 : 0);
     }
-    if (listedStations() != m_shownStations) StationUpdate1Click();
+    if (!untouched(m_list, listedStations().join(u'\n'))) StationUpdate1Click();
     return true;
 }

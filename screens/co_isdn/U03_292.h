@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class GridDropDown;
 class Label;
@@ -34,10 +35,11 @@ protected:
 private:
     void addStation(const QString& number);
     QStringList listedStations() const;
+    std::optional<int> shownLine() const;
+    static QStringList storedStations(std::optional<int> line);
 
     StringGrid* m_grid;                       // StringGrid1
     std::unique_ptr<GridDropDown> m_dropDown; // ComboBox1 over the flag cells
-    Label* m_zone;               // Label_zone: the CO line whose stations the list shows
-    ListView* m_list;            // ListView
-    QStringList m_shownStations; // the list as the line's stations filled it
+    Label* m_zone;    // Label_zone: the CO line whose stations the list shows
+    ListView* m_list; // ListView
 };

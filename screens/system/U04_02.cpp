@@ -58,6 +58,8 @@ TF04_02::TF04_02()
         m_edits[size_t(slot)]->setFixedWidth(100);
         addFieldRow(body(), QStringLiteral("Panel_Attd%1").arg(slot + 1),
                     QStringLiteral("Station Number"), {m_edits[size_t(slot)]});
+        keepUntouched(m_edits[size_t(slot)],
+                      [slot] { return slotText(slot, get_sys_main_atd_sta_no(slot)); });
     }
     body()->addStretch(1);
 }
@@ -69,10 +71,8 @@ QString TF04_02::slotText(int slot, uint16_t value) {
 }
 
 bool TF04_02::ReadDbImage() {
-    for (int slot = 0; slot < kSlots; ++slot) {
-        m_shown[size_t(slot)] = slotText(slot, get_sys_main_atd_sta_no(slot));
-        slotEdit(slot)->setText(m_shown[size_t(slot)]);
-    }
+    for (int slot = 0; slot < kSlots; ++slot)
+        slotEdit(slot)->setText(slotText(slot, get_sys_main_atd_sta_no(slot)));
     return true;
 }
 
@@ -104,7 +104,7 @@ bool TF04_02::writeSlot(int slot) {
     };
     const uint16_t stored = get_sys_main_atd_sta_no(slot);
     // An untouched attendant keeps its word, whatever station now carries its number.
-    if (text == m_shown[size_t(slot)]) {
+    if (untouched(slotEdit(slot), text)) {
         if (IsStationPort(stored) && heldBefore(stored)) return refuseSlot(kNotProper);
         return true;
     }

@@ -29,5 +29,4 @@ private:
     void makeServiceStations();
 
     std::array<Edit*, kSlots> m_edits{};
-    std::array<QString, kSlots> m_shown; // the texts the last Refresh put into the edits
 };

@@ -75,6 +75,14 @@ const char* const kPrompts[][2] = {
 // A pilot number typed by the user has at most four characters.
 constexpr int kMostPilotChars = 4;
 
+// The number Refresh shows for a destination: its group's pilot when it is a hunt group ("...."
+// for a group index outside the groups), else nothing.
+QString storedNumber(const Destination& d) {
+    return d.getKind() == HuntGroup
+               ? QString::fromStdString(number_code_to_text(GetGroupPilotNumber(d.getGroup())))
+               : QString();
+}
+
 } // namespace
 
 TF04_05::TF04_05()
@@ -99,6 +107,7 @@ TF04_05::TF04_05()
         addFieldRow(body(), QStringLiteral("Panel_Dest%1").arg(row + 1),
                     QString::fromLatin1(d.label), {combo, edit});
         combo->onChange([this, row] { destinationChange(row); });
+        keepUntouched(edit, [&d] { return storedNumber(d); });
         fields.push_back(specialField(d.combo, row, d.error));
     }
     addTitlePanel(body(), QStringLiteral("Panel_Prompt"), QStringLiteral("DAWX PROMPT USAGE"));
@@ -125,12 +134,7 @@ void TF04_05::refreshSpecial(const FieldBinding& field) {
     const Destination& d = kDestinations[row];
     const uint8_t kind = d.getKind();
     m_combos[size_t(row)]->setItemIndex(kind <= HuntGroup ? kind : -1);
-    // A group index outside the groups has no pilot: "....".
-    m_shown[size_t(row)] =
-        kind == HuntGroup
-            ? QString::fromStdString(number_code_to_text(GetGroupPilotNumber(d.getGroup())))
-            : QString();
-    m_edits[size_t(row)]->setText(m_shown[size_t(row)]);
+    m_edits[size_t(row)]->setText(storedNumber(d));
 }
 
 bool TF04_05::writeSpecial(const FieldBinding& field) {
@@ -152,7 +156,7 @@ bool TF04_05::writeSpecial(const FieldBinding& field) {
         return false;
     }
     // An untouched hunt group keeps its index, though a lower group may share its pilot.
-    if (d.getKind() == HuntGroup && text == m_shown[size_t(row)]) return true;
+    if (d.getKind() == HuntGroup && untouched(m_edits[size_t(row)], text)) return true;
     d.setKind(HuntGroup);
     d.setGroup(uint16_t(group));
     return true;

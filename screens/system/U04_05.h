@@ -28,5 +28,4 @@ private:
     static constexpr int kRows = 7;
     std::array<ComboBox*, kRows> m_combos{};
     std::array<Edit*, kRows> m_edits{};
-    std::array<QString, kRows> m_shown; // the numbers the last Refresh showed
 };

@@ -105,6 +105,7 @@ TF04_08::TF04_08()
         m_sltEdits[size_t(i)]->setFixedWidth(90);
         addFieldRow(body(), QStringLiteral("Panel_Slt%1").arg(i + 1),
                     QStringLiteral("SLT MOH %1 STA Number").arg(i + 1), {m_sltEdits[size_t(i)]});
+        keepUntouched(m_sltEdits[size_t(i)], [i] { return sourceText(get_sys_slt_moh_port(i)); });
     }
     body()->addStretch(1);
     setBindings(kFields);
@@ -122,10 +123,8 @@ void TF04_08::fillFixed() {
 
 bool TF04_08::ReadDbImage() {
     refreshFields();
-    for (int i = 0; i < kSltSources; ++i) {
-        m_shown[size_t(i)] = sourceText(get_sys_slt_moh_port(i));
-        m_sltEdits[size_t(i)]->setText(m_shown[size_t(i)]);
-    }
+    for (int i = 0; i < kSltSources; ++i)
+        m_sltEdits[size_t(i)]->setText(sourceText(get_sys_slt_moh_port(i)));
     return true;
 }
 
@@ -150,7 +149,7 @@ bool TF04_08::writeSltSource(int source) {
     Edit* edit = m_sltEdits[size_t(source)];
     const QString text = edit->text();
     // An untouched source keeps its port, though a higher port may carry the same number.
-    if (text == m_shown[size_t(source)]) return true;
+    if (untouched(edit, text)) return true;
     if (text.isEmpty()) {
         set_sys_slt_moh_port(source, kUnassigned);
         return true;

@@ -23,5 +23,4 @@ private:
     bool writeSltSource(int source);
 
     std::array<Edit*, kSltSources> m_sltEdits{};
-    std::array<QString, kSltSources> m_shown; // the numbers the last Refresh showed
 };

@@ -18,6 +18,18 @@ const QString kCoError = QStringLiteral("CO Number Error");
 // The older KAZU edition refuses an empty edit: the device cannot be cleared there.
 const PerEdition<bool> kEmptyClears{{true, true, true, true, false}};
 
+bool isCoLine(uint16_t modem) { return (modem & kCoLineBit) != 0; }
+
+// The text Refresh shows in the edit of a kind for the stored word: empty for the other kind, a
+// line beyond the edition's and a port without a number.
+QString shownText(bool co) {
+    const uint16_t modem = get_sys_modem();
+    if (co != isCoLine(modem)) return {};
+    if (!co) return NumberCellText(get_stn_logical_no(modem));
+    const int line = modem & ~kCoLineBit;
+    return line >= 1 && line <= NO_OF_COLS() ? QString::number(line) : QString();
+}
+
 } // namespace
 
 TF04_170::TF04_170()
@@ -47,6 +59,8 @@ TF04_170::TF04_170()
     body()->addStretch(1);
     m_sta->onClick([this] { Radio_StaClick(); });
     m_co->onClick([this] { Radio_CoClick(); });
+    keepUntouched(m_staEdit, [] { return shownText(false); });
+    keepUntouched(m_coEdit, [] { return shownText(true); });
 }
 
 void TF04_170::Radio_StaClick() {
@@ -57,28 +71,19 @@ void TF04_170::Radio_StaClick() {
 void TF04_170::Radio_CoClick() { Radio_StaClick(); }
 
 bool TF04_170::ReadDbImage() {
-    m_staEdit->setText(QString());
-    m_coEdit->setText(QString());
-    const uint16_t modem = get_sys_modem();
-    m_shownCo = (modem & kCoLineBit) != 0;
-    if (m_shownCo) {
-        m_co->setChecked(true);
-        const int line = modem & ~kCoLineBit;
-        if (line >= 1 && line <= NO_OF_COLS()) m_coEdit->setText(QString::number(line));
-        m_shownText = m_coEdit->text();
-    } else {
-        m_sta->setChecked(true);
-        m_staEdit->setText(NumberCellText(get_stn_logical_no(modem)));
-        m_shownText = m_staEdit->text();
-    }
+    // The stored kind's radio button, then each edit's text (empty for the other kind).
+    (isCoLine(get_sys_modem()) ? m_co : m_sta)->setChecked(true);
+    m_staEdit->setText(shownText(false));
+    m_coEdit->setText(shownText(true));
     return true;
 }
 
 bool TF04_170::WriteDbImage() {
     const bool co = !m_sta->checked();
-    // An untouched choice keeps the stored word, which the edit may not show (a port without a
-    // number, a line beyond the edition's).
-    if (co == m_shownCo && (co ? m_coEdit : m_staEdit)->text() == m_shownText) return true;
+    Edit* edit = co ? m_coEdit : m_staEdit;
+    // A choice that shows the stored word keeps it, which the edit may not show (a port without
+    // a number, a line beyond the edition's).
+    if (co == isCoLine(get_sys_modem()) && untouched(edit, edit->text())) return true;
     return co ? writeCoLine() : writeStation();
 }
 

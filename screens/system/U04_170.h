@@ -26,7 +26,4 @@ private:
     RadioButton* m_co;
     Edit* m_staEdit;
     Edit* m_coEdit;
-    // What Refresh showed: an Update that finds it unchanged keeps the stored word.
-    bool m_shownCo = false;
-    QString m_shownText;
 };

@@ -78,6 +78,7 @@ TF04_183::TF04_183()
     auto* stationUpdate =
         add<Button>(buttons, QStringLiteral("StationUpdate1"), QStringLiteral("Station Update"));
     stationUpdate->onClick([this] { StationUpdate1Click(); });
+    keepUntouched(m_list, [this] { return storedMembers(shownGroup()).join(u'\n'); });
     // It writes on its own, old-version files included, once a Refresh has shown a group.
     followRefresh(stationUpdate);
 
@@ -96,18 +97,26 @@ bool TF04_183::ReadDbImage() {
     return true;
 }
 
-// The members of the group of the current row, each number once.
+// The members of the group of the current row.
 void TF04_183::StringGrid1Click() {
     const std::optional<int> number = DecimalValue(m_grid->cell(GroupCol, m_grid->row()));
     if (!number) return;
     const int group = *number - 1;
     m_zone->setCaption(QString::number(group));
     m_list->clear();
+    for (const QString& station : storedMembers(group))
+        addStation(station);
+}
+
+// The numbers of a group's members in order, each once; none for no group.
+QStringList TF04_183::storedMembers(int group) {
+    QStringList members;
+    if (group < 0) return members;
     for (int m = 0; m < kMembers; ++m) {
         const QString station = stationText(get_kestrel_in_room_member(group, m));
-        if (!station.isEmpty()) addStation(station);
+        if (!station.isEmpty() && !members.contains(station)) members << station;
     }
-    m_shownStations = listedStations();
+    return members;
 }
 
 int TF04_183::shownGroup() const {
@@ -165,8 +174,8 @@ void TF04_183::StationUpdate1Click() {
     }
 }
 
-// The supervisor of the current row, then the shown group's members. A supervisor left as shown
-// and a list left as the group filled it keep their stored words.
+// The supervisor of the current row, then the shown group's members. A supervisor and a list
+// that show what the group holds keep their stored words.
 bool TF04_183::WriteDbImage() {
     const int row = m_grid->row();
     const QString supervisor = m_grid->cell(SupervisorCol, row);
@@ -182,6 +191,6 @@ bool TF04_183::WriteDbImage() {
         else
             set_kestrel_in_room_supervisor(row, uint16_t(port));
     }
-    if (listedStations() != m_shownStations) StationUpdate1Click();
+    if (!untouched(m_list, listedStations().join(u'\n'))) StationUpdate1Click();
     return true;
 }

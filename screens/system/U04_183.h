@@ -29,9 +29,9 @@ private:
     void addStation(const QString& number);
     QStringList listedStations() const;
     int shownGroup() const;
+    static QStringList storedMembers(int group);
 
     StringGrid* m_grid;
     ListView* m_list;
     Label* m_zone;
-    QStringList m_shownStations; // the list as the group filled it
 };

@@ -84,6 +84,7 @@ TF04_184::TF04_184()
     addFieldRow(bell, QStringLiteral("Panel_BellTone2"), QStringLiteral("   Bell Freq T2"),
                 {m_tone2});
     bell->addStretch(1);
+    keepUntouched(m_grid, fillPairs);
 }
 
 void TF04_184::fillFixed() {
@@ -95,19 +96,21 @@ void TF04_184::fillFixed() {
 }
 
 bool TF04_184::ReadDbImage() {
-    const int pairs = activeProfile().noOfChimeBellPairs;
-    m_grid->setRowCount(pairs);
-    for (int i = 0; i < pairs; ++i) {
-        m_grid->setCell(PairCol, i, QString::number(i + 1));
-        m_grid->setCell(ExecutiveCol, i, stationText(get_kestrel_chime_bell_stn1(i)));
-        m_grid->setCell(SecretaryCol, i, stationText(get_kestrel_chime_bell_stn2(i)));
-        m_grid->setCell(RelayCol, i, QString::number(get_kestrel_chime_bell_relay(i)));
-    }
+    m_grid->setRowCount(activeProfile().noOfChimeBellPairs);
+    fillPairs(m_grid);
     m_timer->setText(QString::number(get_kestrel_chime_bell_ring_timer()));
     m_tone1->setItemIndex(get_tbl_sys_distinct_ring_freq(kBellRing, ToneT1));
     m_tone2->setItemIndex(get_tbl_sys_distinct_ring_freq(kBellRing, ToneT2));
-    m_shown.take(m_grid);
     return true;
+}
+
+void TF04_184::fillPairs(StringGrid* grid) {
+    for (int i = 0; i < activeProfile().noOfChimeBellPairs; ++i) {
+        grid->setCell(PairCol, i, QString::number(i + 1));
+        grid->setCell(ExecutiveCol, i, stationText(get_kestrel_chime_bell_stn1(i)));
+        grid->setCell(SecretaryCol, i, stationText(get_kestrel_chime_bell_stn2(i)));
+        grid->setCell(RelayCol, i, QString::number(get_kestrel_chime_bell_relay(i)));
+    }
 }
 
 bool TF04_184::IsValidChimePair(uint16_t executive, uint16_t secretary, int pair) {
@@ -124,8 +127,8 @@ bool TF04_184::IsValidChimePair(uint16_t executive, uint16_t secretary, int pair
 
 bool TF04_184::WriteDbImage() {
     for (int i = 0; i < m_grid->rowCount(); ++i) {
-        // A pair left as shown keeps its stored ports, even ones that show no number.
-        if (m_shown.changed(m_grid, ExecutiveCol, i) || m_shown.changed(m_grid, SecretaryCol, i))
+        // A pair that shows what is stored keeps its ports, even ones that show no number.
+        if (!untouched(m_grid, ExecutiveCol, i) || !untouched(m_grid, SecretaryCol, i))
             writePair(i);
         writeRelay(i);
     }

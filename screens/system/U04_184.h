@@ -24,6 +24,8 @@ protected:
     bool WriteDbImage() override;
 
 private:
+    // The cells Refresh shows for the stored pairs.
+    static void fillPairs(StringGrid* grid);
     void writePair(int pair);
     void writeRelay(int pair);
 
@@ -31,5 +33,4 @@ private:
     Edit* m_timer;
     ComboBox* m_tone1;
     ComboBox* m_tone2;
-    ShownCells m_shown;
 };

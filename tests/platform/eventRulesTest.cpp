@@ -85,6 +85,40 @@ TEST(EventRules, ComboChangeFiresOnUserActionOnly) {
     EXPECT_EQ(form->combo->text(), "");
 }
 
+// Enter on a text, or the chosen item picked again, is no change; neither Enter nor leaving the
+// box chooses the item a typed text names.
+TEST(EventRules, ComboChangeFiresOnlyWhenTheTextOrTheChosenItemChanges) {
+    TestDesktop desktop;
+    auto* form = createForm<SampleScreen>(desktop.area());
+    auto* typed = form->add<ComboBox>(form->layout(), QStringLiteral("ComboBox_Group"));
+    typed->setItems({"0", "1", "12"});
+    QStringList fired;
+    form->combo->onChange([&] { fired << QStringLiteral("list:") + form->combo->text(); });
+    typed->onChange(
+        [&] { fired << typed->text() + QLatin1Char('/') + QString::number(typed->itemIndex()); });
+
+    typed->setText(QStringLiteral("1"));
+    focusOn(typed);
+    QTest::keyClick(typed, Qt::Key_Return);
+    EXPECT_EQ(typed->itemIndex(), -1);
+    chooseComboItem(typed, 1); // the same text, but now an item is chosen
+    chooseComboItem(typed, 1);
+    QTest::keyClick(typed, Qt::Key_Enter);
+    QTest::keyClick(typed, Qt::Key_Down);
+    QTest::keyClick(typed, Qt::Key_Down); // at the last item already
+    typeInto(typed, QStringLiteral("12"));
+    QTest::keyClick(typed, Qt::Key_Return);
+    EXPECT_EQ(typed->itemIndex(), -1);
+
+    chooseComboItem(form->combo, 2); // the focus leaves the typed text
+    EXPECT_EQ(typed->itemIndex(), -1);
+    chooseComboItem(form->combo, 2);
+    focusOn(form->combo);
+    QTest::keyClick(form->combo, Qt::Key_Return);
+    QTest::keyClick(form->combo, Qt::Key_Up);
+    EXPECT_EQ(fired, QStringList({"1/1", "12/2", "/-1", "1/-1", "12/-1", "list:GND", "list:POL"}));
+}
+
 TEST(EventRules, SelectCellFiresOnlyWhenTheCellChangesAndMayRefuse) {
     TestDesktop desktop;
     auto* form = createForm<SampleScreen>(desktop.area());

@@ -220,4 +220,37 @@ TEST(Modem, TheWordIsStoredBigEndian) {
               (std::map<size_t, uint8_t>{{kModem, 0x81}, {kModem + 1, 0x02}}));
 }
 
+// A device chosen back after an Update is written: untouched means "shows what is stored now".
+TEST(Modem, ADeviceChosenBackIsWritten) {
+    struct Choice {
+        const char* radio;
+        const char* typed;
+    };
+    struct Case {
+        uint16_t stored;
+        Choice edit;
+        Choice undo;
+    };
+    const Case cases[] = {
+        {5, {"Radio_Sta", "107"}, {"Radio_Sta", "105"}},
+        {0x8000 + 5, {"Radio_Co", "6"}, {"Radio_Co", "5"}},
+        {5, {"Radio_Co", "5"}, {"Radio_Sta", "105"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edit.radio);
+        StationShell s;
+        set_sys_modem(c.stored);
+        auto* screen = s.openScreen<TF04_170>(4170);
+        const auto choose = [screen](const Choice& choice) {
+            clickOn(screen->component<RadioButton>(choice.radio));
+            typeInto(screen->component<Edit>(std::string(choice.radio) == "Radio_Sta"
+                                                 ? "Edit_Modem_Sta"
+                                                 : "Edit_Modem_Co"),
+                     choice.typed);
+        };
+        expectEditAndUndo(
+            s, screen, [&] { choose(c.edit); }, [&] { choose(c.undo); });
+    }
+}
+
 TEST(Modem, WritesBackWhatItShows) { expectRoundTripEverywhere({.code = 4170}); }

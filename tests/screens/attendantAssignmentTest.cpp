@@ -204,6 +204,30 @@ TEST(AttendantAssignment, OnlyTheOfficeEditionMakesNoServiceStations) {
     }
 }
 
+// An attendant typed back after an Update is written, and checked as a new one: a station of
+// another type, kept while it showed, is refused then (the office edition makes no service
+// stations, which no undo would take back).
+TEST(AttendantAssignment, AnAttendantTypedBackIsWrittenOrRefused) {
+    AttendantShell a(Edition::Office);
+    set_sys_main_atd_sta_no(0, SwapWord(3));
+    set_sys_main_atd_sta_no(1, SwapWord(7));
+    set_sys_main_atd_sta_no(2, SwapWord(9));
+    set_stn_type(9, kStnTypeSlt);
+    TF04_02* screen = a.open();
+    expectEditAndUndo(
+        a.s, screen, [&] { typeInto(AttendantShell::slotEdit(screen, 1), numberOfPort(8)); },
+        [&] { typeInto(AttendantShell::slotEdit(screen, 1), numberOfPort(7)); });
+
+    typeInto(AttendantShell::slotEdit(screen, 2), numberOfPort(10));
+    EXPECT_EQ(updateMessages(a.s, screen), QStringList{kPrefix + "Update OK"});
+    typeInto(AttendantShell::slotEdit(screen, 2), numberOfPort(9));
+    const Bytes before = imageBytes();
+    a.s.shell.dialogs.expectMessage();
+    EXPECT_EQ(updateMessages(a.s, screen), QStringList{kPrefix + "Update Fail"});
+    EXPECT_EQ(a.s.shell.dialogs.texts(), QStringList{kProper});
+    EXPECT_EQ(imageBytes(), before);
+}
+
 TEST(AttendantAssignment, WritesBackWhatItShows) {
     // The texts Refresh showed; whether the untouched Update passed the order check.
     auto shown = std::make_shared<std::array<QString, 5>>();

@@ -132,6 +132,19 @@ TEST(ChimeBell, PairsFollowTheRule) {
     EXPECT_EQ(get_kestrel_chime_bell_stn2(1), 32);
 }
 
+// A pair typed back after an Update is written: untouched means "shows what is stored now".
+TEST(ChimeBell, APairTypedBackIsWritten) {
+    StationShell s;
+    set_kestrel_chime_bell_ring_timer(5);
+    set_kestrel_chime_bell_stn1(2, 20);
+    set_kestrel_chime_bell_stn2(2, 21);
+    auto* screen = openChime(s);
+    StringGrid* grid = gridOf(screen);
+    expectEditAndUndo(
+        s, screen, [&] { editCell(grid, 1, 2, numberOf(22)); },
+        [&] { editCell(grid, 1, 2, numberOf(20)); });
+}
+
 // Relays the getter reads as 0 are written as 0.
 TEST(ChimeBell, RoundTripKeepsEveryByte) {
     expectRoundTripEverywhere({.code = 4184, .repairs = [] {

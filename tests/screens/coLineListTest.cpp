@@ -282,7 +282,7 @@ TEST(CoLineList, RangeUpdateWritesEveryLineOfAGoodRange) {
 }
 
 // The Analog DID number is hidden and written back as loaded; a TIE line without a chosen line
-// type keeps the stored one; a typed text that is no type writes nothing.
+// type keeps the stored one; a typed text that is no type is refused and writes nothing.
 TEST(CoLineList, SignalledLinesAndTypedTexts) {
     struct Case {
         const char* name;
@@ -310,7 +310,8 @@ TEST(CoLineList, SignalledLinesAndTypedTexts) {
              set_col_tie_signal_type(9, 0);
          }},
         {"DCO DID", 0, 0, 0, 4, nullptr, "", [] { set_col_service_type(9, 6); }},
-        {"a typed text", 2, 0, 0, -1, "normal", "", [] {}},
+        {"a typed text", 2, 0, 0, -1, "normal", "CO Type Error", [] {}},
+        {"a typed item", 2, 0, 0, -1, "DCO DID", "", [] { set_col_service_type(9, 6); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -329,6 +330,57 @@ TEST(CoLineList, SignalledLinesAndTypedTexts) {
         } else {
             EXPECT_EQ(l.s.lastLog(3), logged({"Update OK", "Query OK"}));
         }
+        expectOnlyChanges(before, c.written);
+    }
+}
+
+// Range Update refuses a typed text that is no type once, before any line is written.
+TEST(CoLineList, RangeUpdateRefusesATypedTextThatIsNoType) {
+    ListShell l;
+    TF03_01* screen = l.open();
+    L::pickWithTool(screen, 2);
+    typeInto(L::get<ComboBox>(screen, "ComboBox_COType"), "ISDN");
+    typeInto(L::get<Edit>(screen, "Edit_Start"), "1");
+    typeInto(L::get<Edit>(screen, "Edit_End"), "3");
+    const Bytes before = imageBytes();
+    clickOn(L::get<Button>(screen, "Button5"));
+    EXPECT_EQ(l.s.lastLog(5), logged({"CO Type Error", "Update Fail", "Query OK"}));
+    EXPECT_EQ(imageBytes(), before);
+}
+
+// Enter in the type box changes nothing: the panels keep what the user typed or the line holds.
+TEST(CoLineList, EnterInTheTypeBoxKeepsThePanels) {
+    struct Case {
+        const char* name;
+        int type;
+        int signal;      // the stored DID signal type, or the TIE line type
+        const char* day; // typed into the Day number; nullptr: nothing typed
+        std::function<void()> written;
+    };
+    const Case cases[] = {
+        {"Normal", 0, 0, "5", [] { set_col_disa_annc(9, kDayMode, 5); }},
+        {"Analog DID", 1, 2, nullptr, [] {}},
+        {"TIE", 5, 3, nullptr, [] {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListShell l;
+        set_col_service_type(9, uint8_t(c.type));
+        if (c.type == 5)
+            set_col_tie_signal_type(9, uint8_t(c.signal));
+        else
+            set_col_did_signal_type(9, uint8_t(c.signal));
+        if (c.type == 1) set_col_did_info(9, 12);
+        if (c.type == 0) setDisa(9, kDayMode, true, 4, true);
+        TF03_01* screen = l.open();
+        L::pickWithTool(screen, 9);
+        if (c.day) typeInto(L::get<Edit>(screen, "Edit_M1"), c.day);
+        auto* type = L::get<ComboBox>(screen, "ComboBox_COType");
+        focusOn(type);
+        QTest::keyClick(type, Qt::Key_Return);
+        const Bytes before = imageBytes();
+        clickOn(L::get<Button>(screen, "Button1"));
+        EXPECT_EQ(l.s.lastLog(3), logged({"Update OK", "Query OK"}));
         expectOnlyChanges(before, c.written);
     }
 }

@@ -319,6 +319,47 @@ TEST(CoRingAssignment, NetNumbersOfThePlan) {
     }
 }
 
+// A group or net number typed back after an Update is written: untouched means "shows what the
+// line holds now".
+TEST(CoRingAssignment, ANumberTypedBackIsWritten) {
+    struct Case {
+        const char* edit;
+        std::function<void()> store;
+        const char* typed;
+        const char* back;
+    };
+    const int line = 3;
+    const Case cases[] = {
+        {"Edit3",
+         [] {
+             setPilot(1, "620", kGrpUcd);
+             setPilot(2, "621", kGrpUcd);
+             set_col_ring_hunt_grp_no(line, kNightMode, 1);
+         },
+         "621", "620"},
+        {"Edit_Ondemand_Net",
+         [] {
+             applyDefaults(0);
+             freePlanIndex();
+             setPlanCode(1, "31**");
+             set_net_num_pln_co_group_num(1, 3);
+             ASSERT_TRUE(ReindexPlanEntry(1));
+             set_col_ring_table_type(line, kOnDemandMode, kRingNetNumber);
+             set_col_ring_net_number(line, kOnDemandMode, NetDssCodeOfText("3105"));
+         },
+         "3106", "3105"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edit);
+        RingShell r;
+        c.store();
+        TF03_03* screen = r.open(line);
+        Edit* edit = RingShell::edit(screen, c.edit);
+        expectEditAndUndo(
+            r.s, screen, [&] { typeInto(edit, c.typed); }, [&] { typeInto(edit, c.back); });
+    }
+}
+
 // The kind is written before its value: a net number turned into a voice message keeps the
 // message number that shares its bytes, and a table turned into a station table rings only the
 // listed stations, not the bits of its old hunt group. The Weekend table and the Lunch table of

@@ -130,6 +130,17 @@ TEST(DidDisaDestination, HuntGroupsByTheirPilots) {
     }
 }
 
+// A pilot typed back after an Update is written: untouched means "shows what is stored now".
+TEST(DidDisaDestination, APilotTypedBackIsWritten) {
+    StationShell s;
+    imageByte(kBusy) = 2;
+    imageByte(kBusy + 2) = 1; // group 1, pilot 620
+    TF04_05* screen = openDestinations(s);
+    Edit* pilot = edit(screen, "Edit_Busy_Dest");
+    expectEditAndUndo(
+        s, screen, [&] { typeInto(pilot, "621"); }, [&] { typeInto(pilot, "620"); });
+}
+
 // The older KAZU form has no DND row, and a shorter window; its DND prompt flag stays.
 TEST(DidDisaDestination, TheOlderKazuFormHasNoDndRow) {
     for (const Edition edition : {Edition::Office, Edition::OKAZU}) {

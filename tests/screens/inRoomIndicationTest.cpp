@@ -122,6 +122,18 @@ TEST(InRoomIndication, UpdateWritesTheCurrentRowOnly) {
     EXPECT_EQ(get_kestrel_in_room_supervisor(3), 5);
 }
 
+// A member dropped back after an Update is written: the list is compared with the members the
+// image holds now.
+TEST(InRoomIndication, AMemberDroppedBackIsWritten) {
+    StationShell s;
+    set_kestrel_in_room_member(0, 0, 1);
+    set_kestrel_in_room_member(0, 1, 2);
+    auto* screen = openInRoom(s);
+    expectEditAndUndo(
+        s, screen, [&] { deleteListLine(screen, listOf(screen), 1); },
+        [&] { dropOnto(screen, {numberOf(2)}); });
+}
+
 // Members and supervisors that show no number keep their words.
 TEST(InRoomIndication, RoundTripKeepsEveryByte) { expectRoundTripEverywhere({.code = 4183}); }
 

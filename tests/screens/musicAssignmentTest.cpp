@@ -163,6 +163,16 @@ TEST(MusicAssignment, EachEditionHasItsMusicLists) {
     }
 }
 
+// A number typed back after an Update is written: untouched means "shows what is stored now".
+TEST(MusicAssignment, ANumberTypedBackIsWritten) {
+    StationShell s;
+    putSlt(0, 101);
+    TF04_08* screen = openMusic(s);
+    expectEditAndUndo(
+        s, screen, [&] { typeInto(slt(screen, 1), numberOf(102)); },
+        [&] { typeInto(slt(screen, 1), numberOf(101)); });
+}
+
 TEST(MusicAssignment, WritesBackWhatItShows) { expectRoundTripEverywhere({.code = 408}); }
 
 // A picture for a person to look at (docs/ keeps a copy).

@@ -157,6 +157,18 @@ TEST(SmsAttributes, UpdateWritesTheFlagsAndAChangedList) {
     expectOnlyChanges(before, [] { set_col2_sms_dest(2, 6, 1); });
 }
 
+// A station dropped back after an Update is written: the list is compared with the stations the
+// image holds now.
+TEST(SmsAttributes, AStationDroppedBackIsWritten) {
+    StationShell s;
+    set_col2_sms_dest(1, 5, 1);
+    set_col2_sms_dest(1, 6, 1);
+    auto* screen = openSms(s);
+    expectEditAndUndo(
+        s, screen, [&] { deleteListLine(screen, listOf(screen), 1); },
+        [&] { dropOnto(screen, {numberOf(6)}); });
+}
+
 // A cell emptied by typing, or not yet filled by a Refresh, still opens the drop-down, on OFF.
 TEST(SmsAttributes, AnEmptyFlagCellOpensTheDropDownOnOff) {
     StationShell s;

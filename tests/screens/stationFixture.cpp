@@ -69,6 +69,24 @@ QStringList updateMessages(StationShell& s, ProgrammingScreen* screen) {
     return lines;
 }
 
+void expectEditAndUndo(StationShell& s, ProgrammingScreen* screen,
+                       const std::function<void()>& edit, const std::function<void()>& undo) {
+    const QStringList ok{QStringLiteral("[Message] ") + screen->caption() + QLatin1Char(' ') +
+                         screen->design().pgmText + QStringLiteral(" Update OK")};
+    const Bytes before = imageBytes();
+    edit();
+    EXPECT_EQ(updateMessages(s, screen), ok) << "after the edit";
+    EXPECT_NE(imageBytes(), before) << "the edit wrote nothing";
+    undo();
+    EXPECT_EQ(updateMessages(s, screen), ok) << "after the undo";
+    EXPECT_EQ(imageBytes(), before) << "the undo did not put back what was stored";
+}
+
+void deleteListLine(ProgrammingScreen* screen, ListView* list, int row) {
+    list->setSelected(row, true);
+    screen->component<MenuItem>(QStringLiteral("Delete1"))->click();
+}
+
 uint16_t numberCode(const QString& text) { return text_to_number_code(text.toStdString()); }
 
 QString firstNamedStation() {

@@ -50,6 +50,11 @@ QStringList messageLines(const QString& prefix, std::initializer_list<const char
 // lines between them.
 QStringList updateMessages(StationShell& s, ProgrammingScreen* screen);
 
+// Edit and undo, as a new user tries a screen: edit, Update, undo, Update. Each Update logs only
+// "Update OK"; the edit changes the image and the undo puts back every byte of it.
+void expectEditAndUndo(StationShell& s, ProgrammingScreen* screen,
+                       const std::function<void()>& edit, const std::function<void()>& undo);
+
 // The station number of a port in the fixture, and a number's code.
 inline QString numberOf(int port) { return QString::number(100 + port); }
 uint16_t numberCode(const QString& text);
@@ -63,6 +68,10 @@ void pickComboItem(ComboBox* combo, int index);
 
 // Opens the screen of a node of the main window's menu tree with a double-click, as the user does.
 void openFromTree(int code);
+
+// Deletes a line of a screen's list view as the user does: selects it and picks "Delete" of its
+// pop-up menu Delete1.
+void deleteListLine(ProgrammingScreen* screen, ListView* list, int row);
 
 // Clicks the row of a list view as the user does.
 void clickRow(ListView* list, int row);
