@@ -221,9 +221,10 @@ inline uint8_t get_tbl_exec_call_exec_if_sec_dnd(int i) {
 inline void set_tbl_exec_call_exec_if_sec_dnd(int i, uint8_t on) {
     setExecPairBit(extExecCallExecIfSecDndMap, i, on);
 }
-// The grade 1..12; a stored grade outside reads 1, a pair beyond the count 255.
+// The grade 1..12 as stored, also a stored grade outside (0 for an unused pair); a pair beyond
+// the count reads 255.
 inline uint8_t get_tbl_exec_grade(int i) {
-    return isExecSecPair(i) ? inRangeOr(byteOf(extExecGrade, 0, i), 1, 12, 1) : 255;
+    return isExecSecPair(i) ? byteOf(extExecGrade, 0, i) : 255;
 }
 inline void set_tbl_exec_grade(int i, uint8_t grade) {
     if (isExecSecPair(i)) write(extExecGrade, 0, grade, i);

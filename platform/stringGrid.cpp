@@ -482,6 +482,13 @@ void StringGrid::mousePressEvent(QMouseEvent* event) {
         m_onClick.fire();
 }
 
+// A double-click reaches a cell whose move SelectCell refused; the editor opens on the current
+// cell only.
+bool StringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    if (index.isValid() && index != indexOf(m_col, m_row)) return false;
+    return QTableView::edit(index, trigger, event);
+}
+
 void StringGrid::keyPressEvent(QKeyEvent* event) {
     QTableView::keyPressEvent(event);
     switch (event->key()) {

@@ -64,7 +64,8 @@ struct CellStyle {
 // painted in the fixed colour.
 // Its events:
 //  - SelectCell fires only when the current cell is to change (by the user or by code) and may
-//    refuse the move; fixed cells never become current;
+//    refuse the move; fixed cells never become current; only the current cell is edited, so a
+//    cell whose move was refused takes no typing;
 //  - SetEditText fires only for the user's typing in a cell, with the text as it now stands;
 //  - DrawCell lets the form colour a cell;
 //  - Click fires after the user (or code) moves to a cell.
@@ -72,6 +73,7 @@ struct CellStyle {
 class StringGrid : public Control<QTableView> {
 public:
     StringGrid(QWidget* parent, const QString& name, int cols = 5, int rows = 5);
+    using QTableView::edit;
 
     int rowCount() const { return m_model->gridRows(); }
     void setRowCount(int rows);
@@ -134,6 +136,7 @@ protected:
     QWidget* eventArea() override { return viewport(); }
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
 private:
     friend class GridSelection;

@@ -235,6 +235,82 @@ const MusicField* musicOf(const char* control) {
     return nullptr;
 }
 
+// What a destination box shows for a stored code: the radio button checked (-1 for none), its
+// edit's text, and the "#" box for a DAWX message or no destination (it keeps its state for the
+// others).
+struct BoxView {
+    int radio = -1;
+    QString text;
+    std::optional<bool> drop;
+};
+BoxView overflowView(const DestinationField& f, int g) {
+    const int n = NO_OF_STNS();
+    const int groups = NO_OF_STN_GRP();
+    const int d = f.get(g);
+    if (d >= 1 && d <= n) return {0, stationText(d), {}};
+    if (d > n && d <= n + groups) return {1, pilotText(d - n), {}};
+    if (d >= kFirstBin() + binOffset() && d <= kLastBin() + binOffset())
+        return {3, QString::number(d - binOffset()), {}};
+    const bool drop = f.getDrop(g) != 0;
+    if (d != 0 && d != 0xFFFF) return {2, QString::number(d - (n + groups)), drop};
+    return {-1, {}, drop};
+}
+// What Update reads from a box: the radio button that decides, its edit's text, and the "#" box
+// for a DAWX message.
+QString boxState(int radio, const QString& text, bool drop) {
+    QString state = QString::number(radio) + u'|' + text;
+    if (radio == 2) state += drop ? QStringLiteral("|#") : QStringLiteral("|");
+    return state;
+}
+
+// The text of a station field: an alternate destination names a station or a group, a
+// supervisor a station only.
+QString stationFieldText(const StationField& f, int g) {
+    const int n = NO_OF_STNS();
+    const int d = f.get(g);
+    if (d >= 1 && d <= n) return stationText(d);
+    if (!f.typeError && d > n && d <= n + NO_OF_STN_GRP()) return pilotText(d - n);
+    return {};
+}
+
+QString nameText(const NameField& f, int g) { return QString::fromLatin1(f.get(g).substr(0, 12)); }
+
+// The members a group's list loads, in member order: the number and, in a UCD group, the
+// priority; a NET VM group's one member with the priority 0.
+std::vector<std::pair<QString, QString>> loadedMembers(int group, int type) {
+    std::vector<std::pair<QString, QString>> members;
+    if (type == kGrpNetVm) {
+        const uint16_t member = get_grp_member(group, 0);
+        if (member == 0xFFFF) return members;
+        const QString text = QString::fromStdString(NetDssCodeText(member));
+        if (!text.isEmpty()) members.emplace_back(text, QStringLiteral("0"));
+        return members;
+    }
+    for (int i = 0; i < groupMemberCount(); ++i) {
+        const QString number = QString::fromStdString(
+            number_code_to_text(get_stn_logical_no(get_grp_member(group, i))));
+        if (number.startsWith(u'.')) continue;
+        members.emplace_back(number, type == kGrpUcd
+                                         ? QString::number(get_grp_ucd_grp_priority(group, i))
+                                         : QString());
+    }
+    return members;
+}
+
+// The member list as Update reads it: the number part of each caption ("201", "201(3)") of the
+// rows not marked for deletion; loaded, each number once.
+QString membersText(const QStringList& numbers) { return numbers.join(u'\n'); }
+QString storedMembersText(int group) {
+    QStringList numbers;
+    QStringList seen;
+    for (const auto& [number, priority] : loadedMembers(group, storedType(group))) {
+        if (seen.contains(number)) continue;
+        seen << number;
+        numbers << (priority.isEmpty() ? number : number + u'(' + priority + u')');
+    }
+    return membersText(numbers);
+}
+
 // A flag shown by a check box.
 template <auto Get, auto Set> constexpr FieldBinding flag(const char* control) {
     return bindField<Get, Set>(control, 0, 1, "");
@@ -424,6 +500,31 @@ TF05_01::TF05_01()
                 combo->addItem(QString::fromLatin1(row.label.data(), qsizetype(row.label.size())));
     }
     showTab(kGrpNone);
+    keepUntouchedFields();
+}
+
+// The fields Update leaves as stored while they show what the group the number names stores now.
+void TF05_01::keepUntouchedFields() {
+    for (const DestinationField& f : kDestinations)
+        keepUntouched(m_boxes[size_t(f.box)].drop, [this, &f] {
+            const int g = groupOfNumber(m_groupNumber->text());
+            const BoxView view = g ? overflowView(f, g) : BoxView{};
+            return boxState(view.radio, view.text, view.drop.value_or(false));
+        });
+    for (const StationField& f : kStationFields)
+        keepUntouched(component<Edit>(QString::fromLatin1(f.edit)), [this, &f] {
+            const int g = groupOfNumber(m_groupNumber->text());
+            return g ? stationFieldText(f, g) : QString();
+        });
+    for (const NameField& f : kNameFields)
+        keepUntouched(component<Edit>(QString::fromLatin1(f.edit)), [this, &f] {
+            const int g = groupOfNumber(m_groupNumber->text());
+            return g ? nameText(f, g) : QString();
+        });
+    keepUntouched(m_members, [this] {
+        const int g = groupOfNumber(m_groupNumber->text());
+        return g ? storedMembersText(g) : QString();
+    });
 }
 
 void TF05_01::fillFixed() {
@@ -908,28 +1009,15 @@ bool TF05_01::WriteDbImage(const QString& number) {
 
 // --- hand-written fields ---
 
-QString TF05_01::shownState(QWidget* control) const {
-    for (const DestinationBox& box : m_boxes) {
-        if (box.drop != control) continue;
-        QString state;
-        for (size_t i = 0; i < 4; ++i)
-            state += QString::number(box.radio[i]->checked()) + box.edit[i]->text() + u'|';
-        return state + QString::number(box.drop->checked());
-    }
-    if (auto* edit = dynamic_cast<Edit*>(control)) return edit->text();
-    return {};
-}
-
-void TF05_01::remember(QWidget* control) { m_shown.insert(control, shownState(control)); }
-
-bool TF05_01::untouched(QWidget* control) const {
-    return m_shown.contains(control) && m_shown.value(control) == shownState(control);
+QString TF05_01::shownState(const DestinationBox& box) const {
+    for (size_t i = 0; i < 4; ++i)
+        if (box.radio[i]->checked())
+            return boxState(int(i), box.edit[i]->text(), box.drop->checked());
+    return boxState(-1, {}, false);
 }
 
 void TF05_01::refreshSpecial(const FieldBinding& row) {
     const int g = m_group;
-    const int n = NO_OF_STNS();
-    const int groups = NO_OF_STN_GRP();
     QWidget* control = component<QWidget>(QString::fromLatin1(row.control));
     switch (row.special) {
     case Annc1Loc:
@@ -942,31 +1030,12 @@ void TF05_01::refreshSpecial(const FieldBinding& row) {
     case Overflow: {
         const DestinationField* f = destinationOf(row.control);
         DestinationBox& box = m_boxes[size_t(f->box)];
-        const int d = f->get(g);
+        const BoxView view = overflowView(*f, g);
         for (size_t i = 0; i < 4; ++i) {
-            box.radio[i]->setChecked(false);
-            box.edit[i]->setText(QString());
+            box.radio[i]->setChecked(int(i) == view.radio);
+            box.edit[i]->setText(int(i) == view.radio ? view.text : QString());
         }
-        const int firstCode = kFirstBin() + binOffset();
-        const int lastCode = kLastBin() + binOffset();
-        if (d >= 1 && d <= n) {
-            box.radio[0]->setChecked(true);
-            box.edit[0]->setText(stationText(d));
-        } else if (d > n && d <= n + groups) {
-            box.radio[1]->setChecked(true);
-            box.edit[1]->setText(pilotText(d - n));
-        } else if (d >= firstCode && d <= lastCode) {
-            box.radio[3]->setChecked(true);
-            box.edit[3]->setText(QString::number(d - binOffset()));
-        } else {
-            // The "#" box keeps its state for stations, groups and speed bins.
-            if (d != 0 && d != 0xFFFF) {
-                box.radio[2]->setChecked(true);
-                box.edit[2]->setText(QString::number(d - (n + groups)));
-            }
-            box.drop->setChecked(f->getDrop(g) != 0);
-        }
-        remember(control);
+        if (view.drop) box.drop->setChecked(*view.drop);
         break;
     }
     case Music: {
@@ -981,24 +1050,13 @@ void TF05_01::refreshSpecial(const FieldBinding& row) {
         break;
     }
     case AltDest:
-    case Supervisor: {
-        const StationField* f = findField(kStationFields, row.control);
-        const int d = f->get(g);
-        QString text;
-        if (d >= 1 && d <= n)
-            text = stationText(d);
-        else if (row.special == AltDest && d > n && d <= n + groups)
-            text = pilotText(d - n);
-        static_cast<Edit*>(control)->setText(text);
-        remember(control);
+    case Supervisor:
+        static_cast<Edit*>(control)->setText(
+            stationFieldText(*findField(kStationFields, row.control), g));
         break;
-    }
-    case Name: {
-        const NameField* f = findField(kNameFields, row.control);
-        static_cast<Edit*>(control)->setText(QString::fromLatin1(f->get(g).substr(0, 12)));
-        remember(control);
+    case Name:
+        static_cast<Edit*>(control)->setText(nameText(*findField(kNameFields, row.control), g));
         break;
-    }
     case QueueTone:
         if (dbSession().DbVersion > 36)
             static_cast<CheckBox*>(control)->setChecked(get_grp_ucd_queue_tone(g) != 0);
@@ -1042,9 +1100,9 @@ bool TF05_01::writeSpecial(const FieldBinding& row) {
         return true;
     }
     case Overflow: {
-        if (untouched(control)) return true;
         const DestinationField* f = destinationOf(row.control);
         const DestinationBox& box = m_boxes[size_t(f->box)];
+        if (untouched(box.drop, shownState(box))) return true;
         auto fail = [&](int which) {
             refuse(box.edit[size_t(which)], QString::fromLatin1(f->errors[which]));
             return false;
@@ -1092,7 +1150,7 @@ bool TF05_01::writeSpecial(const FieldBinding& row) {
         return true;
     }
     case AltDest: {
-        if (untouched(control)) return true;
+        if (untouched(control, static_cast<Edit*>(control)->text())) return true;
         const StationField* f = findField(kStationFields, row.control);
         const QString text = static_cast<Edit*>(control)->text();
         if (text.isEmpty()) {
@@ -1119,7 +1177,7 @@ bool TF05_01::writeSpecial(const FieldBinding& row) {
         return false;
     }
     case Supervisor: {
-        if (untouched(control)) return true;
+        if (untouched(control, static_cast<Edit*>(control)->text())) return true;
         const StationField* f = findField(kStationFields, row.control);
         const int port = portOfTyped(static_cast<Edit*>(control)->text());
         if (port < 0) {
@@ -1135,7 +1193,7 @@ bool TF05_01::writeSpecial(const FieldBinding& row) {
         return true;
     }
     case Name: {
-        if (untouched(control)) return true;
+        if (untouched(control, static_cast<Edit*>(control)->text())) return true;
         const NameField* f = findField(kNameFields, row.control);
         const QString text = static_cast<Edit*>(control)->text();
         if (!IsImageText(text, 12)) {
@@ -1184,21 +1242,8 @@ bool TF05_01::writeSpecial(const FieldBinding& row) {
 
 void TF05_01::FillGroupMemberList(int group, int type) {
     m_members->clear();
-    if (type == kGrpNetVm) {
-        const uint16_t member = get_grp_member(group, 0);
-        if (member == 0xFFFF) return;
-        const QString text = QString::fromStdString(NetDssCodeText(member));
-        if (!text.isEmpty()) AddGroupMemberRow(text, 0, QStringLiteral("0"));
-        return;
-    }
-    for (int i = 0; i < groupMemberCount(); ++i) {
-        const QString number = QString::fromStdString(
-            number_code_to_text(get_stn_logical_no(get_grp_member(group, i))));
-        if (number.startsWith(u'.')) continue;
-        AddGroupMemberRow(number, 0,
-                          type == kGrpUcd ? QString::number(get_grp_ucd_grp_priority(group, i))
-                                          : QString());
-    }
+    for (const auto& [number, priority] : loadedMembers(group, type))
+        AddGroupMemberRow(number, 0, priority);
 }
 
 void TF05_01::AddGroupMemberRow(const QString& number, int state, const QString& priority) {
@@ -1285,15 +1330,17 @@ void TF05_01::moveMember(int step) {
     m_members->setSelected(row, false);
 }
 
+// A list that shows the members stored now is not written: rows added and taken out again, or
+// moved back, leave the members as they are.
 bool TF05_01::WriteGroupMembers(int group, int type) {
     const int rows = m_members->count();
-    if (rows == 0) return true;
-    bool changed = false;
+    QStringList listed;
     for (int i = 0; i < rows; ++i) {
-        const QString status = MemberStatusOfCaption(m_members->caption(i));
-        changed = changed || status == QLatin1String("A") || status == QLatin1String("D");
+        const QString caption = m_members->caption(i);
+        if (!caption.isEmpty() && MemberStatusOfCaption(caption) != QLatin1String("D"))
+            listed << MemberNumberOfCaption(caption);
     }
-    if (!changed) return true;
+    if (untouched(m_members, membersText(listed))) return true;
     const int members = groupMemberCount();
     if (rows > members) {
         refuse(m_members, QStringLiteral("station range error"));

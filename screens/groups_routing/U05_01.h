@@ -2,7 +2,6 @@
 
 #include "shell/screenFrame.h"
 
-#include <QHash>
 #include <QString>
 
 #include <array>
@@ -74,11 +73,9 @@ private:
     void chooseGroup(int row);
     void moveMember(int step);
     void addMember(const QString& number);
-    // Snapshot of what a hand-written control showed at its last load: an untouched control
-    // keeps its stored value.
-    QString shownState(QWidget* control) const;
-    void remember(QWidget* control);
-    bool untouched(QWidget* control) const;
+    void keepUntouchedFields();
+    // What Update reads from a destination box.
+    QString shownState(const DestinationBox& box) const;
 
     ListView* m_groups;
     ComboBox* m_type;
@@ -98,7 +95,6 @@ private:
     UpDown* m_spin;
     std::array<DestinationBox, 4> m_boxes;
     std::array<std::vector<FieldBinding>, 8> m_rows;
-    QHash<QWidget*, QString> m_shown;
     int m_group = 0;
     int m_rememberedRow = -1;
 };

@@ -66,6 +66,7 @@ TF07_08::TF07_08()
     body()->addWidget(m_grid, 1);
     m_grid->onSelectCell(
         [this](int col, int row, bool& canSelect) { StringGrid1SelectCell(col, row, canSelect); });
+    keepUntouched(m_grid, [](StringGrid* grid) { fillCells(grid); });
 }
 
 // The store and so the layout follow the flag as the screen is shown.
@@ -88,22 +89,25 @@ void TF07_08::StringGrid1SelectCell(int col, int row, bool& canSelect) {
 }
 
 bool TF07_08::ReadDbImage() {
-    const bool fiveDigits = fiveDigitCodes();
-    const int codes = m_grid->rowCount();
-    for (int n = 1; n <= codes; ++n) {
-        const int row = n - 1;
-        m_grid->setCell(IndexCol, row, QString::number(n));
-        m_grid->setCell(CodeCol, row, codeText(n, fiveDigits));
-        const bool own = hasOwnCos(n);
-        const int k = n - NO_OF_STNS();
-        m_grid->setCell(DayCol, row,
-                        QString::number(own ? get_tbl_ext_author_day_cos(k) : get_stn_day_cos(n)));
-        m_grid->setCell(
-            NightCol, row,
-            QString::number(own ? get_tbl_ext_author_nite_cos(k) : get_stn_night_cos(n)));
-    }
+    fillCells(m_grid);
     m_grid->setCol(CodeCol);
     return true;
+}
+
+// The 5-digit layout has no COS columns: their cells take nothing.
+void TF07_08::fillCells(StringGrid* grid) {
+    const bool fiveDigits = fiveDigitCodes();
+    for (int n = 1; n <= grid->rowCount(); ++n) {
+        const int row = n - 1;
+        grid->setCell(IndexCol, row, QString::number(n));
+        grid->setCell(CodeCol, row, codeText(n, fiveDigits));
+        const bool own = hasOwnCos(n);
+        const int k = n - NO_OF_STNS();
+        grid->setCell(DayCol, row,
+                      QString::number(own ? get_tbl_ext_author_day_cos(k) : get_stn_day_cos(n)));
+        grid->setCell(NightCol, row,
+                      QString::number(own ? get_tbl_ext_author_nite_cos(k) : get_stn_night_cos(n)));
+    }
 }
 
 bool TF07_08::WriteDbImage() {
@@ -129,13 +133,24 @@ bool TF07_08::WriteDbImage() {
         }
         earlier.insert(text);
         // The 5-digit layout has no COS columns.
-        if (hasOwnCos(row + 1) && m_grid->colCount() > NightCol) writeOwnCos(row + 1);
+        if (m_grid->colCount() <= NightCol) continue;
+        if (hasOwnCos(row + 1))
+            writeOwnCos(row + 1);
+        else
+            refuseStationCos(row);
     }
     return true;
 }
 
-// A code left as it is shown is not written again: the 5-digit store would refuse it as a repeat
-// of itself, and an entry shown empty or cut keeps its bytes.
+// A station's code shows its station's COS, which this screen does not write: its cells take no
+// typing, and a text that reaches them anyway is refused.
+void TF07_08::refuseStationCos(int row) {
+    if (!untouched(m_grid, DayCol, row)) refuse(m_grid, QStringLiteral("Day COS Data error"));
+    if (!untouched(m_grid, NightCol, row)) refuse(m_grid, QStringLiteral("Night COS Data error"));
+}
+
+// A code that shows what is stored is not written again: the 5-digit store would refuse it as a
+// repeat of itself, and an entry shown empty or cut keeps its bytes.
 void TF07_08::writeCode(int row, bool fiveDigits) {
     const int n = row + 1;
     const QString text = m_grid->cell(CodeCol, row);
@@ -145,7 +160,7 @@ void TF07_08::writeCode(int row, bool fiveDigits) {
         refuse(m_grid, QStringLiteral("Digit error"));
         return;
     }
-    if (text == codeText(n, fiveDigits)) return;
+    if (untouched(m_grid, CodeCol, row)) return;
     std::string bytes(get_tbl_author_code(n).size(), '\0');
     text_to_digit_string(chars, {reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()},
                          int(chars.size()));

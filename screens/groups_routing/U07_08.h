@@ -20,9 +20,12 @@ protected:
     bool WriteDbImage() override;
 
 private:
+    // The cells Refresh shows for the image now.
+    static void fillCells(StringGrid* grid);
     // The code of a row that passed the length and repeat tests.
     void writeCode(int row, bool fiveDigits);
     void writeOwnCos(int code);
+    void refuseStationCos(int row);
 
     StringGrid* m_grid; // StringGrid1
 };

@@ -44,6 +44,8 @@ const RerouteDesign kRerouteDesigns[TF07_09::kReroutes] = {
      set_tbl_ccr_reroute_no_ans_type, set_tbl_ccr_reroute_no_ans_dest},
 };
 
+const QStringList kRerouteItems{QStringLiteral("Tone"), QStringLiteral("Attendant"), kHunt};
+
 // The older KAZU edition keeps no reroutes.
 bool hasReroutes() { return activeEdition() != Edition::OKAZU; }
 
@@ -57,10 +59,6 @@ QStringList typeItems() {
 }
 
 } // namespace
-
-bool TF07_09::Slot::untouched() const {
-    return type->text() == shownType && value->text() == shownValue;
-}
 
 TF07_09::TF07_09()
     : ProgrammingScreen({.formName = QStringLiteral("F07_09"),
@@ -111,7 +109,7 @@ TF07_09::TF07_09()
             Slot& slot = m_reroutes[size_t(k)];
             const QString name = QString::fromLatin1(r.name);
             slot.type = new ComboBox(this, "ComboBox_" + name, ComboBox::DropDownList);
-            slot.type->setItems({QStringLiteral("Tone"), QStringLiteral("Attendant"), kHunt});
+            slot.type->setItems(kRerouteItems);
             slot.type->setFixedWidth(90);
             slot.value = new Edit(this, "Edit_" + name);
             slot.value->setFixedWidth(70);
@@ -146,6 +144,50 @@ TF07_09::TF07_09()
     m_index->onKeyDown([this](int& key) { Edit_RIndexKeyDown(key); });
     m_upDown->onClick([this](UpDown::Button) { UpDown1Click(); });
     onCreate([this] { FormCreate(); });
+
+    // A slot untouched shows what the route the index names stores now.
+    for (int d = 1; d <= kSlots; ++d) {
+        const Slot& slot = m_slots[size_t(d - 1)];
+        keepUntouched(slot.type, [this, d] { return slotTexts(indexedRoute(), d).type; });
+        keepUntouched(slot.value, [this, d] { return slotTexts(indexedRoute(), d).value; });
+    }
+    if (hasReroutes())
+        for (int k = 0; k < kReroutes; ++k) {
+            const Slot& slot = m_reroutes[size_t(k)];
+            keepUntouched(slot.type, [this, k] { return rerouteTexts(indexedRoute(), k).type; });
+            keepUntouched(slot.value, [this, k] { return rerouteTexts(indexedRoute(), k).value; });
+        }
+}
+
+int TF07_09::indexedRoute() const {
+    const int route = DecimalValue(m_index->text()).value_or(0);
+    return route >= 1 && route <= kTables ? route : 0;
+}
+
+bool TF07_09::untouched(const Slot& slot) const {
+    return ProgrammingScreen::untouched(slot.type, slot.type->text()) &&
+           ProgrammingScreen::untouched(slot.value, slot.value->text());
+}
+
+// A kind the list does not name shows nothing; Update then leaves the slot alone.
+TF07_09::Texts TF07_09::slotTexts(int route, int d) {
+    if (!route) return {};
+    const Destination dest{get_tbl_ccr_dest_type(route, d), get_tbl_ccr_dest_value(route, d)};
+    const QString type = text(DestinationTypeText(dest.type));
+    return {type, type.isEmpty() ? QString()
+                                 : text(DestinationValueText(dest, DestinationUse::CallRouting))};
+}
+
+// A stored type of 3 or more chooses no item; a hunt group shows its pilot number, "...." when it
+// has none.
+TF07_09::Texts TF07_09::rerouteTexts(int route, int k) {
+    if (!route) return {};
+    const RerouteDesign& r = kRerouteDesigns[k];
+    const uint8_t type = r.getType(route);
+    if (type >= kRerouteItems.size()) return {};
+    const QString value =
+        type == 2 ? text(number_code_to_text(GetGroupPilotNumber(r.getGroup(route)))) : QString();
+    return {kRerouteItems[type], value};
 }
 
 void TF07_09::FormCreate() {
@@ -169,34 +211,19 @@ bool TF07_09::ReadDbImage() {
         return false;
     }
     for (int d = 1; d <= kSlots; ++d) {
-        Slot& slot = m_slots[size_t(d - 1)];
-        const Destination dest{get_tbl_ccr_dest_type(route, d), get_tbl_ccr_dest_value(route, d)};
-        // A kind the list does not name shows nothing; Update then leaves the slot alone.
-        const QString type = text(DestinationTypeText(dest.type));
-        slot.type->setText(type);
-        slot.value->setText(type.isEmpty()
-                                ? QString()
-                                : text(DestinationValueText(dest, DestinationUse::CallRouting)));
-        slot.shownType = slot.type->text();
-        slot.shownValue = slot.value->text();
+        const Slot& slot = m_slots[size_t(d - 1)];
+        const Texts shown = slotTexts(route, d);
+        slot.type->setText(shown.type);
+        slot.value->setText(shown.value);
     }
     if (hasReroutes())
-        for (int k = 0; k < kReroutes; ++k)
-            showReroute(route, k);
-    m_shownRoute = route;
+        for (int k = 0; k < kReroutes; ++k) {
+            const Slot& slot = m_reroutes[size_t(k)];
+            const Texts shown = rerouteTexts(route, k);
+            slot.type->setItemIndex(int(kRerouteItems.indexOf(shown.type)));
+            slot.value->setText(shown.value);
+        }
     return true;
-}
-
-void TF07_09::showReroute(int route, int k) {
-    const RerouteDesign& r = kRerouteDesigns[k];
-    Slot& slot = m_reroutes[size_t(k)];
-    slot.value->setText(QString());
-    const uint8_t type = r.getType(route);
-    slot.type->setItemIndex(type < 3 ? type : -1);
-    if (slot.type->itemIndex() == 2)
-        slot.value->setText(text(number_code_to_text(GetGroupPilotNumber(r.getGroup(route)))));
-    slot.shownType = slot.type->text();
-    slot.shownValue = slot.value->text();
 }
 
 bool TF07_09::WriteDbImage() {
@@ -216,7 +243,9 @@ bool TF07_09::WriteDbImage() {
 void TF07_09::writeSlot(int route, int d) {
     const Slot& slot = m_slots[size_t(d - 1)];
     // An empty type box is no choice: the slot stays as stored.
-    if (slot.type->text().isEmpty()) return;
+    // A slot that shows what is stored keeps its bytes, also where reading its text back would
+    // store another value or none.
+    if (slot.type->text().isEmpty() || untouched(slot)) return;
     const uint8_t code = FindValueListCode(kDestinationList, slot.type->text().toStdString());
     const DestinationEntry entry =
         ReadDestination(code, slot.value->text().toStdString(), DestinationUse::CallRouting);
@@ -225,7 +254,6 @@ void TF07_09::writeSlot(int route, int d) {
                text(entry.error));
         return;
     }
-    if (route == m_shownRoute && slot.untouched()) return;
     set_tbl_ccr_dest_type(route, d, entry.dest.type);
     set_tbl_ccr_dest_value(route, d, entry.dest.value);
 }
@@ -240,12 +268,12 @@ void TF07_09::writeReroute(int route, int k) {
         r.setType(route, uint8_t(item)); // the group of an earlier hunt setting stays
         return;
     }
+    if (untouched(slot)) return;
     const int group = GroupOfPilotText(slot.value->text().toStdString());
     if (group == 0) {
         refuse(slot.value, QString::fromLatin1(r.error));
         return;
     }
-    if (route == m_shownRoute && slot.untouched()) return;
     r.setType(route, 2);
     r.setGroup(route, uint16_t(group));
 }

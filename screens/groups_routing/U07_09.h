@@ -35,11 +35,18 @@ private:
     struct Slot {
         ComboBox* type = nullptr;
         Edit* value = nullptr;
-        QString shownType; // what Refresh showed: an untouched slot keeps its bytes
-        QString shownValue;
-        bool untouched() const;
     };
-    void showReroute(int route, int k);
+    // What a slot shows for a route as it is stored now; nothing for no route.
+    struct Texts {
+        QString type;
+        QString value;
+    };
+    static Texts slotTexts(int route, int d);
+    static Texts rerouteTexts(int route, int k);
+    // The route the index edit names; 0 for none.
+    int indexedRoute() const;
+    // An untouched slot keeps its bytes.
+    bool untouched(const Slot& slot) const;
     void writeSlot(int route, int d);
     void writeReroute(int route, int k);
 
@@ -48,5 +55,4 @@ private:
     ListView* m_legend;
     std::array<Slot, kSlots> m_slots;
     std::array<Slot, kReroutes> m_reroutes; // none in the editions without reroutes
-    int m_shownRoute = 0;
 };

@@ -53,6 +53,7 @@ TF07_10::TF07_10()
     m_switches = std::make_unique<GridDropDown>(m_grid, combo, GridDropDown::CurrentCell);
     m_grid->onSelectCell(
         [this](int col, int row, bool& canSelect) { StringGrid1SelectCell(col, row, canSelect); });
+    keepUntouched(m_grid, [](StringGrid* grid) { fillCells(grid); });
 }
 
 TF07_10::~TF07_10() = default;
@@ -69,30 +70,33 @@ void TF07_10::StringGrid1SelectCell(int col, int row, bool&) {
 
 bool TF07_10::ReadDbImage() {
     m_switches->hide();
-    const int pairs = activeProfile().noOfExecSecPairs;
-    m_grid->setRowCount(pairs);
-    for (int i = 0; i < pairs; ++i) {
-        m_grid->setCell(IndexCol, i, QString::number(i + 1));
-        m_grid->setCell(ExecCol, i, stationText(get_tbl_exec_sec_exec(i)));
-        m_grid->setCell(SecCol, i, stationText(get_tbl_exec_sec_sec(i)));
-        m_grid->setCell(CoCallCol, i, get_tbl_exec_co_call_to_sec(i) ? kOn : kOff);
-        m_grid->setCell(DndCol, i, get_tbl_exec_call_exec_if_sec_dnd(i) ? kOn : kOff);
-        m_grid->setCell(GradeCol, i, QString::number(get_tbl_exec_grade(i)));
-    }
-    m_shown.take(m_grid);
+    m_grid->setRowCount(activeProfile().noOfExecSecPairs);
+    fillCells(m_grid);
     return true;
+}
+
+// A grade outside 1..12 (0 in an unused pair) is shown as stored.
+void TF07_10::fillCells(StringGrid* grid) {
+    for (int i = 0; i < activeProfile().noOfExecSecPairs && i < grid->rowCount(); ++i) {
+        grid->setCell(IndexCol, i, QString::number(i + 1));
+        grid->setCell(ExecCol, i, stationText(get_tbl_exec_sec_exec(i)));
+        grid->setCell(SecCol, i, stationText(get_tbl_exec_sec_sec(i)));
+        grid->setCell(CoCallCol, i, get_tbl_exec_co_call_to_sec(i) ? kOn : kOff);
+        grid->setCell(DndCol, i, get_tbl_exec_call_exec_if_sec_dnd(i) ? kOn : kOff);
+        grid->setCell(GradeCol, i, QString::number(get_tbl_exec_grade(i)));
+    }
 }
 
 bool TF07_10::WriteDbImage() {
     for (int row = 0; row < m_grid->rowCount(); ++row) {
-        // A pair whose two numbers are as shown stays as stored: its numbers may name no station
-        // or another port of the same number.
-        if (m_shown.changed(m_grid, ExecCol, row) || m_shown.changed(m_grid, SecCol, row))
-            writePair(row);
+        // A pair whose two numbers show what is stored stays as stored: its numbers may name no
+        // station or another port of the same number.
+        if (!untouched(m_grid, ExecCol, row) || !untouched(m_grid, SecCol, row)) writePair(row);
         // The switches are written whatever happened to the pair.
         set_tbl_exec_co_call_to_sec(row, m_grid->cell(CoCallCol, row) == kOn ? 1 : 0);
         set_tbl_exec_call_exec_if_sec_dnd(row, m_grid->cell(DndCol, row) == kOn ? 1 : 0);
-        writeGrade(row);
+        // A grade that shows what is stored stays, also one outside 1..12.
+        if (!untouched(m_grid, GradeCol, row)) writeGrade(row);
     }
     return true;
 }

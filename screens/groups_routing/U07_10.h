@@ -24,10 +24,11 @@ protected:
     bool WriteDbImage() override;
 
 private:
+    // The cells Refresh shows for the image now.
+    static void fillCells(StringGrid* grid);
     void writePair(int row);
     void writeGrade(int row);
 
     StringGrid* m_grid;                       // StringGrid1
     std::unique_ptr<GridDropDown> m_switches; // ComboBox1
-    ShownCells m_shown;
 };

@@ -134,6 +134,31 @@ TF07_11::TF07_11()
     m_index->onKeyDown([this](int& key) { Edit_IndexKeyDown(key); });
     m_upDown->onClick([this](UpDown::Button) { UpDown1Click(); });
     onCreate([this] { FormCreate(); });
+
+    // A name or mode untouched shows what the entry the index names stores now.
+    keepUntouched(m_name, [this] {
+        const int entry = indexedEntry();
+        return entry < 0 ? QString() : StoredText(get_tbl_did_conv_name(entry));
+    });
+    for (int mode : modes()) {
+        keepUntouched(component<ComboBox>(QStringLiteral("ComboBox%1").arg(mode)),
+                      [this, mode] { return destinationTexts(mode, indexedEntry()).type; });
+        keepUntouched(component<Edit>(QStringLiteral("Edit_%1").arg(mode)),
+                      [this, mode] { return destinationTexts(mode, indexedEntry()).value; });
+    }
+}
+
+int TF07_11::indexedEntry() const {
+    const int entry = DecimalValue(m_index->text()).value_or(-1);
+    return entry >= 0 && entry < kEntries ? entry : -1;
+}
+
+// A kind the list does not name shows nothing; Update then leaves the mode alone.
+TF07_11::Texts TF07_11::destinationTexts(int mode, int entry) {
+    if (entry < 0) return {};
+    const Destination dest = mode == rerouteMode() ? didReroute(entry) : didRingMode(entry, mode);
+    const QString type = text(DestinationTypeText(dest.type));
+    return {type, type.isEmpty() ? QString() : text(DestinationValueText(dest, useOf(mode)))};
 }
 
 std::span<const int> TF07_11::modes() const {
@@ -159,27 +184,19 @@ bool TF07_11::ReadDbImage() {
         logScreen(LogError, QStringLiteral("Table Index error"));
         return false;
     }
-    m_shownEntry = -1;
     const int entry = DecimalValue(m_index->text()).value_or(-1);
     // Another index shows nothing.
     if (entry < 0 || entry >= kEntries) return true;
     m_name->setText(StoredText(get_tbl_did_conv_name(entry)));
-    m_shownName = m_name->text();
     for (int mode : modes())
         ShowDidDestination(mode, entry);
-    m_shownEntry = entry;
     return true;
 }
 
 void TF07_11::ShowDidDestination(int mode, int entry) {
-    auto* combo = component<ComboBox>(QStringLiteral("ComboBox%1").arg(mode));
-    auto* edit = component<Edit>(QStringLiteral("Edit_%1").arg(mode));
-    const Destination dest = mode == rerouteMode() ? didReroute(entry) : didRingMode(entry, mode);
-    // A kind the list does not name shows nothing; Update then leaves the mode alone.
-    const QString type = text(DestinationTypeText(dest.type));
-    combo->setText(type);
-    edit->setText(type.isEmpty() ? QString() : text(DestinationValueText(dest, useOf(mode))));
-    m_shown[size_t(mode)] = {combo->text(), edit->text()};
+    const Texts shown = destinationTexts(mode, entry);
+    component<ComboBox>(QStringLiteral("ComboBox%1").arg(mode))->setText(shown.type);
+    component<Edit>(QStringLiteral("Edit_%1").arg(mode))->setText(shown.value);
 }
 
 bool TF07_11::WriteDbImage() {
@@ -188,9 +205,8 @@ bool TF07_11::WriteDbImage() {
         refuse(m_index, QStringLiteral("Table Index range error"));
         return false;
     }
-    const bool shown = entry == m_shownEntry;
     const QString name = m_name->text();
-    if (!shown || name != m_shownName) {
+    if (!untouched(m_name, name)) {
         if (!name.isEmpty() && !IsImageText(name, kNameLength)) {
             refuse(m_name, QString());
         } else {
@@ -207,17 +223,17 @@ bool TF07_11::WriteDbImage() {
 bool TF07_11::WriteDidDestination(int mode, int entry) {
     auto* combo = component<ComboBox>(QStringLiteral("ComboBox%1").arg(mode));
     auto* edit = component<Edit>(QStringLiteral("Edit_%1").arg(mode));
-    // An empty type box is no choice: the mode stays as stored.
-    if (combo->text().isEmpty()) return true;
+    // An empty type box is no choice, and a mode that shows what is stored keeps its bytes: the
+    // mode stays as stored.
+    if (combo->text().isEmpty() ||
+        (untouched(combo, combo->text()) && untouched(edit, edit->text())))
+        return true;
     const uint8_t code = FindValueListCode(kDestinationList, combo->text().toStdString());
     const DestinationEntry read = ReadDestination(code, edit->text().toStdString(), useOf(mode));
     if (read.result == DestinationEntry::Refused) {
         refuse(read.error.empty() ? static_cast<QWidget*>(combo) : edit, text(read.error));
         return true;
     }
-    const Shown& was = m_shown[size_t(mode)];
-    if (entry == m_shownEntry && combo->text() == was.type && edit->text() == was.value)
-        return true;
     if (mode == rerouteMode())
         setDidReroute(entry, read.dest);
     else

@@ -4,7 +4,6 @@
 
 #include <QString>
 
-#include <array>
 #include <span>
 
 class Edit;
@@ -34,10 +33,14 @@ protected:
     bool WriteDbImage() override;
 
 private:
-    struct Shown {
+    // What a mode shows for an entry as it is stored now; nothing for no entry.
+    struct Texts {
         QString type;
         QString value;
     };
+    static Texts destinationTexts(int mode, int entry);
+    // The entry the index edit names; -1 for none.
+    int indexedEntry() const;
     // The ring modes the edition shows, in their order on the form.
     std::span<const int> modes() const;
 
@@ -45,7 +48,4 @@ private:
     UpDown* m_upDown;
     Edit* m_name;
     ListView* m_legend;
-    std::array<Shown, 5> m_shown; // what Refresh showed: untouched modes keep their bytes
-    QString m_shownName;
-    int m_shownEntry = -1;
 };

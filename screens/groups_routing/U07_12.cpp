@@ -116,27 +116,51 @@ TF07_12::TF07_12()
 
     m_grid->onClick([this] { StringGrid1Click(); });
     m_list->onDragDrop([this](QObject* source, QPoint) { ListViewDragDrop(source); });
+    keepUntouched(m_grid, [](StringGrid* grid) { fillCells(grid); });
+    keepUntouched(m_list, [this] { return membersText(zoneMembers(shownZone())); });
 }
 
 bool TF07_12::ReadDbImage() {
     m_grid->setRowCount(kZones);
     m_list->clear();
+    fillCells(m_grid);
     for (int z = 0; z < kZones; ++z) {
-        m_grid->setCell(ZoneCol, z, QString::number(z + 1));
-        const uint16_t start = get_tbl_spd_zone_start_spd(z);
-        const uint16_t end = get_tbl_spd_zone_end_spd(z);
-        m_grid->setCell(StartBinCol, z, start ? QString::number(start) : QString());
-        m_grid->setCell(EndBinCol, z, start && end ? QString::number(end) : QString());
-        const QString first = stationText(get_tbl_spd_zone_start_stn(z));
-        m_grid->setCell(StartStnCol, z, first);
-        m_grid->setCell(EndStnCol, z,
-                        first.isEmpty() ? QString() : stationText(get_tbl_spd_zone_end_stn(z)));
         m_toll[size_t(z)]->setChecked(get_tbl_spd_zone_toll_check(z));
         m_auth[size_t(z)]->setChecked(get_tbl_spd_zone_auth_check(z));
     }
-    m_shown.take(m_grid);
     StringGrid1Click();
     return true;
+}
+
+void TF07_12::fillCells(StringGrid* grid) {
+    for (int z = 0; z < kZones && z < grid->rowCount(); ++z) {
+        grid->setCell(ZoneCol, z, QString::number(z + 1));
+        const uint16_t start = get_tbl_spd_zone_start_spd(z);
+        const uint16_t end = get_tbl_spd_zone_end_spd(z);
+        grid->setCell(StartBinCol, z, start ? QString::number(start) : QString());
+        grid->setCell(EndBinCol, z, start && end ? QString::number(end) : QString());
+        const QString first = stationText(get_tbl_spd_zone_start_stn(z));
+        grid->setCell(StartStnCol, z, first);
+        grid->setCell(EndStnCol, z,
+                      first.isEmpty() ? QString() : stationText(get_tbl_spd_zone_end_stn(z)));
+    }
+}
+
+// Every port that is a member of the zone, by its station number, each number once.
+QStringList TF07_12::zoneMembers(int zone) {
+    QStringList numbers;
+    for (int port = 1; port <= NO_OF_STNS(); ++port)
+        if (get_stn_sys_spd_zone(port, zone)) {
+            const QString number = stationText(uint16_t(port));
+            if (!number.isEmpty() && !numbers.contains(number)) numbers << number;
+        }
+    return numbers;
+}
+
+// A member list as a text that ignores the order: the zone's bits have none.
+QString TF07_12::membersText(QStringList numbers) {
+    numbers.sort();
+    return numbers.join(u'\n');
 }
 
 // The zone of the current row becomes the list's zone, with every port that is its member
@@ -146,12 +170,8 @@ void TF07_12::StringGrid1Click() {
     if (!zone) return;
     m_zone->setCaption(QString::number(*zone));
     m_list->clear();
-    for (int port = 1; port <= NO_OF_STNS(); ++port)
-        if (get_stn_sys_spd_zone(port, *zone)) {
-            const QString number = stationText(uint16_t(port));
-            if (!number.isEmpty()) AddZoneStationRow(number);
-        }
-    m_shownStations = listedNumbers(m_list);
+    for (const QString& number : zoneMembers(*zone))
+        AddZoneStationRow(number);
 }
 
 int TF07_12::shownZone() const {
@@ -186,13 +206,12 @@ void TF07_12::StationUpdate1Click() {
         else
             refuse(nullptr, number + QStringLiteral(" station error"));
     }
-    m_shownStations = listedNumbers(m_list);
 }
 
-// The hidden station columns cannot be edited: while they hold what Refresh put there the
-// zone keeps its stored ports (a port without a number would find no station).
+// The hidden station columns cannot be edited: while they show what is stored the zone keeps its
+// stored ports (a port without a number would find no station).
 void TF07_12::writeStationRange(int z) {
-    if (!m_shown.changed(m_grid, StartStnCol, z) && !m_shown.changed(m_grid, EndStnCol, z)) return;
+    if (untouched(m_grid, StartStnCol, z) && untouched(m_grid, EndStnCol, z)) return;
     if (m_grid->cell(StartStnCol, z).isEmpty()) {
         set_tbl_spd_zone_start_stn(z, 0);
         set_tbl_spd_zone_end_stn(z, 0);
@@ -251,7 +270,7 @@ void TF07_12::writeBinRange(int z) {
 }
 
 // Every zone in grid order (a zone's range is compared with the ranges written before it), then
-// the member list when it is no longer what its zone showed.
+// the member list unless it shows the zone's members as stored.
 bool TF07_12::WriteDbImage() {
     for (int z = 0; z < m_grid->rowCount() && z < kZones; ++z) {
         writeStationRange(z);
@@ -259,6 +278,6 @@ bool TF07_12::WriteDbImage() {
         set_tbl_spd_zone_toll_check(z, m_toll[size_t(z)]->checked());
         set_tbl_spd_zone_auth_check(z, m_auth[size_t(z)]->checked());
     }
-    if (listedNumbers(m_list) != m_shownStations) StationUpdate1Click();
+    if (!untouched(m_list, membersText(listedNumbers(m_list)))) StationUpdate1Click();
     return true;
 }

@@ -32,6 +32,10 @@ protected:
     bool WriteDbImage() override;
 
 private:
+    // The cells Refresh shows for the image now.
+    static void fillCells(StringGrid* grid);
+    static QStringList zoneMembers(int zone);
+    static QString membersText(QStringList numbers);
     void writeStationRange(int zone);
     void writeBinRange(int zone);
     // The zone number (1..10) of the list; 0 before a zone is shown.
@@ -42,6 +46,4 @@ private:
     std::array<CheckBox*, 10> m_auth{};
     ListView* m_list;
     Label* m_zone;
-    ShownCells m_shown;          // the grid as Refresh filled it
-    QStringList m_shownStations; // the list as its zone filled it
 };

@@ -79,6 +79,7 @@ TF07_14::TF07_14()
     memo->setFixedHeight(40);
     memo->setEnabled(false);
     onCreate([this] { FormCreate(); });
+    keepUntouched(m_grid, [](StringGrid* grid) { fillCells(grid); });
 }
 
 void TF07_14::FormCreate() {
@@ -88,20 +89,23 @@ void TF07_14::FormCreate() {
 }
 
 bool TF07_14::ReadDbImage() {
-    for (int row = 0; row < kRows; ++row) {
-        m_grid->setCell(PrefixCol, row, digitsText(get_tbl_vm_outpulse_prefix(row + 1)));
-        if (row != kDisconnectRow)
-            m_grid->setCell(SuffixCol, row, digitsText(get_tbl_vm_outpulse_suffix(row + 1)));
-    }
-    m_shown.take(m_grid);
+    fillCells(m_grid);
     return true;
 }
 
-// A string is written only when its cell was changed, so an untouched one keeps its bytes; an
-// empty cell clears it, lower case is taken as upper case.
+void TF07_14::fillCells(StringGrid* grid) {
+    for (int row = 0; row < kRows; ++row) {
+        grid->setCell(PrefixCol, row, digitsText(get_tbl_vm_outpulse_prefix(row + 1)));
+        if (row != kDisconnectRow)
+            grid->setCell(SuffixCol, row, digitsText(get_tbl_vm_outpulse_suffix(row + 1)));
+    }
+}
+
+// A string is written unless its cell shows what is stored, so an untouched one keeps its bytes;
+// an empty cell clears it, lower case is taken as upper case.
 void TF07_14::writeDigits(int entry, int col, const char* what) {
     const int row = entry - 1;
-    if (!m_shown.changed(m_grid, col, row)) return;
+    if (untouched(m_grid, col, row)) return;
     const QString text = m_grid->cell(col, row).toUpper();
     const QString part = QString::fromLatin1(what);
     if (text.size() > kMaxDigits) {

@@ -17,9 +17,10 @@ protected:
     bool WriteDbImage() override;
 
 private:
+    // The cells Refresh shows for the image now.
+    static void fillCells(StringGrid* grid);
     // Writes the string of one cell of an entry, or reports it.
     void writeDigits(int entry, int col, const char* what);
 
     StringGrid* m_grid;
-    ShownCells m_shown; // the grid as Refresh filled it
 };

@@ -91,6 +91,7 @@ TF07_236::TF07_236()
     m_switch = std::make_unique<GridDropDown>(m_grid, combo, GridDropDown::AnyRememberedCell);
     m_grid->onSelectCell(
         [this](int col, int row, bool& canSelect) { StringGrid1SelectCell(col, row, canSelect); });
+    keepUntouched(m_grid, [](StringGrid* grid) { fillCells(grid); });
 }
 
 TF07_236::~TF07_236() = default;
@@ -108,24 +109,27 @@ void TF07_236::StringGrid1SelectCell(int col, int row, bool&) {
 bool TF07_236::ReadDbImage() {
     m_switch->hide();
     m_grid->setRowCount(NO_OF_STNS());
-    for (int port = 1; port <= NO_OF_STNS(); ++port) {
-        const int row = port - 1;
-        m_grid->setCell(IdxCol, row, QString::number(port));
-        m_grid->setCell(EnableCol, row, onOff(get_tbl_mobile_enable(port)));
-        const uint16_t group = get_tbl_mobile_co_grp(port);
-        m_grid->setCell(CoGrpCol, row,
-                        group == kNoGroup ? QString()
-                                          : QString::number(int(group) - (NO_OF_COLS() + 1)));
-        m_grid->setCell(NumberCol, row, digitsText(get_tbl_mobile_telno(port), kNumber.digits));
-        m_grid->setCell(CliCol, row, digitsText(get_tbl_mobile_cli(port), kCli.digits));
-        if (olderForm()) continue;
-        m_grid->setCell(CallCol, row, onOff(get_tbl_mobile_voice_msg_wait(port)));
-        m_grid->setCell(NoticeCol, row, onOff(get_tbl_mobile_notice(port)));
-        m_grid->setCell(UsageCol, row, onOff(get_pstn_mobile_hunt(port)));
-    }
-    m_shown.take(m_grid);
+    fillCells(m_grid);
     m_grid->setCol(CoGrpCol);
     return true;
+}
+
+void TF07_236::fillCells(StringGrid* grid) {
+    for (int port = 1; port <= NO_OF_STNS() && port <= grid->rowCount(); ++port) {
+        const int row = port - 1;
+        grid->setCell(IdxCol, row, QString::number(port));
+        grid->setCell(EnableCol, row, onOff(get_tbl_mobile_enable(port)));
+        const uint16_t group = get_tbl_mobile_co_grp(port);
+        grid->setCell(CoGrpCol, row,
+                      group == kNoGroup ? QString()
+                                        : QString::number(int(group) - (NO_OF_COLS() + 1)));
+        grid->setCell(NumberCol, row, digitsText(get_tbl_mobile_telno(port), kNumber.digits));
+        grid->setCell(CliCol, row, digitsText(get_tbl_mobile_cli(port), kCli.digits));
+        if (olderForm()) continue;
+        grid->setCell(CallCol, row, onOff(get_tbl_mobile_voice_msg_wait(port)));
+        grid->setCell(NoticeCol, row, onOff(get_tbl_mobile_notice(port)));
+        grid->setCell(UsageCol, row, onOff(get_pstn_mobile_hunt(port)));
+    }
 }
 
 // An empty cell is no group; a group number out of the edition's range, or no number, is
@@ -144,11 +148,11 @@ void TF07_236::writeCoGroup(int port) {
     set_tbl_mobile_co_grp(port, uint16_t(NO_OF_COLS() + 1 + *group));
 }
 
-// A number or CLI is written when its cell was changed, so an untouched one keeps its bytes: an
-// empty cell clears it; digits, '*' and '#' up to the column's length are stored.
+// A number or CLI is written unless its cell shows what is stored, so an untouched one keeps its
+// bytes: an empty cell clears it; digits, '*' and '#' up to the column's length are stored.
 void TF07_236::writeDigits(int port, int col) {
     const int row = port - 1;
-    if (!m_shown.changed(m_grid, col, row)) return;
+    if (untouched(m_grid, col, row)) return;
     const DigitsColumn& column = col == NumberCol ? kNumber : kCli;
     const QString text = m_grid->cell(col, row);
     if (!text.isEmpty() && (text.size() > column.digits || !IsDialText(text.toStdString()))) {

@@ -22,10 +22,11 @@ protected:
     bool WriteDbImage() override;
 
 private:
+    // The cells Refresh shows for the image now.
+    static void fillCells(StringGrid* grid);
     void writeCoGroup(int port);
     void writeDigits(int port, int col);
 
     StringGrid* m_grid;
     std::unique_ptr<GridDropDown> m_switch; // ComboBox1 over the on/off cells
-    ShownCells m_shown;                     // the grid as Refresh filled it
 };

@@ -194,7 +194,7 @@ TEST(ExtensionTables, ReadRulesAndBoundsOfTheAccessors) {
     EXPECT_TRUE(changedBytes(before).empty()) << "one entry in this edition";
 
     write(extExecGrade, 0, 0, 3);
-    EXPECT_EQ(get_tbl_exec_grade(3), 1) << "a grade outside 1..12";
+    EXPECT_EQ(get_tbl_exec_grade(3), 0) << "a grade outside 1..12 reads as stored";
     set_tbl_exec_grade(3, 12);
     EXPECT_EQ(get_tbl_exec_grade(3), 12);
     EXPECT_EQ(get_tbl_exec_grade(36), 255);

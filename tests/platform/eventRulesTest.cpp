@@ -143,6 +143,16 @@ TEST(EventRules, SelectCellFiresOnlyWhenTheCellChangesAndMayRefuse) {
     EXPECT_EQ(QPoint(grid->col(), grid->row()), QPoint(1, 5));
     QTest::keyClick(grid, Qt::Key_Up);
     EXPECT_EQ(QPoint(grid->col(), grid->row()), QPoint(1, 4));
+
+    // A cell refused takes no typing: a double-click on it opens no editor.
+    grid->setEditing(true);
+    const QModelIndex refused =
+        grid->gridModel()->index(4 - grid->fixedRows(), 2 - grid->gridModel()->fixedCols());
+    const QPoint at = grid->visualRect(refused).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+    EXPECT_EQ(QPoint(grid->col(), grid->row()), QPoint(1, 4));
 }
 
 TEST(EventRules, EditTextFiresOnlyForTheUsersEdits) {

@@ -16,7 +16,10 @@
 #include "tests/support/formPicture.h"
 #include "tests/support/userActions.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -211,6 +214,44 @@ TEST(AuthorizationCodeTable, OwnCosOfTheFurtherCodes) {
             clickOn(screen->refreshButton());
             EXPECT_EQ(grid->cell(2, 28), QString::number(cos ? cos : 1));
         }
+    }
+}
+
+// A station's code shows its station's COS, which this screen does not write: a double-click
+// opens no editor on those cells (the further codes' own COS take one), and a text that reaches
+// them anyway is refused with the field's error on every Update until it shows the stored COS.
+TEST(AuthorizationCodeTable, StationCosCellsTakeNoTyping) {
+    struct Case {
+        Edition edition;
+        int col;
+        const char* error;
+    } const cases[] = {
+        {Edition::Office, 2, "Day COS Data error"},
+        {Edition::VOZU, 3, "Night COS Data error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(editionName(c.edition));
+        StationShell s(c.edition);
+        set_stn_day_cos(3, 7);
+        set_stn_night_cos(3, 6);
+        TF07_08* screen = openCodes(s, false);
+        StringGrid* grid = gridOf(screen);
+        const QString stored = grid->cell(c.col, 2);
+        focusOn(grid);
+        doubleClickCell(grid, c.col, 2);
+        EXPECT_EQ(QApplication::focusWidget(), grid);
+        EXPECT_EQ(grid->col(), 1);
+        if (activeProfile().noOfAuthCodes > NO_OF_STNS()) {
+            doubleClickCell(grid, c.col, 28);
+            EXPECT_NE(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        }
+        expectEditAndUndo(s, screen,
+                          {.prefix = kPrefix,
+                           .error = c.error,
+                           .edit = [&] { grid->setCell(c.col, 2, "4"); },
+                           .putBack = [&] { grid->setCell(c.col, 2, stored); },
+                           .repairs = repairOwnCos});
     }
 }
 

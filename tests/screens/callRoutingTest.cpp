@@ -247,6 +247,38 @@ TEST(CallRouting, UntouchedSlotsKeepTheirBytes) {
     expectOnlyChanges(before, [] {});
 }
 
+// A value changed, written, then typed back is written again: untouched means "shows what the
+// table stores now". A refused value is refused on every Update; an Update with nothing edited
+// writes nothing.
+TEST(CallRouting, ValuesTypedBackAfterAnUpdateAreWritten) {
+    struct Case {
+        const char* edit;
+        const char* other;
+        const char* error; // empty: written
+    } const cases[] = {
+        {"Edit_1", "7", ""},
+        {"Edit_Busy", "621", ""},
+        {"Edit_1", "99", "DAWX range error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.edit) + " " + c.other);
+        StationShell s;
+        setPilot(1, "620");
+        setPilot(2, "621");
+        setSlot(4, 1, 3, 5);
+        set_tbl_ccr_reroute_busy_type(4, 2);
+        set_tbl_ccr_reroute_busy_dest(4, 1);
+        TF07_09* screen = openOn(s, "4");
+        auto* edit = screen->component<Edit>(c.edit);
+        const QString stored = edit->text();
+        expectEditAndUndo(s, screen,
+                          {.prefix = kPrefix,
+                           .error = c.error,
+                           .edit = [&] { typeInto(edit, c.other); },
+                           .putBack = [&] { typeInto(edit, stored); }});
+    }
+}
+
 // Emptied type boxes leave their slots; "N/A" chosen clears one.
 TEST(CallRouting, EmptyTypeBoxLeavesTheSlot) {
     StationShell s;

@@ -155,6 +155,36 @@ TEST(DidConversion, ShownRerouteAndUntouchedModes) {
     expectOnlyChanges(before, [] {});
 }
 
+// A value changed, written, then typed back is written again: untouched means "shows what the
+// entry stores now". A refused value is refused on every Update; an Update with nothing edited
+// writes nothing.
+TEST(DidConversion, ValuesTypedBackAfterAnUpdateAreWritten) {
+    struct Case {
+        const char* edit;
+        const char* other;
+        const char* error; // empty: written
+    } const cases[] = {
+        {"Edit_sysDidConvTblName", "SALES", ""},
+        {"Edit_2", "9", ""},
+        {"Edit_4", "71", "DAWX range error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.edit) + " " + c.other);
+        StationShell s;
+        set_tbl_did_conv_name(6, std::string("DESK\0\0\0\0\0\0\0\0\0", 13));
+        setDidRingMode(6, 2, {3, 5});
+        setDidReroute(6, {3, 8});
+        TF07_11* screen = openOn(s, "6");
+        auto* edit = screen->component<Edit>(c.edit);
+        const QString stored = edit->text();
+        expectEditAndUndo(s, screen,
+                          {.prefix = kPrefix,
+                           .error = c.error,
+                           .edit = [&] { typeInto(edit, c.other); },
+                           .putBack = [&] { typeInto(edit, stored); }});
+    }
+}
+
 // The index: empty refused; the up-down wraps except in the older KAZU form.
 TEST(DidConversion, TableIndex) {
     {

@@ -25,12 +25,6 @@ StringGrid* gridOf(ProgrammingScreen* screen) {
     return screen->component<StringGrid>("StringGrid1");
 }
 
-// Every Update writes the grades as they read: a stored grade outside 1..12 reads 1.
-void repairGrades() {
-    for (int i = 0; i < activeProfile().noOfExecSecPairs; ++i)
-        set_tbl_exec_grade(i, get_tbl_exec_grade(i));
-}
-
 void setPair(int i, uint16_t exec, uint16_t sec) {
     set_tbl_exec_sec_exec(i, exec);
     set_tbl_exec_sec_sec(i, sec);
@@ -60,7 +54,8 @@ TEST(ExecutiveSecretaryTable, RefreshShowsThePairs) {
         EXPECT_EQ(grid->rowCount(), c.pairs);
         const QStringList last{
             QString::number(c.pairs), numberOf(3), numberOf(4), "OFF", "ON", "12"};
-        const QStringList fresh{"1", "", "", "OFF", "OFF", "1"};
+        // An unused pair's grade 0 is shown as stored.
+        const QStringList fresh{"1", "", "", "OFF", "OFF", "0"};
         for (int col = 0; col < 6; ++col) {
             EXPECT_EQ(grid->cell(col, c.pairs - 1), last[col]) << col;
             EXPECT_EQ(grid->cell(col, 0), fresh[col]) << col;
@@ -112,10 +107,7 @@ TEST(ExecutiveSecretaryTable, PairsAreWrittenOrReported) {
         EXPECT_EQ(grid->cell(2, 1), c.emptied ? QString() : QString(c.sec));
         const uint16_t execPort = c.execPort;
         const uint16_t secPort = c.secPort;
-        expectOnlyChanges(before, [execPort, secPort] {
-            repairGrades();
-            setPair(1, execPort, secPort);
-        });
+        expectOnlyChanges(before, [execPort, secPort] { setPair(1, execPort, secPort); });
     }
 }
 
@@ -154,7 +146,6 @@ TEST(ExecutiveSecretaryTable, SwitchesAndGrade) {
         }
         const bool refused = c.refused;
         expectOnlyChanges(before, [refused] {
-            repairGrades();
             set_tbl_exec_co_call_to_sec(2, 0);
             set_tbl_exec_call_exec_if_sec_dnd(2, 1);
             if (!refused) set_tbl_exec_grade(2, 12);
@@ -162,6 +153,61 @@ TEST(ExecutiveSecretaryTable, SwitchesAndGrade) {
     }
 }
 
-TEST(ExecutiveSecretaryTable, RoundTripKeepsEveryByte) {
-    expectRoundTripEverywhere({.code = 710, .repairs = repairGrades});
+// Grades outside 1..12, the 0 of every unused pair included, stay as stored.
+TEST(ExecutiveSecretaryTable, RoundTripKeepsEveryByte) { expectRoundTripEverywhere({.code = 710}); }
+
+// What the screen shows after "Update OK" is what is stored: a value changed, written and typed
+// back is written again; a refused grade is refused on every Update; an Update with nothing
+// edited writes nothing, a stored grade outside 1..12 included. Pair 2 is 103/104 of grade 5,
+// pair 3 has the grade 13, the others are unused (grade 0).
+TEST(ExecutiveSecretaryTable, ValuesTypedBackAfterAnUpdateAreWritten) {
+    struct Case {
+        int col;
+        int row;
+        const char* other;
+        const char* error; // empty: written
+    } const cases[] = {
+        {1, 1, "105", ""},
+        {2, 1, "106", ""},
+        {5, 1, "7", ""},
+        {5, 1, "0", "Exec Grade error"},
+        {5, 2, "", "Exec Grade error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.col) + "," + std::to_string(c.row) + " " + c.other);
+        StationShell s;
+        setPair(1, 3, 4);
+        set_tbl_exec_grade(1, 5);
+        set_tbl_exec_grade(2, 13);
+        auto* screen = s.openScreen<TF07_10>(710);
+        StringGrid* grid = gridOf(screen);
+        EXPECT_EQ(grid->cell(5, 2), "13");
+        const QString stored = grid->cell(c.col, c.row);
+        const Bytes before = imageBytes();
+        EXPECT_EQ(updateMessages(s, screen), QStringList{kPrefix + "Update OK"});
+        EXPECT_EQ(imageBytes(), before);
+        expectEditAndUndo(s, screen,
+                          {.prefix = kPrefix,
+                           .error = c.error,
+                           .edit = [&] { editCell(grid, c.col, c.row, c.other); },
+                           .putBack = [&] { editCell(grid, c.col, c.row, stored); }});
+    }
+}
+
+// A new pair in an unused row keeps the row's grade 0 as long as its cell is untouched; a grade
+// outside 1..12 typed into a cell is refused like any other.
+TEST(ExecutiveSecretaryTable, UnusedPairsGradeIsNotRefused) {
+    StationShell s;
+    auto* screen = s.openScreen<TF07_10>(710);
+    StringGrid* grid = gridOf(screen);
+    const Bytes before = imageBytes();
+    editCell(grid, 1, 3, numberOf(5));
+    editCell(grid, 2, 3, numberOf(6));
+    EXPECT_EQ(updateMessages(s, screen), QStringList{kPrefix + "Update OK"});
+    expectOnlyChanges(before, [] { setPair(3, 5, 6); });
+    EXPECT_EQ(get_tbl_exec_grade(3), 0);
+    editCell(grid, 5, 3, "13");
+    EXPECT_EQ(updateMessages(s, screen),
+              QStringList({kPrefix + "Exec Grade error", kPrefix + "Update Fail"}));
+    EXPECT_EQ(get_tbl_exec_grade(3), 0);
 }

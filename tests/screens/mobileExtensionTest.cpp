@@ -166,6 +166,32 @@ TEST(MobileExtension, OlderKazuFormHasFiveColumns) {
     expectOnlyChanges(before, [] { set_tbl_mobile_co_grp(1, 16 + 1 + 8); });
 }
 
+// A number changed, written, then typed back is written again: untouched means "shows what is
+// stored now". A refused number is refused on every Update; an Update with nothing edited writes
+// nothing.
+TEST(MobileExtension, NumbersTypedBackAfterAnUpdateAreWritten) {
+    struct Case {
+        int col;
+        const char* other;
+        const char* error; // empty: written
+    } const cases[] = {{3, "555", ""}, {4, "777", ""}, {3, "12a", "Tel Number Error"}, {4, "", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.col) + " " + c.other);
+        StationShell s;
+        storeNoGroups();
+        set_tbl_mobile_telno(5, digits("123", 12));
+        set_tbl_mobile_cli(5, digits("456", 8));
+        auto* screen = openMobile(s);
+        auto* grid = screen->component<StringGrid>("StringGrid1");
+        const QString stored = grid->cell(c.col, 4);
+        expectEditAndUndo(s, screen,
+                          {.prefix = kPrefix,
+                           .error = c.error,
+                           .edit = [&] { editCell(grid, c.col, 4, c.other); },
+                           .putBack = [&] { editCell(grid, c.col, 4, stored); }});
+    }
+}
+
 // Numbers keep their bytes while their cells are untouched; every other field is rewritten as
 // stored.
 TEST(MobileExtension, RoundTripKeepsEveryByte) { expectRoundTripEverywhere({.code = 7236}); }

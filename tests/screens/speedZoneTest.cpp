@@ -83,10 +83,11 @@ TEST(SpeedZoneTable, DraggedStationsBecomeTheZonesMembers) {
             set_stn_sys_spd_zone(6, 3, 1);
         });
 
-        // Update writes the list again only once it changed.
+        // Update writes the list again while it is not what the zone holds: the number no
+        // station has is refused again.
         before = imageBytes();
-        clickOn(screen->updateButton());
-        EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Update OK"});
+        EXPECT_EQ(updateMessages(s, screen),
+                  QStringList({kPrefix + "999 station error", kPrefix + "Update Fail"}));
         EXPECT_EQ(imageBytes(), before);
         members->setSelected(3, true);
         screen->Delete1Click();
@@ -96,6 +97,38 @@ TEST(SpeedZoneTable, DraggedStationsBecomeTheZonesMembers) {
         EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Update OK"});
         expectOnlyChanges(before, [] { set_stn_sys_spd_zone(9, 3, 0); });
     }
+}
+
+// The member list after "Update OK" is what is stored: a station dragged in, written and taken
+// out again is written again; a number no station has is refused on every Update; an Update with
+// nothing edited writes nothing.
+TEST(SpeedZoneTable, MemberTakenOutAfterAnUpdateIsWritten) {
+    StationShell s;
+    set_stn_sys_spd_zone(2, 1, 1);
+    auto* screen = s.openScreen<TF07_12>(712);
+    clickOn(screen->component<Button>("Button2"));
+    auto* stationId =
+        dynamic_cast<TF02_01*>(s.shell.main->clientArea()->findForm(QStringLiteral("F02_01")));
+    ASSERT_NE(stationId, nullptr);
+    ListView* members = membersOf(screen);
+    const Bytes before = imageBytes();
+    auto* rows = stationId->component<ListView>("ListView");
+    rows->setSelected(4, true);
+    EXPECT_TRUE(dragListViewItems(rows, members, members->rect().center()));
+    EXPECT_EQ(updateMessages(s, screen), QStringList{kPrefix + "Update OK"});
+    expectOnlyChanges(before, [] { set_stn_sys_spd_zone(5, 1, 1); });
+    screen->AddZoneStationRow("999");
+    const QStringList refused{kPrefix + "999 station error", kPrefix + "Update Fail"};
+    EXPECT_EQ(updateMessages(s, screen), refused);
+    EXPECT_EQ(updateMessages(s, screen), refused);
+    members->setSelected(1, true);
+    members->setSelected(2, true);
+    screen->Delete1Click();
+    EXPECT_EQ(captions(members), QStringList{numberOf(2)});
+    EXPECT_EQ(updateMessages(s, screen), QStringList{kPrefix + "Update OK"});
+    EXPECT_EQ(imageBytes(), before);
+    EXPECT_EQ(updateMessages(s, screen), QStringList{kPrefix + "Update OK"});
+    EXPECT_EQ(imageBytes(), before);
 }
 
 // Before a zone is shown "Station Update" is disabled and writes nothing; on an old-version

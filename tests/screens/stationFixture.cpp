@@ -135,3 +135,18 @@ void doubleClickCell(StringGrid* grid, int col, int row) {
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
 }
+
+void expectEditAndUndo(StationShell& s, ProgrammingScreen* screen, const EditAndUndo& check) {
+    const Bytes before = imageBytes();
+    const QStringList ok{check.prefix + "Update OK"};
+    const QStringList edited =
+        *check.error ? QStringList{check.prefix + check.error, check.prefix + "Update Fail"} : ok;
+    check.edit();
+    EXPECT_EQ(updateMessages(s, screen), edited);
+    EXPECT_EQ(updateMessages(s, screen), edited);
+    check.putBack();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(updateMessages(s, screen), ok);
+        expectOnlyChanges(before, check.repairs);
+    }
+}

@@ -77,3 +77,16 @@ void deleteListLine(ProgrammingScreen* screen, ListView* list, int row);
 void clickRow(ListView* list, int row);
 // Double-clicks a grid cell as the user does: its first click selects the cell.
 void doubleClickCell(StringGrid* grid, int col, int row);
+
+// A user tries another value and puts the stored one back: the two Updates after edit log
+// "Update OK", or error and "Update Fail" when the value is refused (refused again on the second);
+// the two after putBack log "Update OK" and leave the image as it was before the edit but for
+// repairs, what every Update of the screen repairs. Log lines begin with prefix.
+struct EditAndUndo {
+    QString prefix;
+    const char* error = ""; // empty: the edited value is written
+    std::function<void()> edit;
+    std::function<void()> putBack;
+    std::function<void()> repairs = [] {};
+};
+void expectEditAndUndo(StationShell& s, ProgrammingScreen* screen, const EditAndUndo& check);

@@ -411,6 +411,52 @@ TEST(StationGroupScreen, MemberListAddDeleteAndOrder) {
     EXPECT_TRUE(s.logged(s.log("0104 station error")));
 }
 
+// What the screen shows after "Update OK" is what is stored: a field or the member list
+// changed, written and put back is written again; a refused field is refused on every Update;
+// an Update with nothing edited writes nothing. The group is a Circular one with its defaults,
+// alternate 109, overflow to 106, the name "DESK" and the members 101 and 102.
+TEST(StationGroupScreen, ValuesPutBackAfterAnUpdateAreWritten) {
+    struct Case {
+        const char* edit; // empty: the member list, 104 added and taken out again
+        const char* other;
+        const char* error; // empty: written
+    } const cases[] = {
+        {"Edit_termGrpAltDest", "105", ""},
+        {"Edit_term_STA", "107", ""},
+        {"Edit_termGrpName", "SALES", ""},
+        {"", "104", ""},
+        {"Edit_termGrpAltDest", "999", "Circular / Terminal : Alternate destination error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.edit) + " " + c.other);
+        GroupScreen s(Edition::VOZU, {kGrpCircular});
+        s.choose(0);
+        s.typeUpdate("Circular");
+        set_grp_cir_term_alt_dest(1, 9);
+        set_grp_cir_term_overflow_dest(1, 6);
+        set_grp_cir_term_name(1, "DESK");
+        set_grp_member(1, 0, 1);
+        set_grp_member(1, 1, 2);
+        s.choose(0);
+        const QString stored = *c.edit ? s.c<Edit>(c.edit)->text() : QString();
+        const auto edit = [&] {
+            if (*c.edit)
+                s.setText(c.edit, c.other);
+            else
+                s.addStation(c.other);
+        };
+        const auto putBack = [&] {
+            if (*c.edit) return s.setText(c.edit, stored);
+            s.members()->setSelected(2, true);
+            s.c<MenuItem>("SelecteditemDelete1")->click();
+            EXPECT_EQ(s.memberCaptions(), QStringList({"101:[Q]", "102:[Q]"}));
+        };
+        expectEditAndUndo(
+            s.shell, s.screen,
+            {.prefix = s.log(""), .error = c.error, .edit = edit, .putBack = putBack});
+    }
+}
+
 TEST(StationGroupScreen, MemberLimitsPerEdition) {
     for (Edition edition : {Edition::VOZU, Edition::Office, Edition::OKAZU}) {
         SCOPED_TRACE(kEditions[int(edition)]);

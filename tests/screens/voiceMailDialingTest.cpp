@@ -76,5 +76,30 @@ TEST(VoiceMailDialingTable, UpdateWritesEachAcceptedString) {
     EXPECT_EQ(grid->cell(1, 0), "P123");
 }
 
+// A string changed, written, then typed back is written again: untouched means "shows what is
+// stored now". A refused string is refused on every Update; an Update with nothing edited writes
+// nothing.
+TEST(VoiceMailDialingTable, StringsTypedBackAfterAnUpdateAreWritten) {
+    struct Case {
+        int col;
+        const char* other;
+        const char* error; // empty: written
+    } const cases[] = {{1, "88", ""}, {2, "", ""}, {1, "12E", "Prefix digit error"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.col) + " " + c.other);
+        StationShell s;
+        set_tbl_vm_outpulse_prefix(4, dialBytes("99"));
+        set_tbl_vm_outpulse_suffix(4, dialBytes("55"));
+        auto* screen = s.openScreen<TF07_14>(714);
+        auto* grid = screen->component<StringGrid>("StringGrid1");
+        const QString stored = grid->cell(c.col, 3);
+        expectEditAndUndo(s, screen,
+                          {.prefix = kPrefix,
+                           .error = c.error,
+                           .edit = [&] { editCell(grid, c.col, 3, c.other); },
+                           .putBack = [&] { editCell(grid, c.col, 3, stored); }});
+    }
+}
+
 // Bytes after a string's end stay as stored while its cell is untouched.
 TEST(VoiceMailDialingTable, RoundTripKeepsEveryByte) { expectRoundTripEverywhere({.code = 714}); }
