@@ -20,3 +20,57 @@ function(qvt_glob_library name)
         target_link_libraries(${name} INTERFACE ${ARG_LINKS})
     endif()
 endfunction()
+
+# Compile time. Every Qt unit reads some 150,000 lines of Qt and standard headers before its own
+# code, every test unit GoogleTest's as well: those are compiled once per build tree into a
+# precompiled header that the targets of one kind share. Units of a target that define no clashing
+# names in their anonymous namespaces are compiled a few to a batch (a unity build).
+option(QVT_PCH "Precompile the Qt, GoogleTest and standard headers" ON)
+option(QVT_UNITY "Compile the units of some targets in batches" ON)
+
+set(QVT_PCH_std <algorithm> <array> <cstdint> <filesystem> <functional> <map> <memory> <optional>
+    <span> <string> <string_view> <utility> <vector>)
+set(QVT_PCH_gtest ${QVT_PCH_std} <gtest/gtest.h>)
+set(QVT_PCH_qt ${QVT_PCH_std} <QApplication> <QCalendarWidget> <QCheckBox> <QComboBox>
+    <QCoreApplication> <QEvent> <QFrame> <QGridLayout> <QGroupBox> <QHBoxLayout> <QHeaderView>
+    <QKeyEvent> <QLabel> <QLineEdit> <QListWidget> <QMdiArea> <QMdiSubWindow> <QMouseEvent>
+    <QPainter> <QPlainTextEdit> <QPointer> <QPushButton> <QRadioButton> <QSpinBox> <QSplitter>
+    <QString> <QStringList> <QTabWidget> <QTableView> <QTimer> <QToolButton> <QVBoxLayout>
+    <QWidget>)
+set(QVT_PCH_qt_test ${QVT_PCH_qt} <QTest> <gtest/gtest.h>)
+
+# qvt_precompile(target KIND) with KIND std, gtest, qt or qt_test: the first target of a kind
+# compiles its header, the others reuse it (they build with the same flags).
+function(qvt_precompile target kind)
+    get_target_property(type ${target} TYPE)
+    if(NOT QVT_PCH OR type STREQUAL "INTERFACE_LIBRARY")
+        return()
+    endif()
+    get_property(owner GLOBAL PROPERTY QVT_PCH_OWNER_${kind})
+    if(owner)
+        target_precompile_headers(${target} REUSE_FROM ${owner})
+    else()
+        target_precompile_headers(${target} PRIVATE ${QVT_PCH_${kind}})
+        set_property(GLOBAL PROPERTY QVT_PCH_OWNER_${kind} ${target})
+    endif()
+endfunction()
+
+# qvt_unity(target [SKIP source...]): the target's units compiled eight to a batch, but for the
+# sources named, which are compiled on their own.
+function(qvt_unity target)
+    cmake_parse_arguments(ARG "" "" "SKIP" ${ARGN})
+    get_target_property(type ${target} TYPE)
+    if(NOT QVT_UNITY OR type STREQUAL "INTERFACE_LIBRARY")
+        return()
+    endif()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    # A batch includes its units as headers, and GCC warns of a class deriving from one in an
+    # anonymous namespace in a header (a test fixture, here): not a fault in a batch.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
+    if(ARG_SKIP)
+        set_source_files_properties(${ARG_SKIP} TARGET_DIRECTORY ${target}
+            PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+endfunction()

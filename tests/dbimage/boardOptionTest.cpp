@@ -1,5 +1,6 @@
 #include "dbimage/boardOption.h"
 #include "dbimage/systemTables.h"
+#include "tests/dbimage/imageBytes.h"
 #include "tests/fixtures/golden.h"
 
 #include <gtest/gtest.h>
@@ -7,8 +8,6 @@
 namespace {
 
 constexpr size_t kVozuSlot5 = 0x25E0B0 + 5 * 301;
-
-uint8_t& at(size_t offset) { return dbImage().data[offset]; }
 
 } // namespace
 
@@ -97,36 +96,36 @@ TEST(BoardOption, GoldenOffsets) {
 TEST(BoardOption, ReadRules) {
     ScopedEdition scoped(Edition::VOZU);
     installBlankImage();
-    at(kVozuSlot5 + 182) = 0x00;
-    at(kVozuSlot5 + 183) = 0x96; // 150 big-endian is 38400 low byte first
+    imageAt(kVozuSlot5 + 182) = 0x00;
+    imageAt(kVozuSlot5 + 183) = 0x96; // 150 big-endian is 38400 low byte first
     EXPECT_EQ(get_brd_jitter_buf_len(5), 150);
-    at(kVozuSlot5 + 182) = 0x2C;
-    at(kVozuSlot5 + 183) = 0x01;
+    imageAt(kVozuSlot5 + 182) = 0x2C;
+    imageAt(kVozuSlot5 + 183) = 0x01;
     EXPECT_EQ(get_brd_jitter_buf_len(5), 300);
-    at(kVozuSlot5 + 182) = 49;
-    at(kVozuSlot5 + 183) = 0;
+    imageAt(kVozuSlot5 + 182) = 49;
+    imageAt(kVozuSlot5 + 183) = 0;
     EXPECT_EQ(get_brd_jitter_buf_len(5), 150);
 
-    at(kVozuSlot5 + 46) = 7;
+    imageAt(kVozuSlot5 + 46) = 7;
     EXPECT_EQ(get_brd_default_codec(5), 0);
-    at(kVozuSlot5 + 46) = 4;
+    imageAt(kVozuSlot5 + 46) = 4;
     EXPECT_EQ(get_brd_default_codec(5), 4);
     EXPECT_EQ(get_brd_dtmf_mode(5), 2);
-    at(kVozuSlot5 + 173) = 5;
+    imageAt(kVozuSlot5 + 173) = 5;
     EXPECT_EQ(get_brd_dtmf_mode(5), 2);
-    at(kVozuSlot5 + 173) = 3;
+    imageAt(kVozuSlot5 + 173) = 3;
     EXPECT_EQ(get_brd_dtmf_mode(5), 3);
-    at(kVozuSlot5 + 180) = 3;
+    imageAt(kVozuSlot5 + 180) = 3;
     EXPECT_EQ(get_brd_tegx_mode(5), 0);
 
     // The older KAZU edition reads the codec, DTMF mode and jitter buffer as stored.
     ScopedEdition okazu(Edition::OKAZU);
     installBlankImage();
     const size_t slot1 = 0x4D6A8 + 302;
-    at(slot1 + 46) = 7;
-    at(slot1 + 173) = 0;
-    at(slot1 + 180) = 3;
-    at(slot1 + 183) = 20;
+    imageAt(slot1 + 46) = 7;
+    imageAt(slot1 + 173) = 0;
+    imageAt(slot1 + 180) = 3;
+    imageAt(slot1 + 183) = 20;
     EXPECT_EQ(get_brd_default_codec(1), 7);
     EXPECT_EQ(get_brd_dtmf_mode(1), 0);
     EXPECT_EQ(get_brd_jitter_buf_len(1), 20);
@@ -136,11 +135,11 @@ TEST(BoardOption, ReadRules) {
 TEST(BoardOption, TosPrecedenceKeepsTheOtherBitsAndRefusesEight) {
     ScopedEdition scoped(Edition::VOZU);
     installBlankImage();
-    at(kVozuSlot5 + 172) = 0xFF;
+    imageAt(kVozuSlot5 + 172) = 0xFF;
     set_brd_tos_precedence(5, 8);
-    EXPECT_EQ(at(kVozuSlot5 + 172), 0xFF);
+    EXPECT_EQ(imageAt(kVozuSlot5 + 172), 0xFF);
     set_brd_tos_precedence(5, 5);
-    EXPECT_EQ(at(kVozuSlot5 + 172), 0xF7);
+    EXPECT_EQ(imageAt(kVozuSlot5 + 172), 0xF7);
     EXPECT_EQ(get_brd_tos_precedence(5), 5);
 }
 
@@ -151,20 +150,20 @@ TEST(BoardOption, BoardSpecificOptionsFollowTheSlotsBoard) {
     set_tbl_slot_board_id(4, kSovxBoardId);
     set_tbl_slot_board_id(6, 66);
     set_tbl_slot_board_id(7, 16);
-    at(0x25E0B0) = 0x80;   // slot 0: R2 CRC check on
-    at(0x25E0B0 + 51) = 2; // slot 0: distance coefficient
+    imageAt(0x25E0B0) = 0x80;   // slot 0: R2 CRC check on
+    imageAt(0x25E0B0 + 51) = 2; // slot 0: distance coefficient
 
     set_brd_r2_crc_check(5, 0); // not a SOVX board: nothing
-    EXPECT_EQ(at(0x25E0B0), 0x80);
+    EXPECT_EQ(imageAt(0x25E0B0), 0x80);
     EXPECT_EQ(get_brd_r2_crc_check(5), 1) << "reads slot 0";
     set_brd_r2_crc_check(4, 1);
-    EXPECT_EQ(at(0x25E0B0 + 4 * 301), 0x80);
+    EXPECT_EQ(imageAt(0x25E0B0 + 4 * 301), 0x80);
     set_brd_r2_crc_check(4, 0);
     EXPECT_EQ(get_brd_r2_crc_check(4), 0);
     EXPECT_EQ(get_brd_r2_crc_check(55), 1);
 
     set_brd_distance_coefficient(7, 3);
-    EXPECT_EQ(at(0x25E0B0 + 7 * 301 + 51), 0);
+    EXPECT_EQ(imageAt(0x25E0B0 + 7 * 301 + 51), 0);
     set_brd_distance_coefficient(6, 3);
     EXPECT_EQ(get_brd_distance_coefficient(6), 3);
     EXPECT_EQ(get_brd_distance_coefficient(55), 2);

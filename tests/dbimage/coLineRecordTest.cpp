@@ -1,12 +1,10 @@
 #include "dbimage/coLineRecord.h"
+#include "tests/dbimage/imageBytes.h"
 #include "tests/fixtures/golden.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr size_t kVozuCol3 = 0x160B0 + 3 * 903;
-constexpr size_t kVozuCol2nd3 = 0x2E7278 + 3 * 175;
 
 // Writes one byte where an accessor of the active edition reads it.
 void poke(size_t offset, uint8_t value) { dbImage().data[offset] = value; }

@@ -1,6 +1,7 @@
 #include "dbimage/defaultNumbers.h"
 #include "dbimage/digitCodec.h"
 #include "dbimage/systemRecord.h"
+#include "tests/dbimage/imageBytes.h"
 #include "tests/fixtures/memoryImage.h"
 #include "tests/fixtures/session.h"
 
@@ -12,9 +13,6 @@ constexpr uint16_t kUsa = 0x1FFF;
 constexpr uint16_t kAustralia = 0x61FF;
 constexpr uint16_t kMarulo = 0xB27F;
 
-constexpr Edition kAll[] = {Edition::VOZU, Edition::RIZO, Edition::MUZO, Edition::Office,
-                            Edition::OKAZU};
-
 void setPlan(int plan, uint16_t nation) {
     set_sys_numbering_plan(static_cast<uint8_t>(plan));
     set_sys_nation_code(nation);
@@ -22,7 +20,7 @@ void setPlan(int plan, uint16_t nation) {
 
 // Runs check over the cases of each edition with one blank image of that edition.
 template <class Case, size_t N, class Check> void byEdition(const Case (&cases)[N], Check check) {
-    for (Edition edition : kAll) {
+    for (Edition edition : kAllEditions) {
         ScopedEdition scoped(edition);
         installBlankImage();
         for (const Case& c : cases)

@@ -2,6 +2,7 @@
 #include "dbimage/dbFile.h"
 #include "dbimage/systemRecord.h"
 #include "dbimage/systemTables.h"
+#include "tests/dbimage/imageBytes.h"
 #include "tests/fixtures/golden.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +12,6 @@ namespace {
 constexpr size_t kBlock = 0x2DAACF;
 constexpr size_t kNovx2 = kBlock + 59 + 2 * 56;
 constexpr size_t kPhone96 = kBlock + 5491 + 96 * 45;
-
-uint8_t& at(size_t offset) { return dbImage().data[offset]; }
 
 } // namespace
 
@@ -106,33 +105,33 @@ TEST(IpPhone, GoldenOffsets) {
 TEST(IpPhone, CountsAndFlagsReadRules) {
     ScopedEdition scoped(Edition::VOZU);
     installBlankImage();
-    at(kBlock + 55) = 97;
+    imageAt(kBlock + 55) = 97;
     EXPECT_EQ(get_iph_novxm_no(), 0);
-    at(kBlock + 55) = 96;
+    imageAt(kBlock + 55) = 96;
     EXPECT_EQ(get_iph_novxm_no(), 96);
     set_iph_novxm_no(97);
-    EXPECT_EQ(at(kBlock + 55), 96);
+    EXPECT_EQ(imageAt(kBlock + 55), 96);
     set_iph_iphone_no(97);
     EXPECT_EQ(get_iph_iphone_no(), 0);
 
     set_sys_nation_code(0x39FF);
-    at(kNovx2 + 36) = 0xFF;
-    at(kNovx2 + 37) = 0xFF;
+    imageAt(kNovx2 + 36) = 0xFF;
+    imageAt(kNovx2 + 37) = 0xFF;
     EXPECT_EQ(get_iph_novxm_nation_code(2), 0x39FF) << "no known nation";
     set_iph_novxm_nation_code(2, 0x82FF);
     EXPECT_EQ(get_iph_novxm_nation_code(2), 0x82FF);
     EXPECT_EQ(get_iph_novxm_nation_code(97), 0x39FF);
 
-    at(kNovx2 + 38) = 2;
+    imageAt(kNovx2 + 38) = 2;
     EXPECT_EQ(get_iph_novxm_outside_nat_firewall(2), 0);
-    at(kPhone96 + 29) = 1;
+    imageAt(kPhone96 + 29) = 1;
     EXPECT_EQ(get_iph_ip_phone_outside_nat_firewall(96), 1);
-    at(kPhone96 + 29) = 5;
+    imageAt(kPhone96 + 29) = 5;
     EXPECT_EQ(get_iph_ip_phone_outside_nat_firewall(96), 0);
 
-    at(kNovx2 + 16) = 0xFF;
+    imageAt(kNovx2 + 16) = 0xFF;
     set_iph_novxm_cti_port(2, 1);
-    EXPECT_EQ(at(kNovx2 + 16), 0xDF) << "the other bits stay";
+    EXPECT_EQ(imageAt(kNovx2 + 16), 0xDF) << "the other bits stay";
     EXPECT_EQ(get_iph_novxm_cti_port(2), 1);
 }
 
@@ -140,8 +139,8 @@ TEST(IpPhone, CountsAndFlagsReadRules) {
 TEST(IpPhone, IndexesOutsideTheirRanges) {
     ScopedEdition scoped(Edition::VOZU);
     installBlankImage();
-    at(kBlock + 59) = 0xAB; // record 0 of the gateways: no gateway
-    at(kBlock + 59 + 96 * 56 + 30) = 0x12;
+    imageAt(kBlock + 59) = 0xAB; // record 0 of the gateways: no gateway
+    imageAt(kBlock + 59 + 96 * 56 + 30) = 0x12;
     EXPECT_EQ(get_iph_novxm_mac_addr(97)[0], '\xAB') << "address getters read record 0";
     EXPECT_EQ(get_iph_novxm_mac_addr(0)[0], '\xAB');
     EXPECT_EQ(get_iph_novxm_port_num(96), 0x1200);

@@ -2,18 +2,12 @@
 #include "dbimage/dbImage.h"
 #include "dbimage/field.h"
 #include "dbimage/stationRecord.h"
+#include "tests/dbimage/imageBytes.h"
 #include "tests/fixtures/images.h"
 #include "tests/fixtures/memoryImage.h"
 #include "tests/fixtures/session.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-
-constexpr Edition kAll[] = {Edition::VOZU, Edition::RIZO, Edition::MUZO, Edition::Office,
-                            Edition::OKAZU};
-
-} // namespace
 
 TEST(Layout, ImageSizesAndSectionsOfEveryEdition) {
     struct Case {
@@ -133,7 +127,7 @@ TEST(Field, AbsentOrOutOfRangeFieldsReadNothingAndWriteNothing) {
     constexpr Field tail{Sec::File, {0, 0, 0, 0, 0}, 0, 16, BE, 1, 1 << 30};
     constexpr Field elems{Sec::Station, {40, 40, 40, 40, 40}, 0, 8, BE, 2, 3};
     // clang-format on
-    for (Edition edition : kAll) {
+    for (Edition edition : kAllEditions) {
         SCOPED_TRACE(editionName(edition));
         ScopedEdition scoped(edition);
         EXPECT_FALSE(read(stnByte, 1).has_value()) << "nothing is loaded";

@@ -6,6 +6,7 @@
 #include "dbimage/protStationRecord.h"
 #include "dbimage/stationRecord.h"
 #include "dbimage/systemRecord.h"
+#include "tests/dbimage/imageBytes.h"
 #include "tests/fixtures/memoryImage.h"
 #include "tests/fixtures/numbering.h"
 #include "tests/fixtures/session.h"
@@ -14,13 +15,6 @@
 
 #include <map>
 #include <vector>
-
-namespace {
-
-constexpr Edition kAll[] = {Edition::VOZU, Edition::RIZO, Edition::MUZO, Edition::Office,
-                            Edition::OKAZU};
-
-} // namespace
 
 TEST(Numbering, RangesAndTablesOfEveryEdition) {
     struct Case {
@@ -230,7 +224,7 @@ TEST(Numbering, FixedFeaturesFollowEachEditionsPagingAndCoLines) {
         {Edition::OKAZU, "*9", flexKeyValue(144, 0)},
         {Edition::Office, "10", flexKeyValue(16, 1)},
     };
-    for (Edition edition : kAll) {
+    for (Edition edition : kAllEditions) {
         ScopedEdition scoped(edition);
         installBlankImage();
         applyDefaults(0);

@@ -3,6 +3,7 @@
 #include "dbimage/byteOrder.h"
 #include "dbimage/stationRecord.h"
 #include "dbimage/systemRecord.h"
+#include "tests/dbimage/imageBytes.h"
 #include "tests/fixtures/golden.h"
 #include "tests/fixtures/numbering.h"
 
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr Edition kAll[] = {Edition::VOZU, Edition::RIZO, Edition::MUZO, Edition::Office,
-                            Edition::OKAZU};
 constexpr uint16_t kBritain = 0x44FF;
 
 } // namespace
@@ -23,7 +22,7 @@ constexpr uint16_t kBritain = 0x44FF;
 // defaults written field by field, with the CLI station numbers following, the expanded table's
 // marker and its unused words unset.
 TEST(NumberingWork, PlanDefaultsReachEveryNumberingTable) {
-    for (const Edition edition : kAll) {
+    for (const Edition edition : kAllEditions) {
         for (const int plan : {0, 5}) {
             SCOPED_TRACE(std::string(editionName(edition)) + " plan " + std::to_string(plan));
             ScopedEdition scoped(edition);

@@ -1,16 +1,8 @@
 #include "dbimage/ringTables.h"
+#include "tests/dbimage/imageBytes.h"
 #include "tests/fixtures/golden.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-
-constexpr size_t kVozuCol3 = 0x160B0 + 3 * 903;
-constexpr size_t kVozuCol2nd3 = 0x2E7278 + 3 * 175;
-
-uint8_t at(size_t offset) { return dbImage().data[offset]; }
-
-} // namespace
 
 TEST(RingTables, GoldenOffsets) {
     const ImageWrite cases[] = {
@@ -101,7 +93,7 @@ TEST(RingTables, ChangingTheKindClearsDropAndMessageOnly) {
     EXPECT_EQ(get_col_ring_hebx_drop(3, kDayMode), 0);
     EXPECT_EQ(get_col_ring_hebx_msg_no(3, kDayMode), 0x0506);
     EXPECT_EQ(get_col_ring_cnt(3, kDayMode, 7), 3) << "the station entries stay";
-    EXPECT_EQ(at(kVozuCol3 + 321), 0x00);
+    EXPECT_EQ(imageAt(kVozuCol3 + 321), 0x00);
 }
 
 // The overlapping storage stays as the switch lays it out.

@@ -1,6 +1,7 @@
 #include "dbimage/stationRecord.h"
 
 #include "dbimage/dbImage.h"
+#include "tests/dbimage/imageBytes.h"
 #include "tests/fixtures/golden.h"
 #include "tests/fixtures/images.h"
 #include "tests/fixtures/memoryImage.h"
@@ -12,9 +13,6 @@
 #include <vector>
 
 namespace {
-
-constexpr Edition kAll[] = {Edition::VOZU, Edition::RIZO, Edition::MUZO, Edition::Office,
-                            Edition::OKAZU};
 
 size_t stationBase(int port) {
     const Section& s = activeProfile().section(Sec::Station);
@@ -135,7 +133,7 @@ TEST(StationRecord, FlagsMoveOneBitLowerAfterAlarmRau2) {
          1,
          {at(15, 0), at(15, 0), at(15, 0), at(15, 0), at(8, 6)}},
     };
-    for (Edition edition : kAll) {
+    for (Edition edition : kAllEditions) {
         ScopedEdition scoped(edition);
         installBlankImage();
         const size_t base = stationBase(3);
@@ -188,7 +186,7 @@ TEST(StationRecord, ReadRulesReplaceStoredValuesWithoutWritingBack) {
 }
 
 TEST(StationRecord, ValuesThatAreNoPortReadDefaultsAndStoreNothing) {
-    for (Edition edition : kAll) {
+    for (Edition edition : kAllEditions) {
         SCOPED_TRACE(editionName(edition));
         ScopedEdition scoped(edition);
         // Records beyond NO_OF_STNS exist in the office layout, but they are no ports.
