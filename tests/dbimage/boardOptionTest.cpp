@@ -96,36 +96,36 @@ TEST(BoardOption, GoldenOffsets) {
 TEST(BoardOption, ReadRules) {
     ScopedEdition scoped(Edition::VOZU);
     installBlankImage();
-    imageAt(kVozuSlot5 + 182) = 0x00;
-    imageAt(kVozuSlot5 + 183) = 0x96; // 150 big-endian is 38400 low byte first
+    imageByte(kVozuSlot5 + 182) = 0x00;
+    imageByte(kVozuSlot5 + 183) = 0x96; // 150 big-endian is 38400 low byte first
     EXPECT_EQ(get_brd_jitter_buf_len(5), 150);
-    imageAt(kVozuSlot5 + 182) = 0x2C;
-    imageAt(kVozuSlot5 + 183) = 0x01;
+    imageByte(kVozuSlot5 + 182) = 0x2C;
+    imageByte(kVozuSlot5 + 183) = 0x01;
     EXPECT_EQ(get_brd_jitter_buf_len(5), 300);
-    imageAt(kVozuSlot5 + 182) = 49;
-    imageAt(kVozuSlot5 + 183) = 0;
+    imageByte(kVozuSlot5 + 182) = 49;
+    imageByte(kVozuSlot5 + 183) = 0;
     EXPECT_EQ(get_brd_jitter_buf_len(5), 150);
 
-    imageAt(kVozuSlot5 + 46) = 7;
+    imageByte(kVozuSlot5 + 46) = 7;
     EXPECT_EQ(get_brd_default_codec(5), 0);
-    imageAt(kVozuSlot5 + 46) = 4;
+    imageByte(kVozuSlot5 + 46) = 4;
     EXPECT_EQ(get_brd_default_codec(5), 4);
     EXPECT_EQ(get_brd_dtmf_mode(5), 2);
-    imageAt(kVozuSlot5 + 173) = 5;
+    imageByte(kVozuSlot5 + 173) = 5;
     EXPECT_EQ(get_brd_dtmf_mode(5), 2);
-    imageAt(kVozuSlot5 + 173) = 3;
+    imageByte(kVozuSlot5 + 173) = 3;
     EXPECT_EQ(get_brd_dtmf_mode(5), 3);
-    imageAt(kVozuSlot5 + 180) = 3;
+    imageByte(kVozuSlot5 + 180) = 3;
     EXPECT_EQ(get_brd_tegx_mode(5), 0);
 
     // The older KAZU edition reads the codec, DTMF mode and jitter buffer as stored.
     ScopedEdition okazu(Edition::OKAZU);
     installBlankImage();
     const size_t slot1 = 0x4D6A8 + 302;
-    imageAt(slot1 + 46) = 7;
-    imageAt(slot1 + 173) = 0;
-    imageAt(slot1 + 180) = 3;
-    imageAt(slot1 + 183) = 20;
+    imageByte(slot1 + 46) = 7;
+    imageByte(slot1 + 173) = 0;
+    imageByte(slot1 + 180) = 3;
+    imageByte(slot1 + 183) = 20;
     EXPECT_EQ(get_brd_default_codec(1), 7);
     EXPECT_EQ(get_brd_dtmf_mode(1), 0);
     EXPECT_EQ(get_brd_jitter_buf_len(1), 20);
@@ -135,11 +135,11 @@ TEST(BoardOption, ReadRules) {
 TEST(BoardOption, TosPrecedenceKeepsTheOtherBitsAndRefusesEight) {
     ScopedEdition scoped(Edition::VOZU);
     installBlankImage();
-    imageAt(kVozuSlot5 + 172) = 0xFF;
+    imageByte(kVozuSlot5 + 172) = 0xFF;
     set_brd_tos_precedence(5, 8);
-    EXPECT_EQ(imageAt(kVozuSlot5 + 172), 0xFF);
+    EXPECT_EQ(imageByte(kVozuSlot5 + 172), 0xFF);
     set_brd_tos_precedence(5, 5);
-    EXPECT_EQ(imageAt(kVozuSlot5 + 172), 0xF7);
+    EXPECT_EQ(imageByte(kVozuSlot5 + 172), 0xF7);
     EXPECT_EQ(get_brd_tos_precedence(5), 5);
 }
 
@@ -150,20 +150,20 @@ TEST(BoardOption, BoardSpecificOptionsFollowTheSlotsBoard) {
     set_tbl_slot_board_id(4, kSovxBoardId);
     set_tbl_slot_board_id(6, 66);
     set_tbl_slot_board_id(7, 16);
-    imageAt(0x25E0B0) = 0x80;   // slot 0: R2 CRC check on
-    imageAt(0x25E0B0 + 51) = 2; // slot 0: distance coefficient
+    imageByte(0x25E0B0) = 0x80;   // slot 0: R2 CRC check on
+    imageByte(0x25E0B0 + 51) = 2; // slot 0: distance coefficient
 
     set_brd_r2_crc_check(5, 0); // not a SOVX board: nothing
-    EXPECT_EQ(imageAt(0x25E0B0), 0x80);
+    EXPECT_EQ(imageByte(0x25E0B0), 0x80);
     EXPECT_EQ(get_brd_r2_crc_check(5), 1) << "reads slot 0";
     set_brd_r2_crc_check(4, 1);
-    EXPECT_EQ(imageAt(0x25E0B0 + 4 * 301), 0x80);
+    EXPECT_EQ(imageByte(0x25E0B0 + 4 * 301), 0x80);
     set_brd_r2_crc_check(4, 0);
     EXPECT_EQ(get_brd_r2_crc_check(4), 0);
     EXPECT_EQ(get_brd_r2_crc_check(55), 1);
 
     set_brd_distance_coefficient(7, 3);
-    EXPECT_EQ(imageAt(0x25E0B0 + 7 * 301 + 51), 0);
+    EXPECT_EQ(imageByte(0x25E0B0 + 7 * 301 + 51), 0);
     set_brd_distance_coefficient(6, 3);
     EXPECT_EQ(get_brd_distance_coefficient(6), 3);
     EXPECT_EQ(get_brd_distance_coefficient(55), 2);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dbimage/buildProfile.h"
-#include "dbimage/dbImage.h"
+#include "tests/fixtures/memoryImage.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -10,9 +10,6 @@
 
 inline constexpr Edition kAllEditions[] = {Edition::VOZU, Edition::RIZO, Edition::MUZO,
                                            Edition::Office, Edition::OKAZU};
-
-// A byte of the loaded image.
-inline uint8_t& imageAt(size_t offset) { return dbImage().data[offset]; }
 
 // The third CO line's records of a VOZU image: the main one and the second block.
 inline constexpr size_t kVozuCol3 = 0x160B0 + 3 * 903;

@@ -105,33 +105,33 @@ TEST(IpPhone, GoldenOffsets) {
 TEST(IpPhone, CountsAndFlagsReadRules) {
     ScopedEdition scoped(Edition::VOZU);
     installBlankImage();
-    imageAt(kBlock + 55) = 97;
+    imageByte(kBlock + 55) = 97;
     EXPECT_EQ(get_iph_novxm_no(), 0);
-    imageAt(kBlock + 55) = 96;
+    imageByte(kBlock + 55) = 96;
     EXPECT_EQ(get_iph_novxm_no(), 96);
     set_iph_novxm_no(97);
-    EXPECT_EQ(imageAt(kBlock + 55), 96);
+    EXPECT_EQ(imageByte(kBlock + 55), 96);
     set_iph_iphone_no(97);
     EXPECT_EQ(get_iph_iphone_no(), 0);
 
     set_sys_nation_code(0x39FF);
-    imageAt(kNovx2 + 36) = 0xFF;
-    imageAt(kNovx2 + 37) = 0xFF;
+    imageByte(kNovx2 + 36) = 0xFF;
+    imageByte(kNovx2 + 37) = 0xFF;
     EXPECT_EQ(get_iph_novxm_nation_code(2), 0x39FF) << "no known nation";
     set_iph_novxm_nation_code(2, 0x82FF);
     EXPECT_EQ(get_iph_novxm_nation_code(2), 0x82FF);
     EXPECT_EQ(get_iph_novxm_nation_code(97), 0x39FF);
 
-    imageAt(kNovx2 + 38) = 2;
+    imageByte(kNovx2 + 38) = 2;
     EXPECT_EQ(get_iph_novxm_outside_nat_firewall(2), 0);
-    imageAt(kPhone96 + 29) = 1;
+    imageByte(kPhone96 + 29) = 1;
     EXPECT_EQ(get_iph_ip_phone_outside_nat_firewall(96), 1);
-    imageAt(kPhone96 + 29) = 5;
+    imageByte(kPhone96 + 29) = 5;
     EXPECT_EQ(get_iph_ip_phone_outside_nat_firewall(96), 0);
 
-    imageAt(kNovx2 + 16) = 0xFF;
+    imageByte(kNovx2 + 16) = 0xFF;
     set_iph_novxm_cti_port(2, 1);
-    EXPECT_EQ(imageAt(kNovx2 + 16), 0xDF) << "the other bits stay";
+    EXPECT_EQ(imageByte(kNovx2 + 16), 0xDF) << "the other bits stay";
     EXPECT_EQ(get_iph_novxm_cti_port(2), 1);
 }
 
@@ -139,8 +139,8 @@ TEST(IpPhone, CountsAndFlagsReadRules) {
 TEST(IpPhone, IndexesOutsideTheirRanges) {
     ScopedEdition scoped(Edition::VOZU);
     installBlankImage();
-    imageAt(kBlock + 59) = 0xAB; // record 0 of the gateways: no gateway
-    imageAt(kBlock + 59 + 96 * 56 + 30) = 0x12;
+    imageByte(kBlock + 59) = 0xAB; // record 0 of the gateways: no gateway
+    imageByte(kBlock + 59 + 96 * 56 + 30) = 0x12;
     EXPECT_EQ(get_iph_novxm_mac_addr(97)[0], '\xAB') << "address getters read record 0";
     EXPECT_EQ(get_iph_novxm_mac_addr(0)[0], '\xAB');
     EXPECT_EQ(get_iph_novxm_port_num(96), 0x1200);

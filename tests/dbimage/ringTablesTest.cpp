@@ -93,7 +93,7 @@ TEST(RingTables, ChangingTheKindClearsDropAndMessageOnly) {
     EXPECT_EQ(get_col_ring_hebx_drop(3, kDayMode), 0);
     EXPECT_EQ(get_col_ring_hebx_msg_no(3, kDayMode), 0x0506);
     EXPECT_EQ(get_col_ring_cnt(3, kDayMode, 7), 3) << "the station entries stay";
-    EXPECT_EQ(imageAt(kVozuCol3 + 321), 0x00);
+    EXPECT_EQ(imageByte(kVozuCol3 + 321), 0x00);
 }
 
 // The overlapping storage stays as the switch lays it out.

@@ -3,6 +3,7 @@
 #include "builds/screenList.h"
 #include "dbimage/dbImage.h"
 #include "dbimage/stationWorkTable.h"
+#include "platform/stringGrid.h"
 #include "shell/mainForm.h"
 #include "shell/screenFrame.h"
 #include "shell/screenOpening.h"
@@ -92,4 +93,8 @@ void expectRoundTripEverywhere(const RoundTrip& check, uint32_t seed) {
         const auto edition = static_cast<Edition>(e);
         if (screenRowOf(check.code, edition)) expectRoundTrip(edition, check, seed);
     }
+}
+
+StringGrid* gridOf(const ProgrammingScreen* screen) {
+    return screen->component<StringGrid>(QStringLiteral("StringGrid1"));
 }

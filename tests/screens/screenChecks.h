@@ -9,6 +9,10 @@
 
 class ProgrammingScreen;
 class ScriptedDialogs;
+class StringGrid;
+
+// The screen's grid named "StringGrid1", the one grid of most screens.
+StringGrid* gridOf(const ProgrammingScreen* screen);
 
 // Expects the image to differ from before exactly by what expected writes through the accessors.
 void expectOnlyChanges(const Bytes& before, const std::function<void()>& expected);
