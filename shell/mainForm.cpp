@@ -39,9 +39,6 @@ TmainForm* mainForm = nullptr;
 
 namespace {
 
-// The network whose DB files take the operator's own menu file.
-constexpr uint16_t kOperatorNation = 0xB61F;
-constexpr int kNotLoadedSlot = 42;
 constexpr int kEnterKey = 13;
 
 QString fromStd(const std::string& text) { return QString::fromStdString(text); }

@@ -23,6 +23,9 @@ class ToolBar;
 class ToolButton;
 class TreeView;
 
+// The catalogue slot of "Data file is not loaded" in both languages.
+constexpr int kNotLoadedSlot = 42;
+
 // The main window: the MDI parent of every programming screen, with the tool bars and menus, the
 // menu tree and search pages, the panels of the loaded file, the message log and the status
 // panel. It holds the program-wide state the other windows read.

@@ -10,11 +10,7 @@
 
 namespace {
 
-constexpr EditionSet All = kAllEditions;
-constexpr EditionSet H = kHotelBuilds;
-constexpr EditionSet HO = kHotelBuilds | kOffice; // the older KAZU build lacks them
-constexpr EditionSet HK = kHotelBuilds | kOlderKazu;
-constexpr EditionSet KZ = kKazuBuilds;
+using namespace editionColumns;
 
 // clang-format off
 constexpr PgmFormRow kPgmForms[] = {
@@ -87,7 +83,6 @@ constexpr PgmFormRow kPgmForms[] = {
 
 // Numbers the box refuses before the look-up; the operator network of NationCode 0xB61F has no
 // least cost routing, so 220 to 223 are refused there too.
-constexpr uint16_t kOperatorNation = 0xB61F;
 bool refusedPgm(int pgm) {
     if (pgm == 223 || pgm == 178 || pgm == 323) return true;
     return pgm >= 220 && pgm <= 223 && get_sys_nation_code() == kOperatorNation;

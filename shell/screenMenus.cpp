@@ -13,8 +13,7 @@ namespace {
 
 using K = MenuKind;
 using G = MenuGroup;
-constexpr EditionSet KZ = kKazuBuilds;
-constexpr EditionSet OF = kOffice;
+using namespace editionColumns;
 
 // clang-format off
 constexpr ScreenMenuRow kMenus[] = {
@@ -138,7 +137,6 @@ constexpr GroupMenus kGroupMenus[] = {
 static_assert(std::size(kGroupMenus) == static_cast<size_t>(MenuGroup::Hotel) + 1,
               "one row per menu group, in the order of MenuGroup");
 
-constexpr int kNotLoadedSlot = 42;
 const QString kNotLoadedEnglish =
     QStringLiteral("Data file is not loaded. Load data file to memory.");
 

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kNotLoadedSlot = 42;
-
 // The gate rule that refuses the code in the active edition; nullptr when all pass.
 const GateRule* refusingGate(int code) {
     for (const GateRule& rule : gateRules()) {

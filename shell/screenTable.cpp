@@ -4,11 +4,7 @@
 
 namespace {
 
-constexpr EditionSet H = kHotelBuilds;
-constexpr EditionSet All = kAllEditions;
-constexpr EditionSet HO = kHotelBuilds | kOffice;
-constexpr EditionSet HK = kHotelBuilds | kOlderKazu;
-constexpr EditionSet KZ = kKazuBuilds;
+using namespace editionColumns;
 constexpr bool R = true;  // Refresh runs on opening
 constexpr bool N = false; // the screen opens as designed; its own Refresh button fills it
 

@@ -20,6 +20,16 @@ constexpr EditionSet kKazuBuilds = kOffice | kOlderKazu;
 constexpr EditionSet kAllEditions = kHotelBuilds | kKazuBuilds;
 constexpr bool inEditions(EditionSet set, Edition edition) { return set & editionBit(edition); }
 
+// Short names of edition sets for the editions column of the screen, menu and PGM tables.
+namespace editionColumns {
+constexpr EditionSet All = kAllEditions;
+constexpr EditionSet H = kHotelBuilds;
+constexpr EditionSet HO = kHotelBuilds | kOffice; // the older KAZU build lacks them
+constexpr EditionSet HK = kHotelBuilds | kOlderKazu;
+constexpr EditionSet KZ = kKazuBuilds;
+constexpr EditionSet OF = kOffice;
+} // namespace editionColumns
+
 // One screen code of an edition: the form it opens, whether the opener runs its Refresh, and the
 // editions that carry it. A row without a form only shows a message.
 struct ScreenRow {

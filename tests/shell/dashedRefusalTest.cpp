@@ -15,9 +15,9 @@
 
 namespace {
 
-class TF99_03 : public ProgrammingScreen {
+class DashedSampleScreen : public ProgrammingScreen {
 public:
-    TF99_03()
+    DashedSampleScreen()
         : ProgrammingScreen({.formName = QStringLiteral("F99_03"),
                              .caption = QStringLiteral("Dashed Sample"),
                              .pgmText = {},
@@ -45,7 +45,7 @@ protected:
 TEST(ScreenFrame, DashedRefusalsLeaveThePgmTextOut) {
     TestShell shell(Edition::VOZU);
     installBlankImage();
-    QPointer<TF99_03> screen = createForm<TF99_03>(shell.main->clientArea());
+    QPointer<DashedSampleScreen> screen = createForm<DashedSampleScreen>(shell.main->clientArea());
     screen->RefreshBtnClick();
     shell.main->InfoMemo->clearLines();
     screen->UpdateBtnClick();

@@ -10,9 +10,9 @@
 
 namespace {
 
-class TF99_03 : public ProgrammingScreen {
+class SampleStepperScreen : public ProgrammingScreen {
 public:
-    TF99_03()
+    SampleStepperScreen()
         : ProgrammingScreen({.formName = QStringLiteral("F99_03"),
                              .caption = QStringLiteral("Sample Stepper"),
                              .pgmText = QStringLiteral("(PGM999)"),
@@ -28,7 +28,7 @@ public:
 
 TEST(RecordStepper, StepsTheNumberRoundItsRange) {
     TestShell shell;
-    auto* screen = createForm<TF99_03>(shell.main->clientArea());
+    auto* screen = createForm<SampleStepperScreen>(shell.main->clientArea());
     auto* number = screen->component<Edit>("CP_edt_Index");
     auto* upDown = screen->component<UpDown>("UpDown1");
     ASSERT_NE(number, nullptr);
