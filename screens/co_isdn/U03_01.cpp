@@ -17,9 +17,9 @@
 
 namespace {
 
-const QString kRangeError = QStringLiteral("Range error");
+const QString kLineRangeError = QStringLiteral("Range error");
 const QString kTypeError = QStringLiteral("CO Type Error");
-const QString kNormal = QStringLiteral("Normal");
+const QString kNormalCoType = QStringLiteral("Normal");
 const QString kAnalogDid = QStringLiteral("Analog DID");
 const QString kIsdnDid = QStringLiteral("ISDN DID");
 const QString kTie = QStringLiteral("TIE");
@@ -28,7 +28,7 @@ const QString kDcoDid = QStringLiteral("DCO DID");
 constexpr int kCoAttributeScreen = 302;
 constexpr int kCoRingScreen = 303;
 constexpr int kLineImage = 13;
-constexpr int kMaxMessage = 70;
+constexpr int kLineListMaxMessage = 70;
 
 // The service types an edition knows, by stored code.
 struct CoType {
@@ -38,22 +38,22 @@ struct CoType {
 constexpr CoType kHotelTypes[] = {
     {0, "Normal"}, {1, "Analog DID"}, {2, "ISDN DID"}, {5, "TIE"}, {6, "DCO DID"}};
 constexpr CoType kKazuTypes[] = {{0, "Normal"}, {2, "ISDN DID"}};
-const PerEdition<std::span<const CoType>> kCoTypes{
+const PerEdition<std::span<const CoType>> kLineListCoTypes{
     {kHotelTypes, kHotelTypes, kHotelTypes, kKazuTypes, kKazuTypes}};
 
 bool isKazu() { return inEditions(kKazuBuilds, activeEdition()); }
 // The older KAZU form has no Lunch row and clears neither panel before it fills it.
-bool isOlderForm() { return activeEdition() == Edition::OKAZU; }
+bool isOlderLineListForm() { return activeEdition() == Edition::OKAZU; }
 
 // The text of a stored type; empty for a code the edition does not know.
-QString typeText(uint8_t code) {
-    for (const CoType& type : kCoTypes())
+QString coTypeText(uint8_t code) {
+    for (const CoType& type : kLineListCoTypes())
         if (type.code == code) return QString::fromLatin1(type.text);
     return {};
 }
 
 std::optional<uint8_t> typeCode(const QString& text) {
-    for (const CoType& type : kCoTypes())
+    for (const CoType& type : kLineListCoTypes())
         if (text == QLatin1String(type.text)) return type.code;
     return std::nullopt;
 }
@@ -75,7 +75,7 @@ struct DisaMode {
     const char* rangeError; // the same field's error in Range Update
 };
 // clang-format off
-constexpr DisaMode kModes[] = {
+constexpr DisaMode kDisaModes[] = {
     {kDayMode, "Day", "CheckBox1", "Edit1", "CheckBox4", "CheckBox_DayActive", "Edit_M1", "CheckBox_Day",
      "Day MSG No range error", "Day MSG No range error"},
     {kNightMode, "Night", "CheckBox2", "Edit2", "CheckBox5", "CheckBox_NightActive", "Edit_M2", "CheckBox_Night",
@@ -90,12 +90,14 @@ constexpr DisaMode kModes[] = {
 // clang-format on
 
 // The modes of the edition's form: the older KAZU form has no Lunch.
-std::span<const DisaMode> formModes() { return std::span(kModes).first(isOlderForm() ? 4 : 5); }
+std::span<const DisaMode> formModes() {
+    return std::span(kDisaModes).first(isOlderLineListForm() ? 4 : 5);
+}
 
 // The caption of a mode's boxes: the older KAZU form calls On-demand "DM".
 QString modeCaption(const DisaMode& m) {
-    return m.mode == kOnDemandMode && isOlderForm() ? QStringLiteral("DM")
-                                                    : QString::fromLatin1(m.caption);
+    return m.mode == kOnDemandMode && isOlderLineListForm() ? QStringLiteral("DM")
+                                                            : QString::fromLatin1(m.caption);
 }
 
 } // namespace
@@ -134,7 +136,7 @@ TF03_01::TF03_01()
     tool->addWidget(new Label(m_tool, QStringLiteral("Label2"), QStringLiteral("CO Type     :")), 1,
                     0);
     m_type = new ComboBox(m_tool, QStringLiteral("ComboBox_COType"), ComboBox::DropDown);
-    m_type->setItems({kNormal, kIsdnDid});
+    m_type->setItems({kNormalCoType, kIsdnDid});
     tool->addWidget(m_type, 1, 1, 1, 2);
 
     // The DISA rows; the signal panel takes their place for Analog DID and TIE.
@@ -255,7 +257,7 @@ TF03_01::TF03_01()
 void TF03_01::fillFixed() {
     m_list->clear();
     QStringList items;
-    for (const CoType& type : kCoTypes())
+    for (const CoType& type : kLineListCoTypes())
         items << QString::fromLatin1(type.text);
     m_type->setItems(items);
 }
@@ -263,7 +265,8 @@ void TF03_01::fillFixed() {
 bool TF03_01::ReadDbImage() {
     m_list->clear();
     for (int line = 1; line <= NO_OF_COLS(); ++line)
-        m_list->addItem(QString::number(line), {typeText(get_col_service_type(line))}, kLineImage);
+        m_list->addItem(QString::number(line), {coTypeText(get_col_service_type(line))},
+                        kLineImage);
     return true;
 }
 
@@ -283,9 +286,9 @@ void TF03_01::ListViewClick() {
     const QString text = m_list->subItem(row, 0);
     m_number->setCaption(number);
     m_type->setText(text);
-    if (!isOlderForm()) clearDisplayPanel();
+    if (!isOlderLineListForm()) clearDisplayPanel();
 
-    if (text == kNormal) {
+    if (text == kNormalCoType) {
         ComboBox_COTypeChange();
         fillNormalLine(line);
         setDisplayEnabled(true);
@@ -361,17 +364,17 @@ void TF03_01::setEditPanelEnabled(bool enabled) {
 }
 
 void TF03_01::ComboBox_COTypeChange() {
-    if (!isOlderForm()) clearEditPanel();
+    if (!isOlderLineListForm()) clearEditPanel();
     const QString text = m_type->text();
     if (isKazu() && text == QLatin1String("Reserved")) {
         dialogs().messageBox(QStringLiteral("This item isn't supported"));
         return;
     }
     if (!typeCode(text)) return;
-    if (text == kNormal || text == kIsdnDid || text == kDcoDid) {
+    if (text == kNormalCoType || text == kIsdnDid || text == kDcoDid) {
         m_edit->setVisible(true);
         m_signal->setVisible(false);
-        setEditPanelEnabled(text == kNormal);
+        setEditPanelEnabled(text == kNormalCoType);
         return;
     }
     const bool did = text == kAnalogDid;
@@ -417,7 +420,7 @@ bool TF03_01::WriteDbImage() {
     // Line 0 belongs to no CO line.
     const std::optional<int> line = DecimalValue(m_number->caption());
     if (!line || *line < 1 || *line > NO_OF_COLS()) {
-        refuse(m_type, kRangeError);
+        refuse(m_type, kLineRangeError);
         return false;
     }
     if (!typeChosen()) return false;
@@ -440,7 +443,7 @@ bool TF03_01::writeRange() {
     const std::optional<int> end =
         DecimalValue(component<Edit>(QStringLiteral("Edit_End"))->text());
     if (!start || !end || *end < *start || *start < 1 || *end > NO_OF_COLS()) {
-        refuse(startEdit, kRangeError);
+        refuse(startEdit, kLineRangeError);
         return false;
     }
     if (!typeChosen()) return false;
@@ -460,7 +463,7 @@ void TF03_01::writeLine(int line, bool range) {
             auto* edit = component<Edit>(m.message);
             if (edit->text().isEmpty()) continue;
             const std::optional<int> message = DecimalValue(edit->text());
-            if (!message || *message > kMaxMessage) {
+            if (!message || *message > kLineListMaxMessage) {
                 refuse(edit, QString::fromLatin1(range ? m.rangeError : m.error));
                 continue;
             }
@@ -475,7 +478,7 @@ void TF03_01::writeLine(int line, bool range) {
         auto* edit = component<Edit>(QStringLiteral("Edit_M4"));
         if (!edit->text().isEmpty()) {
             const std::optional<int> info = DecimalValue(edit->text());
-            if (info && *info <= kMaxMessage)
+            if (info && *info <= kLineListMaxMessage)
                 set_col_did_info(line, uint8_t(*info));
             else
                 refuse(edit, QStringLiteral("Analog DID MSG No range error"));

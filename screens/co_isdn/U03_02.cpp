@@ -23,13 +23,13 @@
 
 namespace {
 
-enum Page : uint8_t { AttributeI, AttributeIsdn1, AttributeIsdn2 };
-const char* const kPageCaptions[] = {"Attribute - I", "Attribute - ISDN - 1",
-                                     "Attribute - ISDN - 2"};
+enum CoAttributePage : uint8_t { CoPageI, CoPageIsdn1, CoPageIsdn2 };
+const char* const kCoAttributePageCaptions[] = {"Attribute - I", "Attribute - ISDN - 1",
+                                                "Attribute - ISDN - 2"};
 constexpr int kPageColumns[] = {2, 2, 1};
 
 // How a control shows its field.
-enum class Kind : uint8_t {
+enum class CoAttributeKind : uint8_t {
     Flag,        // a check box
     ListCombo,   // value-list rows; Update stores the code of the row the text names
     NumberCombo, // numbers; Update stores the number the text names
@@ -40,17 +40,17 @@ enum class Kind : uint8_t {
 };
 
 // What an empty number edit writes.
-enum class Empty : uint8_t {
+enum class EmptyCoNumber : uint8_t {
     Refused, // nothing: the field's error
     Skipped, // nothing, without a message
     NoTable, // 255, no table
 };
 
 // One attribute: the page and captioned panel it sits on, its control and its field.
-struct Attribute {
-    Page page;
+struct CoAttribute {
+    CoAttributePage page;
     const char* caption; // the panel's
-    Kind kind;
+    CoAttributeKind kind;
     FieldBinding field;     // min and max: the values Refresh shows, and a number edit takes
     const char* items = ""; // fixed items split by '|'; a number edit's range label
     // List combos offer the labelled rows first..last of a value list; number combos the
@@ -65,7 +65,7 @@ struct Attribute {
     int fallback = -1;
     const char* notItem = nullptr;
     const char* noChoice = nullptr;
-    Empty empty = Empty::Refused;
+    EmptyCoNumber empty = EmptyCoNumber::Refused;
     int length = 0;           // most characters an edit takes
     bool listOnly = false;    // a drop-down list the user cannot type into
     bool shown = true;        // its panel is visible (hidden ones are still read and written)
@@ -75,25 +75,25 @@ struct Attribute {
     const char* sideBox = nullptr;
     bool sideBoxShown = true;
 
-    constexpr Attribute hidden() const {
-        Attribute a = *this;
+    constexpr CoAttribute hidden() const {
+        CoAttribute a = *this;
         a.shown = false;
         return a;
     }
-    constexpr Attribute beside(const char* box, bool boxShown = true) const {
-        Attribute a = *this;
+    constexpr CoAttribute beside(const char* box, bool boxShown = true) const {
+        CoAttribute a = *this;
         a.sideBox = box;
         a.sideBoxShown = boxShown;
         return a;
     }
-    constexpr Attribute only(EditionSet set) const {
-        Attribute a = *this;
+    constexpr CoAttribute only(EditionSet set) const {
+        CoAttribute a = *this;
         a.forms = set;
         return a;
     }
 };
 
-template <auto Get, auto Set> constexpr FieldBinding plain(const char* control) {
+template <auto Get, auto Set> constexpr FieldBinding plainCoField(const char* control) {
     return bindField<Get, Set>(control, 0, 1, "");
 }
 
@@ -103,56 +103,58 @@ constexpr FieldBinding special(FieldBinding row) {
     return row;
 }
 
-constexpr Attribute flag(Page page, const char* caption, FieldBinding field) {
-    return {page, caption, Kind::Flag, field};
+constexpr CoAttribute coFlag(CoAttributePage page, const char* caption, FieldBinding field) {
+    return {page, caption, CoAttributeKind::Flag, field};
 }
 
-constexpr Attribute listCombo(Page page, const char* caption, FieldBinding field, int list,
-                              int first, int last) {
-    Attribute a{page, caption, Kind::ListCombo, special(field)};
+constexpr CoAttribute listCombo(CoAttributePage page, const char* caption, FieldBinding field,
+                                int list, int first, int last) {
+    CoAttribute a{page, caption, CoAttributeKind::ListCombo, special(field)};
     a.list = list;
     a.first = first;
     a.last = last;
     return a;
 }
 
-constexpr Attribute numberCombo(Page page, const char* caption, FieldBinding field, int last) {
-    Attribute a{page, caption, Kind::NumberCombo, special(field)};
+constexpr CoAttribute numberCombo(CoAttributePage page, const char* caption, FieldBinding field,
+                                  int last) {
+    CoAttribute a{page, caption, CoAttributeKind::NumberCombo, special(field)};
     a.last = last;
     return a;
 }
 
-constexpr Attribute indexCombo(Page page, const char* caption, FieldBinding field,
-                               const char* items, const char* notItem = nullptr,
-                               const char* noChoice = nullptr) {
-    Attribute a{page, caption, Kind::IndexCombo, special(field), items};
+constexpr CoAttribute indexCombo(CoAttributePage page, const char* caption, FieldBinding field,
+                                 const char* items, const char* notItem = nullptr,
+                                 const char* noChoice = nullptr) {
+    CoAttribute a{page, caption, CoAttributeKind::IndexCombo, special(field), items};
     a.notItem = notItem;
     a.noChoice = noChoice;
     return a;
 }
 
 // The timers 1-9, chosen from the list only: item n - 1 is n.
-constexpr Attribute timerCombo(Page page, const char* caption, FieldBinding field,
-                               int fallback = -1) {
-    Attribute a{page, caption, Kind::IndexCombo, special(field), "1|2|3|4|5|6|7|8|9"};
+constexpr CoAttribute timerCombo(CoAttributePage page, const char* caption, FieldBinding field,
+                                 int fallback = -1) {
+    CoAttribute a{page, caption, CoAttributeKind::IndexCombo, special(field), "1|2|3|4|5|6|7|8|9"};
     a.base = 1;
     a.fallback = fallback;
     a.listOnly = true;
     return a;
 }
 
-constexpr Attribute numberEdit(Page page, const char* caption, FieldBinding field,
-                               const char* label, int length, Empty empty = Empty::Refused) {
-    Attribute a{page, caption, Kind::Number, empty == Empty::Refused ? field : special(field),
-                label};
+constexpr CoAttribute numberEdit(CoAttributePage page, const char* caption, FieldBinding field,
+                                 const char* label, int length,
+                                 EmptyCoNumber empty = EmptyCoNumber::Refused) {
+    CoAttribute a{page, caption, CoAttributeKind::Number,
+                  empty == EmptyCoNumber::Refused ? field : special(field), label};
     a.length = length;
     a.empty = empty;
     return a;
 }
 
-constexpr Attribute textEdit(Page page, const char* caption, Kind kind, FieldBinding field,
-                             const char* label, int length) {
-    Attribute a{page, caption, kind, special(field), label};
+constexpr CoAttribute textEdit(CoAttributePage page, const char* caption, CoAttributeKind kind,
+                               FieldBinding field, const char* label, int length) {
+    CoAttribute a{page, caption, kind, special(field), label};
     a.length = length;
     return a;
 }
@@ -161,88 +163,88 @@ constexpr Attribute textEdit(Page page, const char* caption, Kind kind, FieldBin
 int shownGroup(int line) { return (get_col_grp(line) - (NO_OF_COLS() + 1)) & 0xFFFF; }
 void storeGroup(int line, int group) { set_col_grp(line, uint16_t(group + NO_OF_COLS() + 1)); }
 
-constexpr EditionSet kNewerForms = kAllEditions & ~kOlderKazu;
+constexpr EditionSet kCoAttributeNewerForms = kAllEditions & ~kOlderKazu;
 // The office edition's second CO record has no known start.
-constexpr EditionSet kSecondRecord = kNewerForms & ~kOffice;
+constexpr EditionSet kSecondRecord = kCoAttributeNewerForms & ~kOffice;
 
-constexpr Page I = AttributeI;
-constexpr Page Isdn1 = AttributeIsdn1;
-constexpr Page Isdn2 = AttributeIsdn2;
-constexpr Empty Skipped = Empty::Skipped;
-constexpr Empty NoTable = Empty::NoTable;
+constexpr CoAttributePage I = CoPageI;
+constexpr CoAttributePage Isdn1 = CoPageIsdn1;
+constexpr CoAttributePage Isdn2 = CoPageIsdn2;
+constexpr EmptyCoNumber Skipped = EmptyCoNumber::Skipped;
+constexpr EmptyCoNumber NoTable = EmptyCoNumber::NoTable;
 
 // In the order Update writes them.
 // clang-format off
-constexpr Attribute kAttributes[] = {
+constexpr CoAttribute kCoAttributes[] = {
     numberCombo(I, "  CO Group", bindField<shownGroup, storeGroup>("ComboBox_CO_Group", 0, 0xFFFF, "CO Group Data error"), 73),
     listCombo(I, "  CO Line COS", bindField<get_col_cos, set_col_cos>("ComboBox_CO_COS", 1, 5, "CO Line COS Data error"), 7, 1, 5),
-    flag(I, "  DISA Account Code ", plain<get_col_disa_account_code, set_col_disa_account_code>("CheckBox_DISAAccount")),
+    coFlag(I, "  DISA Account Code ", plainCoField<get_col_disa_account_code, set_col_disa_account_code>("CheckBox_DISAAccount")),
     listCombo(I, "  CO Assign", bindField<get_col_assign, set_col_assign>("ComboBox_COAssign", 0, 1, "CO Assign Data error"), 8, 0, 1),
     listCombo(I, "  CO Type", bindField<get_col_co_type, set_col_co_type>("ComboBox_COType", 0, 1, "CO Type Data error"), 9, 0, 1),
     listCombo(I, "  CO Signal Type", bindField<get_col_signal_type, set_col_signal_type>("ComboBox_COSignal", 0, 1, "CO Signal Type Data error"), 10, 0, 1),
     listCombo(I, "  Flash Type", bindField<get_col_flash_type, set_col_flash_type>("ComboBox_COFlash", 0, 1, "Flash Type Data error"), 11, 0, 1),
-    flag(I, "  Universal Night Answer ", plain<get_col_universal_night_answer, set_col_universal_night_answer>("CheckBox_NightAnswer")),
-    flag(I, "  CO Group Account", plain<get_col_grp_account, set_col_grp_account>("CheckBox_GrpAuth")),
+    coFlag(I, "  Universal Night Answer ", plainCoField<get_col_universal_night_answer, set_col_universal_night_answer>("CheckBox_NightAnswer")),
+    coFlag(I, "  CO Group Account", plainCoField<get_col_grp_account, set_col_grp_account>("CheckBox_GrpAuth")),
     numberCombo(I, "  Tenancy Group", bindField<get_col_tenancy_grp_no, set_col_tenancy_grp_no>("ComboBox_TenancyGrp", 0, 15, "Tenancy Group Data error"), 15),
-    flag(I, "  CO Name Display ", plain<get_col_name_display, set_col_name_display>("CheckBox_NameDisplay")),
+    coFlag(I, "  CO Name Display ", plainCoField<get_col_name_display, set_col_name_display>("CheckBox_NameDisplay")),
     [] {
-        Attribute a = textEdit(I, "CO Name Assign", Kind::Name, FieldBinding{"Edit_NameAssign"}.titled("CO Name Assign"), "", 12);
+        CoAttribute a = textEdit(I, "CO Name Assign", CoAttributeKind::Name, FieldBinding{"Edit_NameAssign"}.titled("CO Name Assign"), "", 12);
         a.sharesPanel = true;
         return a;
     }(),
     listCombo(I, "  SMDR Metering Unit", bindField<get_col_smdr_meter_type, set_col_smdr_meter_type>("ComboBox_SMDRMetering", 0, 11, "SMDR Metering Unit Data error"), 12, 0, 6),
-    flag(I, "  Line Drop using CPT ", plain<get_col_line_drop_cpt, set_col_line_drop_cpt>("CheckBox_UseCPT")),
+    coFlag(I, "  Line Drop using CPT ", plainCoField<get_col_line_drop_cpt, set_col_line_drop_cpt>("CheckBox_UseCPT")),
     numberCombo(I, "  CO Distinct Ring", bindField<get_col_distinct_ring, set_col_distinct_ring>("ComboBox_RingType", 0, 4, "CO Distinct Ring Data error").reversed(4), 4),
     listCombo(I, "  CO Line MOH", bindField<get_col_line_moh, set_col_line_moh>("ComboBox_LineMOH", 0, 15, "CO Line MOH Data error").reversed(4), 13, 0, 13),
-    flag(I, "  PABX CO Dial Tone ", plain<get_col_pabx_dial_tone, set_col_pabx_dial_tone>("CheckBox_DialTone")),
-    flag(I, "  PABX Ring Back Tone ", plain<get_col_pabx_ring_back_tone, set_col_pabx_ring_back_tone>("CheckBox_RingBackTone")),
-    flag(I, "  PABX CO Error Tone ", plain<get_col_pabx_error_tone, set_col_pabx_error_tone>("CheckBox_ErrorTone")),
-    flag(I, "  PABX CO Busy Tone ", plain<get_col_pabx_busy_tone, set_col_pabx_busy_tone>("CheckBox_BusyTone")),
-    flag(I, "  PABX CO Announce Tone ", plain<get_col_pabx_announce_tone, set_col_pabx_announce_tone>("CheckBox_AnnTone")),
+    coFlag(I, "  PABX CO Dial Tone ", plainCoField<get_col_pabx_dial_tone, set_col_pabx_dial_tone>("CheckBox_DialTone")),
+    coFlag(I, "  PABX Ring Back Tone ", plainCoField<get_col_pabx_ring_back_tone, set_col_pabx_ring_back_tone>("CheckBox_RingBackTone")),
+    coFlag(I, "  PABX CO Error Tone ", plainCoField<get_col_pabx_error_tone, set_col_pabx_error_tone>("CheckBox_ErrorTone")),
+    coFlag(I, "  PABX CO Busy Tone ", plainCoField<get_col_pabx_busy_tone, set_col_pabx_busy_tone>("CheckBox_BusyTone")),
+    coFlag(I, "  PABX CO Announce Tone ", plainCoField<get_col_pabx_announce_tone, set_col_pabx_announce_tone>("CheckBox_AnnTone")),
     numberEdit(I, "  CO Flash Timer", bindField<get_col_flash_tmr, set_col_flash_tmr>("Edit_FlashTimer", 0, 300, "CO Flash Timer Range error"), "( * 10 ms )  : 0 - 300", 3, Skipped),
     numberEdit(I, "  Open Loop Detect Timer", bindField<get_col_loop_supervision_tmr, set_col_loop_supervision_tmr>("Edit_DetectTimer", 0, 20, "Open Loop Detect Timer Range error"), "( * 100 ms ) : 0 - 20", 2, Skipped),
     listCombo(I, "  Line Length", bindField<get_col_line_length, set_col_line_length>("ComboBox_LineLength", 0, 1, "Line Length Data error"), 14, 0, 1),
     // A stored timer outside 1-9 shows as 3, which Update then stores.
-    timerCombo(I, "  DISA Answer Timer", plain<get_col_disa_answer_tmr, set_col_disa_answer_tmr>("ComboBox_DISA_AnswerTimer").reversed(4), 2),
-    timerCombo(I, "  DISA/DID Delay Timer", plain<get_col_disa_delay_tmr, set_col_disa_delay_tmr>("ComboBox_DISA_DelayTimer")),
+    timerCombo(I, "  DISA Answer Timer", plainCoField<get_col_disa_answer_tmr, set_col_disa_answer_tmr>("ComboBox_DISA_AnswerTimer").reversed(4), 2),
+    timerCombo(I, "  DISA/DID Delay Timer", plainCoField<get_col_disa_delay_tmr, set_col_disa_delay_tmr>("ComboBox_DISA_DelayTimer")),
 
-    indexCombo(Isdn1, "  CLI Type", plain<get_col_cli_type, set_col_cli_type>("cmb_CLIType"), "0(Normal)|1(Long CLI 1)|2(Long CLI 2)", "CLI Type  error", "CLI Type error").only(kNewerForms),
+    indexCombo(Isdn1, "  CLI Type", plainCoField<get_col_cli_type, set_col_cli_type>("cmb_CLIType"), "0(Normal)|1(Long CLI 1)|2(Long CLI 2)", "CLI Type  error", "CLI Type error").only(kCoAttributeNewerForms),
     // The older form takes the chosen item without a test.
-    indexCombo(Isdn1, "  CLI Type", plain<get_col_cli_type, set_col_cli_type>("cmb_CLIType"), "0(Normal)|1(Long CLI 1)|2(Long CLI 2)").only(kOlderKazu),
+    indexCombo(Isdn1, "  CLI Type", plainCoField<get_col_cli_type, set_col_cli_type>("cmb_CLIType"), "0(Normal)|1(Long CLI 1)|2(Long CLI 2)").only(kOlderKazu),
     numberEdit(Isdn1, "  COLP Table Index", bindField<get_col_colp_tbl_index, set_col_colp_tbl_index>("Edit_COLPIndex", 0, 50, "COLP Table Index Range error"), "0 - 50", 2, NoTable),
     numberEdit(Isdn1, "  CLIP Table Index", bindField<get_col_clip_tbl_index, set_col_clip_tbl_index>("Edit_CLIPIndex", 0, 50, "CLIP Table Index Range error"), "0 - 50", 2, NoTable),
     listCombo(Isdn1, "  Call Type", bindField<get_col_calling_type, set_col_calling_type>("ComboBox_ISDNCallType", 0, 4, "ISDN Call Type Data error"), 15, 0, 4),
     numberCombo(Isdn1, "  DID CONV Type", bindField<get_col_did_conv_type, set_col_did_conv_type>("ComboBox_ISNDConversionType", 0, 2, "ISDN Conversion type Data error"), 2),
     numberEdit(Isdn1, "  DID Remove Number", bindField<get_col_did_remove_no, set_col_did_remove_no>("Edit_IsdnDidRmNo", 0, 99, "DID Remove Number Range error"), "0 - 99", 2),
-    flag(Isdn1, "  ISDN Enblock Send", plain<get_col_isdn_enblock_send, set_col_isdn_enblock_send>("CheckBox_IsdnEnblockSndBit")),
+    coFlag(Isdn1, "  ISDN Enblock Send", plainCoField<get_col_isdn_enblock_send, set_col_isdn_enblock_send>("CheckBox_IsdnEnblockSndBit")),
     listCombo(Isdn1, "  CLI Transit", bindField<get_col_cli_transit, set_col_cli_transit>("ComboBox_CliTransitBit", 0, 1, "CLI Transit Data error"), 16, 0, 1),
     listCombo(Isdn1, "  Numbering Plan ID Calling", bindField<get_col_calling_npi, set_col_calling_npi>("ComboBox_CallingNumberingPlanId", 0, 7, " Numbering Plan ID Calling Data error"), 22, 0, 7).beside("CheckBox_CallingNumberingPlanId", false),
     listCombo(Isdn1, "  Numbering Plan ID Called", bindField<get_col_called_npi, set_col_called_npi>("ComboBox_CalledNumberingPlanId", 0, 7, " Numbering Plan ID Called Data error"), 22, 0, 7).beside("CheckBox_CalledNumberingPlanId", false),
-    listCombo(Isdn1, "  ISDN-SS CD ", bindField<get_col_isdn_ss_cd, set_col_isdn_ss_cd>("ComboBox_EtsCd", 0, 2, "ISDN-SS CD/CR error").reversed(2), 25, 0, 2).beside("CheckBox_EtsCdBit").only(kNewerForms),
+    listCombo(Isdn1, "  ISDN-SS CD ", bindField<get_col_isdn_ss_cd, set_col_isdn_ss_cd>("ComboBox_EtsCd", 0, 2, "ISDN-SS CD/CR error").reversed(2), 25, 0, 2).beside("CheckBox_EtsCdBit").only(kCoAttributeNewerForms),
     // The older edition keeps one bit.
-    flag(Isdn1, "  ISDN-SS CD Enable", plain<get_col_isdn_ss_cd, set_col_isdn_ss_cd>("CheckBox_EtsCdBit")).only(kOlderKazu),
-    flag(Isdn1, "  ISDN-CP inband", plain<get_col_isdn_cp_inband, set_col_isdn_cp_inband>("CP_chb_CPinband")),
-    flag(Isdn1, "  ISDN ECT", plain<get_col_isdn_ect, set_col_isdn_ect>("CheckBox_ISDN_ECT")).hidden().only(kNewerForms),
-    indexCombo(Isdn1, "  Screening Indication", plain<get_col_screening_ind, set_col_screening_ind>("ComboBox_ScreeningInd"), "0|1|2|3", "Screening Indication error", "Screening Indication error").beside("CheckBox_Screening_Indi").only(kNewerForms),
-    flag(Isdn1, "  ISDN 1 Dgt RM", plain<get_col_isdn_1dgt_rm, set_col_isdn_1dgt_rm>("CheckBox_ISDN1_DgtRM")).only(kNewerForms),
-    indexCombo(Isdn1, "  Double CLI Service", plain<get_col_double_cli, set_col_double_cli>("ComboBox_Double_CLI"), "0(TRANSIT)|1(ORI)", "Double CLI Service error", "Double CLI Service error").beside("CheckBox_Double_CLI").only(kNewerForms),
-    indexCombo(Isdn1, "  Prefix Table Index", plain<get_col_prefix_tbl_index, set_col_prefix_tbl_index>("ComboBox_PrefixIndex"), "0|1|2|3|4|5|6", "Prefix Table Index Error", "Prefix Table Index error").only(kNewerForms),
+    coFlag(Isdn1, "  ISDN-SS CD Enable", plainCoField<get_col_isdn_ss_cd, set_col_isdn_ss_cd>("CheckBox_EtsCdBit")).only(kOlderKazu),
+    coFlag(Isdn1, "  ISDN-CP inband", plainCoField<get_col_isdn_cp_inband, set_col_isdn_cp_inband>("CP_chb_CPinband")),
+    coFlag(Isdn1, "  ISDN ECT", plainCoField<get_col_isdn_ect, set_col_isdn_ect>("CheckBox_ISDN_ECT")).hidden().only(kCoAttributeNewerForms),
+    indexCombo(Isdn1, "  Screening Indication", plainCoField<get_col_screening_ind, set_col_screening_ind>("ComboBox_ScreeningInd"), "0|1|2|3", "Screening Indication error", "Screening Indication error").beside("CheckBox_Screening_Indi").only(kCoAttributeNewerForms),
+    coFlag(Isdn1, "  ISDN 1 Dgt RM", plainCoField<get_col_isdn_1dgt_rm, set_col_isdn_1dgt_rm>("CheckBox_ISDN1_DgtRM")).only(kCoAttributeNewerForms),
+    indexCombo(Isdn1, "  Double CLI Service", plainCoField<get_col_double_cli, set_col_double_cli>("ComboBox_Double_CLI"), "0(TRANSIT)|1(ORI)", "Double CLI Service error", "Double CLI Service error").beside("CheckBox_Double_CLI").only(kCoAttributeNewerForms),
+    indexCombo(Isdn1, "  Prefix Table Index", plainCoField<get_col_prefix_tbl_index, set_col_prefix_tbl_index>("ComboBox_PrefixIndex"), "0|1|2|3|4|5|6", "Prefix Table Index Error", "Prefix Table Index error").only(kCoAttributeNewerForms),
 
-    flag(Isdn2, "  Incoming Prefix Code Insertion", plain<get_col_in_prefix_code_ins, set_col_in_prefix_code_ins>("CheckBox_InPrefixCodeInsBit")),
-    flag(Isdn2, "  Outgoing Prefix Code Insertion", plain<get_col_out_prefix_code_ins, set_col_out_prefix_code_ins>("CheckBox_OutPrefixCodeInsBit")),
-    flag(Isdn2, "  Calling Sub Address", plain<get_col_calling_subaddress, set_col_calling_subaddress>("CheckBox_IsdnCallingSubaddressBit")),
+    coFlag(Isdn2, "  Incoming Prefix Code Insertion", plainCoField<get_col_in_prefix_code_ins, set_col_in_prefix_code_ins>("CheckBox_InPrefixCodeInsBit")),
+    coFlag(Isdn2, "  Outgoing Prefix Code Insertion", plainCoField<get_col_out_prefix_code_ins, set_col_out_prefix_code_ins>("CheckBox_OutPrefixCodeInsBit")),
+    coFlag(Isdn2, "  Calling Sub Address", plainCoField<get_col_calling_subaddress, set_col_calling_subaddress>("CheckBox_IsdnCallingSubaddressBit")),
     listCombo(Isdn2, "  ISDN Line Type", bindField<get_col_au_law_line, set_col_au_law_line>("ComboBox_AuLawLineBit", 0, 1, "ISDN Line Type Data error"), 17, 0, 1),
     numberEdit(Isdn2, "  DID RCV Digit Number", bindField<get_col_did_rcv_dgt_no, set_col_did_rcv_dgt_no>("Edit_DidRcvDgtNo", 2, 4, "DID RCV Digit Number Range error"), "2 - 4", 1, Skipped),
-    textEdit(Isdn2, "  DID Digit Convertion", Kind::ConvDigits, FieldBinding{"Edit_DidDgtConv"}, "Must 4 Digit ( include '*' and '#' )", 4),
-    indexCombo(Isdn2, "  Collect Call Blocking", plain<get_col2_collect_call_blocking, set_col2_collect_call_blocking>("ComboBox_Collect_CallBlocking").only(kSecondRecord), "Disable|Without indicator|With indicator").hidden().only(kNewerForms),
-    numberEdit(Isdn2, "  Collect Call Answer Timer", bindField<get_col2_collect_call_answer_tmr, set_col2_collect_call_answer_tmr>("Edit_Collect_CallAnswer_Tmr", 1, 250, "Collect Call Answer Timer Error").only(kSecondRecord), "01-250", 3).hidden().only(kNewerForms),
-    numberEdit(Isdn2, "  Collect Call Idle Timer", bindField<get_col2_collect_call_idle_tmr, set_col2_collect_call_idle_tmr>("Edit_Collect_CallIdle_Tmr", 1, 250, "Collect Call Idle Timer Error").only(kSecondRecord), "01-250", 3).hidden().only(kNewerForms),
-    flag(I, "  Busy / Error CPT", plain<get_col_busy_error_cpt, set_col_busy_error_cpt>("CP_chb_BusyErrorCpt")).only(kNewerForms),
-    flag(I, "  SMDR Print", plain<get_col_smdr_print, set_col_smdr_print>("CheckBox_SMDR_Print")).only(kNewerForms),
-    flag(Isdn1, "  Deny Incoming Call", plain<get_col_deny_incoming_call, set_col_deny_incoming_call>("CP_chb_DenyIncomingCall")).only(kNewerForms),
-    flag(Isdn1, "  IClid Usage", plain<get_col_iclid_usage, set_col_iclid_usage>("CP_chb_IclidUsage")).only(kNewerForms),
-    flag(Isdn1, "  Drop if NO CLI", plain<get_col_drop_if_no_cli, set_col_drop_if_no_cli>("CP_chb_DropIfNoCli")).only(kNewerForms),
-    indexCombo(I, "  LD Delay Count", plain<get_col_ld_delay_cnt, set_col_ld_delay_cnt>("CP_cmb_LdDelayCnt"), "0|1|2|3|4|5").only(kNewerForms),
+    textEdit(Isdn2, "  DID Digit Convertion", CoAttributeKind::ConvDigits, FieldBinding{"Edit_DidDgtConv"}, "Must 4 Digit ( include '*' and '#' )", 4),
+    indexCombo(Isdn2, "  Collect Call Blocking", plainCoField<get_col2_collect_call_blocking, set_col2_collect_call_blocking>("ComboBox_Collect_CallBlocking").only(kSecondRecord), "Disable|Without indicator|With indicator").hidden().only(kCoAttributeNewerForms),
+    numberEdit(Isdn2, "  Collect Call Answer Timer", bindField<get_col2_collect_call_answer_tmr, set_col2_collect_call_answer_tmr>("Edit_Collect_CallAnswer_Tmr", 1, 250, "Collect Call Answer Timer Error").only(kSecondRecord), "01-250", 3).hidden().only(kCoAttributeNewerForms),
+    numberEdit(Isdn2, "  Collect Call Idle Timer", bindField<get_col2_collect_call_idle_tmr, set_col2_collect_call_idle_tmr>("Edit_Collect_CallIdle_Tmr", 1, 250, "Collect Call Idle Timer Error").only(kSecondRecord), "01-250", 3).hidden().only(kCoAttributeNewerForms),
+    coFlag(I, "  Busy / Error CPT", plainCoField<get_col_busy_error_cpt, set_col_busy_error_cpt>("CP_chb_BusyErrorCpt")).only(kCoAttributeNewerForms),
+    coFlag(I, "  SMDR Print", plainCoField<get_col_smdr_print, set_col_smdr_print>("CheckBox_SMDR_Print")).only(kCoAttributeNewerForms),
+    coFlag(Isdn1, "  Deny Incoming Call", plainCoField<get_col_deny_incoming_call, set_col_deny_incoming_call>("CP_chb_DenyIncomingCall")).only(kCoAttributeNewerForms),
+    coFlag(Isdn1, "  IClid Usage", plainCoField<get_col_iclid_usage, set_col_iclid_usage>("CP_chb_IclidUsage")).only(kCoAttributeNewerForms),
+    coFlag(Isdn1, "  Drop if NO CLI", plainCoField<get_col_drop_if_no_cli, set_col_drop_if_no_cli>("CP_chb_DropIfNoCli")).only(kCoAttributeNewerForms),
+    indexCombo(I, "  LD Delay Count", plainCoField<get_col_ld_delay_cnt, set_col_ld_delay_cnt>("CP_cmb_LdDelayCnt"), "0|1|2|3|4|5").only(kCoAttributeNewerForms),
 };
 // clang-format on
 
@@ -251,17 +253,17 @@ constexpr Attribute kAttributes[] = {
 const PerEdition<int> kTenancyGroups{{16, 16, 6, 6, 6}};
 const PerEdition<int> kShownMeteringUnits{{12, 12, 12, 7, 7}};
 
-QString labelOf(const ValueListRow& row) {
+QString valueListLabel(const ValueListRow& row) {
     return QString::fromLatin1(row.label.data(), qsizetype(row.label.size()));
 }
 
 // A value list's text of a code; empty when no row holds it.
 QString listText(int list, int code) {
     const int row = FindValueListRow(list, uint8_t(code));
-    return row >= 0 ? labelOf(ValueList(list)[size_t(row)]) : QString();
+    return row >= 0 ? valueListLabel(ValueList(list)[size_t(row)]) : QString();
 }
 
-QStringList numberItems(int first, int last) {
+QStringList coAttributeNumberItems(int first, int last) {
     QStringList items;
     for (int n = first; n <= last; ++n)
         items << QString::number(n);
@@ -269,17 +271,17 @@ QStringList numberItems(int first, int last) {
 }
 
 // The items a combo offers.
-QStringList itemsOf(const Attribute& a) {
+QStringList itemsOf(const CoAttribute& a) {
     switch (a.kind) {
-    case Kind::ListCombo: {
+    case CoAttributeKind::ListCombo: {
         QStringList items;
         const auto rows = ValueList(a.list);
         for (int r = a.first; r <= a.last && r < int(rows.size()); ++r)
-            if (!rows[size_t(r)].label.empty()) items << labelOf(rows[size_t(r)]);
+            if (!rows[size_t(r)].label.empty()) items << valueListLabel(rows[size_t(r)]);
         return items;
     }
-    case Kind::NumberCombo:
-        return numberItems(a.first, a.last);
+    case CoAttributeKind::NumberCombo:
+        return coAttributeNumberItems(a.first, a.last);
     default:
         return QString::fromLatin1(a.items).split(u'|', Qt::SkipEmptyParts);
     }
@@ -291,7 +293,7 @@ int shownValue(const FieldBinding& row, int stored) {
 }
 
 // What the name edit shows: the stored bytes up to the first NUL.
-QString nameText(int line) { return StoredText(get_col_name(line)); }
+QString coNameText(int line) { return StoredText(get_col_name(line)); }
 
 // What the DID conversion edit shows: nothing for 0 and 0xFFFF, which both mean none.
 QString convText(int line) {
@@ -341,37 +343,38 @@ TF03_02::TF03_02()
     QFont small = pages->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     pages->setFont(small);
-    std::array<TabSheet*, std::size(kPageCaptions)> sheets{};
-    std::array<QGridLayout*, std::size(kPageCaptions)> grids{};
+    std::array<TabSheet*, std::size(kCoAttributePageCaptions)> sheets{};
+    std::array<QGridLayout*, std::size(kCoAttributePageCaptions)> grids{};
     for (size_t p = 0; p < sheets.size(); ++p) {
-        sheets[p] = pages->addPage(QStringLiteral("TabSheet%1").arg(p + 1), kPageCaptions[p]);
+        sheets[p] =
+            pages->addPage(QStringLiteral("TabSheet%1").arg(p + 1), kCoAttributePageCaptions[p]);
         grids[p] = new QGridLayout(sheets[p]);
         grids[p]->setContentsMargins(2, 2, 2, 2);
         grids[p]->setSpacing(1);
     }
     const Edition edition = activeEdition();
     // The T1 line page the newer form keeps hidden; the older form has none.
-    if (inEditions(kNewerForms, edition))
+    if (inEditions(kCoAttributeNewerForms, edition))
         pages->addPage(QStringLiteral("TabSheet4"), QStringLiteral("Attribute - T1 CO Line"))
             ->setTabVisible(false);
     // The panels of a page fill its columns top to bottom, a cell each; the name row counts the
     // second cell of the panel it shares.
-    std::vector<const Attribute*> rows;
-    std::array<int, std::size(kPageCaptions)> cells{};
-    for (const Attribute& a : kAttributes) {
+    std::vector<const CoAttribute*> rows;
+    std::array<int, std::size(kCoAttributePageCaptions)> cells{};
+    for (const CoAttribute& a : kCoAttributes) {
         if (!inEditions(a.forms, edition)) continue;
         rows.push_back(&a);
         if (a.shown) ++cells[a.page];
     }
-    std::array<int, std::size(kPageCaptions)> perColumn{};
+    std::array<int, std::size(kCoAttributePageCaptions)> perColumn{};
     for (size_t p = 0; p < cells.size(); ++p)
         perColumn[p] = (cells[p] + kPageColumns[p] - 1) / kPageColumns[p];
 
-    std::array<int, std::size(kPageCaptions)> placed{};
+    std::array<int, std::size(kCoAttributePageCaptions)> placed{};
     std::vector<FieldBinding> bindings;
     QHBoxLayout* panelRow = nullptr;
     Panel* panel = nullptr;
-    for (const Attribute* a : rows) {
+    for (const CoAttribute* a : rows) {
         const QString control = QString::fromLatin1(a->field.control);
         if (a->sharesPanel) {
             // Its label and edit on a second line of the panel before.
@@ -395,7 +398,7 @@ TF03_02::TF03_02()
             panelRow->addStretch(1);
             if (a->shown) {
                 // Two cells of one column for the panel that takes the name too.
-                const bool tall = &a[1] < std::end(kAttributes) && a[1].sharesPanel;
+                const bool tall = &a[1] < std::end(kCoAttributes) && a[1].sharesPanel;
                 const int height = perColumn[a->page];
                 int at = placed[a->page];
                 if (tall && at % height == height - 1) ++at;
@@ -405,12 +408,12 @@ TF03_02::TF03_02()
         }
         QWidget* widget = nullptr;
         switch (a->kind) {
-        case Kind::Flag:
+        case CoAttributeKind::Flag:
             widget = new CheckBox(panel, control);
             break;
-        case Kind::ListCombo:
-        case Kind::NumberCombo:
-        case Kind::IndexCombo: {
+        case CoAttributeKind::ListCombo:
+        case CoAttributeKind::NumberCombo:
+        case CoAttributeKind::IndexCombo: {
             auto* combo = new ComboBox(panel, control,
                                        a->listOnly ? ComboBox::DropDownList : ComboBox::DropDown);
             combo->setItems(itemsOf(*a));
@@ -418,13 +421,13 @@ TF03_02::TF03_02()
             if (edition == Edition::OKAZU && control == QLatin1String("cmb_CLIType"))
                 combo->setText(control);
             // Narrower where a check box stands beside it.
-            combo->setFixedWidth(a->page == AttributeI ? 96 : a->sideBox ? 100 : 104);
+            combo->setFixedWidth(a->page == CoPageI ? 96 : a->sideBox ? 100 : 104);
             widget = combo;
             break;
         }
-        case Kind::Number:
-        case Kind::Name:
-        case Kind::ConvDigits: {
+        case CoAttributeKind::Number:
+        case CoAttributeKind::Name:
+        case CoAttributeKind::ConvDigits: {
             if (*a->items)
                 panelRow->addWidget(
                     new Label(panel, "Range_" + control, QString::fromLatin1(a->items)));
@@ -444,17 +447,17 @@ TF03_02::TF03_02()
         }
         bindings.push_back(a->field);
         // The screen's own code finds its attribute by the row's number.
-        bindings.back().special = int(a - kAttributes);
+        bindings.back().special = int(a - kCoAttributes);
     }
     for (size_t p = 0; p < grids.size(); ++p) {
         grids[p]->setRowStretch(grids[p]->rowCount(), 1);
         // The wider column holds the long range labels or captions.
         if (kPageColumns[p] < 2) continue;
-        grids[p]->setColumnStretch(0, p == AttributeI ? 9 : 13);
-        grids[p]->setColumnStretch(1, p == AttributeI ? 11 : 12);
+        grids[p]->setColumnStretch(0, p == CoPageI ? 9 : 13);
+        grids[p]->setColumnStretch(1, p == CoPageI ? 11 : 12);
     }
     // "CO Dial Tone Detect", which the form holds hidden and nothing reads.
-    auto* dialTone = new Panel(sheets[AttributeI], QStringLiteral("Panel_PXDialToneDetect"),
+    auto* dialTone = new Panel(sheets[CoPageI], QStringLiteral("Panel_PXDialToneDetect"),
                                QStringLiteral("  CO Dial Tone Detect"));
     (new ComboBox(dialTone, QStringLiteral("ComboBox_PXDialToneDetect")))->setItems({"INT", "PX"});
     dialTone->setVisible(false);
@@ -463,10 +466,11 @@ TF03_02::TF03_02()
     for (FieldBinding& row : bindings) {
         const QString control = QString::fromLatin1(row.control);
         if (control == QLatin1String("ComboBox_CO_Group"))
-            component<ComboBox>(control)->setItems(numberItems(0, kCoGroupIdCount() - 1));
+            component<ComboBox>(control)->setItems(
+                coAttributeNumberItems(0, kCoGroupIdCount() - 1));
         else if (control == QLatin1String("ComboBox_TenancyGrp")) {
             row.max = kTenancyGroups() - 1;
-            component<ComboBox>(control)->setItems(numberItems(0, row.max));
+            component<ComboBox>(control)->setItems(coAttributeNumberItems(0, row.max));
         } else if (control == QLatin1String("ComboBox_SMDRMetering"))
             row.max = kShownMeteringUnits() - 1;
     }
@@ -545,58 +549,59 @@ bool TF03_02::WriteDbImage(int line) {
 }
 
 void TF03_02::refreshSpecial(const FieldBinding& row) {
-    const Attribute& a = kAttributes[row.special];
+    const CoAttribute& a = kCoAttributes[row.special];
     auto* control = component<QWidget>(QString::fromLatin1(row.control));
     auto* combo = dynamic_cast<ComboBox*>(control);
     auto* edit = dynamic_cast<Edit*>(control);
-    const int value =
-        a.kind == Kind::Name || a.kind == Kind::ConvDigits ? 0 : shownValue(row, row.get(m_line));
+    const int value = a.kind == CoAttributeKind::Name || a.kind == CoAttributeKind::ConvDigits
+                          ? 0
+                          : shownValue(row, row.get(m_line));
     const bool inRange = value >= row.min && value <= row.max;
     switch (a.kind) {
-    case Kind::ListCombo:
+    case CoAttributeKind::ListCombo:
         combo->setText(inRange ? listText(a.list, value) : QString());
         break;
-    case Kind::NumberCombo:
+    case CoAttributeKind::NumberCombo:
         combo->setText(inRange ? QString::number(value) : QString());
         break;
-    case Kind::IndexCombo: {
+    case CoAttributeKind::IndexCombo: {
         const int item = value - a.base;
         combo->setItemIndex(item >= 0 && item < combo->itemCount() ? item : a.fallback);
         break;
     }
-    case Kind::Number:
+    case CoAttributeKind::Number:
         // An empty edit stands for no table; a timer out of its range shows empty.
-        if (a.empty == Empty::NoTable ? value == 255 : !inRange)
+        if (a.empty == EmptyCoNumber::NoTable ? value == 255 : !inRange)
             edit->setText({});
         else
             edit->setText(QString::number(value));
         break;
-    case Kind::Name:
-        edit->setText(nameText(m_line));
+    case CoAttributeKind::Name:
+        edit->setText(coNameText(m_line));
         break;
-    case Kind::ConvDigits:
+    case CoAttributeKind::ConvDigits:
         edit->setText(convText(m_line));
         break;
-    case Kind::Flag:
+    case CoAttributeKind::Flag:
         break;
     }
 }
 
 bool TF03_02::writeSpecial(const FieldBinding& row) {
-    const Attribute& a = kAttributes[row.special];
+    const CoAttribute& a = kCoAttributes[row.special];
     auto* control = component<QWidget>(QString::fromLatin1(row.control));
     auto* combo = dynamic_cast<ComboBox*>(control);
     const QString text = combo ? combo->text() : dynamic_cast<Edit*>(control)->text();
     const QString error = QString::fromLatin1(row.error);
     std::optional<int> value;
     switch (a.kind) {
-    case Kind::ListCombo:
+    case CoAttributeKind::ListCombo:
         if (IsValidComboChoice(combo)) value = FindValueListCode(a.list, text.toStdString());
         break;
-    case Kind::NumberCombo:
+    case CoAttributeKind::NumberCombo:
         if (IsValidComboChoice(combo)) value = text.toInt();
         break;
-    case Kind::IndexCombo:
+    case CoAttributeKind::IndexCombo:
         if (a.notItem && !IsValidComboChoice(combo)) {
             refuse(combo, QString::fromLatin1(a.notItem));
             return false;
@@ -608,21 +613,21 @@ bool TF03_02::writeSpecial(const FieldBinding& row) {
         }
         value = combo->itemIndex() + a.base;
         break;
-    case Kind::Number:
-        if (text.isEmpty() && a.empty == Empty::Skipped) return true;
-        if (text.isEmpty() && a.empty == Empty::NoTable)
+    case CoAttributeKind::Number:
+        if (text.isEmpty() && a.empty == EmptyCoNumber::Skipped) return true;
+        if (text.isEmpty() && a.empty == EmptyCoNumber::NoTable)
             value = 255;
         else if (const std::optional<int> typed = DecimalValue(text);
                  typed && *typed >= row.min && *typed <= row.max)
             value = typed;
         break;
-    case Kind::Name:
+    case CoAttributeKind::Name:
         // A name left as the line shows it keeps its bytes, those after its end included.
-        if (text == nameText(m_line)) return true;
+        if (text == coNameText(m_line)) return true;
         if (!IsImageText(text, 12)) break;
         set_col_name(m_line, text.toStdString());
         return true;
-    case Kind::ConvDigits: {
+    case CoAttributeKind::ConvDigits: {
         if (text == convText(m_line)) return true;
         if (text.isEmpty()) {
             set_col_conv_dgt(m_line, 0);
@@ -640,7 +645,7 @@ bool TF03_02::writeSpecial(const FieldBinding& row) {
         set_col_conv_dgt(m_line, text_to_number_code(digits));
         return true;
     }
-    case Kind::Flag:
+    case CoAttributeKind::Flag:
         return true;
     }
     if (!value || !row.set(m_line, shownValue(row, *value))) {

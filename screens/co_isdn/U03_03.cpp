@@ -24,12 +24,12 @@
 
 namespace {
 
-const QString kInputCoNumber = QStringLiteral("Input CO Number");
+const QString kRingInputCoNumber = QStringLiteral("Input CO Number");
 const QString kCoRangeError = QStringLiteral("CO range error");
 const QString kRangeInputError = QStringLiteral("Input CO Number range error ");
 const QString kMemberRangeError = QStringLiteral("member range error");
 
-constexpr int kMaxMessage = 70;
+constexpr int kRingMaxMessage = 70;
 constexpr int kMaxDelay = 9;
 constexpr int kMaxGroupText = 4;  // a NumberCode holds four dial characters
 constexpr int kMaxNetText = 16;   // a networked number has sixteen digits at most
@@ -61,7 +61,7 @@ struct RingColumnDesign {
 
 // The office edition's lunch table lies in its second CO record, whose start is not known: its
 // column stays disabled.
-constexpr EditionSet kNewerForms = kAllEditions & ~kOlderKazu;
+constexpr EditionSet kRingNewerForms = kAllEditions & ~kOlderKazu;
 
 // clang-format off
 constexpr RingColumnDesign kDesigns[TF03_03::kColumns] = {
@@ -82,7 +82,7 @@ constexpr RingColumnDesign kDesigns[TF03_03::kColumns] = {
      "CheckBox_Lunch_Hunt", "Edit_Lunch_Msg", "CheckBox_MsgDrop", "CheckBox_Lunch_Vocie",
      "Edit_Lunch_Net", "CheckBox_Lunch_Net", "Lunch Hunt Group error",
      "Lunch Voice Message number error", "Lunch Voice Message number range error",
-     "Lunch Net number error", "", kNewerForms, kHotelBuilds},
+     "Lunch Net number error", "", kRingNewerForms, kHotelBuilds},
     {kOnDemandMode, "On-demand", "ListBox4", "CheckBox_Ondemand_Station", "Edit5",
      "CheckBox_Ondemand_Hunt", "Edit8", "CheckBox4", "CheckBox_Ondemand_Vocie",
      "Edit_Ondemand_Net", "CheckBox_Ondemand_Net", "On-Demand Hunt Group error",
@@ -94,7 +94,7 @@ constexpr RingColumnDesign kDesigns[TF03_03::kColumns] = {
 const char* const kKindCaptions[] = {"Station", "Hunt Group", "Voice Message", "Net Number"};
 
 // The older KAZU form: no Lunch column, no net numbers, the older hunt rule.
-bool isOlderForm() { return activeEdition() == Edition::OKAZU; }
+bool isOlderRingForm() { return activeEdition() == Edition::OKAZU; }
 
 // Day and night keep a ring delay per port; the other tables only membership.
 bool keepsDelays(int mode) { return mode == kDayMode || mode == kNightMode; }
@@ -113,7 +113,7 @@ QString memberLine(const QString& number, const QString& delay, const QString& m
 
 // The text between the first opening and the first closing character; empty when either is
 // missing or they stand the other way round.
-QString between(const QString& text, QChar open, QChar close) {
+QString memberTextBetween(const QString& text, QChar open, QChar close) {
     const qsizetype from = text.indexOf(open);
     const qsizetype to = text.indexOf(close);
     return from < 0 || to <= from ? QString() : text.mid(from + 1, to - from - 1);
@@ -121,19 +121,19 @@ QString between(const QString& text, QChar open, QChar close) {
 
 RingMemberItem parseMember(const QString& line) {
     const qsizetype open = line.indexOf(QLatin1Char('('));
-    return {open < 0 ? line : line.left(open), between(line, u'(', u')'),
-            between(line, u'[', u']')};
+    return {open < 0 ? line : line.left(open), memberTextBetween(line, u'(', u')'),
+            memberTextBetween(line, u'[', u']')};
 }
 
 // The number a list shows for a port: empty for a port without a station number.
-QString stationText(int port) {
+QString ringStationText(int port) {
     const uint16_t code = get_stn_logical_no(port);
     if (code == get_empty_number_code() || code == kNoNumber) return {};
     return QString::fromStdString(number_code_to_text(code));
 }
 
 // The pilot number of a stored hunt group; empty for a group out of range or without one.
-QString pilotText(int group) {
+QString ringPilotText(int group) {
     if (group < 1 || group > NO_OF_STN_GRP()) return {};
     const uint16_t pilot = GetGroupPilotNumber(group);
     if (pilot == get_empty_number_code() || pilot == kNoNumber) return {};
@@ -146,17 +146,17 @@ QStringList storedMembers(int line, int mode) {
     for (int port = 1; port <= NO_OF_STNS(); ++port) {
         const uint8_t entry = get_col_ring_cnt(line, mode, port);
         if (entry <= kMaxDelay)
-            lines << memberLine(stationText(port), QString::number(entry), QStringLiteral("Q"));
+            lines << memberLine(ringStationText(port), QString::number(entry), QStringLiteral("Q"));
     }
     return lines;
 }
 
 // The text Refresh shows in the edit of a kind for a table: the hunt group's pilot, the message
 // number (also 0) or the net number.
-QString storedText(int line, int mode, int kind) {
+QString storedRingText(int line, int mode, int kind) {
     switch (kind) {
     case kRingHuntGroup:
-        return pilotText(get_col_ring_hunt_grp_no(line, mode));
+        return ringPilotText(get_col_ring_hunt_grp_no(line, mode));
     case kRingVoiceMessage:
         return QString::number(get_col_ring_hebx_msg_no(line, mode));
     case kRingNetNumber:
@@ -172,7 +172,7 @@ TF03_03::TF03_03()
                          .caption = QStringLiteral("CO Ring Assignment"),
                          .pgmText = QStringLiteral("(PGM144)"),
                          .style = WorkerStyle::GoOnAfterRefusal,
-                         .fixedSize = isOlderForm() ? QSize(490, 343) : QSize(600, 426),
+                         .fixedSize = isOlderRingForm() ? QSize(490, 343) : QSize(600, 426),
                          .helpButton = true,
                          .refreshName = QStringLiteral("ToolButton1"),
                          .closeName = QStringLiteral("ToolButton2")}) {
@@ -260,7 +260,7 @@ TF03_03::TF03_03()
         col.drop = new CheckBox(panel, QString::fromLatin1(d.drop), QStringLiteral("Drop (#)"));
         grid->addWidget(col.drop, 7, 0, 1, 2);
         kindBox(kRingVoiceMessage, d.voice, 8);
-        if (!isOlderForm()) {
+        if (!isOlderRingForm()) {
             col.net = edit(d.net, "Net Station", 9, 0, true);
             kindBox(kRingNetNumber, d.netBox, 11);
         }
@@ -300,8 +300,8 @@ TF03_03::TF03_03()
     addGrid->addWidget(addButton, 2, 0, 1, 2);
     addGrid->addWidget(closeAdd, 2, 2, 1, 2);
     auto* note = new Memo(m_stationAdd, QStringLiteral("Memo1"));
-    note->setLines(isOlderForm() ? QStringList{"Weekend , On-demand : ", "Delay ( 0 )"}
-                                 : QStringList{"Weekend , On-", "demand : ", "Delay ( 0 )"});
+    note->setLines(isOlderRingForm() ? QStringList{"Weekend , On-demand : ", "Delay ( 0 )"}
+                                     : QStringList{"Weekend , On-", "demand : ", "Delay ( 0 )"});
     note->setReadOnly(true);
     note->setEnabled(false);
     note->setFixedHeight(56);
@@ -356,7 +356,7 @@ void TF03_03::UpDown1Click() { RefreshBtnClick(); }
 std::optional<int> TF03_03::typedLine() const {
     const QString text = m_coNumber->text();
     if (text.isEmpty()) {
-        dialogs().messageBox(kInputCoNumber);
+        dialogs().messageBox(kRingInputCoNumber);
         return std::nullopt;
     }
     const std::optional<int> line = DecimalValue(text);
@@ -397,14 +397,14 @@ void TF03_03::ShowRingTable(int line, int column) {
             col.list->addItem(member);
         break;
     case kRingHuntGroup:
-        col.group->setText(storedText(line, mode, kind));
+        col.group->setText(storedRingText(line, mode, kind));
         break;
     case kRingVoiceMessage:
-        col.message->setText(storedText(line, mode, kind));
+        col.message->setText(storedRingText(line, mode, kind));
         col.drop->setChecked(get_col_ring_hebx_drop(line, mode) == 1);
         break;
     case kRingNetNumber:
-        col.net->setText(storedText(line, mode, kind));
+        col.net->setText(storedRingText(line, mode, kind));
         break;
     }
 }
@@ -465,7 +465,8 @@ bool TF03_03::WriteDbImage(int line) {
         const auto ticked = [&](int kind) {
             return col.kinds[size_t(kind)] && col.kinds[size_t(kind)]->checked();
         };
-        if (ticked(kRingHuntGroup)) isOlderForm() ? writeOlderHunt(line, c) : writeHunt(line, c);
+        if (ticked(kRingHuntGroup))
+            isOlderRingForm() ? writeOlderHunt(line, c) : writeHunt(line, c);
         if (ticked(kRingVoiceMessage)) writeVoice(line, c);
         if (ticked(kRingStations)) writeStations(line, c);
         if (ticked(kRingNetNumber)) writeNet(line, c);
@@ -477,7 +478,7 @@ bool TF03_03::WriteDbImage(int line) {
 // it, so its bytes stay whatever they hold.
 bool TF03_03::showsStored(int line, int column, int kind, const QString& text) const {
     const int mode = kDesigns[column].mode;
-    return get_col_ring_table_type(line, mode) == kind && text == storedText(line, mode, kind);
+    return get_col_ring_table_type(line, mode) == kind && text == storedRingText(line, mode, kind);
 }
 
 void TF03_03::writeHunt(int line, int column) {
@@ -528,7 +529,7 @@ void TF03_03::writeVoice(int line, int column) {
         return;
     }
     const std::optional<int> message = DecimalValue(text);
-    if (!message || *message < 1 || *message > kMaxMessage) {
+    if (!message || *message < 1 || *message > kRingMaxMessage) {
         refuse(col.message, QString::fromLatin1(d.rangeError));
         return;
     }
@@ -615,7 +616,7 @@ void TF03_03::RangeUpdateClick() {
     const QString startText = component<Edit>(QStringLiteral("Edit_Start"))->text();
     const QString endText = component<Edit>(QStringLiteral("Edit_End"))->text();
     if (startText.isEmpty() || endText.isEmpty()) {
-        dialogs().messageBox(kInputCoNumber);
+        dialogs().messageBox(kRingInputCoNumber);
         return;
     }
     if (!IsDigitText(startText.toStdString()) || !IsDigitText(endText.toStdString())) {

@@ -17,14 +17,14 @@
 
 namespace {
 
-enum Column { PlaceCol, IndexCol };
+enum MsnMapColumn { MsnMapPlaceCol, MsnMapIndexCol };
 
 constexpr int kPlaces = 10;
-constexpr int kMsnDigits = 20;
+constexpr int kMsnMapDigits = 20;
 constexpr uint8_t kEmptyPlace = 255;
-constexpr int kLongestText = 20; // the longest number or index text taken
+constexpr int kMsnMapLongestText = 20; // the longest number or index text taken
 
-const QString kInputCoNumber = QStringLiteral(" Input Current CO Number");
+const QString kMsnMapInputCoNumber = QStringLiteral(" Input Current CO Number");
 
 // A CO line typed in an edit: digits only, 1..NO_OF_COLS; nothing for any other text.
 std::optional<int> coLineOf(const Edit* edit) {
@@ -35,7 +35,7 @@ std::optional<int> coLineOf(const Edit* edit) {
 
 // An entry counts as taken when its number holds a digit.
 bool isMsnEntryTaken(int entry) {
-    return find_digit_string_digit(digitBytes(get_tbl_msn_number(entry)), kMsnDigits, 0) > 0;
+    return find_digit_string_digit(digitBytes(get_tbl_msn_number(entry)), kMsnMapDigits, 0) > 0;
 }
 
 } // namespace
@@ -62,8 +62,8 @@ TF03_147::TF03_147()
 
     m_grid = add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), 2, kPlaces);
     m_grid->setFixed(1, 0);
-    m_grid->setColWidth(PlaceCol, 78);
-    m_grid->setColWidth(IndexCol, 122);
+    m_grid->setColWidth(MsnMapPlaceCol, 78);
+    m_grid->setColWidth(MsnMapIndexCol, 122);
     m_grid->setDefaultRowHeight(18);
     m_grid->setEditing(true);
     m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -95,18 +95,19 @@ TF03_147::TF03_147()
 
 void TF03_147::fillFixed() {
     for (int place = 0; place < kPlaces; ++place)
-        m_grid->setCell(PlaceCol, place, QString::number(place + 1));
+        m_grid->setCell(MsnMapPlaceCol, place, QString::number(place + 1));
 }
 
 bool TF03_147::ReadDbImage() {
     const std::optional<int> line = coLineOf(m_coNumber);
     if (!line) {
-        dialogs().messageBox(kInputCoNumber);
+        dialogs().messageBox(kMsnMapInputCoNumber);
         return false;
     }
     for (int place = 0; place < kPlaces; ++place) {
         const uint8_t index = get_col_msn_table(*line, place);
-        m_grid->setCell(IndexCol, place, index == kEmptyPlace ? QString() : QString::number(index));
+        m_grid->setCell(MsnMapIndexCol, place,
+                        index == kEmptyPlace ? QString() : QString::number(index));
     }
     return true;
 }
@@ -115,7 +116,7 @@ bool TF03_147::ReadDbImage() {
 bool TF03_147::WriteDbImage() {
     const std::optional<int> line = coLineOf(m_coNumber);
     if (!line) {
-        dialogs().messageBox(kInputCoNumber);
+        dialogs().messageBox(kMsnMapInputCoNumber);
         return false;
     }
     return writePlaces(*line);
@@ -125,11 +126,11 @@ bool TF03_147::WriteDbImage() {
 // row (1..10) and passed over.
 bool TF03_147::writePlaces(int line) {
     for (int place = 0; place < kPlaces; ++place) {
-        const QString text = m_grid->cell(IndexCol, place);
+        const QString text = m_grid->cell(MsnMapIndexCol, place);
         if (text.isEmpty()) continue;
         const QString error = QStringLiteral("MSN Index error%1").arg(place + 1);
         const std::optional<int> index =
-            text.size() <= kLongestText && IsDigitText(text.toStdString())
+            text.size() <= kMsnMapLongestText && IsDigitText(text.toStdString())
                 ? std::optional<int>(DecimalValue(text).value_or(kMsnEntries))
                 : std::nullopt;
         if (!index || *index >= kMsnEntries) {

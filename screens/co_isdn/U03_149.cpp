@@ -13,10 +13,10 @@
 
 namespace {
 
-enum Column { LineCol, DelayDialCol, PauseCol };
+enum Ac15Column { Ac15LineCol, Ac15DelayDialCol, Ac15PauseCol };
 
-const QString kOn = QStringLiteral("ON");
-const QString kOff = QStringLiteral("OFF");
+const QString kAc15On = QStringLiteral("ON");
+const QString kAc15Off = QStringLiteral("OFF");
 constexpr int kMinPause = 2;
 constexpr int kMaxPause = 32;
 
@@ -58,14 +58,14 @@ TF03_149::TF03_149()
 
     m_grid = add<StringGrid>(body(), QStringLiteral("StringGrid1"), 3, 1);
     m_grid->setFixed(1, 0);
-    m_grid->setColWidth(LineCol, 80);
-    m_grid->setColWidth(DelayDialCol, 110);
-    m_grid->setColWidth(PauseCol, 130);
+    m_grid->setColWidth(Ac15LineCol, 80);
+    m_grid->setColWidth(Ac15DelayDialCol, 110);
+    m_grid->setColWidth(Ac15PauseCol, 130);
     m_grid->setEditing(true);
     m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     body()->setStretchFactor(m_grid, 1);
     m_delayDial = add<ComboBox>(nullptr, QStringLiteral("ComboBox1"), ComboBox::DropDownList);
-    m_delayDial->setItems({kOff, kOn});
+    m_delayDial->setItems({kAc15Off, kAc15On});
     m_editor = std::make_unique<GridDropDown>(m_grid, m_delayDial, GridDropDown::RememberedCell);
     m_grid->onSelectCell(
         [this](int col, int row, bool& canSelect) { StringGrid1SelectCell(col, row, canSelect); });
@@ -77,23 +77,25 @@ TF03_149::~TF03_149() = default;
 void TF03_149::fillFixed() {
     m_grid->setRowCount(NO_OF_COLS());
     for (int line = 1; line <= NO_OF_COLS(); ++line)
-        m_grid->setCell(LineCol, line - 1, QString::number(line));
+        m_grid->setCell(Ac15LineCol, line - 1, QString::number(line));
 }
 
 void TF03_149::StringGrid1SelectCell(int col, int row, bool&) {
     m_editor->hide();
-    if (col == DelayDialCol) m_editor->open(col, row);
+    if (col == Ac15DelayDialCol) m_editor->open(col, row);
 }
 
 bool TF03_149::ReadDbImage() {
     // An editor left open would write its old choice into the row it covers.
     m_editor->hide();
     for (int line = 1; line <= NO_OF_COLS(); ++line) {
-        m_grid->setCell(DelayDialCol, line - 1, get_col_ac15_delay_dial(line) ? kOn : kOff);
+        m_grid->setCell(Ac15DelayDialCol, line - 1,
+                        get_col_ac15_delay_dial(line) ? kAc15On : kAc15Off);
         // Shown as stored, without a range test.
-        m_grid->setCell(PauseCol, line - 1, QString::number(get_col_ac15_pre_sending_pause(line)));
+        m_grid->setCell(Ac15PauseCol, line - 1,
+                        QString::number(get_col_ac15_pre_sending_pause(line)));
     }
-    m_grid->setCol(PauseCol);
+    m_grid->setCol(Ac15PauseCol);
     return true;
 }
 
@@ -101,13 +103,13 @@ bool TF03_149::ReadDbImage() {
 // its line and keeps its stored value.
 bool TF03_149::WriteDbImage() {
     for (int line = 1; line <= NO_OF_COLS(); ++line) {
-        set_col_ac15_delay_dial(line, m_grid->cell(DelayDialCol, line - 1) == kOn ? 1 : 0);
-        const std::optional<int> pause = DecimalValue(m_grid->cell(PauseCol, line - 1));
+        set_col_ac15_delay_dial(line, m_grid->cell(Ac15DelayDialCol, line - 1) == kAc15On ? 1 : 0);
+        const std::optional<int> pause = DecimalValue(m_grid->cell(Ac15PauseCol, line - 1));
         if (pause && *pause >= kMinPause && *pause <= kMaxPause)
             set_col_ac15_pre_sending_pause(line, uint8_t(*pause));
         else
             refuse(m_grid, QStringLiteral("CO %1 :Preset Pause Timer").arg(line));
     }
-    m_grid->setCol(PauseCol);
+    m_grid->setCol(Ac15PauseCol);
     return true;
 }

@@ -19,14 +19,14 @@
 
 namespace {
 
-enum Column { CoCol, OutgoingCol, NonCidCol };
+enum SmsColumn { SmsCoCol, SmsOutgoingCol, SmsNonCidCol };
 
 constexpr int kRowsAtOpen = 10;
-constexpr int kStationListCode = 201;
-const QString kOn = QStringLiteral("ON");
-const QString kOff = QStringLiteral("OFF");
+constexpr int kSmsStationListCode = 201;
+const QString kSmsOn = QStringLiteral("ON");
+const QString kSmsOff = QStringLiteral("OFF");
 
-QString flagText(uint8_t flag) { return flag ? kOn : kOff; }
+QString flagText(uint8_t flag) { return flag ? kSmsOn : kSmsOff; }
 
 } // namespace
 
@@ -51,10 +51,10 @@ TF03_292::TF03_292()
     m_grid = add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), 3, kRowsAtOpen);
     m_grid->setFixed(1, 0);
     // The first line is the current one when the window opens.
-    m_grid->setCurrentCell(OutgoingCol, 0);
-    m_grid->setColWidth(CoCol, 31);
-    m_grid->setColWidth(OutgoingCol, 99);
-    m_grid->setColWidth(NonCidCol, 73);
+    m_grid->setCurrentCell(SmsOutgoingCol, 0);
+    m_grid->setColWidth(SmsCoCol, 31);
+    m_grid->setColWidth(SmsOutgoingCol, 99);
+    m_grid->setColWidth(SmsNonCidCol, 73);
     m_grid->setDefaultRowHeight(18);
     m_grid->setEditing(true);
     m_grid->setFixedWidth(31 + 99 + 73 + 3 + 2 * m_grid->frameWidth() + 18);
@@ -62,7 +62,7 @@ TF03_292::TF03_292()
                       {{"Panel2", "CO"}, {"Panel3", "SMS Outgoing CO"}, {"Panel4", "Non CID SMS"}});
     lines->addWidget(m_grid, 1);
     auto* flag = add<ComboBox>(nullptr, QStringLiteral("ComboBox1"), ComboBox::DropDown);
-    flag->setItems({kOff, kOn});
+    flag->setItems({kSmsOff, kSmsOn});
     m_dropDown = std::make_unique<GridDropDown>(m_grid, flag, GridDropDown::RememberedCell);
     m_zone = add<Label>(nullptr, QStringLiteral("Label_zone"));
     m_zone->hide();
@@ -99,7 +99,7 @@ TF03_292::~TF03_292() = default;
 
 void TF03_292::fillFixed() {
     for (int line = 1; line <= NO_OF_COLS(); ++line)
-        m_grid->setCell(CoCol, line - 1, QString::number(line));
+        m_grid->setCell(SmsCoCol, line - 1, QString::number(line));
 }
 
 bool TF03_292::ReadDbImage() {
@@ -108,9 +108,9 @@ bool TF03_292::ReadDbImage() {
     m_list->clear();
     m_grid->setFocus();
     for (int line = 1; line <= NO_OF_COLS(); ++line) {
-        m_grid->setCell(CoCol, line - 1, QString::number(line));
-        m_grid->setCell(OutgoingCol, line - 1, flagText(get_col_sms_outgoing(line)));
-        m_grid->setCell(NonCidCol, line - 1, flagText(get_col_non_cid_sms(line)));
+        m_grid->setCell(SmsCoCol, line - 1, QString::number(line));
+        m_grid->setCell(SmsOutgoingCol, line - 1, flagText(get_col_sms_outgoing(line)));
+        m_grid->setCell(SmsNonCidCol, line - 1, flagText(get_col_non_cid_sms(line)));
     }
     StringGrid1Click();
     return true;
@@ -118,7 +118,7 @@ bool TF03_292::ReadDbImage() {
 
 // The stations of the line in the current row.
 void TF03_292::StringGrid1Click() {
-    m_zone->setCaption(m_grid->cell(CoCol, m_grid->row()));
+    m_zone->setCaption(m_grid->cell(SmsCoCol, m_grid->row()));
     m_list->clear();
     for (const QString& number : storedStations(shownLine()))
         addStation(number);
@@ -148,15 +148,15 @@ QStringList TF03_292::storedStations(std::optional<int> line) {
 // OFF into it.
 void TF03_292::StringGrid1SelectCell(int col, int row, bool&) {
     m_dropDown->hide();
-    if (col != OutgoingCol && col != NonCidCol) return;
-    if (m_grid->cell(col, row).isEmpty()) m_grid->setCell(col, row, kOff);
+    if (col != SmsOutgoingCol && col != SmsNonCidCol) return;
+    if (m_grid->cell(col, row).isEmpty()) m_grid->setCell(col, row, kSmsOff);
     m_dropDown->open(col, row);
     auto* flag = component<ComboBox>(QStringLiteral("ComboBox1"));
-    if (m_dropDown->isOpen()) flag->setItemIndex(m_grid->cell(col, row) == kOn ? 1 : 0);
+    if (m_dropDown->isOpen()) flag->setItemIndex(m_grid->cell(col, row) == kSmsOn ? 1 : 0);
 }
 
 void TF03_292::Button2Click() {
-    OpenScreenByCode(kStationListCode, ScreenCaptionByCode(kStationListCode));
+    OpenScreenByCode(kSmsStationListCode, ScreenCaptionByCode(kSmsStationListCode));
 }
 
 void TF03_292::ListViewDragDrop(QObject* source) {
@@ -186,8 +186,8 @@ void TF03_292::StationUpdate1Click() {
 bool TF03_292::WriteDbImage() {
     for (int row = 0; row < std::min(m_grid->rowCount(), NO_OF_COLS()); ++row) {
         const int line = row + 1;
-        set_col_sms_outgoing(line, m_grid->cell(OutgoingCol, row) == kOn ? 1 : 0);
-        set_col_non_cid_sms(line, m_grid->cell(NonCidCol, row) == kOn ? 1 : 0);
+        set_col_sms_outgoing(line, m_grid->cell(SmsOutgoingCol, row) == kSmsOn ? 1 : 0);
+        set_col_non_cid_sms(line, m_grid->cell(SmsNonCidCol, row) == kSmsOn ? 1 : 0);
     }
     if (!untouched(m_list, listedStations().join(u'\n'))) StationUpdate1Click();
     return true;

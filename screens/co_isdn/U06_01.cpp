@@ -13,13 +13,13 @@
 
 namespace {
 
-enum Special { CoAtdCode = 1, IntAccessCode, AreaCode, PrefixCode, PcStation };
+enum IsdnSpecial { CoAtdCode = 1, IntAccessCode, AreaCode, PrefixCode, PcStation };
 
 constexpr int kAdviceOfChargeList = 18;
 constexpr int kAdviceOfChargeItems = 7;
 
 // clang-format off
-constexpr FieldBinding kFields[] = {
+constexpr FieldBinding kIsdnFields[] = {
     bindField<get_sys_advice_of_charge, set_sys_advice_of_charge>("ComboBox_sysAdviceOfCharge", 0, kAdviceOfChargeItems - 1, ""),
     specialField("Edit_sysCoAtdCode", CoAtdCode, "CO ATD Code error"),
     bindField<get_sys_cli_print_to_serial, set_sys_cli_print_to_serial>("CheckBox_sysCliPrintBit", 0, 1, ""),
@@ -32,13 +32,13 @@ constexpr FieldBinding kFields[] = {
 // clang-format on
 
 // One row of the form: its panel's caption, its control, and the hint beside it.
-struct Row {
+struct IsdnRow {
     const char* caption;
     const char* control;
     int maxLength; // 0: a check box or the combo box
     const char* hint;
 };
-constexpr Row kRows[] = {
+constexpr IsdnRow kIsdnRows[] = {
     {"  Advice of Charge ", "ComboBox_sysAdviceOfCharge", 0, ""},
     {"  CO ATD Code ", "Edit_sysCoAtdCode", 2, "Max 2 Digits"},
     {"  Internal Access Code", "Edit_sysIntAccessCode", 4, "Max 4 Digits"},
@@ -52,12 +52,12 @@ constexpr Row kRows[] = {
 // The digits of a dial-digit field: the internal access code (4) or the area code (6).
 int digitsOf(int special) { return special == AreaCode ? 6 : 4; }
 
-std::string storedDigits(int special) {
+std::string storedIsdnDigits(int special) {
     return special == AreaCode ? get_sys_area_code() : get_sys_int_access_code();
 }
 
 // What an edit of a code shows: the number's digits, nothing for an empty one.
-QString codeText(int special) {
+QString isdnCodeText(int special) {
     switch (special) {
     case CoAtdCode:
     case PrefixCode: {
@@ -66,7 +66,7 @@ QString codeText(int special) {
     }
     default:
         return QString::fromStdString(
-            digit_string_to_text(digitBytes(storedDigits(special)), digitsOf(special)));
+            digit_string_to_text(digitBytes(storedIsdnDigits(special)), digitsOf(special)));
     }
 }
 
@@ -92,7 +92,7 @@ TF06_01::TF06_01()
     addTitlePanel(body(), QStringLiteral("Panel_Title"),
                   QStringLiteral("ISDN Attributes (PGM200)"));
     int n = 0;
-    for (const Row& row : kRows) {
+    for (const IsdnRow& row : kIsdnRows) {
         const QString name = QString::fromLatin1(row.control);
         QWidget* control = nullptr;
         if (name.startsWith(QLatin1String("ComboBox"))) {
@@ -116,7 +116,7 @@ TF06_01::TF06_01()
                     {control, hint});
     }
     body()->addStretch(1);
-    setBindings(kFields);
+    setBindings(kIsdnFields);
 }
 
 // The form is designed with six items; the list's first seven rows replace them.
@@ -131,7 +131,7 @@ void TF06_01::fillFixed() {
 
 void TF06_01::refreshSpecial(const FieldBinding& row) {
     auto* edit = component<Edit>(QString::fromLatin1(row.control));
-    edit->setText(row.special == PcStation ? pcStationText() : codeText(row.special));
+    edit->setText(row.special == PcStation ? pcStationText() : isdnCodeText(row.special));
 }
 
 bool TF06_01::writeSpecial(const FieldBinding& row) {
@@ -145,7 +145,7 @@ bool TF06_01::writeSpecial(const FieldBinding& row) {
         return false;
     }
     // An untouched code keeps its bytes, the ones after its end mark included.
-    if (edit->text() == codeText(row.special)) return true;
+    if (edit->text() == isdnCodeText(row.special)) return true;
     if (numberCode) {
         const uint16_t code = text_to_number_code(text);
         if (row.special == CoAtdCode)

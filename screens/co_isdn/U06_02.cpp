@@ -13,17 +13,17 @@
 
 namespace {
 
-enum Column { IndexCol, ValueCol };
+enum ColpColumn { ColpIndexCol, ColpValueCol };
 
-constexpr int kEntries = 50;
-constexpr int kDigits = 10;
+constexpr int kColpEntries = 50;
+constexpr int kColpDigits = 10;
 
 // The older KAZU edition logs a too-long entry and goes on with the next rows.
 const PerEdition<bool> kStopsAtTooLong{{true, true, true, true, false}};
 
 QString colpText(int entry) {
     return QString::fromStdString(
-        digit_string_to_text(digitBytes(get_tbl_colp_number(entry)), kDigits));
+        digit_string_to_text(digitBytes(get_tbl_colp_number(entry)), kColpDigits));
 }
 
 } // namespace
@@ -39,10 +39,10 @@ TF06_02::TF06_02()
                          .closeName = QStringLiteral("ToolButton2")}) {
     updateButton()->setCaption(QStringLiteral("Update"));
     addTitlePanel(body(), QStringLiteral("Panel1"), QStringLiteral("COLP Tables (PGM201)"));
-    m_grid = add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), 2, kEntries);
+    m_grid = add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), 2, kColpEntries);
     m_grid->setFixed(1, 0);
-    m_grid->setColWidth(IndexCol, 35);
-    m_grid->setColWidth(ValueCol, 160);
+    m_grid->setColWidth(ColpIndexCol, 35);
+    m_grid->setColWidth(ColpValueCol, 160);
     m_grid->setEditing(true);
     addColumnHeadings(this, body(), m_grid,
                       {{"Panel2", "Index"}, {"Panel3", "Value", " MAX 10 Digits Include * and #"}});
@@ -50,21 +50,21 @@ TF06_02::TF06_02()
 }
 
 bool TF06_02::ReadDbImage() {
-    m_grid->setRowCount(kEntries);
-    for (int entry = 0; entry < kEntries; ++entry) {
-        m_grid->setCell(IndexCol, entry, QString::number(entry));
-        m_grid->setCell(ValueCol, entry, colpText(entry));
+    m_grid->setRowCount(kColpEntries);
+    for (int entry = 0; entry < kColpEntries; ++entry) {
+        m_grid->setCell(ColpIndexCol, entry, QString::number(entry));
+        m_grid->setCell(ColpValueCol, entry, colpText(entry));
     }
     return true;
 }
 
 bool TF06_02::WriteDbImage() {
-    for (int entry = 0; entry < kEntries; ++entry) {
-        const QString text = m_grid->cell(ValueCol, entry);
-        if (text.size() > kDigits) {
+    for (int entry = 0; entry < kColpEntries; ++entry) {
+        const QString text = m_grid->cell(ColpValueCol, entry);
+        if (text.size() > kColpDigits) {
             refuse(m_grid, QStringLiteral("Digit range error"));
             if (!kStopsAtTooLong()) continue;
-            m_grid->setCell(ValueCol, entry, QString());
+            m_grid->setCell(ColpValueCol, entry, QString());
             return false;
         }
         const std::string digits = text.toStdString();
@@ -74,9 +74,9 @@ bool TF06_02::WriteDbImage() {
         }
         // An untouched entry keeps its bytes, the ones after its end mark included.
         if (text == colpText(entry)) continue;
-        std::string bytes(kDigits / 2, '\0');
+        std::string bytes(kColpDigits / 2, '\0');
         text_to_digit_string(digits, {reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()},
-                             kDigits);
+                             kColpDigits);
         set_tbl_colp_number(entry, bytes);
     }
     return true;

@@ -17,10 +17,10 @@
 
 namespace {
 
-enum Column { IndexCol, RangeCol, DidCol, SubCol, MsnCol };
+enum MsnColumn { MsnIndexCol, MsnRangeCol, MsnDidCol, MsnSubCol, MsnCol };
 
-constexpr int kEntries = 250;
-constexpr int kMsnDigits = 20;
+constexpr int kMsnTableEntries = 250;
+constexpr int kMsnTableDigits = 20;
 constexpr int kCellLength = 20; // the longest DID index or sub number text taken
 constexpr uint16_t kNoDidIndex = 0xFFFF;
 constexpr uint16_t kNoCoLine = 0xFFFF;
@@ -28,12 +28,12 @@ constexpr uint8_t kNoSubNumber = 255;
 constexpr int kMaxDidIndex = 999;
 constexpr int kMaxSubNumber = 9;
 
-const QString kRangeError = QStringLiteral("CO range error");
+const QString kMsnCoRangeError = QStringLiteral("CO range error");
 const QString kDidError = QStringLiteral("DID Table range error");
 const QString kSubError = QStringLiteral("Sub Number range error");
 
 // What each cell shows of its entry.
-QString rangeText(int entry) {
+QString msnRangeText(int entry) {
     const uint16_t start = get_tbl_msn_co_range_start(entry);
     if (start == 0 || start == kNoCoLine) return {};
     return QString::asprintf("%03d-%03d", start, get_tbl_msn_co_range_end(entry));
@@ -51,7 +51,7 @@ QString subText(int entry) {
 
 QString msnText(int entry) {
     return QString::fromStdString(
-        digit_string_to_text(digitBytes(get_tbl_msn_number(entry)), kMsnDigits));
+        digit_string_to_text(digitBytes(get_tbl_msn_number(entry)), kMsnTableDigits));
 }
 
 // A number cell of digits only, as a value; nothing for any other text. Longer digit texts than
@@ -61,21 +61,21 @@ std::optional<int> cellNumber(const QString& text) {
     return DecimalValue(text).value_or(INT_MAX);
 }
 
-struct Range {
+struct MsnCoRange {
     int start = 0;
     int end = 0;
 };
 
 // The start (places 1-3) and end (places 5-7) of a range cell; both 0 when either part is blank.
 // A part that is no whole number (a half-filled mask) gives nothing.
-std::optional<Range> rangeOf(const QString& text) {
+std::optional<MsnCoRange> rangeOf(const QString& text) {
     const QString start = text.mid(0, 3);
     const QString end = text.mid(4, 3);
-    if (start.trimmed().isEmpty() || end.trimmed().isEmpty()) return Range{};
+    if (start.trimmed().isEmpty() || end.trimmed().isEmpty()) return MsnCoRange{};
     const std::optional<int> s = tryStrToInt(start);
     const std::optional<int> e = tryStrToInt(end);
     if (!s || !e) return std::nullopt;
-    return Range{*s, *e};
+    return MsnCoRange{*s, *e};
 }
 
 } // namespace
@@ -91,10 +91,10 @@ TF06_03::TF06_03()
                          .closeName = QStringLiteral("ToolButton2")}) {
     updateButton()->setCaption(QStringLiteral("Update"));
     addTitlePanel(body(), QStringLiteral("Panel1"), QStringLiteral("MSN Table (PGM202)"));
-    m_grid = add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), 5, kEntries);
+    m_grid = add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), 5, kMsnTableEntries);
     m_grid->setFixed(1, 0);
     const int widths[] = {37, 89, 118, 71, 154};
-    for (int col = IndexCol; col <= MsnCol; ++col)
+    for (int col = MsnIndexCol; col <= MsnCol; ++col)
         m_grid->setColWidth(col, widths[col]);
     m_grid->setEditing(true);
     addColumnHeadings(this, body(), m_grid,
@@ -116,7 +116,7 @@ TF06_03::TF06_03()
 }
 
 void TF06_03::StringGrid1SelectCell(int col, int row, bool&) {
-    if (col != RangeCol) return;
+    if (col != MsnRangeCol) return;
     m_maskCol = col;
     m_maskRow = row;
     const QRect rect = m_grid->cellRect(col, row);
@@ -140,25 +140,25 @@ bool TF06_03::ReadDbImage() {
     // A masked edit left open would write its old text into the cell it covers.
     m_mask->hide();
     m_maskRow = -1;
-    m_grid->setRowCount(kEntries);
-    for (int entry = 0; entry < kEntries; ++entry) {
-        m_grid->setCell(IndexCol, entry, QString::number(entry));
-        m_grid->setCell(RangeCol, entry, rangeText(entry));
-        m_grid->setCell(DidCol, entry, didText(entry));
-        m_grid->setCell(SubCol, entry, subText(entry));
+    m_grid->setRowCount(kMsnTableEntries);
+    for (int entry = 0; entry < kMsnTableEntries; ++entry) {
+        m_grid->setCell(MsnIndexCol, entry, QString::number(entry));
+        m_grid->setCell(MsnRangeCol, entry, msnRangeText(entry));
+        m_grid->setCell(MsnDidCol, entry, didText(entry));
+        m_grid->setCell(MsnSubCol, entry, subText(entry));
         m_grid->setCell(MsnCol, entry, msnText(entry));
     }
-    m_grid->setCol(DidCol);
+    m_grid->setCol(MsnDidCol);
     m_grid->setFocus();
     return true;
 }
 
 // Every cell is checked; a cell left as shown keeps the bytes of its field.
 bool TF06_03::WriteDbImage() {
-    for (int entry = 0; entry < kEntries; ++entry) {
+    for (int entry = 0; entry < kMsnTableEntries; ++entry) {
         writeRange(entry);
-        writeNumberCell(entry, DidCol);
-        writeNumberCell(entry, SubCol);
+        writeNumberCell(entry, MsnDidCol);
+        writeNumberCell(entry, MsnSubCol);
         writeMsnNumber(entry);
     }
     return true;
@@ -172,26 +172,26 @@ void TF06_03::refuseCell(int entry, const QString& error) {
 // or a start after the end keep the stored range. A bad start is reported once more when the
 // end is tested against it.
 void TF06_03::writeRange(int entry) {
-    const QString text = m_grid->cell(RangeCol, entry);
-    const std::optional<Range> range = text.isEmpty() ? Range{} : rangeOf(text);
+    const QString text = m_grid->cell(MsnRangeCol, entry);
+    const std::optional<MsnCoRange> range = text.isEmpty() ? MsnCoRange{} : rangeOf(text);
     if (!range) {
-        refuseCell(entry, kRangeError);
+        refuseCell(entry, kMsnCoRangeError);
         return;
     }
     const auto isCoLine = [](int n) { return n >= 1 && n <= NO_OF_COLS(); };
     if (range->start != 0 || range->end != 0) {
         if (range->start == 0 || range->end == 0) {
-            refuseCell(entry, kRangeError);
+            refuseCell(entry, kMsnCoRangeError);
             return;
         }
         const bool startRefused = !isCoLine(range->start);
-        if (startRefused) refuseCell(entry, kRangeError);
+        if (startRefused) refuseCell(entry, kMsnCoRangeError);
         if (!isCoLine(range->end) || startRefused || range->start > range->end) {
-            refuseCell(entry, kRangeError);
+            refuseCell(entry, kMsnCoRangeError);
             return;
         }
     }
-    if (text == rangeText(entry)) return;
+    if (text == msnRangeText(entry)) return;
     set_tbl_msn_co_range_start(entry, uint16_t(range->start));
     set_tbl_msn_co_range_end(entry, uint16_t(range->end));
 }
@@ -199,7 +199,7 @@ void TF06_03::writeRange(int entry) {
 // The DID table index (0..999, empty for none) or the sub number (0..9, empty for none). A cell
 // left as shown keeps its byte, also a stored value the cell cannot show.
 void TF06_03::writeNumberCell(int entry, int col) {
-    const bool did = col == DidCol;
+    const bool did = col == MsnDidCol;
     const QString text = m_grid->cell(col, entry);
     int value = did ? kNoDidIndex : kNoSubNumber;
     if (!text.isEmpty()) {
@@ -219,7 +219,7 @@ void TF06_03::writeNumberCell(int entry, int col) {
 
 void TF06_03::writeMsnNumber(int entry) {
     const QString text = m_grid->cell(MsnCol, entry);
-    if (text.size() > kMsnDigits) {
+    if (text.size() > kMsnTableDigits) {
         refuseCell(entry, QStringLiteral("MSN Number range error"));
         return;
     }
@@ -230,8 +230,8 @@ void TF06_03::writeMsnNumber(int entry) {
     }
     // An untouched number keeps its bytes, the ones after its end mark included.
     if (text == msnText(entry)) return;
-    std::string bytes(kMsnDigits / 2, '\0');
+    std::string bytes(kMsnTableDigits / 2, '\0');
     text_to_digit_string(digits, {reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()},
-                         kMsnDigits);
+                         kMsnTableDigits);
     set_tbl_msn_number(entry, bytes);
 }

@@ -16,24 +16,32 @@
 
 namespace {
 
-enum Column { IndexCol, PrefixCol, MinCol, MaxCol, SendingCol, TypeCol, PlanCol };
+enum PrefixColumn {
+    PrefixIndexCol,
+    PrefixCodeCol,
+    PrefixMinCol,
+    PrefixMaxCol,
+    PrefixSendingCol,
+    PrefixTypeCol,
+    PrefixPlanCol
+};
 
 constexpr int kTables = kPrefixTables;
-constexpr int kEntries = kPrefixEntries;
+constexpr int kPrefixTableEntries = kPrefixEntries;
 constexpr int kGridRowsAtOpen = 250;
-constexpr int kPrefixDigits = 8;
+constexpr int kPrefixCodeDigits = 8;
 constexpr int kMaxDigitCount = 30;
 constexpr int kCodeItems = 7; // codes 0..6 of the two lists
-constexpr int kTypeList = 27;
+constexpr int kPrefixTypeList = 27;
 constexpr int kPlanList = 28;
-const QString kOn = QStringLiteral("ON");
-const QString kOff = QStringLiteral("OFF");
+const QString kPrefixOn = QStringLiteral("ON");
+const QString kPrefixOff = QStringLiteral("OFF");
 // What a prefix holds besides digits: the pause P and the codes D and F.
 constexpr char kPrefixChars[] = "D#*PF";
 
-QString prefixText(int table, int entry) {
-    return QString::fromStdString(
-        pause_digit_string_to_text(digitBytes(get_tbl_prefix_code(table, entry)), kPrefixDigits));
+QString prefixCodeText(int table, int entry) {
+    return QString::fromStdString(pause_digit_string_to_text(
+        digitBytes(get_tbl_prefix_code(table, entry)), kPrefixCodeDigits));
 }
 
 QStringList listItems(int list) {
@@ -84,7 +92,7 @@ TF06_05::TF06_05()
     m_grid = add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), 7, kGridRowsAtOpen);
     m_grid->setFixed(1, 0);
     const int widths[] = {37, 89, 79, 71, 95, 94, 107};
-    for (int col = IndexCol; col <= PlanCol; ++col)
+    for (int col = PrefixIndexCol; col <= PrefixPlanCol; ++col)
         m_grid->setColWidth(col, widths[col]);
     m_grid->setEditing(true);
     addColumnHeadings(this, body(), m_grid,
@@ -98,7 +106,7 @@ TF06_05::TF06_05()
     body()->addWidget(m_grid, 1);
 
     auto* sending = add<ComboBox>(nullptr, QStringLiteral("ComboBox1"), ComboBox::DropDownList);
-    sending->setItems({kOff, kOn});
+    sending->setItems({kPrefixOff, kPrefixOn});
     auto* type = add<ComboBox>(nullptr, QStringLiteral("ComboBox_Type"), ComboBox::DropDown);
     auto* plan = add<ComboBox>(nullptr, QStringLiteral("ComboBox_Plan"), ComboBox::DropDown);
     int k = 0;
@@ -113,14 +121,14 @@ TF06_05::TF06_05()
 TF06_05::~TF06_05() = default;
 
 void TF06_05::fillFixed() {
-    component<ComboBox>(QStringLiteral("ComboBox_Type"))->setItems(listItems(kTypeList));
+    component<ComboBox>(QStringLiteral("ComboBox_Type"))->setItems(listItems(kPrefixTypeList));
     component<ComboBox>(QStringLiteral("ComboBox_Plan"))->setItems(listItems(kPlanList));
 }
 
 void TF06_05::ComboBox_IndexChange() { RefreshBtnClick(); }
 
 void TF06_05::StringGrid1SelectCell(int col, int row, bool&) {
-    if (col >= SendingCol) m_dropDowns[col - SendingCol]->open(col, row);
+    if (col >= PrefixSendingCol) m_dropDowns[col - PrefixSendingCol]->open(col, row);
 }
 
 void TF06_05::hideDropDowns() {
@@ -133,22 +141,22 @@ bool TF06_05::ReadDbImage() {
     const int table = m_index->itemIndex();
     if (table < 0) return false;
     hideDropDowns();
-    m_grid->setRowCount(kEntries);
+    m_grid->setRowCount(kPrefixTableEntries);
     const auto* type = component<ComboBox>(QStringLiteral("ComboBox_Type"));
     const auto* plan = component<ComboBox>(QStringLiteral("ComboBox_Plan"));
-    for (int entry = 0; entry < kEntries; ++entry) {
-        m_grid->setCell(IndexCol, entry, QString::number(entry + 1));
-        m_grid->setCell(PrefixCol, entry, prefixText(table, entry));
-        m_grid->setCell(MinCol, entry, QString::number(get_tbl_prefix_min_dgt(table, entry)));
-        m_grid->setCell(MaxCol, entry, QString::number(get_tbl_prefix_max_dgt(table, entry)));
-        m_grid->setCell(SendingCol, entry,
-                        get_tbl_prefix_sending_complete(table, entry) ? kOn : kOff);
-        m_grid->setCell(TypeCol, entry,
+    for (int entry = 0; entry < kPrefixTableEntries; ++entry) {
+        m_grid->setCell(PrefixIndexCol, entry, QString::number(entry + 1));
+        m_grid->setCell(PrefixCodeCol, entry, prefixCodeText(table, entry));
+        m_grid->setCell(PrefixMinCol, entry, QString::number(get_tbl_prefix_min_dgt(table, entry)));
+        m_grid->setCell(PrefixMaxCol, entry, QString::number(get_tbl_prefix_max_dgt(table, entry)));
+        m_grid->setCell(PrefixSendingCol, entry,
+                        get_tbl_prefix_sending_complete(table, entry) ? kPrefixOn : kPrefixOff);
+        m_grid->setCell(PrefixTypeCol, entry,
                         itemText(type, get_tbl_prefix_type_of_number(table, entry)));
-        m_grid->setCell(PlanCol, entry,
+        m_grid->setCell(PrefixPlanCol, entry,
                         itemText(plan, get_tbl_prefix_numbering_plan(table, entry)));
     }
-    m_grid->setCol(MinCol);
+    m_grid->setCol(PrefixMinCol);
     m_grid->setFocus();
     return true;
 }
@@ -156,13 +164,13 @@ bool TF06_05::ReadDbImage() {
 bool TF06_05::WriteDbImage() {
     const int table = m_index->itemIndex();
     if (table < 0) return false;
-    for (int entry = 0; entry < kEntries; ++entry) {
+    for (int entry = 0; entry < kPrefixTableEntries; ++entry) {
         writePrefix(table, entry);
-        writeDigitCount(table, entry, MinCol);
-        writeDigitCount(table, entry, MaxCol);
+        writeDigitCount(table, entry, PrefixMinCol);
+        writeDigitCount(table, entry, PrefixMaxCol);
         writeSendingComplete(table, entry);
-        writeCode(table, entry, TypeCol);
-        writeCode(table, entry, PlanCol);
+        writeCode(table, entry, PrefixTypeCol);
+        writeCode(table, entry, PrefixPlanCol);
     }
     return true;
 }
@@ -175,27 +183,27 @@ void TF06_05::refuseCell(int entry, const char* error) {
 // Taken in upper case. A wrong prefix empties its cell; a prefix another entry of the table holds
 // is refused by the table and keeps its cell; a prefix left as it was is not written again.
 void TF06_05::writePrefix(int table, int entry) {
-    const QString text = m_grid->cell(PrefixCol, entry).toUpper();
+    const QString text = m_grid->cell(PrefixCodeCol, entry).toUpper();
     const std::string chars = text.toStdString();
     const char* error = nullptr;
-    if (text.size() > kPrefixDigits)
+    if (text.size() > kPrefixCodeDigits)
         error = ": Prefix Max digit length error";
     else if (!text.isEmpty() && !IsDigitsOrInSet(chars.data(), int(chars.size()), kPrefixChars, 5))
         error = ": Prefix Digit error";
     if (error) {
         refuseCell(entry, error);
-        m_grid->setCell(PrefixCol, entry, QString());
+        m_grid->setCell(PrefixCodeCol, entry, QString());
         return;
     }
-    if (text == prefixText(table, entry)) return;
-    std::string bytes(kPrefixDigits / 2, '\0');
+    if (text == prefixCodeText(table, entry)) return;
+    std::string bytes(kPrefixCodeDigits / 2, '\0');
     text_to_pause_digit_string(chars, {reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()},
                                int(chars.size()));
     if (!set_tbl_prefix_code(table, entry, bytes)) refuseCell(entry, ": Prefix Digit error");
 }
 
 void TF06_05::writeDigitCount(int table, int entry, int col) {
-    const bool min = col == MinCol;
+    const bool min = col == PrefixMinCol;
     const std::optional<int> count = digitCount(m_grid->cell(col, entry));
     if (!count) {
         refuseCell(entry,
@@ -213,20 +221,21 @@ void TF06_05::writeDigitCount(int table, int entry, int col) {
 }
 
 void TF06_05::writeSendingComplete(int table, int entry) {
-    const QString text = m_grid->cell(SendingCol, entry);
-    if (text != kOn && text != kOff) {
+    const QString text = m_grid->cell(PrefixSendingCol, entry);
+    if (text != kPrefixOn && text != kPrefixOff) {
         refuseCell(entry, ": Prefix Sending Complete error");
         return;
     }
-    set_tbl_prefix_sending_complete(table, entry, text == kOn ? 1 : 0);
+    set_tbl_prefix_sending_complete(table, entry, text == kPrefixOn ? 1 : 0);
 }
 
 // The text must be one of the seven items, letter case included.
 void TF06_05::writeCode(int table, int entry, int col) {
-    const bool type = col == TypeCol;
+    const bool type = col == PrefixTypeCol;
     const QString text = m_grid->cell(col, entry);
     const uint8_t code =
-        text.isEmpty() ? 255 : FindValueListCode(type ? kTypeList : kPlanList, text.toStdString());
+        text.isEmpty() ? 255
+                       : FindValueListCode(type ? kPrefixTypeList : kPlanList, text.toStdString());
     if (code >= kCodeItems) {
         refuseCell(entry,
                    type ? ": Prefix Called Number Type error" : ": Prefix Numbering Plan error");

@@ -11,14 +11,14 @@
 
 namespace {
 
-enum Column { BinCol, CodeCol };
+enum LocalCodeColumn { LocalBinCol, LocalCodeCol };
 
 constexpr int kBins = 16;
-constexpr int kDigits = 5;
+constexpr int kLocalCodeDigits = 5;
 
 QString localCodeText(int entry) {
     return QString::fromStdString(
-        digit_string_to_text(digitBytes(get_tbl_local_code(entry)), kDigits));
+        digit_string_to_text(digitBytes(get_tbl_local_code(entry)), kLocalCodeDigits));
 }
 
 } // namespace
@@ -35,8 +35,8 @@ TF07_204::TF07_204()
     addTitlePanel(body(), QStringLiteral("Panel1"), QStringLiteral("Local Code Table (PGM204)"));
     m_grid = add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), 2, kBins);
     m_grid->setFixed(1, 0);
-    m_grid->setColWidth(BinCol, 34);
-    m_grid->setColWidth(CodeCol, 210);
+    m_grid->setColWidth(LocalBinCol, 34);
+    m_grid->setColWidth(LocalCodeCol, 210);
     m_grid->setEditing(true);
     addColumnHeadings(this, body(), m_grid,
                       {{"Panel2", "No"}, {"Panel3", "Value", "Value ( MAX 5 Digits, '* ', '#' )"}});
@@ -46,28 +46,28 @@ TF07_204::TF07_204()
 
 void TF07_204::FormCreate() {
     for (int row = 0; row < kBins; ++row)
-        m_grid->setCell(BinCol, row, QString::number(row + 1));
+        m_grid->setCell(LocalBinCol, row, QString::number(row + 1));
 }
 
 bool TF07_204::ReadDbImage() {
     for (int row = 0; row < kBins; ++row)
-        m_grid->setCell(CodeCol, row, localCodeText(row));
+        m_grid->setCell(LocalCodeCol, row, localCodeText(row));
     return true;
 }
 
 bool TF07_204::WriteDbImage() {
     for (int row = 0; row < kBins; ++row) {
-        const QString text = m_grid->cell(CodeCol, row);
+        const QString text = m_grid->cell(LocalCodeCol, row);
         const std::string digits = text.toStdString();
-        if (text.size() > kDigits || !IsDialBuffer(digits.data(), int(digits.size()))) {
+        if (text.size() > kLocalCodeDigits || !IsDialBuffer(digits.data(), int(digits.size()))) {
             refuse(m_grid, QStringLiteral("BIN%1- Local Code error").arg(row + 1));
             continue;
         }
         // An untouched code keeps its bytes, the ones after its end mark included.
         if (text == localCodeText(row)) continue;
-        std::string bytes((kDigits + 1) / 2, '\0');
+        std::string bytes((kLocalCodeDigits + 1) / 2, '\0');
         text_to_digit_string(digits, {reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()},
-                             kDigits);
+                             kLocalCodeDigits);
         set_tbl_local_code(row, bytes);
     }
     return true;

@@ -28,9 +28,9 @@
 
 namespace {
 
-enum Range { NoRange, PageZones, CallParks, Pilots, CoGroups, TieRouting };
+enum FeatureRange { NoRange, PageZones, CallParks, Pilots, CoGroups, TieRouting };
 
-constexpr EditionSet kVozuRizo = editionBit(Edition::VOZU) | editionBit(Edition::RIZO);
+constexpr EditionSet kPlanVozuRizo = editionBit(Edition::VOZU) | editionBit(Edition::RIZO);
 
 // The rows of the feature grid: a range, or a single feature by the VOZU index of the same
 // feature, with the editions that show the row.
@@ -86,7 +86,7 @@ constexpr FeatureRowDesign kFeatureRows[] = {
     {"Door Open4", NoRange, 840, kHotelBuilds},
     {"Door Open5", NoRange, 841, kHotelBuilds},
     {"Door Open6", NoRange, 842, kHotelBuilds},
-    {"Door Open7", NoRange, 843, kVozuRizo},
+    {"Door Open7", NoRange, 843, kPlanVozuRizo},
     {"VM MSG Wait Enable", NoRange, 844},
     {"VM MSG Wait Cancel", NoRange, 845},
 };
@@ -128,7 +128,7 @@ int featureIndexOf(int vozuIndex) {
     return 0;
 }
 
-QString codeText(uint16_t code) {
+QString featureCodeText(uint16_t code) {
     return code == kNoNumber ? kEmptyNumber : QString::fromStdString(number_code_to_text(code));
 }
 
@@ -364,17 +364,17 @@ QString TF01_02::FormatNumberingRow(int row) const {
     const FeatureRow& shown = m_featureRows[size_t(row - 1)];
     const std::vector<NumberEntry>& work = NumberingWorkTable();
     const uint16_t first = work[size_t(shown.index)].code;
-    if (!shown.range) return codeText(first);
+    if (!shown.range) return featureCodeText(first);
     if (first == kNoNumber) return QStringLiteral("....-....");
     const int last = FeatureRangeTable()[size_t(shown.range)].last;
     int k = shown.index;
     while (k < last && work[size_t(k + 1)].code != kNoNumber)
         ++k;
-    return codeText(first) + QLatin1Char('-') + codeText(work[size_t(k)].code);
+    return featureCodeText(first) + QLatin1Char('-') + featureCodeText(work[size_t(k)].code);
 }
 
 QString TF01_02::FormatExpandedCode(int j) const {
-    return codeText(ExpandedCodeWorkTable()[size_t(j - 1)]);
+    return featureCodeText(ExpandedCodeWorkTable()[size_t(j - 1)]);
 }
 
 int TF01_02::FindRowOfStationNumber(const QString& text) const {
@@ -409,7 +409,7 @@ bool TF01_02::ReadDbImage() {
         m_stations->setCell(0, port, QString::number(port));
         const uint16_t number = get_stn_logical_no(port);
         // No number (0) shows as an empty cell, as an unset one does.
-        const QString text = number == kNoNumber ? QString() : codeText(number);
+        const QString text = number == kNoNumber ? QString() : featureCodeText(number);
         m_stations->setCell(1, port, text.startsWith(QLatin1Char('.')) ? QString() : text);
     }
 
@@ -434,7 +434,7 @@ bool TF01_02::ReadDbImage() {
     for (int r = 1; r <= int(m_expandedRows.size()); ++r) {
         const uint16_t code =
             ExpandedCodeWorkTable()[size_t(m_expandedRows[size_t(r - 1)].code - 1)];
-        m_expanded->setCell(1, r, code == kNoNumber ? QString() : codeText(code));
+        m_expanded->setCell(1, r, code == kNoNumber ? QString() : featureCodeText(code));
     }
     return true;
 }

@@ -160,7 +160,7 @@ int chosenSlot(const ListView* slotList) {
     return row < 0 ? 0 : slotList->caption(row).toInt();
 }
 
-QStringList numberItems(int first, int last, int step) {
+QStringList favxPortItems(int first, int last, int step) {
     QStringList items;
     for (int n = first; n <= last; n += step)
         items << QString::number(n);
@@ -307,7 +307,7 @@ void TF01_102::fillFixed() {
     m_boardDropDown->hide();
     for (ListBox* list : m_orders)
         list->clearItems();
-    m_favxPorts->setItems(numberItems(8, kFavxPortMax(), 8));
+    m_favxPorts->setItems(favxPortItems(8, kFavxPortMax(), 8));
     m_favxPorts->setItemIndex(-1);
 }
 

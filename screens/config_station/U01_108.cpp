@@ -13,17 +13,17 @@ namespace {
 constexpr int kIpNameLength = 16;
 
 // The fields the screen reads and writes itself: the name, then the addresses in table order.
-enum Special { IpName = 1, FirstAddress };
+enum IpSpecial { IpName = 1, FirstAddress };
 
 // An address: four bytes, first byte first, shown dotted.
-struct Address {
+struct IpAddressField {
     const char* control;
     const char* caption;
     std::string (*get)();
     void (*set)(const std::string&);
 };
 // clang-format off
-constexpr Address kAddresses[] = {
+constexpr IpAddressField kIpAddresses[] = {
     {"Edit_IP_Addr",     "   Server IP Address",  get_sys_serv_ip_addr, set_sys_serv_ip_addr},
     {"Edit_Cli_Addr",    "   CLI IP Address",     get_sys_clie_ip_addr, set_sys_clie_ip_addr},
     {"Edit_Gate_Addr",   "   GateWay IP Address", get_sys_gw_addr,      set_sys_gw_addr},
@@ -31,7 +31,7 @@ constexpr Address kAddresses[] = {
 };
 
 // In the order Update writes them.
-constexpr FieldBinding kFields[] = {
+constexpr FieldBinding kIpSettingFields[] = {
     specialField("Edit_Ip_Name", IpName, "IP Name Error"),
     specialField("Edit_IP_Addr", FirstAddress, "IP Address Error"),
     specialField("Edit_Cli_Addr", FirstAddress + 1, "CLI IP Address Error"),
@@ -41,7 +41,9 @@ constexpr FieldBinding kFields[] = {
 };
 // clang-format on
 
-const Address& addressOf(const FieldBinding& row) { return kAddresses[row.special - FirstAddress]; }
+const IpAddressField& ipAddressOf(const FieldBinding& row) {
+    return kIpAddresses[row.special - FirstAddress];
+}
 
 // The stored name up to its first zero byte.
 QString storedName() { return QString::fromLatin1(get_sys_ip_name().c_str()); }
@@ -69,13 +71,13 @@ TF01_108::TF01_108()
     };
     addFieldRow(body(), QStringLiteral("Panel_Ip_Name"), QStringLiteral("   IP Name"),
                 {edit("Edit_Ip_Name")});
-    for (const Address& address : kAddresses)
+    for (const IpAddressField& address : kIpAddresses)
         addFieldRow(body(), "Panel_" + QString::fromLatin1(address.control),
                     QString::fromLatin1(address.caption), {edit(address.control)});
     addFieldRow(body(), QStringLiteral("Panel_PPP_Usage"), QStringLiteral("   PPP Usage"),
                 {new CheckBox(nullptr, QStringLiteral("CheckBox_PPP_Usage"))});
     body()->addStretch(1);
-    setBindings(kFields);
+    setBindings(kIpSettingFields);
 }
 
 void TF01_108::fillFixed() {
@@ -90,7 +92,7 @@ void TF01_108::refreshSpecial(const FieldBinding& row) {
         edit->setText(storedName());
         return;
     }
-    const std::string octets = addressOf(row).get();
+    const std::string octets = ipAddressOf(row).get();
     edit->setText(QString::asprintf("%d.%d.%d.%d ", uint8_t(octets[0]), uint8_t(octets[1]),
                                     uint8_t(octets[2]), uint8_t(octets[3])));
 }
@@ -113,6 +115,6 @@ bool TF01_108::writeSpecial(const FieldBinding& row) {
         refuse(edit, QString::fromLatin1(row.error));
         return false;
     }
-    addressOf(row).set(std::string(octets.begin(), octets.end()));
+    ipAddressOf(row).set(std::string(octets.begin(), octets.end()));
     return true;
 }

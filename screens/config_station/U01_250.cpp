@@ -15,7 +15,7 @@ const PerEdition<int> kAgentLimit{{600, 300, 128, 26, 26}};
 constexpr int kAgentRange = 1;
 
 // In the order Update writes them; the agent limit is the edition's.
-constexpr FieldBinding kFields[] = {
+constexpr FieldBinding kHotDeskFields[] = {
     bindField<get_sys_hot_desk_agent_no, set_sys_hot_desk_agent_no>("CP_edt_AgentNo", 0, 600,
                                                                     "Agent No Range Error")
         .keptWhenEmpty(),
@@ -70,7 +70,7 @@ TF01_250::TF01_250()
                 {new Label(nullptr, QStringLiteral("Label_Timer"), QStringLiteral("0 - 24")),
                  edit("CP_edt_AutoLogoutTmr", 2, 40)});
     body()->addStretch(1);
-    std::vector<FieldBinding> fields(std::begin(kFields), std::end(kFields));
+    std::vector<FieldBinding> fields(std::begin(kHotDeskFields), std::end(kHotDeskFields));
     fields.front().max = kAgentLimit();
     setBindings(fields);
     onCreate([this] { FormCreate(); });

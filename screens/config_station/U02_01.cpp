@@ -23,7 +23,7 @@
 
 namespace {
 
-const QString kStationError = QStringLiteral("Station error");
+const QString kStationTypeError = QStringLiteral("Station error");
 const QString kInvalidAssociated = QStringLiteral("Invalid Associated Station Number");
 const QString kInvalidValue = QStringLiteral("Invalid Station Value");
 const QString kIpPhone = QStringLiteral("IP Phone");
@@ -61,7 +61,9 @@ QStringList stationTypeItems() {
     return items;
 }
 
-QString numberText(uint16_t code) { return QString::fromStdString(number_code_to_text(code)); }
+QString stationTypeNumberText(uint16_t code) {
+    return QString::fromStdString(number_code_to_text(code));
+}
 
 // A port's id as the image holds it now.
 StationId stationAt(int port) { return {uint16_t(port), get_stn_type(port)}; }
@@ -323,9 +325,9 @@ bool TF02_01::ReadDbImage() {
         QString associated;
         if (deviceClassOf(type) == 1) {
             const uint16_t keyset = get_stn_logical_no(get_stn_asc_dev(port));
-            if (keyset != kNoNumber) associated = numberText(keyset);
+            if (keyset != kNoNumber) associated = stationTypeNumberText(keyset);
         }
-        AddStationRow(numberText(get_stn_logical_no(port)),
+        AddStationRow(stationTypeNumberText(get_stn_logical_no(port)),
                       QString::fromLatin1(StationTypeName(type)), associated);
     }
     return true;
@@ -376,7 +378,7 @@ bool TF02_01::writeStationType() {
     const int index = FindValueListCode(kDeviceList, typeText.toStdString());
     const int port = StationPortOf(m_number->caption());
     if (!port) {
-        refuse(m_type, kStationError);
+        refuse(m_type, kStationTypeError);
         return false;
     }
     const StationType cur = get_stn_type(port);
@@ -412,7 +414,7 @@ bool TF02_01::writeStationType() {
 bool TF02_01::writeIpPhone() {
     const int port = StationPortOf(m_number->caption());
     if (!port) {
-        refuse(m_type, kStationError);
+        refuse(m_type, kStationTypeError);
         return false;
     }
     const StationType cur = get_stn_type(port);

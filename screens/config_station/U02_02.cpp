@@ -27,12 +27,12 @@
 
 namespace {
 
-enum Page : uint8_t { AttributesI, AttributesII, AttributesIII, AttributeIsdn };
-const char* const kPageCaptions[] = {"Attributes I (PGM111)", "Attributes II (PGM112)",
-                                     "Attributes III (PGM113)", "Attribute ISDN (PGM114)"};
+enum StationAttributePage : uint8_t { AttributesI, AttributesII, AttributesIII, AttributeIsdn };
+const char* const kStationPageCaptions[] = {"Attributes I (PGM111)", "Attributes II (PGM112)",
+                                            "Attributes III (PGM113)", "Attribute ISDN (PGM114)"};
 
 // How an attribute is shown.
-enum class Kind : uint8_t {
+enum class StationAttributeKind : uint8_t {
     Check,  // a check box
     List,   // a drop-down list of fixed items
     Number, // a short number edit beside its range label
@@ -40,7 +40,7 @@ enum class Kind : uint8_t {
 };
 
 // The fields the screen reads and writes itself.
-enum Special {
+enum StationSpecial {
     SpeakerRing = 1,
     IcmGroup,
     CliStation,
@@ -52,10 +52,10 @@ enum Special {
 };
 
 // One attribute: the page and captioned panel it sits on, its control and its field.
-struct Attribute {
-    Page page;
+struct StationAttribute {
+    StationAttributePage page;
     const char* caption;
-    Kind kind;
+    StationAttributeKind kind;
     const char* items; // a combo's items split by '|'; a number edit's range label
     FieldBinding field;
     int length = 0;                  // most characters an edit takes
@@ -64,132 +64,132 @@ struct Attribute {
 };
 
 // A flag or an index combo: the control shows the stored value as it is.
-template <auto Get, auto Set> constexpr FieldBinding plain(const char* control) {
+template <auto Get, auto Set> constexpr FieldBinding plainStationField(const char* control) {
     return bindField<Get, Set>(control, 0, 255, "");
 }
 
-constexpr EditionSet kVozuRizo = editionBit(Edition::VOZU) | editionBit(Edition::RIZO);
+constexpr EditionSet kStationVozuRizo = editionBit(Edition::VOZU) | editionBit(Edition::RIZO);
 constexpr EditionSet kKevxEditions = editionBit(Edition::MUZO) | kKazuBuilds;
 // Every form but the older KAZU edition's, which lacks these panels.
-constexpr EditionSet kNewerForms = kAllEditions & ~kOlderKazu;
+constexpr EditionSet kStationNewerForms = kAllEditions & ~kOlderKazu;
 
-constexpr Kind Check = Kind::Check;
-constexpr Kind List = Kind::List;
-constexpr Kind Number = Kind::Number;
-constexpr Kind Digits = Kind::Digits;
+constexpr StationAttributeKind AttributeCheck = StationAttributeKind::Check;
+constexpr StationAttributeKind AttributeList = StationAttributeKind::List;
+constexpr StationAttributeKind AttributeNumber = StationAttributeKind::Number;
+constexpr StationAttributeKind AttributeDigits = StationAttributeKind::Digits;
 
 // In the order Update writes them.
 // clang-format off
-constexpr Attribute kAttributes[] = {
-    {AttributesI, "Auto Speaker", Check, "", plain<get_stn_auto_spkr, set_stn_auto_spkr>("AutoSpkrBit")},
-    {AttributesI, "Call Forward", Check, "", plain<get_stn_fwd, set_stn_fwd>("FwdBit")},
-    {AttributesI, "DND", Check, "", plain<get_stn_dnd, set_stn_dnd>("DndBit")},
-    {AttributesI, "Data Security", Check, "", plain<get_stn_data_line, set_stn_data_line>("DataLineBit")},
-    {AttributesI, "Howling Tone to SLT", Check, "", plain<get_stn_howling_tone, set_stn_howling_tone>("HowlingToneBit")},
-    {AttributesI, "ICM Box Signaling", Check, "", plain<get_stn_door_signal, set_stn_door_signal>("DoorSignalBit")},
-    {AttributesI, "No Touch Answer", Check, "", plain<get_stn_no_touch_ans, set_stn_no_touch_ans>("NoTouchAnsBit")},
-    {AttributesI, "Page Access", Check, "", plain<get_stn_page, set_stn_page>("PageBit")},
-    {AttributesI, "Ring Type", List, "0|1|2|3|4", plain<get_stn_ring_type, set_stn_ring_type>("DifferentialRing")},
-    {AttributesI, "Speaker Ring", List, "Speaker|Headset|Both", specialField("HeadsetRingMode", SpeakerRing)},
-    {AttributesI, "Speakerphone", Check, "", plain<get_stn_spkr_phone, set_stn_spkr_phone>("SpkrPhoneBit")},
-    {AttributesI, "ICM Group", List, "", specialField("IcmTenancyGrp", IcmGroup)},
-    {AttributesI, "Error Tone for TAD", Check, "", plain<get_stn_error_tone_for_tad, set_stn_error_tone_for_tad>("ErrorToneForTad")},
-    {AttributesI, "SLT Flash Drop", List, "Disable|Flash Drop|Flash Ignore|Hold Release",
-     plain<get_stn_slt_flash_drop_mode, set_stn_slt_flash_drop_mode>("ComboBox_FlashDrop").only(kNewerForms), 0, kNewerForms},
+constexpr StationAttribute kStationAttributes[] = {
+    {AttributesI, "Auto Speaker", AttributeCheck, "", plainStationField<get_stn_auto_spkr, set_stn_auto_spkr>("AutoSpkrBit")},
+    {AttributesI, "Call Forward", AttributeCheck, "", plainStationField<get_stn_fwd, set_stn_fwd>("FwdBit")},
+    {AttributesI, "DND", AttributeCheck, "", plainStationField<get_stn_dnd, set_stn_dnd>("DndBit")},
+    {AttributesI, "Data Security", AttributeCheck, "", plainStationField<get_stn_data_line, set_stn_data_line>("DataLineBit")},
+    {AttributesI, "Howling Tone to SLT", AttributeCheck, "", plainStationField<get_stn_howling_tone, set_stn_howling_tone>("HowlingToneBit")},
+    {AttributesI, "ICM Box Signaling", AttributeCheck, "", plainStationField<get_stn_door_signal, set_stn_door_signal>("DoorSignalBit")},
+    {AttributesI, "No Touch Answer", AttributeCheck, "", plainStationField<get_stn_no_touch_ans, set_stn_no_touch_ans>("NoTouchAnsBit")},
+    {AttributesI, "Page Access", AttributeCheck, "", plainStationField<get_stn_page, set_stn_page>("PageBit")},
+    {AttributesI, "Ring Type", AttributeList, "0|1|2|3|4", plainStationField<get_stn_ring_type, set_stn_ring_type>("DifferentialRing")},
+    {AttributesI, "Speaker Ring", AttributeList, "Speaker|Headset|Both", specialField("HeadsetRingMode", SpeakerRing)},
+    {AttributesI, "Speakerphone", AttributeCheck, "", plainStationField<get_stn_spkr_phone, set_stn_spkr_phone>("SpkrPhoneBit")},
+    {AttributesI, "ICM Group", AttributeList, "", specialField("IcmTenancyGrp", IcmGroup)},
+    {AttributesI, "Error Tone for TAD", AttributeCheck, "", plainStationField<get_stn_error_tone_for_tad, set_stn_error_tone_for_tad>("ErrorToneForTad")},
+    {AttributesI, "SLT Flash Drop", AttributeList, "Disable|Flash Drop|Flash Ignore|Hold Release",
+     plainStationField<get_stn_slt_flash_drop_mode, set_stn_slt_flash_drop_mode>("ComboBox_FlashDrop").only(kStationNewerForms), 0, kStationNewerForms},
     // The older KAZU edition keeps one bit instead of the mode.
-    {AttributesI, "SLT Flash Drop", Check, "",
-     plain<get_stn_slt_flash_drop_mode, set_stn_slt_flash_drop_mode>("SltFlashDropBit").only(kOlderKazu), 0, kOlderKazu},
-    {AttributesI, "Loop LCR ACNT", Check, "", plain<get_stn_loop_lcr_accnt, set_stn_loop_lcr_accnt>("LoopLcrAccntBit")},
+    {AttributesI, "SLT Flash Drop", AttributeCheck, "",
+     plainStationField<get_stn_slt_flash_drop_mode, set_stn_slt_flash_drop_mode>("SltFlashDropBit").only(kOlderKazu), 0, kOlderKazu},
+    {AttributesI, "Loop LCR ACNT", AttributeCheck, "", plainStationField<get_stn_loop_lcr_accnt, set_stn_loop_lcr_accnt>("LoopLcrAccntBit")},
 
-    {AttributesII, "CO Warning Tone", Check, "", plain<get_stn_co_warning_3min, set_stn_co_warning_3min>("COWarning3MinBit")},
-    {AttributesII, "Automatic Hold", Check, "", plain<get_stn_auto_hold, set_stn_auto_hold>("AutoHoldBit")},
-    {AttributesII, "CO Call Time Restriction", Check, "", plain<get_stn_co_call_drop_tmr, set_stn_co_call_drop_tmr>("CoCallDropTmrBit")},
-    {AttributesII, "Individual CO Line Access", Check, "", plain<get_stn_ind_co_access, set_stn_ind_co_access>("IndCoAccessBit")},
-    {AttributesII, "CO Line Queuing", Check, "", plain<get_stn_co_queue, set_stn_co_queue>("CoQueueBit")},
-    {AttributesII, "CO PGM", Check, "", plain<get_stn_co_btn_pgm, set_stn_co_btn_pgm>("CoBtnPgmBit")},
-    {AttributesII, "PLA", Check, "", plain<get_stn_pla, set_stn_pla>("PlaBit")},
-    {AttributesII, "Prepaid Call", Check, "", plain<get_stn_prepaid_call, set_stn_prepaid_call>("PrepaidCallBit")},
-    {AttributesII, "Speed Dial Access", Check, "", plain<get_stn_spd, set_stn_spd>("SpdBit")},
-    {AttributesII, "Two-way Record", Check, "", plain<get_stn_two_way_record, set_stn_two_way_record>("TwoWayRecordBit")},
-    {AttributesII, "Fax Mode", Check, "", plain<get_stn_fax_mode, set_stn_fax_mode>("FaxModeBit")},
-    {AttributesII, "Off-net Call Mode", List, "ALL|EXT", plain<get_stn_offnet_call_mode, set_stn_offnet_call_mode>("OffnetCallModeBit")},
-    {AttributesII, "UCD Group Service", Check, "", plain<get_stn_ucd_grp_service, set_stn_ucd_grp_service>("UcdGrpService")},
-    {AttributesII, "Ring Group Service", Check, "", plain<get_stn_ring_grp_service, set_stn_ring_grp_service>("RingGrpService")},
-    {AttributesII, "Stop Camp On Tone", Check, "", plain<get_stn_stop_camp_on_tone, set_stn_stop_camp_on_tone>("StopCampOnTone")},
-    {AttributesII, "Line Length", List, "Short|Long|Far", plain<get_stn_line_length_of_stn, set_stn_line_length_of_stn>("LineLength")},
+    {AttributesII, "CO Warning Tone", AttributeCheck, "", plainStationField<get_stn_co_warning_3min, set_stn_co_warning_3min>("COWarning3MinBit")},
+    {AttributesII, "Automatic Hold", AttributeCheck, "", plainStationField<get_stn_auto_hold, set_stn_auto_hold>("AutoHoldBit")},
+    {AttributesII, "CO Call Time Restriction", AttributeCheck, "", plainStationField<get_stn_co_call_drop_tmr, set_stn_co_call_drop_tmr>("CoCallDropTmrBit")},
+    {AttributesII, "Individual CO Line Access", AttributeCheck, "", plainStationField<get_stn_ind_co_access, set_stn_ind_co_access>("IndCoAccessBit")},
+    {AttributesII, "CO Line Queuing", AttributeCheck, "", plainStationField<get_stn_co_queue, set_stn_co_queue>("CoQueueBit")},
+    {AttributesII, "CO PGM", AttributeCheck, "", plainStationField<get_stn_co_btn_pgm, set_stn_co_btn_pgm>("CoBtnPgmBit")},
+    {AttributesII, "PLA", AttributeCheck, "", plainStationField<get_stn_pla, set_stn_pla>("PlaBit")},
+    {AttributesII, "Prepaid Call", AttributeCheck, "", plainStationField<get_stn_prepaid_call, set_stn_prepaid_call>("PrepaidCallBit")},
+    {AttributesII, "Speed Dial Access", AttributeCheck, "", plainStationField<get_stn_spd, set_stn_spd>("SpdBit")},
+    {AttributesII, "Two-way Record", AttributeCheck, "", plainStationField<get_stn_two_way_record, set_stn_two_way_record>("TwoWayRecordBit")},
+    {AttributesII, "Fax Mode", AttributeCheck, "", plainStationField<get_stn_fax_mode, set_stn_fax_mode>("FaxModeBit")},
+    {AttributesII, "Off-net Call Mode", AttributeList, "ALL|EXT", plainStationField<get_stn_offnet_call_mode, set_stn_offnet_call_mode>("OffnetCallModeBit")},
+    {AttributesII, "UCD Group Service", AttributeCheck, "", plainStationField<get_stn_ucd_grp_service, set_stn_ucd_grp_service>("UcdGrpService")},
+    {AttributesII, "Ring Group Service", AttributeCheck, "", plainStationField<get_stn_ring_grp_service, set_stn_ring_grp_service>("RingGrpService")},
+    {AttributesII, "Stop Camp On Tone", AttributeCheck, "", plainStationField<get_stn_stop_camp_on_tone, set_stn_stop_camp_on_tone>("StopCampOnTone")},
+    {AttributesII, "Line Length", AttributeList, "Short|Long|Far", plainStationField<get_stn_line_length_of_stn, set_stn_line_length_of_stn>("LineLength")},
 
-    {AttributesI, "DAWX Slot", List, "", plain<get_stn_dawx_slot, set_stn_dawx_slot>("DawxSlot"), 0, kHotelBuilds},
-    {AttributesI, "DAWX MSG Type", List, "LIFO|FIFO", plain<get_stn_lifo_dawx, set_stn_lifo_dawx>("LifoDawxBit")},
-    {AttributesI, "OFFNET Forward", Check, "", plain<get_stn_offnet_fwd, set_stn_offnet_fwd>("OffnetFwdBit").inverted()},
-    {AttributesI, "Forced HF", Check, "", plain<get_stn_forced_hf, set_stn_forced_hf>("CP_chb_ForcedHF")},
-    {AttributesI, "CIDSLT CAS GAIN", Number, "0 - 20",
-     bindField<get_stn_cas_gain, set_stn_cas_gain>("Edit_Cas_Gain", 0, 20, "CIDSLT CAS Gain range error").only(kNewerForms), 2, kHotelBuilds},
-    {AttributesI, "CIDSLT FSK GAIN", Number, "0 - 20",
-     bindField<get_stn_fsk_gain, set_stn_fsk_gain>("Edit_Fsk_Gain", 0, 20, "CIDSLT FSK Gain range error").only(kNewerForms), 2, kHotelBuilds},
-    {AttributesI, "Caller V-OVER", Check, "", plain<get_stn_caller_voice, set_stn_caller_voice>("CP_chb_CallerVoice")},
+    {AttributesI, "DAWX Slot", AttributeList, "", plainStationField<get_stn_dawx_slot, set_stn_dawx_slot>("DawxSlot"), 0, kHotelBuilds},
+    {AttributesI, "DAWX MSG Type", AttributeList, "LIFO|FIFO", plainStationField<get_stn_lifo_dawx, set_stn_lifo_dawx>("LifoDawxBit")},
+    {AttributesI, "OFFNET Forward", AttributeCheck, "", plainStationField<get_stn_offnet_fwd, set_stn_offnet_fwd>("OffnetFwdBit").inverted()},
+    {AttributesI, "Forced HF", AttributeCheck, "", plainStationField<get_stn_forced_hf, set_stn_forced_hf>("CP_chb_ForcedHF")},
+    {AttributesI, "CIDSLT CAS GAIN", AttributeNumber, "0 - 20",
+     bindField<get_stn_cas_gain, set_stn_cas_gain>("Edit_Cas_Gain", 0, 20, "CIDSLT CAS Gain range error").only(kStationNewerForms), 2, kHotelBuilds},
+    {AttributesI, "CIDSLT FSK GAIN", AttributeNumber, "0 - 20",
+     bindField<get_stn_fsk_gain, set_stn_fsk_gain>("Edit_Fsk_Gain", 0, 20, "CIDSLT FSK Gain range error").only(kStationNewerForms), 2, kHotelBuilds},
+    {AttributesI, "Caller V-OVER", AttributeCheck, "", plainStationField<get_stn_caller_voice, set_stn_caller_voice>("CP_chb_CallerVoice")},
     // Its upper limit is the edition's (sipUidLimit).
-    {AttributesI, "SIP U-ID TBL", Number, "0-96",
+    {AttributesI, "SIP U-ID TBL", AttributeNumber, "0-96",
      bindField<get_stn_sip_uid_tbl, set_stn_sip_uid_tbl>("Edit_SIP_UidTbl", 0, 96, "SIP U-ID TBL range error"), 2},
-    {AttributesI, "Listen Redial DTMF", Check, "",
-     plain<get_stn_listen_redial_dtmf, set_stn_listen_redial_dtmf>("CheckBox_Listen_RedialDTMF").only(kNewerForms), 0, kNewerForms},
+    {AttributesI, "Listen Redial DTMF", AttributeCheck, "",
+     plainStationField<get_stn_listen_redial_dtmf, set_stn_listen_redial_dtmf>("CheckBox_Listen_RedialDTMF").only(kStationNewerForms), 0, kStationNewerForms},
 
-    {AttributesII, "MSG SCRL SPD", List, "0|1|2|3|4|5|6|7", plain<get_stn_soft_msg_scroll_spd, set_stn_soft_msg_scroll_spd>("SoftMsgScrollSpd")},
-    {AttributesII, "Block B-Call", Check, "", plain<get_stn_slt_b_call_block, set_stn_slt_b_call_block>("SltBCallBlockBit")},
-    {AttributesII, "I-Time RST", Check, "", plain<get_stn_incoming_call_drop_timer, set_stn_incoming_call_drop_timer>("stnIncomingCallDropTimerBit")},
-    {AttributesII, "Station Account", Check, "", plain<get_stn_sta_account, set_stn_sta_account>("CheckBox_StaAccount")},
-    {AttributesII, "CID Type2", Check, "", plain<get_stn_cid_type, set_stn_cid_type>("CP_chb_CIDType")},
-    {AttributesII, "Door Open", Check, "", plain<get_stn_door_open, set_stn_door_open>("CP_chb_DoorOpen")},
-    {AttributesII, "Dummy STA", Check, "", plain<get_stn_dummy_stn, set_stn_dummy_stn>("CP_chb_DummyStn")},
-    {AttributesII, "Emergency Supervisor", Check, "", plain<get_stn_emer_supervisor, set_stn_emer_supervisor>("CheckBox_Emer_Supervisor")},
+    {AttributesII, "MSG SCRL SPD", AttributeList, "0|1|2|3|4|5|6|7", plainStationField<get_stn_soft_msg_scroll_spd, set_stn_soft_msg_scroll_spd>("SoftMsgScrollSpd")},
+    {AttributesII, "Block B-Call", AttributeCheck, "", plainStationField<get_stn_slt_b_call_block, set_stn_slt_b_call_block>("SltBCallBlockBit")},
+    {AttributesII, "I-Time RST", AttributeCheck, "", plainStationField<get_stn_incoming_call_drop_timer, set_stn_incoming_call_drop_timer>("stnIncomingCallDropTimerBit")},
+    {AttributesII, "Station Account", AttributeCheck, "", plainStationField<get_stn_sta_account, set_stn_sta_account>("CheckBox_StaAccount")},
+    {AttributesII, "CID Type2", AttributeCheck, "", plainStationField<get_stn_cid_type, set_stn_cid_type>("CP_chb_CIDType")},
+    {AttributesII, "Door Open", AttributeCheck, "", plainStationField<get_stn_door_open, set_stn_door_open>("CP_chb_DoorOpen")},
+    {AttributesII, "Dummy STA", AttributeCheck, "", plainStationField<get_stn_dummy_stn, set_stn_dummy_stn>("CP_chb_DummyStn")},
+    {AttributesII, "Emergency Supervisor", AttributeCheck, "", plainStationField<get_stn_emer_supervisor, set_stn_emer_supervisor>("CheckBox_Emer_Supervisor")},
 
-    {AttributesIII, "ADMIN", Check, "", plain<get_stn_admin_pgm, set_stn_admin_pgm>("AdminPgmBit")},
-    {AttributesIII, "DAWX Access", Check, "", plain<get_stn_hebx_access, set_stn_hebx_access>("HebxAccessBit")},
-    {AttributesIII, "Group Listening", Check, "", plain<get_stn_group_listen, set_stn_group_listen>("GroupListenBit")},
-    {AttributesIII, "Override Privilege", Check, "", plain<get_stn_override_priv, set_stn_override_priv>("OverridePrivBit")},
-    {AttributesIII, "SMDR Hidden Dialed Digits", Check, "", plain<get_stn_smdr_hidden, set_stn_smdr_hidden>("SmdrHiddenBit")},
-    {AttributesIII, "Vocie Over", Check, "", plain<get_stn_voice_over, set_stn_voice_over>("VoiceOverBit")},
-    {AttributesIII, "Warm Line", List, "WARM|HOT", plain<get_stn_warm_line, set_stn_warm_line>("WarmLineBit")},
-    {AttributesIII, "DAWX MSG Retrieve Password", Check, "", plain<get_stn_hebx_msg_wait_ret_pass, set_stn_hebx_msg_wait_ret_pass>("HebxMsgWaitRetPassBit")},
-    {AttributesIII, "DAWX MSG Retrieve Date/Time", Check, "", plain<get_stn_hebx_msg_wait_ret_date_time, set_stn_hebx_msg_wait_ret_date_time>("HebxMsgWaitRetDateTimeBit")},
-    {AttributesIII, "Alarm OBLX", Check, "", plain<get_stn_alarm_oblx, set_stn_alarm_oblx>("AlarmOblxBi"), 0, kHotelBuilds},
+    {AttributesIII, "ADMIN", AttributeCheck, "", plainStationField<get_stn_admin_pgm, set_stn_admin_pgm>("AdminPgmBit")},
+    {AttributesIII, "DAWX Access", AttributeCheck, "", plainStationField<get_stn_hebx_access, set_stn_hebx_access>("HebxAccessBit")},
+    {AttributesIII, "Group Listening", AttributeCheck, "", plainStationField<get_stn_group_listen, set_stn_group_listen>("GroupListenBit")},
+    {AttributesIII, "Override Privilege", AttributeCheck, "", plainStationField<get_stn_override_priv, set_stn_override_priv>("OverridePrivBit")},
+    {AttributesIII, "SMDR Hidden Dialed Digits", AttributeCheck, "", plainStationField<get_stn_smdr_hidden, set_stn_smdr_hidden>("SmdrHiddenBit")},
+    {AttributesIII, "Vocie Over", AttributeCheck, "", plainStationField<get_stn_voice_over, set_stn_voice_over>("VoiceOverBit")},
+    {AttributesIII, "Warm Line", AttributeList, "WARM|HOT", plainStationField<get_stn_warm_line, set_stn_warm_line>("WarmLineBit")},
+    {AttributesIII, "DAWX MSG Retrieve Password", AttributeCheck, "", plainStationField<get_stn_hebx_msg_wait_ret_pass, set_stn_hebx_msg_wait_ret_pass>("HebxMsgWaitRetPassBit")},
+    {AttributesIII, "DAWX MSG Retrieve Date/Time", AttributeCheck, "", plainStationField<get_stn_hebx_msg_wait_ret_date_time, set_stn_hebx_msg_wait_ret_date_time>("HebxMsgWaitRetDateTimeBit")},
+    {AttributesIII, "Alarm OBLX", AttributeCheck, "", plainStationField<get_stn_alarm_oblx, set_stn_alarm_oblx>("AlarmOblxBi"), 0, kHotelBuilds},
     // "Alarm KEVX" takes the RAU 1 bit where the edition has no RAU units.
-    {AttributesIII, "Alarm RAU 1", Check, "", plain<get_stn_alarm_rau1, set_stn_alarm_rau1>("AlarmRau1Bit").only(kVozuRizo), 0, kVozuRizo},
-    {AttributesIII, "Alarm KEVX", Check, "", plain<get_stn_alarm_rau1, set_stn_alarm_rau1>("AlarmKevxBit").only(kKevxEditions), 0, kKevxEditions,
+    {AttributesIII, "Alarm RAU 1", AttributeCheck, "", plainStationField<get_stn_alarm_rau1, set_stn_alarm_rau1>("AlarmRau1Bit").only(kStationVozuRizo), 0, kStationVozuRizo},
+    {AttributesIII, "Alarm KEVX", AttributeCheck, "", plainStationField<get_stn_alarm_rau1, set_stn_alarm_rau1>("AlarmKevxBit").only(kKevxEditions), 0, kKevxEditions,
      "Panel_KEZU_Alarm_Attribute"},
-    {AttributesIII, "Alarm RAU 2", Check, "", plain<get_stn_alarm_rau2, set_stn_alarm_rau2>("AlarmRau2Bit").only(kVozuRizo), 0, kVozuRizo},
-    {AttributesIII, "Mute Ring", Check, "", plain<get_kestrel_stn_mute_ring_svc, set_kestrel_stn_mute_ring_svc>("CheckBox_MuteRing").only(kNewerForms)},
-    {AttributesIII, "Cut Off Tmr(Min)", Number, "0-99",
-     bindField<get_stn_call_cut_off_timer, set_stn_call_cut_off_timer>("Edit_CallCutOff_Timer", 0, 99, "Call Cut Off Timer range error").only(kNewerForms), 2, kNewerForms},
-    {AttributesIII, "Barge In Mode", List, "0 (Disable)|1 (Monitor)|2 (Speech)",
-     bindField<get_stn_barge_in_mode, set_stn_barge_in_mode>("ComboBox_BargeIn_Mode", 0, 2, "Barge In Mode range error").required().only(kNewerForms), 0, kNewerForms},
-    {AttributesIII, "Auto FWD DAWX", Check, "", plain<get_stn_auto_fwd_dawx, set_stn_auto_fwd_dawx>("CheckBox_Auto_FwdDawx").only(kNewerForms), 0, kNewerForms},
-    {AttributesIII, "Station Port Block", Check, "", specialField("CheckBox_StationPort_Block", PortBlock, "Station Port Block error").only(kNewerForms), 0, kNewerForms},
-    {AttributesIII, "Pre-Selected MSG DND", Check, "", plain<get_stn_preselected_msg, set_stn_preselected_msg>("CheckBox_Preselected_Msg").only(kNewerForms), 0, kNewerForms},
+    {AttributesIII, "Alarm RAU 2", AttributeCheck, "", plainStationField<get_stn_alarm_rau2, set_stn_alarm_rau2>("AlarmRau2Bit").only(kStationVozuRizo), 0, kStationVozuRizo},
+    {AttributesIII, "Mute Ring", AttributeCheck, "", plainStationField<get_kestrel_stn_mute_ring_svc, set_kestrel_stn_mute_ring_svc>("CheckBox_MuteRing").only(kStationNewerForms)},
+    {AttributesIII, "Cut Off Tmr(Min)", AttributeNumber, "0-99",
+     bindField<get_stn_call_cut_off_timer, set_stn_call_cut_off_timer>("Edit_CallCutOff_Timer", 0, 99, "Call Cut Off Timer range error").only(kStationNewerForms), 2, kStationNewerForms},
+    {AttributesIII, "Barge In Mode", AttributeList, "0 (Disable)|1 (Monitor)|2 (Speech)",
+     bindField<get_stn_barge_in_mode, set_stn_barge_in_mode>("ComboBox_BargeIn_Mode", 0, 2, "Barge In Mode range error").required().only(kStationNewerForms), 0, kStationNewerForms},
+    {AttributesIII, "Auto FWD DAWX", AttributeCheck, "", plainStationField<get_stn_auto_fwd_dawx, set_stn_auto_fwd_dawx>("CheckBox_Auto_FwdDawx").only(kStationNewerForms), 0, kStationNewerForms},
+    {AttributesIII, "Station Port Block", AttributeCheck, "", specialField("CheckBox_StationPort_Block", PortBlock, "Station Port Block error").only(kStationNewerForms), 0, kStationNewerForms},
+    {AttributesIII, "Pre-Selected MSG DND", AttributeCheck, "", plainStationField<get_stn_preselected_msg, set_stn_preselected_msg>("CheckBox_Preselected_Msg").only(kStationNewerForms), 0, kStationNewerForms},
 
-    {AttributeIsdn, "CLIP LCD Display", Check, "", plain<get_stn_isdn_clip, set_stn_isdn_clip>("IsdnClipBit")},
-    {AttributeIsdn, "COLP LCD Display", Check, "", plain<get_stn_isdn_colp, set_stn_isdn_colp>("IsdnColpBit")},
-    {AttributeIsdn, "CLI/Redirect Display", List, "CLI|RED", plain<get_stn_isdn_cli_or_redirect_display, set_stn_isdn_cli_or_redirect_display>("IsdnCliOrRedirectDisplayBit")},
-    {AttributeIsdn, "CLI Message Wait", Check, "", plain<get_stn_isdn_co_mw, set_stn_isdn_co_mw>("IsdnCoMwBit")},
-    {AttributeIsdn, "EXT or CO ATD", List, "EXT|ATD", plain<get_stn_isdn_ext_or_atd, set_stn_isdn_ext_or_atd>("IsdnExtOrAtdBit")},
-    {AttributeIsdn, "Keypad Facility", List, "DTMF|KEYPAD", plain<get_stn_isdn_keypad_send, set_stn_isdn_keypad_send>("IsdnKeypadSendBit")},
-    {AttributeIsdn, "LONG/SHORT", List, "Short|Long", plain<get_stn_isdn_long_short, set_stn_isdn_long_short>("IsdnLongShortBit")},
-    {AttributeIsdn, "CPN Type", List, "0|1|2", plain<get_stn_cpn_type, set_stn_cpn_type>("IsdnCpnType")},
-    {AttributeIsdn, "SUB Address", List, "Not used|In CPN|In CPSN", plain<get_stn_isdn_sub_addressing, set_stn_isdn_sub_addressing>("IsdnSubAddr")},
-    {AttributeIsdn, "CLI Name Display", Check, "", plain<get_stn_isdn_cli_name_display, set_stn_isdn_cli_name_display>("IsdnCliNameDisplayBit")},
-    {AttributeIsdn, "ISDN CLI STA", Digits, "", specialField("IsdnCliOutgoingStnNo", CliStation, "ISND CLI Station error"), 4},
-    {AttributeIsdn, "Progress Indication", Check, "", plain<get_stn_prog_ind, set_stn_prog_ind>("ProgIndBit")},
-    {AttributeIsdn, "ISDN CLIR", Check, "", plain<get_stn_isdn_clir, set_stn_isdn_clir>("IsdnClirBit")},
-    {AttributeIsdn, "ISDN COLR", Check, "", plain<get_stn_isdn_colr, set_stn_isdn_colr>("IsdnColrBit")},
-    {AttributeIsdn, "DID Restriction", Check, "", plain<get_stn_did_rest, set_stn_did_rest>("DidRestBit")},
-    {AttributeIsdn, "DID Call Wait", Check, "", plain<get_stn_did_call_wait, set_stn_did_call_wait>("DidCallWaitBit")},
-    {AttributeIsdn, "DISA Restriction", Check, "", plain<get_stn_disa_rest, set_stn_disa_rest>("DisaRestBit")},
-    {AttributeIsdn, "LONG Station CLI", Digits, "", specialField("ExpandStnCli", LongStationCli, "Long Station CLI error"), 12},
-    {AttributeIsdn, "CLI Type", List, "Short|Long", plain<get_stn_cli_type, set_stn_cli_type>("StnCliTypeBit")},
-    {AttributeIsdn, "MSN WAIT", Check, "", plain<get_stn_msn_wait, set_stn_msn_wait>("MsnWaitBit").only(kHotelBuilds)},
-    {AttributeIsdn, "LONG CLI 1", Digits, "", specialField("Edit_LongCLI1", LongCli1, "Long CLI1 error"), 16},
-    {AttributeIsdn, "LONG CLI 2", Digits, "", specialField("Edit_LongCLI2", LongCli2, "Long CLI2 error"), 16},
+    {AttributeIsdn, "CLIP LCD Display", AttributeCheck, "", plainStationField<get_stn_isdn_clip, set_stn_isdn_clip>("IsdnClipBit")},
+    {AttributeIsdn, "COLP LCD Display", AttributeCheck, "", plainStationField<get_stn_isdn_colp, set_stn_isdn_colp>("IsdnColpBit")},
+    {AttributeIsdn, "CLI/Redirect Display", AttributeList, "CLI|RED", plainStationField<get_stn_isdn_cli_or_redirect_display, set_stn_isdn_cli_or_redirect_display>("IsdnCliOrRedirectDisplayBit")},
+    {AttributeIsdn, "CLI Message Wait", AttributeCheck, "", plainStationField<get_stn_isdn_co_mw, set_stn_isdn_co_mw>("IsdnCoMwBit")},
+    {AttributeIsdn, "EXT or CO ATD", AttributeList, "EXT|ATD", plainStationField<get_stn_isdn_ext_or_atd, set_stn_isdn_ext_or_atd>("IsdnExtOrAtdBit")},
+    {AttributeIsdn, "Keypad Facility", AttributeList, "DTMF|KEYPAD", plainStationField<get_stn_isdn_keypad_send, set_stn_isdn_keypad_send>("IsdnKeypadSendBit")},
+    {AttributeIsdn, "LONG/SHORT", AttributeList, "Short|Long", plainStationField<get_stn_isdn_long_short, set_stn_isdn_long_short>("IsdnLongShortBit")},
+    {AttributeIsdn, "CPN Type", AttributeList, "0|1|2", plainStationField<get_stn_cpn_type, set_stn_cpn_type>("IsdnCpnType")},
+    {AttributeIsdn, "SUB Address", AttributeList, "Not used|In CPN|In CPSN", plainStationField<get_stn_isdn_sub_addressing, set_stn_isdn_sub_addressing>("IsdnSubAddr")},
+    {AttributeIsdn, "CLI Name Display", AttributeCheck, "", plainStationField<get_stn_isdn_cli_name_display, set_stn_isdn_cli_name_display>("IsdnCliNameDisplayBit")},
+    {AttributeIsdn, "ISDN CLI STA", AttributeDigits, "", specialField("IsdnCliOutgoingStnNo", CliStation, "ISND CLI Station error"), 4},
+    {AttributeIsdn, "Progress Indication", AttributeCheck, "", plainStationField<get_stn_prog_ind, set_stn_prog_ind>("ProgIndBit")},
+    {AttributeIsdn, "ISDN CLIR", AttributeCheck, "", plainStationField<get_stn_isdn_clir, set_stn_isdn_clir>("IsdnClirBit")},
+    {AttributeIsdn, "ISDN COLR", AttributeCheck, "", plainStationField<get_stn_isdn_colr, set_stn_isdn_colr>("IsdnColrBit")},
+    {AttributeIsdn, "DID Restriction", AttributeCheck, "", plainStationField<get_stn_did_rest, set_stn_did_rest>("DidRestBit")},
+    {AttributeIsdn, "DID Call Wait", AttributeCheck, "", plainStationField<get_stn_did_call_wait, set_stn_did_call_wait>("DidCallWaitBit")},
+    {AttributeIsdn, "DISA Restriction", AttributeCheck, "", plainStationField<get_stn_disa_rest, set_stn_disa_rest>("DisaRestBit")},
+    {AttributeIsdn, "LONG Station CLI", AttributeDigits, "", specialField("ExpandStnCli", LongStationCli, "Long Station CLI error"), 12},
+    {AttributeIsdn, "CLI Type", AttributeList, "Short|Long", plainStationField<get_stn_cli_type, set_stn_cli_type>("StnCliTypeBit")},
+    {AttributeIsdn, "MSN WAIT", AttributeCheck, "", plainStationField<get_stn_msn_wait, set_stn_msn_wait>("MsnWaitBit").only(kHotelBuilds)},
+    {AttributeIsdn, "LONG CLI 1", AttributeDigits, "", specialField("Edit_LongCLI1", LongCli1, "Long CLI1 error"), 16},
+    {AttributeIsdn, "LONG CLI 2", AttributeDigits, "", specialField("Edit_LongCLI2", LongCli2, "Long CLI2 error"), 16},
     // Shown by Refresh on a hidden panel; never written.
-    {AttributesIII, "Collect Call Blocking", Check, "", specialField("CP_chb_CCBlocking", CcBlocking).only(kNewerForms), 0, 0},
+    {AttributesIII, "Collect Call Blocking", AttributeCheck, "", specialField("CP_chb_CCBlocking", CcBlocking).only(kStationNewerForms), 0, 0},
 };
 // clang-format on
 
@@ -219,7 +219,7 @@ QString cliStationText(int port) {
 }
 
 // What a digit edit shows: the long station CLI (12 digits) or a long CLI (16).
-QString digitsText(int special, int port) {
+QString stationDigitsText(int special, int port) {
     if (special == LongStationCli)
         return QString::fromStdString(
             digit_string_to_text(digitBytes(get_stn_expand_stn_cli(port)), 12));
@@ -227,7 +227,7 @@ QString digitsText(int special, int port) {
         digit_string_to_text(digitBytes(get_stn_long_cli(port, special == LongCli1 ? 1 : 2)), 16));
 }
 
-QStringList numberItems(int first, int last) {
+QStringList attributeNumberItems(int first, int last) {
     QStringList items;
     for (int n = first; n <= last; ++n)
         items << QString::number(n);
@@ -267,24 +267,27 @@ TF02_02::TF02_02()
     pages->tabBar()->setFont(tabFont);
     pages->tabBar()->setStyle(narrowTabs());
     pages->setDocumentMode(true);
-    std::array<TabSheet*, std::size(kPageCaptions)> sheets{};
-    std::array<QGridLayout*, std::size(kPageCaptions)> grids{};
+    std::array<TabSheet*, std::size(kStationPageCaptions)> sheets{};
+    std::array<QGridLayout*, std::size(kStationPageCaptions)> grids{};
     // Hidden panels keep their controls but take no place.
-    const auto visible = [](const Attribute& a) { return inEditions(a.shown, activeEdition()); };
-    std::array<int, std::size(kPageCaptions)> rowsOf{};
-    for (const Attribute& a : kAttributes)
+    const auto visible = [](const StationAttribute& a) {
+        return inEditions(a.shown, activeEdition());
+    };
+    std::array<int, std::size(kStationPageCaptions)> rowsOf{};
+    for (const StationAttribute& a : kStationAttributes)
         rowsOf[a.page] += visible(a);
     for (size_t p = 0; p < grids.size(); ++p) {
-        sheets[p] = pages->addPage(QStringLiteral("TabSheet%1").arg(p + 1), kPageCaptions[p]);
+        sheets[p] =
+            pages->addPage(QStringLiteral("TabSheet%1").arg(p + 1), kStationPageCaptions[p]);
         grids[p] = new QGridLayout(sheets[p]);
         grids[p]->setContentsMargins(2, 2, 2, 2);
         grids[p]->setSpacing(1);
         rowsOf[p] = (rowsOf[p] + 1) / 2;
     }
-    std::array<int, std::size(kPageCaptions)> placed{};
+    std::array<int, std::size(kStationPageCaptions)> placed{};
     std::vector<FieldBinding> bindings;
     // Each control is made on its panel and each panel on its page: no widget changes parent.
-    for (const Attribute& a : kAttributes) {
+    for (const StationAttribute& a : kStationAttributes) {
         const QString control = QString::fromLatin1(a.field.control);
         auto* panel =
             new Panel(sheets[a.page], a.panel ? QString::fromLatin1(a.panel) : "Panel_" + control,
@@ -298,23 +301,23 @@ TF02_02::TF02_02()
         QWidget* widget = nullptr;
         const QStringList items = QString::fromLatin1(a.items).split(u'|', Qt::SkipEmptyParts);
         switch (a.kind) {
-        case Kind::Check:
+        case StationAttributeKind::Check:
             widget = new CheckBox(panel, control);
             break;
-        case Kind::List: {
+        case StationAttributeKind::List: {
             auto* combo = new ComboBox(panel, control, ComboBox::DropDownList);
             combo->setItems(items);
             combo->setFixedWidth(110);
             widget = combo;
             break;
         }
-        case Kind::Number:
+        case StationAttributeKind::Number:
             row->addWidget(new Label(panel, "Range_" + control, QString::fromLatin1(a.items)));
             [[fallthrough]];
-        case Kind::Digits: {
+        case StationAttributeKind::Digits: {
             auto* edit = new Edit(panel, control);
             edit->setMaxLength(a.length);
-            edit->setFixedWidth(a.kind == Kind::Number ? 30 : 110);
+            edit->setFixedWidth(a.kind == StationAttributeKind::Number ? 30 : 110);
             widget = edit;
             break;
         }
@@ -356,8 +359,9 @@ TF02_02::TF02_02()
 
 void TF02_02::FormCreate() {
     component<ComboBox>(QStringLiteral("IcmTenancyGrp"))
-        ->setItems(numberItems(1, activeProfile().noOfIcmTenancyGrp));
-    component<ComboBox>(QStringLiteral("DawxSlot"))->setItems(numberItems(0, kDawxSlots() - 1));
+        ->setItems(attributeNumberItems(1, activeProfile().noOfIcmTenancyGrp));
+    component<ComboBox>(QStringLiteral("DawxSlot"))
+        ->setItems(attributeNumberItems(0, kDawxSlots() - 1));
     if (activeEdition() == Edition::OKAZU)
         component<ComboBox>(QStringLiteral("ComboBox_BargeIn_Mode"))->setItems({"0", "1", "2"});
     if (get_sys_nation_code() == kLoopLcrHiddenNation)
@@ -423,7 +427,7 @@ void TF02_02::refreshSpecial(const FieldBinding& row) {
     case LongStationCli:
     case LongCli1:
     case LongCli2:
-        edit->setText(digitsText(row.special, m_port));
+        edit->setText(stationDigitsText(row.special, m_port));
         break;
     case PortBlock:
         box->setChecked(get_stn_station_port_block(m_port));
@@ -491,7 +495,7 @@ bool TF02_02::writeSpecial(const FieldBinding& row) {
 bool TF02_02::writeDigits(const FieldBinding& row, int digits) {
     auto* edit = component<Edit>(QString::fromLatin1(row.control));
     // Untouched digits keep their stored bytes, the ones after the end mark included.
-    if (edit->text() == digitsText(row.special, m_port)) return true;
+    if (edit->text() == stationDigitsText(row.special, m_port)) return true;
     const std::string text = edit->text().toStdString();
     if (int(text.size()) > digits || !is_dial_chars(text.data(), int(text.size()))) {
         refuse(edit, QString::fromLatin1(row.error));

@@ -32,18 +32,18 @@ namespace {
 
 // The kinds of column 1, in the drop-down's order.
 enum FlexKind : int {
-    NoKind = -1,
-    Empty,
-    CoLine,
-    CoGroup,
-    Loop,
-    StationNumber,
-    NumberingPlan,
-    PgmCode,
-    StationSpeedBin,
-    SystemSpeedBin,
-    NetDss,
-    MsnLoop,
+    NoFlexKind = -1,
+    FlexEmpty,
+    FlexCoLine,
+    FlexCoGroup,
+    FlexLoop,
+    FlexStationNumber,
+    FlexNumberingPlan,
+    FlexPgmCode,
+    FlexStationSpeedBin,
+    FlexSystemSpeedBin,
+    FlexNetDss,
+    FlexMsnLoop,
 };
 constexpr const char* kFlexKinds[] = {"Empty",
                                       "CO Line",
@@ -57,20 +57,20 @@ constexpr const char* kFlexKinds[] = {"Empty",
                                       "Net DSS",
                                       "MSN LOOP"};
 
-QString kindText(FlexKind kind) {
-    return kind == NoKind ? QString() : QString::fromLatin1(kFlexKinds[kind]);
+QString flexKindText(FlexKind kind) {
+    return kind == NoFlexKind ? QString() : QString::fromLatin1(kFlexKinds[kind]);
 }
 
 FlexKind kindOfText(const QString& text) {
     const auto* at = std::find_if(std::begin(kFlexKinds), std::end(kFlexKinds),
                                   [&](const char* kind) { return text == QLatin1String(kind); });
-    return at == std::end(kFlexKinds) ? NoKind : FlexKind(at - std::begin(kFlexKinds));
+    return at == std::end(kFlexKinds) ? NoFlexKind : FlexKind(at - std::begin(kFlexKinds));
 }
 
 constexpr int kButtons = kFlexButtonsPerStation;
-constexpr int kKindCol = 1;
-constexpr int kValueCol = 2;
-constexpr int kHiddenCol = 3;
+constexpr int kFlexKindCol = 1;
+constexpr int kFlexValueCol = 2;
+constexpr int kFlexHiddenCol = 3;
 
 // Most characters a typed value may have: the dialled kinds and the two programming kinds.
 constexpr int kDialledValueLength = 20;
@@ -79,7 +79,7 @@ constexpr int kProgrammingValueLength = 9;
 constexpr uint16_t kMsnLoopFirst = 250; // MSN indexes from here on are plain loop keys
 constexpr uint8_t kNoMsnEntry = 255;
 constexpr int kMsnEntries = 250;
-constexpr int kMsnDigits = 20;
+constexpr int kFlexMsnDigits = 20;
 constexpr uint16_t kNoNetDss = 0xFFFF;
 constexpr uint16_t kUcdDnd = 140;
 constexpr uint16_t kAcdStats = 114;
@@ -91,7 +91,7 @@ struct Bounds {
     int max;
     bool holds(int n) const { return n >= min && n <= max; }
 };
-const PerEdition<int> kCoGroups{{72, 72, 24, 8, 8}};
+const PerEdition<int> kFlexCoGroups{{72, 72, 24, 8, 8}};
 const PerEdition<Bounds> kStationSpeedBins{{{{0, 1}, {0, 1}, {0, 1}, {0, 99}, {0, 1}}}};
 const PerEdition<Bounds> kSystemSpeedBins{
     {{{200, 799}, {200, 799}, {200, 299}, {2000, 2499}, {200, 299}}}};
@@ -129,7 +129,7 @@ struct Shown {
     QString value;
 };
 
-QString labelOf(StationId id, int button) {
+QString flexButtonLabel(StationId id, int button) {
     std::string label;
     FormatFlexKeyLabel(id, button, label);
     return QString::fromStdString(label);
@@ -143,49 +143,50 @@ QString stationNumberText(uint16_t port) {
 
 QString msnNumberText(int entry) {
     return QString::fromStdString(
-        digit_string_to_text(digitBytes(get_tbl_msn_number(entry)), kMsnDigits));
+        digit_string_to_text(digitBytes(get_tbl_msn_number(entry)), kFlexMsnDigits));
 }
 
 Shown shownButton(StationId id, int button) {
     const uint16_t feature = get_pstn_flex_btn_feature(id, button);
     const uint16_t data1 = get_pstn_flex_btn_data1(id, button);
-    if (contains(kHiddenFeatures(), feature)) return {Empty, {}};
+    if (contains(kHiddenFeatures(), feature)) return {FlexEmpty, {}};
     switch (feature) {
     case kFlexEmpty:
-        return {Empty, {}};
+        return {FlexEmpty, {}};
     case kFlexStation:
-        return {StationNumber, stationNumberText(data1)};
+        return {FlexStationNumber, stationNumberText(data1)};
     case kFlexCoLine:
-        return {CoLine, decimal(data1)};
+        return {FlexCoLine, decimal(data1)};
     case kFlexLoop: {
         const uint8_t entry = get_pstn_flex_btn_msn_index(id, button);
-        if (entry >= kMsnLoopFirst) return {Loop, {}};
-        return {MsnLoop, msnNumberText(entry)};
+        if (entry >= kMsnLoopFirst) return {FlexLoop, {}};
+        return {FlexMsnLoop, msnNumberText(entry)};
     }
     case kFlexCoGroup:
-        return {CoGroup, decimal(data1 - (NO_OF_COLS() + 1))};
+        return {FlexCoGroup, decimal(data1 - (NO_OF_COLS() + 1))};
     case kFlexSpeedBin:
-        if (kStationSpeedBins().holds(data1)) return {StationSpeedBin, decimal(data1)};
-        if (kSystemSpeedBins().holds(data1)) return {SystemSpeedBin, decimal(data1)};
-        return {NoKind, {}};
+        if (kStationSpeedBins().holds(data1)) return {FlexStationSpeedBin, decimal(data1)};
+        if (kSystemSpeedBins().holds(data1)) return {FlexSystemSpeedBin, decimal(data1)};
+        return {NoFlexKind, {}};
     case kFlexPgmCode: {
-        const QString label = labelOf(id, button);
-        return {PgmCode, label == QLatin1String(" EMPTY") ? decimal(data1) : label};
+        const QString label = flexButtonLabel(id, button);
+        return {FlexPgmCode, label == QLatin1String(" EMPTY") ? decimal(data1) : label};
     }
     case kFlexFeature: {
-        if (contains(kFeaturePlanSubCodes(), data1)) return {NumberingPlan, labelOf(id, button)};
-        const QString label = labelOf(id, button);
-        return label.isEmpty() ? Shown{Empty, {}} : Shown{PgmCode, label};
+        if (contains(kFeaturePlanSubCodes(), data1))
+            return {FlexNumberingPlan, flexButtonLabel(id, button)};
+        const QString label = flexButtonLabel(id, button);
+        return label.isEmpty() ? Shown{FlexEmpty, {}} : Shown{FlexPgmCode, label};
     }
     case kFlexNetDss:
-        return {NetDss,
+        return {FlexNetDss,
                 data1 == kNoNetDss ? QString() : QString::fromStdString(NetDssCodeText(data1))};
     default:
         break;
     }
-    if (contains(kPlanFeatures, feature)) return {NumberingPlan, labelOf(id, button)};
-    if (contains(kPgmCodeFeatures, feature)) return {PgmCode, labelOf(id, button)};
-    return {Empty, {}};
+    if (contains(kPlanFeatures, feature)) return {FlexNumberingPlan, flexButtonLabel(id, button)};
+    if (contains(kPgmCodeFeatures, feature)) return {FlexPgmCode, flexButtonLabel(id, button)};
+    return {FlexEmpty, {}};
 }
 
 // What a row asks to store on its button.
@@ -227,12 +228,12 @@ std::optional<int> typedNumber(const std::string& text) {
 
 // The first MSN table entry with a CO line range whose number begins the dialled digits.
 std::optional<uint8_t> msnEntryOf(const std::string& text) {
-    std::array<uint8_t, kMsnDigits / 2> digits{};
-    text_to_digit_string(text, digits, kMsnDigits);
+    std::array<uint8_t, kFlexMsnDigits / 2> digits{};
+    text_to_digit_string(text, digits, kFlexMsnDigits);
     for (int k = 0; k < kMsnEntries; ++k) {
         if (!is_tbl_msn_co_range_set(k)) continue;
         const std::string entry = get_tbl_msn_number(k);
-        const int length = find_digit_string_digit(digitBytes(entry), kMsnDigits, 0);
+        const int length = find_digit_string_digit(digitBytes(entry), kFlexMsnDigits, 0);
         if (length >= 1 && compare_digit_strings(digitBytes(entry), digits, length) == 0)
             return uint8_t(k);
     }
@@ -276,23 +277,23 @@ std::optional<KeyWrite> pgmCodeKey(const std::string& text, int port) {
 // The key a row's kind and value stand for; nothing when the value is refused.
 std::optional<KeyWrite> keyOfRow(FlexKind kind, const std::string& value, int port) {
     switch (kind) {
-    case NoKind:
+    case NoFlexKind:
         return std::nullopt;
-    case Empty:
+    case FlexEmpty:
         return repeatable(kFlexEmpty, 0);
-    case Loop:
+    case FlexLoop:
         return loopKey(kNoMsnEntry);
-    case CoLine:
-    case CoGroup:
-    case StationSpeedBin:
-    case SystemSpeedBin: {
+    case FlexCoLine:
+    case FlexCoGroup:
+    case FlexStationSpeedBin:
+    case FlexSystemSpeedBin: {
         const std::optional<int> n = typedNumber(value);
         if (!n) return std::nullopt;
-        if (kind == CoLine && Bounds{1, NO_OF_COLS()}.holds(*n)) return key(kFlexCoLine, *n);
-        if (kind == CoGroup && Bounds{1, kCoGroups()}.holds(*n))
+        if (kind == FlexCoLine && Bounds{1, NO_OF_COLS()}.holds(*n)) return key(kFlexCoLine, *n);
+        if (kind == FlexCoGroup && Bounds{1, kFlexCoGroups()}.holds(*n))
             return repeatable(kFlexCoGroup, uint16_t(NO_OF_COLS() + 1 + *n));
-        if ((kind == StationSpeedBin && kStationSpeedBins().holds(*n)) ||
-            (kind == SystemSpeedBin && kSystemSpeedBins().holds(*n)))
+        if ((kind == FlexStationSpeedBin && kStationSpeedBins().holds(*n)) ||
+            (kind == FlexSystemSpeedBin && kSystemSpeedBins().holds(*n)))
             return key(kFlexSpeedBin, *n);
         return std::nullopt;
     }
@@ -300,30 +301,31 @@ std::optional<KeyWrite> keyOfRow(FlexKind kind, const std::string& value, int po
         break;
     }
     // The kinds of dialled text.
-    const size_t longest =
-        kind == NumberingPlan || kind == PgmCode ? kProgrammingValueLength : kDialledValueLength;
+    const size_t longest = kind == FlexNumberingPlan || kind == FlexPgmCode
+                               ? kProgrammingValueLength
+                               : kDialledValueLength;
     if (!IsDialText(value) || value.size() > longest) return std::nullopt;
     switch (kind) {
-    case StationNumber:
+    case FlexStationNumber:
         if (const int station = StationPortOf(QString::fromStdString(value)))
             return key(kFlexStation, station);
         return std::nullopt;
-    case NumberingPlan: {
+    case FlexNumberingPlan: {
         FindLastCodeOfFeatureRanges();
         const int32_t r = ParseFlexKeyDigits(value);
         if (r == 0 || r == -1 || (r & 0xFFFF) == kUcdDnd) return std::nullopt;
         return key(uint16_t(r & 0xFFFF), uint16_t(uint32_t(r) >> 16));
     }
-    case PgmCode:
+    case FlexPgmCode:
         return pgmCodeKey(value, port);
-    case NetDss: {
+    case FlexNetDss: {
         // A number that reaches a station of this node is a station key.
         if (const uint16_t station = PortOfNetDssText(value)) return key(kFlexStation, station);
         const uint16_t code = NetDssCodeOfText(value);
         if (!is_flex_number_defined(code)) return std::nullopt;
         return key(kFlexNetDss, code);
     }
-    case MsnLoop:
+    case FlexMsnLoop:
         if (const std::optional<uint8_t> entry = msnEntryOf(value)) return loopKey(*entry);
         return std::nullopt;
     default:
@@ -390,11 +392,11 @@ void TF02_03::FormCreate() {
 
 void TF02_03::fillFixed() {
     m_grid->setCell(0, 0, QStringLiteral("Button"));
-    m_grid->setCell(kKindCol, 0, QStringLiteral("Type"));
-    m_grid->setCell(kValueCol, 0, QStringLiteral("Value"));
+    m_grid->setCell(kFlexKindCol, 0, QStringLiteral("Type"));
+    m_grid->setCell(kFlexValueCol, 0, QStringLiteral("Value"));
     for (int row = 1; row <= kButtons; ++row)
         m_grid->setCell(0, row, QString::number(row));
-    m_grid->setColWidth(kHiddenCol, 0);
+    m_grid->setColWidth(kFlexHiddenCol, 0);
     component<Button>(QStringLiteral("CopyToDSS"))->setVisible(true);
     // A Tab in the grid: the current cell leaves the Type column, so that the first click on
     // row 1's type opens its drop-down.
@@ -407,7 +409,7 @@ void TF02_03::Edit_StationNumberKeyDown(int& key) {
 }
 
 void TF02_03::StringGridSelectCell(int col, int row, bool&) {
-    if (col == kKindCol)
+    if (col == kFlexKindCol)
         m_dropDown->open(col, row);
     else
         m_dropDown->hide();
@@ -415,12 +417,12 @@ void TF02_03::StringGridSelectCell(int col, int row, bool&) {
 
 void TF02_03::ClearFlexGrid() {
     for (int row = 1; row < m_grid->rowCount(); ++row)
-        for (int col = kKindCol; col <= kHiddenCol; ++col)
+        for (int col = kFlexKindCol; col <= kFlexHiddenCol; ++col)
             m_grid->setCell(col, row, QString());
 }
 
 TF02_03::RowText TF02_03::rowText(int row) const {
-    return {m_grid->cell(kKindCol, row), m_grid->cell(kValueCol, row)};
+    return {m_grid->cell(kFlexKindCol, row), m_grid->cell(kFlexValueCol, row)};
 }
 
 bool TF02_03::ReadDbImage() {
@@ -442,8 +444,8 @@ bool TF02_03::ReadDbImage() {
     const StationId id{uint16_t(port), get_stn_type(port)};
     for (int button = 1; button <= kButtons; ++button) {
         const Shown shown = shownButton(id, button);
-        m_grid->setCell(kKindCol, button, kindText(shown.kind));
-        m_grid->setCell(kValueCol, button, shown.value);
+        m_grid->setCell(kFlexKindCol, button, flexKindText(shown.kind));
+        m_grid->setCell(kFlexValueCol, button, shown.value);
         m_shown[button] = rowText(button);
     }
     m_shownPort = port;
@@ -476,7 +478,8 @@ bool TF02_03::duplicateRow() {
     for (int i = 1; i < m_grid->rowCount(); ++i) {
         const RowText row = rowText(i);
         const FlexKind kind = kindOfText(row.kind);
-        if (kind == NoKind || kind == Loop || kind == Empty || row.value == " USER KEY") continue;
+        if (kind == NoFlexKind || kind == FlexLoop || kind == FlexEmpty || row.value == " USER KEY")
+            continue;
         for (int l = i + 1; l < m_grid->rowCount(); ++l) {
             if (rowText(l) != row) continue;
             dialogs().messageBox(row.kind + ' ' + row.value +
@@ -493,7 +496,7 @@ bool TF02_03::duplicateRow() {
 void TF02_03::writeButton(StationId id, int button, bool changed) {
     const RowText row = rowText(button);
     const FlexKind kind = kindOfText(row.kind);
-    if (kind == NoKind) return;
+    if (kind == NoFlexKind) return;
     const QString error = QStringLiteral("Button %1 %2 Error").arg(button).arg(row.kind);
     const std::optional<KeyWrite> k = keyOfRow(kind, row.value.toStdString(), id.port);
     if (!k) {

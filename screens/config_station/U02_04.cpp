@@ -17,7 +17,7 @@
 
 namespace {
 
-enum Column { IdCol, DayCol, NightCol, UnusedCol };
+enum CosColumn { CosIdCol, CosDayCol, CosNightCol, CosUnusedCol };
 
 // The highest COS an edition takes; the older KAZU edition keeps nine levels.
 const PerEdition<int> kMaxCos{{11, 11, 11, 11, 9}};
@@ -98,25 +98,25 @@ TF02_04::TF02_04()
 
 void TF02_04::fillFixed() {
     const char* const heads[] = {"ID", "Day COS", "Night COS"};
-    for (int col = IdCol; col <= NightCol; ++col)
+    for (int col = CosIdCol; col <= CosNightCol; ++col)
         m_grid->setCell(col, 0, heads[col]);
-    m_grid->setColWidth(IdCol, 46);
-    m_grid->setColWidth(DayCol, 60);
-    m_grid->setColWidth(NightCol, 66);
-    m_grid->setColWidth(UnusedCol, 0);
+    m_grid->setColWidth(CosIdCol, 46);
+    m_grid->setColWidth(CosDayCol, 60);
+    m_grid->setColWidth(CosNightCol, 66);
+    m_grid->setColWidth(CosUnusedCol, 0);
 }
 
 bool TF02_04::ReadDbImage() {
     for (int row = 1; row < m_grid->rowCount(); ++row)
-        for (int col = IdCol; col <= UnusedCol; ++col)
+        for (int col = CosIdCol; col <= CosUnusedCol; ++col)
             m_grid->setCell(col, row, QString());
     m_grid->setRowCount(NO_OF_STNS() + 1);
     for (int port = 1; port <= NO_OF_STNS(); ++port) {
         const uint16_t code = get_stn_logical_no(port);
         if (code == 0) continue;
-        m_grid->setCell(IdCol, port, QString::fromStdString(number_code_to_text(code)));
-        m_grid->setCell(DayCol, port, QString::number(get_stn_day_cos(port)));
-        m_grid->setCell(NightCol, port, QString::number(get_stn_night_cos(port)));
+        m_grid->setCell(CosIdCol, port, QString::fromStdString(number_code_to_text(code)));
+        m_grid->setCell(CosDayCol, port, QString::number(get_stn_day_cos(port)));
+        m_grid->setCell(CosNightCol, port, QString::number(get_stn_night_cos(port)));
     }
     return true;
 }
@@ -125,10 +125,10 @@ bool TF02_04::ReadDbImage() {
 // only where it differs from what the getter reads, so a stored 0 shown as 1 keeps its byte.
 bool TF02_04::WriteDbImage() {
     for (int row = 1; row <= NO_OF_STNS(); ++row) {
-        const int port = StationPortOf(m_grid->cell(IdCol, row));
+        const int port = StationPortOf(m_grid->cell(CosIdCol, row));
         if (!port) continue;
-        const QString& day = m_grid->cell(DayCol, row);
-        const QString& night = m_grid->cell(NightCol, row);
+        const QString& day = m_grid->cell(CosDayCol, row);
+        const QString& night = m_grid->cell(CosNightCol, row);
         if (day.isEmpty() || night.isEmpty()) {
             refuse(m_grid, QStringLiteral("COS range error"));
             continue;

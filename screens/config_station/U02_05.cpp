@@ -7,18 +7,18 @@
 
 namespace {
 
-constexpr int kTabs = 9;
+constexpr int kCoGroupTabs = 9;
 constexpr int kGroupsPerTab = 8;
-const PerEdition<int> kCoGroups{{72, 72, 24, 8, 8}};
+const PerEdition<int> kAccessCoGroups{{72, 72, 24, 8, 8}};
 
 // CO group g is named by the id after the CO lines.
 int coGroupId(int group) { return NO_OF_COLS() + 1 + group; }
 
 MembershipDesign coGroupDesign() {
-    return {.tabs = kTabs,
+    return {.tabs = kCoGroupTabs,
             .columns = kGroupsPerTab,
             .firstMember = 1,
-            .members = kCoGroups(),
+            .members = kAccessCoGroups(),
             .idHeading = QStringLiteral("ID/GRP"),
             .heading = [](int group) { return QString::number(group); },
             .tabCaption =

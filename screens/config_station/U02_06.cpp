@@ -6,12 +6,12 @@
 
 namespace {
 
-constexpr int kTabs = 6;
+constexpr int kPageZoneTabs = 6;
 constexpr int kZonesPerTab = 5;
 const PerEdition<int> kInternalZones{{30, 30, 10, 5, 5}};
 
 MembershipDesign internalZoneDesign() {
-    return {.tabs = kTabs,
+    return {.tabs = kPageZoneTabs,
             .columns = kZonesPerTab,
             .firstMember = 1,
             .members = kInternalZones(),

@@ -12,10 +12,10 @@
 
 namespace {
 
-constexpr int kValueCol = 1;
+constexpr int kForwardValueCol = 1;
 constexpr int kLongestNumber = 4;
 
-const QString kStationError = QStringLiteral("Station error");
+const QString kForwardStationError = QStringLiteral("Station error");
 
 } // namespace
 
@@ -31,7 +31,7 @@ TF02_09::TF02_09()
     m_grid = add<StringGrid>(body(), QStringLiteral("StringGrid"), 2, NO_OF_STNS() + 1);
     m_grid->setFixed(1, 1);
     m_grid->setColWidth(0, 60);
-    m_grid->setColWidth(kValueCol, 110);
+    m_grid->setColWidth(kForwardValueCol, 110);
     m_grid->setEditing(true);
     m_grid->setHint(QStringLiteral("Station/Hunt Group Number"));
     body()->setStretchFactor(m_grid, 1);
@@ -39,12 +39,12 @@ TF02_09::TF02_09()
 
 void TF02_09::fillFixed() {
     m_grid->setCell(0, 0, QStringLiteral("ID"));
-    m_grid->setCell(kValueCol, 0, QStringLiteral("Value"));
+    m_grid->setCell(kForwardValueCol, 0, QStringLiteral("Value"));
 }
 
 void TF02_09::ClearGrid() {
     for (int row = 1; row < m_grid->rowCount(); ++row)
-        m_grid->setCell(kValueCol, row, QString());
+        m_grid->setCell(kForwardValueCol, row, QString());
 }
 
 bool TF02_09::ReadDbImage() {
@@ -56,7 +56,7 @@ bool TF02_09::ReadDbImage() {
         const int forward = get_stn_precfw(port);
         const uint16_t code = IsGroupId(forward) ? GetGroupPilotNumberRaw(forward - NO_OF_STNS())
                                                  : get_stn_logical_no(forward);
-        m_grid->setCell(kValueCol, port, NumberCellText(code));
+        m_grid->setCell(kForwardValueCol, port, NumberCellText(code));
     }
     m_shown.take(m_grid);
     return true;
@@ -66,11 +66,11 @@ bool TF02_09::WriteDbImage() {
     // Two stations cannot forward to one destination: a value an earlier row holds is refused.
     QSet<QString> earlier;
     for (int row = 1; row < m_grid->rowCount(); ++row) {
-        const QString value = m_grid->cell(kValueCol, row);
+        const QString value = m_grid->cell(kForwardValueCol, row);
         const bool heldBefore = earlier.contains(value);
         earlier.insert(value);
         // A row left as shown keeps its stored forward, whatever it showed.
-        if (m_shown.changed(m_grid, kValueCol, row)) writeRow(row, heldBefore);
+        if (m_shown.changed(m_grid, kForwardValueCol, row)) writeRow(row, heldBefore);
     }
     return true;
 }
@@ -79,11 +79,11 @@ void TF02_09::writeRow(int row, bool heldBefore) {
     const QString id = m_grid->cell(0, row);
     const int port = StationPortOf(id);
     if (!port) return;
-    const QString value = m_grid->cell(kValueCol, row);
+    const QString value = m_grid->cell(kForwardValueCol, row);
     const uint16_t code = text_to_number_code(value.toStdString());
     // Too long to be a number, or the station's own number.
     if (value.size() > kLongestNumber || code == text_to_number_code(id.toStdString())) {
-        refuse(m_grid, kStationError);
+        refuse(m_grid, kForwardStationError);
         return;
     }
     if (value.isEmpty()) {
@@ -91,7 +91,7 @@ void TF02_09::writeRow(int row, bool heldBefore) {
         return;
     }
     if (heldBefore) {
-        refuse(m_grid, kStationError);
+        refuse(m_grid, kForwardStationError);
         return;
     }
     if (const int station = StationPortOf(value)) {
@@ -100,7 +100,7 @@ void TF02_09::writeRow(int row, bool heldBefore) {
     }
     int group = 0;
     if (!FindGroupByPilot(code, &group)) {
-        refuse(m_grid, kStationError);
+        refuse(m_grid, kForwardStationError);
         return;
     }
     // A pick-up group, or one without members, takes no forwarded calls.

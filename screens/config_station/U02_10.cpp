@@ -12,29 +12,37 @@
 namespace {
 
 // HotLineKind: the stored kind is the item's index.
-enum HotLineKind : int { NoKind = -1, NoSelection, FlexButton, CoLine, CoGroup, Station };
-constexpr const char* kKinds[] = {"No Selection", "Flex Button", "CO Line", "CO Group", "Station"};
+enum HotLineKind : int {
+    NoHotLineKind = -1,
+    HotLineNoSelection,
+    HotLineFlexButton,
+    HotLineCoLine,
+    HotLineCoGroup,
+    HotLineStation
+};
+constexpr const char* kHotLineKinds[] = {"No Selection", "Flex Button", "CO Line", "CO Group",
+                                         "Station"};
 // The error of a refused value of each number kind.
 constexpr const char* kKindErrors[] = {"", "Invalid Flex Button ", "Invalid CO Line ",
                                        "Invalid CO Group "};
 
-constexpr int kKindCol = 1;
-constexpr int kValueCol = 2;
-constexpr int kHiddenCol = 3;
+constexpr int kHotLineKindCol = 1;
+constexpr int kHotLineValueCol = 2;
+constexpr int kHotLineHiddenCol = 3;
 
 constexpr int kFlexButtons = 44;
-const PerEdition<int> kCoGroups{{72, 72, 24, 8, 8}};
+const PerEdition<int> kHotLineCoGroups{{72, 72, 24, 8, 8}};
 
-QString kindText(int kind) { return QString::fromLatin1(kKinds[kind]); }
+QString hotLineKindText(int kind) { return QString::fromLatin1(kHotLineKinds[kind]); }
 
 int lastOf(HotLineKind kind) {
     switch (kind) {
-    case FlexButton:
+    case HotLineFlexButton:
         return kFlexButtons;
-    case CoLine:
+    case HotLineCoLine:
         return NO_OF_COLS();
-    case CoGroup:
-        return kCoGroups();
+    case HotLineCoGroup:
+        return kHotLineCoGroups();
     default:
         return 0;
     }
@@ -71,23 +79,23 @@ TF02_10::TF02_10()
 }
 
 void TF02_10::FormCreate() {
-    m_kinds->setItems(ItemTexts(kKinds));
+    m_kinds->setItems(ItemTexts(kHotLineKinds));
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
 void TF02_10::fillFixed() {
     m_grid->setCell(0, 0, QStringLiteral("ID"));
-    m_grid->setCell(kKindCol, 0, QStringLiteral("Destination"));
-    m_grid->setCell(kValueCol, 0, QStringLiteral("Value"));
-    m_grid->setColWidth(kHiddenCol, 0);
+    m_grid->setCell(kHotLineKindCol, 0, QStringLiteral("Destination"));
+    m_grid->setCell(kHotLineValueCol, 0, QStringLiteral("Value"));
+    m_grid->setColWidth(kHotLineHiddenCol, 0);
     // A Tab in the grid: the current cell leaves the kind column, so that the first click on
     // row 1's kind opens its drop-down.
     m_grid->setCurrentCell(m_grid->col() + 1, m_grid->row());
 }
 
 void TF02_10::StringGridSelectCell(int col, int row, bool&) {
-    if (col == kKindCol)
+    if (col == kHotLineKindCol)
         m_dropDown->open(col, row);
     else
         m_dropDown->hide();
@@ -96,17 +104,17 @@ void TF02_10::StringGridSelectCell(int col, int row, bool&) {
 // A number dropped on a row's kind makes the row a station line to that number.
 void TF02_10::StringGridDragDrop(QObject* source, QPoint pos) {
     const QPoint cell = m_grid->mouseToCell(pos);
-    if (cell.x() != kKindCol || cell.y() < m_grid->fixedRows()) return;
+    if (cell.x() != kHotLineKindCol || cell.y() < m_grid->fixedRows()) return;
     const QStringList numbers = droppedNumbers(source);
     if (numbers.isEmpty()) return;
-    m_grid->setCell(kKindCol, cell.y(), kindText(Station));
-    m_grid->setCell(kValueCol, cell.y(), numbers.first());
+    m_grid->setCell(kHotLineKindCol, cell.y(), hotLineKindText(HotLineStation));
+    m_grid->setCell(kHotLineValueCol, cell.y(), numbers.first());
     markRow(m_grid, cell.y(), kDroppedMark);
 }
 
 void TF02_10::ClearGrid() {
     for (int row = 1; row < m_grid->rowCount(); ++row)
-        for (int col = kKindCol; col <= kHiddenCol; ++col)
+        for (int col = kHotLineKindCol; col <= kHotLineHiddenCol; ++col)
             m_grid->setCell(col, row, QString());
 }
 
@@ -120,12 +128,12 @@ bool TF02_10::ReadDbImage() {
                         QString::fromStdString(number_code_to_text(get_stn_logical_no(port))));
         const int kind = get_stn_ils_type(port);
         const int data = get_stn_ils_data(port);
-        if (kind > Station) continue;
-        m_grid->setCell(kKindCol, port, kindText(kind));
-        if (kind == Station)
-            m_grid->setCell(kValueCol, port, NumberCellText(get_stn_logical_no(data)));
-        else if (kind != NoSelection)
-            m_grid->setCell(kValueCol, port, QString::number(data));
+        if (kind > HotLineStation) continue;
+        m_grid->setCell(kHotLineKindCol, port, hotLineKindText(kind));
+        if (kind == HotLineStation)
+            m_grid->setCell(kHotLineValueCol, port, NumberCellText(get_stn_logical_no(data)));
+        else if (kind != HotLineNoSelection)
+            m_grid->setCell(kHotLineValueCol, port, QString::number(data));
     }
     m_shown.take(m_grid);
     return true;
@@ -141,25 +149,25 @@ bool TF02_10::WriteDbImage() {
 void TF02_10::writeRow(int row) {
     const int port = StationPortOf(m_grid->cell(0, row));
     // The kinds are the drop-down's items.
-    const auto kind = HotLineKind(ComboIndexOfText(m_kinds, m_grid->cell(kKindCol, row)));
-    if (!port || kind == NoKind) return;
-    const QString value = m_grid->cell(kValueCol, row);
+    const auto kind = HotLineKind(ComboIndexOfText(m_kinds, m_grid->cell(kHotLineKindCol, row)));
+    if (!port || kind == NoHotLineKind) return;
+    const QString value = m_grid->cell(kHotLineValueCol, row);
     switch (kind) {
-    case Station:
+    case HotLineStation:
         if (const int station = StationPortOf(value))
-            setLine(port, Station, station);
+            setLine(port, HotLineStation, station);
         else
             refuse(m_grid, QStringLiteral("Invalid Station Number"));
         return;
-    case NoSelection:
+    case HotLineNoSelection:
         // Whatever the value column holds.
-        setLine(port, NoSelection, 0);
+        setLine(port, HotLineNoSelection, 0);
         return;
     default:
         break;
     }
     if (value.isEmpty()) {
-        setLine(port, NoSelection, 0);
+        setLine(port, HotLineNoSelection, 0);
         return;
     }
     const std::optional<int> n = DecimalValue(value);

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int kGroupCol = 1;
-constexpr int kHiddenCol = 2;
+constexpr int kSmdrHiddenCol = 2;
 constexpr uint8_t kNoneStored = 255; // read as no group, like 0
 
 const QString kNotAssigned = QStringLiteral("Not Assigned");
@@ -60,7 +60,7 @@ void TF02_11::fillFixed() {
     m_grid->setHint(QString::fromLatin1(kHint()));
     m_grid->setCell(0, 0, QStringLiteral("ID"));
     m_grid->setCell(kGroupCol, 0, QStringLiteral("SMDR Account Group "));
-    m_grid->setColWidth(kHiddenCol, 0);
+    m_grid->setColWidth(kSmdrHiddenCol, 0);
 }
 
 // Marks the row; Update tells changed rows by their texts.
@@ -68,7 +68,7 @@ void TF02_11::StringGridSetEditText(int, int row, const QString&) { markRow(m_gr
 
 void TF02_11::ClearGrid() {
     for (int row = 1; row < m_grid->rowCount(); ++row)
-        for (int col = kGroupCol; col <= kHiddenCol; ++col)
+        for (int col = kGroupCol; col <= kSmdrHiddenCol; ++col)
             m_grid->setCell(col, row, QString());
 }
 

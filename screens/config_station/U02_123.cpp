@@ -16,7 +16,7 @@
 namespace {
 
 // By the value shown: the stored 2-bit field with its two bits swapped.
-constexpr const char* kModes[] = {"Inactive", "CTI M-Mode", "CTI NM-Mode"};
+constexpr const char* kCtiModes[] = {"Inactive", "CTI M-Mode", "CTI NM-Mode"};
 constexpr const char* kBauds[] = {"1200", "2400", "4800"};
 
 constexpr int kNumberSub = 0;
@@ -27,7 +27,7 @@ constexpr int kBaudSub = 2;
 uint8_t swapped(int value) { return ReverseFieldBits(uint8_t(value), 6); }
 
 // A stored 3 has no text.
-template <size_t N> QString textOf(const char* const (&texts)[N], int shown) {
+template <size_t N> QString ctiTextOf(const char* const (&texts)[N], int shown) {
     return shown < int(N) ? QString::fromLatin1(texts[shown]) : QString();
 }
 
@@ -100,7 +100,7 @@ TF02_123::TF02_123()
 }
 
 void TF02_123::fillFixed() {
-    m_mode->setItems(ItemTexts(kModes));
+    m_mode->setItems(ItemTexts(kCtiModes));
     m_baud->setItems(ItemTexts(kBauds));
     m_mode->setItemIndex(-1);
     m_baud->setItemIndex(-1);
@@ -111,8 +111,8 @@ bool TF02_123::ReadDbImage() {
     for (int port = 1; port <= NO_OF_STNS(); ++port)
         m_list->addItem(QString::number(port),
                         {QString::fromStdString(number_code_to_text(get_stn_logical_no(port))),
-                         textOf(kModes, swapped(get_stn_cti_mode(port))),
-                         textOf(kBauds, swapped(get_stn_cti_baud(port)))});
+                         ctiTextOf(kCtiModes, swapped(get_stn_cti_mode(port))),
+                         ctiTextOf(kBauds, swapped(get_stn_cti_baud(port)))});
     m_number->setCaption(QString());
     m_mode->setItemIndex(-1);
     m_baud->setItemIndex(-1);

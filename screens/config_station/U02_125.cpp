@@ -18,7 +18,7 @@ namespace {
 
 enum Target { ToStation, ToIcmGroup };
 
-const QString kStationError = QStringLiteral("Station error");
+const QString kCopyStationError = QStringLiteral("Station error");
 
 // A typed group number: decimal digits only.
 std::optional<int> groupNumber(const QString& text) {
@@ -72,7 +72,7 @@ void TF02_125::fillFixed() {
 bool TF02_125::WriteDbImage() {
     const int from = StationPortOf(m_from->text());
     if (!from) {
-        refuse(m_from, kStationError);
+        refuse(m_from, kCopyStationError);
         return false;
     }
     if (m_target->itemIndex() == ToIcmGroup) {
@@ -88,7 +88,7 @@ bool TF02_125::WriteDbImage() {
     }
     const int to = StationPortOf(m_destination->text());
     if (!to) {
-        refuse(m_destination, kStationError);
+        refuse(m_destination, kCopyStationError);
         return false;
     }
     CopyStationKeys(to, from);
