@@ -24,25 +24,26 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("[Message] Customer Call Routing Table  (PGM228) ");
+const QString kCallRoutingPrefix =
+    QStringLiteral("[Message] Customer Call Routing Table  (PGM228) ");
 
-QStringList logged(std::initializer_list<const char*> texts) {
-    return messageLines(kPrefix, texts);
+QStringList callRoutingLogged(std::initializer_list<const char*> texts) {
+    return messageLines(kCallRoutingPrefix, texts);
 }
 
 // Station group g answers to a pilot number.
-void setPilot(int group, const char* number) {
+void setRoutingPilot(int group, const char* number) {
     set_real_log_num_code(numberingRange(kPilotRange).first + group - 1, numberCode(number));
     set_grp_hunt_type(group, kGrpUcd);
 }
 
-ComboBox* typeBox(TF07_09* s, int d) {
+ComboBox* routeTypeBox(TF07_09* s, int d) {
     return s->component<ComboBox>(QString("ComboBox%1").arg(d));
 }
-Edit* valueEdit(TF07_09* s, int d) { return s->component<Edit>(QString("Edit_%1").arg(d)); }
+Edit* routeValueEdit(TF07_09* s, int d) { return s->component<Edit>(QString("Edit_%1").arg(d)); }
 
 // Opened as the menu tree opens it, then the table typed and shown by Enter.
-TF07_09* openOn(StationShell& s, const QString& index) {
+TF07_09* openRoutingTable(StationShell& s, const QString& index) {
     auto* screen = s.openScreen<TF07_09>(709);
     if (!screen) return nullptr;
     typeInto(screen->component<Edit>("Edit_RIndex"), index);
@@ -96,20 +97,20 @@ TEST(CallRouting, TypedDestinationsByKindAndEdition) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(editionName(c.edition)) + " " + c.type + " " + c.value);
         StationShell s(c.edition);
-        setPilot(2, "621");
+        setRoutingPilot(2, "621");
         setSlot(4, 3, 3, 9);
-        TF07_09* screen = openOn(s, "4");
+        TF07_09* screen = openRoutingTable(s, "4");
         ASSERT_NE(screen, nullptr);
         const Bytes before = imageBytes();
-        typeInto(typeBox(screen, 3), c.type);
-        typeInto(valueEdit(screen, 3), c.value);
+        typeInto(routeTypeBox(screen, 3), c.type);
+        typeInto(routeValueEdit(screen, 3), c.value);
         clickOn(screen->updateButton());
         if (c.storedType < 0) {
-            EXPECT_EQ(s.lastLog(3), logged({c.error, "Update Fail"}));
+            EXPECT_EQ(s.lastLog(3), callRoutingLogged({c.error, "Update Fail"}));
             expectOnlyChanges(before, [] {});
             continue;
         }
-        EXPECT_EQ(s.lastLog(1), logged({"Update OK"}));
+        EXPECT_EQ(s.lastLog(1), callRoutingLogged({"Update OK"}));
         expectOnlyChanges(before,
                           [&] { setSlot(4, 3, uint16_t(c.storedType), uint16_t(c.storedValue)); });
     }
@@ -139,13 +140,13 @@ TEST(CallRouting, StoredDestinationsAreShownByKind) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(editionName(c.edition)) + " " + c.shownType + " " + c.shownValue);
         StationShell s(c.edition);
-        setPilot(2, "621");
+        setRoutingPilot(2, "621");
         set_stn_logical_no(8, 0);
         set_stn_logical_no(9, 0xFFFF);
         setSlot(6, 10, c.type, c.value);
-        TF07_09* screen = openOn(s, "6");
-        EXPECT_EQ(typeBox(screen, 10)->text(), c.shownType);
-        EXPECT_EQ(valueEdit(screen, 10)->text(), c.shownValue);
+        TF07_09* screen = openRoutingTable(s, "6");
+        EXPECT_EQ(routeTypeBox(screen, 10)->text(), c.shownType);
+        EXPECT_EQ(routeValueEdit(screen, 10)->text(), c.shownValue);
     }
 }
 
@@ -162,24 +163,24 @@ TEST(CallRouting, NetNumbersResolveThroughThePlan) {
     ASSERT_TRUE(ReindexPlanEntry(1));
     const uint16_t localPort = PortOfNetDssText("1512");
     ASSERT_NE(localPort, 0);
-    TF07_09* screen = openOn(s, "1");
+    TF07_09* screen = openRoutingTable(s, "1");
     const Bytes before = imageBytes();
     for (int d : {1, 2, 3})
-        typeInto(typeBox(screen, d), "Net Number");
-    typeInto(valueEdit(screen, 1), "1512");
-    typeInto(valueEdit(screen, 2), "3105");
-    typeInto(valueEdit(screen, 3), "3300");
+        typeInto(routeTypeBox(screen, d), "Net Number");
+    typeInto(routeValueEdit(screen, 1), "1512");
+    typeInto(routeValueEdit(screen, 2), "3105");
+    typeInto(routeValueEdit(screen, 3), "3300");
     clickOn(screen->updateButton());
-    EXPECT_EQ(s.lastLog(3), logged({"Net Number error", "Update Fail"}));
+    EXPECT_EQ(s.lastLog(3), callRoutingLogged({"Net Number error", "Update Fail"}));
     expectOnlyChanges(before, [&] {
         setSlot(1, 1, 1, localPort);
         setSlot(1, 2, 9, NetDssCodeOfText("3105"));
     });
     screen->ToolButton1Click();
-    EXPECT_EQ(typeBox(screen, 1)->text(), "Station");
-    EXPECT_EQ(valueEdit(screen, 1)->text(),
+    EXPECT_EQ(routeTypeBox(screen, 1)->text(), "Station");
+    EXPECT_EQ(routeValueEdit(screen, 1)->text(),
               QString::fromStdString(number_code_to_text(get_stn_logical_no(localPort))));
-    EXPECT_EQ(valueEdit(screen, 2)->text(), "3105");
+    EXPECT_EQ(routeValueEdit(screen, 2)->text(), "3105");
 }
 
 // The index: empty or outside 1..70 shows nothing and writes nothing.
@@ -194,15 +195,15 @@ TEST(CallRouting, TableIndexErrors) {
         SCOPED_TRACE(c.index);
         StationShell s;
         setSlot(2, 1, 3, 12);
-        TF07_09* screen = openOn(s, "2");
+        TF07_09* screen = openRoutingTable(s, "2");
         typeInto(screen->component<Edit>("Edit_RIndex"), c.index);
         screen->ToolButton1Click();
-        EXPECT_EQ(s.lastLog(1), logged({c.refresh}));
-        EXPECT_EQ(valueEdit(screen, 1)->text(), "12");
+        EXPECT_EQ(s.lastLog(1), callRoutingLogged({c.refresh}));
+        EXPECT_EQ(routeValueEdit(screen, 1)->text(), "12");
         const Bytes before = imageBytes();
-        typeInto(valueEdit(screen, 1), "13");
+        typeInto(routeValueEdit(screen, 1), "13");
         clickOn(screen->updateButton());
-        EXPECT_EQ(s.lastLog(3), logged({"Table Index range error", "Update Fail"}));
+        EXPECT_EQ(s.lastLog(3), callRoutingLogged({"Table Index range error", "Update Fail"}));
         expectOnlyChanges(before, [] {});
     }
 }
@@ -216,18 +217,18 @@ TEST(CallRouting, UnknownKindsKeepTheirSlotAfterATableSwitch) {
     setSlot(1, 5, 40, 1234);
     set_tbl_ccr_reroute_busy_type(1, 7);
     set_tbl_ccr_reroute_busy_dest(1, 3);
-    TF07_09* screen = openOn(s, "2");
-    EXPECT_EQ(typeBox(screen, 5)->text(), "Station");
+    TF07_09* screen = openRoutingTable(s, "2");
+    EXPECT_EQ(routeTypeBox(screen, 5)->text(), "Station");
     auto* busy = screen->component<ComboBox>("ComboBox_Busy");
     EXPECT_EQ(busy->itemIndex(), 2);
     screen->component<UpDown>("UpDown1")->step(UpDown::Down);
     EXPECT_EQ(screen->component<Edit>("Edit_RIndex")->text(), "1");
-    EXPECT_EQ(typeBox(screen, 5)->text(), "");
-    EXPECT_EQ(valueEdit(screen, 5)->text(), "");
+    EXPECT_EQ(routeTypeBox(screen, 5)->text(), "");
+    EXPECT_EQ(routeValueEdit(screen, 5)->text(), "");
     EXPECT_EQ(busy->itemIndex(), -1);
     const Bytes before = imageBytes();
     clickOn(screen->updateButton());
-    EXPECT_EQ(s.lastLog(1), logged({"Update OK"}));
+    EXPECT_EQ(s.lastLog(1), callRoutingLogged({"Update OK"}));
     expectOnlyChanges(before, [] {});
 }
 
@@ -239,11 +240,11 @@ TEST(CallRouting, UntouchedSlotsKeepTheirBytes) {
     setSlot(9, 2, 0, 77); // "N/A" stores value 0
     setSlot(9, 3, 1, 5);  // port 6 carries the same number and is found first
     set_stn_logical_no(6, numberCode(numberOf(5)));
-    TF07_09* screen = openOn(s, "9");
-    EXPECT_EQ(valueEdit(screen, 1)->text(), "2");
+    TF07_09* screen = openRoutingTable(s, "9");
+    EXPECT_EQ(routeValueEdit(screen, 1)->text(), "2");
     const Bytes before = imageBytes();
     clickOn(screen->updateButton());
-    EXPECT_EQ(s.lastLog(1), logged({"Update OK"}));
+    EXPECT_EQ(s.lastLog(1), callRoutingLogged({"Update OK"}));
     expectOnlyChanges(before, [] {});
 }
 
@@ -263,16 +264,16 @@ TEST(CallRouting, ValuesTypedBackAfterAnUpdateAreWritten) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.edit) + " " + c.other);
         StationShell s;
-        setPilot(1, "620");
-        setPilot(2, "621");
+        setRoutingPilot(1, "620");
+        setRoutingPilot(2, "621");
         setSlot(4, 1, 3, 5);
         set_tbl_ccr_reroute_busy_type(4, 2);
         set_tbl_ccr_reroute_busy_dest(4, 1);
-        TF07_09* screen = openOn(s, "4");
+        TF07_09* screen = openRoutingTable(s, "4");
         auto* edit = screen->component<Edit>(c.edit);
         const QString stored = edit->text();
         expectEditAndUndo(s, screen,
-                          {.prefix = kPrefix,
+                          {.prefix = kCallRoutingPrefix,
                            .error = c.error,
                            .edit = [&] { typeInto(edit, c.other); },
                            .putBack = [&] { typeInto(edit, stored); }});
@@ -284,24 +285,24 @@ TEST(CallRouting, EmptyTypeBoxLeavesTheSlot) {
     StationShell s;
     setSlot(3, 1, 3, 5);
     setSlot(3, 2, 3, 6);
-    TF07_09* screen = openOn(s, "3");
+    TF07_09* screen = openRoutingTable(s, "3");
     const Bytes before = imageBytes();
-    typeInto(typeBox(screen, 1), "");
-    typeInto(valueEdit(screen, 1), "7");
-    chooseComboItem(typeBox(screen, 2), 0);
+    typeInto(routeTypeBox(screen, 1), "");
+    typeInto(routeValueEdit(screen, 1), "7");
+    chooseComboItem(routeTypeBox(screen, 2), 0);
     clickOn(screen->updateButton());
-    EXPECT_EQ(s.lastLog(1), logged({"Update OK"}));
+    EXPECT_EQ(s.lastLog(1), callRoutingLogged({"Update OK"}));
     expectOnlyChanges(before, [] { setSlot(3, 2, 0, 0); });
 }
 
 // Reroutes: "Hunt" needs a pilot number; "Tone" writes only the type and keeps the group.
 TEST(CallRouting, ReroutesWriteTheirTypeAndHuntGroup) {
     StationShell s;
-    setPilot(1, "620");
-    setPilot(2, "621");
+    setRoutingPilot(1, "620");
+    setRoutingPilot(2, "621");
     set_tbl_ccr_reroute_busy_type(5, 2);
     set_tbl_ccr_reroute_busy_dest(5, 1);
-    TF07_09* screen = openOn(s, "5");
+    TF07_09* screen = openRoutingTable(s, "5");
     EXPECT_EQ(screen->component<Edit>("Edit_Busy")->text(), "620");
     const Bytes before = imageBytes();
     chooseComboItem(screen->component<ComboBox>("ComboBox_Busy"), 0);
@@ -309,7 +310,8 @@ TEST(CallRouting, ReroutesWriteTheirTypeAndHuntGroup) {
     chooseComboItem(screen->component<ComboBox>("ComboBox_NoAns"), 2);
     typeInto(screen->component<Edit>("Edit_NoAns"), "621");
     clickOn(screen->updateButton());
-    EXPECT_EQ(s.lastLog(3), logged({"Error/Timeout Destination Number Error", "Update Fail"}));
+    EXPECT_EQ(s.lastLog(3),
+              callRoutingLogged({"Error/Timeout Destination Number Error", "Update Fail"}));
     expectOnlyChanges(before, [] {
         set_tbl_ccr_reroute_busy_type(5, 0);
         set_tbl_ccr_reroute_no_ans_type(5, 2);
@@ -341,7 +343,7 @@ TEST(CallRouting, EditionsLegendAndReroutes) {
         EXPECT_EQ(legend->caption(4), c.speed);
         EXPECT_EQ(legend->caption(6), c.page);
         EXPECT_EQ(legend->caption(legend->count() - 1), c.last);
-        EXPECT_EQ(typeBox(screen, 1)->itemCount(), c.reroutes ? 12 : 11);
+        EXPECT_EQ(routeTypeBox(screen, 1)->itemCount(), c.reroutes ? 12 : 11);
         EXPECT_EQ(screen->component<ComboBox>("ComboBox_Busy") != nullptr, c.reroutes);
     }
 }
@@ -356,14 +358,14 @@ TEST(CallRouting, RoundTripKeepsEveryByte) {
 // A picture for a person to look at (docs/ keeps a copy).
 TEST(CallRouting, RenderOffscreen) {
     StationShell s;
-    setPilot(1, "620");
+    setRoutingPilot(1, "620");
     setSlot(1, 1, 1, 5);
     setSlot(1, 2, 2, 1);
     setSlot(1, 3, 3, 12);
     setSlot(1, 4, 5, 250);
     set_tbl_ccr_reroute_no_ans_type(1, 2);
     set_tbl_ccr_reroute_no_ans_dest(1, 1);
-    auto* screen = openOn(s, "1");
+    auto* screen = openRoutingTable(s, "1");
     EXPECT_TRUE(saveFormPicture(screen, QCoreApplication::applicationDirPath() +
                                             "/screen-call-routing.png"));
 }

@@ -8,6 +8,7 @@
 #include "platform/menus.h"
 #include "platform/stringGrid.h"
 #include "tests/fixtures/memoryImage.h"
+#include "tests/screens/screenChecks.h"
 #include "tests/screens/stationFixture.h"
 #include "tests/support/userActions.h"
 
@@ -20,12 +21,8 @@ namespace {
 const QString kCanned = QStringLiteral("[Message] Canned Toll Table  (PGM225) ");
 const QString kEmergency = QStringLiteral("[Message] Emergency Code Table  (PGM226) ");
 
-std::string bytes(std::initializer_list<uint8_t> list) {
+std::string tollDigits(std::initializer_list<uint8_t> list) {
     return std::string(list.begin(), list.end());
-}
-
-StringGrid* gridOf(ProgrammingScreen* screen) {
-    return screen->component<StringGrid>("StringGrid1");
 }
 
 TF07_06* showCanned(StationShell& s, int list) {
@@ -38,7 +35,7 @@ TF07_06* showCanned(StationShell& s, int list) {
 
 TEST(CannedTollTable, ButtonsShowTheirListsOfTwenty) {
     StationShell s;
-    set_tbl_canned_deny(19, bytes({0x1E, 0xBC}));
+    set_tbl_canned_deny(19, tollDigits({0x1E, 0xBC}));
     auto* screen = s.openScreen<TF07_06>(706);
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(screen->refreshButton()->isVisible());
@@ -57,10 +54,10 @@ TEST(CannedTollTable, ButtonsShowTheirListsOfTwenty) {
 // its own list holds elsewhere is reported and the rows after it still written.
 TEST(CannedTollTable, UpdateWritesTheListShown) {
     StationShell s;
-    set_tbl_canned_allow(0, bytes({0x11}));
-    set_tbl_canned_allow(1, bytes({0x22}));
-    set_tbl_canned_allow(2, bytes({0x33}));
-    set_tbl_canned_deny(0, bytes({0x99}));
+    set_tbl_canned_allow(0, tollDigits({0x11}));
+    set_tbl_canned_allow(1, tollDigits({0x22}));
+    set_tbl_canned_allow(2, tollDigits({0x33}));
+    set_tbl_canned_deny(0, tollDigits({0x99}));
     TF07_06* screen = showCanned(s, 0);
     StringGrid* grid = gridOf(screen);
     const Bytes before = imageBytes();
@@ -73,17 +70,17 @@ TEST(CannedTollTable, UpdateWritesTheListShown) {
               QStringList({kCanned + "Duplication error", " ", kCanned + "Update Fail"}));
     expectOnlyChanges(before, [] {
         set_tbl_canned_allow(1, {});
-        set_tbl_canned_allow(3, bytes({0x99}));
-        set_tbl_canned_allow(5, bytes({0x4E}));
+        set_tbl_canned_allow(3, tollDigits({0x99}));
+        set_tbl_canned_allow(5, tollDigits({0x4E}));
     });
     EXPECT_EQ(grid->cell(1, 2), "33");
 }
 
 TEST(EmergencyCodeTable, UpdateWritesTheTenCodes) {
     StationShell s;
-    set_tbl_emergency_code(0, bytes({0x11, 0x20}));
-    set_tbl_emergency_code(1, bytes({0x99, 0x90}));
-    set_tbl_emergency_code(2, bytes({0x12, 0x30}));
+    set_tbl_emergency_code(0, tollDigits({0x11, 0x20}));
+    set_tbl_emergency_code(1, tollDigits({0x99, 0x90}));
+    set_tbl_emergency_code(2, tollDigits({0x12, 0x30}));
     auto* screen = s.openScreen<TF07_07>(707);
     ASSERT_NE(screen, nullptr);
     StringGrid* grid = gridOf(screen);
@@ -100,7 +97,7 @@ TEST(EmergencyCodeTable, UpdateWritesTheTenCodes) {
               QStringList({kEmergency + "Duplication error", " ", kEmergency + "Update Fail"}));
     expectOnlyChanges(before, [] {
         set_tbl_emergency_code(1, {});
-        set_tbl_emergency_code(9, bytes({0xBA, 0xC0}));
+        set_tbl_emergency_code(9, tollDigits({0xBA, 0xC0}));
     });
     EXPECT_EQ(grid->cell(1, 3), "112");
 }
@@ -138,9 +135,9 @@ TEST(CannedTollTable, RefusedTextsEndTheUpdate) {
         EXPECT_EQ(grid->cell(1, 2), c.emptied ? QString() : QString(c.text));
         expectOnlyChanges(before, [&c] {
             if (c.code == 706)
-                set_tbl_canned_deny(0, bytes({0x11}));
+                set_tbl_canned_deny(0, tollDigits({0x11}));
             else
-                set_tbl_emergency_code(0, bytes({0x11}));
+                set_tbl_emergency_code(0, tollDigits({0x11}));
         });
     }
 }

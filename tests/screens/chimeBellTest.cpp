@@ -10,6 +10,7 @@
 #include "platform/menus.h"
 #include "platform/stringGrid.h"
 #include "tests/fixtures/golden.h"
+#include "tests/screens/screenChecks.h"
 #include "tests/screens/stationFixture.h"
 #include "tests/support/formPicture.h"
 #include "tests/support/userActions.h"
@@ -20,15 +21,14 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("[Message] Chime Bell Attributes  (PGM184) ");
+const QString kChimeBellPrefix = QStringLiteral("[Message] Chime Bell Attributes  (PGM184) ");
 // VOZU: the bell timer, pair i's executive word (secretary and relay after it), and row 3 of
 // the distinct ring frequencies.
 constexpr size_t kTimer = 0x262438;
 constexpr size_t pairAt(int i) { return 0x262439 + 5 * size_t(i); }
 constexpr size_t kBellTones = 0x730B0 + 44212 + 6;
 
-Bytes word(int port) { return {uint8_t(port >> 8), uint8_t(port)}; }
-StringGrid* gridOf(TF04_184* screen) { return screen->component<StringGrid>("StringGrid1"); }
+Bytes bellPortWord(int port) { return {uint8_t(port >> 8), uint8_t(port)}; }
 
 TF04_184* openChime(StationShell& s) {
     dbSession().DbVersion = 35;
@@ -61,7 +61,8 @@ TEST(ChimeBell, RelaysOfEachEdition) {
         editCell(grid, 3, 0, c.accepted);
         editCell(grid, 3, 1, c.refused);
         clickOn(screen->updateButton());
-        EXPECT_EQ(s.lastLog(3), messageLines(kPrefix, {"Bell Relay error", "Update Fail"}));
+        EXPECT_EQ(s.lastLog(3),
+                  messageLines(kChimeBellPrefix, {"Bell Relay error", "Update Fail"}));
         EXPECT_EQ(get_kestrel_chime_bell_relay(0), QString(c.accepted).toInt());
         EXPECT_EQ(get_kestrel_chime_bell_relay(1), 0);
     }
@@ -82,14 +83,15 @@ TEST(ChimeBell, TimerAndTones) {
         SCOPED_TRACE(text);
         typeInto(screen->component<Edit>("Edit_BellTimer"), text);
         clickOn(screen->updateButton());
-        EXPECT_EQ(s.lastLog(3), messageLines(kPrefix, {"Bell timer error", "Update Fail"}));
+        EXPECT_EQ(s.lastLog(3),
+                  messageLines(kChimeBellPrefix, {"Bell timer error", "Update Fail"}));
         EXPECT_EQ(get_kestrel_chime_bell_ring_timer(), 5);
     }
     const Bytes before = imageBytes();
     typeInto(screen->component<Edit>("Edit_BellTimer"), "20");
     pickComboItem(tone2, 16);
     clickOn(screen->updateButton());
-    EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Update OK"});
+    EXPECT_EQ(s.lastLog(1), QStringList{kChimeBellPrefix + "Update OK"});
     expectImageChanges(before, {{kTimer, {20}}, {kBellTones + 1, {16}}});
 }
 
@@ -120,12 +122,13 @@ TEST(ChimeBell, PairsFollowTheRule) {
     const Bytes before = imageBytes();
     clickOn(screen->updateButton());
     EXPECT_EQ(s.lastLog(9),
-              messageLines(kPrefix, {"Station Number error", "Duplication error",
-                                     "Executive station range error",
-                                     "Secretary station range error", "Update Fail"}));
+              messageLines(kChimeBellPrefix, {"Station Number error", "Duplication error",
+                                              "Executive station range error",
+                                              "Secretary station range error", "Update Fail"}));
     EXPECT_EQ(grid->cell(1, 5), "");
-    expectImageChanges(
-        before, {{pairAt(2), word(10)}, {pairAt(2) + 2, word(11)}, {pairAt(4), {0, 0, 0, 0}}});
+    expectImageChanges(before, {{pairAt(2), bellPortWord(10)},
+                                {pairAt(2) + 2, bellPortWord(11)},
+                                {pairAt(4), {0, 0, 0, 0}}});
 
     clickOn(screen->updateButton());
     EXPECT_EQ(get_kestrel_chime_bell_stn1(1), 30);

@@ -33,7 +33,7 @@ size_t coRecord(int line) { return 0x160B0 + size_t(line) * 903; }
 
 size_t coRecord2(int line) { return 0x2E7278 + size_t(line) * 175; }
 
-const QString kPrefix = QStringLiteral("[Message] CO Attributes  (PGM141/142/143/146) ");
+const QString kCoAttributePrefix = QStringLiteral("[Message] CO Attributes  (PGM141/142/143/146) ");
 
 // A line whose every field holds a value the screen offers, so an untouched Update writes it back
 // as it is.
@@ -162,7 +162,7 @@ TEST(CoAttribute, OpensEmptyAndRefreshShowsOnlyTheLineAsked) {
     for (const Shown& c : edits)
         EXPECT_EQ(s.control<Edit>(c.control)->text(), c.text) << c.control;
     EXPECT_TRUE(s.control<CheckBox>("CheckBox_DISAAccount")->checked());
-    EXPECT_EQ(s.lastLog(2), QStringList({" ", kPrefix + "Query OK"}));
+    EXPECT_EQ(s.lastLog(2), QStringList({" ", kCoAttributePrefix + "Query OK"}));
     EXPECT_TRUE(screen->updateButton()->enabled());
     EXPECT_TRUE(s.control<Button>("Button1")->isEnabled());
 
@@ -207,7 +207,7 @@ TEST(CoAttribute, BitReversedFieldsSurviveUpdateAndRefresh) {
             const Bytes before = imageBytes();
             chooseComboItem(s.control<ComboBox>(c.control), item);
             clickOn(s.screen->updateButton());
-            EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Update OK"});
+            EXPECT_EQ(s.lastLog(1), QStringList{kCoAttributePrefix + "Update OK"});
             const size_t at = coRecord(3) + c.offset;
             expectImageChanges(before, {{at, {uint8_t((before[at] & ~c.mask) | c.bits[item])}}});
             s.show(4);
@@ -241,7 +241,7 @@ TEST(CoAttribute, UpdateWritesTheShownValuesToTheLineTheBoxNames) {
     for (const char* name : {"CheckBox_EtsCdBit", "CheckBox_Screening_Indi", "CheckBox_Double_CLI"})
         clickOn(s.control<CheckBox>(name));
     clickOn(s.screen->updateButton());
-    EXPECT_EQ(s.lastLog(2), QStringList({" ", kPrefix + "Update OK"}));
+    EXPECT_EQ(s.lastLog(2), QStringList({" ", kCoAttributePrefix + "Update OK"}));
     expectImageChanges(before, {});
 
     typeInto(s.control<Edit>("Edit_CONumber"), "4");
@@ -362,10 +362,10 @@ TEST(CoAttribute, RefusedFieldsKeepTheirBytesAndTheRestIsWritten) {
         clickOn(s.control<CheckBox>("CP_chb_BusyErrorCpt"));
         clickOn(s.screen->updateButton());
         if (c.error)
-            EXPECT_EQ(s.lastLog(4),
-                      QStringList({" ", kPrefix + c.error, " ", kPrefix + "Update Fail"}));
+            EXPECT_EQ(s.lastLog(4), QStringList({" ", kCoAttributePrefix + c.error, " ",
+                                                 kCoAttributePrefix + "Update Fail"}));
         else
-            EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Update OK"});
+            EXPECT_EQ(s.lastLog(1), QStringList{kCoAttributePrefix + "Update OK"});
         std::vector<ImageChange> changes = c.changes;
         changes.push_back({r + 840, {0x08}}); // busy / error CPT
         expectImageChanges(before, changes);
@@ -409,7 +409,7 @@ TEST(CoAttribute, TheCoNumberBoxMustNameALine) {
     clickOn(s.control<UpDown>("UpDown1")->findChild<QWidget*>("up"));
     EXPECT_EQ(box->text(), "1");
     EXPECT_EQ(s.control<ComboBox>("ComboBox_CO_COS")->text(), "COS 2");
-    EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Query OK"});
+    EXPECT_EQ(s.lastLog(1), QStringList{kCoAttributePrefix + "Query OK"});
 }
 
 // Lines dragged in are listed once, in order of arrival, and only when they are CO lines; All
@@ -453,7 +453,7 @@ TEST(CoAttribute, AllUpdateWritesTheShownValuesOntoEveryDroppedLine) {
     clickOn(s.control<Button>("Button1"));
     log.clear();
     for (int line : {5, 7, 9})
-        log << " " << kPrefix + "CO Flash Timer Range error"
+        log << " " << kCoAttributePrefix + "CO Flash Timer Range error"
             << " " << QString("[Message] CO Attributes   CO%1: Update Fail").arg(line);
     EXPECT_EQ(s.lastLog(12), log);
     EXPECT_EQ(s.shell.logColour(int(s.shell.logLines().size()) - 1), kRed);
@@ -494,7 +494,7 @@ TEST(CoAttribute, EditionsOfferTheirOwnItemsAndFields) {
         s.control<Edit>("Edit_Collect_CallAnswer_Tmr")->setText("0");
         const Bytes before = imageBytes();
         clickOn(s.screen->updateButton());
-        EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Update OK"});
+        EXPECT_EQ(s.lastLog(1), QStringList{kCoAttributePrefix + "Update OK"});
         expectImageChanges(before, {});
     }
     {

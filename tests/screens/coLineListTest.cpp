@@ -29,10 +29,10 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("[Message] CO Line List  (PGM140) ");
+const QString kCoLineListPrefix = QStringLiteral("[Message] CO Line List  (PGM140) ");
 
-QStringList logged(std::initializer_list<const char*> texts) {
-    return messageLines(kPrefix, texts);
+QStringList coLineListLogged(std::initializer_list<const char*> texts) {
+    return messageLines(kCoLineListPrefix, texts);
 }
 
 constexpr int kModes[] = {kDayMode, kNightMode, kWeekendMode, kOnDemandMode, kLunchMode};
@@ -115,7 +115,7 @@ TEST(CoLineList, ListsEveryLineWithTheEditionsTypeTexts) {
         for (int i = 0; i < int(c.texts.size()); ++i)
             EXPECT_EQ(list->subItem(i, 0), c.texts[i]) << "line " << i + 1;
         EXPECT_EQ(L::get<ComboBox>(screen, "ComboBox_COType")->items(), c.items);
-        EXPECT_EQ(l.s.lastLog(1), QStringList{kPrefix + "Query OK"});
+        EXPECT_EQ(l.s.lastLog(1), QStringList{kCoLineListPrefix + "Query OK"});
         EXPECT_FALSE(screen->updateButton()->isVisible());
         EXPECT_FALSE(L::get<Panel>(screen, "Panel_Tool")->visible());
     }
@@ -209,7 +209,8 @@ TEST(CoLineList, UpdateWritesTheNormalLinesDisaSettings) {
     typeInto(L::get<Edit>(screen, "Edit_M6"), "70");
     clickOn(L::get<CheckBox>(screen, "CheckBox_DM"));
     clickOn(L::get<Button>(screen, "Button1"));
-    EXPECT_EQ(l.s.lastLog(5), logged({"Day MSG No range error", "Update Fail", "Query OK"}));
+    EXPECT_EQ(l.s.lastLog(5),
+              coLineListLogged({"Day MSG No range error", "Update Fail", "Query OK"}));
     expectOnlyChanges(before, [] {
         setDisa(3, kNightMode, false, 7, true);
         setDisa(3, kWeekendMode, false, 0, false);
@@ -223,7 +224,7 @@ TEST(CoLineList, UpdateWritesTheNormalLinesDisaSettings) {
     EXPECT_EQ(L::get<Edit>(screen, "Edit_M2")->text(), "");
     const Bytes now = imageBytes();
     clickOn(L::get<Button>(screen, "Button1"));
-    EXPECT_EQ(l.s.lastLog(3), logged({"Update OK", "Query OK"}));
+    EXPECT_EQ(l.s.lastLog(3), coLineListLogged({"Update OK", "Query OK"}));
     expectOnlyChanges(now, [] {
         for (int mode : kModes)
             set_col_disa_active(3, mode, 0);
@@ -240,7 +241,7 @@ TEST(CoLineList, RangeUpdateWritesEveryLineOfAGoodRange) {
     const Bytes before = imageBytes();
     // No line picked: the number is still "0".
     screen->Button1Click();
-    EXPECT_EQ(l.s.lastLog(5), logged({"Range error", "Update Fail", "Query OK"}));
+    EXPECT_EQ(l.s.lastLog(5), coLineListLogged({"Range error", "Update Fail", "Query OK"}));
     L::pickWithTool(screen, 2);
     chooseComboItem(L::get<ComboBox>(screen, "ComboBox_COType"), 2);
     for (const Case& c :
@@ -249,14 +250,14 @@ TEST(CoLineList, RangeUpdateWritesEveryLineOfAGoodRange) {
         typeInto(L::get<Edit>(screen, "Edit_Start"), c.start);
         typeInto(L::get<Edit>(screen, "Edit_End"), c.end);
         clickOn(L::get<Button>(screen, "Button5"));
-        EXPECT_EQ(l.s.lastLog(5), logged({"Range error", "Update Fail", "Query OK"}));
+        EXPECT_EQ(l.s.lastLog(5), coLineListLogged({"Range error", "Update Fail", "Query OK"}));
     }
     expectOnlyChanges(before, [] {});
 
     typeInto(L::get<Edit>(screen, "Edit_Start"), "1");
     typeInto(L::get<Edit>(screen, "Edit_End"), "400");
     clickOn(L::get<Button>(screen, "Button5"));
-    EXPECT_EQ(l.s.lastLog(3), logged({"Update OK", "Query OK"}));
+    EXPECT_EQ(l.s.lastLog(3), coLineListLogged({"Update OK", "Query OK"}));
     expectOnlyChanges(before, [] {
         for (int line = 1; line <= 400; ++line)
             set_col_service_type(line, 2);
@@ -271,10 +272,11 @@ TEST(CoLineList, RangeUpdateWritesEveryLineOfAGoodRange) {
     typeInto(L::get<Edit>(screen, "Edit_End"), "4");
     const Bytes ranged = imageBytes();
     clickOn(L::get<Button>(screen, "Button5"));
-    EXPECT_EQ(l.s.lastLog(11),
-              logged({"ON-Demand Disa Mode MSG No range error", "Lunch Mode MSG No range error",
-                      "ON-Demand Disa Mode MSG No range error", "Lunch Mode MSG No range error",
-                      "Update Fail", "Query OK"}));
+    EXPECT_EQ(
+        l.s.lastLog(11),
+        coLineListLogged({"ON-Demand Disa Mode MSG No range error", "Lunch Mode MSG No range error",
+                          "ON-Demand Disa Mode MSG No range error", "Lunch Mode MSG No range error",
+                          "Update Fail", "Query OK"}));
     expectOnlyChanges(ranged, [] {
         for (int line : {3, 4})
             set_col_service_type(line, 0);
@@ -326,9 +328,9 @@ TEST(CoLineList, SignalledLinesAndTypedTexts) {
         const Bytes before = imageBytes();
         clickOn(L::get<Button>(screen, "Button1"));
         if (*c.refusal) {
-            EXPECT_EQ(l.s.lastLog(5), logged({c.refusal, "Update Fail", "Query OK"}));
+            EXPECT_EQ(l.s.lastLog(5), coLineListLogged({c.refusal, "Update Fail", "Query OK"}));
         } else {
-            EXPECT_EQ(l.s.lastLog(3), logged({"Update OK", "Query OK"}));
+            EXPECT_EQ(l.s.lastLog(3), coLineListLogged({"Update OK", "Query OK"}));
         }
         expectOnlyChanges(before, c.written);
     }
@@ -344,7 +346,7 @@ TEST(CoLineList, RangeUpdateRefusesATypedTextThatIsNoType) {
     typeInto(L::get<Edit>(screen, "Edit_End"), "3");
     const Bytes before = imageBytes();
     clickOn(L::get<Button>(screen, "Button5"));
-    EXPECT_EQ(l.s.lastLog(5), logged({"CO Type Error", "Update Fail", "Query OK"}));
+    EXPECT_EQ(l.s.lastLog(5), coLineListLogged({"CO Type Error", "Update Fail", "Query OK"}));
     EXPECT_EQ(imageBytes(), before);
 }
 
@@ -380,7 +382,7 @@ TEST(CoLineList, EnterInTheTypeBoxKeepsThePanels) {
         QTest::keyClick(type, Qt::Key_Return);
         const Bytes before = imageBytes();
         clickOn(L::get<Button>(screen, "Button1"));
-        EXPECT_EQ(l.s.lastLog(3), logged({"Update OK", "Query OK"}));
+        EXPECT_EQ(l.s.lastLog(3), coLineListLogged({"Update OK", "Query OK"}));
         expectOnlyChanges(before, c.written);
     }
 }

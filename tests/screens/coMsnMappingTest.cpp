@@ -10,6 +10,7 @@
 #include "platform/menus.h"
 #include "platform/stringGrid.h"
 #include "tests/fixtures/memoryImage.h"
+#include "tests/screens/screenChecks.h"
 #include "tests/screens/stationFixture.h"
 #include "tests/support/userActions.h"
 
@@ -19,11 +20,10 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("[Message] CO MSN Mapping Table  (PGM147) ");
+const QString kCoMsnPrefix = QStringLiteral("[Message] CO MSN Mapping Table  (PGM147) ");
 const QString kInputCoNumber = QStringLiteral(" Input Current CO Number");
 
-StringGrid* gridOf(TF03_147* screen) { return screen->component<StringGrid>("StringGrid1"); }
-Edit* edit(TF03_147* screen, const char* name) { return screen->component<Edit>(name); }
+Edit* msnEdit(TF03_147* screen, const char* name) { return screen->component<Edit>(name); }
 
 // MSN entries 5 and 7 hold numbers, every other entry is empty, and the places of the first
 // lines are empty.
@@ -37,7 +37,7 @@ void takeEntries() {
 
 TF03_147* showLine(StationShell& s, const QString& line) {
     auto* screen = s.openScreen<TF03_147>(3147);
-    typeInto(edit(screen, "Edit_CoNumber"), line);
+    typeInto(msnEdit(screen, "Edit_CoNumber"), line);
     clickOn(screen->refreshButton());
     return screen;
 }
@@ -59,23 +59,23 @@ TEST(CoMsnMapping, RefreshNeedsACoLine) {
     EXPECT_EQ(grid->cell(1, 0), "");
     EXPECT_FALSE(screen->updateButton()->enabled());
 
-    typeInto(edit(screen, "Edit_CoNumber"), "12");
+    typeInto(msnEdit(screen, "Edit_CoNumber"), "12");
     clickOn(screen->refreshButton());
     EXPECT_EQ(grid->cell(1, 0), "5");
     EXPECT_EQ(grid->cell(1, 1), ""); // an empty place
     EXPECT_EQ(grid->cell(1, 9), "249");
-    EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Query OK"});
+    EXPECT_EQ(s.lastLog(1), QStringList{kCoMsnPrefix + "Query OK"});
 
     const QString tooLong(21, QLatin1Char('1'));
     for (const QString& number :
          {QString("12a"), QString(), QString("0"), QString("401"), tooLong}) {
         SCOPED_TRACE(number.toStdString());
         s.shell.dialogs.expectMessage();
-        typeInto(edit(screen, "Edit_CoNumber"), number);
+        typeInto(msnEdit(screen, "Edit_CoNumber"), number);
         clickOn(screen->refreshButton());
         EXPECT_EQ(s.shell.dialogs.texts().last(), kInputCoNumber);
         EXPECT_EQ(grid->cell(1, 0), "5");
-        EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Query OK"});
+        EXPECT_EQ(s.lastLog(1), QStringList{kCoMsnPrefix + "Query OK"});
     }
 }
 
@@ -96,8 +96,8 @@ TEST(CoMsnMapping, UpdateWritesTheIndexColumnToTheNamedLine) {
     editCell(grid, 1, 5, "7");
     clickOn(screen->updateButton());
     EXPECT_EQ(s.shell.logFrom("CO MSN Mapping Table  (PGM147) MSN"),
-              QStringList({kPrefix + "MSN Index error3", " ", kPrefix + "MSN Index error5", " ",
-                           kPrefix + "Update Fail"}));
+              QStringList({kCoMsnPrefix + "MSN Index error3", " ",
+                           kCoMsnPrefix + "MSN Index error5", " ", kCoMsnPrefix + "Update Fail"}));
     expectOnlyChanges(before, [] {
         set_col_msn_table(12, 0, 5);
         set_col_msn_table(12, 5, 7);
@@ -107,20 +107,20 @@ TEST(CoMsnMapping, UpdateWritesTheIndexColumnToTheNamedLine) {
     editCell(grid, 1, 1, "12");
     editCell(grid, 1, 2, "7");
     editCell(grid, 1, 4, "");
-    typeInto(edit(screen, "Edit_CoNumber"), "13");
+    typeInto(msnEdit(screen, "Edit_CoNumber"), "13");
     const Bytes beforeStop = imageBytes();
     clickOn(screen->updateButton());
     EXPECT_EQ(s.lastLog(3),
-              QStringList({kPrefix + "MSN Index error2", " ", kPrefix + "Update Fail"}));
+              QStringList({kCoMsnPrefix + "MSN Index error2", " ", kCoMsnPrefix + "Update Fail"}));
     expectOnlyChanges(beforeStop, [] { set_col_msn_table(13, 0, 5); });
 
     const Bytes beforeBox = imageBytes();
     for (const char* number : {"", "401", "x"}) {
         s.shell.dialogs.expectMessage();
-        typeInto(edit(screen, "Edit_CoNumber"), number);
+        typeInto(msnEdit(screen, "Edit_CoNumber"), number);
         clickOn(screen->updateButton());
         EXPECT_EQ(s.shell.dialogs.texts().last(), kInputCoNumber);
-        EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Update Fail"});
+        EXPECT_EQ(s.lastLog(1), QStringList{kCoMsnPrefix + "Update Fail"});
     }
     expectOnlyChanges(beforeBox, [] {});
 }
@@ -137,21 +137,22 @@ TEST(CoMsnMapping, AllUpdateWritesTheColumnOverARange) {
     ASSERT_TRUE(allUpdate->isEnabled());
     editCell(grid, 1, 0, "300");
     editCell(grid, 1, 1, "7");
-    typeInto(edit(screen, "Edit_Co_Start"), "3");
-    typeInto(edit(screen, "Edit_Co_End"), "5");
+    typeInto(msnEdit(screen, "Edit_Co_Start"), "3");
+    typeInto(msnEdit(screen, "Edit_Co_End"), "5");
     Bytes before = imageBytes();
     const int logged = s.shell.logLines().size();
     clickOn(allUpdate);
-    EXPECT_EQ(s.shell.logLines().mid(logged),
-              QStringList({" ", kPrefix + "MSN Index error1", " ", kPrefix + "MSN Index error1",
-                           " ", kPrefix + "MSN Index error1"}));
+    EXPECT_EQ(
+        s.shell.logLines().mid(logged),
+        QStringList({" ", kCoMsnPrefix + "MSN Index error1", " ", kCoMsnPrefix + "MSN Index error1",
+                     " ", kCoMsnPrefix + "MSN Index error1"}));
     expectOnlyChanges(before, [] {
         for (int line = 3; line <= 5; ++line)
             set_col_msn_table(line, 1, 7);
     });
 
     // Backwards, the range holds no line.
-    typeInto(edit(screen, "Edit_Co_Start"), "10");
+    typeInto(msnEdit(screen, "Edit_Co_Start"), "10");
     before = imageBytes();
     clickOn(allUpdate);
     expectOnlyChanges(before, [] {});
@@ -159,18 +160,18 @@ TEST(CoMsnMapping, AllUpdateWritesTheColumnOverARange) {
     // Entry 12 holds no number: line 1 takes row 1, and the writing ends there.
     editCell(grid, 1, 0, "5");
     editCell(grid, 1, 1, "12");
-    typeInto(edit(screen, "Edit_Co_Start"), "1");
-    typeInto(edit(screen, "Edit_Co_End"), "3");
+    typeInto(msnEdit(screen, "Edit_Co_Start"), "1");
+    typeInto(msnEdit(screen, "Edit_Co_End"), "3");
     before = imageBytes();
     clickOn(allUpdate);
-    EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "MSN Index error2"});
+    EXPECT_EQ(s.lastLog(1), QStringList{kCoMsnPrefix + "MSN Index error2"});
     expectOnlyChanges(before, [] { set_col_msn_table(1, 0, 5); });
 
     s.shell.dialogs.expectMessage().expectMessage();
-    typeInto(edit(screen, "Edit_Co_Start"), "0");
+    typeInto(msnEdit(screen, "Edit_Co_Start"), "0");
     clickOn(allUpdate);
-    typeInto(edit(screen, "Edit_Co_Start"), "1");
-    typeInto(edit(screen, "Edit_Co_End"), "401");
+    typeInto(msnEdit(screen, "Edit_Co_Start"), "1");
+    typeInto(msnEdit(screen, "Edit_Co_End"), "401");
     clickOn(allUpdate);
     EXPECT_EQ(s.shell.dialogs.texts(),
               QStringList({" Wrong CO Start Number Input", " Wrong CO End Number Input"}));

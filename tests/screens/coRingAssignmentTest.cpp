@@ -29,14 +29,14 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("[Message] CO Ring Assignment  (PGM144) ");
+const QString kCoRingPrefix = QStringLiteral("[Message] CO Ring Assignment  (PGM144) ");
 
-QStringList logged(std::initializer_list<const char*> texts) {
-    return messageLines(kPrefix, texts);
+QStringList coRingLogged(std::initializer_list<const char*> texts) {
+    return messageLines(kCoRingPrefix, texts);
 }
 
 // Station group g answers to a pilot number, with a type.
-void setPilot(int group, const char* number, uint8_t type) {
+void setRingPilot(int group, const char* number, uint8_t type) {
     set_real_log_num_code(numberingRange(kPilotRange).first + group - 1, numberCode(number));
     set_grp_hunt_type(group, type);
 }
@@ -118,7 +118,7 @@ TEST(CoRingAssignment, OpensUnrefreshedAndRefreshChecksTheLine) {
     set_col_ring_table_type(1, kNightMode, kRingHuntGroup);
     typeInto(RingShell::edit(screen, "Edit_CONumber"), "400");
     QTest::keyClick(RingShell::edit(screen, "Edit_CONumber"), Qt::Key_Return);
-    EXPECT_EQ(r.s.lastLog(1), QStringList{kPrefix + "Query OK"});
+    EXPECT_EQ(r.s.lastLog(1), QStringList{kCoRingPrefix + "Query OK"});
     EXPECT_TRUE(screen->updateButton()->enabled());
     screen->component<UpDown>("UpDown1")->step(UpDown::Up);
     EXPECT_EQ(RingShell::edit(screen, "Edit_CONumber")->text(), "1");
@@ -131,7 +131,7 @@ TEST(CoRingAssignment, ShowsEachKindAndWritesOnlyWhatChanged) {
     RingShell r;
     const int line = 7;
     setMembers(line, kDayMode, {{5, 3}, {7, 0}, {9, 10}});
-    setPilot(2, "621", kGrpUcd);
+    setRingPilot(2, "621", kGrpUcd);
     set_col_ring_hunt_grp_no(line, kNightMode, 2);
     set_col_ring_hebx_msg_no(line, kWeekendMode, 5);
     set_col_ring_hebx_drop(line, kWeekendMode, 1);
@@ -157,13 +157,13 @@ TEST(CoRingAssignment, ShowsEachKindAndWritesOnlyWhatChanged) {
 
     const Bytes before = imageBytes();
     clickOn(screen->updateButton());
-    EXPECT_EQ(r.s.lastLog(3), logged({"On-demand CO Ring Type select error", "Update Fail"}));
+    EXPECT_EQ(r.s.lastLog(3), coRingLogged({"On-demand CO Ring Type select error", "Update Fail"}));
     expectOnlyChanges(before, [] {});
 
     // Lunch's empty group is refused; the other columns are as shown and write nothing new.
     clickOn(RingShell::box(screen, "CheckBox_Ondemand_Station"));
     clickOn(screen->updateButton());
-    EXPECT_EQ(r.s.lastLog(3), logged({"Lunch Hunt Group error", "Update Fail"}));
+    EXPECT_EQ(r.s.lastLog(3), coRingLogged({"Lunch Hunt Group error", "Update Fail"}));
     expectOnlyChanges(before, [&] { setMembers(line, kOnDemandMode, {}); });
 
     // A line whose Day kind is none keeps the Day boxes of the line shown before.
@@ -219,7 +219,7 @@ TEST(CoRingAssignment, AddAndDeleteMarkTheStationLines) {
     // No station is numbered 100; a second Update writes the D line again.
     const Bytes before = imageBytes();
     clickOn(screen->updateButton());
-    EXPECT_EQ(r.s.lastLog(3), logged({"member range error", "Update Fail"}));
+    EXPECT_EQ(r.s.lastLog(3), coRingLogged({"member range error", "Update Fail"}));
     const auto written = [] {
         set_col_ring_cnt(1, kDayMode, 1, 15);
         set_col_ring_cnt(1, kDayMode, 3, 4);
@@ -261,18 +261,18 @@ TEST(CoRingAssignment, HuntGroupAndVoiceMessageRefusals) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " " + c.text);
         RingShell r;
-        setPilot(1, "620", kGrpUcd);
-        setPilot(2, "621", kGrpPickup);
+        setRingPilot(1, "620", kGrpUcd);
+        setRingPilot(2, "621", kGrpPickup);
         TF03_03* screen = r.open(line);
         const Bytes before = imageBytes();
         clickOn(RingShell::box(screen, c.box));
         typeInto(RingShell::edit(screen, c.edit), c.text);
         clickOn(screen->updateButton());
         if (*c.refusal) {
-            EXPECT_EQ(r.s.lastLog(3), logged({c.refusal, "Update Fail"}));
+            EXPECT_EQ(r.s.lastLog(3), coRingLogged({c.refusal, "Update Fail"}));
             expectOnlyChanges(before, [] {});
         } else {
-            EXPECT_EQ(r.s.lastLog(1), QStringList{kPrefix + "Update OK"});
+            EXPECT_EQ(r.s.lastLog(1), QStringList{kCoRingPrefix + "Update OK"});
             expectOnlyChanges(before, c.written);
         }
     }
@@ -305,7 +305,7 @@ TEST(CoRingAssignment, NetNumbersOfThePlan) {
         typeInto(RingShell::edit(screen, "Edit_Ondemand_Net"), c.text);
         clickOn(screen->updateButton());
         if (!c.written) {
-            EXPECT_EQ(r.s.lastLog(3), logged({"Ondemand Net number error", "Update Fail"}));
+            EXPECT_EQ(r.s.lastLog(3), coRingLogged({"Ondemand Net number error", "Update Fail"}));
             expectOnlyChanges(before, [] {});
             continue;
         }
@@ -332,8 +332,8 @@ TEST(CoRingAssignment, ANumberTypedBackIsWritten) {
     const Case cases[] = {
         {"Edit3",
          [] {
-             setPilot(1, "620", kGrpUcd);
-             setPilot(2, "621", kGrpUcd);
+             setRingPilot(1, "620", kGrpUcd);
+             setRingPilot(2, "621", kGrpUcd);
              set_col_ring_hunt_grp_no(line, kNightMode, 1);
          },
          "621", "620"},
@@ -396,7 +396,7 @@ TEST(CoRingAssignment, AChangeOfKindWritesTheKindFirst) {
         pressOn(RingShell::list(screen, c.stationList));
         addStations(screen, "105", "106");
         clickOn(screen->updateButton());
-        EXPECT_EQ(r.s.lastLog(1), QStringList{kPrefix + "Update OK"});
+        EXPECT_EQ(r.s.lastLog(1), QStringList{kCoRingPrefix + "Update OK"});
         expectOnlyChanges(before, [&] {
             set_col_ring_table_type(line, c.voiceMode, kRingVoiceMessage);
             set_col_ring_hebx_drop(line, c.voiceMode, 0);
@@ -420,7 +420,7 @@ TEST(CoRingAssignment, AListLongerThanTheStationsIsRefusedOnce) {
     addStations(screen, "9999", "9999");
     const Bytes before = imageBytes();
     clickOn(screen->updateButton());
-    EXPECT_EQ(r.s.lastLog(3), logged({"member range error", "Update Fail"}));
+    EXPECT_EQ(r.s.lastLog(3), coRingLogged({"member range error", "Update Fail"}));
     expectOnlyChanges(before, [] {});
 }
 
@@ -434,7 +434,7 @@ TEST(CoRingAssignment, UpdateRefusesALineOutOfRange) {
         r.s.shell.dialogs.expectMessage();
         clickOn(screen->updateButton());
         EXPECT_EQ(r.s.shell.dialogs.texts().last(), *number ? "CO range error" : "Input CO Number");
-        EXPECT_EQ(r.s.lastLog(1), QStringList{kPrefix + "Update Fail"});
+        EXPECT_EQ(r.s.lastLog(1), QStringList{kCoRingPrefix + "Update Fail"});
         expectOnlyChanges(before, [] {});
     }
     // Update writes the line the edit names now.
@@ -490,8 +490,8 @@ TEST(CoRingAssignment, RangeUpdateChecksItsLinesThenWritesEach) {
         EXPECT_EQ(r.s.shell.dialogs.texts().last(),
                   "You should wait unitil the 'update ok' message is displayed");
         EXPECT_EQ(r.s.lastLog(7),
-                  logged({"Day CO Ring Type select error", "Day CO Ring Type select error",
-                          "Day CO Ring Type select error", "Update Fail"}));
+                  coRingLogged({"Day CO Ring Type select error", "Day CO Ring Type select error",
+                                "Day CO Ring Type select error", "Update Fail"}));
         expectOnlyChanges(before, [] {});
     }
 
@@ -509,7 +509,7 @@ TEST(CoRingAssignment, RangeUpdateChecksItsLinesThenWritesEach) {
     const Bytes before = imageBytes();
     r.s.shell.dialogs.expectMessage();
     clickOn(screen->component<Button>("RangeUpdate"));
-    EXPECT_EQ(r.s.lastLog(1), QStringList{kPrefix + "Update OK"});
+    EXPECT_EQ(r.s.lastLog(1), QStringList{kCoRingPrefix + "Update OK"});
     expectOnlyChanges(before, [] {
         for (int line = 2; line <= 3; ++line) {
             set_col_ring_table_type(line, kDayMode, kRingVoiceMessage);
@@ -529,7 +529,7 @@ TEST(CoRingAssignment, TheKazuEditionsColumns) {
         EXPECT_FALSE(RingShell::box(screen, "CheckBox_Lunch_Station")->checked());
         const Bytes before = imageBytes();
         clickOn(screen->updateButton());
-        EXPECT_EQ(r.s.lastLog(1), QStringList{kPrefix + "Update OK"});
+        EXPECT_EQ(r.s.lastLog(1), QStringList{kCoRingPrefix + "Update OK"});
         expectOnlyChanges(before, [] {});
     }
     struct Case {
@@ -547,8 +547,8 @@ TEST(CoRingAssignment, TheKazuEditionsColumns) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         RingShell r(Edition::OKAZU);
-        setPilot(1, "620", kGrpUcd);
-        setPilot(2, "621", kGrpPickup);
+        setRingPilot(1, "620", kGrpUcd);
+        setRingPilot(2, "621", kGrpPickup);
         set_col_ring_hunt_grp_no(2, kWeekendMode, 2);
         TF03_03* screen = r.open(2);
         EXPECT_EQ(screen->width(), 490);
@@ -561,9 +561,10 @@ TEST(CoRingAssignment, TheKazuEditionsColumns) {
         typeInto(RingShell::edit(screen, "Edit4"), c.text);
         const Bytes before = imageBytes();
         clickOn(screen->updateButton());
-        EXPECT_EQ(r.s.lastLog(1).first(), kPrefix + (*c.refusal ? "Update Fail" : "Update OK"));
+        EXPECT_EQ(r.s.lastLog(1).first(),
+                  kCoRingPrefix + (*c.refusal ? "Update Fail" : "Update OK"));
         if (*c.refusal) {
-            EXPECT_EQ(r.s.lastLog(3).first(), kPrefix + c.refusal);
+            EXPECT_EQ(r.s.lastLog(3).first(), kCoRingPrefix + c.refusal);
         }
         expectOnlyChanges(before, c.written);
     }
@@ -621,7 +622,7 @@ TEST(CoRingAssignment, ChangesSurviveSaveAndReload) {
     clickOn(RingShell::box(screen, "CheckBox_Night_Vocie"));
     typeInto(RingShell::edit(screen, "Edit6"), "9");
     clickOn(screen->updateButton());
-    EXPECT_EQ(shell.logLines().last(), kPrefix + "Update OK");
+    EXPECT_EQ(shell.logLines().last(), kCoRingPrefix + "Update OK");
 
     const QString saved = QString::fromStdString((shell.dir() / "SAVED.USR").string());
     shell.dialogs.expectMessage().expectSaveFile(saved);
@@ -645,7 +646,7 @@ TEST(CoRingAssignment, RenderOffscreen) {
     RingShell r;
     setMembers(1, kDayMode, {{1, 0}, {2, 1}, {3, 2}});
     setMembers(1, kNightMode, {{1, 0}});
-    setPilot(1, "620", kGrpUcd);
+    setRingPilot(1, "620", kGrpUcd);
     set_col_ring_hunt_grp_no(1, kWeekendMode, 1);
     set_col_ring_hebx_msg_no(1, kLunchMode, 12);
     set_col_ring_hebx_drop(1, kLunchMode, 1);

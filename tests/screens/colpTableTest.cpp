@@ -7,6 +7,7 @@
 #include "platform/menus.h"
 #include "platform/stringGrid.h"
 #include "tests/fixtures/memoryImage.h"
+#include "tests/screens/screenChecks.h"
 #include "tests/screens/stationFixture.h"
 #include "tests/support/userActions.h"
 
@@ -16,20 +17,18 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("[Message] COLP Tables  (PGM201) ");
+const QString kColpPrefix = QStringLiteral("[Message] COLP Tables  (PGM201) ");
 
-std::string bytes(std::initializer_list<uint8_t> list) {
+std::string colpNumber(std::initializer_list<uint8_t> list) {
     return std::string(list.begin(), list.end());
 }
-
-StringGrid* gridOf(TF06_02* screen) { return screen->component<StringGrid>("StringGrid1"); }
 
 } // namespace
 
 TEST(ColpTable, RefreshShowsEachEntryFromEntryZero) {
     StationShell s;
-    set_tbl_colp_number(0, bytes({0x12, 0xBC}));
-    set_tbl_colp_number(49, bytes({0xA1, 0x23, 0x45, 0x67, 0x89}));
+    set_tbl_colp_number(0, colpNumber({0x12, 0xBC}));
+    set_tbl_colp_number(49, colpNumber({0xA1, 0x23, 0x45, 0x67, 0x89}));
     auto* screen = s.openScreen<TF06_02>(602);
     ASSERT_NE(screen, nullptr);
     StringGrid* grid = gridOf(screen);
@@ -48,8 +47,8 @@ TEST(ColpTable, ATooLongEntryStopsTheUpdate) {
     for (const Edition edition : {Edition::VOZU, Edition::OKAZU}) {
         SCOPED_TRACE(editionName(edition));
         StationShell s(edition);
-        set_tbl_colp_number(2, bytes({0x55}));
-        set_tbl_colp_number(4, bytes({0x77}));
+        set_tbl_colp_number(2, colpNumber({0x55}));
+        set_tbl_colp_number(4, colpNumber({0x77}));
         auto* screen = s.openScreen<TF06_02>(602);
         StringGrid* grid = gridOf(screen);
         const Bytes before = imageBytes();
@@ -60,28 +59,29 @@ TEST(ColpTable, ATooLongEntryStopsTheUpdate) {
         clickOn(screen->updateButton());
 
         const bool goesOn = edition == Edition::OKAZU;
-        EXPECT_EQ(s.lastLog(3),
-                  QStringList({kPrefix + "Digit range error", " ", kPrefix + "Update Fail"}));
+        EXPECT_EQ(s.lastLog(3), QStringList({kColpPrefix + "Digit range error", " ",
+                                             kColpPrefix + "Update Fail"}));
         EXPECT_EQ(grid->cell(1, 3), goesOn ? "12345678901" : "");
         expectOnlyChanges(before, [&] {
-            set_tbl_colp_number(1, bytes({0x12, 0x34, 0x56, 0x78, 0x9A}));
+            set_tbl_colp_number(1, colpNumber({0x12, 0x34, 0x56, 0x78, 0x9A}));
             set_tbl_colp_number(2, std::string());
-            if (goesOn) set_tbl_colp_number(4, bytes({0x9C}));
+            if (goesOn) set_tbl_colp_number(4, colpNumber({0x9C}));
         });
     }
 }
 
 TEST(ColpTable, AWrongCharacterSkipsOnlyItsRow) {
     StationShell s;
-    set_tbl_colp_number(3, bytes({0x55}));
+    set_tbl_colp_number(3, colpNumber({0x55}));
     auto* screen = s.openScreen<TF06_02>(602);
     StringGrid* grid = gridOf(screen);
     const Bytes before = imageBytes();
     editCell(grid, 1, 3, "12a");
     editCell(grid, 1, 4, "0#");
     clickOn(screen->updateButton());
-    EXPECT_EQ(s.lastLog(3), QStringList({kPrefix + "Digit error", " ", kPrefix + "Update Fail"}));
-    expectOnlyChanges(before, [] { set_tbl_colp_number(4, bytes({0xAC})); });
+    EXPECT_EQ(s.lastLog(3),
+              QStringList({kColpPrefix + "Digit error", " ", kColpPrefix + "Update Fail"}));
+    expectOnlyChanges(before, [] { set_tbl_colp_number(4, colpNumber({0xAC})); });
 }
 
 TEST(ColpTable, RoundTripKeepsEveryByte) { expectRoundTripEverywhere({.code = 602}); }

@@ -29,7 +29,7 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("[Message] Configuration  (PGM100-103) ");
+const QString kConfigurationPrefix = QStringLiteral("[Message] Configuration  (PGM100-103) ");
 const QString kSlotPrefix = QStringLiteral("[Message] Configuration  (PGM101) ");
 const QString kUpdateMessage =
     QStringLiteral("If you change the configuration, please upload this file and download after "
@@ -37,21 +37,21 @@ const QString kUpdateMessage =
 
 // Board ids and slot types as the image stores them.
 constexpr uint8_t kKolx12 = 1, kPanx6 = 16, kFavx = 45, kJafx4 = 64, kGotx = 112, kDawx = 208;
-constexpr uint8_t kStationType = 4, kCoType = 2, kDawxType = 8;
+constexpr uint8_t kStationSlotType = 4, kCoSlotType = 2, kDawxSlotType = 8;
 
 // A board in a slot as a switch would have stored it: its devices and one order by its kind.
 void putBoard(int slot, uint8_t id, uint8_t devices, uint8_t order) {
     set_tbl_slot_board_id(slot, id);
     if (id == kDawx) {
-        set_tbl_slot_type(slot, kDawxType);
+        set_tbl_slot_type(slot, kDawxSlotType);
         set_tbl_slot_hebx_devices(slot, devices);
         set_tbl_slot_hebx_order(slot, order);
     } else if (id >= 64) {
-        set_tbl_slot_type(slot, kCoType);
+        set_tbl_slot_type(slot, kCoSlotType);
         set_tbl_slot_col_devices(slot, devices);
         set_tbl_slot_col_order(slot, order);
     } else {
-        set_tbl_slot_type(slot, kStationType);
+        set_tbl_slot_type(slot, kStationSlotType);
         set_tbl_slot_stn_devices(slot, devices);
         set_tbl_slot_stn_order(slot, order);
     }
@@ -116,12 +116,12 @@ TEST(Configuration, AnUnknownNationIsKeptUntilOneIsChosen) {
     EXPECT_EQ(screen->component<ComboBox>("c1")->text(), "America");
     EXPECT_EQ(s.shell.main->Edit_Nation->text(), "America");
     EXPECT_EQ(s.shell.main->Edit_SiteName->text(), "LOBBY");
-    EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Query OK"});
+    EXPECT_EQ(s.lastLog(1), QStringList{kConfigurationPrefix + "Query OK"});
 
     const Bytes before = imageBytes();
     pressUpdate(s, screen);
     EXPECT_EQ(s.shell.dialogs.texts(), QStringList{kUpdateMessage});
-    EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Update OK"});
+    EXPECT_EQ(s.lastLog(1), QStringList{kConfigurationPrefix + "Update OK"});
     expectOnlyChanges(before, [] {});
 
     chooseNation(screen, "Korea");
@@ -158,7 +158,7 @@ TEST(Configuration, ARefusedNationKeepsTheStoredCodeAndFailsTheUpdate) {
         pressUpdate(s, screen);
         EXPECT_EQ(s.shell.logFrom("Configuration  (PGM100) "),
                   QStringList({"[Message] Configuration  (PGM100) Invalid Nation Code", " ",
-                               kPrefix + "Update Fail"}));
+                               kConfigurationPrefix + "Update Fail"}));
         EXPECT_EQ(s.shell.main->Edit_Nation->text(), c.shown);
         expectOnlyChanges(before, [] { set_sys_site_name("HARBOUR"); });
     }
@@ -196,7 +196,8 @@ TEST(Configuration, SiteNamesFitTheirTwentyFourBytes) {
         if (!c.typed.isNull()) edit->setText(c.typed);
         const Bytes before = imageBytes();
         pressUpdate(s, screen);
-        EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + (c.refused ? "Update Fail" : "Update OK")});
+        EXPECT_EQ(s.lastLog(1),
+                  QStringList{kConfigurationPrefix + (c.refused ? "Update Fail" : "Update OK")});
         expectOnlyChanges(before, [&] { set_sys_site_name(c.written); });
         if (!c.refused) {
             EXPECT_EQ(s.shell.main->Edit_SiteName->text(), QString::fromLatin1(c.written.c_str()));
@@ -248,7 +249,7 @@ TEST(Configuration, SlotAssignmentWritesTheChangedRows) {
          [] {
              set_tbl_slot_board_id(2, kGotx);
              set_tbl_slot_col_devices(2, 30);
-             set_tbl_slot_type(2, kCoType);
+             set_tbl_slot_type(2, kCoSlotType);
          },
          false},
         {"GOTX 31", "GOTX", "31", [] {}, true},
@@ -258,7 +259,7 @@ TEST(Configuration, SlotAssignmentWritesTheChangedRows) {
          [] {
              set_tbl_slot_board_id(2, kPanx6);
              set_tbl_slot_stn_devices(2, 6);
-             set_tbl_slot_type(2, kStationType);
+             set_tbl_slot_type(2, kStationSlotType);
          },
          false},
         {"untouched", "", QString(), [] {}, false},
@@ -302,7 +303,7 @@ TEST(Configuration, ABoardChangeKeepsTheOrdersAndEmptyClearsThem) {
     EXPECT_EQ(slotGrid(screen)->cell(2, 4), "0");
     const Bytes before = imageBytes();
     pressUpdate(s, screen);
-    EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Update OK"});
+    EXPECT_EQ(s.lastLog(1), QStringList{kConfigurationPrefix + "Update OK"});
     expectOnlyChanges(before, [] {
         set_tbl_slot_board_id(3, kPanx6);
         set_tbl_slot_stn_devices(3, 6);

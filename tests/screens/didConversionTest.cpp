@@ -23,23 +23,26 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("[Message] Flexible DID Conversion Table  (PGM231) ");
+const QString kDidConversionPrefix =
+    QStringLiteral("[Message] Flexible DID Conversion Table  (PGM231) ");
 
-QStringList logged(std::initializer_list<const char*> texts) {
-    return messageLines(kPrefix, texts);
+QStringList didConversionLogged(std::initializer_list<const char*> texts) {
+    return messageLines(kDidConversionPrefix, texts);
 }
 
-void setPilot(int group, const char* number) {
+void setDidPilot(int group, const char* number) {
     set_real_log_num_code(numberingRange(kPilotRange).first + group - 1, numberCode(number));
     set_grp_hunt_type(group, kGrpUcd);
 }
 
-ComboBox* typeBox(TF07_11* s, int mode) {
+ComboBox* didTypeBox(TF07_11* s, int mode) {
     return s->component<ComboBox>(QString("ComboBox%1").arg(mode));
 }
-Edit* valueEdit(TF07_11* s, int mode) { return s->component<Edit>(QString("Edit_%1").arg(mode)); }
+Edit* didValueEdit(TF07_11* s, int mode) {
+    return s->component<Edit>(QString("Edit_%1").arg(mode));
+}
 
-TF07_11* openOn(StationShell& s, const QString& index) {
+TF07_11* openDidTable(StationShell& s, const QString& index) {
     auto* screen = s.openScreen<TF07_11>(711);
     if (!screen) return nullptr;
     typeInto(screen->component<Edit>("Edit_Index"), index);
@@ -48,8 +51,8 @@ TF07_11* openOn(StationShell& s, const QString& index) {
 }
 
 void enter(TF07_11* screen, int mode, const char* type, const char* value) {
-    typeInto(typeBox(screen, mode), type);
-    typeInto(valueEdit(screen, mode), value);
+    typeInto(didTypeBox(screen, mode), type);
+    typeInto(didValueEdit(screen, mode), value);
 }
 
 } // namespace
@@ -81,10 +84,10 @@ TEST(DidConversion, StoredBytesOfTheModesTheRerouteAndTheName) {
     for (const Case& c : cases) {
         SCOPED_TRACE(editionName(c.edition));
         StationShell s(c.edition);
-        setPilot(2, "621");
+        setDidPilot(2, "621");
         set_tbl_did_conv_name(7, std::string(13, 'x'));
         set_tbl_reroute_did(7, 0x5A5A5A5A);
-        TF07_11* screen = openOn(s, "7");
+        TF07_11* screen = openDidTable(s, "7");
         const Bytes before = imageBytes();
         typeInto(screen->component<Edit>("Edit_sysDidConvTblName"), "Front Desk!");
         enter(screen, 0, "Station", "105");
@@ -93,7 +96,7 @@ TEST(DidConversion, StoredBytesOfTheModesTheRerouteAndTheName) {
         enter(screen, 3, "DAWX", "0");
         enter(screen, 4, "DAWX Drop", "70");
         clickOn(screen->updateButton());
-        EXPECT_EQ(s.lastLog(1), logged({"Update OK"}));
+        EXPECT_EQ(s.lastLog(1), didConversionLogged({"Update OK"}));
         Bytes name = {'F', 'r', 'o', 'n', 't', ' ', 'D', 'e', 's', 'k', '!', 0, 0};
         expectImageChanges(before, {{c.entry, name},
                                     {c.entry + c.modeAt, {0x00, 0x01, 0x00, 0x05}},
@@ -103,9 +106,9 @@ TEST(DidConversion, StoredBytesOfTheModesTheRerouteAndTheName) {
                                     {c.reroute, c.rerouteBytes}});
         // Shown again as typed.
         screen->ToolButton1Click();
-        EXPECT_EQ(valueEdit(screen, 4)->text(), "70");
-        EXPECT_EQ(typeBox(screen, 1)->text(), "Hunt Group");
-        EXPECT_EQ(valueEdit(screen, 1)->text(), "621");
+        EXPECT_EQ(didValueEdit(screen, 4)->text(), "70");
+        EXPECT_EQ(didTypeBox(screen, 1)->text(), "Hunt Group");
+        EXPECT_EQ(didValueEdit(screen, 1)->text(), "621");
     }
 }
 
@@ -127,12 +130,12 @@ TEST(DidConversion, RefusedDestinationsKeepTheirBytes) {
         SCOPED_TRACE(c.type);
         StationShell s;
         setDidRingMode(12, 3, {3, 1});
-        TF07_11* screen = openOn(s, "12");
+        TF07_11* screen = openDidTable(s, "12");
         const Bytes before = imageBytes();
         enter(screen, c.mode, c.type, c.value);
         enter(screen, 3, "DAWX", "9");
         clickOn(screen->updateButton());
-        EXPECT_EQ(s.lastLog(3), logged({c.error, "Update Fail"}));
+        EXPECT_EQ(s.lastLog(3), didConversionLogged({c.error, "Update Fail"}));
         expectOnlyChanges(before, [] { setDidRingMode(12, 3, {3, 9}); });
     }
 }
@@ -144,11 +147,11 @@ TEST(DidConversion, ShownRerouteAndUntouchedModes) {
     setDidRingMode(3, 0, {kDestAllCallPage, 2}); // shown as 2, which Update would store as 3
     setDidRingMode(3, 1, {0x1234, 5});
     set_tbl_did_conv_name(3, std::string("AB\0junk\0\0\0\0\0\0", 13));
-    TF07_11* screen = openOn(s, "3");
-    EXPECT_EQ(typeBox(screen, 4)->text(), "Internal Page");
-    EXPECT_EQ(valueEdit(screen, 4)->text(), "");
-    EXPECT_EQ(valueEdit(screen, 0)->text(), "2");
-    EXPECT_EQ(typeBox(screen, 1)->text(), "");
+    TF07_11* screen = openDidTable(s, "3");
+    EXPECT_EQ(didTypeBox(screen, 4)->text(), "Internal Page");
+    EXPECT_EQ(didValueEdit(screen, 4)->text(), "");
+    EXPECT_EQ(didValueEdit(screen, 0)->text(), "2");
+    EXPECT_EQ(didTypeBox(screen, 1)->text(), "");
     EXPECT_EQ(screen->component<Edit>("Edit_sysDidConvTblName")->text(), "AB");
     const Bytes before = imageBytes();
     clickOn(screen->updateButton());
@@ -174,11 +177,11 @@ TEST(DidConversion, ValuesTypedBackAfterAnUpdateAreWritten) {
         set_tbl_did_conv_name(6, std::string("DESK\0\0\0\0\0\0\0\0\0", 13));
         setDidRingMode(6, 2, {3, 5});
         setDidReroute(6, {3, 8});
-        TF07_11* screen = openOn(s, "6");
+        TF07_11* screen = openDidTable(s, "6");
         auto* edit = screen->component<Edit>(c.edit);
         const QString stored = edit->text();
         expectEditAndUndo(s, screen,
-                          {.prefix = kPrefix,
+                          {.prefix = kDidConversionPrefix,
                            .error = c.error,
                            .edit = [&] { typeInto(edit, c.other); },
                            .putBack = [&] { typeInto(edit, stored); }});
@@ -189,13 +192,13 @@ TEST(DidConversion, ValuesTypedBackAfterAnUpdateAreWritten) {
 TEST(DidConversion, TableIndex) {
     {
         StationShell s;
-        TF07_11* screen = openOn(s, "1");
+        TF07_11* screen = openDidTable(s, "1");
         typeInto(screen->component<Edit>("Edit_Index"), "");
         screen->ToolButton1Click();
-        EXPECT_EQ(s.lastLog(1), logged({"Table Index error"}));
+        EXPECT_EQ(s.lastLog(1), didConversionLogged({"Table Index error"}));
         const Bytes before = imageBytes();
         clickOn(screen->updateButton());
-        EXPECT_EQ(s.lastLog(3), logged({"Table Index range error", "Update Fail"}));
+        EXPECT_EQ(s.lastLog(3), didConversionLogged({"Table Index range error", "Update Fail"}));
         expectOnlyChanges(before, [] {});
     }
     for (const auto& [edition, after] :
@@ -203,7 +206,7 @@ TEST(DidConversion, TableIndex) {
         SCOPED_TRACE(editionName(edition));
         StationShell s(edition);
         set_tbl_did_conv_name(0, std::string("Zero\0\0\0\0\0\0\0\0\0", 13));
-        TF07_11* screen = openOn(s, "999");
+        TF07_11* screen = openDidTable(s, "999");
         screen->component<UpDown>("UpDown1")->step(UpDown::Up);
         EXPECT_EQ(screen->component<Edit>("Edit_Index")->text(), after);
         EXPECT_EQ(screen->component<Edit>("Edit_sysDidConvTblName")->text(),
@@ -214,13 +217,13 @@ TEST(DidConversion, TableIndex) {
 // The older KAZU form has no lunch: its fourth row is the reroute record, with seven kinds.
 TEST(DidConversion, OlderFormRerouteIsModeThree) {
     StationShell s(Edition::OKAZU);
-    TF07_11* screen = openOn(s, "5");
+    TF07_11* screen = openDidTable(s, "5");
     EXPECT_EQ(screen->component<ComboBox>("ComboBox4"), nullptr);
-    EXPECT_EQ(typeBox(screen, 3)->itemCount(), 7);
+    EXPECT_EQ(didTypeBox(screen, 3)->itemCount(), 7);
     const Bytes before = imageBytes();
     enter(screen, 3, "DAWX Drop", "3");
     clickOn(screen->updateButton());
-    EXPECT_EQ(s.lastLog(1), logged({"Update OK"}));
+    EXPECT_EQ(s.lastLog(1), didConversionLogged({"Update OK"}));
     expectImageChanges(before, {{0xF412 + 4 * 5, {0x04, 0x00, 0x00, 0x03}}});
 }
 
@@ -239,7 +242,7 @@ TEST(DidConversion, RenderOffscreen) {
     setDidRingMode(1, 1, {kDestDawx, 12});
     setDidRingMode(1, 2, {kDestSystemSpeed, 250});
     setDidReroute(1, {kDestDawxDrop, 3});
-    auto* screen = openOn(s, "1");
+    auto* screen = openDidTable(s, "1");
     EXPECT_TRUE(saveFormPicture(screen, QCoreApplication::applicationDirPath() +
                                             "/screen-did-conversion.png"));
 }

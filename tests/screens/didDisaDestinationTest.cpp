@@ -8,6 +8,7 @@
 #include "platform/controls.h"
 #include "platform/menus.h"
 #include "tests/fixtures/golden.h"
+#include "tests/fixtures/memoryImage.h"
 #include "tests/fixtures/numbering.h"
 #include "tests/screens/stationFixture.h"
 #include "tests/support/formPicture.h"
@@ -20,21 +21,19 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("[Message] DID / DISA Destination  (PGM167) ");
+const QString kDidDisaPrefix = QStringLiteral("[Message] DID / DISA Destination  (PGM167) ");
 
 // The VOZU system record and its destinations: a type byte and a big-endian group word each,
 // the reroute ones a byte apart.
-constexpr size_t kSys = 0x720B0;
-constexpr size_t kBusy = kSys + 408;
-constexpr size_t kError = kSys + 411;
-constexpr size_t kNoAnswer = kSys + 414;
-constexpr size_t kRerouteBusy = kSys + 448;
-constexpr size_t kRerouteNoAns = kSys + 452;
-constexpr size_t kRerouteError = kSys + 456; // its group word at 458
-constexpr size_t kDnd = kSys + 506;
-constexpr size_t kPrompts = kSys + 6;
-
-uint8_t& imageByte(size_t offset) { return dbImage().data.get()[offset]; }
+constexpr size_t kDestinationSys = 0x720B0;
+constexpr size_t kBusy = kDestinationSys + 408;
+constexpr size_t kError = kDestinationSys + 411;
+constexpr size_t kNoAnswer = kDestinationSys + 414;
+constexpr size_t kRerouteBusy = kDestinationSys + 448;
+constexpr size_t kRerouteNoAns = kDestinationSys + 452;
+constexpr size_t kRerouteError = kDestinationSys + 456; // its group word at 458
+constexpr size_t kDnd = kDestinationSys + 506;
+constexpr size_t kPrompts = kDestinationSys + 6;
 
 // The plan type's default numbers: group g has the pilot 619 + g, port p the number 999 + p.
 TF04_05* openDestinations(StationShell& s) {
@@ -42,8 +41,10 @@ TF04_05* openDestinations(StationShell& s) {
     return s.openScreen<TF04_05>(405);
 }
 
-ComboBox* combo(TF04_05* screen, const char* name) { return screen->component<ComboBox>(name); }
-Edit* edit(TF04_05* screen, const char* name) { return screen->component<Edit>(name); }
+ComboBox* destinationCombo(TF04_05* screen, const char* name) {
+    return screen->component<ComboBox>(name);
+}
+Edit* destinationEdit(TF04_05* screen, const char* name) { return screen->component<Edit>(name); }
 
 } // namespace
 
@@ -61,31 +62,31 @@ TEST(DidDisaDestination, RowsAreWrittenOrRefusedOneByOne) {
     imageByte(kRerouteNoAns) = 2; // group 0: no pilot
     TF04_05* screen = openDestinations(s);
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(combo(screen, "ComboBox_Busy")->text(), "Hunt Group");
-    EXPECT_EQ(edit(screen, "Edit_Busy_Dest")->text(), "622");
-    EXPECT_EQ(combo(screen, "ComboBox_Error")->text(), "Attendant (Ring Assign)");
-    EXPECT_EQ(combo(screen, "ComboBox_No_Answer")->itemIndex(), -1);
-    EXPECT_EQ(edit(screen, "Edit_RerouteBusy_Dest")->text(), "623");
-    EXPECT_EQ(edit(screen, "Edit_RerouteNoAns_Dest")->text(), "....");
+    EXPECT_EQ(destinationCombo(screen, "ComboBox_Busy")->text(), "Hunt Group");
+    EXPECT_EQ(destinationEdit(screen, "Edit_Busy_Dest")->text(), "622");
+    EXPECT_EQ(destinationCombo(screen, "ComboBox_Error")->text(), "Attendant (Ring Assign)");
+    EXPECT_EQ(destinationCombo(screen, "ComboBox_No_Answer")->itemIndex(), -1);
+    EXPECT_EQ(destinationEdit(screen, "Edit_RerouteBusy_Dest")->text(), "623");
+    EXPECT_EQ(destinationEdit(screen, "Edit_RerouteNoAns_Dest")->text(), "....");
 
-    typeInto(edit(screen, "Edit_Busy_Dest"), "");
-    chooseComboItem(combo(screen, "ComboBox_Error"), 2);
-    typeInto(edit(screen, "Edit_Error_Dest"), "1005"); // a station's number
-    chooseComboItem(combo(screen, "ComboBox_Dnd"), 2);
-    typeInto(edit(screen, "Edit_Dnd_Dest"), "625");
-    chooseComboItem(combo(screen, "ComboBox_Reroute_Busy"), 0);
-    EXPECT_EQ(edit(screen, "Edit_RerouteBusy_Dest")->text(), "");
-    chooseComboItem(combo(screen, "ComboBox_Reroute_Error"), 2);
-    typeInto(edit(screen, "Edit_RerouteError_Dest"), "620");
+    typeInto(destinationEdit(screen, "Edit_Busy_Dest"), "");
+    chooseComboItem(destinationCombo(screen, "ComboBox_Error"), 2);
+    typeInto(destinationEdit(screen, "Edit_Error_Dest"), "1005"); // a station's number
+    chooseComboItem(destinationCombo(screen, "ComboBox_Dnd"), 2);
+    typeInto(destinationEdit(screen, "Edit_Dnd_Dest"), "625");
+    chooseComboItem(destinationCombo(screen, "ComboBox_Reroute_Busy"), 0);
+    EXPECT_EQ(destinationEdit(screen, "Edit_RerouteBusy_Dest")->text(), "");
+    chooseComboItem(destinationCombo(screen, "ComboBox_Reroute_Error"), 2);
+    typeInto(destinationEdit(screen, "Edit_RerouteError_Dest"), "620");
     clickOn(screen->component<CheckBox>("CheckBox_Busy_Prompt"));
     clickOn(screen->component<CheckBox>("CheckBox_AttdXfer_Prompt"));
     const Bytes before = imageBytes();
     clickOn(screen->updateButton());
 
-    EXPECT_EQ(
-        s.lastLog(7),
-        messageLines(kPrefix, {"Busy Destination Number Error", "Error Destination Number Error",
-                               "Reroute NoAns Destination Number NoAns", "Update Fail"}));
+    EXPECT_EQ(s.lastLog(7),
+              messageLines(kDidDisaPrefix,
+                           {"Busy Destination Number Error", "Error Destination Number Error",
+                            "Reroute NoAns Destination Number NoAns", "Update Fail"}));
     EXPECT_EQ(changedBytes(before), (std::map<size_t, uint8_t>{
                                         {kDnd, 2},
                                         {kDnd + 2, 6},
@@ -119,13 +120,14 @@ TEST(DidDisaDestination, HuntGroupsByTheirPilots) {
         imageByte(kBusy + 1) = 1; // group word 0x0103
         imageByte(kBusy + 2) = 3;
         TF04_05* screen = openDestinations(s);
-        typeInto(edit(screen, "Edit_Busy_Dest"), c.text);
+        typeInto(destinationEdit(screen, "Edit_Busy_Dest"), c.text);
         const Bytes before = imageBytes();
         clickOn(screen->updateButton());
         const bool refused = c.written.empty() && QString(c.text) != "622";
-        EXPECT_EQ(s.lastLog(refused ? 3 : 1),
-                  refused ? messageLines(kPrefix, {"Busy Destination Number Error", "Update Fail"})
-                          : QStringList{kPrefix + "Update OK"});
+        EXPECT_EQ(
+            s.lastLog(refused ? 3 : 1),
+            refused ? messageLines(kDidDisaPrefix, {"Busy Destination Number Error", "Update Fail"})
+                    : QStringList{kDidDisaPrefix + "Update OK"});
         EXPECT_EQ(changedBytes(before), c.written);
     }
 }
@@ -136,7 +138,7 @@ TEST(DidDisaDestination, APilotTypedBackIsWritten) {
     imageByte(kBusy) = 2;
     imageByte(kBusy + 2) = 1; // group 1, pilot 620
     TF04_05* screen = openDestinations(s);
-    Edit* pilot = edit(screen, "Edit_Busy_Dest");
+    Edit* pilot = destinationEdit(screen, "Edit_Busy_Dest");
     expectEditAndUndo(
         s, screen, [&] { typeInto(pilot, "621"); }, [&] { typeInto(pilot, "620"); });
 }
@@ -151,8 +153,8 @@ TEST(DidDisaDestination, TheOlderKazuFormHasNoDndRow) {
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(screen->height(), older ? 383 : 441);
         EXPECT_EQ(screen->width(), 459);
-        EXPECT_EQ(combo(screen, "ComboBox_Dnd") == nullptr, older);
-        EXPECT_EQ(edit(screen, "Edit_Dnd_Dest") == nullptr, older);
+        EXPECT_EQ(destinationCombo(screen, "ComboBox_Dnd") == nullptr, older);
+        EXPECT_EQ(destinationEdit(screen, "Edit_Dnd_Dest") == nullptr, older);
         EXPECT_NE(screen->component<CheckBox>("CheckBox_Dnd_Prompt"), nullptr);
     }
 }

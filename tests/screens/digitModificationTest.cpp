@@ -12,6 +12,7 @@
 #include "shell/desktops.h"
 #include "shell/mainForm.h"
 #include "tests/fixtures/memoryImage.h"
+#include "tests/screens/screenChecks.h"
 #include "tests/screens/stationFixture.h"
 #include "tests/support/formPicture.h"
 #include "tests/support/userActions.h"
@@ -23,10 +24,11 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("[Message] Digit Modification Table  (PGM222) ");
-const Edition kEditions[] = {Edition::VOZU, Edition::RIZO, Edition::MUZO, Edition::Office,
-                             Edition::OKAZU};
-enum Column {
+const QString kDigitModificationPrefix =
+    QStringLiteral("[Message] Digit Modification Table  (PGM222) ");
+const Edition kDigitModificationEditions[] = {Edition::VOZU, Edition::RIZO, Edition::MUZO,
+                                              Edition::Office, Edition::OKAZU};
+enum DmtColumn {
     DigitsCol = 1,
     RemovalPositionCol,
     RemovalCountCol,
@@ -45,16 +47,12 @@ void storeUnusedEntries() {
     }
 }
 
-StringGrid* gridOf(ProgrammingScreen* screen) {
-    return screen->component<StringGrid>(QStringLiteral("StringGrid1"));
-}
-
 std::string packed(std::initializer_list<uint8_t> bytes) { return {bytes.begin(), bytes.end()}; }
 
 } // namespace
 
 TEST(DigitModificationTable, CellsAreStoredOrRefusedInEveryEdition) {
-    for (Edition edition : kEditions) {
+    for (Edition edition : kDigitModificationEditions) {
         SCOPED_TRACE(editionName(edition));
         StationShell s(edition);
         storeUnusedEntries();
@@ -95,7 +93,7 @@ TEST(DigitModificationTable, CellsAreStoredOrRefusedInEveryEdition) {
         clickOn(screen->updateButton());
         EXPECT_EQ(
             s.shell.logFrom("Digit Modification Table  (PGM222) CO"),
-            messageLines(kPrefix,
+            messageLines(kDigitModificationPrefix,
                          {"CO Group range error", "Removal Position range error",
                           "Add Digits range error", "Alternative DMT Index range error",
                           "Number of digits to be removed range error", "Add Posistion range error",
@@ -152,7 +150,8 @@ TEST(DigitModificationTable, OlderKazuCutsAddDigitsAtAForeignCharacter) {
         editCell(gridOf(screen), DigitsCol, 0, "12x34");
         clickOn(screen->updateButton());
         const bool older = edition == Edition::OKAZU;
-        EXPECT_EQ(s.lastLog(1).first(), kPrefix + (older ? "Update OK" : "Update Fail"));
+        EXPECT_EQ(s.lastLog(1).first(),
+                  kDigitModificationPrefix + (older ? "Update OK" : "Update Fail"));
         expectOnlyChanges(before, [older] {
             if (older) set_tbl_lcr_dmt_digits(0, packed({0x12}));
         });

@@ -10,6 +10,7 @@
 #include "platform/menus.h"
 #include "platform/stringGrid.h"
 #include "tests/fixtures/memoryImage.h"
+#include "tests/screens/screenChecks.h"
 #include "tests/screens/stationFixture.h"
 #include "tests/support/userActions.h"
 
@@ -19,11 +20,8 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("[Message] Executive / Secretary Table  (PGM229) ");
-
-StringGrid* gridOf(ProgrammingScreen* screen) {
-    return screen->component<StringGrid>("StringGrid1");
-}
+const QString kExecutiveSecretaryPrefix =
+    QStringLiteral("[Message] Executive / Secretary Table  (PGM229) ");
 
 void setPair(int i, uint16_t exec, uint16_t sec) {
     set_tbl_exec_sec_exec(i, exec);
@@ -60,7 +58,7 @@ TEST(ExecutiveSecretaryTable, RefreshShowsThePairs) {
             EXPECT_EQ(grid->cell(col, c.pairs - 1), last[col]) << col;
             EXPECT_EQ(grid->cell(col, 0), fresh[col]) << col;
         }
-        EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Query OK"});
+        EXPECT_EQ(s.lastLog(1), QStringList{kExecutiveSecretaryPrefix + "Query OK"});
     }
 }
 
@@ -99,9 +97,10 @@ TEST(ExecutiveSecretaryTable, PairsAreWrittenOrReported) {
         editCell(grid, 1, 1, c.exec);
         editCell(grid, 2, 1, c.sec);
         clickOn(screen->updateButton());
-        EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + (*c.error ? "Update Fail" : "Update OK")});
+        EXPECT_EQ(s.lastLog(1), QStringList{kExecutiveSecretaryPrefix +
+                                            (*c.error ? "Update Fail" : "Update OK")});
         if (*c.error) {
-            EXPECT_EQ(s.lastLog(3)[0], kPrefix + c.error);
+            EXPECT_EQ(s.lastLog(3)[0], kExecutiveSecretaryPrefix + c.error);
         }
         EXPECT_EQ(grid->cell(1, 1), c.emptied ? QString() : QString(c.exec));
         EXPECT_EQ(grid->cell(2, 1), c.emptied ? QString() : QString(c.sec));
@@ -140,9 +139,10 @@ TEST(ExecutiveSecretaryTable, SwitchesAndGrade) {
         EXPECT_EQ(grid->cell(4, 2), "ON");
         editCell(grid, 5, 2, c.grade);
         clickOn(screen->updateButton());
-        EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + (c.refused ? "Update Fail" : "Update OK")});
+        EXPECT_EQ(s.lastLog(1), QStringList{kExecutiveSecretaryPrefix +
+                                            (c.refused ? "Update Fail" : "Update OK")});
         if (c.refused) {
-            EXPECT_EQ(s.lastLog(3)[0], kPrefix + "Exec Grade error");
+            EXPECT_EQ(s.lastLog(3)[0], kExecutiveSecretaryPrefix + "Exec Grade error");
         }
         const bool refused = c.refused;
         expectOnlyChanges(before, [refused] {
@@ -184,10 +184,10 @@ TEST(ExecutiveSecretaryTable, ValuesTypedBackAfterAnUpdateAreWritten) {
         EXPECT_EQ(grid->cell(5, 2), "13");
         const QString stored = grid->cell(c.col, c.row);
         const Bytes before = imageBytes();
-        EXPECT_EQ(updateMessages(s, screen), QStringList{kPrefix + "Update OK"});
+        EXPECT_EQ(updateMessages(s, screen), QStringList{kExecutiveSecretaryPrefix + "Update OK"});
         EXPECT_EQ(imageBytes(), before);
         expectEditAndUndo(s, screen,
-                          {.prefix = kPrefix,
+                          {.prefix = kExecutiveSecretaryPrefix,
                            .error = c.error,
                            .edit = [&] { editCell(grid, c.col, c.row, c.other); },
                            .putBack = [&] { editCell(grid, c.col, c.row, stored); }});
@@ -203,11 +203,12 @@ TEST(ExecutiveSecretaryTable, UnusedPairsGradeIsNotRefused) {
     const Bytes before = imageBytes();
     editCell(grid, 1, 3, numberOf(5));
     editCell(grid, 2, 3, numberOf(6));
-    EXPECT_EQ(updateMessages(s, screen), QStringList{kPrefix + "Update OK"});
+    EXPECT_EQ(updateMessages(s, screen), QStringList{kExecutiveSecretaryPrefix + "Update OK"});
     expectOnlyChanges(before, [] { setPair(3, 5, 6); });
     EXPECT_EQ(get_tbl_exec_grade(3), 0);
     editCell(grid, 5, 3, "13");
     EXPECT_EQ(updateMessages(s, screen),
-              QStringList({kPrefix + "Exec Grade error", kPrefix + "Update Fail"}));
+              QStringList({kExecutiveSecretaryPrefix + "Exec Grade error",
+                           kExecutiveSecretaryPrefix + "Update Fail"}));
     EXPECT_EQ(get_tbl_exec_grade(3), 0);
 }

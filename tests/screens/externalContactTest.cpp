@@ -11,6 +11,7 @@
 #include "platform/stringGrid.h"
 #include "shell/mainForm.h"
 #include "tests/fixtures/golden.h"
+#include "tests/fixtures/memoryImage.h"
 #include "tests/screens/stationFixture.h"
 #include "tests/support/formPicture.h"
 #include "tests/support/userActions.h"
@@ -22,15 +23,14 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("[Message] External Control Contact  (PGM168) ");
+const QString kExternalContactPrefix =
+    QStringLiteral("[Message] External Control Contact  (PGM168) ");
 // The VOZU system record keeps contact i's type at byte 17 + 3i and its station word after it.
-constexpr size_t kSys = 0x720B0;
-constexpr size_t typeAt(int contact) { return kSys + 17 + 3 * size_t(contact); }
-constexpr size_t stationAt(int contact) { return typeAt(contact) + 1; }
+constexpr size_t kContactSys = 0x720B0;
+constexpr size_t contactTypeAt(int contact) { return kContactSys + 17 + 3 * size_t(contact); }
+constexpr size_t contactStationAt(int contact) { return contactTypeAt(contact) + 1; }
 
-enum Column { TypeCol = 1, ValueCol = 2 };
-
-uint8_t& imageByte(size_t offset) { return dbImage().data.get()[offset]; }
+enum ContactColumn { ContactTypeCol = 1, ContactValueCol = 2 };
 
 // Contact 1 (row 1) LBC on port 5, contact 2 Door Open with a left-over station 3, contact 3 a
 // type no name stands for, the rest "Not Use".
@@ -39,10 +39,10 @@ void storeContacts() {
     set_sys_ext_ctrl_asc_stn(0, 5);
     set_sys_ext_ctrl_attribute(1, 2);
     set_sys_ext_ctrl_asc_stn(1, 3);
-    imageByte(typeAt(2)) = 9;
+    imageByte(contactTypeAt(2)) = 9;
 }
 
-QStringList messages(const StationShell& s) {
+QStringList contactMessages(const StationShell& s) {
     QStringList lines = s.shell.logLines();
     lines.removeAll(" ");
     return lines;
@@ -65,8 +65,8 @@ TEST(ExternalContact, RefreshShowsTypesAndStations) {
     const QStringList types{"LBC", "Door Open", "", "Not Use"};
     const QStringList values{"105", "103", "", ""};
     for (int row = 1; row <= 4; ++row) {
-        EXPECT_EQ(grid->cell(TypeCol, row), types[row - 1]) << row;
-        EXPECT_EQ(grid->cell(ValueCol, row), values[row - 1]) << row;
+        EXPECT_EQ(grid->cell(ContactTypeCol, row), types[row - 1]) << row;
+        EXPECT_EQ(grid->cell(ContactValueCol, row), values[row - 1]) << row;
     }
     EXPECT_EQ(typeList(screen)->itemCount(), 6);
 }
@@ -79,8 +79,8 @@ TEST(ExternalContact, AnUntouchedUpdateClearsOnlyTheStationsOfOtherTypes) {
     auto* screen = s.openScreen<TF04_06>(406);
     const Bytes before = imageBytes();
     clickOn(screen->updateButton());
-    EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Update OK"});
-    EXPECT_EQ(changedBytes(before), (std::map<size_t, uint8_t>{{stationAt(1) + 1, 0}}));
+    EXPECT_EQ(s.lastLog(1), QStringList{kExternalContactPrefix + "Update OK"});
+    EXPECT_EQ(changedBytes(before), (std::map<size_t, uint8_t>{{contactStationAt(1) + 1, 0}}));
 }
 
 // The drop-down changes a type; a type cell other than "LBC" empties the row's number when chosen.
@@ -90,21 +90,22 @@ TEST(ExternalContact, TheDropDownChangesTheType) {
     auto* screen = s.openScreen<TF04_06>(406);
     auto* grid = screen->component<StringGrid>("StringGrid1");
     // LBC to Door Open: the number stays in view but is not written.
-    selectCell(grid, TypeCol, 1);
+    selectCell(grid, ContactTypeCol, 1);
     ASSERT_TRUE(typeList(screen)->isVisible());
     chooseComboItem(typeList(screen), 2);
-    EXPECT_EQ(grid->cell(TypeCol, 1), "Door Open");
-    EXPECT_EQ(grid->cell(ValueCol, 1), "105");
+    EXPECT_EQ(grid->cell(ContactTypeCol, 1), "Door Open");
+    EXPECT_EQ(grid->cell(ContactValueCol, 1), "105");
     // Door Open to LBC on contact 2: its old number goes, a typed one is looked up.
-    selectCell(grid, TypeCol, 2);
-    EXPECT_EQ(grid->cell(ValueCol, 2), "");
+    selectCell(grid, ContactTypeCol, 2);
+    EXPECT_EQ(grid->cell(ContactValueCol, 2), "");
     chooseComboItem(typeList(screen), 1);
-    editCell(grid, ValueCol, 2, "103");
+    editCell(grid, ContactValueCol, 2, "103");
     const Bytes before = imageBytes();
     clickOn(screen->updateButton());
-    EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Update OK"});
+    EXPECT_EQ(s.lastLog(1), QStringList{kExternalContactPrefix + "Update OK"});
     EXPECT_EQ(changedBytes(before),
-              (std::map<size_t, uint8_t>{{typeAt(0), 2}, {stationAt(0) + 1, 0}, {typeAt(1), 1}}));
+              (std::map<size_t, uint8_t>{
+                  {contactTypeAt(0), 2}, {contactStationAt(0) + 1, 0}, {contactTypeAt(1), 1}}));
 }
 
 // Contact 1's LBC number: another station is written; the stored one, or any number no station
@@ -116,7 +117,7 @@ TEST(ExternalContact, AnLbcNumberIsLookedUpStrictly) {
         bool refused;
     };
     const Case cases[] = {
-        {"107", {{stationAt(0) + 1, 7}}, false},
+        {"107", {{contactStationAt(0) + 1, 7}}, false},
         {"105", {}, false},
         {"999", {}, true},
         {"", {}, true},
@@ -130,14 +131,15 @@ TEST(ExternalContact, AnLbcNumberIsLookedUpStrictly) {
         set_sys_ext_ctrl_asc_stn(1, 0);
         auto* screen = s.openScreen<TF04_06>(406);
         auto* grid = screen->component<StringGrid>("StringGrid1");
-        grid->setCell(ValueCol, 1, c.typed);
+        grid->setCell(ContactValueCol, 1, c.typed);
         const Bytes before = imageBytes();
         s.shell.main->InfoMemo->clearLines();
         clickOn(screen->updateButton());
         EXPECT_EQ(changedBytes(before), c.written);
-        EXPECT_EQ(messages(s),
-                  c.refused ? QStringList({kPrefix + "LBC Number Error", kPrefix + "Update Fail"})
-                            : QStringList{kPrefix + "Update OK"});
+        EXPECT_EQ(contactMessages(s),
+                  c.refused ? QStringList({kExternalContactPrefix + "LBC Number Error",
+                                           kExternalContactPrefix + "Update Fail"})
+                            : QStringList{kExternalContactPrefix + "Update OK"});
     }
 }
 
@@ -147,9 +149,9 @@ TEST(ExternalContact, OnlyAnLbcRowTakesANumber) {
     storeContacts();
     auto* screen = s.openScreen<TF04_06>(406);
     auto* grid = screen->component<StringGrid>("StringGrid1");
-    selectCell(grid, ValueCol, 1);
+    selectCell(grid, ContactValueCol, 1);
     EXPECT_TRUE(grid->editing());
-    selectCell(grid, ValueCol, 2);
+    selectCell(grid, ContactValueCol, 2);
     EXPECT_FALSE(grid->editing());
 }
 
@@ -165,8 +167,8 @@ TEST(ExternalContact, TheOfficeGridHasThreeRows) {
     EXPECT_EQ(grid->height(), 19 * 3 + 5);
     EXPECT_EQ(typeList(screen)->items(),
               QStringList({"Not Use", "LBC", "Door Open", "External Page"}));
-    EXPECT_EQ(grid->cell(TypeCol, 1), "");
-    EXPECT_EQ(grid->cell(TypeCol, 2), "External Page");
+    EXPECT_EQ(grid->cell(ContactTypeCol, 1), "");
+    EXPECT_EQ(grid->cell(ContactTypeCol, 2), "External Page");
     const Bytes before = imageBytes();
     clickOn(screen->updateButton());
     EXPECT_TRUE(changedBytes(before).empty());

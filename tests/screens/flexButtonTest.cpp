@@ -42,7 +42,7 @@ void setButton(int port, int button, uint16_t feature, uint16_t data1) {
     set_pstn_flex_btn_data1(stationOf(port), button, data1);
 }
 
-struct Key {
+struct FlexKey {
     uint16_t feature;
     uint16_t data1;
 };
@@ -485,7 +485,7 @@ TEST(FlexButton, NumberKindsTakeTheirEditionsBounds) {
     struct Bound {
         const char* kind;
         int last;
-        Key stored;
+        FlexKey stored;
     };
     struct Case {
         Edition edition;

@@ -26,11 +26,13 @@ const QString kOtherPrefix = QStringLiteral("[Message] Other Gain Table  (PGM412
 
 // VOZU: the system tables and the receive gain arrays in the matrix's row order, and the
 // elements each array has.
-constexpr size_t kSysTable = 0x730B0;
+constexpr size_t kGainSysTable = 0x730B0;
 constexpr size_t kArrays[] = {44030, 44058, 44072, 44086, 44100, 44115,
                               44130, 44145, 44155, 44160, 44172, 44175};
 constexpr size_t kArrayLengths[] = {28, 14, 14, 14, 15, 15, 15, 10, 5, 12, 3, 3};
-constexpr size_t gainAt(int row, int element) { return kSysTable + kArrays[row] + size_t(element); }
+constexpr size_t gainAt(int row, int element) {
+    return kGainSysTable + kArrays[row] + size_t(element);
+}
 
 // Every element e of every receive gain array holds 20 + e.
 void fillGainArrays() {
@@ -50,7 +52,7 @@ QString rowText(const StringGrid* grid, int row) {
     return cells.join(u' ');
 }
 
-StringGrid* gridOf(ProgrammingScreen* screen, const char* name = "StringGrid_Gain") {
+StringGrid* gainGrid(ProgrammingScreen* screen, const char* name = "StringGrid_Gain") {
     return screen->component<StringGrid>(QString::fromLatin1(name));
 }
 
@@ -64,7 +66,7 @@ TEST(RxGainMatrix, ShowsEachRowsElementsAndNoGainCells) {
     fillGainArrays();
     auto* screen = s.openScreen<TF10_01>(1001);
     ASSERT_NE(screen, nullptr);
-    StringGrid* grid = gridOf(screen);
+    StringGrid* grid = gainGrid(screen);
     EXPECT_EQ(screen->component<Panel>("Panel3")->caption(), "ALL Rx Gain Control (PGM400-411)");
     EXPECT_EQ(grid->rowCount(), 13);
     EXPECT_EQ(grid->colCount(), 15);
@@ -98,7 +100,7 @@ TEST(RxGainMatrix, EachCellWritesItsOwnElement) {
     StationShell s;
     fillGainArrays();
     auto* screen = s.openScreen<TF10_01>(1001);
-    StringGrid* grid = gridOf(screen);
+    StringGrid* grid = gainGrid(screen);
     for (int col = 1; col <= 13; ++col)
         grid->setCell(col, 1, "5"); // every KOLX cell: element 1 is not among them
     grid->setCell(2, 1, "64");
@@ -129,7 +131,7 @@ TEST(RxGainMatrix, EachCellWritesItsOwnElement) {
 TEST(RxGainMatrix, NoGainCellsCannotBeChosen) {
     StationShell s;
     auto* screen = s.openScreen<TF10_01>(1001);
-    StringGrid* grid = gridOf(screen);
+    StringGrid* grid = gainGrid(screen);
     selectCell(grid, 14, 1); // KOLX / MODEM
     EXPECT_EQ(QPoint(grid->col(), grid->row()), QPoint(1, 1));
     EXPECT_FALSE(grid->editing());
@@ -179,7 +181,7 @@ TEST(RxGainMatrix, KazuEditionsHideTheirReservedColumns) {
                 set_tbl_dtmf_rcvr_gain(e, 99);
         }
         auto* screen = s.openScreen<TF10_01>(1001);
-        StringGrid* grid = gridOf(screen);
+        StringGrid* grid = gainGrid(screen);
         ASSERT_EQ(grid->rowCount(), c.rows.size() + 1);
         for (int r = 0; r < c.rows.size(); ++r)
             EXPECT_EQ(grid->cell(0, r + 1), c.rows[r]);
@@ -216,14 +218,14 @@ TEST(RxGainMatrix, RenderOffscreen) {
 namespace {
 
 // VOZU offsets in the system tables of the single gains.
-constexpr size_t kShortPanx = kSysTable + 45040;
-constexpr size_t kLongPanx = kSysTable + 45042;
-constexpr size_t kShortAco = kSysTable + 45046;
-constexpr size_t kLongAco = kSysTable + 45049;
-constexpr size_t kLongAco4 = kSysTable + 45057;
-constexpr size_t kKolxShortAco = kSysTable + 45054;
-constexpr size_t kSmsRx = kSysTable + 45064;
-constexpr size_t kSmsTx = kSysTable + 45070;
+constexpr size_t kShortPanx = kGainSysTable + 45040;
+constexpr size_t kLongPanx = kGainSysTable + 45042;
+constexpr size_t kShortAco = kGainSysTable + 45046;
+constexpr size_t kLongAco = kGainSysTable + 45049;
+constexpr size_t kLongAco4 = kGainSysTable + 45057;
+constexpr size_t kKolxShortAco = kGainSysTable + 45054;
+constexpr size_t kSmsRx = kGainSysTable + 45064;
+constexpr size_t kSmsTx = kGainSysTable + 45070;
 
 // Every gain of the other gain table in range: 30 and up.
 void fillOtherGains() {
@@ -258,8 +260,8 @@ TEST(OtherGainTable, ShowsWritesAndRefusesEachField) {
     fillOtherGains();
     auto* screen = s.openScreen<TF10_06>(1006);
     ASSERT_NE(screen, nullptr);
-    StringGrid* panx = gridOf(screen, "StringGrid_PANX");
-    StringGrid* aco = gridOf(screen, "StringGrid_IZMX");
+    StringGrid* panx = gainGrid(screen, "StringGrid_PANX");
+    StringGrid* aco = gainGrid(screen, "StringGrid_IZMX");
     EXPECT_EQ(rowText(panx, 0), "From Short ACO Long ACO");
     EXPECT_EQ(rowText(panx, 1), "Short_PANX  30 31");
     EXPECT_EQ(rowText(panx, 3), "Far_PANX 34 35");
@@ -301,8 +303,8 @@ TEST(OtherGainTable, AcoGainAboveRangeShowsAndWritesZero) {
     dbImage().data[kShortAco + 1] = 70;
     dbImage().data[kLongAco4] = 200;
     auto* screen = s.openScreen<TF10_06>(1006);
-    EXPECT_EQ(gridOf(screen, "StringGrid_IZMX")->cell(2, 1), "0");
-    EXPECT_EQ(gridOf(screen, "StringGrid_IZMX")->cell(4, 2), "0");
+    EXPECT_EQ(gainGrid(screen, "StringGrid_IZMX")->cell(2, 1), "0");
+    EXPECT_EQ(gainGrid(screen, "StringGrid_IZMX")->cell(4, 2), "0");
     const Bytes before = imageBytes();
     EXPECT_EQ(updateMessages(s, screen), QStringList({kOtherPrefix + "Update OK"}));
     expectImageChanges(before, {{kShortAco + 1, {0}}, {kLongAco4, {0}}});
@@ -395,7 +397,7 @@ TEST(NovxGain, LogsAndWritesEachCell) {
     auto* rx = openNovx(s, 13390);
     ASSERT_NE(rx, nullptr);
     EXPECT_EQ(s.lastLog(1), QStringList({"[Message] NOVX Rx Gain Control  (PGM39X) Query OK"}));
-    StringGrid* grid = gridOf(rx);
+    StringGrid* grid = gainGrid(rx);
     EXPECT_EQ(rowText(grid, 0), "From DKT SLT CTRSL WKT ACO CTRCO DCO DAWX DTMF TONE MUSIC1 "
                                 "MUSIC2 NOVX_DKT NOVX_SLT NOVX_LCO IP_PHN");
     EXPECT_EQ(rowText(grid, 1), "DKT 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15");
@@ -407,7 +409,7 @@ TEST(NovxGain, LogsAndWritesEachCell) {
     expectImageChanges(before, {{kDktRx + 15, {63}}});
 
     auto* tx = openNovx(s, 13391);
-    grid = gridOf(tx);
+    grid = gainGrid(tx);
     EXPECT_EQ(rowText(grid, 0), "To DKT SLT CTRSL WKT ACO CTRCO DCO DAWX");
     EXPECT_EQ(rowText(grid, 4), "IP Phone 30 31 32 33 34 35 36 37");
     grid->setCell(8, 4, "64");
@@ -434,7 +436,7 @@ TEST(NovxGain, EditionsWithoutTheGainsWriteNothing) {
     for (const int code : {13390, 13391}) {
         StationShell s(Edition::RIZO);
         auto* screen = openNovx(s, code);
-        EXPECT_FALSE(gridOf(screen)->isEnabled());
+        EXPECT_FALSE(gainGrid(screen)->isEnabled());
         const Bytes before = imageBytes();
         clickOn(screen->updateButton());
         EXPECT_TRUE(s.lastLog(1).first().endsWith("Update OK"));
@@ -465,7 +467,7 @@ TEST(GainGrids, LabelsFitTheirCells) {
         dbSession().DbVersion = 35;
         auto* screen = s.openScreen<ProgrammingScreen>(c.code);
         ASSERT_NE(screen, nullptr);
-        StringGrid* grid = gridOf(screen, c.grid);
+        StringGrid* grid = gainGrid(screen, c.grid);
         const QFontMetrics metrics(grid->font());
         int width = 0;
         for (int col = 0; col < grid->colCount(); ++col) {

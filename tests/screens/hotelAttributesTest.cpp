@@ -16,11 +16,11 @@
 
 namespace {
 
-QString prefixOf(const ProgrammingScreen* screen) {
+QString hotelAttributesPrefix(const ProgrammingScreen* screen) {
     return "[Message] " + screen->caption() + " (PGM300) ";
 }
 
-std::string padded(const std::string& text, size_t length) {
+std::string paddedPayName(const std::string& text, size_t length) {
     std::string bytes = text;
     bytes.resize(length, '\0');
     return bytes;
@@ -61,8 +61,9 @@ TEST(HotelAttributes, TimersAreStoredOrRefusedAndTheSwitchesWritten) {
             const Bytes before = imageBytes();
             QStringList expected;
             for (const QString& error : c.errors)
-                expected << prefixOf(screen) + error;
-            expected << prefixOf(screen) + (c.errors.isEmpty() ? "Update OK" : "Update Fail");
+                expected << hotelAttributesPrefix(screen) + error;
+            expected << hotelAttributesPrefix(screen) +
+                            (c.errors.isEmpty() ? "Update OK" : "Update Fail");
             EXPECT_EQ(updateMessages(s, screen), expected);
             expectOnlyChanges(before, [&] {
                 if (c.storedBath >= 0) set_hotel_bath_alarm_tmr(uint8_t(c.storedBath));
@@ -78,15 +79,15 @@ TEST(HotelAttributes, TimersAreStoredOrRefusedAndTheSwitchesWritten) {
 TEST(HotelAttributes, PaymentNameGoesOnlyToTheChosenBin) {
     StationShell s;
     set_hotel_bath_alarm_tmr(5);
-    set_hotel_pay_method_name(3, padded("CASH", 8));
-    set_hotel_pay_method_name(4, padded("CARD", 8));
+    set_hotel_pay_method_name(3, paddedPayName("CASH", 8));
+    set_hotel_pay_method_name(4, paddedPayName("CARD", 8));
     auto* screen = s.openScreen<TF12_01>(1201);
     auto* bin = screen->component<ComboBox>("ComboBox_Payment_Idx");
     auto* name = screen->component<Edit>("Edit_PayBin_Name");
     EXPECT_EQ(bin->itemIndex(), -1);
     typeInto(name, "VISA");
     Bytes before = imageBytes();
-    EXPECT_EQ(updateMessages(s, screen), QStringList{prefixOf(screen) + "Update OK"});
+    EXPECT_EQ(updateMessages(s, screen), QStringList{hotelAttributesPrefix(screen) + "Update OK"});
     expectOnlyChanges(before, [] {});
 
     chooseComboItem(bin, 3);
@@ -102,11 +103,12 @@ TEST(HotelAttributes, PaymentNameGoesOnlyToTheChosenBin) {
         SCOPED_TRACE(typed);
         typeInto(name, typed);
         before = imageBytes();
-        EXPECT_EQ(updateMessages(s, screen), QStringList{prefixOf(screen) + "Update OK"});
+        EXPECT_EQ(updateMessages(s, screen),
+                  QStringList{hotelAttributesPrefix(screen) + "Update OK"});
         const std::string stored = typed == std::string("(null)") ? "" : typed;
-        expectOnlyChanges(before, [&] { set_hotel_pay_method_name(4, padded(stored, 8)); });
+        expectOnlyChanges(before, [&] { set_hotel_pay_method_name(4, paddedPayName(stored, 8)); });
     }
-    EXPECT_EQ(get_hotel_pay_method_name(3), padded("CASH", 8));
+    EXPECT_EQ(get_hotel_pay_method_name(3), paddedPayName("CASH", 8));
 }
 
 // The switches store 1 for any byte but 0.

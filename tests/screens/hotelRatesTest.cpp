@@ -13,6 +13,7 @@
 #include "platform/stringGrid.h"
 #include "shell/mainForm.h"
 #include "tests/fixtures/memoryImage.h"
+#include "tests/screens/screenChecks.h"
 #include "tests/screens/stationFixture.h"
 #include "tests/support/formPicture.h"
 #include "tests/support/userActions.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-QString prefixOf(const ProgrammingScreen* screen) {
+QString hotelRatesPrefix(const ProgrammingScreen* screen) {
     return "[Message] " + screen->caption() + " " + screen->design().pgmText + " ";
 }
 
@@ -33,18 +34,14 @@ QString prefixOf(const ProgrammingScreen* screen) {
 QStringList updateLog(const ProgrammingScreen* screen, const QStringList& errors) {
     QStringList lines;
     for (const QString& error : errors)
-        lines << prefixOf(screen) + error;
-    return lines << prefixOf(screen) + (errors.isEmpty() ? "Update OK" : "Update Fail");
+        lines << hotelRatesPrefix(screen) + error;
+    return lines << hotelRatesPrefix(screen) + (errors.isEmpty() ? "Update OK" : "Update Fail");
 }
 
-std::string padded(const std::string& text, size_t length) {
+std::string paddedRateText(const std::string& text, size_t length) {
     std::string bytes = text;
     bytes.resize(length, '\0');
     return bytes;
-}
-
-StringGrid* gridOf(const ProgrammingScreen* screen) {
-    return screen->component<StringGrid>("StringGrid1");
 }
 
 } // namespace
@@ -81,7 +78,7 @@ TEST(RoomRate, CostNameAndBinsAreStoredOrRefused) {
         {"cost 12a", {{1, "12a"}}, [] {}, {"IDX2:Room Type Cost Error"}},
         {"name of six",
          {{2, "SUITE6"}},
-         [] { set_hotel_room_rate_name(2, padded("SUITE6", 7)); },
+         [] { set_hotel_room_rate_name(2, paddedRateText("SUITE6", 7)); },
          {}},
         {"name of seven", {{2, "SUITE67"}}, [] {}, {"IDX2:Room Type Name Error"}},
     };
@@ -151,10 +148,10 @@ TEST(HotelRates, CellTypedBackAfterUpdateIsWritten) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.code) + " " + c.other);
         StationShell s;
-        set_hotel_room_rate_name(3, padded("SUITE", 7));
+        set_hotel_room_rate_name(3, paddedRateText("SUITE", 7));
         set_hotel_part_time_idx(3, 1u << 3);
-        set_hotel_call_percent_type(1, padded("LOCAL", 7));
-        set_hotel_bar_terminal(7, padded("WATER", 21));
+        set_hotel_call_percent_type(1, paddedRateText("LOCAL", 7));
+        set_hotel_bar_terminal(7, paddedRateText("WATER", 21));
         auto* screen = s.openScreen<ProgrammingScreen>(c.code);
         ASSERT_NE(screen, nullptr);
         StringGrid* grid = gridOf(screen);
@@ -181,7 +178,7 @@ TEST(RoomRate, RenderOffscreen) {
     const char* names[] = {"SINGLE", "DOUBLE", "TWIN", "SUITE"};
     for (int type = 0; type < 20; ++type) {
         set_hotel_room_rate(type, type < 4 ? 45000 + 25000 * type : 0);
-        set_hotel_room_rate_name(type, padded(type < 4 ? names[type] : "", 7));
+        set_hotel_room_rate_name(type, paddedRateText(type < 4 ? names[type] : "", 7));
         set_hotel_part_time_idx(type, type < 4 ? 0b1011u << type : 0xFFFFFFFFu);
     }
     auto* screen = s.openScreen<TF12_304>(12304);
@@ -210,7 +207,7 @@ TEST(CallChargeRate, PercentAndNameAreStoredOrRefused) {
             SCOPED_TRACE(std::string(editionName(edition)) + " " + c.percent + " " + c.name);
             StationShell s(edition);
             set_hotel_call_percent(1, 120);
-            set_hotel_call_percent_type(1, padded("OLD", 7));
+            set_hotel_call_percent_type(1, paddedRateText("OLD", 7));
             auto* screen = s.openScreen<TF12_305>(12305);
             ASSERT_NE(screen, nullptr);
             editCell(gridOf(screen), 1, 1, c.percent);
@@ -221,7 +218,7 @@ TEST(CallChargeRate, PercentAndNameAreStoredOrRefused) {
                 if (c.stored >= 0) set_hotel_call_percent(1, uint16_t(c.stored));
                 if (c.errors.filter("Name").isEmpty())
                     set_hotel_call_percent_type(
-                        1, padded(c.name == std::string("(null)") ? "" : c.name, 7));
+                        1, paddedRateText(c.name == std::string("(null)") ? "" : c.name, 7));
             });
             clickOn(screen->refreshButton());
             EXPECT_EQ(gridOf(screen)->cell(1, 1),
@@ -243,7 +240,7 @@ TEST(BarProductNames, NamesAndTaxBinsAreStoredOrRefused) {
         {"TWELVE CHARS",
          "4",
          [] {
-             set_hotel_bar_terminal(7, padded("TWELVE CHARS", 21));
+             set_hotel_bar_terminal(7, paddedRateText("TWELVE CHARS", 21));
              set_hotel_bar_tax_idx(7, 4);
          },
          {}},
@@ -253,11 +250,11 @@ TEST(BarProductNames, NamesAndTaxBinsAreStoredOrRefused) {
          {"Bin 7 : Name of Bar Item Error"}},
         {"(null)",
          "",
-         [] { set_hotel_bar_terminal(7, padded("", 21)); },
+         [] { set_hotel_bar_terminal(7, paddedRateText("", 21)); },
          {"Bin 7 : Bin no. of Tax Error"}},
         {"COLA",
          "5",
-         [] { set_hotel_bar_terminal(7, padded("COLA", 21)); },
+         [] { set_hotel_bar_terminal(7, paddedRateText("COLA", 21)); },
          {"Bin 7 : Bin no. of Tax Error"}},
     };
     for (const Case& c : cases) {
@@ -265,7 +262,7 @@ TEST(BarProductNames, NamesAndTaxBinsAreStoredOrRefused) {
         StationShell s;
         for (int item = 0; item < 100; ++item)
             set_hotel_bar_tax_idx(item, 1);
-        set_hotel_bar_terminal(7, padded("WATER", 21));
+        set_hotel_bar_terminal(7, paddedRateText("WATER", 21));
         auto* screen = s.openScreen<TF12_306>(12306);
         ASSERT_NE(screen, nullptr);
         editCell(gridOf(screen), 1, 7, c.name);

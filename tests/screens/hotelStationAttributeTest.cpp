@@ -30,7 +30,7 @@
 
 namespace {
 
-QString prefixOf(const ProgrammingScreen* screen) {
+QString hotelStationPrefix(const ProgrammingScreen* screen) {
     return "[Message] " + screen->caption() + " (PGM301/302/303) ";
 }
 
@@ -42,7 +42,7 @@ void clearBarRecords() {
     write(barFreeRec, 0, kBarChainEnd);
 }
 
-std::string padded(const std::string& text) {
+std::string paddedRoomName(const std::string& text) {
     std::string bytes = text;
     bytes.resize(12, '\0');
     return bytes;
@@ -102,11 +102,12 @@ TEST(HotelStationAttribute, TenStationsBecomeServiceStationsWithOneNameAndClass)
         typeInto(screen.name(), "HOUSEKEEP");
         chooseComboItem(screen.rate(), 5);
         const Bytes before = imageBytes();
-        EXPECT_EQ(updateMessages(s, screen.form), QStringList{prefixOf(screen.form) + "Update OK"});
+        EXPECT_EQ(updateMessages(s, screen.form),
+                  QStringList{hotelStationPrefix(screen.form) + "Update OK"});
         expectOnlyChanges(before, [] {
             for (int port = 2; port <= 11; ++port) {
                 MakeServiceStation(mainForm->reporter(), port, "");
-                SetRoomName(GetStationRef(port), padded("HOUSEKEEP"));
+                SetRoomName(GetStationRef(port), paddedRoomName("HOUSEKEEP"));
                 set_stn_room_class(port, 5);
             }
         });
@@ -143,7 +144,8 @@ TEST(HotelStationAttribute, TypeChangesRunTheRoomRoutinesAndTheAttendantStaysSer
 
     clickRow(screen.list(), 4);
     chooseComboItem(screen.type(), 1);
-    EXPECT_EQ(updateMessages(s, screen.form), QStringList{prefixOf(screen.form) + "Update OK"});
+    EXPECT_EQ(updateMessages(s, screen.form),
+              QStringList{hotelStationPrefix(screen.form) + "Update OK"});
     EXPECT_EQ(get_stn_service_station(5), 1);
     EXPECT_EQ(get_stn_day_cos(5), 7);
     EXPECT_EQ(get_stn_night_cos(5), 7);
@@ -214,11 +216,12 @@ TEST(HotelStationAttribute, NoChoiceLeavesTypeAndClass) {
     EXPECT_EQ(screen.list()->caption(3), "....");
     s.shell.main->InfoMemo->clearLines();
     clickRow(screen.list(), 3);
-    EXPECT_EQ(s.lastLog(1), QStringList{prefixOf(screen.form) + "Station error"});
+    EXPECT_EQ(s.lastLog(1), QStringList{hotelStationPrefix(screen.form) + "Station error"});
     EXPECT_EQ(screen.type()->itemIndex(), -1);
     Bytes before = imageBytes();
-    EXPECT_EQ(updateMessages(s, screen.form), QStringList({prefixOf(screen.form) + "Station error",
-                                                           prefixOf(screen.form) + "Update Fail"}));
+    EXPECT_EQ(updateMessages(s, screen.form),
+              QStringList({hotelStationPrefix(screen.form) + "Station error",
+                           hotelStationPrefix(screen.form) + "Update Fail"}));
     expectOnlyChanges(before, [] {});
 
     clickRow(screen.list(), 5);
@@ -232,8 +235,8 @@ TEST(HotelStationAttribute, NoChoiceLeavesTypeAndClass) {
 TEST(HotelStationAttribute, UnchangedNameKeepsTheDirectory) {
     StationShell s;
     clearBarRecords();
-    SetRoomName(GetStationRef(7), padded("ROOM"));
-    SetRoomName(GetStationRef(6), padded("ROOM"));
+    SetRoomName(GetStationRef(7), paddedRoomName("ROOM"));
+    SetRoomName(GetStationRef(6), paddedRoomName("ROOM"));
     ASSERT_EQ(directory(), (std::vector<uint16_t>{7, 6}));
     Screen screen(s);
     clickRow(screen.list(), 6);
@@ -253,8 +256,8 @@ TEST(HotelStationAttribute, UnchangedNameKeepsTheDirectory) {
     screen.name()->setText(QString::fromUtf8("Zimmer\u00e41"));
     before = imageBytes();
     EXPECT_EQ(updateMessages(s, screen.form),
-              QStringList({prefixOf(screen.form) + "Service Station Name(12 char) Error",
-                           prefixOf(screen.form) + "Update Fail"}));
+              QStringList({hotelStationPrefix(screen.form) + "Service Station Name(12 char) Error",
+                           hotelStationPrefix(screen.form) + "Update Fail"}));
     expectOnlyChanges(before, [] {});
 }
 
@@ -264,29 +267,33 @@ TEST(HotelStationAttribute, UnchangedNameKeepsTheDirectory) {
 TEST(HotelStationAttribute, NameTypedBackAfterUpdateIsWrittenOrRefused) {
     StationShell s;
     clearBarRecords();
-    SetRoomName(GetStationRef(7), padded("ROOM"));
-    SetRoomName(GetStationRef(8), padded("Zimmer\xe4"));
+    SetRoomName(GetStationRef(7), paddedRoomName("ROOM"));
+    SetRoomName(GetStationRef(8), paddedRoomName("Zimmer\xe4"));
     Screen screen(s);
     clickRow(screen.list(), 6);
     const Bytes before = imageBytes();
     typeInto(screen.name(), "ANNEX");
-    EXPECT_EQ(updateMessages(s, screen.form), QStringList{prefixOf(screen.form) + "Update OK"});
+    EXPECT_EQ(updateMessages(s, screen.form),
+              QStringList{hotelStationPrefix(screen.form) + "Update OK"});
     EXPECT_EQ(nameOf(7), "ANNEX");
     typeInto(screen.name(), "ROOM");
-    EXPECT_EQ(updateMessages(s, screen.form), QStringList{prefixOf(screen.form) + "Update OK"});
+    EXPECT_EQ(updateMessages(s, screen.form),
+              QStringList{hotelStationPrefix(screen.form) + "Update OK"});
     expectOnlyChanges(before, [] {});
 
     clickRow(screen.list(), 7);
     const QString stored = screen.name()->text();
     typeInto(screen.name(), "BAR");
-    EXPECT_EQ(updateMessages(s, screen.form), QStringList{prefixOf(screen.form) + "Update OK"});
+    EXPECT_EQ(updateMessages(s, screen.form),
+              QStringList{hotelStationPrefix(screen.form) + "Update OK"});
     // Pasted: the keyboard of a test types ASCII only.
     screen.name()->setText(stored);
     const Bytes renamed = imageBytes();
     for (int update = 0; update < 2; ++update)
-        EXPECT_EQ(updateMessages(s, screen.form),
-                  QStringList({prefixOf(screen.form) + "Service Station Name(12 char) Error",
-                               prefixOf(screen.form) + "Update Fail"}));
+        EXPECT_EQ(
+            updateMessages(s, screen.form),
+            QStringList({hotelStationPrefix(screen.form) + "Service Station Name(12 char) Error",
+                         hotelStationPrefix(screen.form) + "Update Fail"}));
     expectOnlyChanges(renamed, [] {});
     EXPECT_EQ(nameOf(8), "BAR");
 }
@@ -307,14 +314,14 @@ TEST(HotelStationAttribute, RowItCouldNotShowIsNeverWritten) {
          [] {
              // Port 1's controls go to ports 1, 2, 3 and 6.
              set_stn_guest_display(2, 0);
-             SetRoomName(GetStationRef(2), padded(""));
+             SetRoomName(GetStationRef(2), paddedRoomName(""));
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         StationShell s;
         clearBarRecords();
-        SetRoomName(GetStationRef(2), padded("FRONT"));
+        SetRoomName(GetStationRef(2), paddedRoomName("FRONT"));
         set_stn_guest_display(2, 1);
         set_stn_logical_no(4, 0);
         set_stn_logical_no(9, numberCode(numberOf(5)));
@@ -323,14 +330,14 @@ TEST(HotelStationAttribute, RowItCouldNotShowIsNeverWritten) {
         s.shell.main->InfoMemo->clearLines();
         if (c.clicked >= 0) {
             clickRow(screen.list(), c.clicked);
-            EXPECT_EQ(s.lastLog(1), QStringList{prefixOf(screen.form) + "Station error"});
+            EXPECT_EQ(s.lastLog(1), QStringList{hotelStationPrefix(screen.form) + "Station error"});
         } else {
             screen.selectRange(numberOf(1), numberOf(6));
         }
         const Bytes before = imageBytes();
         EXPECT_EQ(updateMessages(s, screen.form),
-                  QStringList({prefixOf(screen.form) + "Station error",
-                               prefixOf(screen.form) + "Update Fail"}));
+                  QStringList({hotelStationPrefix(screen.form) + "Station error",
+                               hotelStationPrefix(screen.form) + "Update Fail"}));
         expectOnlyChanges(before, c.written);
     }
 }

@@ -11,6 +11,7 @@
 #include "platform/views.h"
 #include "shell/screenOpening.h"
 #include "tests/fixtures/golden.h"
+#include "tests/screens/screenChecks.h"
 #include "tests/screens/stationFixture.h"
 #include "tests/support/formPicture.h"
 #include "tests/support/userActions.h"
@@ -22,29 +23,28 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("[Message] In Room Indication  (PGM183) ");
+const QString kInRoomPrefix = QStringLiteral("[Message] In Room Indication  (PGM183) ");
 // VOZU: group g's supervisor word, and its member k after it.
 constexpr size_t supervisorAt(int g) { return 0x262294 + 42 * size_t(g); }
 constexpr size_t memberAt(int g, int k) { return supervisorAt(g) + 2 + 2 * size_t(k); }
 
-Bytes word(int port) { return {uint8_t(port >> 8), uint8_t(port)}; }
-StringGrid* gridOf(TF04_183* screen) { return screen->component<StringGrid>("StringGrid1"); }
-ListView* listOf(TF04_183* screen) { return screen->component<ListView>("ListView"); }
+Bytes inRoomPortWord(int port) { return {uint8_t(port >> 8), uint8_t(port)}; }
+ListView* inRoomList(TF04_183* screen) { return screen->component<ListView>("ListView"); }
 
-QStringList captions(const ListView* list) {
+QStringList inRoomCaptions(const ListView* list) {
     QStringList all;
     for (int i = 0; i < list->count(); ++i)
         all << list->caption(i);
     return all;
 }
 
-bool dropOnto(TF04_183* screen, const QStringList& numbers) {
+bool dropOntoInRoom(TF04_183* screen, const QStringList& numbers) {
     ListView source(nullptr, QStringLiteral("ListView1"));
     source.addColumn(QStringLiteral("Number"), 80);
     source.setMultiSelect(true);
     for (const QString& number : numbers)
         source.setSelected(source.addItem(number), true);
-    return dragListViewItems(&source, listOf(screen), listOf(screen)->rect().center());
+    return dragListViewItems(&source, inRoomList(screen), inRoomList(screen)->rect().center());
 }
 
 TF04_183* openInRoom(StationShell& s) {
@@ -69,22 +69,22 @@ TEST(InRoomIndication, StationUpdateWritesTheShownGroup) {
     EXPECT_EQ(gridOf(screen)->cell(1, 4), numberOf(40));
 
     QStringList numbers{numberOf(40)};
-    dropOnto(screen, numbers);
-    EXPECT_TRUE(captions(listOf(screen)).isEmpty());
+    dropOntoInRoom(screen, numbers);
+    EXPECT_TRUE(inRoomCaptions(inRoomList(screen)).isEmpty());
     EXPECT_EQ(s.lastLog(1),
-              QStringList{kPrefix + numberOf(40) + " Same supervisor and Member error"});
+              QStringList{kInRoomPrefix + numberOf(40) + " Same supervisor and Member error"});
     numbers = {numberOf(1), numberOf(30), "999", "12345"};
     for (int port = 2; port <= 18; ++port)
         numbers << numberOf(port);
-    dropOnto(screen, numbers);
-    EXPECT_EQ(listOf(screen)->count(), 21);
+    dropOntoInRoom(screen, numbers);
+    EXPECT_EQ(inRoomList(screen)->count(), 21);
     const Bytes before = imageBytes();
     clickOn(screen->component<Button>("StationUpdate1"));
-    EXPECT_EQ(s.lastLog(3),
-              messageLines(kPrefix, {"Same Member Station error", "Memeber Station Excess error"}));
-    std::vector<ImageChange> changes{{memberAt(4, 0), word(1)}};
+    EXPECT_EQ(s.lastLog(3), messageLines(kInRoomPrefix, {"Same Member Station error",
+                                                         "Memeber Station Excess error"}));
+    std::vector<ImageChange> changes{{memberAt(4, 0), inRoomPortWord(1)}};
     for (int k = 4; k < 20; ++k)
-        changes.push_back({memberAt(4, k), word(k - 2)});
+        changes.push_back({memberAt(4, k), inRoomPortWord(k - 2)});
     expectImageChanges(before, changes);
 }
 
@@ -97,20 +97,22 @@ TEST(InRoomIndication, UpdateWritesTheCurrentRowOnly) {
     StringGrid* grid = gridOf(screen);
     editCell(grid, 1, 1, numberOf(9));
     editCell(grid, 1, 3, numberOf(5));
-    EXPECT_EQ(captions(listOf(screen)), QStringList{numberOf(7)});
-    dropOnto(screen, {numberOf(8)});
+    EXPECT_EQ(inRoomCaptions(inRoomList(screen)), QStringList{numberOf(7)});
+    dropOntoInRoom(screen, {numberOf(8)});
     const Bytes before = imageBytes();
     clickOn(screen->updateButton());
-    EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Update OK"});
-    expectImageChanges(
-        before, {{supervisorAt(3), word(5)}, {memberAt(3, 0), word(7)}, {memberAt(3, 1), word(8)}});
+    EXPECT_EQ(s.lastLog(1), QStringList{kInRoomPrefix + "Update OK"});
+    expectImageChanges(before, {{supervisorAt(3), inRoomPortWord(5)},
+                                {memberAt(3, 0), inRoomPortWord(7)},
+                                {memberAt(3, 1), inRoomPortWord(8)}});
 
     for (const char* text : {"999", "12345", "1a"}) {
         SCOPED_TRACE(text);
         editCell(grid, 1, 3, text);
-        dropOnto(screen, {numberOf(11)});
+        dropOntoInRoom(screen, {numberOf(11)});
         clickOn(screen->updateButton());
-        EXPECT_EQ(s.lastLog(3), messageLines(kPrefix, {"Supervisor Station error", "Update Fail"}));
+        EXPECT_EQ(s.lastLog(3),
+                  messageLines(kInRoomPrefix, {"Supervisor Station error", "Update Fail"}));
         EXPECT_EQ(get_kestrel_in_room_supervisor(3), 5);
         EXPECT_EQ(get_kestrel_in_room_member(3, 2), 11);
     }
@@ -118,7 +120,8 @@ TEST(InRoomIndication, UpdateWritesTheCurrentRowOnly) {
     editCell(grid, 1, 3, numberOf(8));
     clickOn(screen->updateButton());
     const QString same = numberOf(8) + " Same supervisor and Member error";
-    EXPECT_EQ(s.lastLog(3), QStringList({kPrefix + same, " ", kPrefix + "Update Fail"}));
+    EXPECT_EQ(s.lastLog(3),
+              QStringList({kInRoomPrefix + same, " ", kInRoomPrefix + "Update Fail"}));
     EXPECT_EQ(get_kestrel_in_room_supervisor(3), 5);
 }
 
@@ -130,8 +133,8 @@ TEST(InRoomIndication, AMemberDroppedBackIsWritten) {
     set_kestrel_in_room_member(0, 1, 2);
     auto* screen = openInRoom(s);
     expectEditAndUndo(
-        s, screen, [&] { deleteListLine(screen, listOf(screen), 1); },
-        [&] { dropOnto(screen, {numberOf(2)}); });
+        s, screen, [&] { deleteListLine(screen, inRoomList(screen), 1); },
+        [&] { dropOntoInRoom(screen, {numberOf(2)}); });
 }
 
 // Members and supervisors that show no number keep their words.

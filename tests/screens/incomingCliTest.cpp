@@ -19,10 +19,11 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("[Message] Incoming CLI Destination Table  (PGM237) ");
+const QString kIncomingCliPrefix =
+    QStringLiteral("[Message] Incoming CLI Destination Table  (PGM237) ");
 
-QStringList logged(std::initializer_list<const char*> texts) {
-    return messageLines(kPrefix, texts);
+QStringList incomingCliLogged(std::initializer_list<const char*> texts) {
+    return messageLines(kIncomingCliPrefix, texts);
 }
 
 std::string cli(const std::string& digits) {
@@ -110,7 +111,8 @@ TEST(IncomingCli, PanelUpdateKeepsTheListSorted) {
         EXPECT_EQ(shownList(t.screen), c.shown);
         QStringList expected;
         for (const char* line : c.log)
-            expected << (expected.isEmpty() ? QString() : QStringLiteral(" ")) << kPrefix + line;
+            expected << (expected.isEmpty() ? QString() : QStringLiteral(" "))
+                     << kIncomingCliPrefix + line;
         expected.removeFirst();
         EXPECT_EQ(t.s.lastLog(int(expected.size())), expected);
         t.screen->ToolButton1Click();
@@ -143,7 +145,7 @@ TEST(IncomingCli, NothingChangesWithoutASelectedRow) {
     clickOn(t.screen->component<Button>("Button1"));
     clickOn(t.screen->component<Button>("Button2"));
     clickOn(t.screen->updateButton());
-    EXPECT_EQ(t.s.lastLog(1), logged({"Update OK"}));
+    EXPECT_EQ(t.s.lastLog(1), incomingCliLogged({"Update OK"}));
     expectOnlyChanges(before, [] {});
 }
 

@@ -7,6 +7,7 @@
 #include "platform/controls.h"
 #include "platform/menus.h"
 #include "tests/fixtures/golden.h"
+#include "tests/fixtures/memoryImage.h"
 #include "tests/screens/remoteDeviceFixture.h"
 #include "tests/support/userActions.h"
 
@@ -16,28 +17,27 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("[Message] IP Phone Attribute  (PGM386) ");
+const QString kIpPhonePrefix = QStringLiteral("[Message] IP Phone Attribute  (PGM386) ");
 // VOZU: the remote device block, IP phone p's record and its login record.
-constexpr size_t kBlock = 0x2DAACF;
-constexpr size_t kNovxCount = kBlock + 54, kPhoneCount = kBlock + 56;
-constexpr size_t kPortCount = kBlock + 17286, kStartPort = kBlock + 17290;
-constexpr size_t phoneAt(int p) { return kBlock + 5491 + 45 * size_t(p); }
-constexpr size_t novxAt(int r) { return kBlock + 59 + 56 * size_t(r); }
+constexpr size_t kIpPhoneBlock = 0x2DAACF;
+constexpr size_t kIpPhoneNovxCount = kIpPhoneBlock + 54, kIpPhoneCount = kIpPhoneBlock + 56;
+constexpr size_t kPortCount = kIpPhoneBlock + 17286, kStartPort = kIpPhoneBlock + 17290;
+constexpr size_t phoneAt(int p) { return kIpPhoneBlock + 5491 + 45 * size_t(p); }
+constexpr size_t ipPhoneNovxAt(int r) { return kIpPhoneBlock + 59 + 56 * size_t(r); }
 constexpr size_t loginAt(int p) { return 0x2FFAD2 + 58 * size_t(p); }
 constexpr size_t kCti = 25;
 
-uint8_t& imageByte(size_t offset) { return dbImage().data.get()[offset]; }
-void storeBytes(size_t offset, const Bytes& bytes) {
+void storeIpPhoneBytes(size_t offset, const Bytes& bytes) {
     for (size_t i = 0; i < bytes.size(); ++i)
         imageByte(offset + i) = bytes[i];
 }
 
-template <class T> T* part(TF13_386* screen, const char* name) {
+template <class T> T* ipPhonePart(TF13_386* screen, const char* name) {
     return screen->component<T>(name);
 }
 
 void showPhone(TF13_386* screen, int p) {
-    part<Edit>(screen, "CP_edt_Index")->setText(QString::number(p));
+    ipPhonePart<Edit>(screen, "CP_edt_Index")->setText(QString::number(p));
     clickOn(screen->refreshButton());
 }
 
@@ -46,13 +46,13 @@ void showPhone(TF13_386* screen, int p) {
 // The phones' ports follow the gateways' two ports each in the remote block.
 TEST(IpPhoneAttribute, PortViewFollowsTheGatewaysPorts) {
     RemoteDeviceShell s;
-    imageByte(kPhoneCount + 1) = 16;
+    imageByte(kIpPhoneCount + 1) = 16;
     imageByte(kPortCount + 1) = 100;
     imageByte(kStartPort + 1) = 200;
-    storeBytes(phoneAt(2) + 18, {0x00, 0x21, 0x00, 0x22});
+    storeIpPhoneBytes(phoneAt(2) + 18, {0x00, 0x21, 0x00, 0x22});
     auto* screen = s.openScreen<TF13_386>(13386);
     ASSERT_NE(screen, nullptr);
-    const auto view = [&](const char* name) { return part<Edit>(screen, name)->text(); };
+    const auto view = [&](const char* name) { return ipPhonePart<Edit>(screen, name)->text(); };
     struct Case {
         int novx, phone;
         QStringList shown; // port, port number, NAT port number
@@ -64,7 +64,7 @@ TEST(IpPhoneAttribute, PortViewFollowsTheGatewaysPorts) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.novx * 100 + c.phone);
-        imageByte(kNovxCount + 1) = uint8_t(c.novx);
+        imageByte(kIpPhoneNovxCount + 1) = uint8_t(c.novx);
         showPhone(screen, c.phone);
         EXPECT_EQ(
             QStringList({view("CP_edt_Port"), view("CP_edt_PortNum"), view("CP_edt_NatPortNum")}),
@@ -75,11 +75,11 @@ TEST(IpPhoneAttribute, PortViewFollowsTheGatewaysPorts) {
 TEST(IpPhoneAttribute, MacAndCtiEntries) {
     RemoteDeviceShell s;
     const Bytes mac = {0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E};
-    storeBytes(phoneAt(3), mac);
-    storeBytes(novxAt(1), {0x02, 0, 0, 0, 0, 0x01});
+    storeIpPhoneBytes(phoneAt(3), mac);
+    storeIpPhoneBytes(ipPhoneNovxAt(1), {0x02, 0, 0, 0, 0, 0x01});
     auto* screen = s.openScreen<TF13_386>(13386);
     showPhone(screen, 4);
-    const QString fail = kPrefix + "Update Fail";
+    const QString fail = kIpPhonePrefix + "Update Fail";
     struct Case {
         const char* mac;
         const char* cti;
@@ -89,20 +89,20 @@ TEST(IpPhoneAttribute, MacAndCtiEntries) {
         {"001a2b3c4d5e",
          "10.1.2.3",
          {{phoneAt(4) + kCti, {10, 1, 2, 3}}},
-         {kPrefix + "Same MAC Address Error", fail}},
+         {kIpPhonePrefix + "Same MAC Address Error", fail}},
         // A gateway's MAC is no duplicate among the phones.
         {"020000000001",
          "",
          {{phoneAt(4), {2, 0, 0, 0, 0, 1}}},
-         {kPrefix + "CTI IP Address Error", fail}},
-        {"", "10.1.2.3 4", {{phoneAt(4), {0, 0, 0, 0, 0, 0}}}, {kPrefix + "Update OK"}},
-        {"", "1.2.3.4.5", {}, {kPrefix + "CTI IP Address Error", fail}},
+         {kIpPhonePrefix + "CTI IP Address Error", fail}},
+        {"", "10.1.2.3 4", {{phoneAt(4), {0, 0, 0, 0, 0, 0}}}, {kIpPhonePrefix + "Update OK"}},
+        {"", "1.2.3.4.5", {}, {kIpPhonePrefix + "CTI IP Address Error", fail}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mac);
         const Bytes before = imageBytes();
-        typeInto(part<MaskEdit>(screen, "CP_med_MacAddr"), c.mac);
-        typeInto(part<Edit>(screen, "CP_edt_CtiIp"), c.cti);
+        typeInto(ipPhonePart<MaskEdit>(screen, "CP_med_MacAddr"), c.mac);
+        typeInto(ipPhonePart<Edit>(screen, "CP_edt_CtiIp"), c.cti);
         EXPECT_EQ(updateMessages(s, screen), c.log);
         expectImageChanges(before, c.changes);
     }
@@ -112,25 +112,25 @@ TEST(IpPhoneAttribute, MacAndCtiEntries) {
 // echoes dots and never reaches the log.
 TEST(IpPhoneAttribute, LoginIdentityAndPassword) {
     RemoteDeviceShell s;
-    storeBytes(loginAt(2), {'u', 's', 'e', 'r', 0, 'x', 'y'});
+    storeIpPhoneBytes(loginAt(2), {'u', 's', 'e', 'r', 0, 'x', 'y'});
     auto* screen = s.openScreen<TF13_386>(13386);
     showPhone(screen, 2);
-    auto* id = part<Edit>(screen, "Edit_ID");
-    auto* password = part<Edit>(screen, "EDIT_Passwd");
+    auto* id = ipPhonePart<Edit>(screen, "Edit_ID");
+    auto* password = ipPhonePart<Edit>(screen, "EDIT_Passwd");
     EXPECT_EQ(id->text(), "user");
     EXPECT_EQ(password->echoMode(), QLineEdit::Password);
     const Bytes before = imageBytes();
     typeInto(id, "");
     typeInto(password, "S3cret!pw");
     clickOn(screen->updateButton());
-    typeInto(part<Edit>(screen, "CP_edt_CtiIp"), "x");
+    typeInto(ipPhonePart<Edit>(screen, "CP_edt_CtiIp"), "x");
     password->setText(QString::fromUtf8("S3cr\u00e9t"));
     clickOn(screen->updateButton());
     Bytes secret(12, 0);
     std::copy_n("S3cret!pw", 9, secret.begin());
     expectImageChanges(before, {{loginAt(2), Bytes(12, 0)}, {loginAt(2) + 13, secret}});
-    EXPECT_EQ(s.lastLog(5),
-              messageLines(kPrefix, {"CTI IP Address Error", "Password Error", "Update Fail"}));
+    EXPECT_EQ(s.lastLog(5), messageLines(kIpPhonePrefix, {"CTI IP Address Error", "Password Error",
+                                                          "Update Fail"}));
     for (const QString& line : s.shell.logLines())
         EXPECT_FALSE(line.contains("S3cr")) << line.toStdString();
 }
@@ -141,18 +141,18 @@ TEST(IpPhoneAttribute, EditionsWithoutPhoneRecordsWriteTheLogin) {
         RemoteDeviceShell s(Edition::RIZO);
         auto* screen = s.openScreen<TF13_386>(13386);
         ASSERT_NE(screen, nullptr);
-        EXPECT_FALSE(part<MaskEdit>(screen, "CP_med_MacAddr")->isEnabled());
-        EXPECT_FALSE(part<Edit>(screen, "CP_edt_CtiIp")->isEnabled());
+        EXPECT_FALSE(ipPhonePart<MaskEdit>(screen, "CP_med_MacAddr")->isEnabled());
+        EXPECT_FALSE(ipPhonePart<Edit>(screen, "CP_edt_CtiIp")->isEnabled());
         const Bytes before = imageBytes();
-        typeInto(part<Edit>(screen, "Edit_ID"), "desk");
+        typeInto(ipPhonePart<Edit>(screen, "Edit_ID"), "desk");
         clickOn(screen->updateButton());
-        EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Update OK"});
+        EXPECT_EQ(s.lastLog(1), QStringList{kIpPhonePrefix + "Update OK"});
         expectImageChanges(before, {{0x19BB01 + 58, {'d', 'e', 's', 'k'}}});
     }
     RemoteDeviceShell older(Edition::OKAZU);
     auto* olderScreen = older.openScreen<TF13_386>(13386);
     ASSERT_NE(olderScreen, nullptr);
-    EXPECT_FALSE(part<Panel>(olderScreen, "Panel_ID")->isVisible());
+    EXPECT_FALSE(ipPhonePart<Panel>(olderScreen, "Panel_ID")->isVisible());
 }
 
 TEST(IpPhoneAttribute, RoundTripKeepsEveryByte) {

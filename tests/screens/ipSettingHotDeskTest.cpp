@@ -24,14 +24,16 @@ namespace {
 const QString kIpPrefix = QStringLiteral("[Message] IP Setting  (PGM108) ");
 const QString kHotDeskPrefix = QStringLiteral("[Message] Hot Desk Attributes  (PGM250) ");
 
-std::string octets(uint8_t a, uint8_t b, uint8_t c, uint8_t d) {
+std::string ipOctets(uint8_t a, uint8_t b, uint8_t c, uint8_t d) {
     return {char(a), char(b), char(c), char(d)};
 }
 
-Edit* edit(ProgrammingScreen* screen, const char* name) { return screen->component<Edit>(name); }
+Edit* settingEdit(ProgrammingScreen* screen, const char* name) {
+    return screen->component<Edit>(name);
+}
 
 // The log lines from the screen's first line after a clear, without the blank lines between.
-QStringList messages(const StationShell& s) {
+QStringList settingMessages(const StationShell& s) {
     QStringList lines = s.shell.logLines();
     lines.removeAll(" ");
     return lines;
@@ -44,19 +46,19 @@ QStringList messages(const StationShell& s) {
 TEST(IpSetting, RefreshShowsTheAddressesAndUpdateStoresThemAgain) {
     StationShell s;
     set_sys_ip_name(std::string("PBX 01\0junk", 11));
-    set_sys_serv_ip_addr(octets(10, 0, 0, 1));
-    set_sys_clie_ip_addr(octets(192, 168, 1, 254));
-    set_sys_sub_mask(octets(255, 255, 255, 0));
+    set_sys_serv_ip_addr(ipOctets(10, 0, 0, 1));
+    set_sys_clie_ip_addr(ipOctets(192, 168, 1, 254));
+    set_sys_sub_mask(ipOctets(255, 255, 255, 0));
     set_sys_ppp_usage(1);
     auto* screen = s.openScreen<TF01_108>(1108);
-    EXPECT_EQ(edit(screen, "Edit_Ip_Name")->text(), "PBX 01");
-    EXPECT_EQ(edit(screen, "Edit_IP_Addr")->text(), "10.0.0.1 ");
-    EXPECT_EQ(edit(screen, "Edit_Cli_Addr")->text(), "192.168.1.254 ");
-    EXPECT_EQ(edit(screen, "Edit_Gate_Addr")->text(), "0.0.0.0 ");
-    EXPECT_EQ(edit(screen, "Edit_Subnet_Mask")->text(), "255.255.255.0 ");
+    EXPECT_EQ(settingEdit(screen, "Edit_Ip_Name")->text(), "PBX 01");
+    EXPECT_EQ(settingEdit(screen, "Edit_IP_Addr")->text(), "10.0.0.1 ");
+    EXPECT_EQ(settingEdit(screen, "Edit_Cli_Addr")->text(), "192.168.1.254 ");
+    EXPECT_EQ(settingEdit(screen, "Edit_Gate_Addr")->text(), "0.0.0.0 ");
+    EXPECT_EQ(settingEdit(screen, "Edit_Subnet_Mask")->text(), "255.255.255.0 ");
     EXPECT_TRUE(screen->component<CheckBox>("CheckBox_PPP_Usage")->checked());
-    EXPECT_EQ(screen->focusWidget(), edit(screen, "Edit_Ip_Name"));
-    EXPECT_EQ(edit(screen, "Edit_Ip_Name")->maxLength(), 15);
+    EXPECT_EQ(screen->focusWidget(), settingEdit(screen, "Edit_Ip_Name"));
+    EXPECT_EQ(settingEdit(screen, "Edit_Ip_Name")->maxLength(), 15);
     const Bytes before = imageBytes();
     clickOn(screen->updateButton());
     EXPECT_EQ(s.lastLog(1), QStringList{kIpPrefix + "Update OK"});
@@ -67,23 +69,23 @@ TEST(IpSetting, RefreshShowsTheAddressesAndUpdateStoresThemAgain) {
 // written, and the Update fails.
 TEST(IpSetting, EachAddressIsCheckedOnItsOwn) {
     StationShell s;
-    set_sys_serv_ip_addr(octets(10, 0, 0, 1));
-    set_sys_gw_addr(octets(10, 0, 0, 254));
-    set_sys_sub_mask(octets(255, 0, 0, 0));
+    set_sys_serv_ip_addr(ipOctets(10, 0, 0, 1));
+    set_sys_gw_addr(ipOctets(10, 0, 0, 254));
+    set_sys_sub_mask(ipOctets(255, 0, 0, 0));
     auto* screen = s.openScreen<TF01_108>(1108);
-    typeInto(edit(screen, "Edit_IP_Addr"), "192.168.1.256");
-    typeInto(edit(screen, "Edit_Cli_Addr"), "172.16.0.9");
-    typeInto(edit(screen, "Edit_Gate_Addr"), "1.2.3");
-    typeInto(edit(screen, "Edit_Subnet_Mask"), "1.2.3.4.5");
+    typeInto(settingEdit(screen, "Edit_IP_Addr"), "192.168.1.256");
+    typeInto(settingEdit(screen, "Edit_Cli_Addr"), "172.16.0.9");
+    typeInto(settingEdit(screen, "Edit_Gate_Addr"), "1.2.3");
+    typeInto(settingEdit(screen, "Edit_Subnet_Mask"), "1.2.3.4.5");
     clickOn(screen->component<CheckBox>("CheckBox_PPP_Usage"));
     const Bytes before = imageBytes();
     s.shell.main->InfoMemo->clearLines();
     clickOn(screen->updateButton());
-    EXPECT_EQ(messages(s),
+    EXPECT_EQ(settingMessages(s),
               QStringList({kIpPrefix + "IP Address Error", kIpPrefix + "Gateway Address Error",
                            kIpPrefix + "submask Error", kIpPrefix + "Update Fail"}));
     expectOnlyChanges(before, [] {
-        set_sys_clie_ip_addr(octets(172, 16, 0, 9));
+        set_sys_clie_ip_addr(ipOctets(172, 16, 0, 9));
         set_sys_ppp_usage(1);
     });
 }
@@ -110,12 +112,12 @@ TEST(IpSetting, TheIpNameTakesLettersDigitsAndBlanks) {
         StationShell s;
         set_sys_ip_name(stored);
         auto* screen = s.openScreen<TF01_108>(1108);
-        edit(screen, "Edit_Ip_Name")->setText(c.typed);
+        settingEdit(screen, "Edit_Ip_Name")->setText(c.typed);
         const Bytes before = imageBytes();
         clickOn(screen->updateButton());
         EXPECT_EQ(s.lastLog(1), QStringList{kIpPrefix + (c.refused ? "Update Fail" : "Update OK")});
         if (c.refused) {
-            EXPECT_TRUE(messages(s).contains(kIpPrefix + "IP Name Error"));
+            EXPECT_TRUE(settingMessages(s).contains(kIpPrefix + "IP Name Error"));
         }
         expectOnlyChanges(before, [&] { set_sys_ip_name(c.written); });
     }
@@ -150,8 +152,8 @@ TEST(HotDesk, TheRangeViewShowsThePortsOfTheAgents) {
         auto* screen = s.openScreen<TF01_250>(1250);
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(screen->component<Label>("Label_AgentNo")->caption(), c.label);
-        EXPECT_EQ(edit(screen, "CP_edt_AgentNo")->text(), QString::number(c.agents));
-        EXPECT_EQ(edit(screen, "CP_edt_AgentRange")->text(), c.range);
+        EXPECT_EQ(settingEdit(screen, "CP_edt_AgentNo")->text(), QString::number(c.agents));
+        EXPECT_EQ(settingEdit(screen, "CP_edt_AgentRange")->text(), c.range);
         EXPECT_EQ(s.lastLog(1), QStringList{kHotDeskPrefix + "Query OK"});
     }
 
@@ -160,7 +162,7 @@ TEST(HotDesk, TheRangeViewShowsThePortsOfTheAgents) {
     set_sys_hot_desk_agent_no(10);
     set_stn_logical_no(590, get_empty_number_code()); // no number
     auto* screen = s.openScreen<TF01_250>(1250);
-    EXPECT_EQ(edit(screen, "CP_edt_AgentRange")->text(), "");
+    EXPECT_EQ(settingEdit(screen, "CP_edt_AgentRange")->text(), "");
 }
 
 // Each field is stored when it is a number in its range and kept when it is empty; a refused one
@@ -187,15 +189,15 @@ TEST(HotDesk, AgentsAndTimerAreCheckedOnTheirOwn) {
         set_sys_hot_desk_agent_no(5);
         set_sys_hot_desk_auto_logout_tmr(8);
         auto* screen = s.openScreen<TF01_250>(1250);
-        typeInto(edit(screen, "CP_edt_AgentNo"), c.agents);
-        typeInto(edit(screen, "CP_edt_AutoLogoutTmr"), c.timer);
+        typeInto(settingEdit(screen, "CP_edt_AgentNo"), c.agents);
+        typeInto(settingEdit(screen, "CP_edt_AutoLogoutTmr"), c.timer);
         s.shell.main->InfoMemo->clearLines();
         clickOn(screen->updateButton());
         QStringList expected;
         for (const QString& error : c.errors)
             expected << kHotDeskPrefix + error;
         expected << kHotDeskPrefix + (c.errors.isEmpty() ? "Update OK" : "Update Fail");
-        EXPECT_EQ(messages(s), expected);
+        EXPECT_EQ(settingMessages(s), expected);
         EXPECT_EQ(get_sys_hot_desk_agent_no(), c.storedAgents);
         EXPECT_EQ(get_sys_hot_desk_auto_logout_tmr(), c.storedTimer);
     }
@@ -205,10 +207,10 @@ TEST(HotDesk, AgentsAndTimerAreCheckedOnTheirOwn) {
     dbSession().DbVersion = 38;
     set_sys_hot_desk_agent_no(10);
     auto* screen = s.openScreen<TF01_250>(1250);
-    typeInto(edit(screen, "CP_edt_AgentNo"), "0");
+    typeInto(settingEdit(screen, "CP_edt_AgentNo"), "0");
     clickOn(screen->updateButton());
     screen->RefreshBtnClick();
-    EXPECT_EQ(edit(screen, "CP_edt_AgentRange")->text(), "");
+    EXPECT_EQ(settingEdit(screen, "CP_edt_AgentRange")->text(), "");
 }
 
 TEST(HotDesk, WritesBackWhatItShows) { expectRoundTripEverywhere({.code = 1250}); }

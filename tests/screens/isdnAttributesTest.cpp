@@ -18,13 +18,13 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("[Message] ISDN Attributes  (PGM200) ");
+const QString kIsdnAttributesPrefix = QStringLiteral("[Message] ISDN Attributes  (PGM200) ");
 
-std::string bytes(std::initializer_list<uint8_t> list) {
+std::string isdnDigits(std::initializer_list<uint8_t> list) {
     return std::string(list.begin(), list.end());
 }
 
-Edit* edit(TF06_01* screen, const char* name) { return screen->component<Edit>(name); }
+Edit* isdnEdit(TF06_01* screen, const char* name) { return screen->component<Edit>(name); }
 
 } // namespace
 
@@ -32,8 +32,8 @@ TEST(IsdnAttributes, RefreshShowsTheStoredSettings) {
     StationShell s;
     set_sys_advice_of_charge(5);
     set_sys_co_atd_code(0x1B);
-    set_sys_int_access_code(bytes({0xBC, 0x10}));
-    set_sys_area_code(bytes({0xA2, 0xA1, 0x20, 0, 0, 0}));
+    set_sys_int_access_code(isdnDigits({0xBC, 0x10}));
+    set_sys_area_code(isdnDigits({0xA2, 0xA1, 0x20, 0, 0, 0}));
     set_sys_cli_print_to_serial(1);
     set_sys_pcapp_dest_stn(7);
     auto* screen = s.openScreen<TF06_01>(601);
@@ -43,14 +43,14 @@ TEST(IsdnAttributes, RefreshShowsTheStoredSettings) {
     EXPECT_EQ(aoc->items(), QStringList({"Do not Service AOC", "Italy and Spain", "Finland",
                                          "Australia", "Belgium", "ETSI Standard", "Netherlands"}));
     EXPECT_EQ(aoc->text(), "ETSI Standard");
-    EXPECT_EQ(edit(screen, "Edit_sysCoAtdCode")->text(), "1*");
-    EXPECT_EQ(edit(screen, "Edit_sysIntAccessCode")->text(), "*#1");
-    EXPECT_EQ(edit(screen, "Edit_sysAreaCode")->text(), "02012");
-    EXPECT_EQ(edit(screen, "Edit_sysPrefixCode")->text(), ""); // an empty code shows nothing
+    EXPECT_EQ(isdnEdit(screen, "Edit_sysCoAtdCode")->text(), "1*");
+    EXPECT_EQ(isdnEdit(screen, "Edit_sysIntAccessCode")->text(), "*#1");
+    EXPECT_EQ(isdnEdit(screen, "Edit_sysAreaCode")->text(), "02012");
+    EXPECT_EQ(isdnEdit(screen, "Edit_sysPrefixCode")->text(), ""); // an empty code shows nothing
     EXPECT_TRUE(screen->component<CheckBox>("CheckBox_sysCliPrintBit")->checked());
     EXPECT_FALSE(screen->component<CheckBox>("CheckBox_sysDidNameMaintainBit")->checked());
-    EXPECT_EQ(edit(screen, "Edit_PCStation")->text(), numberOf(7));
-    EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Query OK"});
+    EXPECT_EQ(isdnEdit(screen, "Edit_PCStation")->text(), numberOf(7));
+    EXPECT_EQ(s.lastLog(1), QStringList{kIsdnAttributesPrefix + "Query OK"});
     EXPECT_TRUE(screen->updateButton()->enabled());
 }
 
@@ -59,24 +59,24 @@ TEST(IsdnAttributes, RefreshShowsTheStoredSettings) {
 TEST(IsdnAttributes, UpdateWritesTheTypedSettings) {
     StationShell s;
     set_sys_prefix_code(0x12);
-    set_sys_area_code(bytes({0x12, 0x30, 0, 0, 0, 0}));
+    set_sys_area_code(isdnDigits({0x12, 0x30, 0, 0, 0, 0}));
     set_stn_logical_no(9, numberCode(numberOf(7)));
     auto* screen = s.openScreen<TF06_01>(601);
     const Bytes before = imageBytes();
     chooseComboItem(screen->component<ComboBox>("ComboBox_sysAdviceOfCharge"), 6);
-    typeInto(edit(screen, "Edit_sysCoAtdCode"), "1*");
-    typeInto(edit(screen, "Edit_sysIntAccessCode"), "0#9");
-    typeInto(edit(screen, "Edit_sysAreaCode"), "");
-    typeInto(edit(screen, "Edit_sysPrefixCode"), "");
+    typeInto(isdnEdit(screen, "Edit_sysCoAtdCode"), "1*");
+    typeInto(isdnEdit(screen, "Edit_sysIntAccessCode"), "0#9");
+    typeInto(isdnEdit(screen, "Edit_sysAreaCode"), "");
+    typeInto(isdnEdit(screen, "Edit_sysPrefixCode"), "");
     clickOn(screen->component<CheckBox>("CheckBox_sysDidNameMaintainBit"));
-    typeInto(edit(screen, "Edit_PCStation"), numberOf(7));
+    typeInto(isdnEdit(screen, "Edit_PCStation"), numberOf(7));
     clickOn(screen->updateButton());
 
-    EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Update OK"});
+    EXPECT_EQ(s.lastLog(1), QStringList{kIsdnAttributesPrefix + "Update OK"});
     expectOnlyChanges(before, [] {
         set_sys_advice_of_charge(6);
         set_sys_co_atd_code(0x1B);
-        set_sys_int_access_code(bytes({0xAC, 0x90}));
+        set_sys_int_access_code(isdnDigits({0xAC, 0x90}));
         set_sys_area_code(std::string(6, '\0'));
         set_sys_prefix_code(0);
         set_sys_maintain_did_name(1);
@@ -110,10 +110,11 @@ TEST(IsdnAttributes, RefusedFieldsKeepTheirValues) {
         RebuildStationWorkTable();
         auto* screen = s.openScreen<TF06_01>(601);
         const Bytes before = imageBytes();
-        typeInto(edit(screen, c.control), c.text);
+        typeInto(isdnEdit(screen, c.control), c.text);
         clickOn(screen->component<CheckBox>("CheckBox_sysDidNameMaintainBit"));
         clickOn(screen->updateButton());
-        EXPECT_EQ(s.lastLog(3), QStringList({kPrefix + c.error, " ", kPrefix + "Update Fail"}));
+        EXPECT_EQ(s.lastLog(3), QStringList({kIsdnAttributesPrefix + c.error, " ",
+                                             kIsdnAttributesPrefix + "Update Fail"}));
         expectOnlyChanges(before, [] { set_sys_maintain_did_name(1); });
     }
 }
@@ -130,10 +131,10 @@ TEST(IsdnAttributes, AnUntouchedUpdateKeepsWhatTheScreenCannotShow) {
         set_stn_logical_no(NO_OF_STNS(), 0xFFFF);
         auto* screen = s.openScreen<TF06_01>(601);
         EXPECT_EQ(screen->component<ComboBox>("ComboBox_sysAdviceOfCharge")->itemIndex(), -1);
-        EXPECT_EQ(edit(screen, "Edit_PCStation")->text(), "....");
+        EXPECT_EQ(isdnEdit(screen, "Edit_PCStation")->text(), "....");
         const Bytes before = imageBytes();
         clickOn(screen->updateButton());
-        EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Update OK"});
+        EXPECT_EQ(s.lastLog(1), QStringList{kIsdnAttributesPrefix + "Update OK"});
         expectOnlyChanges(before, [] {});
     }
 }

@@ -19,15 +19,15 @@
 namespace {
 
 // Absolute offsets of the VOZU image.
-constexpr size_t kMsnTbl = 0x7CB21;     // 15 bytes an entry
-constexpr size_t kPrefixTbl = 0x302200; // 9 bytes an entry, 50 entries a table
+constexpr size_t kIsdnMsnTbl = 0x7CB21;     // 15 bytes an entry
+constexpr size_t kIsdnPrefixTbl = 0x302200; // 9 bytes an entry, 50 entries a table
 
-void enterPgm(const QString& number) {
+void enterIsdnPgm(const QString& number) {
     typeInto(mainForm->PGMNoEdit, number);
     QTest::keyClick(mainForm->PGMNoEdit, Qt::Key_Return);
 }
 
-template <class T> T* openForm(const char* name) {
+template <class T> T* isdnRoadForm(const char* name) {
     return dynamic_cast<T*>(mainForm->clientArea()->findForm(name));
 }
 
@@ -38,14 +38,14 @@ TEST(IsdnScreens, ChangesReachTheSavedFileAndShowAfterAReload) {
     registerScreens();
     ASSERT_TRUE(shell.main->LoadDbFile(shell.putFile("ROAD.USR", makeImage(Edition::VOZU))));
 
-    enterPgm("202");
-    auto* msn = openForm<TF06_03>("F06_03");
+    enterIsdnPgm("202");
+    auto* msn = isdnRoadForm<TF06_03>("F06_03");
     ASSERT_NE(msn, nullptr);
     editCell(msn->component<StringGrid>("StringGrid1"), 4, 2, "0201*");
     clickOn(msn->updateButton());
 
-    enterPgm("205");
-    auto* prefix = openForm<TF06_05>("F06_05");
+    enterIsdnPgm("205");
+    auto* prefix = isdnRoadForm<TF06_05>("F06_05");
     ASSERT_NE(prefix, nullptr);
     auto* index = prefix->component<ComboBox>("ComboBox_Index");
     focusOn(index);
@@ -53,8 +53,8 @@ TEST(IsdnScreens, ChangesReachTheSavedFileAndShowAfterAReload) {
     editCell(prefix->component<StringGrid>("StringGrid1"), 1, 3, "9P");
     clickOn(prefix->updateButton());
 
-    enterPgm("292");
-    auto* sms = openForm<TF03_292>("F03_292");
+    enterIsdnPgm("292");
+    auto* sms = isdnRoadForm<TF03_292>("F03_292");
     ASSERT_NE(sms, nullptr);
     auto* grid = sms->component<StringGrid>("StringGrid1");
     selectCell(grid, 2, 6);
@@ -66,19 +66,20 @@ TEST(IsdnScreens, ChangesReachTheSavedFileAndShowAfterAReload) {
     shell.dialogs.expectMessage().expectSaveFile(saved);
     ASSERT_TRUE(shell.main->SaveDbFile());
     const Bytes file = readFile(shell.dir() / "SAVED.USR");
-    EXPECT_EQ(Bytes(file.begin() + kMsnTbl + 2 * 15, file.begin() + kMsnTbl + 2 * 15 + 3),
+    EXPECT_EQ(Bytes(file.begin() + kIsdnMsnTbl + 2 * 15, file.begin() + kIsdnMsnTbl + 2 * 15 + 3),
               Bytes({0xA2, 0xA1, 0xB0}));
-    EXPECT_EQ(Bytes(file.begin() + kPrefixTbl + 3 * 9, file.begin() + kPrefixTbl + 3 * 9 + 2),
-              Bytes({0x9D, 0x00}));
+    EXPECT_EQ(
+        Bytes(file.begin() + kIsdnPrefixTbl + 3 * 9, file.begin() + kIsdnPrefixTbl + 3 * 9 + 2),
+        Bytes({0x9D, 0x00}));
 
     ASSERT_TRUE(shell.main->LoadDbFile(saved));
-    enterPgm("292");
-    sms = openForm<TF03_292>("F03_292");
+    enterIsdnPgm("292");
+    sms = isdnRoadForm<TF03_292>("F03_292");
     ASSERT_NE(sms, nullptr);
     EXPECT_EQ(sms->component<StringGrid>("StringGrid1")->cell(2, 6), "ON");
     EXPECT_EQ(sms->component<StringGrid>("StringGrid1")->cell(2, 5), "OFF");
-    enterPgm("202");
-    msn = openForm<TF06_03>("F06_03");
+    enterIsdnPgm("202");
+    msn = isdnRoadForm<TF06_03>("F06_03");
     EXPECT_EQ(msn->component<StringGrid>("StringGrid1")->cell(4, 2), "0201*");
     clearScreenClasses();
 }

@@ -11,6 +11,7 @@
 #include "platform/stringGrid.h"
 #include "shell/mainForm.h"
 #include "tests/fixtures/golden.h"
+#include "tests/screens/screenChecks.h"
 #include "tests/screens/stationFixture.h"
 #include "tests/support/formPicture.h"
 #include "tests/support/userActions.h"
@@ -38,23 +39,22 @@ constexpr Places kPlaces[] = {
     {Edition::OKAZU, 0x2E6D, 0x2E6E, 0x4FA1A},
 };
 
-enum Column { NameCol, ValueCol };
-enum Row { TeiRow, ServiceRow, HoldRow, RetrieveRow, BChannelRow, BarringUpRow };
+enum IsdnColumn { IsdnNameCol, IsdnValueCol };
+enum IsdnRow { TeiRow, ServiceRow, HoldRow, RetrieveRow, BChannelRow, BarringUpRow };
 
-uint8_t* image() { return dbImage().data.get(); }
+uint8_t* isdnImage() { return dbImage().data.get(); }
 
 // Stored: TEI settings 1 and 3 fixed with bits 3..0 0101, keypad hold with service types 3 and 5
 // and bits 2..0 set, B-channel "Pref", a ten-character hold code and a short retrieve code.
 void storeSettings(const Places& at) {
-    image()[at.tei] = 0xA5;
-    image()[at.bChannel] = 1;
-    image()[at.block] = 0x80 | 0x28 | 0x07;
-    std::memcpy(image() + at.block + 1, "0123456789", 10);
-    std::memcpy(image() + at.block + 11, "*9#", 3);
+    isdnImage()[at.tei] = 0xA5;
+    isdnImage()[at.bChannel] = 1;
+    isdnImage()[at.block] = 0x80 | 0x28 | 0x07;
+    std::memcpy(isdnImage() + at.block + 1, "0123456789", 10);
+    std::memcpy(isdnImage() + at.block + 11, "*9#", 3);
 }
 
 TF06_04* openScreen(StationShell& s) { return s.openScreen<TF06_04>(604); }
-StringGrid* gridOf(TF06_04* screen) { return screen->component<StringGrid>("StringGrid1"); }
 CheckBox* teiBox(TF06_04* screen, int i) {
     return screen->component<CheckBox>(QStringLiteral("CheckBox%1").arg(i));
 }
@@ -114,19 +114,19 @@ TEST(IsdnSystemAttributes, RefreshShowsTheStoredSettings) {
         StringGrid* grid = gridOf(screen);
         ASSERT_EQ(grid->rowCount(), 15);
         for (int row = 0; row < 15; ++row)
-            EXPECT_EQ(grid->cell(NameCol, row), names[row]);
+            EXPECT_EQ(grid->cell(IsdnNameCol, row), names[row]);
         EXPECT_EQ((std::vector<bool>{teiBox(screen, 1)->checked(), teiBox(screen, 2)->checked(),
                                      teiBox(screen, 3)->checked(), teiBox(screen, 4)->checked()}),
                   (std::vector<bool>{true, false, true, false}));
-        EXPECT_EQ(grid->cell(ValueCol, ServiceRow), "Keypad");
-        EXPECT_EQ(grid->cell(ValueCol, HoldRow), "0123456789");
-        EXPECT_EQ(grid->cell(ValueCol, RetrieveRow), "*9#");
-        EXPECT_EQ(grid->cell(ValueCol, BChannelRow), "Pref");
-        EXPECT_EQ(grid->cell(ValueCol, BarringUpRow), "");
-        EXPECT_EQ(QPoint(grid->col(), grid->row()), QPoint(ValueCol, RetrieveRow));
+        EXPECT_EQ(grid->cell(IsdnValueCol, ServiceRow), "Keypad");
+        EXPECT_EQ(grid->cell(IsdnValueCol, HoldRow), "0123456789");
+        EXPECT_EQ(grid->cell(IsdnValueCol, RetrieveRow), "*9#");
+        EXPECT_EQ(grid->cell(IsdnValueCol, BChannelRow), "Pref");
+        EXPECT_EQ(grid->cell(IsdnValueCol, BarringUpRow), "");
+        EXPECT_EQ(QPoint(grid->col(), grid->row()), QPoint(IsdnValueCol, RetrieveRow));
         // The names never take the current cell.
-        selectCell(grid, NameCol, HoldRow);
-        EXPECT_EQ(QPoint(grid->col(), grid->row()), QPoint(ValueCol, RetrieveRow));
+        selectCell(grid, IsdnNameCol, HoldRow);
+        EXPECT_EQ(QPoint(grid->col(), grid->row()), QPoint(IsdnValueCol, RetrieveRow));
     }
 }
 
@@ -144,7 +144,9 @@ TEST(IsdnSystemAttributes, UpdateWritesWhatTheUserChanged) {
         {"nothing edited", {}, {}, {}, [](const Places&) { return std::map<size_t, uint8_t>{}; }},
         {"a ten-character code",
          {},
-         [](TF06_04* screen) { editCell(gridOf(screen), ValueCol, BarringUpRow, "*#01234567"); },
+         [](TF06_04* screen) {
+             editCell(gridOf(screen), IsdnValueCol, BarringUpRow, "*#01234567");
+         },
          {},
          [](const Places& at) {
              std::map<size_t, uint8_t> bytes;
@@ -155,9 +157,9 @@ TEST(IsdnSystemAttributes, UpdateWritesWhatTheUserChanged) {
         {"eleven characters and a letter, with a code written after them",
          {},
          [](TF06_04* screen) {
-             editCell(gridOf(screen), ValueCol, HoldRow, "01234567890");
-             editCell(gridOf(screen), ValueCol, RetrieveRow, "12A");
-             editCell(gridOf(screen), ValueCol, BarringUpRow, "5");
+             editCell(gridOf(screen), IsdnValueCol, HoldRow, "01234567890");
+             editCell(gridOf(screen), IsdnValueCol, RetrieveRow, "12A");
+             editCell(gridOf(screen), IsdnValueCol, BarringUpRow, "5");
          },
          {"203 Hold Code Digit range error", "203 Retrieve Code Digit Error"},
          [](const Places& at) {
@@ -165,7 +167,7 @@ TEST(IsdnSystemAttributes, UpdateWritesWhatTheUserChanged) {
          }},
         {"a cleared code",
          {},
-         [](TF06_04* screen) { editCell(gridOf(screen), ValueCol, HoldRow, ""); },
+         [](TF06_04* screen) { editCell(gridOf(screen), IsdnValueCol, HoldRow, ""); },
          {},
          [](const Places& at) {
              std::map<size_t, uint8_t> bytes;
@@ -176,7 +178,7 @@ TEST(IsdnSystemAttributes, UpdateWritesWhatTheUserChanged) {
         {"functional hold",
          {},
          [](TF06_04* screen) {
-             selectCell(gridOf(screen), ValueCol, ServiceRow);
+             selectCell(gridOf(screen), IsdnValueCol, ServiceRow);
              chooseComboItem(screen->component<ComboBox>("ComboBox2"), 0);
          },
          {},
@@ -184,9 +186,9 @@ TEST(IsdnSystemAttributes, UpdateWritesWhatTheUserChanged) {
              return std::map<size_t, uint8_t>{{at.block, 0x2F}};
          }},
         {"keypad hold",
-         [](const Places& at) { image()[at.block] = 0x50; },
+         [](const Places& at) { isdnImage()[at.block] = 0x50; },
          [](TF06_04* screen) {
-             selectCell(gridOf(screen), ValueCol, ServiceRow);
+             selectCell(gridOf(screen), IsdnValueCol, ServiceRow);
              chooseComboItem(screen->component<ComboBox>("ComboBox2"), 1);
          },
          {},
@@ -204,19 +206,19 @@ TEST(IsdnSystemAttributes, UpdateWritesWhatTheUserChanged) {
              return std::map<size_t, uint8_t>{{at.tei, 0x05}};
          }},
         {"an unlisted B-channel kept",
-         [](const Places& at) { image()[at.bChannel] = 2; },
+         [](const Places& at) { isdnImage()[at.bChannel] = 2; },
          [](TF06_04* screen) {
-             EXPECT_EQ(gridOf(screen)->cell(ValueCol, BChannelRow), "");
+             EXPECT_EQ(gridOf(screen)->cell(IsdnValueCol, BChannelRow), "");
              // Opening and leaving its drop-down chooses nothing.
-             selectCell(gridOf(screen), ValueCol, BChannelRow);
-             selectCell(gridOf(screen), ValueCol, BarringUpRow);
+             selectCell(gridOf(screen), IsdnValueCol, BChannelRow);
+             selectCell(gridOf(screen), IsdnValueCol, BarringUpRow);
          },
          {},
          [](const Places&) { return std::map<size_t, uint8_t>{}; }},
         {"an unlisted B-channel made preferred",
-         [](const Places& at) { image()[at.bChannel] = 2; },
+         [](const Places& at) { isdnImage()[at.bChannel] = 2; },
          [](TF06_04* screen) {
-             selectCell(gridOf(screen), ValueCol, BChannelRow);
+             selectCell(gridOf(screen), IsdnValueCol, BChannelRow);
              chooseComboItem(screen->component<ComboBox>("ComboBox3"), 1);
          },
          {},

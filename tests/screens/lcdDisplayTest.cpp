@@ -7,6 +7,7 @@
 #include "platform/controls.h"
 #include "platform/menus.h"
 #include "tests/fixtures/golden.h"
+#include "tests/fixtures/memoryImage.h"
 #include "tests/screens/stationFixture.h"
 #include "tests/support/userActions.h"
 
@@ -16,20 +17,19 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("[Message] LCD Date/Time/Language Display  (PGM169) ");
+const QString kLcdDisplayPrefix =
+    QStringLiteral("[Message] LCD Date/Time/Language Display  (PGM169) ");
 // The VOZU system record: the date mode is bit 7 of byte 3, the time mode bit 0 of byte 4, the
 // language byte 285.
-constexpr size_t kSys = 0x720B0;
-
-uint8_t& imageByte(size_t offset) { return dbImage().data.get()[offset]; }
+constexpr size_t kLcdSys = 0x720B0;
 
 } // namespace
 
 TEST(LcdDisplay, ShowsAndWritesTheModesAndTheLanguage) {
     StationShell s;
-    imageByte(kSys + 3) = 0x80;
-    imageByte(kSys + 4) = 0x00;
-    imageByte(kSys + 285) = 17;
+    imageByte(kLcdSys + 3) = 0x80;
+    imageByte(kLcdSys + 4) = 0x00;
+    imageByte(kLcdSys + 285) = 17;
     auto* screen = s.openScreen<TF04_07>(407);
     ASSERT_NE(screen, nullptr);
     auto* date = screen->component<ComboBox>("ComboBox_Date_Mode");
@@ -44,9 +44,10 @@ TEST(LcdDisplay, ShowsAndWritesTheModesAndTheLanguage) {
     chooseComboItem(language, 12);
     const Bytes before = imageBytes();
     clickOn(screen->updateButton());
-    EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Update OK"});
-    EXPECT_EQ(changedBytes(before),
-              (std::map<size_t, uint8_t>{{kSys + 3, 0x00}, {kSys + 4, 0x01}, {kSys + 285, 12}}));
+    EXPECT_EQ(s.lastLog(1), QStringList{kLcdDisplayPrefix + "Update OK"});
+    EXPECT_EQ(
+        changedBytes(before),
+        (std::map<size_t, uint8_t>{{kLcdSys + 3, 0x00}, {kLcdSys + 4, 0x01}, {kLcdSys + 285, 12}}));
 }
 
 // A language byte beyond the list shows none and stays; the older KAZU edition lists sixteen, so
@@ -69,7 +70,7 @@ TEST(LcdDisplay, ALanguageBeyondTheListIsKept) {
         EXPECT_EQ(language->itemIndex(), -1);
         const Bytes before = imageBytes();
         clickOn(screen->updateButton());
-        EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Update OK"});
+        EXPECT_EQ(s.lastLog(1), QStringList{kLcdDisplayPrefix + "Update OK"});
         EXPECT_TRUE(changedBytes(before).empty());
     }
 }

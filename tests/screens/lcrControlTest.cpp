@@ -13,9 +13,10 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("[Message] Least Cost Routing Control Attribute  (PGM220) ");
-const Edition kEditions[] = {Edition::VOZU, Edition::RIZO, Edition::MUZO, Edition::Office,
-                             Edition::OKAZU};
+const QString kLcrControlPrefix =
+    QStringLiteral("[Message] Least Cost Routing Control Attribute  (PGM220) ");
+const Edition kLcrControlEditions[] = {Edition::VOZU, Edition::RIZO, Edition::MUZO, Edition::Office,
+                                       Edition::OKAZU};
 
 ComboBox* dayBox(ProgrammingScreen* screen, int day) {
     return screen->component<ComboBox>(QStringLiteral("ComboBox_sysLcrDayZone_%1").arg(day));
@@ -31,7 +32,7 @@ Edit* endEdit(ProgrammingScreen* screen, int period, int zone) {
 } // namespace
 
 TEST(LcrControl, ShowsTheStoredControlBlockAndWritesTheAcceptedChoices) {
-    for (Edition edition : kEditions) {
+    for (Edition edition : kLcrControlEditions) {
         SCOPED_TRACE(editionName(edition));
         StationShell s(edition);
         set_sys_lcr_access_mode(18);
@@ -60,7 +61,7 @@ TEST(LcrControl, ShowsTheStoredControlBlockAndWritesTheAcceptedChoices) {
         chooseComboItem(dayBox(screen, 7), 0);
         clickOn(screen->updateButton());
         EXPECT_EQ(s.shell.logFrom("Least Cost Routing Control Attribute  (PGM220) Day"),
-                  messageLines(kPrefix, {"Day Zone range error", "Update Fail"}));
+                  messageLines(kLcrControlPrefix, {"Day Zone range error", "Update Fail"}));
         expectOnlyChanges(before, [] {
             set_sys_lcr_access_mode(17);
             set_sys_lcr_day_zone(0, 2);
@@ -93,10 +94,11 @@ TEST(LcrControl, EmptyOrUnnamedAccessModeKeepsTheStoredMode) {
         if (c.typed) typeInto(mode, c.typed);
         const Bytes before = imageBytes();
         clickOn(screen->updateButton());
-        EXPECT_EQ(s.lastLog(1).first(), kPrefix + (c.refused ? "Update Fail" : "Update OK"));
+        EXPECT_EQ(s.lastLog(1).first(),
+                  kLcrControlPrefix + (c.refused ? "Update Fail" : "Update OK"));
         if (c.refused) {
             EXPECT_EQ(s.shell.logFrom("Least Cost Routing Control Attribute  (PGM220) LCR"),
-                      messageLines(kPrefix, {"LCR Access Mode Error", "Update Fail"}));
+                      messageLines(kLcrControlPrefix, {"LCR Access Mode Error", "Update Fail"}));
         }
         expectOnlyChanges(before, [] {});
     }
@@ -113,7 +115,7 @@ TEST(LcrControl, WeekdayBeyondTheZonesIsLeftAlone) {
     typeInto(dayBox(screen, 1), "Zone 2");
     typeInto(dayBox(screen, 5), "Zone 2");
     clickOn(screen->updateButton());
-    EXPECT_EQ(s.lastLog(1).first(), kPrefix + "Update OK");
+    EXPECT_EQ(s.lastLog(1).first(), kLcrControlPrefix + "Update OK");
     expectOnlyChanges(before, [] { set_sys_lcr_day_zone(4, 1); });
 }
 
@@ -146,9 +148,9 @@ TEST(LcrControl, HourPairsAreStoredWholeOrNotSet) {
         typeInto(endEdit(screen, 2, 3), c.end);
         clickOn(screen->updateButton());
         if (c.error) {
-            EXPECT_EQ(s.lastLog(3), messageLines(kPrefix, {c.error, "Update Fail"}));
+            EXPECT_EQ(s.lastLog(3), messageLines(kLcrControlPrefix, {c.error, "Update Fail"}));
         } else {
-            EXPECT_EQ(s.lastLog(1).first(), kPrefix + "Update OK");
+            EXPECT_EQ(s.lastLog(1).first(), kLcrControlPrefix + "Update OK");
         }
         expectOnlyChanges(before, [&c] {
             if (c.storedStart >= 0)

@@ -8,6 +8,7 @@
 #include "platform/menus.h"
 #include "platform/stringGrid.h"
 #include "tests/fixtures/memoryImage.h"
+#include "tests/screens/screenChecks.h"
 #include "tests/screens/stationFixture.h"
 #include "tests/support/formPicture.h"
 #include "tests/support/userActions.h"
@@ -21,9 +22,9 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("[Message] Leading Digit Table  (PGM221) ");
-const Edition kEditions[] = {Edition::VOZU, Edition::RIZO, Edition::MUZO, Edition::Office,
-                             Edition::OKAZU};
+const QString kLeadingDigitPrefix = QStringLiteral("[Message] Leading Digit Table  (PGM221) ");
+const Edition kLeadingDigitEditions[] = {Edition::VOZU, Edition::RIZO, Edition::MUZO,
+                                         Edition::Office, Edition::OKAZU};
 constexpr int kDigitsCol = 2;
 
 using Dmt = std::array<int, 9>; // day zone 1 T1..T3, day zone 2, day zone 3; -1 none
@@ -54,10 +55,6 @@ void storeTable(const std::vector<std::string>& texts) {
         storeEntry(int(i), texts[i]);
 }
 
-StringGrid* gridOf(TF07_02* screen) {
-    return screen->component<StringGrid>(QStringLiteral("StringGrid1"));
-}
-
 // Fills the panel from a row as the user does, types the digits and indexes of day zone 1 (or
 // of all three), empties the others and presses the panel's Update.
 // A row of -1 keeps the panel as it stands.
@@ -81,7 +78,7 @@ QStringList digitsColumn(TF07_02* screen, int rows) {
 } // namespace
 
 TEST(LeadingDigitTable, GridShowsEveryEntryAndThePanelCopiesTheSelectedRow) {
-    for (Edition edition : kEditions) {
+    for (Edition edition : kLeadingDigitEditions) {
         SCOPED_TRACE(editionName(edition));
         StationShell s(edition);
         storeEntry(0, "12*#", 2, {5, 6, 7, 10, 11, 12, 97, 98, 99}, true);
@@ -145,7 +142,7 @@ TEST(LeadingDigitTable, PanelUpdateKeepsTheTableSorted) {
         {"an edited entry moves up", {"1", "2", "7"}, 2, "15", {"1", "15", "2"}},
         {"an equal key replaces the entry", {"2", "4"}, 2, "2", {"2", "4"}},
     };
-    for (Edition edition : kEditions) {
+    for (Edition edition : kLeadingDigitEditions) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(editionName(edition)) + ": " + c.name);
             StationShell s(edition);
@@ -153,7 +150,7 @@ TEST(LeadingDigitTable, PanelUpdateKeepsTheTableSorted) {
             auto* screen = s.openScreen<TF07_02>(702);
             const Bytes before = imageBytes();
             enterEntry(screen, c.row, c.digits, {"1", "2", "3"});
-            EXPECT_EQ(s.lastLog(3), messageLines(kPrefix, {"Update OK", "Query OK"}));
+            EXPECT_EQ(s.lastLog(3), messageLines(kLeadingDigitPrefix, {"Update OK", "Query OK"}));
             QStringList after;
             for (const std::string& text : c.after)
                 after << QString::fromStdString(text);
@@ -185,7 +182,7 @@ TEST(LeadingDigitTable, ClearingTheDigitsDeletesTheEntry) {
         auto* screen = s.openScreen<TF07_02>(702);
         const Bytes before = imageBytes();
         enterEntry(screen, 10, "", {});
-        EXPECT_EQ(s.lastLog(3), messageLines(kPrefix, {"Update OK", "Query OK"}));
+        EXPECT_EQ(s.lastLog(3), messageLines(kLeadingDigitPrefix, {"Update OK", "Query OK"}));
         EXPECT_EQ(gridOf(screen)->cell(kDigitsCol, 10), "111");
         EXPECT_EQ(gridOf(screen)->cell(kDigitsCol, 248), "349");
         EXPECT_EQ(gridOf(screen)->cell(kDigitsCol, 249), "");
@@ -224,7 +221,7 @@ TEST(LeadingDigitTable, RefusalsStopThePanelWithNothingWritten) {
         if (c.box) {
             EXPECT_EQ(s.shell.dialogs.texts(), QStringList({c.box}));
         } else {
-            EXPECT_EQ(s.lastLog(1), QStringList({kPrefix + "Idx2" + c.error}));
+            EXPECT_EQ(s.lastLog(1), QStringList({kLeadingDigitPrefix + "Idx2" + c.error}));
         }
         expectOnlyChanges(before, [] {});
     }

@@ -21,7 +21,7 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("[Message] Linked Pair  (PGM179) ");
+const QString kLinkedPairPrefix = QStringLiteral("[Message] Linked Pair  (PGM179) ");
 const QString kClearQuestion = QStringLiteral(
     "All link information will be deleted. Information cannot be restored. Proceed?");
 enum SubItem { StationSub, ValueSub, InformationSub };
@@ -87,8 +87,9 @@ TEST(LinkedPair, AddLinksMasterAndSlave) {
     expectOnlyChanges(before, [] { link(3, 5); });
     EXPECT_EQ(p.cell(3, InformationSub), "Add OK");
     EXPECT_EQ(s.lastLog(5),
-              messageLines(kPrefix, {"Update process is done.", "Check each Port Information.",
-                                     "And click Refresh button to confirm update information."}));
+              messageLines(kLinkedPairPrefix,
+                           {"Update process is done.", "Check each Port Information.",
+                            "And click Refresh button to confirm update information."}));
     EXPECT_EQ(p.cell(5, ValueSub), "");
     EXPECT_EQ(p.cell(3, StationSub), "103");
     clickOn(p.screen->refreshButton());
@@ -139,7 +140,7 @@ TEST(LinkedPair, MarksAreCheckedAndReplaced) {
     PairScreen p(s);
     p.mark(3, "108", "SpeedButtonAdd");
     EXPECT_EQ(p.cell(3, InformationSub), "");
-    EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Same slave number already exist."});
+    EXPECT_EQ(s.lastLog(1), QStringList{kLinkedPairPrefix + "Same slave number already exist."});
     p.mark(3, "105", "SpeedButtonAdd");
     p.mark(3, QString(), "SpeedButtonDelete");
     EXPECT_EQ(p.cell(3, InformationSub), "D");

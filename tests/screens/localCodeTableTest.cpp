@@ -15,9 +15,9 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("[Message] Local Code Table  (PGM204) ");
+const QString kLocalCodePrefix = QStringLiteral("[Message] Local Code Table  (PGM204) ");
 
-std::string bytes(std::initializer_list<uint8_t> list) {
+std::string localCodeDigits(std::initializer_list<uint8_t> list) {
     return std::string(list.begin(), list.end());
 }
 
@@ -25,9 +25,9 @@ std::string bytes(std::initializer_list<uint8_t> list) {
 
 TEST(LocalCodeTable, CodesAreStoredOrReportedByTheirBin) {
     StationShell s;
-    set_tbl_local_code(0, bytes({0x11}));
-    set_tbl_local_code(2, bytes({0x33}));
-    set_tbl_local_code(15, bytes({0x12, 0x3B}));
+    set_tbl_local_code(0, localCodeDigits({0x11}));
+    set_tbl_local_code(2, localCodeDigits({0x33}));
+    set_tbl_local_code(15, localCodeDigits({0x12, 0x3B}));
     auto* screen = s.openScreen<TF07_204>(7204);
     ASSERT_NE(screen, nullptr);
     auto* grid = screen->component<StringGrid>("StringGrid1");
@@ -43,10 +43,11 @@ TEST(LocalCodeTable, CodesAreStoredOrReportedByTheirBin) {
     editCell(grid, 1, 3, "1x");
     clickOn(screen->updateButton());
     EXPECT_EQ(s.shell.logFrom("Local Code Table  (PGM204) BIN1"),
-              QStringList({kPrefix + "BIN1- Local Code error", " ",
-                           kPrefix + "BIN4- Local Code error", " ", kPrefix + "Update Fail"}));
+              QStringList({kLocalCodePrefix + "BIN1- Local Code error", " ",
+                           kLocalCodePrefix + "BIN4- Local Code error", " ",
+                           kLocalCodePrefix + "Update Fail"}));
     expectOnlyChanges(before, [] {
-        set_tbl_local_code(1, bytes({0xA1, 0x23, 0xC0}));
+        set_tbl_local_code(1, localCodeDigits({0xA1, 0x23, 0xC0}));
         set_tbl_local_code(2, std::string());
     });
 }
