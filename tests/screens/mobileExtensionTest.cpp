@@ -22,9 +22,9 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("[Message] Mobile Extension  (PGM236) ");
+const QString kMobileExtensionPrefix = QStringLiteral("[Message] Mobile Extension  (PGM236) ");
 
-std::string digits(const char* text, int bytes) {
+std::string mobileDigits(const char* text, int bytes) {
     std::string packed(size_t(bytes), '\0');
     text_to_digit_string(text, {reinterpret_cast<uint8_t*>(packed.data()), packed.size()},
                          2 * bytes);
@@ -48,8 +48,8 @@ TEST(MobileExtension, ShowsEveryPort) {
     storeNoGroups();
     set_tbl_mobile_enable(3, 1);
     set_tbl_mobile_co_grp(3, 401 + 12);
-    set_tbl_mobile_telno(3, digits("0101234*#", 12));
-    set_tbl_mobile_cli(3, digits("5551", 8));
+    set_tbl_mobile_telno(3, mobileDigits("0101234*#", 12));
+    set_tbl_mobile_cli(3, mobileDigits("5551", 8));
     set_tbl_mobile_notice(3, 1);
     set_pstn_mobile_hunt(3, 1);
     auto* screen = openMobile(s);
@@ -83,7 +83,7 @@ TEST(MobileExtension, UpdateWritesEveryAcceptedCell) {
         storeNoGroups();
         set_tbl_mobile_co_grp(1, uint16_t(NO_OF_COLS() + 2));
         set_tbl_mobile_co_grp(3, uint16_t(NO_OF_COLS() + 2));
-        set_tbl_mobile_telno(5, digits("123", 12));
+        set_tbl_mobile_telno(5, mobileDigits("123", 12));
         auto* screen = openMobile(s);
         auto* grid = screen->component<StringGrid>("StringGrid1");
         editCell(grid, 2, 0, "0");
@@ -97,14 +97,17 @@ TEST(MobileExtension, UpdateWritesEveryAcceptedCell) {
         editCell(grid, 4, 8, "*#0");
         const Bytes before = imageBytes();
         EXPECT_EQ(updateMessages(s, screen),
-                  QStringList({kPrefix + "Co Group Range Error", kPrefix + "Co Group Range Error",
-                               kPrefix + "Tel Number Error", kPrefix + "Tel Number Error",
-                               kPrefix + "CLI Error", kPrefix + "Update Fail"}));
+                  QStringList({kMobileExtensionPrefix + "Co Group Range Error",
+                               kMobileExtensionPrefix + "Co Group Range Error",
+                               kMobileExtensionPrefix + "Tel Number Error",
+                               kMobileExtensionPrefix + "Tel Number Error",
+                               kMobileExtensionPrefix + "CLI Error",
+                               kMobileExtensionPrefix + "Update Fail"}));
         expectOnlyChanges(before, [&c] {
             set_tbl_mobile_co_grp(3, 0xFFFF);
             set_tbl_mobile_co_grp(4, uint16_t(NO_OF_COLS() + 1 + c.groups));
-            set_tbl_mobile_telno(7, digits("123456789012345678901234", 12));
-            set_tbl_mobile_cli(9, digits("*#0", 8));
+            set_tbl_mobile_telno(7, mobileDigits("123456789012345678901234", 12));
+            set_tbl_mobile_cli(9, mobileDigits("*#0", 8));
         });
         // Port 4's CO group word at its place in the file's layout.
         EXPECT_EQ(getBe16(imageBytes(), c.table + 4 * c.entry + c.coGroup),
@@ -140,7 +143,7 @@ TEST(MobileExtension, SwitchesAreOnOrOff) {
     EXPECT_FALSE(combo->isVisible());
     const Bytes before = imageBytes();
     clickOn(screen->updateButton());
-    EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Update OK"});
+    EXPECT_EQ(s.lastLog(1), QStringList{kMobileExtensionPrefix + "Update OK"});
     expectOnlyChanges(before, [] {
         set_tbl_mobile_enable(1, 1);
         set_tbl_mobile_enable(2, 0);
@@ -179,13 +182,13 @@ TEST(MobileExtension, NumbersTypedBackAfterAnUpdateAreWritten) {
         SCOPED_TRACE(std::to_string(c.col) + " " + c.other);
         StationShell s;
         storeNoGroups();
-        set_tbl_mobile_telno(5, digits("123", 12));
-        set_tbl_mobile_cli(5, digits("456", 8));
+        set_tbl_mobile_telno(5, mobileDigits("123", 12));
+        set_tbl_mobile_cli(5, mobileDigits("456", 8));
         auto* screen = openMobile(s);
         auto* grid = screen->component<StringGrid>("StringGrid1");
         const QString stored = grid->cell(c.col, 4);
         expectEditAndUndo(s, screen,
-                          {.prefix = kPrefix,
+                          {.prefix = kMobileExtensionPrefix,
                            .error = c.error,
                            .edit = [&] { editCell(grid, c.col, 4, c.other); },
                            .putBack = [&] { editCell(grid, c.col, 4, stored); }});
@@ -203,7 +206,7 @@ TEST(MobileExtension, RenderOffscreen) {
     for (int port = 1; port <= 6; ++port) {
         set_tbl_mobile_enable(port, port % 2);
         set_tbl_mobile_co_grp(port, uint16_t(401 + port));
-        set_tbl_mobile_telno(port, digits(("0107777000" + std::to_string(port)).c_str(), 12));
+        set_tbl_mobile_telno(port, mobileDigits(("0107777000" + std::to_string(port)).c_str(), 12));
         set_tbl_mobile_notice(port, port == 3);
     }
     auto* screen = openMobile(s);

@@ -9,6 +9,7 @@
 #include "platform/menus.h"
 #include "platform/stringGrid.h"
 #include "tests/fixtures/memoryImage.h"
+#include "tests/screens/screenChecks.h"
 #include "tests/screens/stationFixture.h"
 #include "tests/support/formPicture.h"
 #include "tests/support/userActions.h"
@@ -21,15 +22,13 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("[Message] MSN Table  (PGM202) ");
-constexpr size_t kMsnTbl = 0x7CB21; // VOZU, 15 bytes an entry
+const QString kMsnTablePrefix = QStringLiteral("[Message] MSN Table  (PGM202) ");
+constexpr size_t kMsnTableStart = 0x7CB21; // VOZU, 15 bytes an entry
 constexpr size_t kMsnEntrySize = 15;
 
-std::string bytes(std::initializer_list<uint8_t> list) {
+std::string msnBytes(std::initializer_list<uint8_t> list) {
     return std::string(list.begin(), list.end());
 }
-
-StringGrid* gridOf(TF06_03* screen) { return screen->component<StringGrid>("StringGrid1"); }
 
 // Types into the masked edit the range cell of a row opens.
 void typeRange(TF06_03* screen, int row, const QString& digits) {
@@ -42,7 +41,7 @@ void typeRange(TF06_03* screen, int row, const QString& digits) {
 QStringList rangeErrors(int entry, int count) {
     QStringList lines;
     for (int i = 0; i < count; ++i)
-        lines << kPrefix + QStringLiteral("MSN IDX %1 : CO range error").arg(entry) << " ";
+        lines << kMsnTablePrefix + QStringLiteral("MSN IDX %1 : CO range error").arg(entry) << " ";
     return lines;
 }
 
@@ -51,7 +50,7 @@ QStringList rangeErrors(int entry, int count) {
 TEST(MsnTable, RefreshShowsEachEntryFromEntryZero) {
     StationShell s;
     Bytes image = imageBytes();
-    image[kMsnTbl + 3 * kMsnEntrySize] = 0xA5; // entry 3's number "05"
+    image[kMsnTableStart + 3 * kMsnEntrySize] = 0xA5; // entry 3's number "05"
     installImage(image);
     set_tbl_msn_co_range_start(0, 1);
     set_tbl_msn_co_range_end(0, 10);
@@ -100,7 +99,7 @@ TEST(MsnTable, RangesTypedThroughTheMaskedEdit) {
         clickOn(screen->updateButton());
         EXPECT_EQ(s.lastLog(2 * c.errors + 1),
                   rangeErrors(4, c.errors) +
-                      QStringList{kPrefix + (c.errors ? "Update Fail" : "Update OK")});
+                      QStringList{kMsnTablePrefix + (c.errors ? "Update Fail" : "Update OK")});
         expectOnlyChanges(before, [&] {
             set_tbl_msn_co_range_start(4, uint16_t(c.start));
             set_tbl_msn_co_range_end(4, uint16_t(c.end));
@@ -134,16 +133,16 @@ TEST(MsnTable, IndexSubAndNumberCells) {
         StationShell s;
         set_tbl_msn_did_index(6, 12);
         set_tbl_msn_sub_number(6, 4);
-        set_tbl_msn_number(6, bytes({0x77}));
+        set_tbl_msn_number(6, msnBytes({0x77}));
         auto* screen = s.openScreen<TF06_03>(603);
         const Bytes before = imageBytes();
         editCell(gridOf(screen), c.col, 6, c.text);
         clickOn(screen->updateButton());
         const QString error = QString::fromLatin1(c.error);
         EXPECT_EQ(s.lastLog(1),
-                  QStringList{kPrefix + (error.isEmpty() ? "Update OK" : "Update Fail")});
+                  QStringList{kMsnTablePrefix + (error.isEmpty() ? "Update OK" : "Update Fail")});
         if (!error.isEmpty()) {
-            EXPECT_EQ(s.lastLog(3).first(), kPrefix + "MSN IDX 6 : " + error);
+            EXPECT_EQ(s.lastLog(3).first(), kMsnTablePrefix + "MSN IDX 6 : " + error);
         }
         expectOnlyChanges(before, c.write);
     }
@@ -156,8 +155,8 @@ TEST(MsnTable, ANumberIsStoredInItsEntry) {
     editCell(gridOf(screen), 4, 3, "5551234*#");
     clickOn(screen->updateButton());
     const Bytes image = imageBytes();
-    const Bytes stored(image.begin() + kMsnTbl + 3 * kMsnEntrySize,
-                       image.begin() + kMsnTbl + 3 * kMsnEntrySize + 10);
+    const Bytes stored(image.begin() + kMsnTableStart + 3 * kMsnEntrySize,
+                       image.begin() + kMsnTableStart + 3 * kMsnEntrySize + 10);
     EXPECT_EQ(stored, Bytes({0x55, 0x51, 0x23, 0x4B, 0xC0, 0, 0, 0, 0, 0}));
 }
 

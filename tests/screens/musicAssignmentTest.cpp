@@ -8,6 +8,7 @@
 #include "platform/controls.h"
 #include "platform/menus.h"
 #include "tests/fixtures/golden.h"
+#include "tests/fixtures/memoryImage.h"
 #include "tests/screens/stationFixture.h"
 #include "tests/support/formPicture.h"
 #include "tests/support/userActions.h"
@@ -19,25 +20,24 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("[Message] Music Assignment  (PGM171) ");
+const QString kMusicAssignmentPrefix = QStringLiteral("[Message] Music Assignment  (PGM171) ");
 
 // The VOZU system record: the dial tone source in bits 3-6 of byte 8, the ICM and CO ring-back
 // sources in byte 9, each with its bits reversed; the music bytes; SLT source i at 261 + 2i.
-constexpr size_t kSys = 0x720B0;
-constexpr size_t kToneByte8 = kSys + 8;
-constexpr size_t kToneByte9 = kSys + 9;
-constexpr size_t kBgm = kSys + 286;
-constexpr size_t kMoh = kSys + 287;
-constexpr size_t kIcmBox = kSys + 288;
-size_t sltAt(int source) { return kSys + 261 + 2 * size_t(source); }
+constexpr size_t kMusicSystemRecord = 0x720B0;
+constexpr size_t kToneByte8 = kMusicSystemRecord + 8;
+constexpr size_t kToneByte9 = kMusicSystemRecord + 9;
+constexpr size_t kBgm = kMusicSystemRecord + 286;
+constexpr size_t kMoh = kMusicSystemRecord + 287;
+constexpr size_t kIcmBox = kMusicSystemRecord + 288;
+size_t sltAt(int source) { return kMusicSystemRecord + 261 + 2 * size_t(source); }
 
-uint8_t& imageByte(size_t offset) { return dbImage().data.get()[offset]; }
 void putSlt(int source, uint16_t port) {
     imageByte(sltAt(source)) = uint8_t(port >> 8);
     imageByte(sltAt(source) + 1) = uint8_t(port);
 }
 
-ComboBox* list(TF04_08* screen, const char* name) { return screen->component<ComboBox>(name); }
+ComboBox* musicList(TF04_08* screen, const char* name) { return screen->component<ComboBox>(name); }
 Edit* slt(TF04_08* screen, int source) {
     return screen->component<Edit>(QStringLiteral("Edit_SLTMOH_STA%1").arg(source));
 }
@@ -62,12 +62,12 @@ TEST(MusicAssignment, SourcesAreWrittenAndWrongStationsKept) {
     TF04_08* screen = openMusic(s);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(slt(screen, 2)->text(), "107");
-    chooseComboItem(list(screen, "ComboBox_BGM_Type"), 12);
-    chooseComboItem(list(screen, "ComboBox_MOH_Type"), 13);
-    chooseComboItem(list(screen, "ComboBox_ICM_Box_Music"), 2);
-    chooseComboItem(list(screen, "ComboBox_DialTone"), 1);
-    chooseComboItem(list(screen, "ComboBox_ICMRBT"), 2);
-    chooseComboItem(list(screen, "ComboBox_CORBT"), 3);
+    chooseComboItem(musicList(screen, "ComboBox_BGM_Type"), 12);
+    chooseComboItem(musicList(screen, "ComboBox_MOH_Type"), 13);
+    chooseComboItem(musicList(screen, "ComboBox_ICM_Box_Music"), 2);
+    chooseComboItem(musicList(screen, "ComboBox_DialTone"), 1);
+    chooseComboItem(musicList(screen, "ComboBox_ICMRBT"), 2);
+    chooseComboItem(musicList(screen, "ComboBox_CORBT"), 3);
     typeInto(slt(screen, 1), "201");
     typeInto(slt(screen, 2), "105");  // a keyset
     typeInto(slt(screen, 3), "9999"); // no station
@@ -76,8 +76,9 @@ TEST(MusicAssignment, SourcesAreWrittenAndWrongStationsKept) {
     const Bytes before = imageBytes();
     clickOn(screen->updateButton());
 
-    EXPECT_EQ(s.lastLog(5), messageLines(kPrefix, {"MOH via SLT Assign Error",
-                                                   "MOH via SLT Assign Error", "Update Fail"}));
+    EXPECT_EQ(s.lastLog(5),
+              messageLines(kMusicAssignmentPrefix, {"MOH via SLT Assign Error",
+                                                    "MOH via SLT Assign Error", "Update Fail"}));
     EXPECT_EQ(changedBytes(before), (std::map<size_t, uint8_t>{
                                         {kBgm, 12},
                                         {kMoh, 13},
@@ -91,7 +92,7 @@ TEST(MusicAssignment, SourcesAreWrittenAndWrongStationsKept) {
                                     }));
     // Shown again from the image.
     screen->RefreshBtnClick();
-    EXPECT_EQ(list(screen, "ComboBox_CORBT")->text(), "SLT MOH3");
+    EXPECT_EQ(musicList(screen, "ComboBox_CORBT")->text(), "SLT MOH3");
     EXPECT_EQ(slt(screen, 1)->text(), "201");
     EXPECT_EQ(slt(screen, 4)->text(), "");
 }
@@ -102,13 +103,14 @@ TEST(MusicAssignment, OneNumberTwiceStopsBeforeTheSltSources) {
     TF04_08* screen = openMusic(s);
     for (const char* name :
          {"ComboBox_BGM_Type", "ComboBox_DialTone", "ComboBox_ICMRBT", "ComboBox_CORBT"})
-        chooseComboItem(list(screen, name), 1);
+        chooseComboItem(musicList(screen, name), 1);
     typeInto(slt(screen, 1), "201");
     typeInto(slt(screen, 2), "202");
     typeInto(slt(screen, 3), "201");
     const Bytes before = imageBytes();
     clickOn(screen->updateButton());
-    EXPECT_EQ(s.lastLog(3), messageLines(kPrefix, {"Same SLT Number Assign Error", "Update Fail"}));
+    EXPECT_EQ(s.lastLog(3), messageLines(kMusicAssignmentPrefix,
+                                         {"Same SLT Number Assign Error", "Update Fail"}));
     EXPECT_EQ(changedBytes(before), (std::map<size_t, uint8_t>{
                                         {kBgm, 1},
                                         {kToneByte8, 0x40},
@@ -127,11 +129,11 @@ TEST(MusicAssignment, StoredCodesBeyondTheListsAreKept) {
     TF04_08* screen = openMusic(s);
     for (const char* name :
          {"ComboBox_BGM_Type", "ComboBox_MOH_Type", "ComboBox_ICM_Box_Music", "ComboBox_ICMRBT"})
-        EXPECT_EQ(list(screen, name)->itemIndex(), -1) << name;
+        EXPECT_EQ(musicList(screen, name)->itemIndex(), -1) << name;
     const Bytes before = imageBytes();
     clickOn(screen->updateButton());
     EXPECT_EQ(s.lastLog(5),
-              messageLines(kPrefix,
+              messageLines(kMusicAssignmentPrefix,
                            {"BGM Type Error", "ICM Ring Back Tone Source Error", "Update Fail"}));
     EXPECT_EQ(changedBytes(before), (std::map<size_t, uint8_t>{}));
 }
@@ -154,12 +156,12 @@ TEST(MusicAssignment, EachEditionHasItsMusicLists) {
         StationShell s(c.edition);
         TF04_08* screen = s.openScreen<TF04_08>(408);
         ASSERT_NE(screen, nullptr);
-        EXPECT_EQ(list(screen, "ComboBox_BGM_Type")->itemCount(), c.bgm);
-        auto* moh = list(screen, "ComboBox_MOH_Type");
+        EXPECT_EQ(musicList(screen, "ComboBox_BGM_Type")->itemCount(), c.bgm);
+        auto* moh = musicList(screen, "ComboBox_MOH_Type");
         EXPECT_EQ(moh->itemCount(), c.moh);
         EXPECT_EQ(moh->itemText(c.moh - 1), c.lastMusic);
-        EXPECT_EQ(list(screen, "ComboBox_ICM_Box_Music")->itemCount(), c.moh - 1);
-        EXPECT_EQ(list(screen, "ComboBox_DialTone")->itemCount(), 6);
+        EXPECT_EQ(musicList(screen, "ComboBox_ICM_Box_Music")->itemCount(), c.moh - 1);
+        EXPECT_EQ(musicList(screen, "ComboBox_DialTone")->itemCount(), 6);
     }
 }
 

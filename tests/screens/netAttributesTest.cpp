@@ -15,6 +15,7 @@
 #include "shell/screenOpening.h"
 #include "shell/screenRegistry.h"
 #include "tests/fixtures/golden.h"
+#include "tests/fixtures/memoryImage.h"
 #include "tests/fixtures/sampleDb.h"
 #include "tests/screens/stationFixture.h"
 #include "tests/support/userActions.h"
@@ -28,14 +29,12 @@ namespace {
 
 // The VOZU networking record and its system-wide fields.
 constexpr size_t kNet = 0x2E40B0;
-constexpr size_t kFlags = kNet, kRetry = kNet + 1, kTcp = kNet + 2, kUdp = kNet + 4,
+constexpr size_t kNetFlags = kNet, kRetry = kNet + 1, kTcp = kNet + 2, kUdp = kNet + 4,
                  kDuration = kNet + 6, kBlfIp = kNet + 7, kCasIndex = kNet + 11,
-                 kVpnGroup = kNet + 12, kPrefix = kNet + 7571, kMulticast = kNet + 7575,
+                 kVpnGroup = kNet + 12, kNetCasPrefix = kNet + 7571, kMulticast = kNet + 7575,
                  kRecall = kNet + 7579, kReroute = kNet + 7581;
 
-uint8_t& imageByte(size_t offset) { return dbImage().data.get()[offset]; }
-
-QString prefixOf(ProgrammingScreen* screen, const char* pgm) {
+QString netMessagePrefix(ProgrammingScreen* screen, const char* pgm) {
     return QStringLiteral("[Message] ") + screen->caption() + QLatin1Char(' ') +
            QString::fromLatin1(pgm) + QLatin1Char(' ');
 }
@@ -51,7 +50,7 @@ struct BoxCase {
 void expectBoxCase(StationShell& s, ProgrammingScreen* screen, const char* pgm, const BoxCase& c) {
     typeInto(screen->component<Edit>(c.control), c.typed);
     const Bytes before = imageBytes();
-    const QString prefix = prefixOf(screen, pgm);
+    const QString prefix = netMessagePrefix(screen, pgm);
     EXPECT_EQ(updateMessages(s, screen),
               c.error ? QStringList({prefix + c.error, prefix + "Update Fail"})
                       : QStringList{prefix + "Update OK"});
@@ -64,7 +63,7 @@ void expectBoxCase(StationShell& s, ProgrammingScreen* screen, const char* pgm, 
 // stored and is refused, and every flag is still written.
 TEST(NetBasicAttribute, ShowsTheFlagsAndRefusesABadRetryCount) {
     StationShell s;
-    imageByte(kFlags) = 0x95; // enabled, signal FAC, CAS, CC retain; bit 3 is the transfer mode
+    imageByte(kNetFlags) = 0x95; // enabled, signal FAC, CAS, CC retain; bit 3 is the transfer mode
     imageByte(kRetry) = 150;
     auto* screen = s.openScreen<TF08_01>(801);
     ASSERT_NE(screen, nullptr);
@@ -74,10 +73,10 @@ TEST(NetBasicAttribute, ShowsTheFlagsAndRefusesABadRetryCount) {
     EXPECT_EQ(screen->component<Edit>("Edit_Net_RetryCnt")->text(), "150");
     clickOn(screen->component<CheckBox>("CheckBox_VPN_Enable"));
     const Bytes before = imageBytes();
-    const QString prefix = prefixOf(screen, "(PGM320)");
+    const QString prefix = netMessagePrefix(screen, "(PGM320)");
     EXPECT_EQ(updateMessages(s, screen),
               QStringList({prefix + "NET Retry Count data error", prefix + "Update Fail"}));
-    expectImageChanges(before, {{kFlags, {0x97}}});
+    expectImageChanges(before, {{kNetFlags, {0x97}}});
     for (const BoxCase& c : {
              BoxCase{"Edit_Net_RetryCnt", "1a", "NET Retry Count data error", {}},
              BoxCase{"Edit_Net_RetryCnt", "", "NET Retry Count data error", {}},
@@ -138,7 +137,7 @@ TEST(NetSupplementaryAttribute, StoredValuesOutOfRangeAreShownAndKept) {
     EXPECT_EQ(screen->component<Edit>("Edit_TransRecall_Timer")->text(), "0");
     EXPECT_EQ(screen->component<Label>("Label5")->caption(), "0-72");
     const Bytes before = imageBytes();
-    const QString prefix = prefixOf(screen, "(PGM321)");
+    const QString prefix = netMessagePrefix(screen, "(PGM321)");
     EXPECT_EQ(
         updateMessages(s, screen),
         QStringList({prefix + "TCP Port range error", prefix + "Duration of BLF range error",
@@ -153,7 +152,7 @@ TEST(NetSupplementaryAttribute, ARefusalLeavesTheFocusAlone) {
     auto* screen = s.openScreen<TF08_02>(802);
     typeInto(screen->component<Edit>("Edit_BLF_ManagerIP"), "10.20.x.4");
     focusOn(screen->component<Edit>("Edit_UDP_Port"));
-    const QString prefix = prefixOf(screen, "(PGM321)");
+    const QString prefix = netMessagePrefix(screen, "(PGM321)");
     EXPECT_EQ(updateMessages(s, screen).first(), prefix + "BLF Manager IP data error");
     EXPECT_EQ(screen->focusWidget(), screen->component<Edit>("Edit_UDP_Port"));
 }
@@ -195,13 +194,13 @@ TEST(CasVpnCoGroup, EachBoxTakesItsOwnTexts) {
         {"Edit_VPNCO_Grp", "", "VPN CO Group range error", {}},
         {"Edit_VPNCO_Grp", "25", "VPN CO Group range error", {}},
         {"Edit_VPNCO_Grp", "24", nullptr, {{kVpnGroup, {24}}}},
-        {"Edit_CAS_Prefix", "12345678", nullptr, {{kPrefix, {0x12, 0x34, 0x56, 0x78}}}},
-        {"Edit_CAS_Prefix", "", nullptr, {{kPrefix, {0, 0, 0, 0}}}},
+        {"Edit_CAS_Prefix", "12345678", nullptr, {{kNetCasPrefix, {0x12, 0x34, 0x56, 0x78}}}},
+        {"Edit_CAS_Prefix", "", nullptr, {{kNetCasPrefix, {0, 0, 0, 0}}}},
     };
     for (const BoxCase& c : cases) {
         SCOPED_TRACE(std::string(c.control) + " \"" + c.typed + "\"");
         StationShell s;
-        imageByte(kPrefix) = 0x90;
+        imageByte(kNetCasPrefix) = 0x90;
         auto* screen =
             dynamic_cast<TF08_04*>(OpenFormByName(*s.shell.main, "F08_04", 10, 10, 0, 0, true));
         clickOn(screen->refreshButton());
@@ -221,7 +220,7 @@ TEST(CasVpnCoGroup, RefusalsKeepTheStoredValues) {
     EXPECT_EQ(screen->component<Edit>("Edit_CASTbl_Index")->text(), "150");
     typeInto(screen->component<Edit>("Edit_CAS_Prefix"), "12*4");
     const Bytes before = imageBytes();
-    const QString prefix = prefixOf(screen, "(PGM323)");
+    const QString prefix = netMessagePrefix(screen, "(PGM323)");
     EXPECT_EQ(updateMessages(s, screen),
               QStringList({prefix + "CAS NUM TBL index range error",
                            "[Message] 323 CAS Prefix Code Digit Error", prefix + "Update Fail"}));

@@ -9,6 +9,7 @@
 #include "platform/menus.h"
 #include "platform/views.h"
 #include "tests/fixtures/golden.h"
+#include "tests/fixtures/memoryImage.h"
 #include "tests/screens/stationFixture.h"
 #include "tests/support/formPicture.h"
 #include "tests/support/userActions.h"
@@ -23,37 +24,38 @@
 namespace {
 
 // Line n's networking entry in the VOZU edition: flag byte, CO group, DTMF mode.
-constexpr size_t lineAt(int n) { return 0x2E40B0 + 23 + 12 * size_t(n); }
+constexpr size_t netCoLineAt(int n) { return 0x2E40B0 + 23 + 12 * size_t(n); }
 constexpr size_t kGroup = 1, kDtmf = 2;
 
-uint8_t& imageByte(size_t offset) { return dbImage().data.get()[offset]; }
-ListView* linesOf(TF08_03* screen) { return screen->component<ListView>("ListView_CO_Line"); }
-template <class T> T* part(TF08_03* screen, const char* name) { return screen->component<T>(name); }
-QString prefixOf(TF08_03* screen) {
+ListView* coLineListOf(TF08_03* screen) { return screen->component<ListView>("ListView_CO_Line"); }
+template <class T> T* coLinePart(TF08_03* screen, const char* name) {
+    return screen->component<T>(name);
+}
+QString coLineMessagePrefix(TF08_03* screen) {
     return QStringLiteral("[Message] ") + screen->caption() + QStringLiteral(" (PGM322) ");
 }
 
 // Right-clicks a row, which selects it and shows its line, as the panel opens; for no row the
 // press comes where no row is.
-void openPanel(TF08_03* screen, int row) {
-    QAbstractItemView* view = linesOf(screen)->view();
+void openCoRangePanel(TF08_03* screen, int row) {
+    QAbstractItemView* view = coLineListOf(screen)->view();
     if (row < 0)
         screen->ListView_CO_LineMouseDown(Qt::RightButton);
     else
         QTest::mouseClick(view->viewport(), Qt::RightButton, {},
                           view->visualRect(view->model()->index(row, 0)).center());
-    EXPECT_TRUE(part<Panel>(screen, "Panel7")->isVisible());
+    EXPECT_TRUE(coLinePart<Panel>(screen, "Panel7")->isVisible());
 }
 
-void selectRange(TF08_03* screen, int row, const QString& first, const QString& last) {
-    openPanel(screen, row);
-    typeInto(part<Edit>(screen, "Edit_Start_Co"), first);
-    typeInto(part<Edit>(screen, "Edit_End_Co"), last);
-    clickOn(part<Button>(screen, "CloseBtn"));
-    EXPECT_FALSE(part<Panel>(screen, "Panel7")->isVisible());
+void selectCoRange(TF08_03* screen, int row, const QString& first, const QString& last) {
+    openCoRangePanel(screen, row);
+    typeInto(coLinePart<Edit>(screen, "Edit_Start_Co"), first);
+    typeInto(coLinePart<Edit>(screen, "Edit_End_Co"), last);
+    clickOn(coLinePart<Button>(screen, "CloseBtn"));
+    EXPECT_FALSE(coLinePart<Panel>(screen, "Panel7")->isVisible());
 }
 
-QList<int> selectedLines(ListView* list) {
+QList<int> selectedCoLines(ListView* list) {
     QList<int> lines;
     for (int i = 0; i < list->count(); ++i)
         if (list->isSelected(i)) lines << list->caption(i).toInt();
@@ -67,24 +69,24 @@ QList<int> selectedLines(ListView* list) {
 TEST(NetCoLineAttribute, TheRangePanelAndUpdateWriteEverySelectedLine) {
     StationShell s;
     for (int line = 2; line <= 8; ++line) {
-        imageByte(lineAt(line)) = 0xE8; // OutSend, OutTrans, NET, SIP
-        imageByte(lineAt(line) + kGroup) = 9;
-        imageByte(lineAt(line) + kDtmf) = 4;
+        imageByte(netCoLineAt(line)) = 0xE8; // OutSend, OutTrans, NET, SIP
+        imageByte(netCoLineAt(line) + kGroup) = 9;
+        imageByte(netCoLineAt(line) + kDtmf) = 4;
     }
     auto* screen = s.openScreen<TF08_03>(803);
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(linesOf(screen)->count(), 400);
-    EXPECT_EQ(linesOf(screen)->subItem(2, 0), "NET");
-    EXPECT_EQ(linesOf(screen)->subItem(0, 0), "PSTN");
-    selectRange(screen, -1, "3", "7");
-    EXPECT_EQ(selectedLines(linesOf(screen)), QList<int>({3, 4, 5, 6, 7}));
-    EXPECT_EQ(part<ComboBox>(screen, "ComboBox_NetCO_Type")->itemIndex(), -1);
-    typeInto(part<Edit>(screen, "Edit_NetCO_Group"), "5");
+    EXPECT_EQ(coLineListOf(screen)->count(), 400);
+    EXPECT_EQ(coLineListOf(screen)->subItem(2, 0), "NET");
+    EXPECT_EQ(coLineListOf(screen)->subItem(0, 0), "PSTN");
+    selectCoRange(screen, -1, "3", "7");
+    EXPECT_EQ(selectedCoLines(coLineListOf(screen)), QList<int>({3, 4, 5, 6, 7}));
+    EXPECT_EQ(coLinePart<ComboBox>(screen, "ComboBox_NetCO_Type")->itemIndex(), -1);
+    typeInto(coLinePart<Edit>(screen, "Edit_NetCO_Group"), "5");
     const Bytes before = imageBytes();
-    EXPECT_EQ(updateMessages(s, screen), QStringList{prefixOf(screen) + "Update OK"});
+    EXPECT_EQ(updateMessages(s, screen), QStringList{coLineMessagePrefix(screen) + "Update OK"});
     std::vector<ImageChange> changes;
     for (int line = 3; line <= 7; ++line)
-        changes.push_back({lineAt(line), {0x68, 5}}); // OutSend and the gatekeeper cleared
+        changes.push_back({netCoLineAt(line), {0x68, 5}}); // OutSend and the gatekeeper cleared
     expectImageChanges(before, changes);
 }
 
@@ -92,29 +94,30 @@ TEST(NetCoLineAttribute, TheRangePanelAndUpdateWriteEverySelectedLine) {
 // back unchanged; a DTMF text that names no mode is refused and the mode kept.
 TEST(NetCoLineAttribute, AChosenLineShowsItsValues) {
     StationShell s;
-    imageByte(lineAt(4)) = 0xD8; // OutSend, OutTrans, gatekeeper, SIP; PSTN
-    imageByte(lineAt(4) + kGroup) = 12;
-    imageByte(lineAt(4) + kDtmf) = 4;
+    imageByte(netCoLineAt(4)) = 0xD8; // OutSend, OutTrans, gatekeeper, SIP; PSTN
+    imageByte(netCoLineAt(4) + kGroup) = 12;
+    imageByte(netCoLineAt(4) + kDtmf) = 4;
     auto* screen = s.openScreen<TF08_03>(803);
-    clickRow(linesOf(screen), 3);
-    EXPECT_EQ(part<Edit>(screen, "Edit_NetCO_Group")->text(), "12");
-    EXPECT_TRUE(part<CheckBox>(screen, "CheckBox_NetCO_Outsend")->checked());
-    EXPECT_FALSE(part<CheckBox>(screen, "CheckBox_NetCO_Outtrans")->checked());
-    EXPECT_EQ(part<ComboBox>(screen, "ComboBox_NetCO_Type")->text(), "PSTN");
-    EXPECT_TRUE(part<CheckBox>(screen, "CheckBox_Gatekeeper")->checked());
-    EXPECT_EQ(part<ComboBox>(screen, "ComboBox_SIP_VoipMode")->text(), "SIP");
-    EXPECT_EQ(part<ComboBox>(screen, "ComboBox_SIP_DTMFMode")->text(), "Outband DTMF");
-    EXPECT_EQ(part<ComboBox>(screen, "ComboBox_SIP_DTMFMode")->items(),
+    clickRow(coLineListOf(screen), 3);
+    EXPECT_EQ(coLinePart<Edit>(screen, "Edit_NetCO_Group")->text(), "12");
+    EXPECT_TRUE(coLinePart<CheckBox>(screen, "CheckBox_NetCO_Outsend")->checked());
+    EXPECT_FALSE(coLinePart<CheckBox>(screen, "CheckBox_NetCO_Outtrans")->checked());
+    EXPECT_EQ(coLinePart<ComboBox>(screen, "ComboBox_NetCO_Type")->text(), "PSTN");
+    EXPECT_TRUE(coLinePart<CheckBox>(screen, "CheckBox_Gatekeeper")->checked());
+    EXPECT_EQ(coLinePart<ComboBox>(screen, "ComboBox_SIP_VoipMode")->text(), "SIP");
+    EXPECT_EQ(coLinePart<ComboBox>(screen, "ComboBox_SIP_DTMFMode")->text(), "Outband DTMF");
+    EXPECT_EQ(coLinePart<ComboBox>(screen, "ComboBox_SIP_DTMFMode")->items(),
               QStringList({"Inband DTMF", "RFC2833 DTMF", "Outband DTMF"}));
     Bytes before = imageBytes();
-    EXPECT_EQ(updateMessages(s, screen), QStringList{prefixOf(screen) + "Update OK"});
+    EXPECT_EQ(updateMessages(s, screen), QStringList{coLineMessagePrefix(screen) + "Update OK"});
     EXPECT_EQ(firstDifference(imageBytes(), before), "");
 
-    typeInto(part<ComboBox>(screen, "ComboBox_SIP_DTMFMode"), "Outband");
-    pickComboItem(part<ComboBox>(screen, "ComboBox_NetCO_Type"), 1);
-    EXPECT_EQ(updateMessages(s, screen), QStringList({prefixOf(screen) + "DTMF Mode Error",
-                                                      prefixOf(screen) + "Update Fail"}));
-    expectImageChanges(before, {{lineAt(4), {0xF8}}});
+    typeInto(coLinePart<ComboBox>(screen, "ComboBox_SIP_DTMFMode"), "Outband");
+    pickComboItem(coLinePart<ComboBox>(screen, "ComboBox_NetCO_Type"), 1);
+    EXPECT_EQ(updateMessages(s, screen),
+              QStringList({coLineMessagePrefix(screen) + "DTMF Mode Error",
+                           coLineMessagePrefix(screen) + "Update Fail"}));
+    expectImageChanges(before, {{netCoLineAt(4), {0xF8}}});
 }
 
 // A group out of range is refused once for each selected line; the lines keep their groups and
@@ -122,25 +125,25 @@ TEST(NetCoLineAttribute, AChosenLineShowsItsValues) {
 TEST(NetCoLineAttribute, ABadGroupIsLoggedForEachLine) {
     StationShell s;
     for (const int line : {1, 2, 3}) {
-        imageByte(lineAt(line) + kGroup) = 7;
-        imageByte(lineAt(line) + kDtmf) = 2;
+        imageByte(netCoLineAt(line) + kGroup) = 7;
+        imageByte(netCoLineAt(line) + kDtmf) = 2;
     }
     auto* screen = s.openScreen<TF08_03>(803);
     for (const char* group : {"25", "", "2x"}) {
         SCOPED_TRACE(group);
-        selectRange(screen, 0, "1", "3");
-        typeInto(part<Edit>(screen, "Edit_NetCO_Group"), group);
-        clickOn(part<CheckBox>(screen, "CheckBox_Gatekeeper"));
-        const bool checked = part<CheckBox>(screen, "CheckBox_Gatekeeper")->checked();
+        selectCoRange(screen, 0, "1", "3");
+        typeInto(coLinePart<Edit>(screen, "Edit_NetCO_Group"), group);
+        clickOn(coLinePart<CheckBox>(screen, "CheckBox_Gatekeeper"));
+        const bool checked = coLinePart<CheckBox>(screen, "CheckBox_Gatekeeper")->checked();
         const Bytes before = imageBytes();
         const char* error =
             *group && group[1] != 'x' ? "CO Group range error" : "CO Group data error";
-        const QString line = prefixOf(screen) + error;
+        const QString line = coLineMessagePrefix(screen) + error;
         EXPECT_EQ(updateMessages(s, screen),
-                  QStringList({line, line, line, prefixOf(screen) + "Update Fail"}));
+                  QStringList({line, line, line, coLineMessagePrefix(screen) + "Update Fail"}));
         std::vector<ImageChange> changes;
         for (const int n : {1, 2, 3})
-            changes.push_back({lineAt(n), {uint8_t(checked ? 0x10 : 0)}});
+            changes.push_back({netCoLineAt(n), {uint8_t(checked ? 0x10 : 0)}});
         expectImageChanges(before, changes);
     }
 }
@@ -150,27 +153,27 @@ TEST(NetCoLineAttribute, ABadGroupIsLoggedForEachLine) {
 TEST(NetCoLineAttribute, RangePanelEdges) {
     StationShell s(Edition::MUZO);
     auto* screen = s.openScreen<TF08_03>(803);
-    openPanel(screen, 0);
-    clickOn(part<Button>(screen, "AllCoBtn"));
-    EXPECT_EQ(part<Edit>(screen, "Edit_End_Co")->text(), "40");
-    clickOn(part<Button>(screen, "CloseBtn"));
-    EXPECT_EQ(selectedLines(linesOf(screen)).size(), 40);
+    openCoRangePanel(screen, 0);
+    clickOn(coLinePart<Button>(screen, "AllCoBtn"));
+    EXPECT_EQ(coLinePart<Edit>(screen, "Edit_End_Co")->text(), "40");
+    clickOn(coLinePart<Button>(screen, "CloseBtn"));
+    EXPECT_EQ(selectedCoLines(coLineListOf(screen)).size(), 40);
     for (const auto& [first, last] :
          {std::pair{"9", "5"}, std::pair{"a", "5"}, std::pair{"3", ""}}) {
         SCOPED_TRACE(std::string(first) + "-" + last);
         clickOn(screen->refreshButton());
-        linesOf(screen)->view()->clearSelection();
-        openPanel(screen, 0);
-        linesOf(screen)->view()->clearSelection();
-        typeInto(part<Edit>(screen, "Edit_Start_Co"), first);
-        typeInto(part<Edit>(screen, "Edit_End_Co"), last);
-        clickOn(part<Button>(screen, "CloseBtn"));
-        EXPECT_FALSE(part<Panel>(screen, "Panel7")->isVisible());
-        EXPECT_TRUE(selectedLines(linesOf(screen)).isEmpty());
+        coLineListOf(screen)->view()->clearSelection();
+        openCoRangePanel(screen, 0);
+        coLineListOf(screen)->view()->clearSelection();
+        typeInto(coLinePart<Edit>(screen, "Edit_Start_Co"), first);
+        typeInto(coLinePart<Edit>(screen, "Edit_End_Co"), last);
+        clickOn(coLinePart<Button>(screen, "CloseBtn"));
+        EXPECT_FALSE(coLinePart<Panel>(screen, "Panel7")->isVisible());
+        EXPECT_TRUE(selectedCoLines(coLineListOf(screen)).isEmpty());
     }
-    typeInto(part<Edit>(screen, "Edit_NetCO_Group"), "25");
+    typeInto(coLinePart<Edit>(screen, "Edit_NetCO_Group"), "25");
     const Bytes before = imageBytes();
-    EXPECT_EQ(updateMessages(s, screen), QStringList{prefixOf(screen) + "Update OK"});
+    EXPECT_EQ(updateMessages(s, screen), QStringList{coLineMessagePrefix(screen) + "Update OK"});
     EXPECT_EQ(firstDifference(imageBytes(), before), "");
 }
 
@@ -178,10 +181,10 @@ TEST(NetCoLineAttribute, RangePanelEdges) {
 TEST(NetCoLineAttribute, TheOlderKazuForm) {
     StationShell s(Edition::OKAZU);
     auto* screen = s.openScreen<TF08_03>(803);
-    EXPECT_EQ(linesOf(screen)->count(), 16);
-    EXPECT_FALSE(part<Panel>(screen, "Panel_SIP_VoipMode")->isVisibleTo(screen));
-    EXPECT_FALSE(part<Panel>(screen, "Panel_SIP_DTMFMode")->isVisibleTo(screen));
-    EXPECT_TRUE(part<Panel>(screen, "Panel_NetCO_Outtrans")->isVisibleTo(screen));
+    EXPECT_EQ(coLineListOf(screen)->count(), 16);
+    EXPECT_FALSE(coLinePart<Panel>(screen, "Panel_SIP_VoipMode")->isVisibleTo(screen));
+    EXPECT_FALSE(coLinePart<Panel>(screen, "Panel_SIP_DTMFMode")->isVisibleTo(screen));
+    EXPECT_TRUE(coLinePart<Panel>(screen, "Panel_NetCO_Outtrans")->isVisibleTo(screen));
     EXPECT_EQ(QSize(screen->width(), screen->height()), QSize(262, 400));
 }
 
@@ -200,11 +203,11 @@ TEST(NetCoLineAttribute, WritesBackWhatItShows) {
 // A picture for a person to look at (docs/ keeps a copy).
 TEST(NetCoLineAttribute, Picture) {
     StationShell s;
-    imageByte(lineAt(2)) = 0x38;
-    imageByte(lineAt(2) + kGroup) = 4;
-    imageByte(lineAt(2) + kDtmf) = 3;
+    imageByte(netCoLineAt(2)) = 0x38;
+    imageByte(netCoLineAt(2) + kGroup) = 4;
+    imageByte(netCoLineAt(2) + kDtmf) = 3;
     auto* screen = s.openScreen<TF08_03>(803);
-    clickRow(linesOf(screen), 1);
+    clickRow(coLineListOf(screen), 1);
     EXPECT_TRUE(saveFormPicture(screen, QCoreApplication::applicationDirPath() +
                                             "/screen-networking-co-line.png"));
 }

@@ -7,6 +7,7 @@
 #include "platform/menus.h"
 #include "platform/views.h"
 #include "tests/fixtures/golden.h"
+#include "tests/fixtures/memoryImage.h"
 #include "tests/screens/stationFixture.h"
 #include "tests/support/userActions.h"
 
@@ -17,17 +18,15 @@
 namespace {
 
 // Line n's networking entry in the older KAZU edition: flag byte, then the CO group.
-constexpr size_t lineAt(int n) { return 0x45114 + 12 * size_t(n); }
-
-uint8_t& imageByte(size_t offset) { return dbImage().data.get()[offset]; }
+constexpr size_t outtransLineAt(int n) { return 0x45114 + 12 * size_t(n); }
 
 } // namespace
 
 TEST(NetCoOuttrans, TheOlderKazuEditionStoresItForEverySelectedLine) {
     StationShell s(Edition::OKAZU);
     for (int line : {3, 4, 5}) {
-        imageByte(lineAt(line)) = 0x80; // OutSend
-        imageByte(lineAt(line) + 1) = 7;
+        imageByte(outtransLineAt(line)) = 0x80; // OutSend
+        imageByte(outtransLineAt(line) + 1) = 7;
     }
     auto* screen = s.openScreen<TF08_03>(803);
     ASSERT_NE(screen, nullptr);
@@ -41,7 +40,7 @@ TEST(NetCoOuttrans, TheOlderKazuEditionStoresItForEverySelectedLine) {
     clickOn(outtrans);
     const Bytes before = imageBytes();
     clickOn(screen->updateButton());
-    expectImageChanges(before, {{lineAt(3), {0xC0}}, {lineAt(5), {0xC0}}});
+    expectImageChanges(before, {{outtransLineAt(3), {0xC0}}, {outtransLineAt(5), {0xC0}}});
 
     screen->RefreshBtnClick();
     EXPECT_FALSE(outtrans->checked());

@@ -30,13 +30,13 @@ constexpr size_t kIndex = 0x2E624B;
 constexpr size_t kMap1 = kIndex, kMap2 = kIndex + 98, kHeaderLen = kIndex + 253,
                  kWildLen = kIndex + 326;
 
-uint8_t* image() { return dbImage().data.get(); }
+uint8_t* planImage() { return dbImage().data.get(); }
 
 // An empty plan as a switch keeps it: every slot of both maps free, no entry with an
 // alternative speed bin.
 void emptyPlan() {
-    std::fill_n(image() + kMap1, 49, 255);
-    std::fill_n(image() + kMap2, 155, 255);
+    std::fill_n(planImage() + kMap1, 49, 255);
+    std::fill_n(planImage() + kMap2, 155, 255);
     for (int t = 0; t < 72; ++t)
         set_net_num_pln_alt_speed_bin(t, 0xFFFF);
 }
@@ -50,16 +50,16 @@ void storeCode(int t, const std::string& text) {
 }
 
 TF08_05* openPlan(StationShell& s) { return s.openScreen<TF08_05>(805); }
-Edit* edit(TF08_05* screen, const char* name) { return screen->component<Edit>(name); }
-QString prefixOf(TF08_05* screen) {
+Edit* planEdit(TF08_05* screen, const char* name) { return screen->component<Edit>(name); }
+QString planMessagePrefix(TF08_05* screen) {
     return QStringLiteral("[Message] ") + screen->caption() + QStringLiteral(" (PGM324) ");
 }
 QStringList refused(TF08_05* screen, const char* error) {
-    return {prefixOf(screen) + error, prefixOf(screen) + "Update Fail"};
+    return {planMessagePrefix(screen) + error, planMessagePrefix(screen) + "Update Fail"};
 }
-QStringList accepted(TF08_05* screen) { return {prefixOf(screen) + "Update OK"}; }
+QStringList accepted(TF08_05* screen) { return {planMessagePrefix(screen) + "Update OK"}; }
 
-void stepTo(TF08_05* screen, int entry) {
+void stepToPlanEntry(TF08_05* screen, int entry) {
     auto* upDown = screen->component<UpDown>("UpDown1");
     while (upDown->position() != entry)
         upDown->step(UpDown::Up);
@@ -116,12 +116,12 @@ TEST(NetNumPlan, CodesAreCheckedStoredAndIndexed) {
         StationShell s;
         emptyPlan();
         if (*c.stored) storeCode(2, c.stored);
-        if (c.fullMap) std::fill_n(image() + kMap2, 155, 5);
+        if (c.fullMap) std::fill_n(planImage() + kMap2, 155, 5);
         TF08_05* screen = openPlan(s);
         ASSERT_NE(screen, nullptr);
-        stepTo(screen, 2);
-        EXPECT_EQ(edit(screen, "Edit_NumPlan_Code")->text(), c.stored);
-        typeInto(edit(screen, "Edit_NumPlan_Code"), c.typed);
+        stepToPlanEntry(screen, 2);
+        EXPECT_EQ(planEdit(screen, "Edit_NumPlan_Code")->text(), c.stored);
+        typeInto(planEdit(screen, "Edit_NumPlan_Code"), c.typed);
         const Bytes before = imageBytes();
         EXPECT_EQ(updateMessages(s, screen), c.error ? refused(screen, c.error) : accepted(screen));
         expectImageChanges(before, c.changes);
@@ -138,7 +138,7 @@ TEST(NetNumPlan, AnUnchangedCodeIsLeftAlone) {
     set_net_num_pln_co_group_num(2, 1);
     storeCode(0, ""); // slot 0 is free again, below entry 2's slot
     TF08_05* screen = openPlan(s);
-    stepTo(screen, 2);
+    stepToPlanEntry(screen, 2);
     const Bytes before = imageBytes();
     EXPECT_EQ(updateMessages(s, screen), accepted(screen));
     EXPECT_EQ(firstDifference(imageBytes(), before), "");
@@ -165,10 +165,10 @@ TEST(NetNumPlan, CoGroupTexts) {
         SCOPED_TRACE(std::string(c.shown) + " " + (c.typed ? c.typed : "untouched"));
         StationShell s;
         emptyPlan();
-        image()[planAt(0) + kCoGroup] = c.stored;
+        planImage()[planAt(0) + kCoGroup] = c.stored;
         TF08_05* screen = openPlan(s);
-        EXPECT_EQ(edit(screen, "Edit_NumPlan_COGrp")->text(), c.shown);
-        if (c.typed) typeInto(edit(screen, "Edit_NumPlan_COGrp"), c.typed);
+        EXPECT_EQ(planEdit(screen, "Edit_NumPlan_COGrp")->text(), c.shown);
+        if (c.typed) typeInto(planEdit(screen, "Edit_NumPlan_COGrp"), c.typed);
         const Bytes before = imageBytes();
         EXPECT_EQ(updateMessages(s, screen), c.error ? refused(screen, c.error) : accepted(screen));
         expectImageChanges(
@@ -202,9 +202,9 @@ TEST(NetNumPlan, AltSpeedBinTexts) {
         set_net_num_pln_alt_speed_bin(0, c.stored);
         TF08_05* screen = openPlan(s);
         EXPECT_EQ(screen->component<Label>("Label6")->caption(), "200 - 799");
-        EXPECT_EQ(edit(screen, "Edit_Alt_SystemSpd")->text(),
+        EXPECT_EQ(planEdit(screen, "Edit_Alt_SystemSpd")->text(),
                   c.stored == 0xFFFF ? QString() : QString::number(c.stored));
-        typeInto(edit(screen, "Edit_Alt_SystemSpd"), c.typed);
+        typeInto(planEdit(screen, "Edit_Alt_SystemSpd"), c.typed);
         const Bytes before = imageBytes();
         EXPECT_EQ(updateMessages(s, screen), c.error ? refused(screen, c.error) : accepted(screen));
         expectImageChanges(
@@ -219,21 +219,21 @@ TEST(NetNumPlan, UntouchedIpInfoKeepsItsBytes) {
     StationShell s;
     emptyPlan();
     const uint8_t info[16] = {10, 0, 0, 1, 192, 168, 1, 2, 0, 0, 0, 0, 255, 1, 2, 3};
-    std::copy_n(info, 16, image() + planAt(0) + kCpn);
+    std::copy_n(info, 16, planImage() + planAt(0) + kCpn);
     const uint8_t dest[4] = {172, 16, 0, 9};
-    std::copy_n(dest, 4, image() + planAt(0) + kDestIp);
+    std::copy_n(dest, 4, planImage() + planAt(0) + kDestIp);
     TF08_05* screen = openPlan(s);
     EXPECT_FALSE(screen->ipMode());
-    EXPECT_EQ(edit(screen, "Edit_CPN_Info")->text(), "");
-    EXPECT_EQ(edit(screen, "Edit_CPNIP_Info1")->text(), "");
-    EXPECT_EQ(edit(screen, "Edit_Dest_KevxIP")->text(), "172.16.0.9");
+    EXPECT_EQ(planEdit(screen, "Edit_CPN_Info")->text(), "");
+    EXPECT_EQ(planEdit(screen, "Edit_CPNIP_Info1")->text(), "");
+    EXPECT_EQ(planEdit(screen, "Edit_Dest_KevxIP")->text(), "172.16.0.9");
     for (const bool ipMode : {false, true}) {
         SCOPED_TRACE(ipMode ? "IP mode" : "CPN mode");
         if (ipMode) {
             clickOn(screen->component<Panel>("Panel_Cpn_Ip"));
             clickOn(screen->refreshButton());
-            EXPECT_EQ(edit(screen, "Edit_CPNIP_Info1")->text(), "10.0.0.1");
-            EXPECT_EQ(edit(screen, "Edit_CPNIP_Info4")->text(), "255.1.2.3");
+            EXPECT_EQ(planEdit(screen, "Edit_CPNIP_Info1")->text(), "10.0.0.1");
+            EXPECT_EQ(planEdit(screen, "Edit_CPNIP_Info4")->text(), "255.1.2.3");
         }
         const Bytes before = imageBytes();
         EXPECT_EQ(updateMessages(s, screen), accepted(screen));
@@ -245,10 +245,10 @@ TEST(NetNumPlan, UntouchedIpInfoKeepsItsBytes) {
 TEST(NetNumPlan, AnEmptiedCpnIsCleared) {
     StationShell s;
     emptyPlan();
-    std::copy_n("1234567890123456", 16, image() + planAt(0) + kCpn);
+    std::copy_n("1234567890123456", 16, planImage() + planAt(0) + kCpn);
     TF08_05* screen = openPlan(s);
-    EXPECT_EQ(edit(screen, "Edit_CPN_Info")->text(), "1234567890123456");
-    typeInto(edit(screen, "Edit_CPN_Info"), "");
+    EXPECT_EQ(planEdit(screen, "Edit_CPN_Info")->text(), "1234567890123456");
+    typeInto(planEdit(screen, "Edit_CPN_Info"), "");
     const Bytes before = imageBytes();
     EXPECT_EQ(updateMessages(s, screen), accepted(screen));
     expectImageChanges(before, {{planAt(0) + kCpn, Bytes(16, 0)}});
@@ -260,25 +260,26 @@ TEST(NetNumPlan, OneBadAddressOfFour) {
     StationShell s;
     emptyPlan();
     const uint8_t info[16] = {1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4};
-    std::copy_n(info, 16, image() + planAt(0) + kCpn);
+    std::copy_n(info, 16, planImage() + planAt(0) + kCpn);
     TF08_05* screen = openPlan(s);
     clickOn(screen->component<Button>("Button2"));
     EXPECT_TRUE(screen->ipMode());
-    EXPECT_TRUE(edit(screen, "Edit_CPN_Info")->readOnly());
-    EXPECT_FALSE(edit(screen, "Edit_CPNIP_Info2")->readOnly());
+    EXPECT_TRUE(planEdit(screen, "Edit_CPN_Info")->readOnly());
+    EXPECT_FALSE(planEdit(screen, "Edit_CPNIP_Info2")->readOnly());
     clickOn(screen->refreshButton());
     EXPECT_TRUE(screen->ipMode());
-    typeInto(edit(screen, "Edit_CPNIP_Info1"), "10.0.0.1");
-    typeInto(edit(screen, "Edit_CPNIP_Info2"), "10.20.x.4");
-    typeInto(edit(screen, "Edit_CPNIP_Info3"), "");
-    typeInto(edit(screen, "Edit_Dest_KevxIP"), "");
-    focusOn(edit(screen, "Edit_Alt_SystemSpd"));
+    typeInto(planEdit(screen, "Edit_CPNIP_Info1"), "10.0.0.1");
+    typeInto(planEdit(screen, "Edit_CPNIP_Info2"), "10.20.x.4");
+    typeInto(planEdit(screen, "Edit_CPNIP_Info3"), "");
+    typeInto(planEdit(screen, "Edit_Dest_KevxIP"), "");
+    focusOn(planEdit(screen, "Edit_Alt_SystemSpd"));
     const Bytes before = imageBytes();
-    EXPECT_EQ(updateMessages(s, screen), QStringList({prefixOf(screen) + "CPN IP Error",
-                                                      prefixOf(screen) + "DEST KEVX IP Error",
-                                                      prefixOf(screen) + "Update Fail"}));
+    EXPECT_EQ(updateMessages(s, screen),
+              QStringList({planMessagePrefix(screen) + "CPN IP Error",
+                           planMessagePrefix(screen) + "DEST KEVX IP Error",
+                           planMessagePrefix(screen) + "Update Fail"}));
     // No refused field takes the focus.
-    EXPECT_EQ(screen->focusWidget(), edit(screen, "Edit_Alt_SystemSpd"));
+    EXPECT_EQ(screen->focusWidget(), planEdit(screen, "Edit_Alt_SystemSpd"));
     expectImageChanges(before,
                        {{planAt(0) + kCpn, {10, 0, 0, 1}}, {planAt(0) + kCpn + 8, {0, 0, 0, 0}}});
 }
@@ -288,23 +289,23 @@ TEST(NetNumPlan, OneBadAddressOfFour) {
 TEST(NetNumPlan, TheCpnEditAloneDecides) {
     StationShell s;
     emptyPlan();
-    std::copy_n("12345", 5, image() + planAt(0) + kCpn);
+    std::copy_n("12345", 5, planImage() + planAt(0) + kCpn);
     TF08_05* screen = openPlan(s);
-    EXPECT_EQ(edit(screen, "Edit_CPN_Info")->text(), "12345");
+    EXPECT_EQ(planEdit(screen, "Edit_CPN_Info")->text(), "12345");
     clickOn(screen->component<Panel>("Panel_Cpn_Ip"));
-    EXPECT_EQ(edit(screen, "Edit_CPNIP_Info1")->text(), "49.50.51.52");
-    EXPECT_EQ(edit(screen, "Edit_CPN_Info")->text(), "12345");
-    typeInto(edit(screen, "Edit_CPNIP_Info1"), "1.2.3.4");
+    EXPECT_EQ(planEdit(screen, "Edit_CPNIP_Info1")->text(), "49.50.51.52");
+    EXPECT_EQ(planEdit(screen, "Edit_CPN_Info")->text(), "12345");
+    typeInto(planEdit(screen, "Edit_CPNIP_Info1"), "1.2.3.4");
     Bytes before = imageBytes();
     EXPECT_EQ(updateMessages(s, screen), accepted(screen));
     EXPECT_EQ(firstDifference(imageBytes(), before), "");
 
     clickOn(screen->component<Button>("Button1"));
-    typeInto(edit(screen, "Edit_CPN_Info"), "98");
+    typeInto(planEdit(screen, "Edit_CPN_Info"), "98");
     EXPECT_EQ(updateMessages(s, screen), accepted(screen));
     expectImageChanges(before, {{planAt(0) + kCpn, {'9', '8', 0, 0, 0}}});
     before = imageBytes();
-    typeInto(edit(screen, "Edit_CPN_Info"), "9a");
+    typeInto(planEdit(screen, "Edit_CPN_Info"), "9a");
     EXPECT_EQ(updateMessages(s, screen), refused(screen, "CPN Infomation Error"));
     EXPECT_EQ(firstDifference(imageBytes(), before), "");
 }
@@ -318,11 +319,11 @@ TEST(NetNumPlan, TheIndexWraps) {
     TF08_05* screen = openPlan(s);
     auto* upDown = screen->component<UpDown>("UpDown1");
     upDown->step(UpDown::Down);
-    EXPECT_EQ(edit(screen, "Edit_Table_Index")->text(), "71");
-    EXPECT_EQ(edit(screen, "Edit_NumPlan_Code")->text(), "92");
+    EXPECT_EQ(planEdit(screen, "Edit_Table_Index")->text(), "71");
+    EXPECT_EQ(planEdit(screen, "Edit_NumPlan_Code")->text(), "92");
     upDown->step(UpDown::Up);
-    EXPECT_EQ(edit(screen, "Edit_Table_Index")->text(), "0");
-    EXPECT_EQ(edit(screen, "Edit_NumPlan_Code")->text(), "91");
+    EXPECT_EQ(planEdit(screen, "Edit_Table_Index")->text(), "0");
+    EXPECT_EQ(planEdit(screen, "Edit_NumPlan_Code")->text(), "91");
 }
 
 // The older KAZU form lacks three flags and is shorter; the office edition's bins are its own.

@@ -9,6 +9,7 @@
 #include "platform/menus.h"
 #include "platform/stringGrid.h"
 #include "tests/fixtures/golden.h"
+#include "tests/fixtures/memoryImage.h"
 #include "tests/screens/remoteDeviceFixture.h"
 #include "tests/support/userActions.h"
 
@@ -18,18 +19,16 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("[Message] NOVX Alarm Zone Assignment  (PGM385) ");
+const QString kAlarmZonePrefix = QStringLiteral("[Message] NOVX Alarm Zone Assignment  (PGM385) ");
 // VOZU: the alarm map of a port, twelve bytes, zone 1 in the first byte's top bit.
 constexpr size_t alarmMapAt(int port) { return 0x2DAACF + 9856 + 12 * size_t(port); }
 
-uint8_t& imageByte(size_t offset) { return dbImage().data.get()[offset]; }
-
-template <class T> T* part(TF13_385* screen, const char* name) {
+template <class T> T* alarmZonePart(TF13_385* screen, const char* name) {
     return screen->component<T>(name);
 }
 
 QStringList members(TF13_385* screen) {
-    auto* grid = part<StringGrid>(screen, "CP_grid_1");
+    auto* grid = alarmZonePart<StringGrid>(screen, "CP_grid_1");
     QStringList cells;
     for (int row = 0; row < grid->rowCount(); ++row)
         cells << grid->cell(0, row);
@@ -37,7 +36,7 @@ QStringList members(TF13_385* screen) {
 }
 
 void chooseZone(TF13_385* screen, int zone) {
-    chooseComboItem(part<ComboBox>(screen, "CP_cmb_Zone"), zone - 1);
+    chooseComboItem(alarmZonePart<ComboBox>(screen, "CP_cmb_Zone"), zone - 1);
 }
 
 } // namespace
@@ -51,7 +50,7 @@ TEST(NovxAlarmZone, ZoneListsItsNumberedStations) {
     auto* screen = s.openScreen<TF13_385>(13385);
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(screen->updateButton()->isVisible());
-    EXPECT_EQ(part<ComboBox>(screen, "CP_cmb_Zone")->itemCount(), 96);
+    EXPECT_EQ(alarmZonePart<ComboBox>(screen, "CP_cmb_Zone")->itemCount(), 96);
     EXPECT_EQ(members(screen), QStringList({numberOf(3), numberOf(20)}));
     chooseZone(screen, 4);
     EXPECT_EQ(members(screen), QStringList({numberOf(3)}));
@@ -61,12 +60,12 @@ TEST(NovxAlarmZone, ZoneListsItsNumberedStations) {
     for (const char* zone : {"97", "x", "123456789012"}) {
         SCOPED_TRACE(zone);
         s.shell.dialogs.expectMessage();
-        part<ComboBox>(screen, "CP_cmb_Zone")->setText(QString::fromLatin1(zone));
+        alarmZonePart<ComboBox>(screen, "CP_cmb_Zone")->setText(QString::fromLatin1(zone));
         clickOn(screen->refreshButton());
         EXPECT_EQ(s.shell.dialogs.texts().last(), "Alarm Zone error");
     }
     s.shell.dialogs.expectMessage();
-    part<ComboBox>(screen, "CP_cmb_Zone")->setText({});
+    alarmZonePart<ComboBox>(screen, "CP_cmb_Zone")->setText({});
     clickOn(screen->refreshButton());
     EXPECT_EQ(s.shell.dialogs.texts().last(), "Input Alarm Zone");
 }
@@ -80,17 +79,17 @@ TEST(NovxAlarmZone, UpdateToolWritesTheFetchedZones) {
     imageByte(alarmMapAt(11)) = 0x40;
     set_stn_logical_no(11, 0);
     auto* screen = s.openScreen<TF13_385>(13385);
-    auto* station = part<Edit>(screen, "CP_edt_sta");
-    auto* zones = part<CheckListBox>(screen, "CP_chl_Page");
+    auto* station = alarmZonePart<Edit>(screen, "CP_edt_sta");
+    auto* zones = alarmZonePart<CheckListBox>(screen, "CP_chl_Page");
 
     // Before any "Get" the tool writes nothing.
     const Bytes untouched = imageBytes();
     typeInto(station, numberOf(3));
-    clickOn(part<Button>(screen, "CP_btn_oneupdate"));
-    EXPECT_EQ(s.lastLog(3).first(), kPrefix + "Update Fail");
+    clickOn(alarmZonePart<Button>(screen, "CP_btn_oneupdate"));
+    EXPECT_EQ(s.lastLog(3).first(), kAlarmZonePrefix + "Update Fail");
     expectImageChanges(untouched, {});
 
-    clickOn(part<Button>(screen, "CP_btn_1"));
+    clickOn(alarmZonePart<Button>(screen, "CP_btn_1"));
     ASSERT_EQ(zones->itemCount(), 96);
     EXPECT_EQ(zones->item(95), "Alarm zone 96");
     EXPECT_TRUE(zones->checked(0));
@@ -98,10 +97,10 @@ TEST(NovxAlarmZone, UpdateToolWritesTheFetchedZones) {
     EXPECT_TRUE(zones->checked(95));
     zones->setChecked(1, true);
     const Bytes before = imageBytes();
-    typeInto(part<Edit>(screen, "CP_edt_start"), numberOf(10));
-    typeInto(part<Edit>(screen, "CP_edt_end"), numberOf(12));
-    clickOn(part<Button>(screen, "CP_btn_rangeupdate"));
-    EXPECT_EQ(s.lastLog(3).first(), kPrefix + "Update OK");
+    typeInto(alarmZonePart<Edit>(screen, "CP_edt_start"), numberOf(10));
+    typeInto(alarmZonePart<Edit>(screen, "CP_edt_end"), numberOf(12));
+    clickOn(alarmZonePart<Button>(screen, "CP_btn_rangeupdate"));
+    EXPECT_EQ(s.lastLog(3).first(), kAlarmZonePrefix + "Update OK");
     std::vector<ImageChange> changes;
     for (const int port : {10, 11, 12}) {
         changes.push_back({alarmMapAt(port), {0xD0}});
@@ -115,8 +114,8 @@ TEST(NovxAlarmZone, UpdateToolWritesTheFetchedZones) {
 TEST(NovxAlarmZone, StationsThatNameNoRunAreRefused) {
     RemoteDeviceShell s;
     auto* screen = s.openScreen<TF13_385>(13385);
-    typeInto(part<Edit>(screen, "CP_edt_sta"), numberOf(3));
-    clickOn(part<Button>(screen, "CP_btn_1"));
+    typeInto(alarmZonePart<Edit>(screen, "CP_edt_sta"), numberOf(3));
+    clickOn(alarmZonePart<Button>(screen, "CP_btn_1"));
     struct Case {
         const char* start;
         const char* end;
@@ -125,15 +124,15 @@ TEST(NovxAlarmZone, StationsThatNameNoRunAreRefused) {
         SCOPED_TRACE(std::string(c.start) + ".." + c.end);
         s.shell.dialogs.expectMessage();
         const Bytes before = imageBytes();
-        typeInto(part<Edit>(screen, "CP_edt_start"), c.start);
-        typeInto(part<Edit>(screen, "CP_edt_end"), c.end);
-        clickOn(part<Button>(screen, "CP_btn_rangeupdate"));
+        typeInto(alarmZonePart<Edit>(screen, "CP_edt_start"), c.start);
+        typeInto(alarmZonePart<Edit>(screen, "CP_edt_end"), c.end);
+        clickOn(alarmZonePart<Button>(screen, "CP_btn_rangeupdate"));
         EXPECT_EQ(s.shell.dialogs.texts().last(), "Station Error");
         expectImageChanges(before, {});
     }
     s.shell.dialogs.expectMessage();
-    typeInto(part<Edit>(screen, "CP_edt_sta"), "12345");
-    clickOn(part<Button>(screen, "CP_btn_1"));
+    typeInto(alarmZonePart<Edit>(screen, "CP_edt_sta"), "12345");
+    clickOn(alarmZonePart<Button>(screen, "CP_btn_1"));
     EXPECT_EQ(s.shell.dialogs.texts().last(), "Station Error");
 }
 
@@ -165,9 +164,9 @@ TEST(NovxAlarmZone, EditionsZonesAndTool) {
         RemoteDeviceShell s(c.edition);
         auto* screen = s.openScreen<TF13_385>(13385);
         ASSERT_NE(screen, nullptr);
-        EXPECT_EQ(part<ComboBox>(screen, "CP_cmb_Zone")->itemCount(), c.zones);
+        EXPECT_EQ(alarmZonePart<ComboBox>(screen, "CP_cmb_Zone")->itemCount(), c.zones);
         clickOn(screen->refreshButton());
-        EXPECT_EQ(part<Button>(screen, "CP_btn_oneupdate")->isEnabled(), c.writes);
-        EXPECT_EQ(part<Button>(screen, "CP_btn_rangeupdate")->isEnabled(), c.writes);
+        EXPECT_EQ(alarmZonePart<Button>(screen, "CP_btn_oneupdate")->isEnabled(), c.writes);
+        EXPECT_EQ(alarmZonePart<Button>(screen, "CP_btn_rangeupdate")->isEnabled(), c.writes);
     }
 }

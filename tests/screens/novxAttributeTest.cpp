@@ -8,6 +8,7 @@
 #include "platform/controls.h"
 #include "platform/menus.h"
 #include "tests/fixtures/golden.h"
+#include "tests/fixtures/memoryImage.h"
 #include "tests/screens/remoteDeviceFixture.h"
 #include "tests/support/formPicture.h"
 #include "tests/support/userActions.h"
@@ -20,26 +21,25 @@
 namespace {
 
 // VOZU: the remote device block and gateway r's record.
-constexpr size_t kBlock = 0x2DAACF;
-constexpr size_t kNovxCount = kBlock + 54;
-constexpr size_t novxAt(int r) { return kBlock + 59 + 56 * size_t(r); }
-constexpr size_t kIntMoh = 12, kFlags = 16, kContact1 = 17, kContact2 = 20, kAlarm = 23, kStun = 34,
-                 kNation = 36, kFirewall = 38;
+constexpr size_t kNovxDeviceBlock = 0x2DAACF;
+constexpr size_t kNovxGatewayCount = kNovxDeviceBlock + 54;
+constexpr size_t novxGatewayAt(int r) { return kNovxDeviceBlock + 59 + 56 * size_t(r); }
+constexpr size_t kIntMoh = 12, kNovxFlags = 16, kContact1 = 17, kContact2 = 20, kAlarm = 23,
+                 kStun = 34, kNation = 36, kFirewall = 38;
 const Bytes kMac5 = {0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E};
 
-uint8_t& imageByte(size_t offset) { return dbImage().data.get()[offset]; }
-void storeBytes(size_t offset, const Bytes& bytes) {
+void storeNovxBytes(size_t offset, const Bytes& bytes) {
     for (size_t i = 0; i < bytes.size(); ++i)
         imageByte(offset + i) = bytes[i];
 }
 
-template <class T> T* part(TF13_383* screen, const char* name) {
+template <class T> T* novxPart(TF13_383* screen, const char* name) {
     return screen->component<T>(name);
 }
 
 // Shows gateway r as the up-down does.
 void showNovx(TF13_383* screen, int r) {
-    part<Edit>(screen, "CP_edt_Index")->setText(QString::number(r));
+    novxPart<Edit>(screen, "CP_edt_Index")->setText(QString::number(r));
     clickOn(screen->refreshButton());
 }
 
@@ -51,11 +51,11 @@ QString prefix(const char* pgm) {
 
 TEST(NovxAttribute, MacEntryRefusesDuplicatesAndMalformedTexts) {
     RemoteDeviceShell s;
-    storeBytes(novxAt(5), kMac5);
-    storeBytes(novxAt(7), {1, 2, 3, 4, 5, 6});
+    storeNovxBytes(novxGatewayAt(5), kMac5);
+    storeNovxBytes(novxGatewayAt(7), {1, 2, 3, 4, 5, 6});
     auto* screen = s.openScreen<TF13_383>(13383);
     ASSERT_NE(screen, nullptr);
-    auto* mac = part<MaskEdit>(screen, "CP_med_MacAddr");
+    auto* mac = novxPart<MaskEdit>(screen, "CP_med_MacAddr");
     const QString sameMac = prefix("(PGM383)") + "Same MAC Address Error";
     const QString fail = prefix("(PGM383/384)") + "Update Fail";
     const QString ok = prefix("(PGM383/384)") + "Update OK";
@@ -67,11 +67,11 @@ TEST(NovxAttribute, MacEntryRefusesDuplicatesAndMalformedTexts) {
     } const cases[] = {
         {7, "001a2b3c4d5e", {}, {sameMac, fail}},
         {7, "GG0102030405", {}, {prefix("(PGM383)") + "MAC Address Input Error", fail}},
-        {7, "0a0b0c0d0e0f", {{novxAt(7), {10, 11, 12, 13, 14, 15}}}, {ok}},
+        {7, "0a0b0c0d0e0f", {{novxGatewayAt(7), {10, 11, 12, 13, 14, 15}}}, {ok}},
         {7, "0A0B0C0D0E0F", {}, {ok}},
-        {7, "", {{novxAt(7), {0, 0, 0, 0, 0, 0}}}, {ok}},
-        {5, "001A2B3C4D5F", {{novxAt(5) + 5, {0x5F}}}, {ok}},
-        {5, "001A2B3C4D5E", {{novxAt(5) + 5, {0x5E}}}, {ok}},
+        {7, "", {{novxGatewayAt(7), {0, 0, 0, 0, 0, 0}}}, {ok}},
+        {5, "001A2B3C4D5F", {{novxGatewayAt(5) + 5, {0x5F}}}, {ok}},
+        {5, "001A2B3C4D5E", {{novxGatewayAt(5) + 5, {0x5E}}}, {ok}},
         // Zero pairs mean no address and are never a duplicate.
         {9, "000000000000", {}, {ok}},
     };
@@ -88,28 +88,28 @@ TEST(NovxAttribute, MacEntryRefusesDuplicatesAndMalformedTexts) {
 // The port views follow the NOVX count, the start port and the start CO line.
 TEST(NovxAttribute, LearnedDataOfPageOne) {
     RemoteDeviceShell s;
-    imageByte(kNovxCount + 1) = 8;
-    imageByte(kBlock + 17290 + 1) = 10; // first port of the remote block
-    imageByte(kBlock + 17292 + 1) = 5;  // first CO line of the gateways
-    storeBytes(novxAt(2) + 7, {192, 168, 0, 9});
-    storeBytes(novxAt(2) + 30, {0x13, 0x88, 0x00, 0x50});
-    imageByte(novxAt(10) + 32) = 7;
-    imageByte(novxAt(2) + kFirewall) = 1;
+    imageByte(kNovxGatewayCount + 1) = 8;
+    imageByte(kNovxDeviceBlock + 17290 + 1) = 10; // first port of the remote block
+    imageByte(kNovxDeviceBlock + 17292 + 1) = 5;  // first CO line of the gateways
+    storeNovxBytes(novxGatewayAt(2) + 7, {192, 168, 0, 9});
+    storeNovxBytes(novxGatewayAt(2) + 30, {0x13, 0x88, 0x00, 0x50});
+    imageByte(novxGatewayAt(10) + 32) = 7;
+    imageByte(novxGatewayAt(2) + kFirewall) = 1;
     auto* screen = s.openScreen<TF13_383>(13383);
-    const auto view = [&](const char* name) { return part<Edit>(screen, name)->text(); };
+    const auto view = [&](const char* name) { return novxPart<Edit>(screen, name)->text(); };
     showNovx(screen, 2);
     EXPECT_EQ(
         QStringList({view("CP_edt_IPAddr"), view("CP_edt_DProt"), view("CP_edt_SProt"),
                      view("CP_edt_CProt"), view("CP_edt_PortNum"), view("CP_edt_NatPortNum")}),
         QStringList({"192.168.0.9 ", numberOf(12), numberOf(13), "6", "5000", "80"}));
-    EXPECT_TRUE(part<CheckBox>(screen, "CheckBox_Outside_NatFirewall")->checked());
+    EXPECT_TRUE(novxPart<CheckBox>(screen, "CheckBox_Outside_NatFirewall")->checked());
     showNovx(screen, 10);
     for (const char* name :
          {"CP_edt_DProt", "CP_edt_SProt", "CP_edt_CProt", "CP_edt_PortNum", "CP_edt_NatPortNum"})
         EXPECT_EQ(view(name), "") << name;
     const char* const stun[] = {"NONE", "NAT", "PAT", "NAT/PAT"};
     for (int byte = 0; byte < 4; ++byte) {
-        imageByte(novxAt(10) + kStun) = uint8_t(byte);
+        imageByte(novxGatewayAt(10) + kStun) = uint8_t(byte);
         clickOn(screen->refreshButton());
         EXPECT_EQ(view("CP_edt_Stun"), stun[byte]);
     }
@@ -118,43 +118,45 @@ TEST(NovxAttribute, LearnedDataOfPageOne) {
 // Contacts, MOH ports and nation: a refused field keeps what is stored, the others are written.
 TEST(NovxAttribute, OptionsOfPageTwo) {
     RemoteDeviceShell s;
-    imageByte(novxAt(1) + kContact1) = 1;
-    storeBytes(novxAt(1) + kContact1 + 1, {0, 4});
-    imageByte(novxAt(1) + kContact2) = 2;
-    storeBytes(novxAt(1) + kContact2 + 1, {0, 9});
+    imageByte(novxGatewayAt(1) + kContact1) = 1;
+    storeNovxBytes(novxGatewayAt(1) + kContact1 + 1, {0, 4});
+    imageByte(novxGatewayAt(1) + kContact2) = 2;
+    storeNovxBytes(novxGatewayAt(1) + kContact2 + 1, {0, 9});
     auto* screen = s.openScreen<TF13_383>(13383);
-    EXPECT_EQ(part<PageControl>(screen, "PageControl1")->activePage()->caption(), "Attribute - II");
-    EXPECT_EQ(part<ComboBox>(screen, "CP_cmb_ExtContact1")->text(), "LBC");
-    EXPECT_EQ(part<Edit>(screen, "CP_edt_ExtContact1")->text(), numberOf(4));
-    EXPECT_EQ(part<Edit>(screen, "CP_edt_ExtContact2")->text(), "");
+    EXPECT_EQ(novxPart<PageControl>(screen, "PageControl1")->activePage()->caption(),
+              "Attribute - II");
+    EXPECT_EQ(novxPart<ComboBox>(screen, "CP_cmb_ExtContact1")->text(), "LBC");
+    EXPECT_EQ(novxPart<Edit>(screen, "CP_edt_ExtContact1")->text(), numberOf(4));
+    EXPECT_EQ(novxPart<Edit>(screen, "CP_edt_ExtContact2")->text(), "");
     // A fresh gateway's nation code 0 is no nation of the list: nothing is chosen.
-    EXPECT_EQ(part<ComboBox>(screen, "c1")->itemIndex(), -1);
-    EXPECT_EQ(part<ComboBox>(screen, "c1")->itemCount(), 123);
+    EXPECT_EQ(novxPart<ComboBox>(screen, "c1")->itemIndex(), -1);
+    EXPECT_EQ(novxPart<ComboBox>(screen, "c1")->itemCount(), 123);
 
     const Bytes before = imageBytes();
-    typeInto(part<Edit>(screen, "CP_edt_ExtContact1"), "999");
-    pickComboItem(part<ComboBox>(screen, "CP_cmb_ExtContact2"), 1);
-    typeInto(part<Edit>(screen, "CP_edt_ExtContact2"), numberOf(6));
-    typeInto(part<Edit>(screen, "CP_edt_IntMoh"), "12a");
-    typeInto(part<Edit>(screen, "CP_edt_ExtMoh"), "");
-    pickComboItem(part<ComboBox>(screen, "CP_cmb_MohType"), 1);
-    pickComboItem(part<ComboBox>(screen, "CP_cmb_CTIPort"), 2);
+    typeInto(novxPart<Edit>(screen, "CP_edt_ExtContact1"), "999");
+    pickComboItem(novxPart<ComboBox>(screen, "CP_cmb_ExtContact2"), 1);
+    typeInto(novxPart<Edit>(screen, "CP_edt_ExtContact2"), numberOf(6));
+    typeInto(novxPart<Edit>(screen, "CP_edt_IntMoh"), "12a");
+    typeInto(novxPart<Edit>(screen, "CP_edt_ExtMoh"), "");
+    pickComboItem(novxPart<ComboBox>(screen, "CP_cmb_MohType"), 1);
+    pickComboItem(novxPart<ComboBox>(screen, "CP_cmb_CTIPort"), 2);
     EXPECT_EQ(updateMessages(s, screen),
               QStringList({prefix("(PGM384)") + "  RTP Port Number of Internal MOH Range Error",
                            prefix("(PGM384)") + "  Ext Contact LBC Station Error",
                            prefix("(PGM383/384)") + "Update Fail"}));
-    expectImageChanges(before, {{novxAt(1) + kFlags, {0xA0}}, {novxAt(1) + kContact2, {1, 0, 6}}});
+    expectImageChanges(before, {{novxGatewayAt(1) + kNovxFlags, {0xA0}},
+                                {novxGatewayAt(1) + kContact2, {1, 0, 6}}});
 
     const int uk = NationIndexOfCode(0x44FF);
-    pickComboItem(part<ComboBox>(screen, "c1"), uk);
-    typeInto(part<Edit>(screen, "CP_edt_ExtContact1"), numberOf(4));
-    typeInto(part<Edit>(screen, "CP_edt_IntMoh"), "9999");
+    pickComboItem(novxPart<ComboBox>(screen, "c1"), uk);
+    typeInto(novxPart<Edit>(screen, "CP_edt_ExtContact1"), numberOf(4));
+    typeInto(novxPart<Edit>(screen, "CP_edt_IntMoh"), "9999");
     clickOn(screen->updateButton());
     EXPECT_EQ(s.lastLog(1), QStringList{prefix("(PGM383/384)") + "Update OK"});
-    EXPECT_EQ(imageByte(novxAt(1) + kNation), 0x44);
-    EXPECT_EQ(imageByte(novxAt(1) + kNation + 1), 0xFF);
-    EXPECT_EQ(imageByte(novxAt(1) + kIntMoh), 0x27);
-    EXPECT_EQ(imageByte(novxAt(1) + kIntMoh + 1), 0x0F);
+    EXPECT_EQ(imageByte(novxGatewayAt(1) + kNation), 0x44);
+    EXPECT_EQ(imageByte(novxGatewayAt(1) + kNation + 1), 0xFF);
+    EXPECT_EQ(imageByte(novxGatewayAt(1) + kIntMoh), 0x27);
+    EXPECT_EQ(imageByte(novxGatewayAt(1) + kIntMoh + 1), 0x0F);
 }
 
 // A contact is untouched only while it shows what its gateway stores now: a station typed back
@@ -162,75 +164,76 @@ TEST(NovxAttribute, OptionsOfPageTwo) {
 TEST(NovxAttribute, ContactStationTypedBackAfterUpdateIsWritten) {
     RemoteDeviceShell s;
     for (const int r : {1, 2}) {
-        imageByte(novxAt(r) + kContact1) = 1;
-        storeBytes(novxAt(r) + kContact1 + 1, {0, 4});
+        imageByte(novxGatewayAt(r) + kContact1) = 1;
+        storeNovxBytes(novxGatewayAt(r) + kContact1 + 1, {0, 4});
     }
     auto* screen = s.openScreen<TF13_383>(13383);
-    auto* station = part<Edit>(screen, "CP_edt_ExtContact1");
+    auto* station = novxPart<Edit>(screen, "CP_edt_ExtContact1");
     const Bytes before = imageBytes();
     typeInto(station, numberOf(6));
     EXPECT_EQ(updateMessages(s, screen), QStringList{prefix("(PGM383/384)") + "Update OK"});
-    expectImageChanges(before, {{novxAt(1) + kContact1 + 2, {6}}});
+    expectImageChanges(before, {{novxGatewayAt(1) + kContact1 + 2, {6}}});
     typeInto(station, numberOf(4));
     EXPECT_EQ(updateMessages(s, screen), QStringList{prefix("(PGM383/384)") + "Update OK"});
     expectImageChanges(before, {});
 
     // Gateway 2 stores port 6; the station shown names port 4, which the tool writes to it.
-    storeBytes(novxAt(2) + kContact1 + 1, {0, 6});
-    clickOn(part<Button>(screen, "Button1"));
-    typeInto(part<Edit>(screen, "Edit1"), "2");
-    typeInto(part<Edit>(screen, "Edit2"), "2");
-    clickOn(part<Button>(screen, "CP_btn_rangeupdate"));
+    storeNovxBytes(novxGatewayAt(2) + kContact1 + 1, {0, 6});
+    clickOn(novxPart<Button>(screen, "Button1"));
+    typeInto(novxPart<Edit>(screen, "Edit1"), "2");
+    typeInto(novxPart<Edit>(screen, "Edit2"), "2");
+    clickOn(novxPart<Button>(screen, "CP_btn_rangeupdate"));
     expectImageChanges(before, {});
 }
 
 // The range tool copies page II as it stands, never the MAC address or the firewall flag.
 TEST(NovxAttribute, RangeToolCopiesPageTwo) {
     RemoteDeviceShell s;
-    storeBytes(novxAt(1), kMac5);
-    imageByte(novxAt(1) + kFirewall) = 1;
+    storeNovxBytes(novxGatewayAt(1), kMac5);
+    imageByte(novxGatewayAt(1) + kFirewall) = 1;
     auto* screen = s.openScreen<TF13_383>(13383);
-    clickOn(part<Button>(screen, "Button1"));
-    EXPECT_TRUE(part<Panel>(screen, "Panel20")->isVisible());
-    clickOn(part<CheckBox>(screen, "CP_chb_AlarmEnable"));
-    pickComboItem(part<ComboBox>(screen, "CP_cmb_AlarmMode"), 1);
-    typeInto(part<Edit>(screen, "CP_edt_ExtMoh"), "300");
+    clickOn(novxPart<Button>(screen, "Button1"));
+    EXPECT_TRUE(novxPart<Panel>(screen, "Panel20")->isVisible());
+    clickOn(novxPart<CheckBox>(screen, "CP_chb_AlarmEnable"));
+    pickComboItem(novxPart<ComboBox>(screen, "CP_cmb_AlarmMode"), 1);
+    typeInto(novxPart<Edit>(screen, "CP_edt_ExtMoh"), "300");
     for (const auto& [start, end] :
          {std::pair("5", "3"), std::pair("0", "2"), std::pair("2", "97"), std::pair("x", "2")}) {
         SCOPED_TRACE(std::string(start) + ".." + end);
         s.shell.dialogs.expectMessage();
         const Bytes before = imageBytes();
-        typeInto(part<Edit>(screen, "Edit1"), start);
-        typeInto(part<Edit>(screen, "Edit2"), end);
-        clickOn(part<Button>(screen, "CP_btn_rangeupdate"));
+        typeInto(novxPart<Edit>(screen, "Edit1"), start);
+        typeInto(novxPart<Edit>(screen, "Edit2"), end);
+        clickOn(novxPart<Button>(screen, "CP_btn_rangeupdate"));
         EXPECT_EQ(s.shell.dialogs.texts().last(), "NOVX No range error");
         expectImageChanges(before, {});
     }
     const Bytes before = imageBytes();
-    typeInto(part<Edit>(screen, "Edit1"), "2");
-    typeInto(part<Edit>(screen, "Edit2"), "4");
-    clickOn(part<Button>(screen, "CP_btn_rangeupdate"));
+    typeInto(novxPart<Edit>(screen, "Edit1"), "2");
+    typeInto(novxPart<Edit>(screen, "Edit2"), "4");
+    clickOn(novxPart<Button>(screen, "CP_btn_rangeupdate"));
     EXPECT_EQ(s.lastLog(1), QStringList{prefix("(PGM384)") + "Update OK"});
     std::vector<ImageChange> changes;
     for (const int r : {2, 3, 4}) {
-        changes.push_back({novxAt(r) + 14, {0x01, 0x2C}});
-        changes.push_back({novxAt(r) + kAlarm, {0xA0}});
+        changes.push_back({novxGatewayAt(r) + 14, {0x01, 0x2C}});
+        changes.push_back({novxGatewayAt(r) + kAlarm, {0xA0}});
     }
     expectImageChanges(before, changes);
-    clickOn(part<Button>(screen, "Button3"));
-    EXPECT_FALSE(part<Panel>(screen, "Panel20")->isVisible());
+    clickOn(novxPart<Button>(screen, "Button3"));
+    EXPECT_FALSE(novxPart<Panel>(screen, "Panel20")->isVisible());
 }
 
 TEST(NovxAttribute, OlderKazuFormOpensOnPageOne) {
     RemoteDeviceShell s(Edition::OKAZU);
     auto* screen = s.openScreen<TF13_383>(13383);
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(part<PageControl>(screen, "PageControl1")->activePage()->caption(), "Attribute - I");
+    EXPECT_EQ(novxPart<PageControl>(screen, "PageControl1")->activePage()->caption(),
+              "Attribute - I");
     // Its layout locates no gateway record.
-    EXPECT_FALSE(part<MaskEdit>(screen, "CP_med_MacAddr")->isEnabled());
-    EXPECT_FALSE(part<ComboBox>(screen, "c1")->isEnabled());
+    EXPECT_FALSE(novxPart<MaskEdit>(screen, "CP_med_MacAddr")->isEnabled());
+    EXPECT_FALSE(novxPart<ComboBox>(screen, "c1")->isEnabled());
     // Its nation list has one name more, after "Chile 86".
-    const QStringList nations = part<ComboBox>(screen, "c1")->items();
+    const QStringList nations = novxPart<ComboBox>(screen, "c1")->items();
     EXPECT_EQ(nations.size(), 124);
     EXPECT_EQ(nations.mid(18, 3), QStringList({"Chile 86", "China(P.R.C)", "China(R.P.C)"}));
     EXPECT_EQ(nations.last(), "Zimbabwe");
@@ -246,15 +249,15 @@ TEST(NovxAttribute, RoundTripKeepsEveryByte) {
 // Pictures of the two pages for a person to look at (docs/ keeps copies).
 TEST(NovxAttribute, RenderOffscreen) {
     RemoteDeviceShell s;
-    imageByte(kNovxCount + 1) = 4;
-    imageByte(kBlock + 17290 + 1) = 10;
-    imageByte(kBlock + 17292 + 1) = 5;
-    storeBytes(novxAt(1), kMac5);
-    storeBytes(novxAt(1) + 7, {10, 0, 0, 21});
-    imageByte(novxAt(1) + kStun) = 3;
+    imageByte(kNovxGatewayCount + 1) = 4;
+    imageByte(kNovxDeviceBlock + 17290 + 1) = 10;
+    imageByte(kNovxDeviceBlock + 17292 + 1) = 5;
+    storeNovxBytes(novxGatewayAt(1), kMac5);
+    storeNovxBytes(novxGatewayAt(1) + 7, {10, 0, 0, 21});
+    imageByte(novxGatewayAt(1) + kStun) = 3;
     auto* screen = s.openScreen<TF13_383>(13383);
     ASSERT_NE(screen, nullptr);
-    auto* pages = part<PageControl>(screen, "PageControl1");
+    auto* pages = novxPart<PageControl>(screen, "PageControl1");
     const char* const names[] = {"-1", "-2"};
     for (int i = 0; i < 2; ++i) {
         pages->setActivePage(pages->page(i));

@@ -6,6 +6,7 @@
 #include "platform/controls.h"
 #include "platform/menus.h"
 #include "tests/fixtures/golden.h"
+#include "tests/fixtures/memoryImage.h"
 #include "tests/screens/stationFixture.h"
 #include "tests/support/userActions.h"
 
@@ -16,12 +17,10 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("[Message] PBX Access Code  (PGM172) ");
+const QString kPbxAccessCodePrefix = QStringLiteral("[Message] PBX Access Code  (PGM172) ");
 
 // The VOZU system record: code i in byte 279 + i.
 constexpr size_t kCodes = 0x720B0 + 279;
-
-uint8_t& imageByte(size_t offset) { return dbImage().data.get()[offset]; }
 
 } // namespace
 
@@ -58,8 +57,8 @@ TEST(PbxAccessCode, CodesAreWrittenAsDialDigits) {
         const Bytes before = imageBytes();
         clickOn(screen->updateButton());
         EXPECT_EQ(s.lastLog(c.refused ? 3 : 1),
-                  c.refused ? messageLines(kPrefix, {"PBX Code Error", "Update Fail"})
-                            : QStringList{kPrefix + "Update OK"});
+                  c.refused ? messageLines(kPbxAccessCodePrefix, {"PBX Code Error", "Update Fail"})
+                            : QStringList{kPbxAccessCodePrefix + "Update OK"});
         EXPECT_EQ(changedBytes(before), c.written);
     }
 }

@@ -9,6 +9,7 @@
 #include "platform/richLog.h"
 #include "shell/mainForm.h"
 #include "tests/fixtures/golden.h"
+#include "tests/fixtures/memoryImage.h"
 #include "tests/screens/stationFixture.h"
 #include "tests/support/userActions.h"
 
@@ -19,11 +20,9 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("[Message] PLA Priority Setting  (PGM173) ");
+const QString kPlaPriorityPrefix = QStringLiteral("[Message] PLA Priority Setting  (PGM173) ");
 // The VOZU system record keeps the four priorities at bytes 271..274.
 constexpr size_t kPriorities = 0x720B0 + 271;
-
-uint8_t& imageByte(size_t offset) { return dbImage().data.get()[offset]; }
 
 ComboBox* priority(TF04_10* screen, int i) {
     return screen->component<ComboBox>(QStringLiteral("ComboBox_Priority%1").arg(i));
@@ -76,7 +75,7 @@ TEST(PlaPriority, UpdateWritesTheOrderAndRefusesAnEmptyList) {
     EXPECT_EQ(priority(screen, 3)->text(), "[XFER] Transfer Call");
     Bytes before = imageBytes();
     clickOn(screen->updateButton());
-    EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Update OK"});
+    EXPECT_EQ(s.lastLog(1), QStringList{kPlaPriorityPrefix + "Update OK"});
     EXPECT_EQ(changedBytes(before),
               (std::map<size_t, uint8_t>{{kPriorities, 3}, {kPriorities + 2, 1}}));
 
@@ -90,7 +89,8 @@ TEST(PlaPriority, UpdateWritesTheOrderAndRefusesAnEmptyList) {
     clickOn(screen->updateButton());
     QStringList lines = s.shell.logLines();
     lines.removeAll(" ");
-    EXPECT_EQ(lines, QStringList({kPrefix + "Priority Setting Error", kPrefix + "Update Fail"}));
+    EXPECT_EQ(lines, QStringList({kPlaPriorityPrefix + "Priority Setting Error",
+                                  kPlaPriorityPrefix + "Update Fail"}));
     EXPECT_EQ(changedBytes(before), (std::map<size_t, uint8_t>{{kPriorities + 3, 2}}));
 }
 

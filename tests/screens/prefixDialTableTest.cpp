@@ -9,6 +9,7 @@
 #include "platform/menus.h"
 #include "platform/stringGrid.h"
 #include "tests/fixtures/memoryImage.h"
+#include "tests/screens/screenChecks.h"
 #include "tests/screens/stationFixture.h"
 #include "tests/support/formPicture.h"
 #include "tests/support/userActions.h"
@@ -22,15 +23,13 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("[Message] MSN Table  (PGM205) ");
-constexpr size_t kPrefixTbl = 0x302200; // VOZU, 9 bytes an entry, 50 entries a table
+const QString kPrefixDialPrefix = QStringLiteral("[Message] MSN Table  (PGM205) ");
+constexpr size_t kPrefixDialTableStart = 0x302200; // VOZU, 9 bytes an entry, 50 entries a table
 constexpr size_t kPrefixEntrySize = 9;
 
-std::string bytes(std::initializer_list<uint8_t> list) {
+std::string prefixDialBytes(std::initializer_list<uint8_t> list) {
     return std::string(list.begin(), list.end());
 }
-
-StringGrid* gridOf(TF06_05* screen) { return screen->component<StringGrid>("StringGrid1"); }
 
 // Chooses table t (1..6) with the arrow key, from no table chosen, as the user may.
 void chooseTable(TF06_05* screen, int t) {
@@ -61,7 +60,8 @@ TEST(PrefixDialTable, ChoosingATableShowsIt) {
     StationShell s;
     dbSession().OldDbReadOnly = true;
     Bytes image = imageBytes();
-    const size_t entry = kPrefixTbl + kPrefixEntrySize * (50 * 2 + 4); // table 3, entry 5
+    const size_t entry =
+        kPrefixDialTableStart + kPrefixEntrySize * (50 * 2 + 4); // table 3, entry 5
     // "1PD", min 3, max 12, National, Private, sending complete
     const uint8_t stored[] = {0x1D, 0xE0, 0, 0, 3, 12, 2, 5, 0x80};
     for (size_t k = 0; k < sizeof stored; ++k)
@@ -83,7 +83,7 @@ TEST(PrefixDialTable, ChoosingATableShowsIt) {
         EXPECT_EQ(grid->cell(col, 4), row4[col]) << col;
     EXPECT_EQ(grid->cell(5, 5), "");
     EXPECT_EQ(grid->cell(4, 5), "OFF");
-    EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Query OK"});
+    EXPECT_EQ(s.lastLog(1), QStringList{kPrefixDialPrefix + "Query OK"});
     EXPECT_TRUE(screen->updateButton()->enabled());
 }
 
@@ -91,8 +91,8 @@ TEST(PrefixDialTable, ChoosingATableShowsIt) {
 // already holds: refused and logged, its entry keeps its code and its cell its text.
 TEST(PrefixDialTable, UpdateWritesTheTableShown) {
     StationShell s;
-    set_tbl_prefix_code(1, 6, bytes({0x99}));
-    set_tbl_prefix_code(4, 0, bytes({0x77})); // another table may hold the same prefix
+    set_tbl_prefix_code(1, 6, prefixDialBytes({0x99}));
+    set_tbl_prefix_code(4, 0, prefixDialBytes({0x77})); // another table may hold the same prefix
     TF06_05* screen = showTable(s, 2);
     StringGrid* grid = gridOf(screen);
     const Bytes before = imageBytes();
@@ -109,19 +109,19 @@ TEST(PrefixDialTable, UpdateWritesTheTableShown) {
     EXPECT_EQ(grid->cell(6, 3), "Reserved");
     clickOn(screen->updateButton());
 
-    EXPECT_EQ(s.lastLog(3),
-              QStringList({kPrefix + "Idx7: Prefix Digit error", " ", kPrefix + "Update Fail"}));
+    EXPECT_EQ(s.lastLog(3), QStringList({kPrefixDialPrefix + "Idx7: Prefix Digit error", " ",
+                                         kPrefixDialPrefix + "Update Fail"}));
     EXPECT_EQ(grid->cell(1, 6), "77");
     expectOnlyChanges(before, [] {
-        set_tbl_prefix_code(1, 0, bytes({0xD1, 0xE0}));
+        set_tbl_prefix_code(1, 0, prefixDialBytes({0xD1, 0xE0}));
         set_tbl_prefix_min_dgt(1, 1, 25);
         set_tbl_prefix_max_dgt(1, 1, 5);
-        set_tbl_prefix_code(1, 2, bytes({0x77}));
+        set_tbl_prefix_code(1, 2, prefixDialBytes({0x77}));
         set_tbl_prefix_sending_complete(1, 3, 1);
         set_tbl_prefix_type_of_number(1, 3, 4);
         set_tbl_prefix_numbering_plan(1, 3, 6);
     });
-    EXPECT_EQ(imageBytes()[kPrefixTbl + kPrefixEntrySize * 50], 0xD1);
+    EXPECT_EQ(imageBytes()[kPrefixDialTableStart + kPrefixEntrySize * 50], 0xD1);
 }
 
 // Each refused cell keeps its field and is logged with its entry; only prefix errors empty
@@ -146,14 +146,14 @@ TEST(PrefixDialTable, RefusedCellsKeepTheirFields) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.col) + " " + c.text);
         StationShell s;
-        set_tbl_prefix_code(0, 9, bytes({0x12}));
+        set_tbl_prefix_code(0, 9, prefixDialBytes({0x12}));
         TF06_05* screen = showTable(s, 1);
         StringGrid* grid = gridOf(screen);
         const Bytes before = imageBytes();
         editCell(grid, c.col, 9, c.text);
         clickOn(screen->updateButton());
-        EXPECT_EQ(s.lastLog(3),
-                  QStringList({kPrefix + "Idx10" + c.error, " ", kPrefix + "Update Fail"}));
+        EXPECT_EQ(s.lastLog(3), QStringList({kPrefixDialPrefix + "Idx10" + c.error, " ",
+                                             kPrefixDialPrefix + "Update Fail"}));
         EXPECT_EQ(grid->cell(c.col, 9), c.emptied ? QString() : QString(c.text));
         expectOnlyChanges(before, [] {});
     }

@@ -27,10 +27,12 @@ const char* const kCombos[] = {
 // Function f's port id in the VOZU system record.
 size_t functionByte(int f) { return 0x720B0 + 51 + 4 * size_t(f); }
 
-uint8_t* image() { return dbImage().data.get(); }
+uint8_t* printPortImage() { return dbImage().data.get(); }
 
 TF04_175* openPrintPorts(StationShell& s) { return s.openScreen<TF04_175>(4175); }
-ComboBox* comboOf(TF04_175* screen, int f) { return screen->component<ComboBox>(kCombos[f]); }
+ComboBox* printPortCombo(TF04_175* screen, int f) {
+    return screen->component<ComboBox>(kCombos[f]);
+}
 
 // The names of port numbers in the active edition's table.
 QStringList names(const std::vector<int>& numbers) {
@@ -73,18 +75,18 @@ TEST(PrintPorts, EachFunctionOffersItsPortsOfTheEdition) {
         TF04_175* screen = openPrintPorts(s);
         ASSERT_NE(screen, nullptr);
         for (int f = 0; f < 8; ++f)
-            EXPECT_EQ(comboOf(screen, f)->items(), names(c.first8)) << f;
-        EXPECT_EQ(comboOf(screen, 8)->items(), names(c.f8));
-        EXPECT_EQ(comboOf(screen, 9)->items(), names(c.f9));
-        EXPECT_EQ(comboOf(screen, 10)->items(), names(c.f10));
-        EXPECT_EQ(comboOf(screen, 11)->items(), names(c.f11));
+            EXPECT_EQ(printPortCombo(screen, f)->items(), names(c.first8)) << f;
+        EXPECT_EQ(printPortCombo(screen, 8)->items(), names(c.f8));
+        EXPECT_EQ(printPortCombo(screen, 9)->items(), names(c.f9));
+        EXPECT_EQ(printPortCombo(screen, 10)->items(), names(c.f10));
+        EXPECT_EQ(printPortCombo(screen, 11)->items(), names(c.f11));
         const bool older = c.edition == Edition::OKAZU;
-        EXPECT_EQ(comboOf(screen, 8)->isEnabled(), older);
-        EXPECT_EQ(comboOf(screen, 8)->isEditable(), !older);
-        EXPECT_FALSE(comboOf(screen, 11)->isEnabled());
+        EXPECT_EQ(printPortCombo(screen, 8)->isEnabled(), older);
+        EXPECT_EQ(printPortCombo(screen, 8)->isEditable(), !older);
+        EXPECT_FALSE(printPortCombo(screen, 11)->isEnabled());
         for (int f = 0; f < 11; ++f)
             if (f != 8) {
-                EXPECT_TRUE(comboOf(screen, f)->isEnabled()) << f;
+                EXPECT_TRUE(printPortCombo(screen, f)->isEnabled()) << f;
             }
     }
 }
@@ -92,14 +94,14 @@ TEST(PrintPorts, EachFunctionOffersItsPortsOfTheEdition) {
 // Function 8 shows "Auto Select" and keeps its port; a chosen port reaches its function's byte.
 TEST(PrintPorts, AutoSelectKeepsTheStoredPortAndChoicesAreWritten) {
     StationShell s;
-    image()[functionByte(8)] = idOf(1);
-    image()[functionByte(1)] = idOf(3);
+    printPortImage()[functionByte(8)] = idOf(1);
+    printPortImage()[functionByte(1)] = idOf(3);
     TF04_175* screen = openPrintPorts(s);
-    EXPECT_EQ(comboOf(screen, 8)->text(), "Auto Select");
-    EXPECT_EQ(comboOf(screen, 8)->itemIndex(), -1);
-    EXPECT_EQ(comboOf(screen, 1)->text(), names({3}).first());
-    chooseComboItem(comboOf(screen, 1), 5); // port 6
-    chooseComboItem(comboOf(screen, 9), 4); // port 11
+    EXPECT_EQ(printPortCombo(screen, 8)->text(), "Auto Select");
+    EXPECT_EQ(printPortCombo(screen, 8)->itemIndex(), -1);
+    EXPECT_EQ(printPortCombo(screen, 1)->text(), names({3}).first());
+    chooseComboItem(printPortCombo(screen, 1), 5); // port 6
+    chooseComboItem(printPortCombo(screen, 9), 4); // port 11
     const Bytes before = imageBytes();
     clickOn(screen->updateButton());
     EXPECT_EQ(s.lastLog(1), QStringList{"[Message] Print Port Selection  (PGM175) Update OK"});
@@ -108,10 +110,10 @@ TEST(PrintPorts, AutoSelectKeepsTheStoredPortAndChoicesAreWritten) {
     // The older KAZU edition shows and writes function 8 like the others.
     StationShell k(Edition::OKAZU);
     const size_t okazuByte8 = 0x2D5C + 30 + 8;
-    image()[okazuByte8] = idOf(2);
+    printPortImage()[okazuByte8] = idOf(2);
     screen = openPrintPorts(k);
-    EXPECT_EQ(comboOf(screen, 8)->text(), names({2}).first());
-    chooseComboItem(comboOf(screen, 8), 2); // port 6
+    EXPECT_EQ(printPortCombo(screen, 8)->text(), names({2}).first());
+    chooseComboItem(printPortCombo(screen, 8), 2); // port 6
     const Bytes kazuBefore = imageBytes();
     screen->UpdateBtnClick();
     expectImageChanges(kazuBefore, {{okazuByte8, {idOf(6)}}});
@@ -122,12 +124,12 @@ TEST(PrintPorts, AutoSelectKeepsTheStoredPortAndChoicesAreWritten) {
 TEST(PrintPorts, StoredPortsOutsideTheListsAreShownAsTheyCanBe) {
     StationShell s;
     TF04_175* screen = openPrintPorts(s);
-    chooseComboItem(comboOf(screen, 0), 1);
-    image()[functionByte(0)] = idOf(9); // "ISDN"
-    image()[functionByte(2)] = 14;      // no port
+    chooseComboItem(printPortCombo(screen, 0), 1);
+    printPortImage()[functionByte(0)] = idOf(9); // "ISDN"
+    printPortImage()[functionByte(2)] = 14;      // no port
     screen->RefreshBtnClick();
-    EXPECT_EQ(comboOf(screen, 0)->itemIndex(), -1);
-    EXPECT_EQ(comboOf(screen, 2)->text(), names({2}).first());
+    EXPECT_EQ(printPortCombo(screen, 0)->itemIndex(), -1);
+    EXPECT_EQ(printPortCombo(screen, 2)->text(), names({2}).first());
     const Bytes before = imageBytes();
     screen->UpdateBtnClick();
     expectImageChanges(before, {{functionByte(2), {idOf(2)}}});

@@ -8,6 +8,7 @@
 #include "platform/menus.h"
 #include "shell/mainForm.h"
 #include "tests/fixtures/golden.h"
+#include "tests/fixtures/memoryImage.h"
 #include "tests/screens/stationFixture.h"
 #include "tests/support/userActions.h"
 
@@ -18,13 +19,11 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("[Message] Pulse Dial Ratio  (PGM176) ");
+const QString kPulseDialPrefix = QStringLiteral("[Message] Pulse Dial Ratio  (PGM176) ");
 // The VOZU system record: the 50/50 flag is bit 3 of byte 4, the 66/33 bit bit 0 of byte 5.
-constexpr size_t kSys = 0x720B0;
-constexpr size_t kFlagByte = kSys + 4;
-constexpr size_t kBitByte = kSys + 5;
-
-uint8_t& imageByte(size_t offset) { return dbImage().data.get()[offset]; }
+constexpr size_t kPulseDialSystemRecord = 0x720B0;
+constexpr size_t kFlagByte = kPulseDialSystemRecord + 4;
+constexpr size_t kBitByte = kPulseDialSystemRecord + 5;
 
 } // namespace
 
@@ -56,7 +55,7 @@ TEST(PulseDialRatio, ShowsAndWritesTheRatioOverItsTwoBits) {
         if (c.choose >= 0) chooseComboItem(ratio, c.choose);
         const Bytes before = imageBytes();
         clickOn(screen->updateButton());
-        EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Update OK"});
+        EXPECT_EQ(s.lastLog(1), QStringList{kPulseDialPrefix + "Update OK"});
         EXPECT_EQ(changedBytes(before), c.written);
     }
 }

@@ -11,6 +11,7 @@
 #include "platform/controls.h"
 #include "platform/menus.h"
 #include "tests/fixtures/golden.h"
+#include "tests/fixtures/memoryImage.h"
 #include "tests/screens/remoteDeviceFixture.h"
 #include "tests/support/formPicture.h"
 #include "tests/support/userActions.h"
@@ -23,21 +24,22 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("[Message] TEGX Assignment for NOVX/IP Phone  ");
+const QString kTegxAssignmentPrefix =
+    QStringLiteral("[Message] TEGX Assignment for NOVX/IP Phone  ");
 // VOZU: the remote device block, its counts and channels, and a slot's board id.
-constexpr size_t kBlock = 0x2DAACF;
-constexpr size_t kNovxCount = kBlock + 54, kPhoneCount = kBlock + 56, kCommon = kBlock + 58;
-constexpr size_t kCodec = kBlock + 17068;
-constexpr size_t channelsAt(int slot) { return kBlock + 17228 + size_t(slot); }
-constexpr size_t boardIdAt(int slot) { return 0x730A5 + 11 * size_t(slot) + 1; }
+constexpr size_t kTegxDeviceBlock = 0x2DAACF;
+constexpr size_t kTegxNovxCount = kTegxDeviceBlock + 54, kTegxPhoneCount = kTegxDeviceBlock + 56,
+                 kCommon = kTegxDeviceBlock + 58;
+constexpr size_t kCodec = kTegxDeviceBlock + 17068;
+constexpr size_t channelsAt(int slot) { return kTegxDeviceBlock + 17228 + size_t(slot); }
+constexpr size_t tegxBoardIdAt(int slot) { return 0x730A5 + 11 * size_t(slot) + 1; }
 
-uint8_t& imageByte(size_t offset) { return dbImage().data.get()[offset]; }
 void storeWord(size_t offset, int value) {
     imageByte(offset) = uint8_t(value >> 8);
     imageByte(offset + 1) = uint8_t(value);
 }
 
-ListBox* list(TF13_380* screen, const char* name) { return screen->component<ListBox>(name); }
+ListBox* tegxList(TF13_380* screen, const char* name) { return screen->component<ListBox>(name); }
 
 void clickItem(ListBox* box, int index) {
     QListWidgetItem* item = box->QListWidget::item(index);
@@ -49,11 +51,11 @@ void press(TF13_380* screen, const char* button) { clickOn(screen->component<But
 // TEGX boards in slots 3, 5 and 9; the order holds 9, a slot without a TEGX, and 3.
 TF13_380* openWithBoards(RemoteDeviceShell& s) {
     for (const int slot : {3, 5, 9})
-        imageByte(boardIdAt(slot)) = kTegxBoardId;
-    imageByte(boardIdAt(4)) = 17;
-    imageByte(kBlock) = 9;
-    imageByte(kBlock + 1) = 4;
-    imageByte(kBlock + 2) = 3;
+        imageByte(tegxBoardIdAt(slot)) = kTegxBoardId;
+    imageByte(tegxBoardIdAt(4)) = 17;
+    imageByte(kTegxDeviceBlock) = 9;
+    imageByte(kTegxDeviceBlock + 1) = 4;
+    imageByte(kTegxDeviceBlock + 2) = 3;
     return s.openScreen<TF13_380>(13380);
 }
 
@@ -63,8 +65,8 @@ TEST(TegxAssignment, ListButtonsEditTheOrderAndUpdateCompactsIt) {
     RemoteDeviceShell s;
     TF13_380* screen = openWithBoards(s);
     ASSERT_NE(screen, nullptr);
-    ListBox* installed = list(screen, "CP_lsb_1");
-    ListBox* order = list(screen, "CP_lsb_2");
+    ListBox* installed = tegxList(screen, "CP_lsb_1");
+    ListBox* order = tegxList(screen, "CP_lsb_2");
     auto* combo = screen->component<ComboBox>("ComboBox1");
     EXPECT_EQ(installed->items(), QStringList({"3", "5", "9"}));
     EXPECT_EQ(order->items(), QStringList({"9", "3"}));
@@ -102,9 +104,9 @@ TEST(TegxAssignment, ListButtonsEditTheOrderAndUpdateCompactsIt) {
 
     const Bytes before = imageBytes();
     clickOn(screen->updateButton());
-    EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "(PGM380/381) Update OK"});
+    EXPECT_EQ(s.lastLog(1), QStringList{kTegxAssignmentPrefix + "(PGM380/381) Update OK"});
     // The slot that lost its board is dropped and the order closes up.
-    expectImageChanges(before, {{kBlock, {3, 9, 0}}});
+    expectImageChanges(before, {{kTegxDeviceBlock, {3, 9, 0}}});
 }
 
 // The channels of the slot chosen in the combo, written by Update only.
@@ -117,7 +119,7 @@ TEST(TegxAssignment, ChannelCountOfTheChosenSlot) {
     EXPECT_EQ(channel->text(), "");
     // Neither Refresh nor ">" chooses a slot: a count typed without a choice is dropped.
     EXPECT_EQ(slotCombo->itemIndex(), -1);
-    clickItem(list(screen, "CP_lsb_1"), 1);
+    clickItem(tegxList(screen, "CP_lsb_1"), 1);
     press(screen, "CP_btn_Ringt");
     EXPECT_EQ(slotCombo->itemIndex(), -1);
     typeInto(channel, "5");
@@ -125,7 +127,7 @@ TEST(TegxAssignment, ChannelCountOfTheChosenSlot) {
     clickOn(screen->updateButton());
     EXPECT_EQ(channel->text(), "");
     // Only the order is written: 9, 3 and the appended 5.
-    expectImageChanges(unchosen, {{kBlock, {9, 3, 5}}});
+    expectImageChanges(unchosen, {{kTegxDeviceBlock, {9, 3, 5}}});
     pickComboItem(slotCombo, 1);
     EXPECT_EQ(channel->text(), "7");
     struct Case {
@@ -135,9 +137,10 @@ TEST(TegxAssignment, ChannelCountOfTheChosenSlot) {
     } const cases[] = {
         {"25",
          {},
-         messageLines(kPrefix, {"(PGM380) Channel Range Error", "(PGM380/381) Update Fail"})},
-        {"", {}, {kPrefix + "(PGM380/381) Update OK"}},
-        {"24", {{channelsAt(3), {24}}}, {kPrefix + "(PGM380/381) Update OK"}},
+         messageLines(kTegxAssignmentPrefix,
+                      {"(PGM380) Channel Range Error", "(PGM380/381) Update Fail"})},
+        {"", {}, {kTegxAssignmentPrefix + "(PGM380/381) Update OK"}},
+        {"24", {{channelsAt(3), {24}}}, {kTegxAssignmentPrefix + "(PGM380/381) Update OK"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -151,21 +154,21 @@ TEST(TegxAssignment, ChannelCountOfTheChosenSlot) {
     }
     // Taking the chosen slot 3 out of the order leaves no choice: the 24 in the box reaches no
     // other slot.
-    clickItem(list(screen, "CP_lsb_2"), 1);
+    clickItem(tegxList(screen, "CP_lsb_2"), 1);
     press(screen, "CP_btn_Left");
     EXPECT_EQ(slotCombo->items(), QStringList({"9", "5"}));
     EXPECT_EQ(slotCombo->itemIndex(), -1);
     const Bytes before = imageBytes();
     clickOn(screen->updateButton());
     EXPECT_EQ(channel->text(), "");
-    expectImageChanges(before, {{kBlock + 1, {5, 0}}});
+    expectImageChanges(before, {{kTegxDeviceBlock + 1, {5, 0}}});
 }
 
 // 2N + P stays below 256: the NOVX count is checked against the stored IP phone count, the IP
 // phone count against the NOVX count just written.
 TEST(TegxAssignment, CountsKeepTheRemotePortsBelowTheLimit) {
     RemoteDeviceShell s;
-    storeWord(kPhoneCount, 96);
+    storeWord(kTegxPhoneCount, 96);
     TF13_380* screen = s.openScreen<TF13_380>(13380);
     auto* novx = screen->component<Edit>("CP_edt_NovxNo");
     auto* phones = screen->component<Edit>("CP_edt_IpPhoneNo");
@@ -179,13 +182,13 @@ TEST(TegxAssignment, CountsKeepTheRemotePortsBelowTheLimit) {
         std::vector<ImageChange> changes;
         QStringList errors;
     } const cases[] = {
-        {"80", "50", {{kPhoneCount, {0, 50}}}, {novxError}},
-        {"80", "50", {{kNovxCount, {0, 80}}}, {}},
+        {"80", "50", {{kTegxPhoneCount, {0, 50}}}, {novxError}},
+        {"80", "50", {{kTegxNovxCount, {0, 80}}}, {}},
         {"97", "", {}, {novxError}},
         {"12345678901", "x", {}, {novxError, phoneError}},
         // 2 x 80 + 96 reaches the limit.
         {"", "96", {}, {phoneError}},
-        {"", "0", {{kPhoneCount, {0, 0}}}, {}},
+        {"", "0", {{kTegxPhoneCount, {0, 0}}}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.novx) + " " + c.phones);
@@ -194,21 +197,22 @@ TEST(TegxAssignment, CountsKeepTheRemotePortsBelowTheLimit) {
         typeInto(phones, c.phones);
         QStringList expected;
         for (const QString& error : c.errors)
-            expected << kPrefix + error;
-        expected << kPrefix + (c.errors.isEmpty() ? "(PGM380/381) Update OK"
-                                                  : "(PGM380/381) Update Fail");
+            expected << kTegxAssignmentPrefix + error;
+        expected << kTegxAssignmentPrefix + (c.errors.isEmpty() ? "(PGM380/381) Update OK"
+                                                                : "(PGM380/381) Update Fail");
         EXPECT_EQ(updateMessages(s, screen), expected);
         expectImageChanges(before, c.changes);
     }
     // 64 phones: 96 NOVXs make 256 even when the same Update lowers the phones.
-    storeWord(kNovxCount, 0);
-    storeWord(kPhoneCount, 64);
+    storeWord(kTegxNovxCount, 0);
+    storeWord(kTegxPhoneCount, 64);
     const Bytes before = imageBytes();
     typeInto(novx, "96");
     typeInto(phones, "10");
     EXPECT_EQ(updateMessages(s, screen),
-              QStringList({kPrefix + novxError, kPrefix + "(PGM380/381) Update Fail"}));
-    expectImageChanges(before, {{kPhoneCount, {0, 10}}});
+              QStringList({kTegxAssignmentPrefix + novxError,
+                           kTegxAssignmentPrefix + "(PGM380/381) Update Fail"}));
+    expectImageChanges(before, {{kTegxPhoneCount, {0, 10}}});
 }
 
 // The KAZU forms: their capacities, a one-character channel box of 0-8; their layouts locate no
@@ -250,8 +254,8 @@ TEST(TegxAssignment, RoundTripKeepsEveryByte) {
 // A picture for a person to look at (docs/ keeps a copy).
 TEST(TegxAssignment, RenderOffscreen) {
     RemoteDeviceShell s;
-    storeWord(kNovxCount, 8);
-    storeWord(kPhoneCount, 40);
+    storeWord(kTegxNovxCount, 8);
+    storeWord(kTegxPhoneCount, 40);
     TF13_380* screen = openWithBoards(s);
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(saveFormPicture(screen, QCoreApplication::applicationDirPath() +

@@ -25,33 +25,35 @@
 namespace {
 
 // The menu tree's caption ends with a blank before its PGM numbers.
-const QString kPrefix = QStringLiteral("[Message] TEGX IP Setting/GK Attributes  ");
-constexpr uint8_t kTegx = 96;
+const QString kTegxIpPrefix = QStringLiteral("[Message] TEGX IP Setting/GK Attributes  ");
+constexpr uint8_t kTegxIpBoardId = 96;
 constexpr int kSlot = 3;
 
-std::string octets(uint8_t a, uint8_t b, uint8_t c, uint8_t d) {
+std::string ipOctets(uint8_t a, uint8_t b, uint8_t c, uint8_t d) {
     return {char(a), char(b), char(c), char(d)};
 }
 
-Edit* edit(ProgrammingScreen* screen, const char* name) { return screen->component<Edit>(name); }
-ComboBox* combo(ProgrammingScreen* screen, const char* name) {
+Edit* tegxIpEdit(ProgrammingScreen* screen, const char* name) {
+    return screen->component<Edit>(name);
+}
+ComboBox* tegxIpCombo(ProgrammingScreen* screen, const char* name) {
     return screen->component<ComboBox>(name);
 }
 
 // A TEGX board in slot 3 whose every field holds a value Update accepts.
 void seedTegxSlot(int slot) {
-    set_tbl_slot_board_id(slot, kTegx);
-    set_brd_voip_ip_addr(slot, octets(10, 1, 2, 3));
-    set_brd_voip_gw_addr(slot, octets(10, 1, 2, 254));
-    set_brd_voip_sub_mask(slot, octets(255, 255, 255, 0));
-    set_brd_voip_dns_addr(slot, octets(8, 8, 4, 4));
+    set_tbl_slot_board_id(slot, kTegxIpBoardId);
+    set_brd_voip_ip_addr(slot, ipOctets(10, 1, 2, 3));
+    set_brd_voip_gw_addr(slot, ipOctets(10, 1, 2, 254));
+    set_brd_voip_sub_mask(slot, ipOctets(255, 255, 255, 0));
+    set_brd_voip_dns_addr(slot, ipOctets(8, 8, 4, 4));
     set_brd_default_codec(slot, 2);
     set_brd_default_dsp_gain(slot, 20);
     set_brd_tos_delay(slot, 1);
     set_brd_tos_throughput(slot, 1);
     set_brd_tos_reliability(slot, 0);
     set_brd_voip_password(slot, "trace");
-    set_brd_firewall_ip_addr(slot, octets(192, 168, 0, 1));
+    set_brd_firewall_ip_addr(slot, ipOctets(192, 168, 0, 1));
     set_brd_tegx_mode(slot, 1);
     set_brd_dsp_echo_cancel(slot, 1);
     set_brd_dtmf_mode(slot, 3);
@@ -59,8 +61,8 @@ void seedTegxSlot(int slot) {
     set_brd_gk_usage(slot, 1);
     set_brd_gk_call_mode(slot, 1);
     set_brd_gk_time_to_live(slot, 60);
-    set_brd_gk_ip_addr(slot, octets(172, 16, 0, 9));
-    set_brd_gk_find_addr(slot, octets(172, 16, 0, 10));
+    set_brd_gk_ip_addr(slot, ipOctets(172, 16, 0, 9));
+    set_brd_gk_find_addr(slot, ipOctets(172, 16, 0, 10));
     set_brd_gk_find_port(slot, 1718);
     set_brd_gk_ras_port(slot, 1719);
     set_brd_gk_signal_port(slot, 1720);
@@ -79,7 +81,7 @@ void pickSlot(TF09_01* screen, int slot) {
         upDown->step(UpDown::Up);
 }
 
-void restoreImage(const Bytes& bytes) {
+void restoreTegxImage(const Bytes& bytes) {
     std::memcpy(dbImage().data.get(), bytes.data(), bytes.size());
 }
 
@@ -95,9 +97,9 @@ TEST(TegxIpSetting, ASlotWithoutTheTegxBoardIsRefused) {
         set_tbl_slot_board_id(1, 17);
         auto* screen = s.openScreen<TF09_01>(901);
         ASSERT_NE(screen, nullptr);
-        EXPECT_EQ(edit(screen, "Edit_Board_Index")->text(), "1");
-        EXPECT_EQ(edit(screen, "Edit_IP_Addr")->text(), "");
-        EXPECT_EQ(combo(screen, "ComboBox_Default_Codec")->itemIndex(), -1);
+        EXPECT_EQ(tegxIpEdit(screen, "Edit_Board_Index")->text(), "1");
+        EXPECT_EQ(tegxIpEdit(screen, "Edit_IP_Addr")->text(), "");
+        EXPECT_EQ(tegxIpCombo(screen, "ComboBox_Default_Codec")->itemIndex(), -1);
         EXPECT_FALSE(screen->updateButton()->isEnabled());
         EXPECT_EQ(screen->component<UpDown>("UpDown1")->maximum(), NO_OF_SLOTS());
 
@@ -106,12 +108,12 @@ TEST(TegxIpSetting, ASlotWithoutTheTegxBoardIsRefused) {
         clickOn(screen->refreshButton());
         EXPECT_EQ(s.shell.dialogs.texts(), QStringList{"This board is not TEGX."});
         EXPECT_TRUE(s.shell.logLines().isEmpty());
-        EXPECT_EQ(edit(screen, "Edit_IP_Addr")->text(), "");
+        EXPECT_EQ(tegxIpEdit(screen, "Edit_IP_Addr")->text(), "");
         EXPECT_FALSE(screen->updateButton()->isEnabled());
 
         pickSlot(screen, kSlot);
         clickOn(screen->refreshButton());
-        EXPECT_EQ(edit(screen, "Edit_IP_Addr")->text(), "10.1.2.3 ");
+        EXPECT_EQ(tegxIpEdit(screen, "Edit_IP_Addr")->text(), "10.1.2.3 ");
         EXPECT_TRUE(screen->updateButton()->isEnabled());
 
         // Back on slot 1, whose option record belongs to another board: Refresh leaves every
@@ -119,20 +121,21 @@ TEST(TegxIpSetting, ASlotWithoutTheTegxBoardIsRefused) {
         pickSlot(screen, 1);
         s.shell.dialogs.expectMessage();
         clickOn(screen->refreshButton());
-        EXPECT_EQ(edit(screen, "Edit_IP_Addr")->text(), "10.1.2.3 ");
-        EXPECT_EQ(combo(screen, "ComboBox_Default_Codec")->text(), "G.711_ALAW");
-        EXPECT_EQ(combo(screen, "ComboBox_Throughput")->text(), "High");
+        EXPECT_EQ(tegxIpEdit(screen, "Edit_IP_Addr")->text(), "10.1.2.3 ");
+        EXPECT_EQ(tegxIpCombo(screen, "ComboBox_Default_Codec")->text(), "G.711_ALAW");
+        EXPECT_EQ(tegxIpCombo(screen, "ComboBox_Throughput")->text(), "High");
         const Bytes before = imageBytes();
         s.shell.dialogs.expectMessage();
-        EXPECT_EQ(updateMessages(s, screen), QStringList{kPrefix + "(PGM340/341) Update Fail"});
+        EXPECT_EQ(updateMessages(s, screen),
+                  QStringList{kTegxIpPrefix + "(PGM340/341) Update Fail"});
         EXPECT_EQ(s.shell.dialogs.texts().size(), 3);
         expectImageChanges(before, {});
 
         // Slot 5 holds a TEGX board too: Update writes what the screen shows into it.
-        set_tbl_slot_board_id(5, kTegx);
+        set_tbl_slot_board_id(5, kTegxIpBoardId);
         pickSlot(screen, 5);
         const Bytes blank = imageBytes();
-        EXPECT_EQ(updateMessages(s, screen), QStringList{kPrefix + "(PGM340/341) Update OK"});
+        EXPECT_EQ(updateMessages(s, screen), QStringList{kTegxIpPrefix + "(PGM340/341) Update OK"});
         expectOnlyChanges(blank, [] { seedTegxSlot(5); });
     }
 }
@@ -145,8 +148,8 @@ TEST(TegxIpSetting, RefreshShowsEveryFieldAndUpdateWritesItBack) {
     auto* screen = s.openScreen<TF09_01>(901);
     pickSlot(screen, kSlot);
     clickOn(screen->refreshButton());
-    EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "(PGM340/341) Query OK"});
-    const auto text = [&](const char* name) { return edit(screen, name)->text(); };
+    EXPECT_EQ(s.lastLog(1), QStringList{kTegxIpPrefix + "(PGM340/341) Query OK"});
+    const auto text = [&](const char* name) { return tegxIpEdit(screen, name)->text(); };
     EXPECT_EQ(
         QStringList({text("Edit_IP_Addr"), text("Edit_Gateway_Addr"), text("Edit_Subnet_Mask"),
                      text("Edit_DNS_Addr"), text("Edit_Firewall_Address"), text("Edit_GK_Addr"),
@@ -161,25 +164,25 @@ TEST(TegxIpSetting, RefreshShowsEveryFieldAndUpdateWritesItBack) {
                            text("Edit_Tegx_TerminalAlias2"), text("Edit_TOS_Precedence")}),
               QStringList({"20", "trace", "258", "60", "1718", "1719", "1720", "GK:1", "tegx one",
                            "123045", "", "98", "5"}));
-    EXPECT_EQ(QStringList({combo(screen, "ComboBox_Default_Codec")->text(),
-                           combo(screen, "ComboBox_Throughput")->text(),
-                           combo(screen, "ComboBox_Reliability")->text(),
-                           combo(screen, "ComboBox_Tegx_Mode")->text(),
-                           combo(screen, "ComboBox_SIP_DTMFMode")->text(),
-                           combo(screen, "ComboBox_CallMode")->text(),
-                           combo(screen, "ComboBox_H323_Mode")->text()}),
+    EXPECT_EQ(QStringList({tegxIpCombo(screen, "ComboBox_Default_Codec")->text(),
+                           tegxIpCombo(screen, "ComboBox_Throughput")->text(),
+                           tegxIpCombo(screen, "ComboBox_Reliability")->text(),
+                           tegxIpCombo(screen, "ComboBox_Tegx_Mode")->text(),
+                           tegxIpCombo(screen, "ComboBox_SIP_DTMFMode")->text(),
+                           tegxIpCombo(screen, "ComboBox_CallMode")->text(),
+                           tegxIpCombo(screen, "ComboBox_H323_Mode")->text()}),
               QStringList(
                   {"G.711_ALAW", "High", "Normal", "SIP", "RFC2833 DTMF", "GKRoute(1)", "Normal"}));
     EXPECT_TRUE(screen->component<CheckBox>("CheckBox_No_Delay")->checked());
     EXPECT_TRUE(screen->component<CheckBox>("ChB_GK_EchoCancel")->checked());
     EXPECT_FALSE(screen->component<CheckBox>("ChB_GK_SilenceDetect")->checked());
-    EXPECT_EQ(edit(screen, "Edit_Trace_Passwd")->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(tegxIpEdit(screen, "Edit_Trace_Passwd")->echoMode(), QLineEdit::Password);
 
     // The jitter word is kept low byte first.
     EXPECT_EQ(dbImage().data[0x25E0B0 + 301 * kSlot + 182], 0x02);
     EXPECT_EQ(dbImage().data[0x25E0B0 + 301 * kSlot + 183], 0x01);
     const Bytes before = imageBytes();
-    EXPECT_EQ(updateMessages(s, screen), QStringList{kPrefix + "(PGM340/341) Update OK"});
+    EXPECT_EQ(updateMessages(s, screen), QStringList{kTegxIpPrefix + "(PGM340/341) Update OK"});
     expectImageChanges(before, {});
     EXPECT_FALSE(s.shell.logLines().join('\n').contains("trace"));
 }
@@ -214,7 +217,7 @@ TEST(TegxIpSetting, EachFieldIsCheckedAndWrittenOnItsOwn) {
         {"ComboBox_SIP_DTMFMode", "Outband DTMF", nullptr, [n] { set_brd_dtmf_mode(n, 4); }},
         {"Edit_IP_Addr", "10.1.2", "(PGM340) IP Address error", {}},
         {"Edit_IP_Addr", "10.9.8.7", nullptr,
-         [n] { set_brd_voip_ip_addr(n, octets(10, 9, 8, 7)); }},
+         [n] { set_brd_voip_ip_addr(n, ipOctets(10, 9, 8, 7)); }},
         {"Edit_Gateway_Addr", "10.1.2.256", "(PGM340) GATEWAY Address error", {}},
         {"Edit_Subnet_Mask", "mask", "(PGM340) SUBNET Mask error", {}},
         {"Edit_DNS_Addr", "", "(PGM340) DNS Address error", {}},
@@ -249,18 +252,19 @@ TEST(TegxIpSetting, EachFieldIsCheckedAndWrittenOnItsOwn) {
     const Bytes seeded = imageBytes();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.control) + " \"" + c.typed.toStdString() + "\"");
-        restoreImage(seeded);
+        restoreTegxImage(seeded);
         clickOn(screen->refreshButton());
         QWidget* control = screen->component<QWidget>(c.control);
         if (auto* box = dynamic_cast<ComboBox*>(control)) {
             typeInto(box, c.typed);
         } else {
-            edit(screen, c.control)->setText({});
+            tegxIpEdit(screen, c.control)->setText({});
             if (!c.typed.isEmpty()) typeInto(control, c.typed);
         }
         EXPECT_EQ(updateMessages(s, screen),
-                  c.error ? QStringList({kPrefix + c.error, kPrefix + "(PGM340/341) Update Fail"})
-                          : QStringList{kPrefix + "(PGM340/341) Update OK"});
+                  c.error ? QStringList({kTegxIpPrefix + c.error,
+                                         kTegxIpPrefix + "(PGM340/341) Update Fail"})
+                          : QStringList{kTegxIpPrefix + "(PGM340/341) Update OK"});
         expectOnlyChanges(
             seeded, c.write ? c.write : [] {});
     }
@@ -282,17 +286,17 @@ TEST(TegxIpSetting, StoredValuesOutOfRange) {
     auto* screen = s.openScreen<TF09_01>(901);
     pickSlot(screen, kSlot);
     clickOn(screen->refreshButton());
-    EXPECT_EQ(combo(screen, "ComboBox_Default_Codec")->text(), "G.723.1");
-    EXPECT_EQ(combo(screen, "ComboBox_SIP_DTMFMode")->text(), "Inband DTMF");
-    EXPECT_EQ(edit(screen, "Edit_JitterBufLen")->text(), "150");
-    EXPECT_EQ(combo(screen, "ComboBox_Throughput")->itemIndex(), -1);
-    EXPECT_EQ(combo(screen, "ComboBox_Reliability")->itemIndex(), -1);
-    EXPECT_EQ(edit(screen, "Edit_GK_RasPort")->text(), "12000");
+    EXPECT_EQ(tegxIpCombo(screen, "ComboBox_Default_Codec")->text(), "G.723.1");
+    EXPECT_EQ(tegxIpCombo(screen, "ComboBox_SIP_DTMFMode")->text(), "Inband DTMF");
+    EXPECT_EQ(tegxIpEdit(screen, "Edit_JitterBufLen")->text(), "150");
+    EXPECT_EQ(tegxIpCombo(screen, "ComboBox_Throughput")->itemIndex(), -1);
+    EXPECT_EQ(tegxIpCombo(screen, "ComboBox_Reliability")->itemIndex(), -1);
+    EXPECT_EQ(tegxIpEdit(screen, "Edit_GK_RasPort")->text(), "12000");
     EXPECT_TRUE(screen->component<CheckBox>("CheckBox_No_Delay")->checked());
     const Bytes before = imageBytes();
     EXPECT_EQ(updateMessages(s, screen),
-              QStringList({kPrefix + "(PGM341) GK RAS Signal Port range error",
-                           kPrefix + "(PGM340/341) Update Fail"}));
+              QStringList({kTegxIpPrefix + "(PGM341) GK RAS Signal Port range error",
+                           kTegxIpPrefix + "(PGM340/341) Update Fail"}));
     expectOnlyChanges(before, [] {
         set_brd_default_codec(kSlot, 0);
         set_brd_dtmf_mode(kSlot, 2);
@@ -308,7 +312,7 @@ TEST(TegxIpSetting, KazuEditionsAlwaysEditSlotNine) {
         SCOPED_TRACE(editionName(edition));
         StationShell s(edition);
         const bool older = edition == Edition::OKAZU;
-        set_brd_voip_ip_addr(9, octets(10, 0, 0, 9));
+        set_brd_voip_ip_addr(9, ipOctets(10, 0, 0, 9));
         set_brd_jitter_buf_len(9, 400);
         set_brd_default_codec(9, 4);
         set_brd_dtmf_mode(9, 2);
@@ -319,22 +323,23 @@ TEST(TegxIpSetting, KazuEditionsAlwaysEditSlotNine) {
         EXPECT_EQ(screen->component<UpDown>("UpDown1")->maximum(), 10);
         pickSlot(screen, 4);
         clickOn(screen->refreshButton());
-        EXPECT_EQ(edit(screen, "Edit_IP_Addr")->text(), "10.0.0.9 ");
-        EXPECT_EQ(edit(screen, "Edit_JitterBufLen")->text(), older ? "400" : "150");
-        EXPECT_EQ(combo(screen, "ComboBox_Default_Codec")->items().size(), older ? 4 : 5);
-        EXPECT_EQ(combo(screen, "ComboBox_Default_Codec")->text(), older ? "G.723.1" : "G.729A");
-        EXPECT_EQ(combo(screen, "ComboBox_Tegx_Mode")->items().size(), older ? 2 : 3);
+        EXPECT_EQ(tegxIpEdit(screen, "Edit_IP_Addr")->text(), "10.0.0.9 ");
+        EXPECT_EQ(tegxIpEdit(screen, "Edit_JitterBufLen")->text(), older ? "400" : "150");
+        EXPECT_EQ(tegxIpCombo(screen, "ComboBox_Default_Codec")->items().size(), older ? 4 : 5);
+        EXPECT_EQ(tegxIpCombo(screen, "ComboBox_Default_Codec")->text(),
+                  older ? "G.723.1" : "G.729A");
+        EXPECT_EQ(tegxIpCombo(screen, "ComboBox_Tegx_Mode")->items().size(), older ? 2 : 3);
         EXPECT_EQ(screen->component<QWidget>("Panel_FaxMode")->isVisible(), !older);
         EXPECT_EQ(screen->component<Label>("Label2")->caption(),
                   older ? "VOIP Slot Number" : "TEGX Slot Number");
 
-        typeInto(edit(screen, "Edit_IP_Addr"), "10.0.0.44");
-        edit(screen, "Edit_JitterBufLen")->setText("300");
+        typeInto(tegxIpEdit(screen, "Edit_IP_Addr"), "10.0.0.44");
+        tegxIpEdit(screen, "Edit_JitterBufLen")->setText("300");
         const Bytes before = imageBytes();
-        EXPECT_EQ(updateMessages(s, screen), QStringList{kPrefix + "(PGM340/341) Update OK"});
+        EXPECT_EQ(updateMessages(s, screen), QStringList{kTegxIpPrefix + "(PGM340/341) Update OK"});
         // The older switch's codec 4 is none of its four: its first row is written.
         expectOnlyChanges(before, [older] {
-            set_brd_voip_ip_addr(9, octets(10, 0, 0, 44));
+            set_brd_voip_ip_addr(9, ipOctets(10, 0, 0, 44));
             set_brd_jitter_buf_len(9, 300);
             if (older) set_brd_default_codec(9, 0);
         });
@@ -360,7 +365,7 @@ TEST(TegxIpSetting, RoundTripKeepsEveryByte) {
                  set_brd_tegx_mode(n, get_brd_tegx_mode(n));
                  set_brd_jitter_buf_len(n, get_brd_jitter_buf_len(n));
              },
-         .script = [](ScriptedDialogs&) { set_tbl_slot_board_id(2, kTegx); }});
+         .script = [](ScriptedDialogs&) { set_tbl_slot_board_id(2, kTegxIpBoardId); }});
 }
 
 // A picture for a person to look at (docs/ keeps a copy).

@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("[Message] Tie Routing Table  (PGM235) ");
+const QString kTieRoutingPrefix = QStringLiteral("[Message] Tie Routing Table  (PGM235) ");
 
 void storeNoLines() {
     for (int route = 0; route < 30; ++route)
@@ -54,10 +54,11 @@ TEST(TieRoutingTable, LinesAreStoredOrReportedByTheirRoute) {
         editCell(grid, 5, 2, "-5");
         editCell(grid, 6, 2, "1");
         clickOn(screen->updateButton());
-        EXPECT_EQ(s.shell.logFrom("Tie Routing Table  (PGM235) IDX"),
-                  messageLines(kPrefix, {"IDX 3 : CO Number error", "IDX 3 : CO Number error",
-                                         "IDX 3 : CO Number error", "IDX 3 : CO Number error",
-                                         "IDX 3 : CO Number error", "Update Fail"}));
+        EXPECT_EQ(
+            s.shell.logFrom("Tie Routing Table  (PGM235) IDX"),
+            messageLines(kTieRoutingPrefix, {"IDX 3 : CO Number error", "IDX 3 : CO Number error",
+                                             "IDX 3 : CO Number error", "IDX 3 : CO Number error",
+                                             "IDX 3 : CO Number error", "Update Fail"}));
         expectOnlyChanges(before, [&c] {
             set_tbl_tie_routing_co(0, 0, uint16_t(c.top));
             set_tbl_tie_routing_co(0, 5, 0xFFFF);

@@ -10,6 +10,7 @@
 #include "platform/menus.h"
 #include "platform/stringGrid.h"
 #include "tests/fixtures/memoryImage.h"
+#include "tests/screens/screenChecks.h"
 #include "tests/screens/stationFixture.h"
 #include "tests/support/formPicture.h"
 #include "tests/support/userActions.h"
@@ -21,14 +22,10 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("[Message] Toll Exception Table  (PGM224) ");
+const QString kTollExceptionPrefix = QStringLiteral("[Message] Toll Exception Table  (PGM224) ");
 
-std::string bytes(std::initializer_list<uint8_t> list) {
+std::string tollBytes(std::initializer_list<uint8_t> list) {
     return std::string(list.begin(), list.end());
-}
-
-StringGrid* gridOf(ProgrammingScreen* screen) {
-    return screen->component<StringGrid>("StringGrid1");
 }
 
 TF07_05* showList(StationShell& s, int list) {
@@ -52,8 +49,8 @@ TEST(TollExceptionTable, ButtonsShowTheirLists) {
         EXPECT_FALSE(
             screen->component<SpeedButton>(QStringLiteral("SpeedButton%1").arg(k))->down());
 
-    set_tbl_toll_deny(1, 29, bytes({0x12, 0xE4}));
-    set_tbl_ext_toll_allow(1, 49, bytes({0xBC, 0xA0}));
+    set_tbl_toll_deny(1, 29, tollBytes({0x12, 0xE4}));
+    set_tbl_ext_toll_allow(1, 49, tollBytes({0xBC, 0xA0}));
     struct Case {
         int list;
         int rows;
@@ -70,7 +67,7 @@ TEST(TollExceptionTable, ButtonsShowTheirLists) {
         EXPECT_EQ(gridOf(screen)->rowCount(), c.rows);
         EXPECT_EQ(gridOf(screen)->cell(0, c.rows - 1), QString::number(c.rows));
         EXPECT_EQ(gridOf(screen)->cell(1, c.row), c.text);
-        EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Query OK"});
+        EXPECT_EQ(s.lastLog(1), QStringList{kTollExceptionPrefix + "Query OK"});
         EXPECT_TRUE(screen->updateButton()->enabled());
     }
 }
@@ -84,26 +81,26 @@ TEST(TollExceptionTable, UpdateWritesTheListShown) {
     } const cases[] = {
         {0,
          [] {
-             set_tbl_toll_allow(0, 0, bytes({0x12, 0xE4}));
-             set_tbl_toll_allow(0, 1, bytes({0x12, 0x30}));
+             set_tbl_toll_allow(0, 0, tollBytes({0x12, 0xE4}));
+             set_tbl_toll_allow(0, 1, tollBytes({0x12, 0x30}));
              set_tbl_toll_allow(0, 2, {});
          }},
         {3,
          [] {
-             set_tbl_toll_deny(1, 0, bytes({0x12, 0xE4}));
-             set_tbl_toll_deny(1, 1, bytes({0x12, 0x30}));
+             set_tbl_toll_deny(1, 0, tollBytes({0x12, 0xE4}));
+             set_tbl_toll_deny(1, 1, tollBytes({0x12, 0x30}));
              set_tbl_toll_deny(1, 2, {});
          }},
         {4,
          [] {
-             set_tbl_ext_toll_allow(0, 0, bytes({0x12, 0xE4}));
-             set_tbl_ext_toll_allow(0, 1, bytes({0x12, 0x30}));
+             set_tbl_ext_toll_allow(0, 0, tollBytes({0x12, 0xE4}));
+             set_tbl_ext_toll_allow(0, 1, tollBytes({0x12, 0x30}));
              set_tbl_ext_toll_allow(0, 2, {});
          }},
         {7,
          [] {
-             set_tbl_ext_toll_deny(1, 0, bytes({0x12, 0xE4}));
-             set_tbl_ext_toll_deny(1, 1, bytes({0x12, 0x30}));
+             set_tbl_ext_toll_deny(1, 0, tollBytes({0x12, 0xE4}));
+             set_tbl_ext_toll_deny(1, 1, tollBytes({0x12, 0x30}));
              set_tbl_ext_toll_deny(1, 2, {});
          }},
     };
@@ -111,22 +108,22 @@ TEST(TollExceptionTable, UpdateWritesTheListShown) {
         SCOPED_TRACE(c.list);
         StationShell s;
         // Row 3 of every list holds "9".
-        set_tbl_toll_allow(0, 2, bytes({0x90}));
-        set_tbl_toll_deny(1, 2, bytes({0x90}));
-        set_tbl_ext_toll_allow(0, 2, bytes({0x90}));
-        set_tbl_ext_toll_deny(1, 2, bytes({0x90}));
+        set_tbl_toll_allow(0, 2, tollBytes({0x90}));
+        set_tbl_toll_deny(1, 2, tollBytes({0x90}));
+        set_tbl_ext_toll_allow(0, 2, tollBytes({0x90}));
+        set_tbl_ext_toll_deny(1, 2, tollBytes({0x90}));
         TF07_05* screen = showList(s, c.list);
         StringGrid* grid = gridOf(screen);
         const Bytes before = imageBytes();
         clickOn(screen->updateButton());
-        EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Update OK"});
+        EXPECT_EQ(s.lastLog(1), QStringList{kTollExceptionPrefix + "Update OK"});
         expectOnlyChanges(before, [] {});
 
         editCell(grid, 1, 0, "12d4");
         editCell(grid, 1, 1, "123E45");
         editCell(grid, 1, 2, "");
         clickOn(screen->updateButton());
-        EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Update OK"});
+        EXPECT_EQ(s.lastLog(1), QStringList{kTollExceptionPrefix + "Update OK"});
         expectOnlyChanges(before, c.expected);
         clickOn(screen->component<SpeedButton>(QStringLiteral("SpeedButton%1").arg(c.list + 1)));
         EXPECT_EQ(grid->cell(1, 0), "12D4");
@@ -160,32 +157,33 @@ TEST(TollExceptionTable, RefusedTexts) {
         editCell(grid, 1, 4, c.text);
         editCell(grid, 1, 5, "55");
         clickOn(screen->updateButton());
-        EXPECT_EQ(s.lastLog(3), QStringList({kPrefix + c.error, " ", kPrefix + "Update Fail"}));
+        EXPECT_EQ(s.lastLog(3), QStringList({kTollExceptionPrefix + c.error, " ",
+                                             kTollExceptionPrefix + "Update Fail"}));
         EXPECT_EQ(grid->cell(1, 4), c.emptied ? QString() : QString(c.text));
-        expectOnlyChanges(before, [] { set_tbl_toll_allow(1, 0, bytes({0x11})); });
+        expectOnlyChanges(before, [] { set_tbl_toll_allow(1, 0, tollBytes({0x11})); });
     }
 }
 
 TEST(TollExceptionTable, RepeatedPatternIsReportedAndTheRestWritten) {
     StationShell s;
-    set_tbl_toll_allow(0, 1, bytes({0x12, 0x30}));
-    set_tbl_toll_allow(0, 4, bytes({0x77}));
-    set_tbl_toll_deny(0, 0, bytes({0x12, 0x30})); // another list may hold it
+    set_tbl_toll_allow(0, 1, tollBytes({0x12, 0x30}));
+    set_tbl_toll_allow(0, 4, tollBytes({0x77}));
+    set_tbl_toll_deny(0, 0, tollBytes({0x12, 0x30})); // another list may hold it
     TF07_05* screen = showList(s, 0);
     StringGrid* grid = gridOf(screen);
     const Bytes before = imageBytes();
     editCell(grid, 1, 4, "123");
     editCell(grid, 1, 6, "88");
     clickOn(screen->updateButton());
-    EXPECT_EQ(s.lastLog(3),
-              QStringList({kPrefix + "Duplication error", " ", kPrefix + "Update Fail"}));
-    expectOnlyChanges(before, [] { set_tbl_toll_allow(0, 6, bytes({0x88})); });
+    EXPECT_EQ(s.lastLog(3), QStringList({kTollExceptionPrefix + "Duplication error", " ",
+                                         kTollExceptionPrefix + "Update Fail"}));
+    expectOnlyChanges(before, [] { set_tbl_toll_allow(0, 6, tollBytes({0x88})); });
     // Moving a pattern to another row works once its old row is cleared first.
     editCell(grid, 1, 1, "");
     editCell(grid, 1, 4, "123");
     clickOn(screen->updateButton());
-    EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Update OK"});
-    EXPECT_EQ(get_tbl_toll_allow(0, 4).substr(0, 2), bytes({0x12, 0x30}));
+    EXPECT_EQ(s.lastLog(1), QStringList{kTollExceptionPrefix + "Update OK"});
+    EXPECT_EQ(get_tbl_toll_allow(0, 4).substr(0, 2), tollBytes({0x12, 0x30}));
 }
 
 TEST(TollExceptionTable, RoundTripKeepsEveryByte) {
@@ -198,9 +196,9 @@ TEST(TollExceptionTable, RoundTripKeepsEveryByte) {
 // A picture for a person to look at (docs/ keeps a copy).
 TEST(TollExceptionTable, RenderOffscreen) {
     StationShell s;
-    set_tbl_toll_allow(0, 0, bytes({0x12, 0xE4}));
-    set_tbl_toll_allow(0, 1, bytes({0xAA, 0x1E, 0xEE}));
-    set_tbl_toll_allow(0, 2, bytes({0x9B, 0xC0}));
+    set_tbl_toll_allow(0, 0, tollBytes({0x12, 0xE4}));
+    set_tbl_toll_allow(0, 1, tollBytes({0xAA, 0x1E, 0xEE}));
+    set_tbl_toll_allow(0, 2, tollBytes({0x9B, 0xC0}));
     TF07_05* screen = showList(s, 0);
     selectCell(gridOf(screen), 1, 3);
     EXPECT_TRUE(saveFormPicture(screen, QCoreApplication::applicationDirPath() +

@@ -18,13 +18,13 @@
 namespace {
 
 // VOZU: the tone tables, two bytes (T1, T2) an entry.
-constexpr size_t kSysTable = 0x730B0;
-constexpr size_t kSysTone = kSysTable + 44194;
-constexpr size_t kDifferRing = kSysTable + 44204;
-constexpr size_t kDistinctRing = kSysTable + 44212;
-constexpr size_t kAcnr = kSysTable + 44220;
+constexpr size_t kToneTables = 0x730B0;
+constexpr size_t kSysTone = kToneTables + 44194;
+constexpr size_t kDifferRing = kToneTables + 44204;
+constexpr size_t kDistinctRing = kToneTables + 44212;
+constexpr size_t kAcnr = kToneTables + 44220;
 
-ComboBox* comboOf(ProgrammingScreen* screen, const char* name) {
+ComboBox* toneCombo(ProgrammingScreen* screen, const char* name) {
     return screen->component<ComboBox>(QString::fromLatin1(name));
 }
 
@@ -39,14 +39,14 @@ TEST(SystemToneFrequency, ChoicesStoreTheirIndex) {
     auto* screen = s.openScreen<TF10_02>(1002);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->component<Panel>("Panel3")->caption(), "System Tone Frequence (PGM420)");
-    auto* busy1 = comboOf(screen, "ComboBox_Busy_Tone1");
-    auto* busy2 = comboOf(screen, "ComboBox_Busy_Tone2");
+    auto* busy1 = toneCombo(screen, "ComboBox_Busy_Tone1");
+    auto* busy2 = toneCombo(screen, "ComboBox_Busy_Tone2");
     EXPECT_EQ(busy1->items().at(1), "350HZ");
     EXPECT_EQ(busy1->items().at(16), "697HZ");
     EXPECT_EQ(busy2->items().at(16), "1209HZ");
     EXPECT_EQ(busy1->itemIndex(), -1);
-    EXPECT_EQ(comboOf(screen, "ComboBox_Dial_Tone2")->itemIndex(), 3);
-    EXPECT_EQ(comboOf(screen, "ComboBox_Dummy_Tone2")->itemIndex(), 0);
+    EXPECT_EQ(toneCombo(screen, "ComboBox_Dial_Tone2")->itemIndex(), 3);
+    EXPECT_EQ(toneCombo(screen, "ComboBox_Dummy_Tone2")->itemIndex(), 0);
 
     pickComboItem(busy2, 16);
     const Bytes before = imageBytes();
@@ -63,8 +63,8 @@ TEST(SystemToneFrequency, ShowingAgainEmptiesTheChoices) {
     auto* screen = s.openScreen<TF10_02>(1002);
     screen->hideForm();
     screen->showForm();
-    EXPECT_EQ(comboOf(screen, "ComboBox_RBT1")->itemIndex(), -1);
-    EXPECT_EQ(comboOf(screen, "ComboBox_RBT1")->itemCount(), 20);
+    EXPECT_EQ(toneCombo(screen, "ComboBox_RBT1")->itemIndex(), -1);
+    EXPECT_EQ(toneCombo(screen, "ComboBox_RBT1")->itemCount(), 20);
     const Bytes before = imageBytes();
     clickOn(screen->updateButton());
     expectImageChanges(before, {});
@@ -92,11 +92,11 @@ TEST(RingFrequency, ChoicesStoreTheirIndexInTheirTable) {
         auto* screen = s.openScreen<ProgrammingScreen>(c.code);
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(screen->component<Panel>("Panel3")->caption(), c.header);
-        EXPECT_EQ(comboOf(screen, "ComboBox_Ring2_T1")->itemIndex(), -1);
-        pickComboItem(comboOf(screen, "ComboBox_Ring4_T1"), 19);
-        pickComboItem(comboOf(screen, "ComboBox_Ring4_T2"), 19);
-        EXPECT_EQ(comboOf(screen, "ComboBox_Ring4_T1")->text(), "941HZ");
-        EXPECT_EQ(comboOf(screen, "ComboBox_Ring4_T2")->text(), "1633HZ");
+        EXPECT_EQ(toneCombo(screen, "ComboBox_Ring2_T1")->itemIndex(), -1);
+        pickComboItem(toneCombo(screen, "ComboBox_Ring4_T1"), 19);
+        pickComboItem(toneCombo(screen, "ComboBox_Ring4_T2"), 19);
+        EXPECT_EQ(toneCombo(screen, "ComboBox_Ring4_T1")->text(), "941HZ");
+        EXPECT_EQ(toneCombo(screen, "ComboBox_Ring4_T2")->text(), "1633HZ");
         const Bytes before = imageBytes();
         EXPECT_EQ(updateMessages(s, screen), QStringList({c.prefix + QStringLiteral("Update OK")}));
         expectImageChanges(before, {{c.table + 6, {19, 19}}});

@@ -15,7 +15,8 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("[Message] Vocie Mail Dialing Table  (PGM234) ");
+const QString kVoiceMailDialingPrefix =
+    QStringLiteral("[Message] Vocie Mail Dialing Table  (PGM234) ");
 
 // Seven bytes of a pause-form digit string.
 std::string dialBytes(const char* text) {
@@ -64,8 +65,10 @@ TEST(VoiceMailDialingTable, UpdateWritesEachAcceptedString) {
     editCell(grid, 2, 8, "123");
     const Bytes before = imageBytes();
     EXPECT_EQ(updateMessages(s, screen),
-              QStringList({kPrefix + "Prefix digit range error", kPrefix + "Prefix digit error",
-                           kPrefix + "Suffix digit error", kPrefix + "Update Fail"}));
+              QStringList({kVoiceMailDialingPrefix + "Prefix digit range error",
+                           kVoiceMailDialingPrefix + "Prefix digit error",
+                           kVoiceMailDialingPrefix + "Suffix digit error",
+                           kVoiceMailDialingPrefix + "Update Fail"}));
     expectOnlyChanges(before, [] {
         set_tbl_vm_outpulse_prefix(1, dialBytes("P123"));
         set_tbl_vm_outpulse_suffix(2, dialBytes("#5"));
@@ -94,7 +97,7 @@ TEST(VoiceMailDialingTable, StringsTypedBackAfterAnUpdateAreWritten) {
         auto* grid = screen->component<StringGrid>("StringGrid1");
         const QString stored = grid->cell(c.col, 3);
         expectEditAndUndo(s, screen,
-                          {.prefix = kPrefix,
+                          {.prefix = kVoiceMailDialingPrefix,
                            .error = c.error,
                            .edit = [&] { editCell(grid, c.col, 3, c.other); },
                            .putBack = [&] { editCell(grid, c.col, 3, stored); }});

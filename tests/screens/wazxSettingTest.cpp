@@ -9,6 +9,7 @@
 #include "platform/menus.h"
 #include "platform/stringGrid.h"
 #include "tests/fixtures/golden.h"
+#include "tests/fixtures/memoryImage.h"
 #include "tests/screens/stationFixture.h"
 #include "tests/support/formPicture.h"
 #include "tests/support/scriptedDialogs.h"
@@ -19,13 +20,12 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("[Message] WAZX Setting  (PGM185) ");
+const QString kWazxPrefix = QStringLiteral("[Message] WAZX Setting  (PGM185) ");
 constexpr size_t kCid = 0x720B0 + 803; // the VOZU caller-ID record
 constexpr size_t kPort = kCid + 800;
-constexpr size_t kFlags = kCid + 801;
+constexpr size_t kWazxFlags = kCid + 801;
 
-uint8_t& imageByte(size_t offset) { return dbImage().data.get()[offset]; }
-StringGrid* gridOf(TF04_185* screen) { return screen->component<StringGrid>("StringGrid_Co"); }
+StringGrid* wazxCoGrid(TF04_185* screen) { return screen->component<StringGrid>("StringGrid_Co"); }
 ComboBox* portOf(TF04_185* screen) { return screen->component<ComboBox>("ComboBox_Port_Select"); }
 
 } // namespace
@@ -79,7 +79,7 @@ TEST(WazxSetting, UpdateWritesTheCoColumnAndRefusesBadRows) {
     set_cid_co_num(5, 9);
     set_cid_co_num(6, 9);
     auto* screen = s.openScreen<TF04_185>(4185);
-    StringGrid* grid = gridOf(screen);
+    StringGrid* grid = wazxCoGrid(screen);
     EXPECT_EQ(grid->cell(0, 0), "Index");
     EXPECT_EQ(grid->cell(1, 0), "CO Line");
     EXPECT_EQ(grid->cell(0, 400), "399");
@@ -91,16 +91,17 @@ TEST(WazxSetting, UpdateWritesTheCoColumnAndRefusesBadRows) {
     editCell(grid, 1, 6, "401");
     clickOn(screen->component<CheckBox>("CheckBox_FastCID"));
     clickOn(screen->updateButton());
-    EXPECT_EQ(s.lastLog(3), messageLines(kPrefix, {"IDX5:CO Setting Error", "Update Fail"}));
+    EXPECT_EQ(s.lastLog(3), messageLines(kWazxPrefix, {"IDX5:CO Setting Error", "Update Fail"}));
     expectImageChanges(
-        before, {{kCid, {0x01, 0x90}}, {kCid + 4, {0, 0}}, {kCid + 6, {0, 0}}, {kFlags, {0x10}}});
+        before,
+        {{kCid, {0x01, 0x90}}, {kCid + 4, {0, 0}}, {kCid + 6, {0, 0}}, {kWazxFlags, {0x10}}});
     clickOn(screen->refreshButton());
     EXPECT_EQ(grid->cell(1, 3), "Not");
 
     editCell(grid, 1, 7, "12a");
     editCell(grid, 1, 8, "3");
     clickOn(screen->updateButton());
-    EXPECT_EQ(s.lastLog(3), messageLines(kPrefix, {"CO Setting Error", "Update Fail"}));
+    EXPECT_EQ(s.lastLog(3), messageLines(kWazxPrefix, {"CO Setting Error", "Update Fail"}));
     EXPECT_EQ(get_cid_co_num(6), 9);
     EXPECT_EQ(get_cid_co_num(7), 3);
 }
@@ -110,7 +111,7 @@ TEST(WazxSetting, UpdateWritesTheCoColumnAndRefusesBadRows) {
 TEST(WazxSetting, RangePanelFillsTheColumn) {
     StationShell s;
     auto* screen = s.openScreen<TF04_185>(4185);
-    StringGrid* grid = gridOf(screen);
+    StringGrid* grid = wazxCoGrid(screen);
     auto* panel = screen->component<Panel>("Panel5");
     auto* start = screen->component<Edit>("Edit_Start_Co");
     auto* end = screen->component<Edit>("Edit_End_Co");
@@ -155,7 +156,7 @@ TEST(WazxSetting, InitializeClearsTheRecordAtOnce) {
     clickOn(screen->component<Button>("InitBtn"));
     std::vector<ImageChange> cleared{{kCid, Bytes(806, 0)}, {kPort, {0xFF}}};
     expectImageChanges(before, cleared);
-    EXPECT_EQ(gridOf(screen)->cell(1, 1), "Not");
+    EXPECT_EQ(wazxCoGrid(screen)->cell(1, 1), "Not");
     EXPECT_EQ(portOf(screen)->text(), "N/A");
 }
 

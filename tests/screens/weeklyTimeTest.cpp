@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("[Message] Weekly Time Table  (PGM233) ");
+const QString kWeeklyTimePrefix = QStringLiteral("[Message] Weekly Time Table  (PGM233) ");
 
 Edit* timeEdit(TF07_13* screen, int day, int field) {
     return screen->component<Edit>(QStringLiteral("Edit_%1%2").arg(day).arg(field));
@@ -56,7 +56,7 @@ TEST(WeeklyTimeTable, OpensEmptyUntilATableIsChosen) {
 
     chooseComboItem(screen->component<ComboBox>("ComboBox_Grp"), 0);
     EXPECT_EQ(timeEdit(screen, 2, 1)->text(), "1830");
-    EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Query OK"});
+    EXPECT_EQ(s.lastLog(1), QStringList{kWeeklyTimePrefix + "Query OK"});
     EXPECT_TRUE(screen->updateButton()->enabled());
 }
 
@@ -84,10 +84,11 @@ TEST(WeeklyTimeTable, TimesAreStoredAsHhmmOrRefused) {
         const Bytes before = imageBytes();
         const QStringList log = updateMessages(s, screen);
         if (c.stored) {
-            EXPECT_EQ(log, QStringList{kPrefix + c.result});
+            EXPECT_EQ(log, QStringList{kWeeklyTimePrefix + c.result});
             expectOnlyChanges(before, [&c] { set_tbl_weekly_day_start(1, 0, 0, c.stored); });
         } else {
-            EXPECT_EQ(log, QStringList({kPrefix + c.result, kPrefix + "Update Fail"}));
+            EXPECT_EQ(log, QStringList(
+                               {kWeeklyTimePrefix + c.result, kWeeklyTimePrefix + "Update Fail"}));
             EXPECT_EQ(imageBytes(), before);
         }
     }
@@ -114,8 +115,8 @@ TEST(WeeklyTimeTable, UpdateStopsAtTheFirstRefusal) {
     typeInto(timeEdit(screen, 1, 2), "1100");
     typeInto(timeEdit(screen, 3, 0), "1200");
     const Bytes before = imageBytes();
-    EXPECT_EQ(updateMessages(s, screen),
-              QStringList({kPrefix + "Data range error", kPrefix + "Update Fail"}));
+    EXPECT_EQ(updateMessages(s, screen), QStringList({kWeeklyTimePrefix + "Data range error",
+                                                      kWeeklyTimePrefix + "Update Fail"}));
     expectOnlyChanges(before, [] {
         set_tbl_weekly_day_start(1, 0, 0, 900);
         set_tbl_weekly_lunch_end(1, 0, 0, 1300);
@@ -146,7 +147,7 @@ TEST(WeeklyTimeTable, EachEditionHasItsTables) {
         typeInto(timeEdit(screen, 6, c.fields - 1), "2330");
         const Bytes before = imageBytes();
         clickOn(screen->updateButton());
-        EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Update OK"});
+        EXPECT_EQ(s.lastLog(1), QStringList{kWeeklyTimePrefix + "Update OK"});
         expectOnlyChanges(before, [&c, last] {
             set_tbl_weekly_day_start(2, last, 0, 700);
             if (c.fields == 5)
