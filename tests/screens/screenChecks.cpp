@@ -20,7 +20,7 @@
 namespace {
 
 // Puts bytes of the image's size in place of the image, keeping its buffer.
-void restoreImage(const Bytes& bytes) {
+void restoreImageAndWorkTable(const Bytes& bytes) {
     std::memcpy(dbImage().data.get(), bytes.data(), bytes.size());
     RebuildStationWorkTable();
 }
@@ -59,7 +59,7 @@ void runRoundTrip(Edition edition, const RoundTrip& check, const Bytes& file) {
 void expectOnlyChanges(const Bytes& before, const std::function<void()>& expected) {
     const Bytes after = imageBytes();
     ASSERT_EQ(before.size(), after.size());
-    restoreImage(before);
+    restoreImageAndWorkTable(before);
     expected();
     const uint8_t* wanted = dbImage().data.get();
     if (std::memcmp(wanted, after.data(), after.size()) != 0) {
@@ -72,7 +72,7 @@ void expectOnlyChanges(const Bytes& before, const std::function<void()>& expecte
             }
         ADD_FAILURE() << "unexpected image changes:" << differences;
     }
-    restoreImage(after);
+    restoreImageAndWorkTable(after);
 }
 
 void expectRoundTrip(Edition edition, const RoundTrip& check, uint32_t seed) {

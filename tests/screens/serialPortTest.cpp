@@ -24,9 +24,9 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("[Message] RS232 Port Setting  (PGM174) ");
+const QString kSerialPortPrefix = QStringLiteral("[Message] RS232 Port Setting  (PGM174) ");
 
-enum Column { PortCol, BaudCol, CtsRtsCol, PageBreakCol, LppCol };
+enum SerialPortColumn { PortCol, BaudCol, CtsRtsCol, PageBreakCol, LppCol };
 
 // The serial ports in the VOZU and MUZO system records: two bytes a port id, the first holding
 // the baud code in its high nibble, CTS/RTS in bit 3 and the page break in bit 2, the second the
@@ -35,10 +35,9 @@ size_t portByte(Edition edition, int id) {
     return (edition == Edition::MUZO ? 0x85BC + 42 : 0x720B0 + 38) + 2 * size_t(id);
 }
 
-uint8_t* image() { return dbImage().data.get(); }
+uint8_t* serialPortImage() { return dbImage().data.get(); }
 
 TF04_11* openPorts(StationShell& s) { return s.openScreen<TF04_11>(411); }
-StringGrid* gridOf(TF04_11* screen) { return screen->component<StringGrid>("StringGrid1"); }
 ComboBox* baudCombo(TF04_11* screen) { return screen->component<ComboBox>("ComboBox_Baudrate"); }
 
 // The port id of grid row r.
@@ -99,8 +98,8 @@ TEST(SerialPorts, ChoicesAndTypedLinesReachTheirPorts) {
     StationShell s;
     // Row 2 (port id 1): 9600, CTS/RTS and page break on, 60 lines.
     const size_t at = portByte(Edition::VOZU, idOfRow(2));
-    image()[at] = 0x4C;
-    image()[at + 1] = 60;
+    serialPortImage()[at] = 0x4C;
+    serialPortImage()[at + 1] = 60;
     TF04_11* screen = openPorts(s);
     StringGrid* grid = gridOf(screen);
     EXPECT_EQ(grid->cell(BaudCol, 2), "9600");
@@ -122,7 +121,7 @@ TEST(SerialPorts, ChoicesAndTypedLinesReachTheirPorts) {
     EXPECT_EQ(grid->cell(PageBreakCol, 2), "OFF");
     EXPECT_EQ(grid->cell(LppCol, 2), "199");
     const Bytes before = imageBytes();
-    EXPECT_EQ(updateMessages(s, screen), QStringList{kPrefix + "Update OK"});
+    EXPECT_EQ(updateMessages(s, screen), QStringList{kSerialPortPrefix + "Update OK"});
     expectImageChanges(before, {{at, {0x58, 199}}});
 }
 
@@ -148,16 +147,17 @@ TEST(SerialPorts, UntouchedAndRefusedCellsKeepTheirPort) {
         SCOPED_TRACE(c.what);
         StationShell s;
         const size_t at = portByte(Edition::VOZU, idOfRow(c.row));
-        std::copy(c.stored.begin(), c.stored.end(), image() + at);
+        std::copy(c.stored.begin(), c.stored.end(), serialPortImage() + at);
         TF04_11* screen = openPorts(s);
         // Every other row carries its blank image's 0 lines: emptied, they are kept.
         for (int r = 0; r < gridOf(screen)->rowCount(); ++r)
             if (r != c.row) gridOf(screen)->setCell(LppCol, r, "");
         if (c.lpp) gridOf(screen)->setCell(LppCol, c.row, c.lpp);
         const Bytes before = imageBytes();
-        EXPECT_EQ(updateMessages(s, screen),
-                  c.error ? QStringList({kPrefix + c.error, kPrefix + "Update Fail"})
-                          : QStringList{kPrefix + "Update OK"});
+        EXPECT_EQ(
+            updateMessages(s, screen),
+            c.error ? QStringList({kSerialPortPrefix + c.error, kSerialPortPrefix + "Update Fail"})
+                    : QStringList{kSerialPortPrefix + "Update OK"});
         EXPECT_EQ(firstDifference(imageBytes(), before), "");
     }
 }
@@ -167,8 +167,8 @@ TEST(SerialPorts, UntouchedAndRefusedCellsKeepTheirPort) {
 TEST(SerialPorts, ARateTheRowDoesNotOfferIsKept) {
     StationShell s;
     const size_t at = portByte(Edition::VOZU, idOfRow(0));
-    image()[at] = 0x70;
-    image()[at + 1] = 66;
+    serialPortImage()[at] = 0x70;
+    serialPortImage()[at + 1] = 66;
     TF04_11* screen = openPorts(s);
     StringGrid* grid = gridOf(screen);
     EXPECT_EQ(grid->cell(BaudCol, 0), "57600");
@@ -179,7 +179,7 @@ TEST(SerialPorts, ARateTheRowDoesNotOfferIsKept) {
     for (int r = 1; r < grid->rowCount(); ++r)
         grid->setCell(LppCol, r, "");
     const Bytes before = imageBytes();
-    EXPECT_EQ(updateMessages(s, screen), QStringList{kPrefix + "Update OK"});
+    EXPECT_EQ(updateMessages(s, screen), QStringList{kSerialPortPrefix + "Update OK"});
     EXPECT_EQ(firstDifference(imageBytes(), before), "");
     // The emptied cell opens again.
     selectCell(grid, LppCol, 0);
@@ -191,8 +191,8 @@ TEST(SerialPorts, ARateTheRowDoesNotOfferIsKept) {
 TEST(SerialPorts, MuzoRefusesTheTopRate) {
     StationShell s(Edition::MUZO);
     const size_t at = portByte(Edition::MUZO, idOfRow(1));
-    image()[at] = 0x70;
-    image()[at + 1] = 66;
+    serialPortImage()[at] = 0x70;
+    serialPortImage()[at + 1] = 66;
     TF04_11* screen = openPorts(s);
     StringGrid* grid = gridOf(screen);
     EXPECT_EQ(grid->cell(BaudCol, 1), "57600");
@@ -201,8 +201,8 @@ TEST(SerialPorts, MuzoRefusesTheTopRate) {
     grid->setCell(CtsRtsCol, 1, "ON");
     grid->setCell(LppCol, 1, "24");
     const Bytes before = imageBytes();
-    EXPECT_EQ(updateMessages(s, screen),
-              QStringList({kPrefix + "Baudrate Range Error", kPrefix + "Update Fail"}));
+    EXPECT_EQ(updateMessages(s, screen), QStringList({kSerialPortPrefix + "Baudrate Range Error",
+                                                      kSerialPortPrefix + "Update Fail"}));
     expectImageChanges(before, {{at, {0x78, 24}}});
 }
 
@@ -213,7 +213,7 @@ TEST(SerialPorts, RenderOffscreen) {
     StationShell s;
     const uint8_t stored[][2] = {{0x48, 66}, {0x70, 60}, {0x4C, 66}, {0x60, 66}, {0x30, 66}};
     for (int r = 0; r < 5; ++r)
-        std::copy_n(stored[r], 2, image() + portByte(Edition::VOZU, idOfRow(r)));
+        std::copy_n(stored[r], 2, serialPortImage() + portByte(Edition::VOZU, idOfRow(r)));
     TF04_11* screen = openPorts(s);
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(saveFormPicture(screen, QCoreApplication::applicationDirPath() +

@@ -28,20 +28,20 @@ namespace {
 
 const QString kBoardPrefix = QStringLiteral("[Message] SIP Attributes - I ");
 const QString kUserPrefix = QStringLiteral("[Message] SIP Attributes II  ");
-constexpr uint8_t kTegx = 96;
+constexpr uint8_t kSipBoardId = 96;
 
-Edit* edit(ProgrammingScreen* screen, const char* name) { return screen->component<Edit>(name); }
+Edit* sipEdit(ProgrammingScreen* screen, const char* name) { return screen->component<Edit>(name); }
 CheckBox* box(ProgrammingScreen* screen, const char* name) {
     return screen->component<CheckBox>(name);
 }
 
-void stepTo(ProgrammingScreen* screen, int position) {
+void stepSipTo(ProgrammingScreen* screen, int position) {
     auto* upDown = screen->component<UpDown>("UpDown1");
     while (upDown->position() != position)
         upDown->step(UpDown::Up);
 }
 
-void restoreImage(const Bytes& bytes) {
+void restoreSipImage(const Bytes& bytes) {
     std::memcpy(dbImage().data.get(), bytes.data(), bytes.size());
 }
 
@@ -63,7 +63,7 @@ void seedSipBoard(int slot) {
 struct BoardCase {
     explicit BoardCase(Edition edition = Edition::VOZU) : s(edition) {
         dbSession().DbVersion = 38;
-        set_tbl_slot_board_id(3, kTegx);
+        set_tbl_slot_board_id(3, kSipBoardId);
         seedSipBoard(3);
         screen = s.openScreen<TF14_01>(1401);
     }
@@ -77,7 +77,7 @@ struct BoardCase {
 TEST(SipBoardAttributes, ASlotWithoutTheTegxBoardIsRefused) {
     BoardCase b;
     ASSERT_NE(b.screen, nullptr);
-    EXPECT_EQ(edit(b.screen, "Edit_ProxyServer_Addr")->text(), "");
+    EXPECT_EQ(sipEdit(b.screen, "Edit_ProxyServer_Addr")->text(), "");
     EXPECT_FALSE(b.screen->updateButton()->isEnabled());
     EXPECT_TRUE(b.screen->component<QWidget>("Edit_Board_Index")->isVisible());
     EXPECT_FALSE(b.screen->component<QWidget>("CP_pnl_UsePrivacy")->isVisible());
@@ -86,18 +86,18 @@ TEST(SipBoardAttributes, ASlotWithoutTheTegxBoardIsRefused) {
     clickOn(b.screen->refreshButton());
     EXPECT_EQ(b.s.shell.dialogs.texts(), QStringList{"This board is not TEGX."});
     EXPECT_TRUE(b.s.shell.logLines().isEmpty());
-    EXPECT_EQ(edit(b.screen, "Edit_ProxyServer_Addr")->text(), "");
+    EXPECT_EQ(sipEdit(b.screen, "Edit_ProxyServer_Addr")->text(), "");
 
-    stepTo(b.screen, 3);
+    stepSipTo(b.screen, 3);
     clickOn(b.screen->refreshButton());
     EXPECT_EQ(b.s.lastLog(1), QStringList{kBoardPrefix + " Query OK"});
-    EXPECT_EQ(edit(b.screen, "Edit_ProxyServer_Addr")->text(), "10.0.0.5");
-    EXPECT_EQ(edit(b.screen, "Edit_Server_Port")->text(), "5060");
+    EXPECT_EQ(sipEdit(b.screen, "Edit_ProxyServer_Addr")->text(), "10.0.0.5");
+    EXPECT_EQ(sipEdit(b.screen, "Edit_Server_Port")->text(), "5060");
     EXPECT_EQ(b.screen->component<ComboBox>("ComboBox_Connection_Mode")->text(), "TCP");
     EXPECT_TRUE(box(b.screen, "CP_chb_UsePrivacy")->checked());
 
     // Slot 4 holds another board: its SIP record is not written.
-    stepTo(b.screen, 4);
+    stepSipTo(b.screen, 4);
     const Bytes before = imageBytes();
     b.s.shell.dialogs.expectMessage();
     EXPECT_EQ(updateMessages(b.s, b.screen), QStringList{kBoardPrefix + " Update Fail"});
@@ -108,7 +108,7 @@ TEST(SipBoardAttributes, ASlotWithoutTheTegxBoardIsRefused) {
 // untouched Update keeps every byte, the hidden option boxes included.
 TEST(SipBoardAttributes, EachFieldIsCheckedAndWrittenOnItsOwn) {
     BoardCase b;
-    stepTo(b.screen, 3);
+    stepSipTo(b.screen, 3);
     struct Case {
         const char* control;
         const char* typed;
@@ -135,10 +135,10 @@ TEST(SipBoardAttributes, EachFieldIsCheckedAndWrittenOnItsOwn) {
     const Bytes seeded = imageBytes();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.control) + " \"" + c.typed + "\"");
-        restoreImage(seeded);
+        restoreSipImage(seeded);
         clickOn(b.screen->refreshButton());
-        edit(b.screen, c.control)->setText({});
-        if (c.typed[0]) typeInto(edit(b.screen, c.control), c.typed);
+        sipEdit(b.screen, c.control)->setText({});
+        if (c.typed[0]) typeInto(sipEdit(b.screen, c.control), c.typed);
         EXPECT_EQ(updateMessages(b.s, b.screen),
                   c.error ? QStringList({"[Message] SIP Attributes - I" + QString(c.error),
                                          kBoardPrefix + " Update Fail"})
@@ -147,7 +147,7 @@ TEST(SipBoardAttributes, EachFieldIsCheckedAndWrittenOnItsOwn) {
             seeded, c.write ? c.write : [] {});
     }
     // A flag of a hidden panel goes back as it is read.
-    restoreImage(seeded);
+    restoreSipImage(seeded);
     clickOn(b.screen->refreshButton());
     clickOn(box(b.screen, "CheckBox_181_Message"));
     clickOn(b.screen->updateButton());
@@ -164,21 +164,21 @@ TEST(SipBoardAttributes, KazuEditions) {
         ASSERT_NE(screen, nullptr);
         EXPECT_FALSE(screen->component<QWidget>("Edit_Board_Index")->isVisible());
         EXPECT_TRUE(screen->component<QWidget>("CP_pnl_UsePrivacy")->isVisible());
-        EXPECT_EQ(edit(screen, "Edit_Domain")->text(), "example.org");
+        EXPECT_EQ(sipEdit(screen, "Edit_Domain")->text(), "example.org");
         EXPECT_TRUE(screen->updateButton()->isEnabled());
     }
     StationShell s(Edition::OKAZU);
     seedSipBoard(0);
     auto* screen = s.openScreen<TF14_01>(1401);
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(edit(screen, "Edit_Register_Timer")->text(), "3600");
+    EXPECT_EQ(sipEdit(screen, "Edit_Register_Timer")->text(), "3600");
     EXPECT_EQ(screen->component<Panel>("Panel1")->caption(), "SIP Attributes");
     EXPECT_FALSE(screen->component<QWidget>("Edit_Board_Index")->isVisible());
     EXPECT_FALSE(screen->component<QWidget>("Panel_Remote_PartyID")->isVisible());
     EXPECT_EQ(screen->component<Panel>("Panel_Report_Method")->caption(), "   Use Report Method");
-    typeInto(edit(screen, "Edit_ProxyServer_Addr"), "proxy");
-    edit(screen, "Edit_Server_Port")->setText("10000");
-    edit(screen, "Edit_Register_Timer")->setText("70000");
+    typeInto(sipEdit(screen, "Edit_ProxyServer_Addr"), "proxy");
+    sipEdit(screen, "Edit_Server_Port")->setText("10000");
+    sipEdit(screen, "Edit_Register_Timer")->setText("70000");
     const Bytes before = imageBytes();
     EXPECT_EQ(updateMessages(s, screen),
               QStringList({"[Message] SIP Attributes - I (SIP Attributes-I) Proxy Server Port "
@@ -194,7 +194,7 @@ TEST(SipBoardAttributes, RoundTripKeepsEveryByte) {
         {.code = 1401,
          .pick =
              [](ProgrammingScreen& screen) { screen.component<UpDown>("UpDown1")->setPosition(2); },
-         .script = [](ScriptedDialogs&) { set_tbl_slot_board_id(2, kTegx); }});
+         .script = [](ScriptedDialogs&) { set_tbl_slot_board_id(2, kSipBoardId); }});
 }
 
 namespace {
@@ -232,19 +232,19 @@ TEST(SipUserAttributes, TheBinUpDownRefreshesBeforeAndAfterEachStep) {
         EXPECT_EQ(screen->component<UpDown>("UpDown1")->maximum(), e.users);
         EXPECT_EQ(screen->component<Panel>("Panel1")->caption(),
                   e.edition == Edition::OKAZU ? "VOIP Attribute" : "SIP Attributes II");
-        EXPECT_EQ(edit(screen, "Edit_Contact_Number")->maxLength(),
+        EXPECT_EQ(sipEdit(screen, "Edit_Contact_Number")->maxLength(),
                   e.edition == Edition::OKAZU ? 8 : 16);
-        stepTo(screen, e.users - 1);
+        stepSipTo(screen, e.users - 1);
         s.shell.main->InfoMemo->clearLines();
         screen->component<UpDown>("UpDown1")->step(UpDown::Up);
-        EXPECT_EQ(edit(screen, "Edit_User_ID")->text(), "alice");
-        EXPECT_EQ(edit(screen, "Edit_AscStn_NO")->text(), numberOf(5));
+        EXPECT_EQ(sipEdit(screen, "Edit_User_ID")->text(), "alice");
+        EXPECT_EQ(sipEdit(screen, "Edit_AscStn_NO")->text(), numberOf(5));
         EXPECT_EQ(screen->component<ComboBox>("ComboBox_User_Register")->text(), "Register");
         EXPECT_EQ(s.shell.logLines(),
                   QStringList{" "} + messageLines(kUserPrefix, {"Query OK", "Query OK"}));
         screen->component<UpDown>("UpDown1")->step(UpDown::Up);
-        EXPECT_EQ(edit(screen, "Edit_Index")->text(), "1");
-        EXPECT_EQ(edit(screen, "Edit_User_ID")->text(), "");
+        EXPECT_EQ(sipEdit(screen, "Edit_Index")->text(), "1");
+        EXPECT_EQ(sipEdit(screen, "Edit_User_ID")->text(), "");
     }
 }
 
@@ -256,8 +256,8 @@ TEST(SipUserAttributes, EachFieldIsCheckedAndWrittenOnItsOwn) {
     seedSipUser(1);
     auto* screen = s.openScreen<TF14_02>(1402);
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(edit(screen, "Edit_Auth_UserPasswd")->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(edit(screen, "Edit_Auth_PasswdRepeat")->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(sipEdit(screen, "Edit_Auth_UserPasswd")->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(sipEdit(screen, "Edit_Auth_PasswdRepeat")->echoMode(), QLineEdit::Password);
     struct Case {
         const char* what;
         std::function<void()> edit;
@@ -265,8 +265,8 @@ TEST(SipUserAttributes, EachFieldIsCheckedAndWrittenOnItsOwn) {
         std::function<void()> write;
     };
     const auto type = [screen](const char* name, const QString& text) {
-        edit(screen, name)->setText({});
-        if (!text.isEmpty()) typeInto(edit(screen, name), text);
+        sipEdit(screen, name)->setText({});
+        if (!text.isEmpty()) typeInto(sipEdit(screen, name), text);
     };
     const Case cases[] = {
         {"untouched keeps the password", [] {}, nullptr, {}},
@@ -306,7 +306,7 @@ TEST(SipUserAttributes, EachFieldIsCheckedAndWrittenOnItsOwn) {
     const Bytes seeded = imageBytes();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        restoreImage(seeded);
+        restoreSipImage(seeded);
         clickOn(screen->refreshButton());
         c.edit();
         const QStringList log = updateMessages(s, screen);
@@ -325,7 +325,7 @@ TEST(SipUserAttributes, RoundTripKeepsEveryByte) { expectRoundTripEverywhere({.c
 TEST(SipAttributes, RenderOffscreen) {
     StationShell s;
     dbSession().DbVersion = 38;
-    set_tbl_slot_board_id(1, kTegx);
+    set_tbl_slot_board_id(1, kSipBoardId);
     seedSipBoard(1);
     seedSipUser(1);
     auto* board = s.openScreen<TF14_01>(1401);

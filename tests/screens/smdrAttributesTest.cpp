@@ -24,25 +24,26 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("[Message] SMDR Attributes  (PGM177) ");
+const QString kSmdrPrefix = QStringLiteral("[Message] SMDR Attributes  (PGM177) ");
 
 // The VOZU system record and the SMDR fields in it.
-constexpr size_t kSys = 0x720B0;
-constexpr size_t kFlags102 = kSys + 102; // save 0, fraction 1-3, hidden dialed digit 4-7
-constexpr size_t kFlags103 = kSys + 103; // interface 1, hidden side 2, ..., print 7
-constexpr size_t kDigitCount = kSys + 104;
-constexpr size_t kCurrency = kSys + 105;
-constexpr size_t kCost = kSys + 108; // 32 bits big-endian
-constexpr size_t kStartTimer = kSys + 112;
-constexpr size_t kLdCodes = kSys + 114;
+constexpr size_t kSmdrSystemRecord = 0x720B0;
+constexpr size_t kFlags102 =
+    kSmdrSystemRecord + 102; // save 0, fraction 1-3, hidden dialed digit 4-7
+constexpr size_t kFlags103 = kSmdrSystemRecord + 103; // interface 1, hidden side 2, ..., print 7
+constexpr size_t kDigitCount = kSmdrSystemRecord + 104;
+constexpr size_t kCurrency = kSmdrSystemRecord + 105;
+constexpr size_t kCost = kSmdrSystemRecord + 108; // 32 bits big-endian
+constexpr size_t kStartTimer = kSmdrSystemRecord + 112;
+constexpr size_t kLdCodes = kSmdrSystemRecord + 114;
 // The call records the interface flag clears.
 constexpr size_t kSmdrArea = 0x1240B0;
 constexpr size_t kSmdrAreaLength = 812044;
 
-uint8_t* image() { return dbImage().data.get(); }
+uint8_t* smdrImage() { return dbImage().data.get(); }
 
 TF04_13* openSmdr(StationShell& s) { return s.openScreen<TF04_13>(413); }
-Edit* edit(TF04_13* screen, const char* name) { return screen->component<Edit>(name); }
+Edit* smdrEdit(TF04_13* screen, const char* name) { return screen->component<Edit>(name); }
 
 } // namespace
 
@@ -96,9 +97,9 @@ TEST(SmdrAttributes, RefreshShowsStoredValuesAsTheirBoxesTakeThem) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.control) + " " + c.shown);
         StationShell s;
-        std::copy(c.stored.begin(), c.stored.end(), image() + c.offset);
+        std::copy(c.stored.begin(), c.stored.end(), smdrImage() + c.offset);
         TF04_13* screen = openSmdr(s);
-        EXPECT_EQ(edit(screen, c.control)->text(), c.shown);
+        EXPECT_EQ(smdrEdit(screen, c.control)->text(), c.shown);
         // An untouched Update keeps every byte, a value the box does not show included.
         const Bytes before = imageBytes();
         screen->UpdateBtnClick();
@@ -138,12 +139,13 @@ TEST(SmdrAttributes, SpecialBoxesTakeTheirOwnTexts) {
         SCOPED_TRACE(std::string(c.control) + " \"" + c.typed + "\"");
         StationShell s;
         TF04_13* screen = openSmdr(s);
-        typeInto(edit(screen, c.control), c.typed);
+        typeInto(smdrEdit(screen, c.control), c.typed);
         const Bytes before = imageBytes();
         const QStringList messages = updateMessages(s, screen);
         expectImageChanges(before, c.changes);
-        EXPECT_EQ(messages, c.error ? QStringList({kPrefix + c.error, kPrefix + "Update Fail"})
-                                    : QStringList{kPrefix + "Update OK"});
+        EXPECT_EQ(messages, c.error
+                                ? QStringList({kSmdrPrefix + c.error, kSmdrPrefix + "Update Fail"})
+                                : QStringList{kSmdrPrefix + "Update OK"});
     }
 }
 
@@ -151,16 +153,16 @@ TEST(SmdrAttributes, SpecialBoxesTakeTheirOwnTexts) {
 // is no code.
 TEST(SmdrAttributes, EmptiedBoxes) {
     StationShell s;
-    image()[kDigitCount] = 9;
-    std::copy_n("GBP", 3, image() + kCurrency);
-    image()[kCost + 3] = 7;
-    image()[kLdCodes] = 0x12;
+    smdrImage()[kDigitCount] = 9;
+    std::copy_n("GBP", 3, smdrImage() + kCurrency);
+    smdrImage()[kCost + 3] = 7;
+    smdrImage()[kLdCodes] = 0x12;
     TF04_13* screen = openSmdr(s);
     for (const char* box : {"Edit_LongCall_DgtCount", "Edit_SMDR_CurrencyUnit",
                             "Edit_SMDR_CostPerMetering", "Edit_LD_Code1"})
-        typeInto(edit(screen, box), "");
+        typeInto(smdrEdit(screen, box), "");
     const Bytes before = imageBytes();
-    EXPECT_EQ(updateMessages(s, screen), QStringList{kPrefix + "Update OK"});
+    EXPECT_EQ(updateMessages(s, screen), QStringList{kSmdrPrefix + "Update OK"});
     expectImageChanges(before, {{kCurrency, {0, 0, 0}}, {kCost, {0, 0, 0, 0}}, {kLdCodes, {0}}});
 }
 
@@ -169,18 +171,19 @@ TEST(SmdrAttributes, ARefusedBoxLeavesTheOthersWritten) {
     StationShell s;
     TF04_13* screen = openSmdr(s);
     clickOn(screen->component<CheckBox>("CheckBox_Save_Enable"));
-    typeInto(edit(screen, "Edit_Start_Timer"), "x");
-    typeInto(edit(screen, "Edit_LD_Code2"), "1a");
+    typeInto(smdrEdit(screen, "Edit_Start_Timer"), "x");
+    typeInto(smdrEdit(screen, "Edit_LD_Code2"), "1a");
     chooseComboItem(screen->component<ComboBox>("ComboBox_SMDR_HiddenDgt"), 1);
-    typeInto(edit(screen, "Edit_LD_Code3"), "9");
+    typeInto(smdrEdit(screen, "Edit_LD_Code3"), "9");
     clickOn(screen->component<CheckBox>("CP_chb_ICMSmdrPrint"));
     const Bytes before = imageBytes();
     EXPECT_EQ(updateMessages(s, screen),
-              QStringList({kPrefix + "SMDR Start Timer Range Error",
-                           kPrefix + "Long Distance Code Error", kPrefix + "Update Fail"}));
-    expectImageChanges(
-        before,
-        {{kFlags102, {0x01}}, {kFlags103, {0x04}}, {kLdCodes + 2, {0x09}}, {kSys + 429, {0x04}}});
+              QStringList({kSmdrPrefix + "SMDR Start Timer Range Error",
+                           kSmdrPrefix + "Long Distance Code Error", kSmdrPrefix + "Update Fail"}));
+    expectImageChanges(before, {{kFlags102, {0x01}},
+                                {kFlags103, {0x04}},
+                                {kLdCodes + 2, {0x09}},
+                                {kSmdrSystemRecord + 429, {0x04}}});
 }
 
 // Ticking the interface service clears the saved call records once; an Update that leaves the
@@ -188,8 +191,8 @@ TEST(SmdrAttributes, ARefusedBoxLeavesTheOthersWritten) {
 TEST(SmdrAttributes, OnlyAChangeToTickedClearsTheCallRecords) {
     StationShell s;
     const auto fillRecords = [] {
-        image()[kSmdrArea] = 0x55;
-        image()[kSmdrArea + kSmdrAreaLength - 1] = 0x66;
+        smdrImage()[kSmdrArea] = 0x55;
+        smdrImage()[kSmdrArea + kSmdrAreaLength - 1] = 0x66;
     };
     fillRecords();
     TF04_13* screen = openSmdr(s);
@@ -197,7 +200,7 @@ TEST(SmdrAttributes, OnlyAChangeToTickedClearsTheCallRecords) {
     EXPECT_FALSE(service->checked());
     clickOn(service);
     Bytes before = imageBytes();
-    EXPECT_EQ(updateMessages(s, screen), QStringList{kPrefix + "Update OK"});
+    EXPECT_EQ(updateMessages(s, screen), QStringList{kSmdrPrefix + "Update OK"});
     expectImageChanges(
         before, {{kFlags103, {0x02}}, {kSmdrArea, {0}}, {kSmdrArea + kSmdrAreaLength - 1, {0}}});
     // Ticked as stored: new records stay.
@@ -231,12 +234,12 @@ TEST(SmdrAttributes, WritesBackWhatItShows) { expectRoundTripEverywhere({.code =
 // A picture for a person to look at (docs/ keeps a copy).
 TEST(SmdrAttributes, RenderOffscreen) {
     StationShell s;
-    image()[kFlags103] = 0x81;
-    image()[kDigitCount] = 10;
-    std::copy_n("GBP", 3, image() + kCurrency);
-    image()[kCost + 3] = 50;
-    image()[kLdCodes] = 0x0A;
-    image()[kLdCodes + 1] = 0xAA;
+    smdrImage()[kFlags103] = 0x81;
+    smdrImage()[kDigitCount] = 10;
+    std::copy_n("GBP", 3, smdrImage() + kCurrency);
+    smdrImage()[kCost + 3] = 50;
+    smdrImage()[kLdCodes] = 0x0A;
+    smdrImage()[kLdCodes + 1] = 0xAA;
     TF04_13* screen = openSmdr(s);
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(saveFormPicture(screen, QCoreApplication::applicationDirPath() +

@@ -22,12 +22,11 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("[Message] SMS Attributes  (PGM292) ");
+const QString kSmsAttributesPrefix = QStringLiteral("[Message] SMS Attributes  (PGM292) ");
 
-StringGrid* gridOf(TF03_292* screen) { return screen->component<StringGrid>("StringGrid1"); }
-ListView* listOf(TF03_292* screen) { return screen->component<ListView>("ListView"); }
+ListView* smsListOf(TF03_292* screen) { return screen->component<ListView>("ListView"); }
 
-QStringList captions(const ListView* list) {
+QStringList smsCaptions(const ListView* list) {
     QStringList all;
     for (int i = 0; i < list->count(); ++i)
         all << list->caption(i);
@@ -44,9 +43,9 @@ std::unique_ptr<ListView> sourceList(const QStringList& numbers) {
     return list;
 }
 
-bool dropOnto(TF03_292* screen, const QStringList& numbers) {
+bool dropOntoSmsList(TF03_292* screen, const QStringList& numbers) {
     const auto source = sourceList(numbers);
-    ListView* list = listOf(screen);
+    ListView* list = smsListOf(screen);
     return dragListViewItems(source.get(), list, list->rect().center());
 }
 
@@ -59,7 +58,7 @@ std::vector<int> smsPorts(int line) {
 }
 
 // Opens the screen as the menu tree does, on a file of a version that has it.
-TF03_292* openSms(StationShell& s) {
+TF03_292* openSmsAttributes(StationShell& s) {
     dbSession().DbVersion = 38;
     return s.openScreen<TF03_292>(3292);
 }
@@ -75,31 +74,31 @@ TEST(SmsAttributes, RefreshShowsTheFlagsAndTheFirstLinesStations) {
         set_col2_sms_dest(1, port, 1);
     set_stn_logical_no(7, 0);
     set_stn_logical_no(9, numberCode(numberOf(3)));
-    auto* screen = openSms(s);
+    auto* screen = openSmsAttributes(s);
     ASSERT_NE(screen, nullptr);
     StringGrid* grid = gridOf(screen);
     EXPECT_EQ(grid->rowCount(), NO_OF_COLS());
     EXPECT_EQ(grid->cell(0, 399), "400");
     EXPECT_EQ(QStringList({grid->cell(1, 0), grid->cell(2, 0), grid->cell(1, 1), grid->cell(2, 1)}),
               QStringList({"ON", "OFF", "OFF", "ON"}));
-    EXPECT_EQ(captions(listOf(screen)), QStringList({numberOf(3), numberOf(5)}));
+    EXPECT_EQ(smsCaptions(smsListOf(screen)), QStringList({numberOf(3), numberOf(5)}));
     EXPECT_EQ(screen->component<Label>("Label_zone")->caption(), "1");
-    EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Query OK"});
+    EXPECT_EQ(s.lastLog(1), QStringList{kSmsAttributesPrefix + "Query OK"});
 }
 
 // Each number is listed once and "...." not at all; "Delete" removes the selected lines;
 // "Station List" opens the Station ID screen.
 TEST(SmsAttributes, TheListTakesDroppedNumbers) {
     StationShell s;
-    auto* screen = openSms(s);
-    EXPECT_TRUE(dropOnto(screen, {numberOf(4), "....", numberOf(6)}));
-    EXPECT_TRUE(dropOnto(screen, {numberOf(6), numberOf(4), numberOf(8)}));
-    ListView* list = listOf(screen);
-    EXPECT_EQ(captions(list), QStringList({numberOf(4), numberOf(6), numberOf(8)}));
+    auto* screen = openSmsAttributes(s);
+    EXPECT_TRUE(dropOntoSmsList(screen, {numberOf(4), "....", numberOf(6)}));
+    EXPECT_TRUE(dropOntoSmsList(screen, {numberOf(6), numberOf(4), numberOf(8)}));
+    ListView* list = smsListOf(screen);
+    EXPECT_EQ(smsCaptions(list), QStringList({numberOf(4), numberOf(6), numberOf(8)}));
     list->setSelected(0, true);
     list->setSelected(2, true);
     screen->component<MenuItem>("Delete1")->click();
-    EXPECT_EQ(captions(list), QStringList{numberOf(6)});
+    EXPECT_EQ(smsCaptions(list), QStringList{numberOf(6)});
 
     clickOn(screen->component<Button>("Button2"));
     EXPECT_TRUE(IsChildOpen(QStringLiteral("F02_01")));
@@ -113,16 +112,16 @@ TEST(SmsAttributes, StationUpdateWritesTheListAtOnce) {
     set_stn_logical_no(8, numberCode("1234"));
     set_col2_sms_dest(3, 2, 1);
     set_col2_sms_dest(4, 2, 1);
-    auto* screen = openSms(s);
+    auto* screen = openSmsAttributes(s);
     EXPECT_FALSE(screen->updateButton()->enabled());
     selectCell(gridOf(screen), 1, 2);
-    EXPECT_EQ(captions(listOf(screen)), QStringList{numberOf(2)});
-    dropOnto(screen, {numberOf(9), "12345", "104a"});
+    EXPECT_EQ(smsCaptions(smsListOf(screen)), QStringList{numberOf(2)});
+    dropOntoSmsList(screen, {numberOf(9), "12345", "104a"});
     clickOn(screen->component<Button>("StationUpdate1"));
     EXPECT_EQ(smsPorts(3), std::vector<int>({2, 9}));
     EXPECT_EQ(smsPorts(4), std::vector<int>{2});
 
-    listOf(screen)->clear();
+    smsListOf(screen)->clear();
     clickOn(screen->component<Button>("StationUpdate1"));
     EXPECT_TRUE(smsPorts(3).empty());
 }
@@ -133,7 +132,7 @@ TEST(SmsAttributes, UpdateWritesTheFlagsAndAChangedList) {
     set_col_sms_outgoing(2, 1);
     set_col2_sms_dest(1, 5, 1);
     set_col2_sms_dest(2, 5, 1);
-    auto* screen = openSms(s);
+    auto* screen = openSmsAttributes(s);
     StringGrid* grid = gridOf(screen);
     Bytes before = imageBytes();
     selectCell(grid, 1, 3);
@@ -144,14 +143,14 @@ TEST(SmsAttributes, UpdateWritesTheFlagsAndAChangedList) {
     typeInto(flag, "on");
     EXPECT_EQ(grid->cell(1, 1), "on");
     clickOn(screen->updateButton());
-    EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Update OK"});
+    EXPECT_EQ(s.lastLog(1), QStringList{kSmsAttributesPrefix + "Update OK"});
     expectOnlyChanges(before, [] {
         set_col_sms_outgoing(4, 1);
         set_col_sms_outgoing(2, 0);
     });
 
     // The list of line 2, shown by the click, changed.
-    dropOnto(screen, {numberOf(6)});
+    dropOntoSmsList(screen, {numberOf(6)});
     before = imageBytes();
     clickOn(screen->updateButton());
     expectOnlyChanges(before, [] { set_col2_sms_dest(2, 6, 1); });
@@ -163,16 +162,16 @@ TEST(SmsAttributes, AStationDroppedBackIsWritten) {
     StationShell s;
     set_col2_sms_dest(1, 5, 1);
     set_col2_sms_dest(1, 6, 1);
-    auto* screen = openSms(s);
+    auto* screen = openSmsAttributes(s);
     expectEditAndUndo(
-        s, screen, [&] { deleteListLine(screen, listOf(screen), 1); },
-        [&] { dropOnto(screen, {numberOf(6)}); });
+        s, screen, [&] { deleteListLine(screen, smsListOf(screen), 1); },
+        [&] { dropOntoSmsList(screen, {numberOf(6)}); });
 }
 
 // A cell emptied by typing, or not yet filled by a Refresh, still opens the drop-down, on OFF.
 TEST(SmsAttributes, AnEmptyFlagCellOpensTheDropDownOnOff) {
     StationShell s;
-    auto* screen = openSms(s);
+    auto* screen = openSmsAttributes(s);
     StringGrid* grid = gridOf(screen);
     auto* flag = screen->component<ComboBox>("ComboBox1");
     selectCell(grid, 2, 4);
@@ -205,7 +204,7 @@ TEST(SmsAttributes, RenderOffscreen) {
     set_col_non_cid_sms(2, 1);
     for (const int port : {1, 2, 10})
         set_col2_sms_dest(1, port, 1);
-    auto* screen = openSms(s);
+    auto* screen = openSmsAttributes(s);
     EXPECT_TRUE(saveFormPicture(screen, QCoreApplication::applicationDirPath() +
                                             "/screen-sms-attributes.png"));
 }

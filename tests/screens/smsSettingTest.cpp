@@ -23,44 +23,44 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("[Message] SMS Setting  (PGM290/291) ");
+const QString kSmsSettingPrefix = QStringLiteral("[Message] SMS Setting  (PGM290/291) ");
 
 // The VOZU SMS record and its fields.
 constexpr size_t kSms = 0x2F8497;
-constexpr size_t kCentre = kSms;  // slot 0, 4 bytes
-constexpr size_t kCli = kSms + 4; // slot 1, 4 bytes
+constexpr size_t kCentre = kSms;     // slot 0, 4 bytes
+constexpr size_t kSmsCli = kSms + 4; // slot 1, 4 bytes
 constexpr size_t kIp = kSms + 11;
 constexpr size_t kMask = kSms + 17;
 constexpr size_t kGateway = kSms + 23;
 constexpr size_t kServer = kSms + 29;
-constexpr size_t kPassword = kSms + 35; // 10 bytes
+constexpr size_t kSmsPassword = kSms + 35; // 10 bytes
 
-uint8_t* image() { return dbImage().data.get(); }
+uint8_t* smsSettingImage() { return dbImage().data.get(); }
 
 // Opens the screen as the menu tree does, on a file of a version that has it.
-TF04_290* openSms(StationShell& s) {
+TF04_290* openSmsSetting(StationShell& s) {
     dbSession().DbVersion = 38;
     return s.openScreen<TF04_290>(4290);
 }
-Edit* edit(TF04_290* screen, const char* name) { return screen->component<Edit>(name); }
+Edit* smsSettingEdit(TF04_290* screen, const char* name) { return screen->component<Edit>(name); }
 
 } // namespace
 
 TEST(SmsSetting, RefreshShowsAddressesPasswordAndEachSlotsOwnDigits) {
     StationShell s;
     const uint8_t ip[] = {192, 168, 0, 254};
-    std::copy_n(ip, 4, image() + kIp);
+    std::copy_n(ip, 4, smsSettingImage() + kIp);
     const uint8_t centre[] = {0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC, 0x00, 0x00};
-    std::copy_n(centre, 8, image() + kCentre);
-    std::copy_n("SECRET", 6, image() + kPassword);
-    TF04_290* screen = openSms(s);
+    std::copy_n(centre, 8, smsSettingImage() + kCentre);
+    std::copy_n("SECRET", 6, smsSettingImage() + kSmsPassword);
+    TF04_290* screen = openSmsSetting(s);
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(edit(screen, "Edit_IP_Addr")->text(), "192.168.0.254");
-    EXPECT_EQ(edit(screen, "Edit_Subnet_Mask")->text(), "0.0.0.0");
-    EXPECT_EQ(edit(screen, "Edit_Center_Name")->text(), "12345678");
-    EXPECT_EQ(edit(screen, "Edit_Center_CLI")->text(), "90*#");
-    EXPECT_EQ(edit(screen, "Edit_Password")->text(), "SECRET");
-    EXPECT_EQ(edit(screen, "Edit_Password")->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(smsSettingEdit(screen, "Edit_IP_Addr")->text(), "192.168.0.254");
+    EXPECT_EQ(smsSettingEdit(screen, "Edit_Subnet_Mask")->text(), "0.0.0.0");
+    EXPECT_EQ(smsSettingEdit(screen, "Edit_Center_Name")->text(), "12345678");
+    EXPECT_EQ(smsSettingEdit(screen, "Edit_Center_CLI")->text(), "90*#");
+    EXPECT_EQ(smsSettingEdit(screen, "Edit_Password")->text(), "SECRET");
+    EXPECT_EQ(smsSettingEdit(screen, "Edit_Password")->echoMode(), QLineEdit::Password);
     EXPECT_EQ(screen->component<Panel>("Panel3")->caption(), "    SMS Setting (PGM290/291)");
     EXPECT_EQ(screen->refreshButton()->hint(), "Reload Data");
     EXPECT_EQ(screen->updateButton()->hint(), "Update Data");
@@ -84,41 +84,42 @@ TEST(SmsSetting, EachBoxTakesItsOwnTexts) {
         {"Edit_Subnet_Mask", "255.255.255.0", {{kMask, {255, 255, 255, 0}}}, nullptr},
         {"Edit_Server_Addr", "1.2.3", {}, "Server Address Error"},
         {"Edit_Server_Addr", "172.16.0.1", {{kServer, {172, 16, 0, 1}}}, nullptr},
-        {"Edit_Password", "abc", {{kPassword, {'A', 'B', 'C'}}}, nullptr},
+        {"Edit_Password", "abc", {{kSmsPassword, {'A', 'B', 'C'}}}, nullptr},
         {"Edit_Password", "a-b", {}, "Password error"},
         {"Edit_Password",
          "pass word1",
-         {{kPassword, {'P', 'A', 'S', 'S', ' ', 'W', 'O', 'R', 'D', '1'}}},
+         {{kSmsPassword, {'P', 'A', 'S', 'S', ' ', 'W', 'O', 'R', 'D', '1'}}},
          nullptr},
         {"Edit_Center_Name", "12345", {{kCentre, {0x12, 0x34, 0x50}}}, nullptr},
         {"Edit_Center_Name", "12345678", {{kCentre, {0x12, 0x34, 0x56, 0x78}}}, nullptr},
         {"Edit_Center_Name", "1a", {}, "SMS Center Number error"},
-        {"Edit_Center_CLI", "0*#", {{kCli, {0xAB, 0xC0}}}, nullptr},
+        {"Edit_Center_CLI", "0*#", {{kSmsCli, {0xAB, 0xC0}}}, nullptr},
         {"Edit_Center_CLI", "12-4", {}, "SMS Center CLI error"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.control) + " \"" + c.typed + "\"");
         StationShell s;
-        TF04_290* screen = openSms(s);
-        typeInto(edit(screen, c.control), c.typed);
+        TF04_290* screen = openSmsSetting(s);
+        typeInto(smsSettingEdit(screen, c.control), c.typed);
         const Bytes before = imageBytes();
         const QStringList messages = updateMessages(s, screen);
         expectImageChanges(before, c.changes);
-        EXPECT_EQ(messages, c.error ? QStringList({kPrefix + c.error, kPrefix + "Update Fail"})
-                                    : QStringList{kPrefix + "Update OK"});
+        EXPECT_EQ(messages, c.error ? QStringList({kSmsSettingPrefix + c.error,
+                                                   kSmsSettingPrefix + "Update Fail"})
+                                    : QStringList{kSmsSettingPrefix + "Update OK"});
     }
 }
 
 // More than eight digits are refused in either box (the edits take eight typed, not pasted).
 TEST(SmsSetting, NineDigitsAreRefusedAndTheSlotsKept) {
     StationShell s;
-    TF04_290* screen = openSms(s);
-    edit(screen, "Edit_Center_Name")->setText("123456789");
-    edit(screen, "Edit_Center_CLI")->setText("987654321");
+    TF04_290* screen = openSmsSetting(s);
+    smsSettingEdit(screen, "Edit_Center_Name")->setText("123456789");
+    smsSettingEdit(screen, "Edit_Center_CLI")->setText("987654321");
     const Bytes before = imageBytes();
-    EXPECT_EQ(updateMessages(s, screen),
-              QStringList({kPrefix + "SMS Center Number error", kPrefix + "SMS Center CLI error",
-                           kPrefix + "Update Fail"}));
+    EXPECT_EQ(updateMessages(s, screen), QStringList({kSmsSettingPrefix + "SMS Center Number error",
+                                                      kSmsSettingPrefix + "SMS Center CLI error",
+                                                      kSmsSettingPrefix + "Update Fail"}));
     EXPECT_EQ(firstDifference(imageBytes(), before), "");
 }
 
@@ -127,27 +128,27 @@ TEST(SmsSetting, NineDigitsAreRefusedAndTheSlotsKept) {
 TEST(SmsSetting, UntouchedTextsKeepTheirBytesAndEmptiedOnesClear) {
     StationShell s;
     const uint8_t password[] = {'a', 'b', 0, 'X', 0, 0, 0, 0, 0, 'Y'};
-    std::copy_n(password, 10, image() + kPassword);
+    std::copy_n(password, 10, smsSettingImage() + kSmsPassword);
     const uint8_t centre[] = {0x12, 0x00, 0x77, 0x00, 0x34, 0x56, 0x78, 0x9A};
-    std::copy_n(centre, 8, image() + kCentre);
-    TF04_290* screen = openSms(s);
-    EXPECT_EQ(edit(screen, "Edit_Password")->text(), "ab");
-    EXPECT_EQ(edit(screen, "Edit_Center_Name")->text(), "12");
+    std::copy_n(centre, 8, smsSettingImage() + kCentre);
+    TF04_290* screen = openSmsSetting(s);
+    EXPECT_EQ(smsSettingEdit(screen, "Edit_Password")->text(), "ab");
+    EXPECT_EQ(smsSettingEdit(screen, "Edit_Center_Name")->text(), "12");
     Bytes before = imageBytes();
-    EXPECT_EQ(updateMessages(s, screen), QStringList{kPrefix + "Update OK"});
+    EXPECT_EQ(updateMessages(s, screen), QStringList{kSmsSettingPrefix + "Update OK"});
     EXPECT_EQ(firstDifference(imageBytes(), before), "");
     for (const char* box : {"Edit_Password", "Edit_Center_Name", "Edit_Center_CLI"})
-        typeInto(edit(screen, box), "");
+        typeInto(smsSettingEdit(screen, box), "");
     screen->UpdateBtnClick();
-    expectImageChanges(before, {{kPassword, Bytes(10, 0)}, {kCentre, Bytes(8, 0)}});
+    expectImageChanges(before, {{kSmsPassword, Bytes(10, 0)}, {kCentre, Bytes(8, 0)}});
 }
 
 // The password never reaches the log (the status panel shows the log's last text).
 TEST(SmsSetting, ThePasswordIsNeverLogged) {
     StationShell s;
-    TF04_290* screen = openSms(s);
+    TF04_290* screen = openSmsSetting(s);
     for (const char* typed : {"hidden7", "hid-den7"}) {
-        typeInto(edit(screen, "Edit_Password"), typed);
+        typeInto(smsSettingEdit(screen, "Edit_Password"), typed);
         screen->UpdateBtnClick();
         screen->RefreshBtnClick();
     }

@@ -8,6 +8,7 @@
 #include "platform/menus.h"
 #include "platform/views.h"
 #include "tests/fixtures/golden.h"
+#include "tests/fixtures/memoryImage.h"
 #include "tests/screens/stationFixture.h"
 #include "tests/support/userActions.h"
 
@@ -17,34 +18,34 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("[Message] SOVX Line Attributes  (PGM187) ");
+const QString kSovxLinePrefix = QStringLiteral("[Message] SOVX Line Attributes  (PGM187) ");
 // Line n's record in the VOZU edition and its SOVX fields.
-constexpr size_t lineAt(int n) { return 0x160B0 + 903 * size_t(n); }
-constexpr size_t kInType = 823, kOutType = 824, kCli = 825, kCoType = 852, kFlags = 853;
+constexpr size_t sovxLineRecord(int n) { return 0x160B0 + 903 * size_t(n); }
+constexpr size_t kSovxInType = 823, kSovxOutType = 824, kSovxCli = 825, kSovxCoType = 852,
+                 kSovxFlags = 853;
 
-uint8_t& imageByte(size_t offset) { return dbImage().data.get()[offset]; }
-ListView* linesOf(TF04_187* screen) { return screen->component<ListView>("ListView_CO_Line"); }
-template <class T> T* part(TF04_187* screen, const char* name) {
+ListView* sovxLinesOf(TF04_187* screen) { return screen->component<ListView>("ListView_CO_Line"); }
+template <class T> T* sovxPart(TF04_187* screen, const char* name) {
     return screen->component<T>(name);
 }
 
 // Right-clicks the first line, which selects it, as the panel opens.
-void openPanel(TF04_187* screen) {
-    QAbstractItemView* view = linesOf(screen)->view();
+void openSovxRangePanel(TF04_187* screen) {
+    QAbstractItemView* view = sovxLinesOf(screen)->view();
     QTest::mouseClick(view->viewport(), Qt::RightButton, {},
                       view->visualRect(view->model()->index(0, 0)).center());
 }
 
 // Adds a range of lines to the selection through the panel.
-void selectRange(TF04_187* screen, const QString& first, const QString& last) {
-    openPanel(screen);
-    EXPECT_TRUE(part<Panel>(screen, "Panel4")->isVisible());
-    typeInto(part<Edit>(screen, "Edit_Start_Co"), first);
-    typeInto(part<Edit>(screen, "Edit_End_Co"), last);
-    clickOn(part<Button>(screen, "CloseBtn"));
+void selectSovxRange(TF04_187* screen, const QString& first, const QString& last) {
+    openSovxRangePanel(screen);
+    EXPECT_TRUE(sovxPart<Panel>(screen, "Panel4")->isVisible());
+    typeInto(sovxPart<Edit>(screen, "Edit_Start_Co"), first);
+    typeInto(sovxPart<Edit>(screen, "Edit_End_Co"), last);
+    clickOn(sovxPart<Button>(screen, "CloseBtn"));
 }
 
-QList<int> selectedLines(ListView* list) {
+QList<int> selectedSovxLines(ListView* list) {
     QList<int> lines;
     for (int i = 0; i < list->count(); ++i)
         if (list->isSelected(i)) lines << list->caption(i).toInt();
@@ -56,59 +57,62 @@ QList<int> selectedLines(ListView* list) {
 // Three lines take the same five values; the list and the controls show them after Refresh.
 TEST(SovxLineAttribute, UpdateWritesTheControlsToEverySelectedLine) {
     StationShell s;
-    imageByte(lineAt(3) + kFlags) = 0x40; // the SMS outgoing flag beside the S-block bit
+    imageByte(sovxLineRecord(3) + kSovxFlags) =
+        0x40; // the SMS outgoing flag beside the S-block bit
     auto* screen = s.openScreen<TF04_187>(4187);
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(linesOf(screen)->count(), 400);
-    EXPECT_EQ(linesOf(screen)->subItem(0, 0), "PULSE");
-    selectRange(screen, "2", "3");
-    EXPECT_EQ(selectedLines(linesOf(screen)), QList<int>({1, 2, 3}));
+    EXPECT_EQ(sovxLinesOf(screen)->count(), 400);
+    EXPECT_EQ(sovxLinesOf(screen)->subItem(0, 0), "PULSE");
+    selectSovxRange(screen, "2", "3");
+    EXPECT_EQ(selectedSovxLines(sovxLinesOf(screen)), QList<int>({1, 2, 3}));
     const Bytes before = imageBytes();
-    pickComboItem(part<ComboBox>(screen, "ComboBox_InDigit_Type"), 1);
-    pickComboItem(part<ComboBox>(screen, "ComboBox_OutDigit_Type"), 2);
-    typeInto(part<Edit>(screen, "Edit_CLI_Digits"), "7");
-    pickComboItem(part<ComboBox>(screen, "ComboBox_SOVX_CoType"), 1);
-    clickOn(part<CheckBox>(screen, "CheckBox_SndSblock"));
+    pickComboItem(sovxPart<ComboBox>(screen, "ComboBox_InDigit_Type"), 1);
+    pickComboItem(sovxPart<ComboBox>(screen, "ComboBox_OutDigit_Type"), 2);
+    typeInto(sovxPart<Edit>(screen, "Edit_CLI_Digits"), "7");
+    pickComboItem(sovxPart<ComboBox>(screen, "ComboBox_SOVX_CoType"), 1);
+    clickOn(sovxPart<CheckBox>(screen, "CheckBox_SndSblock"));
     clickOn(screen->updateButton());
-    EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Update OK"});
+    EXPECT_EQ(s.lastLog(1), QStringList{kSovxLinePrefix + "Update OK"});
     std::vector<ImageChange> changes;
     for (const int line : {1, 2, 3}) {
-        changes.push_back({lineAt(line) + kInType, {1, 2, 7}});
-        changes.push_back({lineAt(line) + kCoType, {1, uint8_t(line == 3 ? 0xC0 : 0x80)}});
+        changes.push_back({sovxLineRecord(line) + kSovxInType, {1, 2, 7}});
+        changes.push_back(
+            {sovxLineRecord(line) + kSovxCoType, {1, uint8_t(line == 3 ? 0xC0 : 0x80)}});
     }
     expectImageChanges(before, changes);
 
     clickOn(screen->refreshButton());
-    EXPECT_EQ(linesOf(screen)->subItem(2, 0), "DTMF");
-    EXPECT_EQ(linesOf(screen)->subItem(3, 0), "PULSE");
+    EXPECT_EQ(sovxLinesOf(screen)->subItem(2, 0), "DTMF");
+    EXPECT_EQ(sovxLinesOf(screen)->subItem(3, 0), "PULSE");
 }
 
 // A stored type the lists do not name shows nothing and is kept; a CO type above 2 shows as
 // type 0; a CLI digit number out of 1-15 is refused for every line, the rest still written.
 TEST(SovxLineAttribute, UnnamedValuesAreKeptAndBadCliDigitsRefused) {
     StationShell s;
-    imageByte(lineAt(6) + kInType) = 7;
-    imageByte(lineAt(6) + kOutType) = 1;
-    imageByte(lineAt(6) + kCli) = 9;
-    imageByte(lineAt(6) + kCoType) = 5;
+    imageByte(sovxLineRecord(6) + kSovxInType) = 7;
+    imageByte(sovxLineRecord(6) + kSovxOutType) = 1;
+    imageByte(sovxLineRecord(6) + kSovxCli) = 9;
+    imageByte(sovxLineRecord(6) + kSovxCoType) = 5;
     auto* screen = s.openScreen<TF04_187>(4187);
-    EXPECT_EQ(linesOf(screen)->subItem(5, 0), "");
-    clickRow(linesOf(screen), 5);
-    EXPECT_EQ(part<ComboBox>(screen, "ComboBox_InDigit_Type")->itemIndex(), -1);
-    EXPECT_EQ(part<ComboBox>(screen, "ComboBox_SOVX_CoType")->text(), "0(Cyprus)");
-    EXPECT_EQ(part<Edit>(screen, "Edit_CLI_Digits")->text(), "9");
+    EXPECT_EQ(sovxLinesOf(screen)->subItem(5, 0), "");
+    clickRow(sovxLinesOf(screen), 5);
+    EXPECT_EQ(sovxPart<ComboBox>(screen, "ComboBox_InDigit_Type")->itemIndex(), -1);
+    EXPECT_EQ(sovxPart<ComboBox>(screen, "ComboBox_SOVX_CoType")->text(), "0(Cyprus)");
+    EXPECT_EQ(sovxPart<Edit>(screen, "Edit_CLI_Digits")->text(), "9");
     for (const char* cli : {"16", "", "0"}) {
         SCOPED_TRACE(cli);
         const Bytes before = imageBytes();
-        typeInto(part<Edit>(screen, "Edit_CLI_Digits"), cli);
-        pickComboItem(part<ComboBox>(screen, "ComboBox_OutDigit_Type"), 2);
+        typeInto(sovxPart<Edit>(screen, "Edit_CLI_Digits"), cli);
+        pickComboItem(sovxPart<ComboBox>(screen, "ComboBox_OutDigit_Type"), 2);
         clickOn(screen->updateButton());
-        EXPECT_EQ(s.lastLog(3), messageLines(kPrefix, {"No of CLI Digits Error", "Update Fail"}));
-        EXPECT_EQ(imageByte(lineAt(6) + kInType), 7);
-        EXPECT_EQ(imageByte(lineAt(6) + kCli), 9);
-        EXPECT_EQ(imageByte(lineAt(6) + kOutType), 2);
+        EXPECT_EQ(s.lastLog(3),
+                  messageLines(kSovxLinePrefix, {"No of CLI Digits Error", "Update Fail"}));
+        EXPECT_EQ(imageByte(sovxLineRecord(6) + kSovxInType), 7);
+        EXPECT_EQ(imageByte(sovxLineRecord(6) + kSovxCli), 9);
+        EXPECT_EQ(imageByte(sovxLineRecord(6) + kSovxOutType), 2);
         // The CO type the screen showed for 5 is written as 0.
-        EXPECT_EQ(imageByte(lineAt(6) + kCoType), 0);
+        EXPECT_EQ(imageByte(sovxLineRecord(6) + kSovxCoType), 0);
     }
 }
 
@@ -120,19 +124,19 @@ TEST(SovxLineAttribute, SelectionPanelRanges) {
     const Bytes before = imageBytes();
     clickOn(screen->updateButton());
     expectImageChanges(before, {});
-    selectRange(screen, "5", "3");
-    EXPECT_EQ(selectedLines(linesOf(screen)), QList<int>({1}));
-    selectRange(screen, "0", "2");
-    EXPECT_EQ(selectedLines(linesOf(screen)), QList<int>({1, 2}));
-    selectRange(screen, "39", "500");
-    EXPECT_EQ(selectedLines(linesOf(screen)), QList<int>({1, 2, 39, 40}));
+    selectSovxRange(screen, "5", "3");
+    EXPECT_EQ(selectedSovxLines(sovxLinesOf(screen)), QList<int>({1}));
+    selectSovxRange(screen, "0", "2");
+    EXPECT_EQ(selectedSovxLines(sovxLinesOf(screen)), QList<int>({1, 2}));
+    selectSovxRange(screen, "39", "500");
+    EXPECT_EQ(selectedSovxLines(sovxLinesOf(screen)), QList<int>({1, 2, 39, 40}));
 
-    openPanel(screen);
-    clickOn(part<Button>(screen, "AllCoBtn"));
-    EXPECT_EQ(part<Edit>(screen, "Edit_Start_Co")->text(), "1");
-    EXPECT_EQ(part<Edit>(screen, "Edit_End_Co")->text(), "40");
-    clickOn(part<Button>(screen, "CloseBtn"));
-    EXPECT_EQ(selectedLines(linesOf(screen)).size(), 40);
+    openSovxRangePanel(screen);
+    clickOn(sovxPart<Button>(screen, "AllCoBtn"));
+    EXPECT_EQ(sovxPart<Edit>(screen, "Edit_Start_Co")->text(), "1");
+    EXPECT_EQ(sovxPart<Edit>(screen, "Edit_End_Co")->text(), "40");
+    clickOn(sovxPart<Button>(screen, "CloseBtn"));
+    EXPECT_EQ(selectedSovxLines(sovxLinesOf(screen)).size(), 40);
 }
 
 // Update on the first line, as Refresh and a click show it: a CO type above 2 is written as 0.

@@ -24,12 +24,11 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("[Message] System Speed Zone Table  (PGM232) ");
+const QString kSpeedZonePrefix = QStringLiteral("[Message] System Speed Zone Table  (PGM232) ");
 
-StringGrid* gridOf(TF07_12* screen) { return screen->component<StringGrid>("StringGrid1"); }
 ListView* membersOf(TF07_12* screen) { return screen->component<ListView>("ListView"); }
 
-QStringList captions(const ListView* list) {
+QStringList speedZoneCaptions(const ListView* list) {
     QStringList all;
     for (int i = 0; i < list->count(); ++i)
         all << list->caption(i);
@@ -62,7 +61,7 @@ TEST(SpeedZoneTable, DraggedStationsBecomeTheZonesMembers) {
         selectCell(gridOf(screen), 1, 2);
         EXPECT_EQ(screen->component<Label>("Label_zone")->caption(), "3");
         ListView* members = membersOf(screen);
-        EXPECT_EQ(captions(members), QStringList({numberOf(2), numberOf(9)}));
+        EXPECT_EQ(speedZoneCaptions(members), QStringList({numberOf(2), numberOf(9)}));
 
         members->setSelected(0, true);
         screen->Delete1Click();
@@ -71,12 +70,12 @@ TEST(SpeedZoneTable, DraggedStationsBecomeTheZonesMembers) {
             rows->setSelected(port - 1, true);
         EXPECT_TRUE(dragListViewItems(rows, members, members->rect().center()));
         EXPECT_TRUE(dragListViewItems(rows, members, members->rect().center()));
-        EXPECT_EQ(captions(members), QStringList({numberOf(9), numberOf(5), numberOf(6)}));
+        EXPECT_EQ(speedZoneCaptions(members), QStringList({numberOf(9), numberOf(5), numberOf(6)}));
 
         screen->AddZoneStationRow("999");
         Bytes before = imageBytes();
         clickOn(screen->component<Button>("StationUpdate1"));
-        EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "999 station error"});
+        EXPECT_EQ(s.lastLog(1), QStringList{kSpeedZonePrefix + "999 station error"});
         expectOnlyChanges(before, [] {
             set_stn_sys_spd_zone(2, 3, 0);
             set_stn_sys_spd_zone(5, 3, 1);
@@ -86,15 +85,15 @@ TEST(SpeedZoneTable, DraggedStationsBecomeTheZonesMembers) {
         // Update writes the list again while it is not what the zone holds: the number no
         // station has is refused again.
         before = imageBytes();
-        EXPECT_EQ(updateMessages(s, screen),
-                  QStringList({kPrefix + "999 station error", kPrefix + "Update Fail"}));
+        EXPECT_EQ(updateMessages(s, screen), QStringList({kSpeedZonePrefix + "999 station error",
+                                                          kSpeedZonePrefix + "Update Fail"}));
         EXPECT_EQ(imageBytes(), before);
         members->setSelected(3, true);
         screen->Delete1Click();
         members->setSelected(0, true);
         screen->Delete1Click();
         clickOn(screen->updateButton());
-        EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Update OK"});
+        EXPECT_EQ(s.lastLog(1), QStringList{kSpeedZonePrefix + "Update OK"});
         expectOnlyChanges(before, [] { set_stn_sys_spd_zone(9, 3, 0); });
     }
 }
@@ -115,19 +114,20 @@ TEST(SpeedZoneTable, MemberTakenOutAfterAnUpdateIsWritten) {
     auto* rows = stationId->component<ListView>("ListView");
     rows->setSelected(4, true);
     EXPECT_TRUE(dragListViewItems(rows, members, members->rect().center()));
-    EXPECT_EQ(updateMessages(s, screen), QStringList{kPrefix + "Update OK"});
+    EXPECT_EQ(updateMessages(s, screen), QStringList{kSpeedZonePrefix + "Update OK"});
     expectOnlyChanges(before, [] { set_stn_sys_spd_zone(5, 1, 1); });
     screen->AddZoneStationRow("999");
-    const QStringList refused{kPrefix + "999 station error", kPrefix + "Update Fail"};
+    const QStringList refused{kSpeedZonePrefix + "999 station error",
+                              kSpeedZonePrefix + "Update Fail"};
     EXPECT_EQ(updateMessages(s, screen), refused);
     EXPECT_EQ(updateMessages(s, screen), refused);
     members->setSelected(1, true);
     members->setSelected(2, true);
     screen->Delete1Click();
-    EXPECT_EQ(captions(members), QStringList{numberOf(2)});
-    EXPECT_EQ(updateMessages(s, screen), QStringList{kPrefix + "Update OK"});
+    EXPECT_EQ(speedZoneCaptions(members), QStringList{numberOf(2)});
+    EXPECT_EQ(updateMessages(s, screen), QStringList{kSpeedZonePrefix + "Update OK"});
     EXPECT_EQ(imageBytes(), before);
-    EXPECT_EQ(updateMessages(s, screen), QStringList{kPrefix + "Update OK"});
+    EXPECT_EQ(updateMessages(s, screen), QStringList{kSpeedZonePrefix + "Update OK"});
     EXPECT_EQ(imageBytes(), before);
 }
 
@@ -185,11 +185,13 @@ TEST(SpeedZoneTable, RangesAreCheckedInGridOrder) {
     clickOn(screen->component<CheckBox>("CheckBox_1"));
     clickOn(screen->component<CheckBox>("CheckBoxAuth_5"));
     const Bytes before = imageBytes();
-    EXPECT_EQ(updateMessages(s, screen),
-              QStringList({kPrefix + "Speed bin error", kPrefix + "Speed bin error",
-                           kPrefix + "Speed bin end error", kPrefix + "Speed bin end error",
-                           kPrefix + "Speed bin start error", kPrefix + "Speed bin error",
-                           kPrefix + "Update Fail"}));
+    EXPECT_EQ(
+        updateMessages(s, screen),
+        QStringList({kSpeedZonePrefix + "Speed bin error", kSpeedZonePrefix + "Speed bin error",
+                     kSpeedZonePrefix + "Speed bin end error",
+                     kSpeedZonePrefix + "Speed bin end error",
+                     kSpeedZonePrefix + "Speed bin start error",
+                     kSpeedZonePrefix + "Speed bin error", kSpeedZonePrefix + "Update Fail"}));
     expectOnlyChanges(before, [] {
         set_tbl_spd_zone_start_spd(0, 400);
         set_tbl_spd_zone_end_spd(0, 450);
@@ -223,8 +225,9 @@ TEST(SpeedZoneTable, EachEditionTakesItsOwnBins) {
         editCell(grid, 2, 2, text(c.first));
         const Bytes before = imageBytes();
         EXPECT_EQ(updateMessages(s, screen),
-                  QStringList({kPrefix + "Speed bin start error", kPrefix + "Speed bin end error",
-                               kPrefix + "Update Fail"}));
+                  QStringList({kSpeedZonePrefix + "Speed bin start error",
+                               kSpeedZonePrefix + "Speed bin end error",
+                               kSpeedZonePrefix + "Update Fail"}));
         expectOnlyChanges(before, [&c] {
             set_tbl_spd_zone_start_spd(2, uint16_t(c.first));
             set_tbl_spd_zone_end_spd(2, uint16_t(c.first));
@@ -244,8 +247,8 @@ TEST(SpeedZoneTable, EachEditionTakesItsOwnBins) {
     editCell(grid, 2, 0, "400");
     editCell(grid, 1, 1, "");
     const Bytes before = imageBytes();
-    EXPECT_EQ(updateMessages(s, screen),
-              QStringList({kPrefix + "Speed bin start error", kPrefix + "Update Fail"}));
+    EXPECT_EQ(updateMessages(s, screen), QStringList({kSpeedZonePrefix + "Speed bin start error",
+                                                      kSpeedZonePrefix + "Update Fail"}));
     expectImageChanges(before, {{kZones + 10, {0, 0, 0, 0}}});
 }
 

@@ -28,7 +28,8 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("[Message] Station Attributes  (PGM111/112/113/114) ");
+const QString kStationAttributePrefix =
+    QStringLiteral("[Message] Station Attributes  (PGM111/112/113/114) ");
 
 // Opens the screen and shows a station as the user does: its number and Enter.
 TF02_02* showStation(StationShell& s, const QString& number) {
@@ -40,7 +41,7 @@ TF02_02* showStation(StationShell& s, const QString& number) {
 }
 
 // A control of the screen, with the page that holds it brought to the front as the user would.
-template <class T> T* control(TF02_02* screen, const char* name) {
+template <class T> T* stationControl(TF02_02* screen, const char* name) {
     T* found = screen->component<T>(name);
     EXPECT_NE(found, nullptr) << name;
     auto* pages = screen->component<PageControl>("PageControl1");
@@ -50,10 +51,10 @@ template <class T> T* control(TF02_02* screen, const char* name) {
 }
 
 bool ticked(TF02_02* screen, const char* name) {
-    return control<CheckBox>(screen, name)->checked();
+    return stationControl<CheckBox>(screen, name)->checked();
 }
 
-std::string digits(std::initializer_list<uint8_t> bytes) {
+std::string cliDigits(std::initializer_list<uint8_t> bytes) {
     return std::string(bytes.begin(), bytes.end());
 }
 
@@ -71,41 +72,41 @@ TEST(StationAttribute, RefreshShowsTheStationsFields) {
     set_stn_sip_uid_tbl(4, 17);
     set_stn_call_cut_off_timer(4, 30);
     set_stn_cli_outgoing_stn_no(4, 0x12BC);
-    set_stn_expand_stn_cli(4, digits({0x55, 0x51, 0x23, 0x40}));
-    set_stn_long_cli(4, digits({0xA1, 0x23, 0xBC}), 2);
+    set_stn_expand_stn_cli(4, cliDigits({0x55, 0x51, 0x23, 0x40}));
+    set_stn_long_cli(4, cliDigits({0xA1, 0x23, 0xBC}), 2);
     set_stn_station_port_block(4, 1);
     set_stn_alarm_rau1(4, 1);
     write(stnCcBlocking, 4, 1);
     TF02_02* screen = showStation(s, "104");
 
-    EXPECT_EQ(control<ComboBox>(screen, "HeadsetRingMode")->text(), "Headset");
+    EXPECT_EQ(stationControl<ComboBox>(screen, "HeadsetRingMode")->text(), "Headset");
     EXPECT_FALSE(ticked(screen, "OffnetFwdBit"));
     EXPECT_TRUE(ticked(screen, "DndBit"));
     EXPECT_FALSE(ticked(screen, "FwdBit"));
-    EXPECT_EQ(control<ComboBox>(screen, "DifferentialRing")->itemIndex(), 3);
-    EXPECT_EQ(control<ComboBox>(screen, "IcmTenancyGrp")->text(), "3");
-    EXPECT_EQ(control<ComboBox>(screen, "IcmTenancyGrp")->items().size(), 15);
-    EXPECT_EQ(control<ComboBox>(screen, "IsdnCpnType")->text(), "2");
-    EXPECT_EQ(control<ComboBox>(screen, "ComboBox_BargeIn_Mode")->text(), "2 (Speech)");
-    EXPECT_EQ(control<Edit>(screen, "Edit_SIP_UidTbl")->text(), "17");
-    EXPECT_EQ(control<Edit>(screen, "Edit_CallCutOff_Timer")->text(), "30");
-    EXPECT_EQ(control<Edit>(screen, "IsdnCliOutgoingStnNo")->text(), "12*#");
-    EXPECT_EQ(control<Edit>(screen, "ExpandStnCli")->text(), "5551234");
-    EXPECT_EQ(control<Edit>(screen, "Edit_LongCLI1")->text(), "");
-    EXPECT_EQ(control<Edit>(screen, "Edit_LongCLI2")->text(), "0123*#");
+    EXPECT_EQ(stationControl<ComboBox>(screen, "DifferentialRing")->itemIndex(), 3);
+    EXPECT_EQ(stationControl<ComboBox>(screen, "IcmTenancyGrp")->text(), "3");
+    EXPECT_EQ(stationControl<ComboBox>(screen, "IcmTenancyGrp")->items().size(), 15);
+    EXPECT_EQ(stationControl<ComboBox>(screen, "IsdnCpnType")->text(), "2");
+    EXPECT_EQ(stationControl<ComboBox>(screen, "ComboBox_BargeIn_Mode")->text(), "2 (Speech)");
+    EXPECT_EQ(stationControl<Edit>(screen, "Edit_SIP_UidTbl")->text(), "17");
+    EXPECT_EQ(stationControl<Edit>(screen, "Edit_CallCutOff_Timer")->text(), "30");
+    EXPECT_EQ(stationControl<Edit>(screen, "IsdnCliOutgoingStnNo")->text(), "12*#");
+    EXPECT_EQ(stationControl<Edit>(screen, "ExpandStnCli")->text(), "5551234");
+    EXPECT_EQ(stationControl<Edit>(screen, "Edit_LongCLI1")->text(), "");
+    EXPECT_EQ(stationControl<Edit>(screen, "Edit_LongCLI2")->text(), "0123*#");
     EXPECT_TRUE(ticked(screen, "CheckBox_StationPort_Block"));
     EXPECT_TRUE(ticked(screen, "AlarmRau1Bit"));
     EXPECT_TRUE(ticked(screen, "CP_chb_CCBlocking"));
-    EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Query OK"});
+    EXPECT_EQ(s.lastLog(1), QStringList{kStationAttributePrefix + "Query OK"});
     EXPECT_TRUE(screen->updateButton()->enabled());
 
     // Another station: empty fields show empty.
-    typeInto(control<Edit>(screen, "Edit_StationNumber"), "105");
+    typeInto(stationControl<Edit>(screen, "Edit_StationNumber"), "105");
     screen->RefreshBtnClick();
-    EXPECT_EQ(control<ComboBox>(screen, "HeadsetRingMode")->itemIndex(), -1);
-    EXPECT_EQ(control<ComboBox>(screen, "IcmTenancyGrp")->text(), "");
+    EXPECT_EQ(stationControl<ComboBox>(screen, "HeadsetRingMode")->itemIndex(), -1);
+    EXPECT_EQ(stationControl<ComboBox>(screen, "IcmTenancyGrp")->text(), "");
     EXPECT_TRUE(ticked(screen, "OffnetFwdBit"));
-    EXPECT_EQ(control<Edit>(screen, "IsdnCliOutgoingStnNo")->text(), "");
+    EXPECT_EQ(stationControl<Edit>(screen, "IsdnCliOutgoingStnNo")->text(), "");
 }
 
 TEST(StationAttribute, RefreshNeedsANumberThatNamesAStation) {
@@ -117,12 +118,12 @@ TEST(StationAttribute, RefreshNeedsANumberThatNamesAStation) {
     screen->RefreshBtnClick();
     EXPECT_EQ(s.shell.dialogs.texts(), QStringList{"Input Current Station Number"});
 
-    typeInto(control<Edit>(screen, "Edit_StationNumber"), "104");
+    typeInto(stationControl<Edit>(screen, "Edit_StationNumber"), "104");
     screen->RefreshBtnClick();
     for (const char* number : {"999", "1a", "...."}) {
-        typeInto(control<Edit>(screen, "Edit_StationNumber"), number);
+        typeInto(stationControl<Edit>(screen, "Edit_StationNumber"), number);
         screen->RefreshBtnClick();
-        EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Station error"});
+        EXPECT_EQ(s.lastLog(1), QStringList{kStationAttributePrefix + "Station error"});
         EXPECT_TRUE(ticked(screen, "DndBit")); // the controls keep what they show
     }
 }
@@ -134,22 +135,22 @@ TEST(StationAttribute, UpdateWritesTheControlsToTheNamedStation) {
     set_sys_icm_tenancy_acce_grp(3, 0x0100);
     TF02_02* screen = showStation(s, "104");
     const Bytes before = imageBytes();
-    clickOn(control<CheckBox>(screen, "DndBit"));
-    clickOn(control<CheckBox>(screen, "OffnetFwdBit"));
-    clickOn(control<CheckBox>(screen, "MsnWaitBit"));
-    chooseComboItem(control<ComboBox>(screen, "HeadsetRingMode"), 0);
-    chooseComboItem(control<ComboBox>(screen, "LineLength"), 2);
-    chooseComboItem(control<ComboBox>(screen, "ComboBox_BargeIn_Mode"), 1);
-    chooseComboItem(control<ComboBox>(screen, "IcmTenancyGrp"), 2);
-    chooseComboItem(control<ComboBox>(screen, "IsdnCpnType"), 1);
-    typeInto(control<Edit>(screen, "Edit_SIP_UidTbl"), "96");
-    typeInto(control<Edit>(screen, "IsdnCliOutgoingStnNo"), "12*#");
-    typeInto(control<Edit>(screen, "ExpandStnCli"), "5551234");
-    typeInto(control<Edit>(screen, "Edit_LongCLI2"), "0123*#");
-    typeInto(control<Edit>(screen, "Edit_StationNumber"), "105");
+    clickOn(stationControl<CheckBox>(screen, "DndBit"));
+    clickOn(stationControl<CheckBox>(screen, "OffnetFwdBit"));
+    clickOn(stationControl<CheckBox>(screen, "MsnWaitBit"));
+    chooseComboItem(stationControl<ComboBox>(screen, "HeadsetRingMode"), 0);
+    chooseComboItem(stationControl<ComboBox>(screen, "LineLength"), 2);
+    chooseComboItem(stationControl<ComboBox>(screen, "ComboBox_BargeIn_Mode"), 1);
+    chooseComboItem(stationControl<ComboBox>(screen, "IcmTenancyGrp"), 2);
+    chooseComboItem(stationControl<ComboBox>(screen, "IsdnCpnType"), 1);
+    typeInto(stationControl<Edit>(screen, "Edit_SIP_UidTbl"), "96");
+    typeInto(stationControl<Edit>(screen, "IsdnCliOutgoingStnNo"), "12*#");
+    typeInto(stationControl<Edit>(screen, "ExpandStnCli"), "5551234");
+    typeInto(stationControl<Edit>(screen, "Edit_LongCLI2"), "0123*#");
+    typeInto(stationControl<Edit>(screen, "Edit_StationNumber"), "105");
     clickOn(screen->updateButton());
 
-    EXPECT_EQ(s.lastLog(2), QStringList({" ", kPrefix + "Update OK"}));
+    EXPECT_EQ(s.lastLog(2), QStringList({" ", kStationAttributePrefix + "Update OK"}));
     expectOnlyChanges(before, [] {
         set_stn_dnd(5, 1);
         set_stn_offnet_fwd(5, 1);
@@ -162,8 +163,8 @@ TEST(StationAttribute, UpdateWritesTheControlsToTheNamedStation) {
         set_stn_cpn_type(5, 1);
         set_stn_sip_uid_tbl(5, 96);
         set_stn_cli_outgoing_stn_no(5, 0x12BC);
-        set_stn_expand_stn_cli(5, digits({0x55, 0x51, 0x23, 0x40}));
-        set_stn_long_cli(5, digits({0xA1, 0x23, 0xBC}), 2);
+        set_stn_expand_stn_cli(5, cliDigits({0x55, 0x51, 0x23, 0x40}));
+        set_stn_long_cli(5, cliDigits({0xA1, 0x23, 0xBC}), 2);
     });
 }
 
@@ -175,25 +176,25 @@ TEST(StationAttribute, RefusedFieldsKeepTheirValuesAndTheOthersAreWritten) {
     set_stn_call_cut_off_timer(4, 30);
     set_stn_barge_in_mode(4, 2);
     set_stn_cli_outgoing_stn_no(4, 0x12);
-    set_stn_long_cli(4, digits({0x12}), 1);
+    set_stn_long_cli(4, cliDigits({0x12}), 1);
     TF02_02* screen = showStation(s, "104");
     const Bytes before = imageBytes();
-    clickOn(control<CheckBox>(screen, "DndBit"));
-    typeInto(control<Edit>(screen, "Edit_SIP_UidTbl"), "97");
-    clickOn(control<CheckBox>(screen, "AdminPgmBit"));
-    typeInto(control<Edit>(screen, "Edit_CallCutOff_Timer"), "1a");
-    control<ComboBox>(screen, "ComboBox_BargeIn_Mode")->setItemIndex(-1);
-    typeInto(control<Edit>(screen, "IsdnCliOutgoingStnNo"), "12a");
-    typeInto(control<Edit>(screen, "ExpandStnCli"), "5D");
-    typeInto(control<Edit>(screen, "Edit_LongCLI1"), "12 3");
-    clickOn(control<CheckBox>(screen, "MsnWaitBit"));
+    clickOn(stationControl<CheckBox>(screen, "DndBit"));
+    typeInto(stationControl<Edit>(screen, "Edit_SIP_UidTbl"), "97");
+    clickOn(stationControl<CheckBox>(screen, "AdminPgmBit"));
+    typeInto(stationControl<Edit>(screen, "Edit_CallCutOff_Timer"), "1a");
+    stationControl<ComboBox>(screen, "ComboBox_BargeIn_Mode")->setItemIndex(-1);
+    typeInto(stationControl<Edit>(screen, "IsdnCliOutgoingStnNo"), "12a");
+    typeInto(stationControl<Edit>(screen, "ExpandStnCli"), "5D");
+    typeInto(stationControl<Edit>(screen, "Edit_LongCLI1"), "12 3");
+    clickOn(stationControl<CheckBox>(screen, "MsnWaitBit"));
     clickOn(screen->updateButton());
 
     QStringList expected;
     for (const char* error :
          {"SIP U-ID TBL range error", "Call Cut Off Timer range error", "Barge In Mode range error",
           "ISND CLI Station error", "Long Station CLI error", "Long CLI1 error", "Update Fail"})
-        expected << " " << kPrefix + error;
+        expected << " " << kStationAttributePrefix + error;
     EXPECT_EQ(s.shell.logFrom("Station Attributes  (PGM111/112/113/114) SIP"), expected.mid(1));
     EXPECT_EQ(s.shell.logColour(s.shell.logLines().size() - 1), kRed);
     expectOnlyChanges(before, [] {
@@ -209,14 +210,14 @@ TEST(StationAttribute, AStoredValueBeyondTheEditsLimitShowsWholeAndIsRefused) {
     set_stn_call_cut_off_timer(4, 150);
     set_stn_sip_uid_tbl(4, 200);
     TF02_02* screen = showStation(s, "104");
-    EXPECT_EQ(control<Edit>(screen, "Edit_CallCutOff_Timer")->text(), "150");
-    EXPECT_EQ(control<Edit>(screen, "Edit_SIP_UidTbl")->text(), "200");
+    EXPECT_EQ(stationControl<Edit>(screen, "Edit_CallCutOff_Timer")->text(), "150");
+    EXPECT_EQ(stationControl<Edit>(screen, "Edit_SIP_UidTbl")->text(), "200");
     const Bytes before = imageBytes();
     clickOn(screen->updateButton());
-    EXPECT_EQ(
-        s.shell.logFrom("Station Attributes  (PGM111/112/113/114) SIP"),
-        QStringList({kPrefix + "SIP U-ID TBL range error", " ",
-                     kPrefix + "Call Cut Off Timer range error", " ", kPrefix + "Update Fail"}));
+    EXPECT_EQ(s.shell.logFrom("Station Attributes  (PGM111/112/113/114) SIP"),
+              QStringList({kStationAttributePrefix + "SIP U-ID TBL range error", " ",
+                           kStationAttributePrefix + "Call Cut Off Timer range error", " ",
+                           kStationAttributePrefix + "Update Fail"}));
     expectOnlyChanges(before, [] {});
 }
 
@@ -228,7 +229,7 @@ TEST(StationAttribute, UpdateAllIsEnabledOnlyWithUpdate) {
         dbSession().OldDbReadOnly = old;
         s.openStationAttribute();
         TF02_02* screen = s.openStationAttribute();
-        auto* updateAll = control<ToolButton>(screen, "UpdateAllBtn");
+        auto* updateAll = stationControl<ToolButton>(screen, "UpdateAllBtn");
         EXPECT_FALSE(updateAll->enabled());
         screen->AddTargetStation("105");
         const Bytes before = imageBytes();
@@ -292,25 +293,25 @@ TEST(StationAttribute, EveryEditionWritesBackWhatItShows) {
         set_sys_icm_tenancy_acce_grp(2, 0x0003);
         set_stn_cli_outgoing_stn_no(4, 0x123);
         set_stn_cli_type(4, 1);
-        set_stn_expand_stn_cli(4, digits({0x55, 0x51, 0x23, 0x40}));
-        set_stn_long_cli(4, digits({0xA1, 0x23, 0xBC, 0xA5, 0x55, 0x55, 0x55, 0x55}), 1);
+        set_stn_expand_stn_cli(4, cliDigits({0x55, 0x51, 0x23, 0x40}));
+        set_stn_long_cli(4, cliDigits({0xA1, 0x23, 0xBC, 0xA5, 0x55, 0x55, 0x55, 0x55}), 1);
         set_kestrel_stn_mute_ring_svc(4, 1);
         const Bytes before = imageBytes();
 
         TF02_02* screen = showStation(s, "104");
         clickOn(screen->updateButton());
-        EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Update OK"});
+        EXPECT_EQ(s.lastLog(1), QStringList{kStationAttributePrefix + "Update OK"});
         expectOnlyChanges(before, [] {});
 
         for (const char* panel : c.shown)
-            EXPECT_TRUE(control<Panel>(screen, panel)->visible()) << panel;
+            EXPECT_TRUE(stationControl<Panel>(screen, panel)->visible()) << panel;
         for (const char* panel : c.hidden)
-            EXPECT_FALSE(control<Panel>(screen, panel)->visible()) << panel;
-        EXPECT_EQ(control<Label>(screen, "Range_Edit_SIP_UidTbl")->caption(), c.sipRange);
+            EXPECT_FALSE(stationControl<Panel>(screen, panel)->visible()) << panel;
+        EXPECT_EQ(stationControl<Label>(screen, "Range_Edit_SIP_UidTbl")->caption(), c.sipRange);
         if (c.edition != Edition::VOZU) {
             // The KEVX alarm takes the RAU 1 bit; RAU 2 is not written.
             EXPECT_EQ(ticked(screen, "AlarmKevxBit"), get_stn_alarm_rau1(4) == 1);
-            EXPECT_FALSE(control<CheckBox>(screen, "AlarmRau2Bit")->enabled());
+            EXPECT_FALSE(stationControl<CheckBox>(screen, "AlarmRau2Bit")->enabled());
         }
     }
 }
@@ -350,17 +351,19 @@ TEST(StationAttribute, PortBlockIsRefusedForAttendantsAndPairSlaves) {
         TF02_02* screen = showStation(s, "104");
         const Bytes before = imageBytes();
         // A change of the box is refused, and the flag stays.
-        clickOn(control<CheckBox>(screen, "CheckBox_StationPort_Block"));
+        clickOn(stationControl<CheckBox>(screen, "CheckBox_StationPort_Block"));
         clickOn(screen->updateButton());
-        EXPECT_EQ(s.shell.logLines().contains(kPrefix + "Station Port Block error"), c.refused);
-        EXPECT_EQ(s.lastLog(1).first(), kPrefix + (c.refused ? "Update Fail" : "Update OK"));
+        EXPECT_EQ(s.shell.logLines().contains(kStationAttributePrefix + "Station Port Block error"),
+                  c.refused);
+        EXPECT_EQ(s.lastLog(1).first(),
+                  kStationAttributePrefix + (c.refused ? "Update Fail" : "Update OK"));
         expectOnlyChanges(before, [&] {
             if (!c.refused) set_stn_station_port_block(4, 0);
         });
         // A box that shows the stored flag is no change: nothing is refused.
         clickOn(screen->refreshButton());
         clickOn(screen->updateButton());
-        EXPECT_EQ(s.lastLog(1).first(), kPrefix + "Update OK");
+        EXPECT_EQ(s.lastLog(1).first(), kStationAttributePrefix + "Update OK");
     }
 }
 
@@ -369,7 +372,7 @@ TEST(StationAttribute, UpdateAllCopiesTheControlsToDroppedStations) {
     set_stn_logical_no(7, 0);
     TF02_01* list = s.openStationId();
     TF02_02* screen = showStation(s, "104");
-    auto* targets = control<ListView>(screen, "ListView1");
+    auto* targets = stationControl<ListView>(screen, "ListView1");
 
     s.shell.dialogs.expectMessage();
     screen->UpdateAllBtnClick();
@@ -383,8 +386,8 @@ TEST(StationAttribute, UpdateAllCopiesTheControlsToDroppedStations) {
     EXPECT_TRUE(dragListViewItems(rows, targets, targets->rect().center()));
     rows->setSelected(4, false);
     EXPECT_TRUE(dragListViewItems(rows, targets, targets->rect().center()));
-    EXPECT_FALSE(
-        dragFromOther(control<Edit>(screen, "Edit_SIP_UidTbl"), targets, targets->rect().center()));
+    EXPECT_FALSE(dragFromOther(stationControl<Edit>(screen, "Edit_SIP_UidTbl"), targets,
+                               targets->rect().center()));
     screen->AddTargetStation("999");
     ASSERT_EQ(targets->count(), 3);
     EXPECT_EQ(targets->caption(0), "105");
@@ -392,14 +395,14 @@ TEST(StationAttribute, UpdateAllCopiesTheControlsToDroppedStations) {
     EXPECT_EQ(targets->imageIndex(0), 19);
 
     const Bytes before = imageBytes();
-    clickOn(control<CheckBox>(screen, "DndBit"));
-    chooseComboItem(control<ComboBox>(screen, "WarmLineBit"), 1);
+    clickOn(stationControl<CheckBox>(screen, "DndBit"));
+    chooseComboItem(stationControl<ComboBox>(screen, "WarmLineBit"), 1);
     s.shell.main->InfoMemo->clearLines();
-    clickOn(control<ToolButton>(screen, "UpdateAllBtn"));
-    EXPECT_EQ(s.shell.logLines(),
-              QStringList({" ", "[Message] Station 105 : Update Ok", " ",
-                           "[Message] Station 106 : Update Ok", " ", kPrefix + "Station error",
-                           "[Message] 999 : Update Error"}));
+    clickOn(stationControl<ToolButton>(screen, "UpdateAllBtn"));
+    EXPECT_EQ(s.shell.logLines(), QStringList({" ", "[Message] Station 105 : Update Ok", " ",
+                                               "[Message] Station 106 : Update Ok", " ",
+                                               kStationAttributePrefix + "Station error",
+                                               "[Message] 999 : Update Error"}));
     EXPECT_EQ(s.shell.logColour(6), kRed);
     expectOnlyChanges(before, [] {
         for (int port : {5, 6}) {
@@ -408,7 +411,7 @@ TEST(StationAttribute, UpdateAllCopiesTheControlsToDroppedStations) {
         }
     });
 
-    clickOn(control<ToolButton>(screen, "ToolButton1"));
+    clickOn(stationControl<ToolButton>(screen, "ToolButton1"));
     EXPECT_EQ(targets->count(), 0);
 }
 
@@ -419,6 +422,6 @@ TEST(StationScreens, OldFilesOnlyShowTheStations) {
     EXPECT_EQ(list->component<ListView>("ListView")->caption(0), "101");
     EXPECT_FALSE(list->updateButton()->enabled());
     TF02_02* screen = showStation(s, "101");
-    EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Query OK"});
+    EXPECT_EQ(s.lastLog(1), QStringList{kStationAttributePrefix + "Query OK"});
     EXPECT_FALSE(screen->updateButton()->enabled());
 }

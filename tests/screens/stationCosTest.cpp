@@ -17,7 +17,7 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("[Message] Station COS Assignment  (PGM116) ");
+const QString kStationCosPrefix = QStringLiteral("[Message] Station COS Assignment  (PGM116) ");
 
 StringGrid* cosGrid(TF02_04* screen) { return screen->component<StringGrid>("StringGrid"); }
 
@@ -60,7 +60,7 @@ TEST(StationCos, RefreshShowsEveryNumberedStation) {
     for (int i = 0; i < 3; ++i)
         for (int col = 0; col < 3; ++col)
             EXPECT_EQ(grid->cell(col, 2 + i), rows[i][col]) << "row " << 2 + i << " col " << col;
-    EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Query OK"});
+    EXPECT_EQ(s.lastLog(1), QStringList{kStationCosPrefix + "Query OK"});
     EXPECT_TRUE(screen->updateButton()->enabled());
 }
 
@@ -102,8 +102,8 @@ TEST(StationCos, UpdateWritesAcceptedRowsAndRefusesTheOthers) {
 
     QStringList log;
     for (const Case& c : cases)
-        if (c.error) log << kPrefix + c.error << " ";
-    log << kPrefix + "Update Fail";
+        if (c.error) log << kStationCosPrefix + c.error << " ";
+    log << kStationCosPrefix + "Update Fail";
     EXPECT_EQ(s.shell.logFrom("Station COS Assignment  (PGM116) Night COS range"), log);
     expectOnlyChanges(before, [&] {
         for (const Case& c : cases) {
@@ -141,7 +141,7 @@ TEST(StationCos, RangeUpdateSetsEveryPortBetweenTheTwoStations) {
         }
     });
     EXPECT_EQ(cosGrid(screen)->cell(1, 6), "10");
-    EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Query OK"});
+    EXPECT_EQ(s.lastLog(1), QStringList{kStationCosPrefix + "Query OK"});
     EXPECT_FALSE(screen->updateButton()->enabled());
 }
 
@@ -171,7 +171,7 @@ TEST(StationCos, RangeUpdateRefusesAndWritesNothing) {
         if (c.box)
             EXPECT_EQ(s.shell.dialogs.texts(), QStringList{c.box});
         else
-            EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + c.error});
+            EXPECT_EQ(s.lastLog(1), QStringList{kStationCosPrefix + c.error});
         expectOnlyChanges(before, [] {});
     }
 }

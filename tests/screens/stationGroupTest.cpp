@@ -22,10 +22,10 @@
 
 namespace {
 
-const char* const kEditions[] = {"VOZU", "RIZO", "MUZO", "Office", "OKAZU"};
+const char* const kGroupEditionNames[] = {"VOZU", "RIZO", "MUZO", "Office", "OKAZU"};
 
 // Station group g answers to a pilot number, with a type.
-void setPilot(int group, const char* number, uint8_t type) {
+void setGroupPilot(int group, const char* number, uint8_t type) {
     set_real_log_num_code(numberingRange(kPilotRange).first + group - 1, numberCode(number));
     set_grp_hunt_type(group, type);
 }
@@ -39,7 +39,7 @@ public:
         : shell(edition) {
         int g = 1;
         for (uint8_t type : types) {
-            setPilot(g, QByteArray::number(619 + g).constData(), type);
+            setGroupPilot(g, QByteArray::number(619 + g).constData(), type);
             ++g;
         }
         screen = shell.openScreen<TF05_01>(501);
@@ -130,7 +130,7 @@ TEST(StationGroupScreen, TypeUpdateStoresTheTypeWithItsDefaultsAtOnce) {
     };
     for (Edition edition : {Edition::VOZU, Edition::Office}) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(kEditions[int(edition)]) + " " + c.text);
+            SCOPED_TRACE(std::string(kGroupEditionNames[int(edition)]) + " " + c.text);
             GroupScreen s(edition, {kGrpRing});
             // Attributes and members unlike any defaults.
             set_grp_ring_annc1_que_tmr(1, 0x1234);
@@ -188,7 +188,7 @@ TEST(StationGroupScreen, UpdateWritesNothingForNaOrAnotherTypeThanTheStoredOne) 
 TEST(StationGroupScreen, DestinationBoxPerEdition) {
     for (int e = 0; e < kEditionCount; ++e) {
         const auto edition = static_cast<Edition>(e);
-        SCOPED_TRACE(kEditions[e]);
+        SCOPED_TRACE(kGroupEditionNames[e]);
         GroupScreen s(edition, {kGrpRing, kGrpUcd});
         const int n = NO_OF_STNS(), g = NO_OF_STN_GRP();
         const int firstBin = edition == Edition::Office ? 2000 : 200;
@@ -459,7 +459,7 @@ TEST(StationGroupScreen, ValuesPutBackAfterAnUpdateAreWritten) {
 
 TEST(StationGroupScreen, MemberLimitsPerEdition) {
     for (Edition edition : {Edition::VOZU, Edition::Office, Edition::OKAZU}) {
-        SCOPED_TRACE(kEditions[int(edition)]);
+        SCOPED_TRACE(kGroupEditionNames[int(edition)]);
         GroupScreen s(edition, {kGrpCircular});
         s.choose(0);
         const int limit = groupMemberCount();

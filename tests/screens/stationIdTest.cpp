@@ -22,32 +22,32 @@
 namespace {
 
 // A flexible button as a default layout sets it.
-struct Key {
+struct LayoutKey {
     uint16_t feature;
     uint16_t data1;
 };
 
 // Keys of one feature over 48 buttons, from the first port or CO line on.
-std::vector<Key> keysFrom(uint16_t feature, int first) {
-    std::vector<Key> keys;
+std::vector<LayoutKey> keysFrom(uint16_t feature, int first) {
+    std::vector<LayoutKey> keys;
     for (int b = 0; b < 48; ++b)
         keys.push_back({feature, uint16_t(first + b)});
     return keys;
 }
-std::vector<Key> stationKeys(int first) { return keysFrom(16, first); }
-std::vector<Key> lineKeys(int first) { return keysFrom(18, first); }
+std::vector<LayoutKey> stationLayoutKeys(int first) { return keysFrom(16, first); }
+std::vector<LayoutKey> lineLayoutKeys(int first) { return keysFrom(18, first); }
 
-struct Row {
+struct StationIdRow {
     QString number, type, associated;
-    bool operator==(const Row&) const = default;
+    bool operator==(const StationIdRow&) const = default;
 };
 
-void PrintTo(const Row& row, std::ostream* os) {
+void PrintTo(const StationIdRow& row, std::ostream* os) {
     *os << row.number.toStdString() << "|" << row.type.toStdString() << "|"
         << row.associated.toStdString();
 }
 
-Row rowOf(TF02_01* screen, int port) {
+StationIdRow rowOf(TF02_01* screen, int port) {
     auto* list = screen->component<ListView>("ListView");
     return {list->caption(port - 1), list->subItem(port - 1, 0), list->subItem(port - 1, 1)};
 }
@@ -72,18 +72,18 @@ void hangConsoles(int keyset, int first, const std::vector<int>& types) {
     }
 }
 
-StationId stationAt(int port) { return {uint16_t(port), get_stn_type(port)}; }
+StationId stationIdAt(int port) { return {uint16_t(port), get_stn_type(port)}; }
 
 // A new console's writes: its type, keyset, place at the chain's end and its buttons.
-void expectConsole(int port, int type, int keyset, int last, const std::vector<Key>& keys) {
+void expectConsole(int port, int type, int keyset, int last, const std::vector<LayoutKey>& keys) {
     set_stn_type(port, uint8_t(type));
     set_stn_asc_dev(port, uint16_t(keyset));
-    set_stn_map_dev_no(stationAt(last), uint16_t(port));
+    set_stn_map_dev_no(stationIdAt(last), uint16_t(port));
     set_pstn_btn_type(port, 7);
     for (int b = 1; b <= 48; ++b) {
-        const Key key = b <= int(keys.size()) ? keys[size_t(b - 1)] : Key{0, 0};
-        set_pstn_flex_btn_feature(stationAt(port), b, key.feature);
-        set_pstn_flex_btn_data1(stationAt(port), b, key.data1);
+        const LayoutKey key = b <= int(keys.size()) ? keys[size_t(b - 1)] : LayoutKey{0, 0};
+        set_pstn_flex_btn_feature(stationIdAt(port), b, key.feature);
+        set_pstn_flex_btn_data1(stationIdAt(port), b, key.data1);
     }
 }
 
@@ -94,7 +94,7 @@ TEST(StationId, ListsEveryPortWithItsTypeAndKeyset) {
         Edition edition;
         int type;
         int ascDev;
-        Row shown; // of port 3
+        StationIdRow shown; // of port 3
     };
     const Case cases[] = {
         {Edition::VOZU, 20, 7, {"103", "DSSDLS5", "107"}},
@@ -117,7 +117,7 @@ TEST(StationId, ListsEveryPortWithItsTypeAndKeyset) {
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(screen->component<ListView>("ListView")->count(), NO_OF_STNS());
         EXPECT_EQ(rowOf(screen, 3), c.shown);
-        EXPECT_EQ(rowOf(screen, 5), (Row{"....", "GRIX", ""}));
+        EXPECT_EQ(rowOf(screen, 5), (StationIdRow{"....", "GRIX", ""}));
         // Refresh caches the types for the other screens.
         EXPECT_EQ(GetStationRef(3).type, c.type);
         EXPECT_EQ(s.lastLog(1), QStringList{"[Message] Station ID  (PGM110) Query OK"});
@@ -157,19 +157,19 @@ TEST(StationId, ConsolesJoinTheirKeysetsChainUpToTheEditionsLimit) {
         const char* type;       // chosen for the port
         const char* keyset;
         const char* refusal; // empty: accepted
-        std::vector<Key> keys;
+        std::vector<LayoutKey> keys;
         int port = 24;
     };
     const Case cases[] = {
-        {"first console", Edition::VOZU, {}, "DSSDLS1", "105", "", stationKeys(1)},
-        {"second console", Edition::VOZU, {16}, "DSSDLS2", "105", "", stationKeys(49)},
+        {"first console", Edition::VOZU, {}, "DSSDLS1", "105", "", stationLayoutKeys(1)},
+        {"second console", Edition::VOZU, {16}, "DSSDLS2", "105", "", stationLayoutKeys(49)},
         {"eighth console",
          Edition::VOZU,
          {16, 17, 18, 19, 20, 21, 22},
          "DSSDLS8",
          "105",
          "",
-         lineKeys(85)},
+         lineLayoutKeys(85)},
         {"ninth console",
          Edition::VOZU,
          {16, 16, 17, 18, 19, 20, 21, 22},
@@ -210,8 +210,8 @@ TEST(StationId, ConsolesJoinTheirKeysetsChainUpToTheEditionsLimit) {
         // Port 24 is a console of keyset 23 with keys of its own, and port 20 is the slave of a
         // linked pair: no default key names it.
         hangConsoles(23, 24, {17});
-        set_pstn_flex_btn_feature(stationAt(24), 1, 16);
-        set_pstn_flex_btn_data1(stationAt(24), 1, 7);
+        set_pstn_flex_btn_feature(stationIdAt(24), 1, 16);
+        set_pstn_flex_btn_data1(stationIdAt(24), 1, 7);
         set_stn_linked_stn_no(20, 21);
         set_stn_linked_stn_no(21, 20);
         set_stn_linked_master(21, 1);
@@ -227,14 +227,14 @@ TEST(StationId, ConsolesJoinTheirKeysetsChainUpToTheEditionsLimit) {
         }
         EXPECT_EQ(s.lastLog(1), QStringList{"[Message] Station ID  (PGM110) Update OK"});
         const int last = c.chain.empty() ? 5 : 10 + int(c.chain.size());
-        std::vector<Key> keys = c.keys;
+        std::vector<LayoutKey> keys = c.keys;
         if (keys.size() > 20 && keys[19].data1 == 20) keys[19].feature = 0;
         expectOnlyChanges(before, [&] {
             // Off its old keyset: the keyset's chain closes and the console's keys are cleared.
-            set_stn_map_dev_no(stationAt(23), 0);
+            set_stn_map_dev_no(stationIdAt(23), 0);
             expectConsole(24, 15 + c.type[6] - '0', 5, last, keys);
         });
-        EXPECT_EQ(rowOf(screen, 24), (Row{"124", c.type, "105"}));
+        EXPECT_EQ(rowOf(screen, 24), (StationIdRow{"124", c.type, "105"}));
         EXPECT_EQ(GetStationRef(24).type, 15 + c.type[6] - '0');
     }
 }
@@ -252,10 +252,10 @@ TEST(StationId, TypeChangesDetachConsolesAndSkipWhatNeedsNoChange) {
     };
     const auto detach12 = [](uint8_t type) {
         return [type] {
-            set_stn_map_dev_no(stationAt(11), 13);
+            set_stn_map_dev_no(stationIdAt(11), 13);
             for (int b = 1; b <= 48; ++b)
-                set_pstn_flex_btn_feature(stationAt(12), b, 0);
-            set_stn_map_dev_no(stationAt(12), 0);
+                set_pstn_flex_btn_feature(stationIdAt(12), b, 0);
+            set_stn_map_dev_no(stationIdAt(12), 0);
             set_stn_asc_dev(12, 0);
             set_stn_type(12, type);
         };
@@ -281,7 +281,7 @@ TEST(StationId, TypeChangesDetachConsolesAndSkipWhatNeedsNoChange) {
         StationShell s(c.edition);
         hangConsoles(5, 11, {16, 17, 18});
         for (int b = 1; b <= 48; ++b)
-            set_pstn_flex_btn_feature(stationAt(12), b, 16);
+            set_pstn_flex_btn_feature(stationIdAt(12), b, 16);
         set_stn_type(8, 64);
         set_stn_type(9, 5);
         TF02_01* screen = s.openStationId();
@@ -343,25 +343,25 @@ TEST(StationId, AKeysetNumberThatIsNoNumberIsRefused) {
 }
 
 TEST(StationId, DefaultLayoutsOfEachConsoleType) {
-    std::vector<Key> attendant = {{125, 0}, {125, 1}, {137, 0}, {125, 3}, {125, 4}, {125, 5},
-                                  {118, 2}, {17, 2},  {51, 1},  {68, 41}, {118, 3}, {17, 3}};
+    std::vector<LayoutKey> attendant = {{125, 0}, {125, 1}, {137, 0}, {125, 3}, {125, 4}, {125, 5},
+                                        {118, 2}, {17, 2},  {51, 1},  {68, 41}, {118, 3}, {17, 3}};
     for (int line = 1; line <= 36; ++line)
         attendant.push_back({18, uint16_t(line)});
-    std::vector<Key> muzoAttendant = attendant;
+    std::vector<LayoutKey> muzoAttendant = attendant;
     muzoAttendant[9] = {68, 21};
 
     struct Case {
         Edition edition;
         const char* type;
-        std::vector<Key> keys;
+        std::vector<LayoutKey> keys;
     };
     const Case cases[] = {
-        {Edition::VOZU, "DSSDLS3", stationKeys(97)},
-        {Edition::VOZU, "DSSDLS5", stationKeys(193)},
+        {Edition::VOZU, "DSSDLS3", stationLayoutKeys(97)},
+        {Edition::VOZU, "DSSDLS5", stationLayoutKeys(193)},
         {Edition::VOZU, "DSSDLS6", attendant},
-        {Edition::VOZU, "DSSDLS7", lineKeys(37)},
-        {Edition::RIZO, "DSSDLS8", lineKeys(85)},
-        {Edition::MUZO, "DSSDLS2", stationKeys(49)},
+        {Edition::VOZU, "DSSDLS7", lineLayoutKeys(37)},
+        {Edition::RIZO, "DSSDLS8", lineLayoutKeys(85)},
+        {Edition::MUZO, "DSSDLS2", stationLayoutKeys(49)},
         {Edition::MUZO, "DSSDLS3", muzoAttendant},
         {Edition::OKAZU, "DSSDLS3", {}},
         {Edition::Office, "DSSDLS2", {}},
@@ -370,16 +370,16 @@ TEST(StationId, DefaultLayoutsOfEachConsoleType) {
         SCOPED_TRACE(std::string(editionName(c.edition)) + " " + c.type);
         StationShell s(c.edition);
         // The console's earlier call forward and buttons go.
-        set_pstn_cfw_type(stationAt(6), 1);
-        set_pstn_cfw_num(stationAt(6), 9);
-        set_pstn_flex_btn_feature(stationAt(6), 48, 57);
-        set_pstn_flex_btn_data1(stationAt(6), 48, 3);
+        set_pstn_cfw_type(stationIdAt(6), 1);
+        set_pstn_cfw_num(stationIdAt(6), 9);
+        set_pstn_flex_btn_feature(stationIdAt(6), 48, 57);
+        set_pstn_flex_btn_data1(stationIdAt(6), 48, 3);
         TF02_01* screen = s.openStationId();
         const Bytes before = imageBytes();
         updateRow(screen, 6, c.type, "102");
         expectOnlyChanges(before, [&] {
-            set_pstn_cfw_type(stationAt(6), 0);
-            set_pstn_cfw_num(stationAt(6), 0);
+            set_pstn_cfw_type(stationIdAt(6), 0);
+            set_pstn_cfw_num(stationIdAt(6), 0);
             expectConsole(6, 15 + c.type[6] - '0', 2, 2, c.keys);
         });
     }

@@ -25,12 +25,12 @@ namespace {
 size_t stationRecord(int port) { return 0xB0 + size_t(port) * 148; }
 size_t protStationRecord(int port) { return 0x830B0 + size_t(port) * 618; }
 
-void enterPgm(const QString& number) {
+void enterStationPgm(const QString& number) {
     typeInto(mainForm->PGMNoEdit, number);
     QTest::keyClick(mainForm->PGMNoEdit, Qt::Key_Return);
 }
 
-template <class T> T* openForm(const char* name) {
+template <class T> T* openStationForm(const char* name) {
     return dynamic_cast<T*>(mainForm->clientArea()->findForm(name));
 }
 
@@ -54,13 +54,13 @@ TEST(StationScreens, ChangesOnBothScreensReachTheSavedFile) {
     shell.main->ListBox1->setItemIndex(hit);
     focusOn(shell.main->ListBox1);
     QTest::keyClick(shell.main->ListBox1, Qt::Key_Return);
-    auto* attributes = openForm<TF02_02>("F02_02");
+    auto* attributes = openStationForm<TF02_02>("F02_02");
     ASSERT_NE(attributes, nullptr);
     EXPECT_FALSE(attributes->updateButton()->enabled());
 
     // PGM110: port 3 becomes the first console of keyset 101.
-    enterPgm("110");
-    auto* stations = openForm<TF02_01>("F02_01");
+    enterStationPgm("110");
+    auto* stations = openStationForm<TF02_01>("F02_01");
     ASSERT_NE(stations, nullptr);
     auto* list = stations->component<ListView>("ListView");
     clickRow(list, 2);
@@ -91,8 +91,8 @@ TEST(StationScreens, ChangesOnBothScreensReachTheSavedFile) {
 
     // Reloaded, the attribute screen shows the change.
     ASSERT_TRUE(shell.main->LoadDbFile(saved));
-    enterPgm("111");
-    attributes = openForm<TF02_02>("F02_02");
+    enterStationPgm("111");
+    attributes = openStationForm<TF02_02>("F02_02");
     ASSERT_NE(attributes, nullptr);
     typeInto(attributes->component<Edit>("Edit_StationNumber"), "105");
     QTest::keyClick(attributes->component<Edit>("Edit_StationNumber"), Qt::Key_Return);

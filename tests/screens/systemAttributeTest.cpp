@@ -10,6 +10,7 @@
 #include "platform/richLog.h"
 #include "shell/mainForm.h"
 #include "tests/fixtures/golden.h"
+#include "tests/fixtures/memoryImage.h"
 #include "tests/screens/stationFixture.h"
 #include "tests/support/formPicture.h"
 #include "tests/support/userActions.h"
@@ -23,20 +24,18 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("[Message] System Attribute  (PGM160/161/163) ");
+const QString kSystemAttributePrefix =
+    QStringLiteral("[Message] System Attribute  (PGM160/161/163) ");
 
 // The VOZU system record and the protected system byte whose bit 7 the network time setter
 // raises.
-constexpr size_t kSys = 0x720B0;
+constexpr size_t kAttributeSystemRecord = 0x720B0;
 constexpr size_t kTimeFlag = 0xF00C2;
-
-// A byte of the loaded image as the accessors see it.
-uint8_t& imageByte(size_t offset) { return dbImage().data.get()[offset]; }
 
 TF04_01* openAttributes(StationShell& s) { return s.openScreen<TF04_01>(401); }
 
 // A control of the screen, with the page that holds it brought to the front as the user would.
-template <class T> T* control(TF04_01* screen, const char* name) {
+template <class T> T* systemControl(TF04_01* screen, const char* name) {
     T* found = screen->component<T>(name);
     EXPECT_NE(found, nullptr) << name;
     auto* pages = screen->component<PageControl>("PageControl1");
@@ -47,10 +46,10 @@ template <class T> T* control(TF04_01* screen, const char* name) {
 
 // A panel hidden by the screen (its page may be out of view).
 bool panelShown(TF04_01* screen, const char* name) {
-    return !control<Panel>(screen, name)->isHidden();
+    return !systemControl<Panel>(screen, name)->isHidden();
 }
 
-QStringList messages(const StationShell& s) {
+QStringList systemAttributeMessages(const StationShell& s) {
     QStringList lines = s.shell.logLines();
     lines.removeAll(" ");
     return lines;
@@ -62,23 +61,25 @@ QStringList messages(const StationShell& s) {
 // Xfer flag it clears and the protected flag the network time setting raises.
 TEST(SystemAttribute, RefreshShowsTheRecordAndAnUntouchedUpdateKeepsIt) {
     StationShell s;
-    imageByte(kSys + 0) = 0xAC;   // CO-CO day COS 0101 and the DISA count 3 kept as 1100
-    imageByte(kSys + 1) = 0x90;   // attendant queuing ring-back tone, CO line choice "LAST"
-    imageByte(kSys + 2) = 0x18;   // multi-line conference, network time
-    imageByte(kSys + 3) = 0x28;   // alarm enabled, alarm mode "Alarm"
-    imageByte(kSys + 4) = 0x02;   // transfer tone "MOH"
-    imageByte(kSys + 5) = 0x60;   // print LCR digits, CO-CO Xfer CPT detect
-    imageByte(kSys + 10) = 20;    // call log list number
-    imageByte(kSys + 11) = 0x81;  // 5 digit auth codes and a bit no screen shows
-    imageByte(kSys + 16) = 30;    // ACD print timer
-    imageByte(kSys + 283) = 0x40; // incoming toll check
-    imageByte(kSys + 418) = 12;   // DAWX prompt gain
-    imageByte(kSys + 429) = 0x01; // SIP pound usage
-    imageByte(kSys + 447) = 0x12; // UC timer extend code "12"
+    imageByte(kAttributeSystemRecord + 0) =
+        0xAC; // CO-CO day COS 0101 and the DISA count 3 kept as 1100
+    imageByte(kAttributeSystemRecord + 1) =
+        0x90; // attendant queuing ring-back tone, CO line choice "LAST"
+    imageByte(kAttributeSystemRecord + 2) = 0x18;   // multi-line conference, network time
+    imageByte(kAttributeSystemRecord + 3) = 0x28;   // alarm enabled, alarm mode "Alarm"
+    imageByte(kAttributeSystemRecord + 4) = 0x02;   // transfer tone "MOH"
+    imageByte(kAttributeSystemRecord + 5) = 0x60;   // print LCR digits, CO-CO Xfer CPT detect
+    imageByte(kAttributeSystemRecord + 10) = 20;    // call log list number
+    imageByte(kAttributeSystemRecord + 11) = 0x81;  // 5 digit auth codes and a bit no screen shows
+    imageByte(kAttributeSystemRecord + 16) = 30;    // ACD print timer
+    imageByte(kAttributeSystemRecord + 283) = 0x40; // incoming toll check
+    imageByte(kAttributeSystemRecord + 418) = 12;   // DAWX prompt gain
+    imageByte(kAttributeSystemRecord + 429) = 0x01; // SIP pound usage
+    imageByte(kAttributeSystemRecord + 447) = 0x12; // UC timer extend code "12"
     TF04_01* screen = openAttributes(s);
     ASSERT_NE(screen, nullptr);
 
-    EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Query OK"});
+    EXPECT_EQ(s.lastLog(1), QStringList{kSystemAttributePrefix + "Query OK"});
     EXPECT_TRUE(screen->updateButton()->enabled());
     const std::map<const char*, QString> lists{
         {"ComboBox_AttdQueuingRBT", "Ring-Back Tone"},
@@ -90,50 +91,50 @@ TEST(SystemAttribute, RefreshShowsTheRecordAndAnUntouchedUpdateKeepsIt) {
         {"ComboBox_Lco_Sicofi", "Long"},
     };
     for (const auto& [name, text] : lists)
-        EXPECT_EQ(control<ComboBox>(screen, name)->text(), text) << name;
+        EXPECT_EQ(systemControl<ComboBox>(screen, name)->text(), text) << name;
     for (const char* name :
          {"CheckBox_MultiConf", "CheckBox_TimeDate", "CheckBox_Alarm_Enabled", "CheckBox_LCR_digit",
           "CheckBox_5Dgt_Auth_Code", "CheckBox_Incoming_TollCheck", "CP_chb_SipPoundUsage"})
-        EXPECT_TRUE(control<CheckBox>(screen, name)->checked()) << name;
+        EXPECT_TRUE(systemControl<CheckBox>(screen, name)->checked()) << name;
     for (const char* name :
          {"CheckBox_CoToCo_Cpt", "CheckBox_Ext_NightRing", "CheckBox_UK_Billing"})
-        EXPECT_FALSE(control<CheckBox>(screen, name)->checked()) << name;
-    EXPECT_EQ(control<Edit>(screen, "Edit_CallLog")->text(), "20");
-    EXPECT_EQ(control<Edit>(screen, "Edit_ACD_PrintTimer")->text(), "30");
-    EXPECT_EQ(control<Edit>(screen, "Edit_DAWX_Gain")->text(), "12");
-    EXPECT_EQ(control<Edit>(screen, "CP_edt_UCTmrExtendCode")->text(), "12");
+        EXPECT_FALSE(systemControl<CheckBox>(screen, name)->checked()) << name;
+    EXPECT_EQ(systemControl<Edit>(screen, "Edit_CallLog")->text(), "20");
+    EXPECT_EQ(systemControl<Edit>(screen, "Edit_ACD_PrintTimer")->text(), "30");
+    EXPECT_EQ(systemControl<Edit>(screen, "Edit_DAWX_Gain")->text(), "12");
+    EXPECT_EQ(systemControl<Edit>(screen, "CP_edt_UCTmrExtendCode")->text(), "12");
 
     const Bytes before = imageBytes();
     clickOn(screen->updateButton());
-    EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Update OK"});
+    EXPECT_EQ(s.lastLog(1), QStringList{kSystemAttributePrefix + "Update OK"});
     EXPECT_EQ(changedBytes(before),
-              (std::map<size_t, uint8_t>{{kSys + 5, 0x40}, {kTimeFlag, 0x80}}));
+              (std::map<size_t, uint8_t>{{kAttributeSystemRecord + 5, 0x40}, {kTimeFlag, 0x80}}));
 }
 
 // The count goes through the switch's reversed bit order both ways; a stored nibble that reads
 // above 9 chooses nothing and stays.
 TEST(SystemAttribute, TheDisaRetryCountIsKeptBitReversed) {
     StationShell s;
-    imageByte(kSys + 0) = 0xA0;
+    imageByte(kAttributeSystemRecord + 0) = 0xA0;
     TF04_01* screen = openAttributes(s);
-    auto* count = control<ComboBox>(screen, "ComboBox_DISA_Retry");
+    auto* count = systemControl<ComboBox>(screen, "ComboBox_DISA_Retry");
     const uint8_t nibbles[] = {0x0, 0x8, 0x4, 0xC, 0x2, 0xA, 0x6, 0xE, 0x1, 0x9};
     for (int n = 0; n <= 9; ++n) {
         SCOPED_TRACE(n);
         chooseComboItem(count, n);
         screen->UpdateBtnClick();
-        EXPECT_EQ(imageByte(kSys + 0), 0xA0 | nibbles[n]);
+        EXPECT_EQ(imageByte(kAttributeSystemRecord + 0), 0xA0 | nibbles[n]);
         count->setItemIndex(-1);
         screen->RefreshBtnClick();
         EXPECT_EQ(count->text(), QString::number(n));
     }
     for (const uint8_t stored : {0x5, 0x3, 0x7, 0xF}) {
         SCOPED_TRACE(stored);
-        imageByte(kSys + 0) = 0xA0 | stored;
+        imageByte(kAttributeSystemRecord + 0) = 0xA0 | stored;
         screen->RefreshBtnClick();
         EXPECT_EQ(count->itemIndex(), -1);
         screen->UpdateBtnClick();
-        EXPECT_EQ(imageByte(kSys + 0), 0xA0 | stored);
+        EXPECT_EQ(imageByte(kAttributeSystemRecord + 0), 0xA0 | stored);
     }
 }
 
@@ -152,30 +153,30 @@ TEST(SystemAttribute, RefusedNumbersKeepTheirBytes) {
         {"x", "", {}, {"ACD Print Timer Range Error"}},
         {"", "32", {}, {"DAWX Gain Error"}},
         {"", "-1", {}, {"DAWX Gain Error"}},
-        {"1", "x", {{kSys + 16, 1}}, {"DAWX Gain Error"}},
-        {"255", "31", {{kSys + 16, 255}, {kSys + 418, 31}}, {}},
-        {"", "0", {{kSys + 418, 0}}, {}},
+        {"1", "x", {{kAttributeSystemRecord + 16, 1}}, {"DAWX Gain Error"}},
+        {"255", "31", {{kAttributeSystemRecord + 16, 255}, {kAttributeSystemRecord + 418, 31}}, {}},
+        {"", "0", {{kAttributeSystemRecord + 418, 0}}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.acdTimer) + " / " + c.dawxGain);
         StationShell s;
-        imageByte(kSys + 16) = 30;
-        imageByte(kSys + 418) = 12;
+        imageByte(kAttributeSystemRecord + 16) = 30;
+        imageByte(kAttributeSystemRecord + 418) = 12;
         TF04_01* screen = openAttributes(s);
-        typeInto(control<Edit>(screen, "Edit_ACD_PrintTimer"), c.acdTimer);
-        typeInto(control<Edit>(screen, "Edit_DAWX_Gain"), c.dawxGain);
-        clickOn(control<CheckBox>(screen, "CheckBox_UK_Billing"));
+        typeInto(systemControl<Edit>(screen, "Edit_ACD_PrintTimer"), c.acdTimer);
+        typeInto(systemControl<Edit>(screen, "Edit_DAWX_Gain"), c.dawxGain);
+        clickOn(systemControl<CheckBox>(screen, "CheckBox_UK_Billing"));
         const Bytes before = imageBytes();
         s.shell.main->InfoMemo->clearLines();
         clickOn(screen->updateButton());
 
         QStringList expected;
         for (const QString& error : c.errors)
-            expected << kPrefix + error;
-        expected << kPrefix + (c.errors.isEmpty() ? "Update OK" : "Update Fail");
-        EXPECT_EQ(messages(s), expected);
+            expected << kSystemAttributePrefix + error;
+        expected << kSystemAttributePrefix + (c.errors.isEmpty() ? "Update OK" : "Update Fail");
+        EXPECT_EQ(systemAttributeMessages(s), expected);
         std::map<size_t, uint8_t> written = c.written;
-        written[kSys + 5] = 0x10;
+        written[kAttributeSystemRecord + 5] = 0x10;
         written[kTimeFlag] = 0x80;
         EXPECT_EQ(changedBytes(before), written);
     }
@@ -186,24 +187,24 @@ TEST(SystemAttribute, RefusedNumbersKeepTheirBytes) {
 TEST(SystemAttribute, UnchosenListsEmptyNumbersAndTheCallLogNumberLeaveTheirBytes) {
     StationShell s;
     for (size_t b = 0; b <= 11; ++b)
-        imageByte(kSys + b) = 0xFF;
-    imageByte(kSys + 10) = 20;
-    imageByte(kSys + 16) = 30;
-    imageByte(kSys + 418) = 12;
+        imageByte(kAttributeSystemRecord + b) = 0xFF;
+    imageByte(kAttributeSystemRecord + 10) = 20;
+    imageByte(kAttributeSystemRecord + 16) = 30;
+    imageByte(kAttributeSystemRecord + 418) = 12;
     TF04_01* screen = openAttributes(s);
     for (ComboBox* combo : screen->findChildren<ComboBox*>())
         combo->setItemIndex(-1);
-    typeInto(control<Edit>(screen, "Edit_ACD_PrintTimer"), "");
-    typeInto(control<Edit>(screen, "Edit_DAWX_Gain"), "");
-    auto* callLog = control<Edit>(screen, "Edit_CallLog");
+    typeInto(systemControl<Edit>(screen, "Edit_ACD_PrintTimer"), "");
+    typeInto(systemControl<Edit>(screen, "Edit_DAWX_Gain"), "");
+    auto* callLog = systemControl<Edit>(screen, "Edit_CallLog");
     EXPECT_TRUE(callLog->readOnly());
     callLog->setText("35");
     const Bytes before = imageBytes();
     clickOn(screen->updateButton());
-    EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Update OK"});
+    EXPECT_EQ(s.lastLog(1), QStringList{kSystemAttributePrefix + "Update OK"});
     // Only the CO-CO Xfer flag (bit 5 of byte 5) is cleared.
     EXPECT_EQ(changedBytes(before),
-              (std::map<size_t, uint8_t>{{kSys + 5, 0xDF}, {kTimeFlag, 0x80}}));
+              (std::map<size_t, uint8_t>{{kAttributeSystemRecord + 5, 0xDF}, {kTimeFlag, 0x80}}));
 }
 
 // Nation 0x34FF may choose the LCO Sicofi setting, which VOZU does not store; 0xB61F hides the
@@ -220,7 +221,7 @@ TEST(SystemAttribute, TheNationEnablesSicofiAndHidesLcrDigits) {
         StationShell s;
         set_sys_nation_code(c.nation);
         TF04_01* screen = openAttributes(s);
-        auto* sicofi = control<ComboBox>(screen, "ComboBox_Lco_Sicofi");
+        auto* sicofi = systemControl<ComboBox>(screen, "ComboBox_Lco_Sicofi");
         EXPECT_EQ(sicofi->isEnabled(), c.sicofiEnabled);
         EXPECT_EQ(panelShown(screen, "Panel13"), c.lcrDigitsShown);
         if (!c.sicofiEnabled) continue;
@@ -262,15 +263,17 @@ TEST(SystemAttribute, EachEditionShowsItsOwnPanels) {
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(panelShown(screen, "LCOSicofiShort_Panel"), c.sicofi);
         EXPECT_EQ(panelShown(screen, "AutoFAXTransferCO_Panel"), c.autoFax);
-        EXPECT_EQ(control<ComboBox>(screen, "ComboBox_Auto_FAXCo")->itemCount(), c.autoFaxItems);
+        EXPECT_EQ(systemControl<ComboBox>(screen, "ComboBox_Auto_FAXCo")->itemCount(),
+                  c.autoFaxItems);
         EXPECT_EQ(panelShown(screen, "Panel39"), c.coCoXfer);
         EXPECT_FALSE(panelShown(screen, "Panel42"));
         for (const char* panel : {"Panel_CheckBox_CutIsdn_Overlap", "Panel24", "Panel47"})
             EXPECT_EQ(panelShown(screen, panel), c.newerSettings) << panel;
-        EXPECT_EQ(control<CheckBox>(screen, "CP_chb_SipPoundUsage")->isEnabled(), c.newerSettings);
-        EXPECT_EQ(control<Panel>(screen, "Panel_ComboBox_Transfer_Tone")->caption(),
+        EXPECT_EQ(systemControl<CheckBox>(screen, "CP_chb_SipPoundUsage")->isEnabled(),
+                  c.newerSettings);
+        EXPECT_EQ(systemControl<Panel>(screen, "Panel_ComboBox_Transfer_Tone")->caption(),
                   c.transferCaption);
-        EXPECT_EQ(control<Panel>(screen, "Panel27")->caption(), c.clearAcdCaption);
+        EXPECT_EQ(systemControl<Panel>(screen, "Panel27")->caption(), c.clearAcdCaption);
     }
 }
 
@@ -280,10 +283,10 @@ TEST(SystemAttribute, TheKazuEditionsKeepTheSicofiSetting) {
     StationShell s(Edition::Office);
     set_sys_lco_sicofi_short(1);
     TF04_01* screen = openAttributes(s);
-    auto* sicofi = control<ComboBox>(screen, "ComboBox_Lco_Sicofi");
+    auto* sicofi = systemControl<ComboBox>(screen, "ComboBox_Lco_Sicofi");
     EXPECT_EQ(sicofi->text(), "Short");
     sicofi->setItemIndex(0);
-    chooseComboItem(control<ComboBox>(screen, "ComboBox_Transfer_Tone"), 1);
+    chooseComboItem(systemControl<ComboBox>(screen, "ComboBox_Transfer_Tone"), 1);
     const Bytes before = imageBytes();
     clickOn(screen->updateButton());
     // The office system record lies at 0x2B1C; byte 4 holds Sicofi in bit 1, transfer tone in 2.
@@ -309,7 +312,7 @@ TEST(SystemAttribute, TheKazuEditionsShowAndStoreTheAutoFaxCo) {
             StationShell s(edition);
             imageByte(offset) = uint8_t(c.stored);
             TF04_01* screen = openAttributes(s);
-            auto* combo = control<ComboBox>(screen, "ComboBox_Auto_FAXCo");
+            auto* combo = systemControl<ComboBox>(screen, "ComboBox_Auto_FAXCo");
             EXPECT_EQ(combo->text(), c.shown);
             if (c.chosen >= 0) chooseComboItem(combo, c.chosen);
             const Bytes before = imageBytes();
@@ -328,7 +331,7 @@ TEST(SystemAttribute, TheOlderKazuEditionKeepsTheCoCoXferFlag) {
     constexpr size_t kFlagByte = 0x2D5C + 5;
     imageByte(kFlagByte) = 0xFF;
     TF04_01* screen = openAttributes(s);
-    auto* box = control<CheckBox>(screen, "CheckBox_CoToCo_Cpt");
+    auto* box = systemControl<CheckBox>(screen, "CheckBox_CoToCo_Cpt");
     EXPECT_TRUE(box->checked());
     Bytes before = imageBytes();
     clickOn(screen->updateButton());
@@ -357,7 +360,7 @@ TEST(SystemAttribute, RenderOffscreen) {
     set_sys_prompt_gain_ctrl(12);
     TF04_01* screen = openAttributes(s);
     ASSERT_NE(screen, nullptr);
-    auto* pages = control<PageControl>(screen, "PageControl1");
+    auto* pages = systemControl<PageControl>(screen, "PageControl1");
     const char* const names[] = {"1", "2", "alarm"};
     for (int i = 0; i < pages->pageCount(); ++i) {
         pages->setActivePage(pages->page(i));

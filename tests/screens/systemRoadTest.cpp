@@ -18,14 +18,14 @@
 namespace {
 
 // The VOZU system record.
-constexpr size_t kSys = 0x720B0;
+constexpr size_t kRoadSystemRecord = 0x720B0;
 
-void enterPgm(const QString& number) {
+void enterSystemPgm(const QString& number) {
     typeInto(mainForm->PGMNoEdit, number);
     QTest::keyClick(mainForm->PGMNoEdit, Qt::Key_Return);
 }
 
-template <class T> T* openForm(const char* name) {
+template <class T> T* openSystemForm(const char* name) {
     return dynamic_cast<T*>(mainForm->clientArea()->findForm(name));
 }
 
@@ -41,16 +41,16 @@ TEST(SystemScreens, ChangesOnBothScreensReachTheSavedFile) {
     registerScreens();
     // Timers a blank record would show as 0 and Update refuse get values they accept.
     Bytes image = makeImage(Edition::VOZU);
-    putBe16(image, kSys + 305, 5);  // ACNR pause
-    putBe16(image, kSys + 311, 20); // automatic CO release
-    image[kSys + 326] = 10;         // DAWX user record
-    image[kSys + 328] = 5;          // door open
-    putBe16(image, kSys + 345, 20); // station auto release
-    image[kSys + 417] = 1;          // DID inter digit
+    putBe16(image, kRoadSystemRecord + 305, 5);  // ACNR pause
+    putBe16(image, kRoadSystemRecord + 311, 20); // automatic CO release
+    image[kRoadSystemRecord + 326] = 10;         // DAWX user record
+    image[kRoadSystemRecord + 328] = 5;          // door open
+    putBe16(image, kRoadSystemRecord + 345, 20); // station auto release
+    image[kRoadSystemRecord + 417] = 1;          // DID inter digit
     ASSERT_TRUE(shell.main->LoadDbFile(shell.putFile("ROAD.USR", image)));
 
     openFromTree(401);
-    auto* attributes = openForm<TF04_01>("F04_01");
+    auto* attributes = openSystemForm<TF04_01>("F04_01");
     ASSERT_NE(attributes, nullptr);
     EXPECT_EQ(shell.logLines().last(), "[Message] System Attribute  (PGM160/161/163) Query OK");
     showPage(attributes, 1);
@@ -59,8 +59,8 @@ TEST(SystemScreens, ChangesOnBothScreensReachTheSavedFile) {
     clickOn(attributes->updateButton());
     EXPECT_EQ(shell.logLines().last(), "[Message] System Attribute  (PGM160/161/163) Update OK");
 
-    enterPgm("181");
-    auto* timers = openForm<TF04_16>("F04_16");
+    enterSystemPgm("181");
+    auto* timers = openSystemForm<TF04_16>("F04_16");
     ASSERT_NE(timers, nullptr);
     auto* grid = timers->component<StringGrid>("StringGrid_Timer");
     editCell(grid, 3, 1, "45");
@@ -72,20 +72,20 @@ TEST(SystemScreens, ChangesOnBothScreensReachTheSavedFile) {
     shell.dialogs.expectMessage().expectSaveFile(saved);
     ASSERT_TRUE(shell.main->SaveDbFile());
     const Bytes file = readFile(shell.dir() / "SAVED.USR");
-    EXPECT_EQ(file[kSys + 5], 0x08); // UK billing, bit-reversed in the file
-    EXPECT_EQ(file[kSys + 16], 45);  // ACD print timer
-    EXPECT_EQ(file[kSys + 289], 45); // attendant recall timer
-    EXPECT_EQ(getBe16(file, kSys + 290), 600);
+    EXPECT_EQ(file[kRoadSystemRecord + 5], 0x08); // UK billing, bit-reversed in the file
+    EXPECT_EQ(file[kRoadSystemRecord + 16], 45);  // ACD print timer
+    EXPECT_EQ(file[kRoadSystemRecord + 289], 45); // attendant recall timer
+    EXPECT_EQ(getBe16(file, kRoadSystemRecord + 290), 600);
 
     // Reloaded, each screen shows its change.
     ASSERT_TRUE(shell.main->LoadDbFile(saved));
-    enterPgm("160");
-    attributes = openForm<TF04_01>("F04_01");
+    enterSystemPgm("160");
+    attributes = openSystemForm<TF04_01>("F04_01");
     ASSERT_NE(attributes, nullptr);
     EXPECT_TRUE(attributes->component<CheckBox>("CheckBox_UK_Billing")->checked());
     EXPECT_EQ(attributes->component<Edit>("Edit_ACD_PrintTimer")->text(), "45");
     openFromTree(416);
-    timers = openForm<TF04_16>("F04_16");
+    timers = openSystemForm<TF04_16>("F04_16");
     ASSERT_NE(timers, nullptr);
     grid = timers->component<StringGrid>("StringGrid_Timer");
     EXPECT_EQ(grid->cell(3, 1), "45");

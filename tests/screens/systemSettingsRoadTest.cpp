@@ -23,9 +23,6 @@
 
 namespace {
 
-// The VOZU system record; the PLA priorities at byte 271.
-constexpr size_t kSys = 0x720B0;
-
 template <class T> T* openFromTreeAs(int code, const char* form) {
     openFromTree(code);
     auto* screen = dynamic_cast<T*>(mainForm->clientArea()->findForm(form));
@@ -38,6 +35,8 @@ template <class T> T* openFromTreeAs(int code, const char* form) {
 TEST(SystemSettingScreens, ChangesFromTheTreeSurviveSaveAndReload) {
     TestShell shell(Edition::VOZU);
     registerScreens();
+    // The VOZU system record; the PLA priorities at byte 271.
+    constexpr size_t kSys = 0x720B0;
     Bytes image = makeImage(Edition::VOZU);
     for (size_t i = 0; i < 4; ++i)
         image[kSys + 271 + i] = uint8_t(i + 1);

@@ -27,7 +27,7 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("[Message] System Timers  (PGM180-182) ");
+const QString kSystemTimersPrefix = QStringLiteral("[Message] System Timers  (PGM180-182) ");
 constexpr int kValueCol = 3;
 
 // One row as the screen must show and check it, with its field in the VOZU system record.
@@ -127,8 +127,8 @@ std::vector<TimerRow> rowsOf(Edition edition) {
     return rows;
 }
 
-const Edition kEditions[] = {Edition::VOZU, Edition::RIZO, Edition::MUZO, Edition::Office,
-                             Edition::OKAZU};
+const Edition kTimerEditions[] = {Edition::VOZU, Edition::RIZO, Edition::MUZO, Edition::Office,
+                                  Edition::OKAZU};
 
 // The system record of the editions whose offsets the table gives: VOZU and RIZO share them.
 size_t goldenBase(Edition edition) {
@@ -157,9 +157,9 @@ const TimerRow& vozuRow(const char* name) {
 }
 
 TF04_16* openTimers(StationShell& s) { return s.openScreen<TF04_16>(416); }
-StringGrid* gridOf(TF04_16* screen) { return screen->component<StringGrid>("StringGrid_Timer"); }
+StringGrid* timerGrid(TF04_16* screen) { return screen->component<StringGrid>("StringGrid_Timer"); }
 
-QStringList messages(const StationShell& s) {
+QStringList timerMessages(const StationShell& s) {
     QStringList lines = s.shell.logLines();
     lines.removeAll(" ");
     return lines;
@@ -168,12 +168,12 @@ QStringList messages(const StationShell& s) {
 } // namespace
 
 TEST(SystemTimers, EachEditionListsItsTimersWithTheirRanges) {
-    for (const Edition edition : kEditions) {
+    for (const Edition edition : kTimerEditions) {
         SCOPED_TRACE(editionName(edition));
         StationShell s(edition);
         TF04_16* screen = openTimers(s);
         ASSERT_NE(screen, nullptr);
-        StringGrid* grid = gridOf(screen);
+        StringGrid* grid = timerGrid(screen);
         const std::vector<TimerRow> rows = rowsOf(edition);
         ASSERT_EQ(grid->rowCount(), int(rows.size()) + 1);
         EXPECT_EQ(grid->fixedCols(), 2);
@@ -191,7 +191,7 @@ TEST(SystemTimers, EachEditionListsItsTimersWithTheirRanges) {
     TF04_16* screen = openTimers(s);
     const int widths[] = {20, 217, 93, 64};
     for (int col = 0; col < 4; ++col)
-        EXPECT_EQ(gridOf(screen)->colWidth(col), widths[col]);
+        EXPECT_EQ(timerGrid(screen)->colWidth(col), widths[col]);
     // The range column is light green below its title.
     CellStyle range{Qt::white, Qt::black}, value{Qt::white, Qt::black};
     screen->StringGrid_TimerDrawCell(2, 5, range);
@@ -203,11 +203,11 @@ TEST(SystemTimers, EachEditionListsItsTimersWithTheirRanges) {
 // Every row takes its minimum and maximum and refuses one beyond either with its own error;
 // in the VOZU and RIZO editions the values land at the fields' places, words big-endian.
 TEST(SystemTimers, EachRowTakesItsBoundsAndRefusesOneBeyond) {
-    for (const Edition edition : kEditions) {
+    for (const Edition edition : kTimerEditions) {
         SCOPED_TRACE(editionName(edition));
         StationShell s(edition);
         TF04_16* screen = openTimers(s);
-        StringGrid* grid = gridOf(screen);
+        StringGrid* grid = timerGrid(screen);
         const std::vector<TimerRow> rows = rowsOf(edition);
         const auto typeAll = [&](const std::function<int(const TimerRow&)>& valueOf) {
             for (size_t i = 0; i < rows.size(); ++i)
@@ -220,7 +220,7 @@ TEST(SystemTimers, EachRowTakesItsBoundsAndRefusesOneBeyond) {
             typeAll(bound);
             const Bytes before = imageBytes();
             screen->UpdateBtnClick();
-            EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Update OK"});
+            EXPECT_EQ(s.lastLog(1), QStringList{kSystemTimersPrefix + "Update OK"});
             if (const size_t base = goldenBase(edition)) {
                 Bytes expected = before;
                 for (const TimerRow& row : rows)
@@ -241,9 +241,9 @@ TEST(SystemTimers, EachRowTakesItsBoundsAndRefusesOneBeyond) {
             screen->UpdateBtnClick();
             QStringList expected;
             for (const TimerRow& row : rows)
-                if (row.offset) expected << kPrefix + row.name + " Error";
-            expected << kPrefix + "Update Fail";
-            EXPECT_EQ(messages(s), expected);
+                if (row.offset) expected << kSystemTimersPrefix + row.name + " Error";
+            expected << kSystemTimersPrefix + "Update Fail";
+            EXPECT_EQ(timerMessages(s), expected);
             EXPECT_EQ(firstDifference(imageBytes(), before), "");
         }
     }
@@ -269,7 +269,7 @@ TEST(SystemTimers, ValuesOutsideTheShownRangeShowEmptyAndAreKept) {
             store(row, row.shownMin);
     }
     TF04_16* screen = openTimers(s);
-    StringGrid* grid = gridOf(screen);
+    StringGrid* grid = timerGrid(screen);
     for (size_t i = 0; i < kVozuRows.size(); ++i)
         if (hidden[i]) {
             EXPECT_EQ(grid->cell(kValueCol, int(i) + 1), "") << kVozuRows[i].name;
@@ -278,8 +278,8 @@ TEST(SystemTimers, ValuesOutsideTheShownRangeShowEmptyAndAreKept) {
     const Bytes before = imageBytes();
     s.shell.main->InfoMemo->clearLines();
     clickOn(screen->updateButton());
-    EXPECT_EQ(messages(s),
-              QStringList({kPrefix + "DAWX User Record Timer Error", kPrefix + "Update Fail"}));
+    EXPECT_EQ(timerMessages(s), QStringList({kSystemTimersPrefix + "DAWX User Record Timer Error",
+                                             kSystemTimersPrefix + "Update Fail"}));
     EXPECT_EQ(firstDifference(imageBytes(), before), "");
 }
 
@@ -313,15 +313,15 @@ TEST(SystemTimers, StoredValuesAreShownAsTheGettersReadThem) {
         store(row, c.stored);
         TF04_16* screen = openTimers(s);
         const int r = int(&row - kVozuRows.data()) + 1;
-        EXPECT_EQ(gridOf(screen)->cell(kValueCol, r), c.shown);
-        for (int other = 1; other < gridOf(screen)->rowCount(); ++other)
-            if (other != r) gridOf(screen)->setCell(kValueCol, other, "");
+        EXPECT_EQ(timerGrid(screen)->cell(kValueCol, r), c.shown);
+        for (int other = 1; other < timerGrid(screen)->rowCount(); ++other)
+            if (other != r) timerGrid(screen)->setCell(kValueCol, other, "");
         const Bytes before = imageBytes();
         s.shell.main->InfoMemo->clearLines();
         screen->UpdateBtnClick();
-        EXPECT_EQ(messages(s),
-                  c.refused ? QStringList({kPrefix + c.row + " Error", kPrefix + "Update Fail"})
-                            : QStringList{kPrefix + "Update OK"});
+        EXPECT_EQ(timerMessages(s), c.refused ? QStringList({kSystemTimersPrefix + c.row + " Error",
+                                                             kSystemTimersPrefix + "Update Fail"})
+                                              : QStringList{kSystemTimersPrefix + "Update OK"});
         Bytes expected = before;
         place(expected.data(), goldenBase(Edition::VOZU) + row.offset, row.word, c.after);
         EXPECT_EQ(firstDifference(imageBytes(), expected), "");
@@ -364,16 +364,17 @@ TEST(SystemTimers, ValuesAreDigitsNoLongerThanTheRowsDigits) {
         store(row, 7);
         TF04_16* screen = openTimers(s);
         const int r = int(&row - kVozuRows.data()) + 1;
-        for (int other = 1; other < gridOf(screen)->rowCount(); ++other)
-            gridOf(screen)->setCell(kValueCol, other, "");
-        editCell(gridOf(screen), kValueCol, r, c.typed);
-        EXPECT_EQ(gridOf(screen)->cell(kValueCol, r), c.typed);
+        for (int other = 1; other < timerGrid(screen)->rowCount(); ++other)
+            timerGrid(screen)->setCell(kValueCol, other, "");
+        editCell(timerGrid(screen), kValueCol, r, c.typed);
+        EXPECT_EQ(timerGrid(screen)->cell(kValueCol, r), c.typed);
         const Bytes before = imageBytes();
         s.shell.main->InfoMemo->clearLines();
         clickOn(screen->updateButton());
-        EXPECT_EQ(messages(s),
-                  c.stored < 0 ? QStringList({kPrefix + c.row + " Error", kPrefix + "Update Fail"})
-                               : QStringList{kPrefix + "Update OK"});
+        EXPECT_EQ(timerMessages(s), c.stored < 0
+                                        ? QStringList({kSystemTimersPrefix + c.row + " Error",
+                                                       kSystemTimersPrefix + "Update Fail"})
+                                        : QStringList{kSystemTimersPrefix + "Update OK"});
         Bytes expected = before;
         place(expected.data(), goldenBase(Edition::VOZU) + row.offset, row.word,
               c.stored < 0 ? 7 : c.stored);
@@ -386,7 +387,7 @@ TEST(SystemTimers, ValuesAreDigitsNoLongerThanTheRowsDigits) {
 TEST(SystemTimers, OnlyTheValuesOfKeptTimersCanBeChosen) {
     {
         StationShell s;
-        StringGrid* grid = gridOf(openTimers(s));
+        StringGrid* grid = timerGrid(openTimers(s));
         EXPECT_FALSE(grid->editing());
         // The current cell starts on the first that is not fixed and stays there.
         selectCell(grid, 1, 4);
@@ -398,7 +399,7 @@ TEST(SystemTimers, OnlyTheValuesOfKeptTimersCanBeChosen) {
         EXPECT_TRUE(grid->editing());
     }
     StationShell s(Edition::OKAZU);
-    StringGrid* grid = gridOf(openTimers(s));
+    StringGrid* grid = timerGrid(openTimers(s));
     selectCell(grid, kValueCol, 4);
     for (const int r : {54, 55}) {
         SCOPED_TRACE(r);
@@ -441,7 +442,7 @@ TEST(SystemTimers, TheKazuFaxTimersShowAndStoreTheirSeconds) {
             place(dbImage().data.get(), base + kFaxToneRow.offset, true, c.tone);
             place(dbImage().data.get(), base + kFaxCallRow.offset, true, c.call);
             TF04_16* screen = openTimers(s);
-            StringGrid* grid = gridOf(screen);
+            StringGrid* grid = timerGrid(screen);
             ASSERT_EQ(grid->cell(1, 48), kFaxToneRow.name);
             ASSERT_EQ(grid->cell(1, 49), kFaxCallRow.name);
             EXPECT_EQ(grid->cell(kValueCol, 48), c.toneShown);
@@ -453,9 +454,10 @@ TEST(SystemTimers, TheKazuFaxTimersShowAndStoreTheirSeconds) {
             const Bytes before = imageBytes();
             s.shell.main->InfoMemo->clearLines();
             clickOn(screen->updateButton());
-            EXPECT_EQ(messages(s), c.refused ? QStringList({kPrefix + "FAX CO Call Timer Error",
-                                                            kPrefix + "Update Fail"})
-                                             : QStringList{kPrefix + "Update OK"});
+            EXPECT_EQ(timerMessages(s),
+                      c.refused ? QStringList({kSystemTimersPrefix + "FAX CO Call Timer Error",
+                                               kSystemTimersPrefix + "Update Fail"})
+                                : QStringList{kSystemTimersPrefix + "Update OK"});
             Bytes expected = before;
             place(expected.data(), base + kFaxToneRow.offset, true, c.toneAfter);
             place(expected.data(), base + kFaxCallRow.offset, true, c.callAfter);
@@ -481,7 +483,7 @@ TEST(SystemTimers, RenderOffscreen) {
         store(row, row.min);
     TF04_16* screen = openTimers(s);
     ASSERT_NE(screen, nullptr);
-    selectCell(gridOf(screen), kValueCol, 3);
+    selectCell(timerGrid(screen), kValueCol, 3);
     EXPECT_TRUE(saveFormPicture(screen, QCoreApplication::applicationDirPath() +
                                             "/screen-system-timers.png"));
 }
