@@ -29,14 +29,14 @@ namespace {
 
 const QString kPgm190 = QStringLiteral("(PGM190)");
 constexpr int kMusicList = 13;
-constexpr EditionSet kNewerForms = kAllEditions & ~kOlderKazu;
+constexpr EditionSet kGroupNewerForms = kAllEditions & ~kOlderKazu;
 
 // Type texts in code order; the older KAZU edition has no NET VM groups.
 const char* const kTypeTexts[] = {"N/A",  "Circular",   "Terminal", "UCD",
                                   "Ring", "Voice Mail", "Pick-Up",  "NET VM"};
 
-bool olderKazu() { return activeEdition() == Edition::OKAZU; }
-int typeCount() { return olderKazu() ? 7 : 8; }
+bool olderKazuGroups() { return activeEdition() == Edition::OKAZU; }
+int typeCount() { return olderKazuGroups() ? 7 : 8; }
 
 // The stored type byte as the screen treats it: anything it does not know is N/A.
 int storedType(int group) {
@@ -81,11 +81,11 @@ int portOfTyped(const QString& text) {
 }
 
 // A port's station number; empty when the port has none.
-QString stationText(int port) {
+QString groupStationText(int port) {
     const uint16_t code = get_stn_logical_no(port);
     return code == 0xFFFF ? QString() : NumberCellText(code);
 }
-QString pilotText(int group) { return NumberCellText(GetGroupPilotNumber(group)); }
+QString groupPilotText(int group) { return NumberCellText(GetGroupPilotNumber(group)); }
 
 // System speed bins of the destination box and the codes they take.
 const PerEdition<int> kFirstBin{{200, 200, 200, 2000, 200}};
@@ -106,17 +106,21 @@ QString beforeMark(const QString& caption, QChar mark) {
 }
 QString MemberNumberOfCaption(const QString& caption) { return beforeMark(caption, u':'); }
 QString UcdMemberNumberOfCaption(const QString& caption) { return beforeMark(caption, u'('); }
-QString between(const QString& caption, QChar open, QChar close) {
+QString memberCaptionBetween(const QString& caption, QChar open, QChar close) {
     const qsizetype from = caption.indexOf(open);
     const qsizetype to = caption.indexOf(close, from < 0 ? 0 : from);
     if (from < 0 || to < 0) return {};
     return caption.mid(from + 1, to - from - 1);
 }
-QString MemberStatusOfCaption(const QString& caption) { return between(caption, u'[', u']'); }
-QString UcdPriorityOfCaption(const QString& caption) { return between(caption, u'(', u')'); }
+QString MemberStatusOfCaption(const QString& caption) {
+    return memberCaptionBetween(caption, u'[', u']');
+}
+QString UcdPriorityOfCaption(const QString& caption) {
+    return memberCaptionBetween(caption, u'(', u')');
+}
 
 // Hand-written fields, in their place in the tab tables.
-enum Special {
+enum GroupSpecial {
     Annc1Loc = 1,
     Annc2Loc,
     Overflow,
@@ -162,7 +166,7 @@ struct DestinationField {
     bool (*setDrop)(int, uint8_t);
     const char* errors[4];
 };
-const DestinationField kDestinations[] = {
+const DestinationField kGroupOverflowDestinations[] = {
     {"CheckBox_termGrpOverflowAutoDropBit", 0, get_grp_cir_term_overflow_dest, set_grp_cir_term_overflow_dest,
      get_grp_cir_term_overflow_auto_drop, set_grp_cir_term_overflow_auto_drop,
      {"Circular / Terminal : Overflow Destination Station error", "Circular/Terminal : Overflow Destination Station Group error",
@@ -225,7 +229,7 @@ template <class T, size_t N> const T* findField(const T (&table)[N], const char*
     return nullptr;
 }
 const DestinationField* destinationOf(const char* control) {
-    for (const DestinationField& row : kDestinations)
+    for (const DestinationField& row : kGroupOverflowDestinations)
         if (std::string_view(row.drop) == control) return &row;
     return nullptr;
 }
@@ -247,8 +251,8 @@ BoxView overflowView(const DestinationField& f, int g) {
     const int n = NO_OF_STNS();
     const int groups = NO_OF_STN_GRP();
     const int d = f.get(g);
-    if (d >= 1 && d <= n) return {0, stationText(d), {}};
-    if (d > n && d <= n + groups) return {1, pilotText(d - n), {}};
+    if (d >= 1 && d <= n) return {0, groupStationText(d), {}};
+    if (d > n && d <= n + groups) return {1, groupPilotText(d - n), {}};
     if (d >= kFirstBin() + binOffset() && d <= kLastBin() + binOffset())
         return {3, QString::number(d - binOffset()), {}};
     const bool drop = f.getDrop(g) != 0;
@@ -268,12 +272,14 @@ QString boxState(int radio, const QString& text, bool drop) {
 QString stationFieldText(const StationField& f, int g) {
     const int n = NO_OF_STNS();
     const int d = f.get(g);
-    if (d >= 1 && d <= n) return stationText(d);
-    if (!f.typeError && d > n && d <= n + NO_OF_STN_GRP()) return pilotText(d - n);
+    if (d >= 1 && d <= n) return groupStationText(d);
+    if (!f.typeError && d > n && d <= n + NO_OF_STN_GRP()) return groupPilotText(d - n);
     return {};
 }
 
-QString nameText(const NameField& f, int g) { return QString::fromLatin1(f.get(g).substr(0, 12)); }
+QString groupNameText(const NameField& f, int g) {
+    return QString::fromLatin1(f.get(g).substr(0, 12));
+}
 
 // The members a group's list loads, in member order: the number and, in a UCD group, the
 // priority; a NET VM group's one member with the priority 0.
@@ -312,108 +318,108 @@ QString storedMembersText(int group) {
 }
 
 // A flag shown by a check box.
-template <auto Get, auto Set> constexpr FieldBinding flag(const char* control) {
+template <auto Get, auto Set> constexpr FieldBinding groupFlagField(const char* control) {
     return bindField<Get, Set>(control, 0, 1, "");
 }
 // A number edit: an empty edit leaves its field as it is.
 template <auto Get, auto Set>
-FieldBinding number(const char* control, int min, int max, const char* error) {
+FieldBinding groupNumberField(const char* control, int min, int max, const char* error) {
     return bindField<Get, Set>(control, min, max, error).keptWhenEmpty();
 }
 
-int wrapUpMin() { return olderKazu() ? 2 : 1; }
+int wrapUpMin() { return olderKazuGroups() ? 2 : 1; }
 
 // The tab rows of each type, in the order Update writes them.
 std::vector<FieldBinding> circularRows() {
     // clang-format off
     return {
-        number<get_grp_cir_term_annc1_que_tmr, set_grp_cir_term_annc1_que_tmr>("Edit_termGrpAnnc1QueTmr", 0, 0xFFFF, "Circular / Terminal : DAWX Announce 1 Timer range error"),
-        number<get_grp_cir_term_annc2_que_tmr, set_grp_cir_term_annc2_que_tmr>("Edit_termGrpAnnc2QueTmr", 0, 0xFFFF, "Circular / Terminal : DAWX Announce 2 Timer range error"),
+        groupNumberField<get_grp_cir_term_annc1_que_tmr, set_grp_cir_term_annc1_que_tmr>("Edit_termGrpAnnc1QueTmr", 0, 0xFFFF, "Circular / Terminal : DAWX Announce 1 Timer range error"),
+        groupNumberField<get_grp_cir_term_annc2_que_tmr, set_grp_cir_term_annc2_que_tmr>("Edit_termGrpAnnc2QueTmr", 0, 0xFFFF, "Circular / Terminal : DAWX Announce 2 Timer range error"),
         specialField("Edit_termGrpAnnc1Loc", Annc1Loc),
         specialField("Edit_termGrpAnnc2Loc", Annc2Loc),
-        flag<get_grp_cir_term_rpt_annc2, set_grp_cir_term_rpt_annc2>("CheckBox_termGrpRptAnnc2Bit"),
-        number<get_grp_cir_term_que_rpt_annc2_tmr, set_grp_cir_term_que_rpt_annc2_tmr>("Edit_termGrpQueRptAnnc2Tmr", 0, 0xFFFF, "Circular / Terminal : DAWX Announce 2 Repeat Timer range error"),
+        groupFlagField<get_grp_cir_term_rpt_annc2, set_grp_cir_term_rpt_annc2>("CheckBox_termGrpRptAnnc2Bit"),
+        groupNumberField<get_grp_cir_term_que_rpt_annc2_tmr, set_grp_cir_term_que_rpt_annc2_tmr>("Edit_termGrpQueRptAnnc2Tmr", 0, 0xFFFF, "Circular / Terminal : DAWX Announce 2 Repeat Timer range error"),
         specialField("CheckBox_termGrpOverflowAutoDropBit", Overflow),
-        number<get_grp_cir_term_overflow_tmr, set_grp_cir_term_overflow_tmr>("Edit_termGrpOverflowTmr", 0, 600, "Circular / Terminal : Overflow Timer range error"),
-        number<get_grp_cir_term_wrap_up_tmr, set_grp_cir_term_wrap_up_tmr>("Edit_termGrpWrapUpTmr", wrapUpMin(), 999, "Circular / Terminal : wrap-up Timer range error"),
-        number<get_grp_cir_term_no_ans_tmr, set_grp_cir_term_no_ans_tmr>("Edit_termGrpNoAnsTmr", 0, 99, "Circular / Terminal : No Answer Timer range error"),
-        flag<get_grp_cir_term_pilot_hunt, set_grp_cir_term_pilot_hunt>("CheckBox_termGrpPilotHuntBit"),
-        flag<get_grp_cir_term_reroute_no_member, set_grp_cir_term_reroute_no_member>("CheckBox_termGrpRerouteNoMemberBit"),
+        groupNumberField<get_grp_cir_term_overflow_tmr, set_grp_cir_term_overflow_tmr>("Edit_termGrpOverflowTmr", 0, 600, "Circular / Terminal : Overflow Timer range error"),
+        groupNumberField<get_grp_cir_term_wrap_up_tmr, set_grp_cir_term_wrap_up_tmr>("Edit_termGrpWrapUpTmr", wrapUpMin(), 999, "Circular / Terminal : wrap-up Timer range error"),
+        groupNumberField<get_grp_cir_term_no_ans_tmr, set_grp_cir_term_no_ans_tmr>("Edit_termGrpNoAnsTmr", 0, 99, "Circular / Terminal : No Answer Timer range error"),
+        groupFlagField<get_grp_cir_term_pilot_hunt, set_grp_cir_term_pilot_hunt>("CheckBox_termGrpPilotHuntBit"),
+        groupFlagField<get_grp_cir_term_reroute_no_member, set_grp_cir_term_reroute_no_member>("CheckBox_termGrpRerouteNoMemberBit"),
         specialField("ComboBox_termGrpMusicSrc", Music),
         specialField("Edit_termGrpAltDest", AltDest),
-        number<get_grp_cir_term_max_que_call_cnt, set_grp_cir_term_max_que_call_cnt>("Edit_termGrpMaxQueCallCnt", 0, 99, "Circular / Terminal : Max Queued Call Count range error"),
-        flag<get_grp_cir_term_member_fwd, set_grp_cir_term_member_fwd>("chb_TermMember_forward"),
-        flag<get_grp_cir_term_q_count_display, set_grp_cir_term_q_count_display>("chb_Term_QCount_Display"),
-        specialField("Edit_termGrpName", Name).only(kNewerForms),
+        groupNumberField<get_grp_cir_term_max_que_call_cnt, set_grp_cir_term_max_que_call_cnt>("Edit_termGrpMaxQueCallCnt", 0, 99, "Circular / Terminal : Max Queued Call Count range error"),
+        groupFlagField<get_grp_cir_term_member_fwd, set_grp_cir_term_member_fwd>("chb_TermMember_forward"),
+        groupFlagField<get_grp_cir_term_q_count_display, set_grp_cir_term_q_count_display>("chb_Term_QCount_Display"),
+        specialField("Edit_termGrpName", Name).only(kGroupNewerForms),
     };
 }
 
 std::vector<FieldBinding> ucdRows() {
     return {
-        number<get_grp_ucd_annc1_que_tmr, set_grp_ucd_annc1_que_tmr>("Edit_ucdGrpAnnc1QueTmr", 0, 0xFFFF, "UCD : DAWX Announce 1 Timer range error"),
-        number<get_grp_ucd_annc2_que_tmr, set_grp_ucd_annc2_que_tmr>("Edit_ucdGrpAnnc2QueTmr", 0, 0xFFFF, "UCD : DAWX Announce 2 Timer range error"),
+        groupNumberField<get_grp_ucd_annc1_que_tmr, set_grp_ucd_annc1_que_tmr>("Edit_ucdGrpAnnc1QueTmr", 0, 0xFFFF, "UCD : DAWX Announce 1 Timer range error"),
+        groupNumberField<get_grp_ucd_annc2_que_tmr, set_grp_ucd_annc2_que_tmr>("Edit_ucdGrpAnnc2QueTmr", 0, 0xFFFF, "UCD : DAWX Announce 2 Timer range error"),
         specialField("Edit_ucdGrpAnnc1Loc", Annc1Loc),
         specialField("Edit_ucdGrpAnnc2Loc", Annc2Loc),
-        flag<get_grp_ucd_rpt_annc2, set_grp_ucd_rpt_annc2>("CheckBox_ucdGrpRptAnnc2Bit"),
-        number<get_grp_ucd_que_rpt_annc2_tmr, set_grp_ucd_que_rpt_annc2_tmr>("Edit_ucdGrpQueRptAnnc2Tmr", 0, 0xFFFF, "UCD : DAWX Announce 2 Repeat Timer range error"),
+        groupFlagField<get_grp_ucd_rpt_annc2, set_grp_ucd_rpt_annc2>("CheckBox_ucdGrpRptAnnc2Bit"),
+        groupNumberField<get_grp_ucd_que_rpt_annc2_tmr, set_grp_ucd_que_rpt_annc2_tmr>("Edit_ucdGrpQueRptAnnc2Tmr", 0, 0xFFFF, "UCD : DAWX Announce 2 Repeat Timer range error"),
         specialField("CheckBox_UCDGrpOverflowAutoDropBit", Overflow),
-        number<get_grp_ucd_overflow_tmr, set_grp_ucd_overflow_tmr>("Edit_ucdGrpOverflowTmr", 0, 600, "UCD : Overflow Timer range error"),
-        number<get_grp_ucd_wrap_up_tmr, set_grp_ucd_wrap_up_tmr>("Edit_ucdGrpWrapUpTmr", wrapUpMin(), 999, "UCD : wrap-up Timer range error"),
-        flag<get_grp_ucd_reroute_no_member, set_grp_ucd_reroute_no_member>("CheckBox_ucdGrpRerouteNoMemberBit"),
+        groupNumberField<get_grp_ucd_overflow_tmr, set_grp_ucd_overflow_tmr>("Edit_ucdGrpOverflowTmr", 0, 600, "UCD : Overflow Timer range error"),
+        groupNumberField<get_grp_ucd_wrap_up_tmr, set_grp_ucd_wrap_up_tmr>("Edit_ucdGrpWrapUpTmr", wrapUpMin(), 999, "UCD : wrap-up Timer range error"),
+        groupFlagField<get_grp_ucd_reroute_no_member, set_grp_ucd_reroute_no_member>("CheckBox_ucdGrpRerouteNoMemberBit"),
         specialField("ComboBox_ucdGrpMusicSrc", Music),
-        flag<get_grp_ucd_acd_warning_tone, set_grp_ucd_acd_warning_tone>("CheckBox_ucdGrpAcdWarningBit"),
+        groupFlagField<get_grp_ucd_acd_warning_tone, set_grp_ucd_acd_warning_tone>("CheckBox_ucdGrpAcdWarningBit"),
         specialField("Edit_ucdGrpAltDest", AltDest),
-        number<get_grp_ucd_super_tmr, set_grp_ucd_super_tmr>("Edit_ucdGrpSuperTmr", 0, 999, "UCD : Supervisor Timer range error"),
-        number<get_grp_ucd_super_call_cnt, set_grp_ucd_super_call_cnt>("Edit_ucdGrpSuperCallCnt", 0, 99, "UCD : Supervisor Call Count range error"),
-        flag<get_grp_ucd_acd_queued_call, set_grp_ucd_acd_queued_call>("CheckBox_ucdGrpAcdQueuedCallBit"),
-        number<get_grp_ucd_max_que_call_cnt, set_grp_ucd_max_que_call_cnt>("Edit_ucdGrpMaxQueCallCnt", 0, 99, "UCD : Max Queued Call Count range error"),
+        groupNumberField<get_grp_ucd_super_tmr, set_grp_ucd_super_tmr>("Edit_ucdGrpSuperTmr", 0, 999, "UCD : Supervisor Timer range error"),
+        groupNumberField<get_grp_ucd_super_call_cnt, set_grp_ucd_super_call_cnt>("Edit_ucdGrpSuperCallCnt", 0, 99, "UCD : Supervisor Call Count range error"),
+        groupFlagField<get_grp_ucd_acd_queued_call, set_grp_ucd_acd_queued_call>("CheckBox_ucdGrpAcdQueuedCallBit"),
+        groupNumberField<get_grp_ucd_max_que_call_cnt, set_grp_ucd_max_que_call_cnt>("Edit_ucdGrpMaxQueCallCnt", 0, 99, "UCD : Max Queued Call Count range error"),
         specialField("Edit_ucdGrpSupervisor", Supervisor),
-        flag<get_grp_ucd_member_fwd, set_grp_ucd_member_fwd>("chb_UCDMember_forward"),
-        number<get_grp_ucd_dnd_ring_tmr, set_grp_ucd_dnd_ring_tmr>("Edit_ucdGrpDNDRingTimer", 0, 999, "UCD : DND Ring Timer range error"),
-        specialField("CP_chb_QueueTone", QueueTone).only(kNewerForms),
-        specialField("Edit_ucdGrpName", Name).only(kNewerForms),
+        groupFlagField<get_grp_ucd_member_fwd, set_grp_ucd_member_fwd>("chb_UCDMember_forward"),
+        groupNumberField<get_grp_ucd_dnd_ring_tmr, set_grp_ucd_dnd_ring_tmr>("Edit_ucdGrpDNDRingTimer", 0, 999, "UCD : DND Ring Timer range error"),
+        specialField("CP_chb_QueueTone", QueueTone).only(kGroupNewerForms),
+        specialField("Edit_ucdGrpName", Name).only(kGroupNewerForms),
     };
 }
 
 std::vector<FieldBinding> ringRows() {
     return {
-        number<get_grp_ring_annc1_que_tmr, set_grp_ring_annc1_que_tmr>("Edit_ringGrpAnnc1QueTmr", 0, 0xFFFF, "Ring : DAWX Announce 1 Timer range error"),
-        number<get_grp_ring_annc2_que_tmr, set_grp_ring_annc2_que_tmr>("Edit_ringGrpAnnc2QueTmr", 0, 0xFFFF, "Ring : DAWX Announce 2 Timer range error"),
-        number<get_grp_ring_annc1_loc, set_grp_ring_annc1_loc>("Edit_ringGrpAnnc1Loc", 0, 70, "Ring : DAWX Announce 1 Location range error"),
-        number<get_grp_ring_annc2_loc, set_grp_ring_annc2_loc>("Edit_ringGrpAnnc2Loc", 0, 70, "Ring : DAWX Announce 2 Location range error"),
+        groupNumberField<get_grp_ring_annc1_que_tmr, set_grp_ring_annc1_que_tmr>("Edit_ringGrpAnnc1QueTmr", 0, 0xFFFF, "Ring : DAWX Announce 1 Timer range error"),
+        groupNumberField<get_grp_ring_annc2_que_tmr, set_grp_ring_annc2_que_tmr>("Edit_ringGrpAnnc2QueTmr", 0, 0xFFFF, "Ring : DAWX Announce 2 Timer range error"),
+        groupNumberField<get_grp_ring_annc1_loc, set_grp_ring_annc1_loc>("Edit_ringGrpAnnc1Loc", 0, 70, "Ring : DAWX Announce 1 Location range error"),
+        groupNumberField<get_grp_ring_annc2_loc, set_grp_ring_annc2_loc>("Edit_ringGrpAnnc2Loc", 0, 70, "Ring : DAWX Announce 2 Location range error"),
         // Written whatever the locations hold.
-        flag<get_grp_ring_annc1_auto_drop, set_grp_ring_annc1_auto_drop>("CheckBox_ringGrpDAWX1LocAutoDropBit"),
-        flag<get_grp_ring_annc2_auto_drop, set_grp_ring_annc2_auto_drop>("CheckBox_ringGrpDAWX2LocAutoDropBit"),
-        flag<get_grp_ring_rpt_annc2, set_grp_ring_rpt_annc2>("CheckBox_ringGrpRptAnnc2Bit"),
-        number<get_grp_ring_que_rpt_annc2_tmr, set_grp_ring_que_rpt_annc2_tmr>("Edit_ringGrpQueRptAnnc2Tmr", 0, 0xFFFF, "Ring : DAWX Announce 2 Repeat Timer range error"),
+        groupFlagField<get_grp_ring_annc1_auto_drop, set_grp_ring_annc1_auto_drop>("CheckBox_ringGrpDAWX1LocAutoDropBit"),
+        groupFlagField<get_grp_ring_annc2_auto_drop, set_grp_ring_annc2_auto_drop>("CheckBox_ringGrpDAWX2LocAutoDropBit"),
+        groupFlagField<get_grp_ring_rpt_annc2, set_grp_ring_rpt_annc2>("CheckBox_ringGrpRptAnnc2Bit"),
+        groupNumberField<get_grp_ring_que_rpt_annc2_tmr, set_grp_ring_que_rpt_annc2_tmr>("Edit_ringGrpQueRptAnnc2Tmr", 0, 0xFFFF, "Ring : DAWX Announce 2 Repeat Timer range error"),
         specialField("CheckBox_RingGrpOverflowAutoDropBit", Overflow),
-        number<get_grp_ring_overflow_tmr, set_grp_ring_overflow_tmr>("Edit_ringGrpOverflowTmr", 0, 600, "Ring : Overflow Timer range error"),
-        number<get_grp_ring_wrap_up_tmr, set_grp_ring_wrap_up_tmr>("Edit_ringGrpWrapUpTmr", wrapUpMin(), 999, "Ring : Overflow wrap-up Timer range error"),
-        number<get_grp_ring_max_que_call_cnt, set_grp_ring_max_que_call_cnt>("Edit_ringGrpMaxQueCallCnt", 0, 99, "Ring : Max Queued Call Count range error"),
+        groupNumberField<get_grp_ring_overflow_tmr, set_grp_ring_overflow_tmr>("Edit_ringGrpOverflowTmr", 0, 600, "Ring : Overflow Timer range error"),
+        groupNumberField<get_grp_ring_wrap_up_tmr, set_grp_ring_wrap_up_tmr>("Edit_ringGrpWrapUpTmr", wrapUpMin(), 999, "Ring : Overflow wrap-up Timer range error"),
+        groupNumberField<get_grp_ring_max_que_call_cnt, set_grp_ring_max_que_call_cnt>("Edit_ringGrpMaxQueCallCnt", 0, 99, "Ring : Max Queued Call Count range error"),
         specialField("ComboBox_ringGrpMusicSrc", Music),
         specialField("Edit_ringGrpSupervisor", Supervisor),
-        flag<get_grp_ring_member_fwd, set_grp_ring_member_fwd>("chb_RingMember_forward"),
-        flag<get_grp_ring_q_count_display, set_grp_ring_q_count_display>("chb_Ring_QCount_Display"),
-        specialField("Edit_ringGrpName", Name).only(kNewerForms),
+        groupFlagField<get_grp_ring_member_fwd, set_grp_ring_member_fwd>("chb_RingMember_forward"),
+        groupFlagField<get_grp_ring_q_count_display, set_grp_ring_q_count_display>("chb_Ring_QCount_Display"),
+        specialField("Edit_ringGrpName", Name).only(kGroupNewerForms),
     };
 }
 
 std::vector<FieldBinding> voiceMailRows() {
     return {
-        number<get_grp_vm_wrap_up_tmr, set_grp_vm_wrap_up_tmr>("Edit_vmGrpWrapUpTmr", wrapUpMin(), 999, "Voice Mail : Wrap-up Timer range error"),
+        groupNumberField<get_grp_vm_wrap_up_tmr, set_grp_vm_wrap_up_tmr>("Edit_vmGrpWrapUpTmr", wrapUpMin(), 999, "Voice Mail : Wrap-up Timer range error"),
         specialField("ComboBox_vmGrpPutVoiceMail", PutMail, "Voice Mail : Put Mail Index range error"),
         specialField("ComboBox_vmGrpGetVoiceMail", GetMail, "Voice Mail : Get Mail Index range error"),
         bindField<get_grp_vm_follow_hunt_type, set_grp_vm_follow_hunt_type>("ComboBox_vmGrpFollowHuntTypeBit", 0, 1, ""),
         specialField("Edit_vmGrpSMDIPort", SmdiPort, "Voice Mail : SMDI Port range error"),
-        number<get_grp_vm_overflow_tmr, set_grp_vm_overflow_tmr>("Edit_vmGrpOverflowTmr", 0, 600, "Voice Mail : Overflow Timer range error"),
+        groupNumberField<get_grp_vm_overflow_tmr, set_grp_vm_overflow_tmr>("Edit_vmGrpOverflowTmr", 0, 600, "Voice Mail : Overflow Timer range error"),
         specialField("CheckBox_VMGrpOverflowAutoDropBit", Overflow),
     };
 }
 
 std::vector<FieldBinding> pickupRows() {
     return {
-        flag<get_grp_pickup_auto_pickup, set_grp_pickup_auto_pickup>("CheckBox_pickupGrpAutoPickupBit"),
-        flag<get_grp_pickup_all_member_ring, set_grp_pickup_all_member_ring>("CheckBox_pickupGrpAllMemberRingBit"),
+        groupFlagField<get_grp_pickup_auto_pickup, set_grp_pickup_auto_pickup>("CheckBox_pickupGrpAutoPickupBit"),
+        groupFlagField<get_grp_pickup_all_member_ring, set_grp_pickup_all_member_ring>("CheckBox_pickupGrpAllMemberRingBit"),
     };
     // clang-format on
 }
@@ -425,7 +431,7 @@ TF05_01::TF05_01()
                          .caption = QStringLiteral("Station Group Data"),
                          .pgmText = QStringLiteral("(PGM191)"),
                          .style = WorkerStyle::GoOnAfterRefusal,
-                         .fixedSize = QSize(726, olderKazu() ? 513 : 530),
+                         .fixedSize = QSize(726, olderKazuGroups() ? 513 : 530),
                          .helpButton = true,
                          .refreshName = QStringLiteral("ToolButton1"),
                          .updateName = QStringLiteral("UpdateBtn"),
@@ -505,7 +511,7 @@ TF05_01::TF05_01()
 
 // The fields Update leaves as stored while they show what the group the number names stores now.
 void TF05_01::keepUntouchedFields() {
-    for (const DestinationField& f : kDestinations)
+    for (const DestinationField& f : kGroupOverflowDestinations)
         keepUntouched(m_boxes[size_t(f.box)].drop, [this, &f] {
             const int g = groupOfNumber(m_groupNumber->text());
             const BoxView view = g ? overflowView(f, g) : BoxView{};
@@ -519,7 +525,7 @@ void TF05_01::keepUntouchedFields() {
     for (const NameField& f : kNameFields)
         keepUntouched(component<Edit>(QString::fromLatin1(f.edit)), [this, &f] {
             const int g = groupOfNumber(m_groupNumber->text());
-            return g ? nameText(f, g) : QString();
+            return g ? groupNameText(f, g) : QString();
         });
     keepUntouched(m_members, [this] {
         const int g = groupOfNumber(m_groupNumber->text());
@@ -530,7 +536,7 @@ void TF05_01::keepUntouchedFields() {
 void TF05_01::fillFixed() {
     // Files of version 3.7 and later keep the UCD queue tone.
     if (auto* tone = component<CheckBox>(QStringLiteral("CP_chb_QueueTone")))
-        tone->setVisible(!olderKazu() && dbSession().DbVersion > 36);
+        tone->setVisible(!olderKazuGroups() && dbSession().DbVersion > 36);
 }
 
 void TF05_01::buildTabs() {
@@ -638,7 +644,7 @@ void TF05_01::buildTabs() {
         place(tab, panel);
     };
     const QString wrapRange =
-        olderKazu() ? QStringLiteral("2 - 999 ( sec )") : QStringLiteral("1 - 999 ( sec )");
+        olderKazuGroups() ? QStringLiteral("2 - 999 ( sec )") : QStringLiteral("1 - 999 ( sec )");
     const QByteArray wrap = wrapRange.toLatin1();
 
     // Circular / Terminal.
@@ -745,7 +751,7 @@ void TF05_01::buildTabs() {
     auto* smdiLabel = component<Label>(QStringLiteral("Label_Edit_vmGrpSMDIPort"));
     smdiLabel->setObjectName(QStringLiteral("SMDI_Port"));
     smdiLabel->setCaption(QString::fromLatin1(kSmdiLabel()));
-    smdi->setReadOnly(activeEdition() == Edition::Office || olderKazu());
+    smdi->setReadOnly(activeEdition() == Edition::Office || olderKazuGroups());
 
     // Pick Up.
     Tab pickup = page("TabSheet5", "Pick Up");
@@ -763,7 +769,7 @@ void TF05_01::buildTabs() {
         tab->grid->setRowStretch(tab->grid->rowCount(), 1);
     }
     // The older KAZU edition has no hunt group names.
-    if (olderKazu())
+    if (olderKazuGroups())
         for (const char* name :
              {"Panel_Edit_termGrpName", "Panel_Edit_ucdGrpName", "Panel_Edit_ringGrpName"})
             component<Panel>(QString::fromLatin1(name))->setVisible(false);
@@ -776,7 +782,7 @@ void TF05_01::buildTabs() {
                             "TabSheet2", "TabSheet4", "TabSheet5", "TabSheet7"};
     for (int t = 0; t < 8; ++t)
         m_tabOfType[size_t(t)] = component<TabSheet>(QString::fromLatin1(sheets[t]));
-    if (olderKazu()) m_tabOfType[kGrpNetVm]->setTabVisible(false);
+    if (olderKazuGroups()) m_tabOfType[kGrpNetVm]->setTabVisible(false);
 }
 
 void TF05_01::buildMemberArea(QVBoxLayout* layout) {
@@ -977,7 +983,7 @@ void TF05_01::Button3Click() {
 void TF05_01::UpdateBtnClick() {
     const QString notAssigned = caption() + QStringLiteral(" Type is not assigned! Update Fail");
     // A text typed over the items chooses none.
-    if (!olderKazu() && ComboIndexOfText(m_type, m_type->text()) < 0) {
+    if (!olderKazuGroups() && ComboIndexOfText(m_type, m_type->text()) < 0) {
         LogScreenMessage(LogError, notAssigned);
         return;
     }
@@ -1055,7 +1061,8 @@ void TF05_01::refreshSpecial(const FieldBinding& row) {
             stationFieldText(*findField(kStationFields, row.control), g));
         break;
     case Name:
-        static_cast<Edit*>(control)->setText(nameText(*findField(kNameFields, row.control), g));
+        static_cast<Edit*>(control)->setText(
+            groupNameText(*findField(kNameFields, row.control), g));
         break;
     case QueueTone:
         if (dbSession().DbVersion > 36)
@@ -1185,7 +1192,7 @@ bool TF05_01::writeSpecial(const FieldBinding& row) {
             return false;
         }
         // A supervisor is a keyset; the older KAZU edition takes any station.
-        if (port > 0 && !olderKazu() && get_stn_type(port) >= 16) {
+        if (port > 0 && !olderKazuGroups() && get_stn_type(port) >= 16) {
             refuse(control, QString::fromLatin1(f->typeError));
             return false;
         }
@@ -1389,7 +1396,7 @@ bool TF05_01::WriteGroupMembers(int group, int type) {
             refuse(m_members, refused);
             continue;
         }
-        if (type == kGrpVoiceMail && !olderKazu()) {
+        if (type == kGrpVoiceMail && !olderKazuGroups()) {
             // Voice mail members are keysets or single-line telephones.
             const uint8_t stationType = get_stn_type(port);
             if (!(stationType < 16 || (stationType >= 0x40 && stationType <= 0x4F))) {

@@ -13,8 +13,8 @@ namespace {
 
 constexpr int kAccessModeList = 2;
 constexpr int kDayZoneList = 3;
-constexpr int kZones = 3;
-constexpr uint8_t kNotSet = 255;
+constexpr int kLcrZones = 3;
+constexpr uint8_t kLcrHourNotSet = 255;
 
 const char* const kWeekdays[] = {"  Monday", "  Tuesday",  "  Wednesday", "  Thursday",
                                  "  Friday", "  Saturday", "  Sunday"};
@@ -32,7 +32,9 @@ QString rowName(int list, int code) {
     return row < 0 ? QString() : QString::fromStdString(std::string(ValueList(list)[row].label));
 }
 
-QString hourText(uint8_t hour) { return hour == kNotSet ? QString() : QString::number(hour); }
+QString hourText(uint8_t hour) {
+    return hour == kLcrHourNotSet ? QString() : QString::number(hour);
+}
 
 // A captioned panel whose controls, made on it, stand in a row at its right.
 Panel* rowPanel(QWidget* parent, QLayout* layout, const QString& name, const QString& caption,
@@ -91,7 +93,7 @@ TF07_01::TF07_01()
         addToRow(row, m_dayZones[d]);
     }
 
-    for (int z = 0; z < kZones; ++z) {
+    for (int z = 0; z < kLcrZones; ++z) {
         auto* zone = new Panel(page, QStringLiteral("Panel_Zone%1").arg(z + 1),
                                QStringLiteral("  Time Zone %1").arg(z + 1));
         zone->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -99,7 +101,7 @@ TF07_01::TF07_01()
         auto* periods = new QVBoxLayout(zone);
         periods->setContentsMargins(2, 18, 2, 2);
         periods->setSpacing(1);
-        for (int p = 0; p < kZones; ++p) {
+        for (int p = 0; p < kLcrZones; ++p) {
             const QString digits = QStringLiteral("%1%2").arg(p + 1).arg(z + 1);
             Panel* row = rowPanel(zone, periods, QStringLiteral("Panel_Period") + digits,
                                   QStringLiteral("  Time of Day Zone %1").arg(p + 1), 22);
@@ -117,8 +119,8 @@ TF07_01::TF07_01()
     column->addStretch(1);
 
     // The hour edits are known by names built from their period and zone.
-    for (int p = 0; p < kZones; ++p)
-        for (int z = 0; z < kZones; ++z) {
+    for (int p = 0; p < kLcrZones; ++p)
+        for (int z = 0; z < kLcrZones; ++z) {
             const QString digits = QStringLiteral("%1%2").arg(p + 1).arg(z + 1);
             m_start[p][z] = component<Edit>(QStringLiteral("Edit_sysLcrTimeZoneStart_") + digits);
             m_end[p][z] = component<Edit>(QStringLiteral("sysLcrTimeZoneEnd_") + digits);
@@ -131,10 +133,10 @@ bool TF07_01::ReadDbImage() {
     // A weekday whose stored zone is none of the three keeps its box as it was.
     for (int d = 0; d < 7; ++d) {
         const uint8_t zone = get_sys_lcr_day_zone(d);
-        if (zone < kZones) m_dayZones[d]->setText(rowName(kDayZoneList, zone));
+        if (zone < kLcrZones) m_dayZones[d]->setText(rowName(kDayZoneList, zone));
     }
-    for (int p = 0; p < kZones; ++p)
-        for (int z = 0; z < kZones; ++z) {
+    for (int p = 0; p < kLcrZones; ++p)
+        for (int z = 0; z < kLcrZones; ++z) {
             m_start[p][z]->setText(hourText(get_sys_lcr_time_zone_start(z, p)));
             m_end[p][z]->setText(hourText(get_sys_lcr_time_zone_end(z, p)));
         }
@@ -145,8 +147,8 @@ bool TF07_01::WriteDbImage() {
     writeAccessMode();
     for (int d = 0; d < 7; ++d)
         writeDayZone(d);
-    for (int p = 0; p < kZones; ++p)
-        for (int z = 0; z < kZones; ++z)
+    for (int p = 0; p < kLcrZones; ++p)
+        for (int z = 0; z < kLcrZones; ++z)
             writePeriod(p, z);
     return true;
 }
@@ -165,11 +167,11 @@ void TF07_01::writeAccessMode() {
 
 // Only a weekday stored with one of the three zones is written; an empty box leaves it.
 void TF07_01::writeDayZone(int day) {
-    if (get_sys_lcr_day_zone(day) >= kZones) return;
+    if (get_sys_lcr_day_zone(day) >= kLcrZones) return;
     const QString text = m_dayZones[day]->text();
     if (text.isEmpty()) return;
     const uint8_t zone = FindValueListCode(kDayZoneList, text.toStdString());
-    if (zone >= kZones) {
+    if (zone >= kLcrZones) {
         refuse(m_dayZones[day], QStringLiteral("Day Zone range error"));
         return;
     }
@@ -197,5 +199,5 @@ void TF07_01::writePeriod(int period, int zone) {
     if (start && end)
         set_sys_lcr_time_zone(zone, period, uint8_t(*start), uint8_t(*end));
     else
-        set_sys_lcr_time_zone(zone, period, kNotSet, kNotSet);
+        set_sys_lcr_time_zone(zone, period, kLcrHourNotSet, kLcrHourNotSet);
 }

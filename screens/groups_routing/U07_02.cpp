@@ -20,35 +20,44 @@
 
 namespace {
 
-enum Column { IndexCol, TypeCol, DigitsCol, FirstDmtCol, PasswordCol = FirstDmtCol + 9, kColumns };
+enum LeadingDigitColumn {
+    LeadingIndexCol,
+    LeadingTypeCol,
+    LeadingDigitsCol,
+    FirstDmtCol,
+    PasswordCol = FirstDmtCol + 9,
+    kLeadingDigitColumns
+};
 
-constexpr int kTypeList = 4;
-constexpr int kZones = 3;
-constexpr int kMaxDigits = 12;
+constexpr int kLeadingTypeList = 4;
+constexpr int kLeadingDigitZones = 3;
+constexpr int kLeadingMaxDigits = 12;
 constexpr int kShownDigits = 13; // byte 6 may carry a 13th digit
 constexpr uint8_t kNoDmt = 255;
 
-const QString kOn = QStringLiteral("ON");
-const QString kOff = QStringLiteral("OFF");
+const QString kPasswordOn = QStringLiteral("ON");
+const QString kPasswordOff = QStringLiteral("OFF");
 const QStringList kTypes = {QStringLiteral("INT"), QStringLiteral("COL"), QStringLiteral("BOTH")};
 
-const int kWidths[kColumns] = {30, 44, 90, 26, 26, 26, 26, 26, 26, 26, 26, 26, 40};
+const int kWidths[kLeadingDigitColumns] = {30, 44, 90, 26, 26, 26, 26, 26, 26, 26, 26, 26, 40};
 
-bool olderForm() { return activeEdition() == Edition::OKAZU; }
+bool olderLeadingDigitForm() { return activeEdition() == Edition::OKAZU; }
 
 // The key's seven digit bytes as stored.
-std::string storedDigits(int entry) {
+std::string storedLeadingDigits(int entry) {
     return get_tbl_lcr_ldt_digits(entry) + char(get_tbl_lcr_ldt_digit_end(entry));
 }
 
-QString digitsText(int entry) {
-    const QString text =
-        QString::fromStdString(digit_string_to_text(digitBytes(storedDigits(entry)), kShownDigits));
+QString leadingDigitsText(int entry) {
+    const QString text = QString::fromStdString(
+        digit_string_to_text(digitBytes(storedLeadingDigits(entry)), kShownDigits));
     // An erased entry shows nothing.
     return text.startsWith(QLatin1Char('F')) ? QString() : text;
 }
 
-QString typeText(uint8_t type) { return type >= 1 && type <= 3 ? kTypes[type - 1] : QString(); }
+QString leadingTypeText(uint8_t type) {
+    return type >= 1 && type <= 3 ? kTypes[type - 1] : QString();
+}
 
 bool inUse(int entry) {
     const std::string digits = get_tbl_lcr_ldt_digits(entry);
@@ -82,7 +91,7 @@ TF07_02::TF07_02()
     addTitlePanel(body(), QStringLiteral("Panel1"), QStringLiteral("Leading Digit Table (PGM221)"));
 
     // The headings: the day zones over their three time zones.
-    const bool older = olderForm();
+    const bool older = olderLeadingDigitForm();
     auto* groups = new QHBoxLayout;
     groups->setContentsMargins(0, 0, 0, 0);
     groups->setSpacing(0);
@@ -92,8 +101,8 @@ TF07_02::TF07_02()
         const char* caption;
         int width;
     } kGroups[] = {
-        {"Panel_Top1", "", kWidths[IndexCol] + kWidths[TypeCol]},
-        {"Panel_Top2", "Compared Digits", kWidths[DigitsCol]},
+        {"Panel_Top1", "", kWidths[LeadingIndexCol] + kWidths[LeadingTypeCol]},
+        {"Panel_Top2", "Compared Digits", kWidths[LeadingDigitsCol]},
         {"Panel_Top3", older ? "DMT 1" : "Day Zone 1", 3 * kWidths[FirstDmtCol]},
         {"Panel_Top4", older ? "DMT 2" : "Day Zone 2", 3 * kWidths[FirstDmtCol]},
         {"Panel_Top5", older ? "DMT 3" : "Day Zone 3", 3 * kWidths[FirstDmtCol]},
@@ -108,9 +117,10 @@ TF07_02::TF07_02()
     sameMsn->setVisible(false);
     groups->addStretch(1);
 
-    m_grid = add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), int(kColumns), kLcrLdtEntries);
+    m_grid = add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), int(kLeadingDigitColumns),
+                             kLcrLdtEntries);
     m_grid->setFixed(0, 0);
-    for (int col = 0; col < kColumns; ++col)
+    for (int col = 0; col < kLeadingDigitColumns; ++col)
         m_grid->setColWidth(col, kWidths[col]);
     m_grid->setDefaultRowHeight(18);
     m_grid->setRowSelect(true);
@@ -138,7 +148,8 @@ TF07_02::TF07_02()
 
     // Kept from the design; never shown.
     for (const auto& [name, items] :
-         {std::pair{"ComboBox1", kTypes}, std::pair{"ComboBox2", QStringList{kOff, kOn}}}) {
+         {std::pair{"ComboBox1", kTypes},
+          std::pair{"ComboBox2", QStringList{kPasswordOff, kPasswordOn}}}) {
         auto* hidden = add<ComboBox>(nullptr, QString::fromLatin1(name), ComboBox::DropDownList);
         hidden->setItems(items);
         hidden->setVisible(false);
@@ -177,7 +188,7 @@ TF07_02::TF07_02()
 
     Panel* digitsPanel = panelOf(QStringLiteral("Panel_CD"), QStringLiteral("  Compared Digits"));
     m_digits = new Edit(digitsPanel, QStringLiteral("Edit_CD"));
-    m_digits->setMaxLength(kMaxDigits);
+    m_digits->setMaxLength(kLeadingMaxDigits);
     m_digits->setFixedWidth(90);
     digitsPanel->layout()->addWidget(m_digits);
     fields->addWidget(digitsPanel, 2, 0);
@@ -186,7 +197,7 @@ TF07_02::TF07_02()
         panelOf(QStringLiteral("Panel_Password"), QStringLiteral("  Check Password"));
     m_password =
         new ComboBox(passwordPanel, QStringLiteral("ComboBox_Password"), ComboBox::DropDownList);
-    m_password->setItems({kOff, kOn});
+    m_password->setItems({kPasswordOff, kPasswordOn});
     m_password->setFixedWidth(64);
     passwordPanel->layout()->addWidget(m_password);
     fields->addWidget(passwordPanel, 3, 0);
@@ -194,7 +205,7 @@ TF07_02::TF07_02()
     // The DMT boxes: a column per time zone, a row per day zone.
     auto* labels = new QHBoxLayout;
     labels->addStretch(1);
-    for (int t = 0; t < kZones; ++t) {
+    for (int t = 0; t < kLeadingDigitZones; ++t) {
         auto* label = new Label(entry, QStringLiteral("Label_T%1").arg(t + 1),
                                 older ? QStringLiteral("D%1").arg(t + 1)
                                       : QStringLiteral("Time Zone %1").arg(t + 1));
@@ -208,15 +219,15 @@ TF07_02::TF07_02()
         labels->addWidget(label);
     }
     fields->addLayout(labels, 0, 1);
-    for (int d = 0; d < kZones; ++d) {
+    for (int d = 0; d < kLeadingDigitZones; ++d) {
         Panel* zone = panelOf(QStringLiteral("Panel_D%1").arg(d + 1),
                               older ? QStringLiteral("  DMT%1").arg(d + 1)
                                     : QStringLiteral("  Day Zone %1").arg(d + 1));
-        for (int t = 0; t < kZones; ++t) {
+        for (int t = 0; t < kLeadingDigitZones; ++t) {
             auto* box = new Edit(zone, QStringLiteral("Edit_D%1%2").arg(d + 1).arg(t + 1));
             box->setFixedWidth(40);
             zone->layout()->addWidget(box);
-            m_dmt[kZones * d + t] = box;
+            m_dmt[kLeadingDigitZones * d + t] = box;
         }
         fields->addWidget(zone, d + 1, 1);
     }
@@ -229,17 +240,19 @@ bool TF07_02::ReadDbImage() {
     m_grid->setRowCount(kLcrLdtEntries);
     rebuild_tbl_lcr_ldt_index();
     for (int i = 0; i < kLcrLdtEntries; ++i) {
-        m_grid->setCell(IndexCol, i, QString::number(i));
-        m_grid->setCell(TypeCol, i, typeText(get_tbl_lcr_ldt_type(i)));
-        m_grid->setCell(DigitsCol, i, digitsText(i));
-        for (int d = 0; d < kZones; ++d) {
-            const uint8_t dmt[kZones] = {get_tbl_lcr_ldt_dmt_t1(i, d), get_tbl_lcr_ldt_dmt_t2(i, d),
-                                         get_tbl_lcr_ldt_dmt_t3(i, d)};
-            for (int t = 0; t < kZones; ++t)
-                m_grid->setCell(FirstDmtCol + kZones * d + t, i,
+        m_grid->setCell(LeadingIndexCol, i, QString::number(i));
+        m_grid->setCell(LeadingTypeCol, i, leadingTypeText(get_tbl_lcr_ldt_type(i)));
+        m_grid->setCell(LeadingDigitsCol, i, leadingDigitsText(i));
+        for (int d = 0; d < kLeadingDigitZones; ++d) {
+            const uint8_t dmt[kLeadingDigitZones] = {get_tbl_lcr_ldt_dmt_t1(i, d),
+                                                     get_tbl_lcr_ldt_dmt_t2(i, d),
+                                                     get_tbl_lcr_ldt_dmt_t3(i, d)};
+            for (int t = 0; t < kLeadingDigitZones; ++t)
+                m_grid->setCell(FirstDmtCol + kLeadingDigitZones * d + t, i,
                                 dmt[t] == kNoDmt ? QString() : QString::number(dmt[t]));
         }
-        m_grid->setCell(PasswordCol, i, get_tbl_lcr_ldt_check_password(i) ? kOn : kOff);
+        m_grid->setCell(PasswordCol, i,
+                        get_tbl_lcr_ldt_check_password(i) ? kPasswordOn : kPasswordOff);
     }
     ShowLeadingDigitEntry(m_grid->row());
     return true;
@@ -249,11 +262,12 @@ bool TF07_02::ReadDbImage() {
 void TF07_02::ShowLeadingDigitEntry(int row) {
     m_index->setCaption(QString::number(row));
     // An empty type cell finds the list's first spare row, whose code chooses "INT".
-    const uint8_t type = FindValueListCode(kTypeList, m_grid->cell(TypeCol, row).toStdString());
+    const uint8_t type =
+        FindValueListCode(kLeadingTypeList, m_grid->cell(LeadingTypeCol, row).toStdString());
     m_type->setItemIndex(type < kTypes.size() ? type : -1);
-    m_digits->setText(m_grid->cell(DigitsCol, row));
+    m_digits->setText(m_grid->cell(LeadingDigitsCol, row));
     const QString password = m_grid->cell(PasswordCol, row);
-    m_password->setItemIndex(password == kOn ? 1 : password == kOff ? 0 : -1);
+    m_password->setItemIndex(password == kPasswordOn ? 1 : password == kPasswordOff ? 0 : -1);
     for (int k = 0; k < int(m_dmt.size()); ++k)
         m_dmt[k]->setText(m_grid->cell(FirstDmtCol + k, row));
 }
@@ -267,7 +281,7 @@ void TF07_02::Button1Click() {
     if (m_index->caption().isEmpty()) return;
     const int n = m_index->caption().toInt();
 
-    const uint8_t typeCode = FindValueListCode(kTypeList, m_type->text().toStdString());
+    const uint8_t typeCode = FindValueListCode(kLeadingTypeList, m_type->text().toStdString());
     const uint8_t type = typeCode < kTypes.size() ? typeCode + 1 : 1;
 
     // The key's six digit bytes; the byte after them is always written 0.
@@ -276,12 +290,12 @@ void TF07_02::Button1Click() {
     const bool hasDigits = !text.isEmpty();
     if (hasDigits) {
         const std::string typed = text.toStdString();
-        if (text.size() > kMaxDigits || !IsDialText(typed)) {
+        if (text.size() > kLeadingMaxDigits || !IsDialText(typed)) {
             refuseEntry(m_digits, n, QStringLiteral(":Compared Digits range error"));
             return;
         }
         text_to_digit_string(typed, {reinterpret_cast<uint8_t*>(digits.data()), digits.size()},
-                             kMaxDigits);
+                             kLeadingMaxDigits);
     } else if (inUse(n)) {
         // Clearing the digits of a used entry deletes it.
         delete_tbl_lcr_ldt_entry(n);
@@ -291,13 +305,13 @@ void TF07_02::Button1Click() {
         return;
     }
 
-    std::string dmt(kZones * kZones, char(kNoDmt));
+    std::string dmt(kLeadingDigitZones * kLeadingDigitZones, char(kNoDmt));
     bool anyZoneComplete = false;
-    for (int d = 0; d < kZones; ++d) {
-        std::optional<int> index[kZones];
+    for (int d = 0; d < kLeadingDigitZones; ++d) {
+        std::optional<int> index[kLeadingDigitZones];
         int filled = 0;
-        for (int t = 0; t < kZones; ++t) {
-            Edit* box = m_dmt[kZones * d + t];
+        for (int t = 0; t < kLeadingDigitZones; ++t) {
+            Edit* box = m_dmt[kLeadingDigitZones * d + t];
             if (box->text().isEmpty()) continue;
             ++filled;
             index[t] = DecimalValue(box->text());
@@ -306,16 +320,16 @@ void TF07_02::Button1Click() {
                 return;
             }
         }
-        if (hasDigits && filled == kZones) {
-            for (int t = 0; t < kZones; ++t)
-                dmt[kZones * d + t] = char(*index[t]);
+        if (hasDigits && filled == kLeadingDigitZones) {
+            for (int t = 0; t < kLeadingDigitZones; ++t)
+                dmt[kLeadingDigitZones * d + t] = char(*index[t]);
             anyZoneComplete = true;
         } else if (filled > 0) {
             if (!hasDigits) {
                 dialogs().messageBox(QStringLiteral("Input Compared Digits"));
                 return;
             }
-            refuseEntry(m_dmt[kZones * d], n, QStringLiteral(":DMT range error"));
+            refuseEntry(m_dmt[kLeadingDigitZones * d], n, QStringLiteral(":DMT range error"));
             return;
         }
     }
@@ -323,7 +337,7 @@ void TF07_02::Button1Click() {
         dialogs().messageBox(QStringLiteral("Input DMT Index"));
         return;
     }
-    const bool password = hasDigits && m_password->text() == kOn;
+    const bool password = hasDigits && m_password->text() == kPasswordOn;
 
     // A complete entry goes to its sorted place; the table makes room for it there first.
     int place = kLcrLdtRefused;

@@ -15,21 +15,21 @@
 
 namespace {
 
-enum Column {
-    IndexCol,
-    DigitsCol,
+enum DmtColumn {
+    DmtIndexCol,
+    DmtDigitsCol,
     RemovalPositionCol,
     RemovalCountCol,
     AddPositionCol,
     CoGroupCol,
     AltIndexCol,
-    kColumns
+    kDmtColumns
 };
 
-constexpr int kEntries = 100;
+constexpr int kDmtEntries = 100;
 constexpr int kAddDigits = 25;
 constexpr int kAddDigitBytes = 13;
-constexpr uint8_t kNone = 255;
+constexpr uint8_t kDmtNone = 255;
 const char kPauseSet[] = "PDF*#";
 
 // The CO group word is the group number moved past the CO line numbers.
@@ -62,10 +62,10 @@ TF07_03::TF07_03()
                          .closeName = QStringLiteral("ToolButton2")}) {
     addTitlePanel(body(), QStringLiteral("Panel1"),
                   QStringLiteral("Digit Modification Table (PGM222)"));
-    m_grid = add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), int(kColumns), kEntries);
+    m_grid = add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), int(kDmtColumns), kDmtEntries);
     m_grid->setFixed(0, 0);
-    const int widths[kColumns] = {36, 176, 52, 70, 52, 52, 62};
-    for (int col = 0; col < kColumns; ++col)
+    const int widths[kDmtColumns] = {36, 176, 52, 70, 52, 52, 62};
+    for (int col = 0; col < kDmtColumns; ++col)
         m_grid->setColWidth(col, widths[col]);
     m_grid->setDefaultRowHeight(18);
     m_grid->setEditing(true);
@@ -88,7 +88,7 @@ TF07_03::TF07_03()
                   {"Label3", "1 ~ 12"}, {"Label4", "0 ~ 12"},
                   {"Label5", "1 ~ 13"}, {"Label_COGrp", ""},
                   {"Label6", "0 ~ 99"}};
-    for (int col = 0; col < kColumns; ++col) {
+    for (int col = 0; col < kDmtColumns; ++col) {
         auto* label = add<Label>(notes, QString::fromLatin1(kNotes[col].name),
                                  QString::fromLatin1(kNotes[col].caption));
         label->setFixedWidth(widths[col]);
@@ -106,19 +106,19 @@ void TF07_03::FormCreate() {
 }
 
 bool TF07_03::ReadDbImage() {
-    m_grid->setRowCount(kEntries);
-    for (int entry = 0; entry < kEntries; ++entry) {
+    m_grid->setRowCount(kDmtEntries);
+    for (int entry = 0; entry < kDmtEntries; ++entry) {
         const uint16_t coGroup = get_tbl_lcr_dmt_co_group(entry);
         const uint8_t alternative = get_tbl_lcr_dmt_alt_index(entry);
-        const QString cells[kColumns] = {
+        const QString cells[kDmtColumns] = {
             QString::number(entry),
             addDigitsText(entry),
             QString::number(get_tbl_lcr_dmt_removal_position(entry)),
             QString::number(get_tbl_lcr_dmt_removal_count(entry)),
             QString::number(get_tbl_lcr_dmt_add_position(entry)),
-            coGroup == kNone ? QString() : QString::number(int(coGroup) - coGroupBase()),
-            alternative == kNone ? QString() : QString::number(alternative)};
-        for (int col = 0; col < kColumns; ++col)
+            coGroup == kDmtNone ? QString() : QString::number(int(coGroup) - coGroupBase()),
+            alternative == kDmtNone ? QString() : QString::number(alternative)};
+        for (int col = 0; col < kDmtColumns; ++col)
             m_grid->setCell(col, entry, cells[col]);
     }
     return true;
@@ -132,7 +132,7 @@ bool TF07_03::WriteDbImage() {
 
 // Each cell of the row in column order; a refused cell leaves its field and the next is taken.
 void TF07_03::writeEntry(int entry) {
-    const std::string digits = m_grid->cell(DigitsCol, entry).toUpper().toStdString();
+    const std::string digits = m_grid->cell(DmtDigitsCol, entry).toUpper().toStdString();
     if (!addDigitsAccepted(digits)) {
         refuse(m_grid, QStringLiteral("Add Digits range error"));
     } else if (QString::fromStdString(digits) != addDigitsText(entry)) {
@@ -145,7 +145,7 @@ void TF07_03::writeEntry(int entry) {
 
     // An empty cell leaves these three as they are.
     const struct {
-        Column col;
+        DmtColumn col;
         int min;
         int max;
         const char* error;
@@ -171,7 +171,7 @@ void TF07_03::writeEntry(int entry) {
     const QString group = m_grid->cell(CoGroupCol, entry);
     const std::optional<int> groupNumber = DecimalValue(group);
     if (group.isEmpty())
-        set_tbl_lcr_dmt_co_group(entry, kNone);
+        set_tbl_lcr_dmt_co_group(entry, kDmtNone);
     else if (!groupNumber || *groupNumber < 1 || *groupNumber > kLcrDmtHighestCoGroup())
         refuse(m_grid, QStringLiteral("CO Group range error"));
     else
@@ -180,7 +180,7 @@ void TF07_03::writeEntry(int entry) {
     const QString alternative = m_grid->cell(AltIndexCol, entry);
     const std::optional<int> index = DecimalValue(alternative);
     if (alternative.isEmpty())
-        set_tbl_lcr_dmt_alt_index(entry, kNone);
+        set_tbl_lcr_dmt_alt_index(entry, kDmtNone);
     else if (!index || *index > 99)
         refuse(m_grid, QStringLiteral("Alternative DMT Index range error"));
     else

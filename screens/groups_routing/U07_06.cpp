@@ -9,7 +9,7 @@
 
 namespace {
 
-enum List { AllowList, DenyList };
+enum CannedTollList { AllowList, DenyList };
 
 } // namespace
 

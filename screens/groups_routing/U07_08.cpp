@@ -18,7 +18,7 @@
 
 namespace {
 
-enum Column { IndexCol, CodeCol, DayCol, NightCol };
+enum AuthCodeColumn { AuthIndexCol, AuthCodeCol, AuthDayCol, AuthNightCol };
 
 constexpr int kMaxCodeDigits = 11;
 constexpr int kFiveDigits = 5;
@@ -26,7 +26,7 @@ constexpr int kFiveDigits = 5;
 bool fiveDigitCodes() { return get_sys_5dgt_auth_code_usage() != 0; }
 
 // The code of row n as its cell shows it.
-QString codeText(int n, bool fiveDigits) {
+QString authCodeText(int n, bool fiveDigits) {
     const std::string bytes = get_tbl_author_code(n);
     const int digits = std::min(kMaxCodeDigits, int(bytes.size()) * 2);
     QString text = QString::fromStdString(digit_string_to_text(digitBytes(bytes), digits));
@@ -51,7 +51,7 @@ TF07_08::TF07_08()
     m_grid = add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), 4, 0);
     m_grid->setFixed(1, 0);
     const int widths[] = {40, 150, 80, 80};
-    for (int col = IndexCol; col <= NightCol; ++col)
+    for (int col = AuthIndexCol; col <= AuthNightCol; ++col)
         m_grid->setColWidth(col, widths[col]);
     m_grid->setEditing(true);
     addColumnHeadings(
@@ -84,13 +84,13 @@ void TF07_08::fillFixed() {
 // A station's code takes its station's COS, so only its code can be chosen; so too before the
 // first Refresh, while the index column is empty.
 void TF07_08::StringGrid1SelectCell(int col, int row, bool& canSelect) {
-    const std::optional<int> code = DecimalValue(m_grid->cell(IndexCol, row));
-    if (!code || !hasOwnCos(*code)) canSelect = col == CodeCol;
+    const std::optional<int> code = DecimalValue(m_grid->cell(AuthIndexCol, row));
+    if (!code || !hasOwnCos(*code)) canSelect = col == AuthCodeCol;
 }
 
 bool TF07_08::ReadDbImage() {
     fillCells(m_grid);
-    m_grid->setCol(CodeCol);
+    m_grid->setCol(AuthCodeCol);
     return true;
 }
 
@@ -99,13 +99,13 @@ void TF07_08::fillCells(StringGrid* grid) {
     const bool fiveDigits = fiveDigitCodes();
     for (int n = 1; n <= grid->rowCount(); ++n) {
         const int row = n - 1;
-        grid->setCell(IndexCol, row, QString::number(n));
-        grid->setCell(CodeCol, row, codeText(n, fiveDigits));
+        grid->setCell(AuthIndexCol, row, QString::number(n));
+        grid->setCell(AuthCodeCol, row, authCodeText(n, fiveDigits));
         const bool own = hasOwnCos(n);
         const int k = n - NO_OF_STNS();
-        grid->setCell(DayCol, row,
+        grid->setCell(AuthDayCol, row,
                       QString::number(own ? get_tbl_ext_author_day_cos(k) : get_stn_day_cos(n)));
-        grid->setCell(NightCol, row,
+        grid->setCell(AuthNightCol, row,
                       QString::number(own ? get_tbl_ext_author_nite_cos(k) : get_stn_night_cos(n)));
     }
 }
@@ -114,7 +114,7 @@ bool TF07_08::WriteDbImage() {
     QSet<QString> earlier;
     for (int row = 0; row < m_grid->rowCount(); ++row) {
         const bool fiveDigits = fiveDigitCodes();
-        const QString text = m_grid->cell(CodeCol, row);
+        const QString text = m_grid->cell(AuthCodeCol, row);
         const int length = int(text.size());
         if (fiveDigits && length != 0 && length != kFiveDigits) {
             refuse(m_grid, QStringLiteral("Digit range error"));
@@ -126,14 +126,14 @@ bool TF07_08::WriteDbImage() {
         } else if (length != 0 && earlier.contains(text)) {
             // A repeat of an earlier row is taken out, its COS with it.
             refuse(m_grid, QStringLiteral("Duplication error"));
-            m_grid->setCell(CodeCol, row, QString());
+            m_grid->setCell(AuthCodeCol, row, QString());
             continue;
         } else {
             writeCode(row, fiveDigits);
         }
         earlier.insert(text);
         // The 5-digit layout has no COS columns.
-        if (m_grid->colCount() <= NightCol) continue;
+        if (m_grid->colCount() <= AuthNightCol) continue;
         if (hasOwnCos(row + 1))
             writeOwnCos(row + 1);
         else
@@ -145,22 +145,23 @@ bool TF07_08::WriteDbImage() {
 // A station's code shows its station's COS, which this screen does not write: its cells take no
 // typing, and a text that reaches them anyway is refused.
 void TF07_08::refuseStationCos(int row) {
-    if (!untouched(m_grid, DayCol, row)) refuse(m_grid, QStringLiteral("Day COS Data error"));
-    if (!untouched(m_grid, NightCol, row)) refuse(m_grid, QStringLiteral("Night COS Data error"));
+    if (!untouched(m_grid, AuthDayCol, row)) refuse(m_grid, QStringLiteral("Day COS Data error"));
+    if (!untouched(m_grid, AuthNightCol, row))
+        refuse(m_grid, QStringLiteral("Night COS Data error"));
 }
 
 // A code that shows what is stored is not written again: the 5-digit store would refuse it as a
 // repeat of itself, and an entry shown empty or cut keeps its bytes.
 void TF07_08::writeCode(int row, bool fiveDigits) {
     const int n = row + 1;
-    const QString text = m_grid->cell(CodeCol, row);
+    const QString text = m_grid->cell(AuthCodeCol, row);
     const std::string chars = text.toStdString();
     if (!chars.empty() && !(fiveDigits ? IsDialBuffer(chars.data(), int(chars.size()))
                                        : IsDigitBuffer(chars.data(), int(chars.size())))) {
         refuse(m_grid, QStringLiteral("Digit error"));
         return;
     }
-    if (untouched(m_grid, CodeCol, row)) return;
+    if (untouched(m_grid, AuthCodeCol, row)) return;
     std::string bytes(get_tbl_author_code(n).size(), '\0');
     text_to_digit_string(chars, {reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()},
                          int(chars.size()));
@@ -178,8 +179,9 @@ void TF07_08::writeOwnCos(int code) {
         const char* rangeError;
         void (*set)(int, uint8_t);
     } const columns[] = {
-        {DayCol, "Day COS Data error", "Day COS range error", set_tbl_ext_author_day_cos},
-        {NightCol, "Night COS Data error", "Night COS range error", set_tbl_ext_author_nite_cos},
+        {AuthDayCol, "Day COS Data error", "Day COS range error", set_tbl_ext_author_day_cos},
+        {AuthNightCol, "Night COS Data error", "Night COS range error",
+         set_tbl_ext_author_nite_cos},
     };
     for (const Cos& cos : columns) {
         const std::optional<int> value = DecimalValue(m_grid->cell(cos.col, row));

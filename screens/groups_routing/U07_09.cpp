@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kDestinationList = 5;
+constexpr int kCallRoutingDestinationList = 5;
 const QString kHunt = QStringLiteral("Hunt");
 
 // The reroutes of a route: busy, error/time-out, no answer.
@@ -49,12 +49,12 @@ const QStringList kRerouteItems{QStringLiteral("Tone"), QStringLiteral("Attendan
 // The older KAZU edition keeps no reroutes.
 bool hasReroutes() { return activeEdition() != Edition::OKAZU; }
 
-QString text(const std::string& s) { return QString::fromStdString(s); }
+QString callRoutingText(const std::string& s) { return QString::fromStdString(s); }
 
-QStringList typeItems() {
+QStringList callRoutingTypeItems() {
     QStringList items;
     for (const std::string& t : DestinationTypeTexts())
-        items << text(t);
+        items << callRoutingText(t);
     return items;
 }
 
@@ -91,7 +91,7 @@ TF07_09::TF07_09()
     auto* left = new QVBoxLayout;
     left->setSpacing(1);
     columns->addLayout(left, 3);
-    const QStringList items = typeItems();
+    const QStringList items = callRoutingTypeItems();
     for (int d = 1; d <= kSlots; ++d) {
         Slot& slot = m_slots[size_t(d - 1)];
         slot.type = new ComboBox(this, QStringLiteral("ComboBox%1").arg(d));
@@ -131,7 +131,7 @@ TF07_09::TF07_09()
     auto* unused = add<Panel>(nullptr, QStringLiteral("Panel15"), QStringLiteral("Change / Add"));
     auto* unusedRow = new QHBoxLayout(unused);
     auto* kinds = new ComboBox(unused, QStringLiteral("ComboBox11"));
-    kinds->setItems(typeItems().mid(1, 8));
+    kinds->setItems(callRoutingTypeItems().mid(1, 8));
     unusedRow->addWidget(kinds);
     unusedRow->addWidget(new Edit(unused, QStringLiteral("Edit11")));
     unusedRow->addWidget(new Button(unused, QStringLiteral("Button1"), QStringLiteral("ALL")));
@@ -173,9 +173,10 @@ bool TF07_09::untouched(const Slot& slot) const {
 TF07_09::Texts TF07_09::slotTexts(int route, int d) {
     if (!route) return {};
     const Destination dest{get_tbl_ccr_dest_type(route, d), get_tbl_ccr_dest_value(route, d)};
-    const QString type = text(DestinationTypeText(dest.type));
-    return {type, type.isEmpty() ? QString()
-                                 : text(DestinationValueText(dest, DestinationUse::CallRouting))};
+    const QString type = callRoutingText(DestinationTypeText(dest.type));
+    return {type, type.isEmpty()
+                      ? QString()
+                      : callRoutingText(DestinationValueText(dest, DestinationUse::CallRouting))};
 }
 
 // A stored type of 3 or more chooses no item; a hunt group shows its pilot number, "...." when it
@@ -186,14 +187,15 @@ TF07_09::Texts TF07_09::rerouteTexts(int route, int k) {
     const uint8_t type = r.getType(route);
     if (type >= kRerouteItems.size()) return {};
     const QString value =
-        type == 2 ? text(number_code_to_text(GetGroupPilotNumber(r.getGroup(route)))) : QString();
+        type == 2 ? callRoutingText(number_code_to_text(GetGroupPilotNumber(r.getGroup(route))))
+                  : QString();
     return {kRerouteItems[type], value};
 }
 
 void TF07_09::FormCreate() {
     m_legend->clear();
     for (const std::string& line : DestinationLegend(DestinationUse::CallRouting))
-        m_legend->addItem(text(line), {}, 1);
+        m_legend->addItem(callRoutingText(line), {}, 1);
 }
 
 void TF07_09::Edit_RIndexKeyDown(int& key) {
@@ -246,12 +248,13 @@ void TF07_09::writeSlot(int route, int d) {
     // A slot that shows what is stored keeps its bytes, also where reading its text back would
     // store another value or none.
     if (slot.type->text().isEmpty() || untouched(slot)) return;
-    const uint8_t code = FindValueListCode(kDestinationList, slot.type->text().toStdString());
+    const uint8_t code =
+        FindValueListCode(kCallRoutingDestinationList, slot.type->text().toStdString());
     const DestinationEntry entry =
         ReadDestination(code, slot.value->text().toStdString(), DestinationUse::CallRouting);
     if (entry.result == DestinationEntry::Refused) {
         refuse(entry.error.empty() ? static_cast<QWidget*>(slot.type) : slot.value,
-               text(entry.error));
+               callRoutingText(entry.error));
         return;
     }
     set_tbl_ccr_dest_type(route, d, entry.dest.type);

@@ -13,13 +13,13 @@
 
 namespace {
 
-enum Column { IndexCol, ExecCol, SecCol, CoCallCol, DndCol, GradeCol };
+enum ExecSecColumn { PairIndexCol, ExecCol, SecCol, CoCallCol, DndCol, GradeCol };
 
-const QString kOn = QStringLiteral("ON");
-const QString kOff = QStringLiteral("OFF");
+const QString kExecSecOn = QStringLiteral("ON");
+const QString kExecSecOff = QStringLiteral("OFF");
 constexpr int kWidth = 586;
 
-QString stationText(uint16_t port) { return NumberCellText(get_stn_logical_no(port)); }
+QString execSecStationText(uint16_t port) { return NumberCellText(get_stn_logical_no(port)); }
 
 } // namespace
 
@@ -37,7 +37,7 @@ TF07_10::TF07_10()
     m_grid = add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), 6, 0);
     m_grid->setFixed(1, 0);
     const int widths[] = {40, 90, 90, 110, 130, 110};
-    for (int col = IndexCol; col <= GradeCol; ++col)
+    for (int col = PairIndexCol; col <= GradeCol; ++col)
         m_grid->setColWidth(col, widths[col]);
     m_grid->setEditing(true);
     addColumnHeadings(this, body(), m_grid,
@@ -49,7 +49,7 @@ TF07_10::TF07_10()
                        {"Panel7", "Exec Grade(1-12)"}});
     body()->addWidget(m_grid, 1);
     auto* combo = add<ComboBox>(nullptr, QStringLiteral("ComboBox1"), ComboBox::DropDownList);
-    combo->setItems({kOff, kOn});
+    combo->setItems({kExecSecOff, kExecSecOn});
     m_switches = std::make_unique<GridDropDown>(m_grid, combo, GridDropDown::CurrentCell);
     m_grid->onSelectCell(
         [this](int col, int row, bool& canSelect) { StringGrid1SelectCell(col, row, canSelect); });
@@ -78,11 +78,11 @@ bool TF07_10::ReadDbImage() {
 // A grade outside 1..12 (0 in an unused pair) is shown as stored.
 void TF07_10::fillCells(StringGrid* grid) {
     for (int i = 0; i < activeProfile().noOfExecSecPairs && i < grid->rowCount(); ++i) {
-        grid->setCell(IndexCol, i, QString::number(i + 1));
-        grid->setCell(ExecCol, i, stationText(get_tbl_exec_sec_exec(i)));
-        grid->setCell(SecCol, i, stationText(get_tbl_exec_sec_sec(i)));
-        grid->setCell(CoCallCol, i, get_tbl_exec_co_call_to_sec(i) ? kOn : kOff);
-        grid->setCell(DndCol, i, get_tbl_exec_call_exec_if_sec_dnd(i) ? kOn : kOff);
+        grid->setCell(PairIndexCol, i, QString::number(i + 1));
+        grid->setCell(ExecCol, i, execSecStationText(get_tbl_exec_sec_exec(i)));
+        grid->setCell(SecCol, i, execSecStationText(get_tbl_exec_sec_sec(i)));
+        grid->setCell(CoCallCol, i, get_tbl_exec_co_call_to_sec(i) ? kExecSecOn : kExecSecOff);
+        grid->setCell(DndCol, i, get_tbl_exec_call_exec_if_sec_dnd(i) ? kExecSecOn : kExecSecOff);
         grid->setCell(GradeCol, i, QString::number(get_tbl_exec_grade(i)));
     }
 }
@@ -93,8 +93,8 @@ bool TF07_10::WriteDbImage() {
         // station or another port of the same number.
         if (!untouched(m_grid, ExecCol, row) || !untouched(m_grid, SecCol, row)) writePair(row);
         // The switches are written whatever happened to the pair.
-        set_tbl_exec_co_call_to_sec(row, m_grid->cell(CoCallCol, row) == kOn ? 1 : 0);
-        set_tbl_exec_call_exec_if_sec_dnd(row, m_grid->cell(DndCol, row) == kOn ? 1 : 0);
+        set_tbl_exec_co_call_to_sec(row, m_grid->cell(CoCallCol, row) == kExecSecOn ? 1 : 0);
+        set_tbl_exec_call_exec_if_sec_dnd(row, m_grid->cell(DndCol, row) == kExecSecOn ? 1 : 0);
         // A grade that shows what is stored stays, also one outside 1..12.
         if (!untouched(m_grid, GradeCol, row)) writeGrade(row);
     }

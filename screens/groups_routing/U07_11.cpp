@@ -16,15 +16,15 @@
 
 namespace {
 
-constexpr int kDestinationList = 5;
+constexpr int kDidDestinationList = 5;
 constexpr int kNameBytes = 13;
-constexpr int kNameLength = 12; // typing stops at 11
+constexpr int kDidNameLength = 12; // typing stops at 11
 
 // The older KAZU edition has no lunch ring mode: its mode 3 is the reroute record.
-bool olderForm() { return activeEdition() == Edition::OKAZU; }
-int rerouteMode() { return olderForm() ? 3 : 4; }
+bool olderDidForm() { return activeEdition() == Edition::OKAZU; }
+int rerouteMode() { return olderDidForm() ? 3 : 4; }
 
-constexpr int kModes[] = {0, 1, 2, 4, 3};
+constexpr int kDidModes[] = {0, 1, 2, 4, 3};
 constexpr int kOlderModes[] = {0, 1, 2, 3};
 
 QString captionOfMode(int mode) {
@@ -41,12 +41,12 @@ QString captionOfMode(int mode) {
     }
 }
 
-QString text(const std::string& s) { return QString::fromStdString(s); }
+QString didConversionText(const std::string& s) { return QString::fromStdString(s); }
 
-QStringList typeItems() {
+QStringList didTypeItems() {
     QStringList items;
     for (const std::string& t : DestinationTypeTexts())
-        items << text(t);
+        items << didConversionText(t);
     return items;
 }
 
@@ -54,7 +54,7 @@ QStringList typeItems() {
 QStringList rerouteItems() {
     QStringList items = {"N/A",       "Station",      "Hunt Group", "DAWX",
                          "DAWX Drop", "System Speed", "Net Number"};
-    if (!olderForm()) items << QStringLiteral("STA VM Box");
+    if (!olderDidForm()) items << QStringLiteral("STA VM Box");
     return items;
 }
 
@@ -87,7 +87,7 @@ TF07_11::TF07_11()
     m_upDown->setAssociate(m_index);
     m_upDown->setLimits(0, kEntries - 1);
     m_upDown->setPosition(0);
-    if (!olderForm()) {
+    if (!olderDidForm()) {
         m_index->setMaxLength(3);
         m_upDown->setWrap(true);
     }
@@ -113,7 +113,7 @@ TF07_11::TF07_11()
         {new Label(this, QStringLiteral("Label3"), QStringLiteral("MAX 11 characters")), m_name});
     for (int mode : modes()) {
         auto* combo = new ComboBox(this, QStringLiteral("ComboBox%1").arg(mode));
-        combo->setItems(typeItems());
+        combo->setItems(didTypeItems());
         combo->setText(QString());
         combo->setFixedWidth(110);
         auto* edit = new Edit(this, QStringLiteral("Edit_%1").arg(mode));
@@ -157,13 +157,14 @@ int TF07_11::indexedEntry() const {
 TF07_11::Texts TF07_11::destinationTexts(int mode, int entry) {
     if (entry < 0) return {};
     const Destination dest = mode == rerouteMode() ? didReroute(entry) : didRingMode(entry, mode);
-    const QString type = text(DestinationTypeText(dest.type));
-    return {type, type.isEmpty() ? QString() : text(DestinationValueText(dest, useOf(mode)))};
+    const QString type = didConversionText(DestinationTypeText(dest.type));
+    return {type, type.isEmpty() ? QString()
+                                 : didConversionText(DestinationValueText(dest, useOf(mode)))};
 }
 
 std::span<const int> TF07_11::modes() const {
-    if (olderForm()) return kOlderModes;
-    return kModes;
+    if (olderDidForm()) return kOlderModes;
+    return kDidModes;
 }
 
 void TF07_11::FormCreate() {
@@ -172,7 +173,7 @@ void TF07_11::FormCreate() {
     reroute->setText(QString());
     m_legend->clear();
     for (const std::string& line : DestinationLegend(DestinationUse::DidRingMode))
-        m_legend->addItem(text(line), {}, 1);
+        m_legend->addItem(didConversionText(line), {}, 1);
 }
 
 void TF07_11::Edit_IndexKeyDown(int& key) {
@@ -207,7 +208,7 @@ bool TF07_11::WriteDbImage() {
     }
     const QString name = m_name->text();
     if (!untouched(m_name, name)) {
-        if (!name.isEmpty() && !IsImageText(name, kNameLength)) {
+        if (!name.isEmpty() && !IsImageText(name, kDidNameLength)) {
             refuse(m_name, QString());
         } else {
             std::string bytes = name.toStdString();
@@ -228,10 +229,11 @@ bool TF07_11::WriteDidDestination(int mode, int entry) {
     if (combo->text().isEmpty() ||
         (untouched(combo, combo->text()) && untouched(edit, edit->text())))
         return true;
-    const uint8_t code = FindValueListCode(kDestinationList, combo->text().toStdString());
+    const uint8_t code = FindValueListCode(kDidDestinationList, combo->text().toStdString());
     const DestinationEntry read = ReadDestination(code, edit->text().toStdString(), useOf(mode));
     if (read.result == DestinationEntry::Refused) {
-        refuse(read.error.empty() ? static_cast<QWidget*>(combo) : edit, text(read.error));
+        refuse(read.error.empty() ? static_cast<QWidget*>(combo) : edit,
+               didConversionText(read.error));
         return true;
     }
     if (mode == rerouteMode())

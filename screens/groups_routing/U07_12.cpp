@@ -17,22 +17,22 @@
 
 namespace {
 
-enum Column { ZoneCol, StartBinCol, EndBinCol, StartStnCol, EndStnCol };
+enum SpeedZoneColumn { ZoneCol, StartBinCol, EndBinCol, StartStnCol, EndStnCol };
 
-constexpr int kZones = 10;
+constexpr int kSpeedZones = 10;
 // Low rows, so the ten zones fit the form's height.
-constexpr int kRowHeight = 15;
+constexpr int kSpeedZoneRowHeight = 15;
 constexpr int kGridLine = 1;
 constexpr int kHeadingHeight = 34;
-constexpr int kStationListCode = 201;
+constexpr int kSpeedZoneStationListCode = 201;
 
 // A port's station number as the hidden station columns show it; empty for an empty number.
-QString stationText(uint16_t port) { return NumberCellText(get_stn_logical_no(port)); }
+QString speedZoneStationText(uint16_t port) { return NumberCellText(get_stn_logical_no(port)); }
 
 // A column of check boxes beside the grid rows, under a heading as high as the grid's.
 void addCheckColumn(ProgrammingScreen* screen, QHBoxLayout* columns, const QString& heading,
                     const QString& headingText, const QString& prefix,
-                    std::array<CheckBox*, kZones>& boxes, int gridFrame) {
+                    std::array<CheckBox*, kSpeedZones>& boxes, int gridFrame) {
     auto* column = new QVBoxLayout;
     column->setSpacing(0);
     columns->addLayout(column);
@@ -41,9 +41,9 @@ void addCheckColumn(ProgrammingScreen* screen, QHBoxLayout* columns, const QStri
     head->setFixedWidth(92);
     column->addWidget(head);
     column->addSpacing(gridFrame);
-    for (int z = 0; z < kZones; ++z) {
+    for (int z = 0; z < kSpeedZones; ++z) {
         boxes[size_t(z)] = new CheckBox(screen, prefix + QString::number(z), QString());
-        boxes[size_t(z)]->setFixedHeight(kRowHeight + kGridLine);
+        boxes[size_t(z)]->setFixedHeight(kSpeedZoneRowHeight + kGridLine);
         column->addWidget(boxes[size_t(z)], 0, Qt::AlignHCenter);
     }
     column->addStretch(1);
@@ -71,14 +71,14 @@ TF07_12::TF07_12()
     auto* zones = new QVBoxLayout;
     zones->setSpacing(0);
     columns->addLayout(zones);
-    m_grid = add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), 5, kZones);
+    m_grid = add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), 5, kSpeedZones);
     m_grid->setFixed(1, 0);
     m_grid->setColWidth(ZoneCol, 31);
     m_grid->setColWidth(StartBinCol, 91);
     m_grid->setColWidth(EndBinCol, 90);
     m_grid->setColWidth(StartStnCol, 0);
     m_grid->setColWidth(EndStnCol, 0);
-    m_grid->setDefaultRowHeight(kRowHeight);
+    m_grid->setDefaultRowHeight(kSpeedZoneRowHeight);
     m_grid->setEditing(true);
     m_grid->setFixedWidth(31 + 91 + 90 + 3 * kGridLine + 2 * m_grid->frameWidth());
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -121,10 +121,10 @@ TF07_12::TF07_12()
 }
 
 bool TF07_12::ReadDbImage() {
-    m_grid->setRowCount(kZones);
+    m_grid->setRowCount(kSpeedZones);
     m_list->clear();
     fillCells(m_grid);
-    for (int z = 0; z < kZones; ++z) {
+    for (int z = 0; z < kSpeedZones; ++z) {
         m_toll[size_t(z)]->setChecked(get_tbl_spd_zone_toll_check(z));
         m_auth[size_t(z)]->setChecked(get_tbl_spd_zone_auth_check(z));
     }
@@ -133,16 +133,17 @@ bool TF07_12::ReadDbImage() {
 }
 
 void TF07_12::fillCells(StringGrid* grid) {
-    for (int z = 0; z < kZones && z < grid->rowCount(); ++z) {
+    for (int z = 0; z < kSpeedZones && z < grid->rowCount(); ++z) {
         grid->setCell(ZoneCol, z, QString::number(z + 1));
         const uint16_t start = get_tbl_spd_zone_start_spd(z);
         const uint16_t end = get_tbl_spd_zone_end_spd(z);
         grid->setCell(StartBinCol, z, start ? QString::number(start) : QString());
         grid->setCell(EndBinCol, z, start && end ? QString::number(end) : QString());
-        const QString first = stationText(get_tbl_spd_zone_start_stn(z));
+        const QString first = speedZoneStationText(get_tbl_spd_zone_start_stn(z));
         grid->setCell(StartStnCol, z, first);
         grid->setCell(EndStnCol, z,
-                      first.isEmpty() ? QString() : stationText(get_tbl_spd_zone_end_stn(z)));
+                      first.isEmpty() ? QString()
+                                      : speedZoneStationText(get_tbl_spd_zone_end_stn(z)));
     }
 }
 
@@ -151,7 +152,7 @@ QStringList TF07_12::zoneMembers(int zone) {
     QStringList numbers;
     for (int port = 1; port <= NO_OF_STNS(); ++port)
         if (get_stn_sys_spd_zone(port, zone)) {
-            const QString number = stationText(uint16_t(port));
+            const QString number = speedZoneStationText(uint16_t(port));
             if (!number.isEmpty() && !numbers.contains(number)) numbers << number;
         }
     return numbers;
@@ -176,11 +177,11 @@ void TF07_12::StringGrid1Click() {
 
 int TF07_12::shownZone() const {
     const std::optional<int> zone = DecimalValue(m_zone->caption());
-    return zone && *zone >= 1 && *zone <= kZones ? *zone : 0;
+    return zone && *zone >= 1 && *zone <= kSpeedZones ? *zone : 0;
 }
 
 void TF07_12::Button2Click() {
-    OpenScreenByCode(kStationListCode, ScreenCaptionByCode(kStationListCode));
+    OpenScreenByCode(kSpeedZoneStationListCode, ScreenCaptionByCode(kSpeedZoneStationListCode));
 }
 
 void TF07_12::ListViewDragDrop(QObject* source) {
@@ -257,7 +258,7 @@ void TF07_12::writeBinRange(int z) {
         refuse(m_grid, QStringLiteral("Speed bin error"));
         return;
     }
-    for (int j = 0; j < kZones; ++j) {
+    for (int j = 0; j < kSpeedZones; ++j) {
         const int otherStart = get_tbl_spd_zone_start_spd(j);
         const int otherEnd = get_tbl_spd_zone_end_spd(j);
         if (j != z && otherStart && otherEnd && *end >= otherStart && *start <= otherEnd) {
@@ -272,7 +273,7 @@ void TF07_12::writeBinRange(int z) {
 // Every zone in grid order (a zone's range is compared with the ranges written before it), then
 // the member list unless it shows the zone's members as stored.
 bool TF07_12::WriteDbImage() {
-    for (int z = 0; z < m_grid->rowCount() && z < kZones; ++z) {
+    for (int z = 0; z < m_grid->rowCount() && z < kSpeedZones; ++z) {
         writeStationRange(z);
         writeBinRange(z);
         set_tbl_spd_zone_toll_check(z, m_toll[size_t(z)]->checked());

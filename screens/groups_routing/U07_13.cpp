@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int kDays = 7;
-constexpr uint16_t kNotSet = 0xFFFF;
+constexpr uint16_t kWeeklyTimeNotSet = 0xFFFF;
 constexpr int kMainTable = 1;  // accessor kind of the main attendant's table
 constexpr int kGroupTable = 2; // accessor kind of a group's table
 
@@ -111,7 +111,7 @@ bool TF07_13::ReadDbImage() {
     for (int d = 0; d < kDays; ++d)
         for (int k = 0; k < fieldsPerDay(); ++k) {
             const uint16_t time = kGetters[k](kind, table, d);
-            timeEdit(d, k)->setText(time == kNotSet
+            timeEdit(d, k)->setText(time == kWeeklyTimeNotSet
                                         ? QString()
                                         : QStringLiteral("%1").arg(time, 4, 10, QLatin1Char('0')));
         }
@@ -128,7 +128,7 @@ bool TF07_13::WriteDbImage() {
         for (int k = 0; k < fieldsPerDay(); ++k) {
             const QString text = timeEdit(d, k)->text();
             if (text.isEmpty()) {
-                kSetters[k](kind, table, d, kNotSet);
+                kSetters[k](kind, table, d, kWeeklyTimeNotSet);
                 continue;
             }
             if (text.size() != 4) {

@@ -14,26 +14,28 @@
 
 namespace {
 
-enum Column { LabelCol, PrefixCol, SuffixCol };
+enum VoiceMailDialColumn { LabelCol, VoiceMailPrefixCol, SuffixCol };
 
-constexpr int kRows = 9;
+constexpr int kVoiceMailDialRows = 9;
 constexpr int kDisconnectRow = 8; // its entry has no suffix
-constexpr int kMaxDigits = 12;
+constexpr int kVoiceMailMaxDigits = 12;
 constexpr int kStringBytes = 7;
 
-const char* const kSituations[kRows] = {
+const char* const kSituations[kVoiceMailDialRows] = {
     "Voice Mail 1(Put)",       "Voice Mail 2(Get)", "Voice Mail 3(Busy)", "Voice Mail 4(No Answer)",
     "Voice Mail 5(Error)",     "Voice Mail 6(DND)", "Voice Mail 7",       "Voice Mail 8",
     "Voice Mail 9(Disconnect)"};
 
-QString digitsText(const std::string& bytes) {
-    return QString::fromStdString(pause_digit_string_to_text(digitBytes(bytes), kMaxDigits));
+QString voiceMailDigitsText(const std::string& bytes) {
+    return QString::fromStdString(
+        pause_digit_string_to_text(digitBytes(bytes), kVoiceMailMaxDigits));
 }
 
 std::string digitsBytes(const QString& text) {
     std::string bytes(kStringBytes, '\0');
-    text_to_pause_digit_string(
-        text.toStdString(), {reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()}, kMaxDigits);
+    text_to_pause_digit_string(text.toStdString(),
+                               {reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()},
+                               kVoiceMailMaxDigits);
     return bytes;
 }
 
@@ -58,11 +60,11 @@ TF07_14::TF07_14()
     component<ToolButton>(QStringLiteral("HelpBtn"))->setVisible(false);
     addTitlePanel(body(), QStringLiteral("Panel1"),
                   QStringLiteral("Voice Mail Dialing Table (PGM234)"));
-    m_grid = add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), 3, kRows);
+    m_grid = add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), 3, kVoiceMailDialRows);
     m_grid->setFixed(1, 0);
     // Wide enough for the longest situation label.
     m_grid->setColWidth(LabelCol, 160);
-    m_grid->setColWidth(PrefixCol, 110);
+    m_grid->setColWidth(VoiceMailPrefixCol, 110);
     m_grid->setColWidth(SuffixCol, 108);
     m_grid->setDefaultRowHeight(18);
     m_grid->setEditing(true);
@@ -83,7 +85,7 @@ TF07_14::TF07_14()
 }
 
 void TF07_14::FormCreate() {
-    for (int row = 0; row < kRows; ++row)
+    for (int row = 0; row < kVoiceMailDialRows; ++row)
         m_grid->setCell(LabelCol, row, QString::fromLatin1(kSituations[row]));
     m_grid->setCell(SuffixCol, kDisconnectRow, QStringLiteral("( Not Used )"));
 }
@@ -94,10 +96,11 @@ bool TF07_14::ReadDbImage() {
 }
 
 void TF07_14::fillCells(StringGrid* grid) {
-    for (int row = 0; row < kRows; ++row) {
-        grid->setCell(PrefixCol, row, digitsText(get_tbl_vm_outpulse_prefix(row + 1)));
+    for (int row = 0; row < kVoiceMailDialRows; ++row) {
+        grid->setCell(VoiceMailPrefixCol, row,
+                      voiceMailDigitsText(get_tbl_vm_outpulse_prefix(row + 1)));
         if (row != kDisconnectRow)
-            grid->setCell(SuffixCol, row, digitsText(get_tbl_vm_outpulse_suffix(row + 1)));
+            grid->setCell(SuffixCol, row, voiceMailDigitsText(get_tbl_vm_outpulse_suffix(row + 1)));
     }
 }
 
@@ -108,7 +111,7 @@ void TF07_14::writeDigits(int entry, int col, const char* what) {
     if (untouched(m_grid, col, row)) return;
     const QString text = m_grid->cell(col, row).toUpper();
     const QString part = QString::fromLatin1(what);
-    if (text.size() > kMaxDigits) {
+    if (text.size() > kVoiceMailMaxDigits) {
         refuse(m_grid, part + QStringLiteral(" digit range error"));
         return;
     }
@@ -117,15 +120,15 @@ void TF07_14::writeDigits(int entry, int col, const char* what) {
         return;
     }
     const std::string bytes = digitsBytes(text);
-    if (col == PrefixCol)
+    if (col == VoiceMailPrefixCol)
         set_tbl_vm_outpulse_prefix(entry, bytes);
     else
         set_tbl_vm_outpulse_suffix(entry, bytes);
 }
 
 bool TF07_14::WriteDbImage() {
-    for (int row = 0; row < m_grid->rowCount() && row < kRows; ++row) {
-        writeDigits(row + 1, PrefixCol, "Prefix");
+    for (int row = 0; row < m_grid->rowCount() && row < kVoiceMailDialRows; ++row) {
+        writeDigits(row + 1, VoiceMailPrefixCol, "Prefix");
         if (row != kDisconnectRow) writeDigits(row + 1, SuffixCol, "Suffix");
     }
     return true;

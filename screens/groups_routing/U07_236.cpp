@@ -17,22 +17,31 @@
 
 namespace {
 
-enum Column { IdxCol, EnableCol, CoGrpCol, NumberCol, CliCol, CallCol, NoticeCol, UsageCol };
+enum MobileColumn {
+    IdxCol,
+    EnableCol,
+    CoGrpCol,
+    MobileNumberCol,
+    MobileCliCol,
+    CallCol,
+    NoticeCol,
+    UsageCol
+};
 
-const QString kOn = QStringLiteral("ON");
-const QString kOff = QStringLiteral("OFF");
+const QString kMobileOn = QStringLiteral("ON");
+const QString kMobileOff = QStringLiteral("OFF");
 constexpr uint16_t kNoGroup = 0xFFFF;
 
 // The CO group numbers a mobile extension may go out on.
-const PerEdition<int> kCoGroups{{72, 72, 24, 8, 8}};
+const PerEdition<int> kMobileCoGroups{{72, 72, 24, 8, 8}};
 
 // The older KAZU edition shows the first five columns only.
-bool olderForm() { return activeEdition() == Edition::OKAZU; }
-int columnCount() { return olderForm() ? CliCol + 1 : UsageCol + 1; }
+bool olderMobileForm() { return activeEdition() == Edition::OKAZU; }
+int columnCount() { return olderMobileForm() ? MobileCliCol + 1 : UsageCol + 1; }
 
 bool isSwitchColumn(int col) {
     return col == EnableCol ||
-           (!olderForm() && (col == CallCol || col == NoticeCol || col == UsageCol));
+           (!olderMobileForm() && (col == CallCol || col == NoticeCol || col == UsageCol));
 }
 
 struct DigitsColumn {
@@ -43,22 +52,22 @@ struct DigitsColumn {
 const DigitsColumn kNumber{12, 24, "Tel Number Error"};
 const DigitsColumn kCli{8, 16, "CLI Error"};
 
-QString digitsText(const std::string& bytes, int digits) {
+QString mobileDigitsText(const std::string& bytes, int digits) {
     return QString::fromStdString(digit_string_to_text(digitBytes(bytes), digits));
 }
 
-QString onOff(int bit) { return bit ? kOn : kOff; }
+QString onOff(int bit) { return bit ? kMobileOn : kMobileOff; }
 
 } // namespace
 
 TF07_236::TF07_236()
-    : ProgrammingScreen(
-          {.formName = QStringLiteral("F07_236"),
-           .caption = olderForm() ? QStringLiteral("F07_236") : QStringLiteral("Mobile Extension"),
-           .pgmText = QStringLiteral("(PGM236)"),
-           .style = WorkerStyle::GoOnAfterRefusal,
-           .fixedSize = QSize(olderForm() ? 497 : 720, 445),
-           .buttonHints = true}) {
+    : ProgrammingScreen({.formName = QStringLiteral("F07_236"),
+                         .caption = olderMobileForm() ? QStringLiteral("F07_236")
+                                                      : QStringLiteral("Mobile Extension"),
+                         .pgmText = QStringLiteral("(PGM236)"),
+                         .style = WorkerStyle::GoOnAfterRefusal,
+                         .fixedSize = QSize(olderMobileForm() ? 497 : 720, 445),
+                         .buttonHints = true}) {
     addTitlePanel(body(), QStringLiteral("Panel1"), QStringLiteral("Mobile Extension(PGM 236)"));
     m_grid = add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), columnCount(), NO_OF_STNS());
     m_grid->setFixed(1, 0);
@@ -67,7 +76,7 @@ TF07_236::TF07_236()
         m_grid->setColWidth(col, widths[col]);
     m_grid->setDefaultRowHeight(18);
     m_grid->setEditing(true);
-    if (olderForm())
+    if (olderMobileForm())
         addColumnHeadings(this, body(), m_grid,
                           {{"Panel2", "Idx"},
                            {"Panel3", "Enable"},
@@ -87,7 +96,7 @@ TF07_236::TF07_236()
     body()->addWidget(m_grid, 1);
 
     auto* combo = add<ComboBox>(nullptr, QStringLiteral("ComboBox1"), ComboBox::DropDownList);
-    combo->setItems({kOff, kOn});
+    combo->setItems({kMobileOff, kMobileOn});
     m_switch = std::make_unique<GridDropDown>(m_grid, combo, GridDropDown::AnyRememberedCell);
     m_grid->onSelectCell(
         [this](int col, int row, bool& canSelect) { StringGrid1SelectCell(col, row, canSelect); });
@@ -103,7 +112,7 @@ void TF07_236::StringGrid1SelectCell(int col, int row, bool&) {
     if (!isSwitchColumn(col)) return;
     m_switch->open(col, row);
     component<ComboBox>(QStringLiteral("ComboBox1"))
-        ->setItemIndex(m_grid->cell(col, row) == kOn ? 1 : 0);
+        ->setItemIndex(m_grid->cell(col, row) == kMobileOn ? 1 : 0);
 }
 
 bool TF07_236::ReadDbImage() {
@@ -123,9 +132,10 @@ void TF07_236::fillCells(StringGrid* grid) {
         grid->setCell(CoGrpCol, row,
                       group == kNoGroup ? QString()
                                         : QString::number(int(group) - (NO_OF_COLS() + 1)));
-        grid->setCell(NumberCol, row, digitsText(get_tbl_mobile_telno(port), kNumber.digits));
-        grid->setCell(CliCol, row, digitsText(get_tbl_mobile_cli(port), kCli.digits));
-        if (olderForm()) continue;
+        grid->setCell(MobileNumberCol, row,
+                      mobileDigitsText(get_tbl_mobile_telno(port), kNumber.digits));
+        grid->setCell(MobileCliCol, row, mobileDigitsText(get_tbl_mobile_cli(port), kCli.digits));
+        if (olderMobileForm()) continue;
         grid->setCell(CallCol, row, onOff(get_tbl_mobile_voice_msg_wait(port)));
         grid->setCell(NoticeCol, row, onOff(get_tbl_mobile_notice(port)));
         grid->setCell(UsageCol, row, onOff(get_pstn_mobile_hunt(port)));
@@ -141,7 +151,7 @@ void TF07_236::writeCoGroup(int port) {
         return;
     }
     const std::optional<int> group = DecimalValue(text);
-    if (!group || *group < 1 || *group > kCoGroups()) {
+    if (!group || *group < 1 || *group > kMobileCoGroups()) {
         refuse(m_grid, QStringLiteral("Co Group Range Error"));
         return;
     }
@@ -153,7 +163,7 @@ void TF07_236::writeCoGroup(int port) {
 void TF07_236::writeDigits(int port, int col) {
     const int row = port - 1;
     if (untouched(m_grid, col, row)) return;
-    const DigitsColumn& column = col == NumberCol ? kNumber : kCli;
+    const DigitsColumn& column = col == MobileNumberCol ? kNumber : kCli;
     const QString text = m_grid->cell(col, row);
     if (!text.isEmpty() && (text.size() > column.digits || !IsDialText(text.toStdString()))) {
         refuse(m_grid, QString::fromLatin1(column.error));
@@ -162,7 +172,7 @@ void TF07_236::writeDigits(int port, int col) {
     std::string bytes(size_t(column.bytes), '\0');
     text_to_digit_string(text.toStdString(),
                          {reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()}, column.digits);
-    if (col == NumberCol)
+    if (col == MobileNumberCol)
         set_tbl_mobile_telno(port, bytes);
     else
         set_tbl_mobile_cli(port, bytes);
@@ -174,14 +184,14 @@ bool TF07_236::WriteDbImage() {
     for (int port = 1; port <= NO_OF_STNS() && port <= m_grid->rowCount(); ++port) {
         const int row = port - 1;
         m_grid->setCell(IdxCol, row, QString::number(port));
-        set_tbl_mobile_enable(port, m_grid->cell(EnableCol, row) == kOn);
+        set_tbl_mobile_enable(port, m_grid->cell(EnableCol, row) == kMobileOn);
         writeCoGroup(port);
-        writeDigits(port, NumberCol);
-        writeDigits(port, CliCol);
-        if (olderForm()) continue;
-        set_tbl_mobile_voice_msg_wait(port, m_grid->cell(CallCol, row) == kOn);
-        set_tbl_mobile_notice(port, m_grid->cell(NoticeCol, row) == kOn);
-        set_pstn_mobile_hunt(port, m_grid->cell(UsageCol, row) == kOn);
+        writeDigits(port, MobileNumberCol);
+        writeDigits(port, MobileCliCol);
+        if (olderMobileForm()) continue;
+        set_tbl_mobile_voice_msg_wait(port, m_grid->cell(CallCol, row) == kMobileOn);
+        set_tbl_mobile_notice(port, m_grid->cell(NoticeCol, row) == kMobileOn);
+        set_pstn_mobile_hunt(port, m_grid->cell(UsageCol, row) == kMobileOn);
     }
     return true;
 }

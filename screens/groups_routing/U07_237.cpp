@@ -18,7 +18,7 @@
 
 namespace {
 
-enum Column { NoCol, CliCol, IndexCol };
+enum CallerCliColumn { CallerNoCol, CallerCliCol, CallerIndexCol };
 
 constexpr int kCliDigits = 20;
 constexpr int kCliBytes = 10;
@@ -37,7 +37,7 @@ QString cliText(const std::string& bytes) {
         {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, kCliDigits));
 }
 
-bool allDigits(const QString& text, int length) {
+bool allCliDigits(const QString& text, int length) {
     return text.size() <= length && IsDigitText(text.toStdString());
 }
 
@@ -69,7 +69,7 @@ TF07_237::TF07_237()
     bin->setVisible(false);
     const int widths[] = {34, 210, 64};
     const char* const titles[] = {"No", "CLI ( MAX 20 Digits )", "Table Index"};
-    for (int col = NoCol; col <= IndexCol; ++col) {
+    for (int col = CallerNoCol; col <= CallerIndexCol; ++col) {
         auto* head = add<Panel>(heads, QStringLiteral("Head%1").arg(col + 1),
                                 QString::fromLatin1(titles[col]));
         head->setFixedWidth(widths[col] + 1);
@@ -79,7 +79,7 @@ TF07_237::TF07_237()
     m_grid = add<StringGrid>(body(), QStringLiteral("StringGrid1"), 3, kEntries);
     m_grid->setFixed(0, 0);
     m_grid->setRowSelect(true);
-    for (int col = NoCol; col <= IndexCol; ++col)
+    for (int col = CallerNoCol; col <= CallerIndexCol; ++col)
         m_grid->setColWidth(col, widths[col]);
     body()->setStretchFactor(m_grid, 1);
 
@@ -113,14 +113,15 @@ TF07_237::TF07_237()
 
 void TF07_237::FormCreate() {
     for (int row = 0; row < kEntries; ++row)
-        m_grid->setCell(NoCol, row, QString::number(row + 1));
+        m_grid->setCell(CallerNoCol, row, QString::number(row + 1));
 }
 
 bool TF07_237::ReadDbImage() {
     for (int entry = 1; entry <= kEntries; ++entry) {
         const uint16_t index = get_tbl_inc_cli_table_index(entry);
-        m_grid->setCell(CliCol, entry - 1, cliText(get_tbl_inc_cli_number(entry)));
-        m_grid->setCell(IndexCol, entry - 1, index == 0xFFFF ? QString() : QString::number(index));
+        m_grid->setCell(CallerCliCol, entry - 1, cliText(get_tbl_inc_cli_number(entry)));
+        m_grid->setCell(CallerIndexCol, entry - 1,
+                        index == 0xFFFF ? QString() : QString::number(index));
     }
     return true;
 }
@@ -128,8 +129,8 @@ bool TF07_237::ReadDbImage() {
 void TF07_237::StringGrid1SelectCell(int, int row, bool&) {
     if (row < 0) return;
     m_entry->setCaption(QString::number(row + 1));
-    m_cli->setText(m_grid->cell(CliCol, row));
-    m_index->setText(m_grid->cell(IndexCol, row));
+    m_cli->setText(m_grid->cell(CallerCliCol, row));
+    m_index->setText(m_grid->cell(CallerIndexCol, row));
 }
 
 void TF07_237::logEntryError(int entry, const char* what) {
@@ -156,7 +157,7 @@ void TF07_237::Button1Click() {
         if (deleteEntry(entry)) RefreshBtnClick();
         return;
     }
-    if (!allDigits(cli, kCliDigits)) {
+    if (!allCliDigits(cli, kCliDigits)) {
         logEntryError(entry, "Value error");
         return;
     }
@@ -169,7 +170,7 @@ void TF07_237::Button1Click() {
     const QString index = m_index->text();
     if (index.isEmpty())
         set_tbl_inc_cli_table_index(entry, -1);
-    else if (!allDigits(index, kIndexDigits))
+    else if (!allCliDigits(index, kIndexDigits))
         logEntryError(entry, "Index error");
     else
         set_tbl_inc_cli_table_index(entry, index.toInt());

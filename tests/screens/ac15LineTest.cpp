@@ -15,7 +15,7 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("[Message] AC15 CO Line Attribute  (PGM149) ");
+const QString kAc15Prefix = QStringLiteral("[Message] AC15 CO Line Attribute  (PGM149) ");
 
 } // namespace
 
@@ -35,7 +35,7 @@ TEST(Ac15Lines, ShowsEveryLineAndRefusesBadTimersLineByLine) {
     EXPECT_EQ(grid->cell(1, 1), "OFF");
     EXPECT_EQ(grid->cell(2, 2), "0");
     EXPECT_EQ(grid->col(), 2);
-    EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Query OK"});
+    EXPECT_EQ(s.lastLog(1), QStringList{kAc15Prefix + "Query OK"});
 
     struct Row {
         int line;
@@ -51,8 +51,8 @@ TEST(Ac15Lines, ShowsEveryLineAndRefusesBadTimersLineByLine) {
     clickOn(screen->updateButton());
     QStringList expected;
     for (int line : {3, 4, 5, 6, 7, 8})
-        expected << " " << kPrefix + QStringLiteral("CO %1 :Preset Pause Timer").arg(line);
-    expected << " " << kPrefix + "Update Fail";
+        expected << " " << kAc15Prefix + QStringLiteral("CO %1 :Preset Pause Timer").arg(line);
+    expected << " " << kAc15Prefix + "Update Fail";
     EXPECT_EQ(s.lastLog(int(expected.size())), expected);
     expectOnlyChanges(before, [] {
         set_col_ac15_delay_dial(1, 0);

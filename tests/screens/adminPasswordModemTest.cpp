@@ -10,6 +10,7 @@
 #include "platform/richLog.h"
 #include "shell/mainForm.h"
 #include "tests/fixtures/golden.h"
+#include "tests/fixtures/memoryImage.h"
 #include "tests/screens/stationFixture.h"
 #include "tests/support/userActions.h"
 
@@ -23,23 +24,21 @@ namespace {
 const QString kPasswordPrefix = QStringLiteral("[Message] Admin Password  (PGM162) ");
 const QString kModemPrefix = QStringLiteral("[Message] Modem  (PGM170) ");
 // The VOZU system record: the password at bytes 275..278, the modem word at 100.
-constexpr size_t kSys = 0x720B0;
-constexpr size_t kPassword = kSys + 275;
-constexpr size_t kModem = kSys + 100;
-
-uint8_t& imageByte(size_t offset) { return dbImage().data.get()[offset]; }
+constexpr size_t kAdminSys = 0x720B0;
+constexpr size_t kAdminPassword = kAdminSys + 275;
+constexpr size_t kModem = kAdminSys + 100;
 
 void putPassword(const char (&bytes)[5]) {
     for (size_t i = 0; i < 4; ++i)
-        imageByte(kPassword + i) = uint8_t(bytes[i]);
+        imageByte(kAdminPassword + i) = uint8_t(bytes[i]);
 }
 
 // The last three bytes cleared.
 std::map<size_t, uint8_t> passwordTail() {
-    return {{kPassword + 1, 0}, {kPassword + 2, 0}, {kPassword + 3, 0}};
+    return {{kAdminPassword + 1, 0}, {kAdminPassword + 2, 0}, {kAdminPassword + 3, 0}};
 }
 
-QStringList messages(const StationShell& s) {
+QStringList adminMessages(const StationShell& s) {
     QStringList lines = s.shell.logLines();
     lines.removeAll(" ");
     return lines;
@@ -76,15 +75,16 @@ TEST(AdminPassword, StoresFourDialCharactersAndRefusesOtherTexts) {
         QStringList expected;
         for (const QString& line : c.log)
             expected << kPasswordPrefix + line;
-        EXPECT_EQ(messages(s), expected);
+        EXPECT_EQ(adminMessages(s), expected);
         if (!c.stored) {
             EXPECT_TRUE(changedBytes(before).empty());
         } else {
             char wanted[5] = {};
             std::strncpy(wanted, c.typed, 4);
             const Bytes after = imageBytes();
-            EXPECT_EQ(std::string(after.begin() + kPassword, after.begin() + kPassword + 4),
-                      std::string(wanted, 4));
+            EXPECT_EQ(
+                std::string(after.begin() + kAdminPassword, after.begin() + kAdminPassword + 4),
+                std::string(wanted, 4));
         }
         // The password shows neither in the log nor in the status panel.
         EXPECT_FALSE(s.shell.logLines().join('\n').contains("9876"));
@@ -199,11 +199,11 @@ TEST(Modem, UpdateWritesTheTypedDeviceOrRefusesIt) {
         if (c.written < 0) {
             EXPECT_EQ(get_sys_modem(), 3);
             const char* error = edit == sta ? "Station Number Error" : "CO Number Error";
-            EXPECT_EQ(messages(s),
+            EXPECT_EQ(adminMessages(s),
                       QStringList({kModemPrefix + error, kModemPrefix + "Update Fail"}));
         } else {
             EXPECT_EQ(get_sys_modem(), c.written);
-            EXPECT_EQ(messages(s), QStringList{kModemPrefix + "Update OK"});
+            EXPECT_EQ(adminMessages(s), QStringList{kModemPrefix + "Update OK"});
         }
     }
 }

@@ -30,13 +30,13 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("[Message] Attendant Assignment  (PGM164) ");
+const QString kAttendantPrefix = QStringLiteral("[Message] Attendant Assignment  (PGM164) ");
 const char* const kInOrder = "You should be entered the attendant in order";
 const char* const kProper = "You should be entered the proper attendant";
 
 // The VOZU system record; attendant slot i is the big-endian word at 251 + 2i.
-constexpr size_t kSys = 0x720B0;
-size_t slotAt(int slot) { return kSys + 251 + 2 * size_t(slot); }
+constexpr size_t kAttendantSys = 0x720B0;
+size_t slotAt(int slot) { return kAttendantSys + 251 + 2 * size_t(slot); }
 
 // The slot word as the file holds it.
 void putSlot(int slot, uint16_t value) {
@@ -108,7 +108,7 @@ TEST(AttendantAssignment, RefusalsStopAtTheirSlot) {
         a.s.shell.dialogs.expectMessage();
         clickOn(screen->updateButton());
         EXPECT_EQ(a.s.shell.dialogs.texts(), QStringList{c.box});
-        EXPECT_EQ(a.s.lastLog(1), QStringList{kPrefix + "Update Fail"});
+        EXPECT_EQ(a.s.lastLog(1), QStringList{kAttendantPrefix + "Update Fail"});
         expectOnlyChanges(before, [&] {
             for (const auto& [slot, value] : c.written)
                 putSlot(slot, value);
@@ -151,7 +151,7 @@ TEST(AttendantAssignment, LocalAttendantsBecomeServiceStations) {
             typeInto(AttendantShell::slotEdit(screen, slot), c.texts[size_t(slot)]);
         const Bytes before = imageBytes();
         clickOn(screen->updateButton());
-        EXPECT_EQ(a.s.lastLog(1), QStringList{kPrefix + "Update OK"});
+        EXPECT_EQ(a.s.lastLog(1), QStringList{kAttendantPrefix + "Update OK"});
         const char* const names[] = {c.systemName, "FRONT2", "FRONT3", "FRONT4", "FRONT5"};
         expectOnlyChanges(before, [&] {
             for (int slot = 0; slot < 5; ++slot)
@@ -190,7 +190,7 @@ TEST(AttendantAssignment, OnlyTheOfficeEditionMakesNoServiceStations) {
         typeInto(AttendantShell::slotEdit(screen, 0), numberOfPort(3));
         const Bytes before = imageBytes();
         clickOn(screen->updateButton());
-        EXPECT_EQ(a.s.lastLog(1), QStringList{kPrefix + "Update OK"});
+        EXPECT_EQ(a.s.lastLog(1), QStringList{kAttendantPrefix + "Update OK"});
         if (edition == Edition::Office) {
             // The office system record lies at 0x2B1C; slot 0 at 160.
             EXPECT_EQ(changedBytes(before), (std::map<size_t, uint8_t>{{0x2B1C + 161, 3}}));
@@ -219,11 +219,11 @@ TEST(AttendantAssignment, AnAttendantTypedBackIsWrittenOrRefused) {
         [&] { typeInto(AttendantShell::slotEdit(screen, 1), numberOfPort(7)); });
 
     typeInto(AttendantShell::slotEdit(screen, 2), numberOfPort(10));
-    EXPECT_EQ(updateMessages(a.s, screen), QStringList{kPrefix + "Update OK"});
+    EXPECT_EQ(updateMessages(a.s, screen), QStringList{kAttendantPrefix + "Update OK"});
     typeInto(AttendantShell::slotEdit(screen, 2), numberOfPort(9));
     const Bytes before = imageBytes();
     a.s.shell.dialogs.expectMessage();
-    EXPECT_EQ(updateMessages(a.s, screen), QStringList{kPrefix + "Update Fail"});
+    EXPECT_EQ(updateMessages(a.s, screen), QStringList{kAttendantPrefix + "Update Fail"});
     EXPECT_EQ(a.s.shell.dialogs.texts(), QStringList{kProper});
     EXPECT_EQ(imageBytes(), before);
 }

@@ -36,7 +36,7 @@ QString firstStation(bool (*test)(StationType)) {
     return {};
 }
 
-template <class T> T* control(ProgrammingScreen* screen, const char* name) {
+template <class T> T* musicRoadControl(ProgrammingScreen* screen, const char* name) {
     T* found = screen->component<T>(name);
     EXPECT_NE(found, nullptr) << name;
     return found;
@@ -64,35 +64,35 @@ TEST(AttendantMusicScreens, ChangesReachTheSavedFileAndComeBack) {
     };
     auto* attendants = openByPgm<TF04_02>("164", "F04_02");
     ASSERT_NE(attendants, nullptr);
-    typeInto(control<Edit>(attendants, "Edit_System_Attd"), keyset);
+    typeInto(musicRoadControl<Edit>(attendants, "Edit_System_Attd"), keyset);
     for (const char* further : {"c2", "c3", "c4", "c5"})
-        typeInto(control<Edit>(attendants, further), "");
+        typeInto(musicRoadControl<Edit>(attendants, further), "");
     update(attendants);
     auto* autoAttendant = openByPgm<TF04_03>("165", "F04_03");
     ASSERT_NE(autoAttendant, nullptr);
-    clickOn(control<CheckBox>(autoAttendant, "CheckBox_Auto_Atd"));
-    typeInto(control<Edit>(autoAttendant, "Edit_DAWX_Annc"), "12");
+    clickOn(musicRoadControl<CheckBox>(autoAttendant, "CheckBox_Auto_Atd"));
+    typeInto(musicRoadControl<Edit>(autoAttendant, "Edit_DAWX_Annc"), "12");
     update(autoAttendant);
     auto* cos = openByPgm<TF04_04>("166", "F04_04");
     ASSERT_NE(cos, nullptr);
-    chooseComboItem(control<ComboBox>(cos, "ComboBox_Day_COS"), 4);
-    chooseComboItem(control<ComboBox>(cos, "ComboBox_NightWeekend_COS"), 6);
+    chooseComboItem(musicRoadControl<ComboBox>(cos, "ComboBox_Day_COS"), 4);
+    chooseComboItem(musicRoadControl<ComboBox>(cos, "ComboBox_NightWeekend_COS"), 6);
     update(cos);
     auto* destinations = openByPgm<TF04_05>("167", "F04_05");
     ASSERT_NE(destinations, nullptr);
-    chooseComboItem(control<ComboBox>(destinations, "ComboBox_Busy"), 2);
-    typeInto(control<Edit>(destinations, "Edit_Busy_Dest"), pilot);
+    chooseComboItem(musicRoadControl<ComboBox>(destinations, "ComboBox_Busy"), 2);
+    typeInto(musicRoadControl<Edit>(destinations, "Edit_Busy_Dest"), pilot);
     update(destinations);
     auto* music = openByPgm<TF04_08>("171", "F04_08");
     ASSERT_NE(music, nullptr);
     for (const char* list :
          {"ComboBox_BGM_Type", "ComboBox_DialTone", "ComboBox_ICMRBT", "ComboBox_CORBT"})
-        chooseComboItem(control<ComboBox>(music, list), 1);
-    typeInto(control<Edit>(music, "Edit_SLTMOH_STA1"), singleLine);
+        chooseComboItem(musicRoadControl<ComboBox>(music, list), 1);
+    typeInto(musicRoadControl<Edit>(music, "Edit_SLTMOH_STA1"), singleLine);
     update(music);
     auto* codes = openByPgm<TF04_09>("172", "F04_09");
     ASSERT_NE(codes, nullptr);
-    typeInto(control<Edit>(codes, "Edit_PBX_Code1"), "9");
+    typeInto(musicRoadControl<Edit>(codes, "Edit_PBX_Code1"), "9");
     update(codes);
 
     const QString saved = QString::fromStdString((shell.dir() / "SAVED.USR").string());
@@ -102,26 +102,26 @@ TEST(AttendantMusicScreens, ChangesReachTheSavedFileAndComeBack) {
 
     attendants = openByPgm<TF04_02>("164", "F04_02");
     ASSERT_NE(attendants, nullptr);
-    EXPECT_EQ(control<Edit>(attendants, "Edit_System_Attd")->text(), keyset);
+    EXPECT_EQ(musicRoadControl<Edit>(attendants, "Edit_System_Attd")->text(), keyset);
     autoAttendant = openByPgm<TF04_03>("165", "F04_03");
     ASSERT_NE(autoAttendant, nullptr);
-    EXPECT_TRUE(control<CheckBox>(autoAttendant, "CheckBox_Auto_Atd")->checked());
-    EXPECT_EQ(control<Edit>(autoAttendant, "Edit_DAWX_Annc")->text(), "12");
+    EXPECT_TRUE(musicRoadControl<CheckBox>(autoAttendant, "CheckBox_Auto_Atd")->checked());
+    EXPECT_EQ(musicRoadControl<Edit>(autoAttendant, "Edit_DAWX_Annc")->text(), "12");
     cos = openByPgm<TF04_04>("166", "F04_04");
     ASSERT_NE(cos, nullptr);
-    EXPECT_EQ(control<ComboBox>(cos, "ComboBox_Day_COS")->text(), "5");
-    EXPECT_EQ(control<ComboBox>(cos, "ComboBox_NightWeekend_COS")->text(), "7");
+    EXPECT_EQ(musicRoadControl<ComboBox>(cos, "ComboBox_Day_COS")->text(), "5");
+    EXPECT_EQ(musicRoadControl<ComboBox>(cos, "ComboBox_NightWeekend_COS")->text(), "7");
     destinations = openByPgm<TF04_05>("167", "F04_05");
     ASSERT_NE(destinations, nullptr);
-    EXPECT_EQ(control<ComboBox>(destinations, "ComboBox_Busy")->text(), "Hunt Group");
-    EXPECT_EQ(control<Edit>(destinations, "Edit_Busy_Dest")->text(), pilot);
+    EXPECT_EQ(musicRoadControl<ComboBox>(destinations, "ComboBox_Busy")->text(), "Hunt Group");
+    EXPECT_EQ(musicRoadControl<Edit>(destinations, "Edit_Busy_Dest")->text(), pilot);
     music = openByPgm<TF04_08>("171", "F04_08");
     ASSERT_NE(music, nullptr);
-    EXPECT_EQ(control<ComboBox>(music, "ComboBox_BGM_Type")->text(), "INT MUSIC");
-    EXPECT_EQ(control<ComboBox>(music, "ComboBox_CORBT")->text(), "SLT MOH1");
-    EXPECT_EQ(control<Edit>(music, "Edit_SLTMOH_STA1")->text(), singleLine);
+    EXPECT_EQ(musicRoadControl<ComboBox>(music, "ComboBox_BGM_Type")->text(), "INT MUSIC");
+    EXPECT_EQ(musicRoadControl<ComboBox>(music, "ComboBox_CORBT")->text(), "SLT MOH1");
+    EXPECT_EQ(musicRoadControl<Edit>(music, "Edit_SLTMOH_STA1")->text(), singleLine);
     codes = openByPgm<TF04_09>("172", "F04_09");
     ASSERT_NE(codes, nullptr);
-    EXPECT_EQ(control<Edit>(codes, "Edit_PBX_Code1")->text(), "9");
+    EXPECT_EQ(musicRoadControl<Edit>(codes, "Edit_PBX_Code1")->text(), "9");
     clearScreenClasses();
 }

@@ -12,6 +12,7 @@
 #include "platform/menus.h"
 #include "platform/stringGrid.h"
 #include "tests/fixtures/memoryImage.h"
+#include "tests/screens/screenChecks.h"
 #include "tests/screens/stationFixture.h"
 #include "tests/support/formPicture.h"
 #include "tests/support/userActions.h"
@@ -26,14 +27,10 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("[Message] Authorization Code Table  (PGM227) ");
+const QString kAuthCodePrefix = QStringLiteral("[Message] Authorization Code Table  (PGM227) ");
 
-std::string bytes(std::initializer_list<uint8_t> list) {
+std::string authCodeBytes(std::initializer_list<uint8_t> list) {
     return std::string(list.begin(), list.end());
-}
-
-StringGrid* gridOf(ProgrammingScreen* screen) {
-    return screen->component<StringGrid>("StringGrid1");
 }
 
 // The refusals of the last Update, in order, with its result line.
@@ -41,7 +38,7 @@ QStringList updateLines(StationShell& s) {
     QStringList lines = s.shell.logFrom("Authorization Code Table  (PGM227) ");
     lines.removeAll(" ");
     for (QString& line : lines)
-        line.remove(kPrefix);
+        line.remove(kAuthCodePrefix);
     return lines;
 }
 
@@ -93,7 +90,7 @@ TEST(AuthorizationCodeTable, LayoutFollowsTheFlagAndTheEdition) {
         EXPECT_EQ(grid->cell(0, c.rows - 1), QString::number(c.rows));
         EXPECT_EQ(grid->cell(2, 2), c.cols == 4 ? "7" : "");
         EXPECT_EQ(grid->cell(3, 2), c.cols == 4 ? "1" : "");
-        EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Query OK"});
+        EXPECT_EQ(s.lastLog(1), QStringList{kAuthCodePrefix + "Query OK"});
         selectCell(grid, 1, 2);
         selectCell(grid, c.cols - 1, 2);
         EXPECT_EQ(grid->col(), 1);
@@ -116,8 +113,8 @@ TEST(AuthorizationCodeTable, FiveDigitCodes) {
         SCOPED_TRACE(editionName(edition));
         StationShell s(edition);
         set_sys_5dgt_auth_code_usage(1);
-        set_tbl_author_code(7, bytes({0x55, 0x55, 0x50}));
-        set_tbl_author_code(40, bytes({0x44, 0x44, 0x40}));
+        set_tbl_author_code(7, authCodeBytes({0x55, 0x55, 0x50}));
+        set_tbl_author_code(40, authCodeBytes({0x44, 0x44, 0x40}));
         TF07_08* screen = openCodes(s, true);
         StringGrid* grid = gridOf(screen);
         EXPECT_EQ(grid->cell(1, 6), "55555");
@@ -133,9 +130,9 @@ TEST(AuthorizationCodeTable, FiveDigitCodes) {
         EXPECT_EQ(updateLines(s), QStringList({"Query OK", "Duplication error", "Digit range error",
                                                "Digit range error", "Digit error", "Update Fail"}));
         expectOnlyChanges(before, [] {
-            set_tbl_author_code(4, bytes({0x12, 0xBC, 0x50}));
-            set_tbl_author_code(7, bytes({0x66, 0x66, 0x60}));
-            set_tbl_author_code(40, bytes({0, 0, 0}));
+            set_tbl_author_code(4, authCodeBytes({0x12, 0xBC, 0x50}));
+            set_tbl_author_code(7, authCodeBytes({0x66, 0x66, 0x60}));
+            set_tbl_author_code(40, authCodeBytes({0, 0, 0}));
         });
     }
 }
@@ -146,7 +143,7 @@ TEST(AuthorizationCodeTable, CodesOfThreeToElevenDigits) {
     for (const Edition edition : {Edition::VOZU, Edition::OKAZU}) {
         SCOPED_TRACE(editionName(edition));
         StationShell s(edition);
-        set_tbl_author_code(1, bytes({0x12, 0x3A}));
+        set_tbl_author_code(1, authCodeBytes({0x12, 0x3A}));
         TF07_08* screen = openCodes(s, false);
         StringGrid* grid = gridOf(screen);
         EXPECT_EQ(grid->cell(1, 0), "1230");
@@ -165,8 +162,8 @@ TEST(AuthorizationCodeTable, CodesOfThreeToElevenDigits) {
         EXPECT_EQ(grid->cell(1, 0), "1230");
         expectOnlyChanges(before, [] {
             repairOwnCos();
-            set_tbl_author_code(3, bytes({0x12, 0x30, 0, 0, 0, 0}));
-            set_tbl_author_code(6, bytes({0x12, 0x34, 0x56, 0x78, 0x9A, 0x10}));
+            set_tbl_author_code(3, authCodeBytes({0x12, 0x30, 0, 0, 0, 0}));
+            set_tbl_author_code(6, authCodeBytes({0x12, 0x34, 0x56, 0x78, 0x9A, 0x10}));
         });
     }
 }
@@ -206,7 +203,7 @@ TEST(AuthorizationCodeTable, OwnCosOfTheFurtherCodes) {
         const bool stored = !*c.error;
         const int cos = c.stored;
         expectOnlyChanges(before, [stored, cos] {
-            set_tbl_author_code(29, bytes({0x99, 0x90, 0, 0, 0, 0}));
+            set_tbl_author_code(29, authCodeBytes({0x99, 0x90, 0, 0, 0, 0}));
             repairOwnCos();
             if (stored) set_tbl_ext_author_day_cos(1, uint8_t(cos));
         });
@@ -247,7 +244,7 @@ TEST(AuthorizationCodeTable, StationCosCellsTakeNoTyping) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         }
         expectEditAndUndo(s, screen,
-                          {.prefix = kPrefix,
+                          {.prefix = kAuthCodePrefix,
                            .error = c.error,
                            .edit = [&] { grid->setCell(c.col, 2, "4"); },
                            .putBack = [&] { grid->setCell(c.col, 2, stored); },
@@ -269,9 +266,9 @@ TEST(AuthorizationCodeTable, RoundTripKeepsEveryByte) {
 // A picture for a person to look at (docs/ keeps a copy).
 TEST(AuthorizationCodeTable, RenderOffscreen) {
     StationShell s(Edition::Office);
-    set_tbl_author_code(1, bytes({0x12, 0x3A}));
-    set_tbl_author_code(2, bytes({0x55, 0x51, 0x23}));
-    set_tbl_author_code(29, bytes({0x98, 0x76, 0x54, 0x32, 0x10}));
+    set_tbl_author_code(1, authCodeBytes({0x12, 0x3A}));
+    set_tbl_author_code(2, authCodeBytes({0x55, 0x51, 0x23}));
+    set_tbl_author_code(29, authCodeBytes({0x98, 0x76, 0x54, 0x32, 0x10}));
     set_tbl_ext_author_day_cos(1, 3);
     set_tbl_ext_author_nite_cos(1, 8);
     for (int port = 1; port <= 3; ++port)

@@ -6,6 +6,7 @@
 #include "platform/controls.h"
 #include "platform/menus.h"
 #include "tests/fixtures/golden.h"
+#include "tests/fixtures/memoryImage.h"
 #include "tests/screens/stationFixture.h"
 #include "tests/support/userActions.h"
 
@@ -15,14 +16,13 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("[Message] AUTO Attendant DAWX ANNC Assignment  (PGM165) ");
+const QString kAutoAttendantPrefix =
+    QStringLiteral("[Message] AUTO Attendant DAWX ANNC Assignment  (PGM165) ");
 
 // The VOZU system record: the flag is bit 1 of byte 7, the announcement byte 284.
-constexpr size_t kSys = 0x720B0;
-constexpr size_t kFlags = kSys + 7;
-constexpr size_t kAnnouncement = kSys + 284;
-
-uint8_t& imageByte(size_t offset) { return dbImage().data.get()[offset]; }
+constexpr size_t kAutoAttendantSys = 0x720B0;
+constexpr size_t kAutoAttendantFlags = kAutoAttendantSys + 7;
+constexpr size_t kAnnouncement = kAutoAttendantSys + 284;
 
 } // namespace
 
@@ -54,11 +54,12 @@ TEST(AutoAttendant, TheAnnouncementIsRefusedAboveSeventy) {
         const Bytes before = imageBytes();
         clickOn(screen->updateButton());
         EXPECT_EQ(s.lastLog(c.refused ? 3 : 1),
-                  c.refused ? messageLines(kPrefix, {"DAWX ANNC Number Error", "Update Fail"})
-                            : QStringList{kPrefix + "Update OK"});
+                  c.refused ? messageLines(kAutoAttendantPrefix,
+                                           {"DAWX ANNC Number Error", "Update Fail"})
+                            : QStringList{kAutoAttendantPrefix + "Update OK"});
         EXPECT_EQ(edit->text(), c.refused ? "" : c.text);
         std::map<size_t, uint8_t> written = c.written;
-        written[kFlags] = 0x02;
+        written[kAutoAttendantFlags] = 0x02;
         EXPECT_EQ(changedBytes(before), written);
     }
 }
@@ -68,7 +69,7 @@ TEST(AutoAttendant, TitleAndTag) {
     auto* screen = s.openScreen<TF04_03>(403);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->component<Panel>("Panel1")->caption(), "AUTO Attendant (PGM 165)");
-    EXPECT_EQ(s.lastLog(1), QStringList{kPrefix + "Query OK"});
+    EXPECT_EQ(s.lastLog(1), QStringList{kAutoAttendantPrefix + "Query OK"});
     EXPECT_EQ(screen->component<Edit>("Edit_DAWX_Annc")->maxLength(), 2);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/menus.h"
 #include "platform/stringGrid.h"
 #include "tests/fixtures/golden.h"
+#include "tests/fixtures/memoryImage.h"
 #include "tests/screens/stationFixture.h"
 #include "tests/support/userActions.h"
 
@@ -16,11 +17,9 @@
 namespace {
 
 // VOZU: slot n's configuration entry (board id at +1) and board option record.
-constexpr size_t boardIdAt(int slot) { return 0x730A5 + 11 * size_t(slot) + 1; }
+constexpr size_t slotBoardIdAt(int slot) { return 0x730A5 + 11 * size_t(slot) + 1; }
 constexpr size_t optionAt(int slot) { return 0x25E0B0 + 301 * size_t(slot); }
 constexpr size_t kDistance = 51;
-
-uint8_t& imageByte(size_t offset) { return dbImage().data.get()[offset]; }
 
 // Opens a cell's drop-down and chooses an item with the keys.
 void chooseInCell(TF11_155* screen, int col, int row, int item) {
@@ -36,7 +35,7 @@ TEST(BoardAttributes, OptionsAreStoredOnlyOnTheBoardsThatCarryThem) {
     StationShell s;
     const uint8_t boards[] = {115, 65, 17, 66, 115};
     for (int slot = 1; slot <= 5; ++slot)
-        imageByte(boardIdAt(slot)) = boards[slot - 1];
+        imageByte(slotBoardIdAt(slot)) = boards[slot - 1];
     imageByte(optionAt(1)) = 0x80;
     imageByte(optionAt(2)) = 0x80;
     imageByte(optionAt(2) + kDistance) = 255;
