@@ -78,7 +78,6 @@ constexpr int kProgrammingValueLength = 9;
 
 constexpr uint16_t kMsnLoopFirst = 250; // MSN indexes from here on are plain loop keys
 constexpr uint8_t kNoMsnEntry = 255;
-constexpr int kMsnEntries = 250;
 constexpr int kFlexMsnDigits = 20;
 constexpr uint16_t kNoNetDss = 0xFFFF;
 constexpr uint16_t kUcdDnd = 140;

@@ -12,6 +12,7 @@
 #include "platform/richLog.h"
 #include "shell/mainForm.h"
 #include "tests/fixtures/memoryImage.h"
+#include "tests/screens/screenChecks.h"
 #include "tests/screens/stationFixture.h"
 #include "tests/support/userActions.h"
 
@@ -23,10 +24,6 @@ namespace {
 
 const QString kIpPrefix = QStringLiteral("[Message] IP Setting  (PGM108) ");
 const QString kHotDeskPrefix = QStringLiteral("[Message] Hot Desk Attributes  (PGM250) ");
-
-std::string ipOctets(uint8_t a, uint8_t b, uint8_t c, uint8_t d) {
-    return {char(a), char(b), char(c), char(d)};
-}
 
 Edit* settingEdit(ProgrammingScreen* screen, const char* name) {
     return screen->component<Edit>(name);

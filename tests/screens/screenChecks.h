@@ -6,10 +6,16 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 class ProgrammingScreen;
 class ScriptedDialogs;
 class StringGrid;
+
+// The four bytes of an IP address as the address accessors take them.
+inline std::string ipOctets(uint8_t a, uint8_t b, uint8_t c, uint8_t d) {
+    return {char(a), char(b), char(c), char(d)};
+}
 
 // The screen's grid named "StringGrid1", the one grid of most screens.
 StringGrid* gridOf(const ProgrammingScreen* screen);

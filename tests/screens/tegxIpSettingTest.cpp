@@ -11,6 +11,7 @@
 #include "platform/richLog.h"
 #include "shell/mainForm.h"
 #include "tests/fixtures/golden.h"
+#include "tests/screens/screenChecks.h"
 #include "tests/screens/stationFixture.h"
 #include "tests/support/formPicture.h"
 #include "tests/support/userActions.h"
@@ -28,10 +29,6 @@ namespace {
 const QString kTegxIpPrefix = QStringLiteral("[Message] TEGX IP Setting/GK Attributes  ");
 constexpr uint8_t kTegxIpBoardId = 96;
 constexpr int kSlot = 3;
-
-std::string ipOctets(uint8_t a, uint8_t b, uint8_t c, uint8_t d) {
-    return {char(a), char(b), char(c), char(d)};
-}
 
 Edit* tegxIpEdit(ProgrammingScreen* screen, const char* name) {
     return screen->component<Edit>(name);
