@@ -8,7 +8,7 @@
 namespace {
 
 // clang-format off
-constexpr FieldBinding kFields[] = {
+constexpr FieldBinding kNetBasicFields[] = {
     bindField<get_net_enable, set_net_enable>("CheckBox_Net_Enable", 0, 1, ""),
     bindField<get_net_retry_cnt, set_net_retry_cnt>("Edit_Net_RetryCnt", 0, 99, "NET Retry Count data error"),
     bindField<get_net_cnip_enable, set_net_cnip_enable>("CheckBox_CNIP_Enable", 0, 1, ""),
@@ -20,13 +20,13 @@ constexpr FieldBinding kFields[] = {
 };
 
 // The rows top to bottom: panel, caption, the range label of an edit.
-struct Row {
+struct NetBasicRow {
     const char* control;
     const char* panel;
     const char* caption;
     const char* range;
 };
-constexpr Row kRows[] = {
+constexpr NetBasicRow kNetBasicRows[] = {
     {"Edit_Net_RetryCnt", "Panel_Net_RetryCnt", "   NET Retry Count", "0 - 99"},
     {"ComboBox_Signal_Method", "Panel_Signal_Method", "   NET Signal Method", nullptr},
     {"CheckBox_Net_Enable", "Panel_Net_Enable", "   NET Enabled", nullptr},
@@ -51,7 +51,7 @@ TF08_01::TF08_01()
     // A client area of 221 x 273 in its frame.
     setBounds(0, 0, 229, 300);
     addTitlePanel(body(), QStringLiteral("Panel1"), QStringLiteral("NET Basic Attribute (PGM320)"));
-    for (const Row& row : kRows) {
+    for (const NetBasicRow& row : kNetBasicRows) {
         const QString name = QString::fromLatin1(row.control);
         QWidget* control = nullptr;
         if (name.startsWith(QLatin1String("Edit"))) {
@@ -77,7 +77,7 @@ TF08_01::TF08_01()
                         {control});
     }
     body()->addStretch(1);
-    setBindings(kFields);
+    setBindings(kNetBasicFields);
 }
 
 bool TF08_01::ReadDbImage() {

@@ -12,10 +12,18 @@
 
 namespace {
 
-enum Special { TcpPort = 1, UdpPort, BlfManagerIp, BlfDuration, MulticastIp, RecallTimer, Reroute };
+enum NetSupplementarySpecial {
+    TcpPort = 1,
+    UdpPort,
+    BlfManagerIp,
+    BlfDuration,
+    MulticastIp,
+    RecallTimer,
+    Reroute
+};
 
 // clang-format off
-constexpr FieldBinding kFields[] = {
+constexpr FieldBinding kNetSupplementaryFields[] = {
     bindField<get_net_transfer_mode, set_net_transfer_mode>("ComboBox_Transfer_Mode", 0, 1, ""),
     specialField("Edit_TCP_Port", TcpPort),
     specialField("Edit_UDP_Port", UdpPort),
@@ -46,7 +54,7 @@ const NumberField kNumbers[] = {
 
 // The rows top to bottom: control, panel, caption, range label and its text, most characters
 // typed (0: no limit).
-struct Row {
+struct NetSupplementaryRow {
     const char* control;
     const char* panel;
     const char* caption;
@@ -54,7 +62,7 @@ struct Row {
     const char* range;
     int length;
 };
-constexpr Row kRows[] = {
+constexpr NetSupplementaryRow kNetSupplementaryRows[] = {
     {"Edit_TCP_Port", "Panel_TCP_Port", "   TCP Port", "Label1", "0 - 9999", 4},
     {"ComboBox_Transfer_Mode", "Panel_Transfer_Mode", "   NET Transfer Mode", nullptr, nullptr, 0},
     {"Edit_UDP_Port", "Panel_UDP_Port", "   UDP Port", "Label2", "0 - 9999", 4},
@@ -76,7 +84,7 @@ const NumberField* numberField(int special) {
     return nullptr;
 }
 
-std::string storedAddress(int special) {
+std::string storedSupplementaryAddress(int special) {
     return special == BlfManagerIp ? get_net_gatekp_ip_addr() : get_net_multi_cast_ip_addr();
 }
 
@@ -95,7 +103,7 @@ TF08_02::TF08_02()
     setBounds(0, 0, 292, 296);
     addTitlePanel(body(), QStringLiteral("Panel1"),
                   QStringLiteral("NET Supplementary Attribute (PGM321)"));
-    for (const Row& row : kRows) {
+    for (const NetSupplementaryRow& row : kNetSupplementaryRows) {
         const QString name = QString::fromLatin1(row.control);
         QWidget* control = nullptr;
         if (name.startsWith(QLatin1String("ComboBox"))) {
@@ -120,7 +128,7 @@ TF08_02::TF08_02()
             addFieldRow(body(), panel, caption, {control});
     }
     body()->addStretch(1);
-    setBindings(kFields);
+    setBindings(kNetSupplementaryFields);
 }
 
 void TF08_02::fillFixed() {
@@ -144,7 +152,7 @@ void TF08_02::refreshSpecial(const FieldBinding& row) {
     if (const NumberField* number = numberField(row.special))
         edit->setText(QString::number(number->get()));
     else
-        edit->setText(AddressText(storedAddress(row.special)));
+        edit->setText(AddressText(storedSupplementaryAddress(row.special)));
 }
 
 bool TF08_02::writeSpecial(const FieldBinding& row) {

@@ -15,47 +15,47 @@
 
 namespace {
 
-enum Special { CoGroup = 1, DtmfMode };
+enum NetCoLineSpecial { LineCoGroup = 1, LineDtmfMode };
 
-constexpr EditionSet kNewerForms = kAllEditions & ~kOlderKazu;
+constexpr EditionSet kNetCoLineNewerForms = kAllEditions & ~kOlderKazu;
 
 // What a selected line shows and Update writes to each selected line, in this order. Only the
 // older KAZU edition keeps OutTrans; the others show its box disabled.
 // clang-format off
-constexpr FieldBinding kFields[] = {
-    specialField("Edit_NetCO_Group", CoGroup),
+constexpr FieldBinding kNetCoLineFields[] = {
+    specialField("Edit_NetCO_Group", LineCoGroup),
     bindField<get_net_co_outsend, set_net_co_outsend>("CheckBox_NetCO_Outsend", 0, 1, ""),
     bindField<get_net_co_outtrans, set_net_co_outtrans>("CheckBox_NetCO_Outtrans", 0, 1, "").only(kOlderKazu),
     bindField<get_net_co_line_type, set_net_co_line_type>("ComboBox_NetCO_Type", 0, 1, ""),
     bindField<get_net_co_gatekeeper_usage, set_net_co_gatekeeper_usage>("CheckBox_Gatekeeper", 0, 1, ""),
-    bindField<get_net_co_voip_mode, set_net_co_voip_mode>("ComboBox_SIP_VoipMode", 0, 1, "").only(kNewerForms),
-    specialField("ComboBox_SIP_DTMFMode", DtmfMode).only(kNewerForms),
+    bindField<get_net_co_voip_mode, set_net_co_voip_mode>("ComboBox_SIP_VoipMode", 0, 1, "").only(kNetCoLineNewerForms),
+    specialField("ComboBox_SIP_DTMFMode", LineDtmfMode).only(kNetCoLineNewerForms),
 };
 
 // The attribute panels top to bottom.
-enum class Kind { Number, Check, List, Editable };
-struct Attribute {
+enum class NetCoLineKind { Number, Check, List, Editable };
+struct NetCoLineAttribute {
     const char* control;
     const char* panel;
     const char* caption;
-    Kind kind;
+    NetCoLineKind kind;
     const char* items;
     int width;
     EditionSet shown;
 };
-constexpr Attribute kAttributes[] = {
-    {"Edit_NetCO_Group", "Panel_NetCO_Group", "  Networking CO Group ", Kind::Number, "0 - 24", 40, kAllEditions},
-    {"CheckBox_NetCO_Outsend", "Panel_NetCO_Outsend", "  Networking CO OutSend", Kind::Check, "", 0, kAllEditions},
-    {"CheckBox_NetCO_Outtrans", "Panel_NetCO_Outtrans", "  Networking CO OutTrans", Kind::Check, "", 0, kAllEditions},
-    {"ComboBox_NetCO_Type", "Panel_NetCO_Type", "  Networking CO Line Type ", Kind::List, "PSTN|NET", 70, kAllEditions},
-    {"CheckBox_Gatekeeper", "Panel_Gatekeeper", "  Gatekeeper Usage", Kind::Check, "", 0, kAllEditions},
-    {"ComboBox_SIP_VoipMode", "Panel_SIP_VoipMode", "  VOIP Mode", Kind::List, "H.323|SIP", 70, kNewerForms},
-    {"ComboBox_SIP_DTMFMode", "Panel_SIP_DTMFMode", "   DTMF Mode", Kind::Editable, "", 120, kNewerForms},
+constexpr NetCoLineAttribute kNetCoLineAttributes[] = {
+    {"Edit_NetCO_Group", "Panel_NetCO_Group", "  Networking CO Group ", NetCoLineKind::Number, "0 - 24", 40, kAllEditions},
+    {"CheckBox_NetCO_Outsend", "Panel_NetCO_Outsend", "  Networking CO OutSend", NetCoLineKind::Check, "", 0, kAllEditions},
+    {"CheckBox_NetCO_Outtrans", "Panel_NetCO_Outtrans", "  Networking CO OutTrans", NetCoLineKind::Check, "", 0, kAllEditions},
+    {"ComboBox_NetCO_Type", "Panel_NetCO_Type", "  Networking CO Line Type ", NetCoLineKind::List, "PSTN|NET", 70, kAllEditions},
+    {"CheckBox_Gatekeeper", "Panel_Gatekeeper", "  Gatekeeper Usage", NetCoLineKind::Check, "", 0, kAllEditions},
+    {"ComboBox_SIP_VoipMode", "Panel_SIP_VoipMode", "  VOIP Mode", NetCoLineKind::List, "H.323|SIP", 70, kNetCoLineNewerForms},
+    {"ComboBox_SIP_DTMFMode", "Panel_SIP_DTMFMode", "   DTMF Mode", NetCoLineKind::Editable, "", 120, kNetCoLineNewerForms},
 };
 // clang-format on
 
-constexpr int kMaxCoGroup = 24;
-constexpr int kDtmfList = 24;
+constexpr int kMaxNetCoGroup = 24;
+constexpr int kNetCoDtmfList = 24;
 constexpr int kDtmfNames = 3;
 constexpr uint8_t kFirstDtmfMode = 2;
 constexpr uint8_t kLastDtmfMode = 4;
@@ -115,24 +115,25 @@ TF08_03::TF08_03()
 
     addTitlePanel(body(), QStringLiteral("Panel2"),
                   QStringLiteral("Networking CO Line Attribute (PGM322)"));
-    for (const Attribute& a : kAttributes) {
+    for (const NetCoLineAttribute& a : kNetCoLineAttributes) {
         const QString name = QString::fromLatin1(a.control);
         QWidget* control = nullptr;
         switch (a.kind) {
-        case Kind::Number: {
+        case NetCoLineKind::Number: {
             auto* edit = new Edit(nullptr, name);
             edit->setMaxLength(2);
             edit->setFixedWidth(a.width);
             control = edit;
             break;
         }
-        case Kind::Check:
+        case NetCoLineKind::Check:
             control = new CheckBox(nullptr, name);
             break;
-        case Kind::List:
-        case Kind::Editable: {
-            auto* combo = new ComboBox(
-                nullptr, name, a.kind == Kind::List ? ComboBox::DropDownList : ComboBox::DropDown);
+        case NetCoLineKind::List:
+        case NetCoLineKind::Editable: {
+            auto* combo = new ComboBox(nullptr, name,
+                                       a.kind == NetCoLineKind::List ? ComboBox::DropDownList
+                                                                     : ComboBox::DropDown);
             combo->setItems(QString::fromLatin1(a.items).split(u'|', Qt::SkipEmptyParts));
             combo->setFixedWidth(a.width);
             control = combo;
@@ -140,7 +141,7 @@ TF08_03::TF08_03()
         }
         }
         Panel* panel = nullptr;
-        if (a.kind == Kind::Number)
+        if (a.kind == NetCoLineKind::Number)
             panel = addFieldRow(
                 body(), QString::fromLatin1(a.panel), QString::fromLatin1(a.caption),
                 {new Label(nullptr, QStringLiteral("Label_Range"), QString::fromLatin1(a.items)),
@@ -152,14 +153,14 @@ TF08_03::TF08_03()
     }
     m_group = component<Edit>(QStringLiteral("Edit_NetCO_Group"));
     m_dtmf = component<ComboBox>(QStringLiteral("ComboBox_SIP_DTMFMode"));
-    setBindings(kFields);
+    setBindings(kNetCoLineFields);
 }
 
 void TF08_03::fillFixed() {
     m_lines->clear();
-    if (!inEditions(kNewerForms, activeEdition())) return;
+    if (!inEditions(kNetCoLineNewerForms, activeEdition())) return;
     QStringList names;
-    const auto rows = ValueList(kDtmfList);
+    const auto rows = ValueList(kNetCoDtmfList);
     for (size_t row = 0; row < kDtmfNames && row < rows.size(); ++row)
         names << QString::fromLatin1(rows[row].label.data(), qsizetype(rows[row].label.size()));
     m_dtmf->setItems(names);
@@ -187,10 +188,10 @@ void TF08_03::ListView_CO_LineSelectItem() {
 }
 
 void TF08_03::refreshSpecial(const FieldBinding& row) {
-    if (row.special == CoGroup)
+    if (row.special == LineCoGroup)
         m_group->setText(QString::number(get_net_co_grp(m_line)));
     else
-        m_dtmf->setItemIndex(FindValueListRow(kDtmfList, get_net_co_dtmf_mode(m_line)));
+        m_dtmf->setItemIndex(FindValueListRow(kNetCoDtmfList, get_net_co_dtmf_mode(m_line)));
 }
 
 void TF08_03::ListView_CO_LineMouseDown(Qt::MouseButton button) {
@@ -232,13 +233,13 @@ bool TF08_03::WriteDbImage() {
 }
 
 bool TF08_03::writeSpecial(const FieldBinding& row) {
-    if (row.special == CoGroup) {
+    if (row.special == LineCoGroup) {
         const std::optional<int> group = DecimalValue(m_group->text());
         if (!group) {
             refuse(m_group, QStringLiteral("CO Group data error"));
             return false;
         }
-        if (*group > kMaxCoGroup) {
+        if (*group > kMaxNetCoGroup) {
             refuse(m_group, QStringLiteral("CO Group range error"));
             return false;
         }
@@ -248,7 +249,7 @@ bool TF08_03::writeSpecial(const FieldBinding& row) {
     // An empty box leaves the mode; a text that names no mode is refused.
     const QString text = m_dtmf->text();
     if (text.isEmpty()) return true;
-    const uint8_t mode = FindValueListCode(kDtmfList, text.toStdString());
+    const uint8_t mode = FindValueListCode(kNetCoDtmfList, text.toStdString());
     if (mode < kFirstDtmfMode || mode > kLastDtmfMode) {
         refuse(m_dtmf, {});
         return false;

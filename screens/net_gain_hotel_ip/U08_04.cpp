@@ -13,9 +13,9 @@
 
 namespace {
 
-enum Special { CasIndex = 1, VpnGroup, CasPrefix };
+enum CasVpnSpecial { CasIndex = 1, VpnGroup, CasPrefix };
 
-constexpr FieldBinding kFields[] = {
+constexpr FieldBinding kCasVpnFields[] = {
     specialField("Edit_CASTbl_Index", CasIndex),
     specialField("Edit_VPNCO_Grp", VpnGroup, "VPN CO Group range error"),
     specialField("Edit_CAS_Prefix", CasPrefix, "VPN CAS Prefix Code error"),
@@ -23,10 +23,10 @@ constexpr FieldBinding kFields[] = {
 
 constexpr int kLastPlanEntry = 71;
 constexpr int kMaxVpnGroup = 24;
-constexpr int kPrefixDigits = 8;
+constexpr int kCasPrefixDigits = 8;
 
 // clang-format off
-struct Row {
+struct CasVpnRow {
     const char* control;
     const char* panel;
     const char* caption;
@@ -34,16 +34,16 @@ struct Row {
     const char* range;
     int length;
 };
-constexpr Row kRows[] = {
+constexpr CasVpnRow kCasVpnRows[] = {
     {"Edit_CASTbl_Index", "Panel_CASTbl_Index", "   CAS NUM TBL index", "Label1", "00 - 71", 2},
     {"Edit_VPNCO_Grp", "Panel_VPNCO_Grp", "   VPN CO Group", "Label2", "0 - 24", 2},
-    {"Edit_CAS_Prefix", "Panel_CAS_Prefix", "   CAS Prefix Code", "Label3", "MAX 8 Digits", kPrefixDigits},
+    {"Edit_CAS_Prefix", "Panel_CAS_Prefix", "   CAS Prefix Code", "Label3", "MAX 8 Digits", kCasPrefixDigits},
 };
 // clang-format on
 
-QString prefixText() {
+QString casPrefixText() {
     return QString::fromStdString(
-        digit_string_to_text(digitBytes(get_net_cas_prefix()), kPrefixDigits));
+        digit_string_to_text(digitBytes(get_net_cas_prefix()), kCasPrefixDigits));
 }
 
 } // namespace
@@ -59,17 +59,17 @@ TF08_04::TF08_04()
     // A client area of 282 x 134 in its frame.
     setBounds(0, 0, 290, 161);
     addTitlePanel(body(), QStringLiteral("Panel1"), QStringLiteral("CAS / VPN Group ASG (PGM323)"));
-    for (const Row& row : kRows) {
+    for (const CasVpnRow& row : kCasVpnRows) {
         auto* edit = new Edit(nullptr, QString::fromLatin1(row.control));
         edit->setMaxLength(row.length);
-        edit->setFixedWidth(row.length == kPrefixDigits ? 90 : 40);
+        edit->setFixedWidth(row.length == kCasPrefixDigits ? 90 : 40);
         addFieldRow(
             body(), QString::fromLatin1(row.panel), QString::fromLatin1(row.caption),
             {new Label(nullptr, QString::fromLatin1(row.label), QString::fromLatin1(row.range)),
              edit});
     }
     body()->addStretch(1);
-    setBindings(kFields);
+    setBindings(kCasVpnFields);
 }
 
 void TF08_04::refreshSpecial(const FieldBinding& row) {
@@ -82,7 +82,7 @@ void TF08_04::refreshSpecial(const FieldBinding& row) {
         edit->setText(QString::number(get_net_vpn_co_group()));
         break;
     default:
-        edit->setText(prefixText());
+        edit->setText(casPrefixText());
         break;
     }
 }
@@ -124,15 +124,15 @@ bool TF08_04::writeSpecial(const FieldBinding& row) {
         break;
     }
     // The prefix as stored keeps its bytes, the ones after its end included.
-    if (text == prefixText()) return true;
-    if (text.size() > kPrefixDigits) {
+    if (text == casPrefixText()) return true;
+    if (text.size() > kCasPrefixDigits) {
         refuse(edit, QString::fromLatin1(row.error));
         return false;
     }
-    std::string digits(kPrefixDigits / 2, '\0');
+    std::string digits(kCasPrefixDigits / 2, '\0');
     if (!text.isEmpty()) {
         const std::string chars = text.toStdString();
-        if (!ValidateDigitInput(mainForm->reporter(), chars, kPrefixDigits, kDigitsOnly,
+        if (!ValidateDigitInput(mainForm->reporter(), chars, kCasPrefixDigits, kDigitsOnly,
                                 "323 CAS Prefix Code")) {
             m_prefixRefused = true;
             return false;

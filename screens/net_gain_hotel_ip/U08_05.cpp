@@ -22,23 +22,23 @@
 
 namespace {
 
-enum Special { Code = 1, CoGroup, CpnInfo, AltSpeedBin, DestIp };
+enum NumPlanSpecial { Code = 1, PlanCoGroup, CpnInfo, AltSpeedBin, DestIp };
 
-constexpr EditionSet kNewerForms = kAllEditions & ~kOlderKazu;
+constexpr EditionSet kNumPlanNewerForms = kAllEditions & ~kOlderKazu;
 
 // clang-format off
-constexpr FieldBinding kFields[] = {
+constexpr FieldBinding kNumPlanFields[] = {
     bindField<get_net_num_pln_system_usage, set_net_num_pln_system_usage>("ComboBox_System_usage", 0, 1, ""),
     specialField("Edit_NumPlan_Code", Code, "NUM PLAN Code Error"),
-    specialField("Edit_NumPlan_COGrp", CoGroup, "NUM PLAN CO Group Error"),
+    specialField("Edit_NumPlan_COGrp", PlanCoGroup, "NUM PLAN CO Group Error"),
     specialField("Edit_CPN_Info", CpnInfo, "CPN Infomation Error"),
     specialField("Edit_Alt_SystemSpd", AltSpeedBin, "ALT SPD Bin Error"),
     specialField("Edit_Dest_KevxIP", DestIp, "DEST KEVX IP Error"),
     bindField<get_net_num_pln_digit_repeat, set_net_num_pln_digit_repeat>("CheckBox_Digit_Repeat", 0, 1, ""),
     bindField<get_net_num_pln_co_atd_code_usage, set_net_num_pln_co_atd_code_usage>("CP_chb_CoATDUsage", 0, 1, ""),
-    bindField<get_net_num_pln_firewall_route, set_net_num_pln_firewall_route>("CP_chb_FirewallRoute", 0, 1, "").only(kNewerForms),
-    bindField<get_net_num_pln_auth_code_cos, set_net_num_pln_auth_code_cos>("CP_chb_AuthCodeCos", 0, 1, "").only(kNewerForms),
-    bindField<get_net_num_pln_smdr_dial_hidden, set_net_num_pln_smdr_dial_hidden>("CP_chb_SmdrDialHidden", 0, 1, "").only(kNewerForms),
+    bindField<get_net_num_pln_firewall_route, set_net_num_pln_firewall_route>("CP_chb_FirewallRoute", 0, 1, "").only(kNumPlanNewerForms),
+    bindField<get_net_num_pln_auth_code_cos, set_net_num_pln_auth_code_cos>("CP_chb_AuthCodeCos", 0, 1, "").only(kNumPlanNewerForms),
+    bindField<get_net_num_pln_smdr_dial_hidden, set_net_num_pln_smdr_dial_hidden>("CP_chb_SmdrDialHidden", 0, 1, "").only(kNumPlanNewerForms),
 };
 
 // The check boxes under their panels; the older KAZU form has only the first two.
@@ -51,21 +51,21 @@ struct Flag {
 constexpr Flag kFlags[] = {
     {"CheckBox_Digit_Repeat", "Panel_Digit_Repeat", "   Digit Repeat", kAllEditions},
     {"CP_chb_CoATDUsage", "CP_pn_CoATDUsage", "   CO ATD Code Usage", kAllEditions},
-    {"CP_chb_FirewallRoute", "CP_pn_FirewallRoute", "   Net Firewall Route", kNewerForms},
-    {"CP_chb_AuthCodeCos", "CP_pn_AuthCodeCos", "  Autho Code COS Use", kNewerForms},
-    {"CP_chb_SmdrDialHidden", "CP_pn_SmdrDialHidden", "  SMDR Dial Hidden", kNewerForms},
+    {"CP_chb_FirewallRoute", "CP_pn_FirewallRoute", "   Net Firewall Route", kNumPlanNewerForms},
+    {"CP_chb_AuthCodeCos", "CP_pn_AuthCodeCos", "  Autho Code COS Use", kNumPlanNewerForms},
+    {"CP_chb_SmdrDialHidden", "CP_pn_SmdrDialHidden", "  SMDR Dial Hidden", kNumPlanNewerForms},
 };
 // clang-format on
 
 constexpr int kLastEntry = 71;
-constexpr int kCodeDigits = 16;
-constexpr int kCodeBytes = kCodeDigits / 2;
+constexpr int kNumPlanCodeDigits = 16;
+constexpr int kCodeBytes = kNumPlanCodeDigits / 2;
 constexpr int kCpnLength = 16;
-constexpr int kMaxCoGroup = 24;
+constexpr int kMaxPlanCoGroup = 24;
 constexpr uint8_t kNoCoGroup = 255;
 constexpr uint16_t kNoAltSpeedBin = 0xFFFF;
 // Rows a little lower than the frame's, so every panel fits the designed height.
-constexpr int kRowHeight = 24;
+constexpr int kNumPlanRowHeight = 24;
 constexpr int kFlagHeight = 22;
 
 // The system speed bins an entry may name as its alternative.
@@ -75,9 +75,9 @@ const PerEdition<std::pair<int, int>> kAltSpeedBins{
 const PerEdition<QSize> kClientArea{
     {{QSize(319, 427), QSize(319, 427), QSize(319, 427), QSize(319, 427), QSize(319, 345)}}};
 
-QString codeText(int entry) {
+QString numPlanCodeText(int entry) {
     return QString::fromStdString(
-        digit_string_to_text(digitBytes(get_net_num_pln_data(entry)), kCodeDigits));
+        digit_string_to_text(digitBytes(get_net_num_pln_data(entry)), kNumPlanCodeDigits));
 }
 
 // The 16 CPN bytes as a zero-ended text.
@@ -137,7 +137,7 @@ TF08_05::TF08_05()
     codeGrid->setVerticalSpacing(0);
     codeGrid->setColumnStretch(0, 1);
     m_code = new Edit(codePanel, QStringLiteral("Edit_NumPlan_Code"));
-    m_code->setMaxLength(kCodeDigits);
+    m_code->setMaxLength(kNumPlanCodeDigits);
     m_code->setFixedWidth(130);
     codeGrid->addWidget(m_code, 0, 1);
     codeGrid->addWidget(
@@ -148,14 +148,14 @@ TF08_05::TF08_05()
     usage->setFixedWidth(130);
     addFieldRow(body(), QStringLiteral("Panel_System_usage"), QStringLiteral("   System Usage"),
                 {usage})
-        ->setFixedHeight(kRowHeight);
+        ->setFixedHeight(kNumPlanRowHeight);
     m_coGroup = new Edit(nullptr, QStringLiteral("Edit_NumPlan_COGrp"));
     m_coGroup->setMaxLength(2);
     m_coGroup->setFixedWidth(40);
     addFieldRow(
         body(), QStringLiteral("Panel_NumPlan_COGrp"), QStringLiteral("   NUM Plan CO Group"),
         {new Label(nullptr, QStringLiteral("Label4"), QStringLiteral("00 - 24")), m_coGroup})
-        ->setFixedHeight(kRowHeight);
+        ->setFixedHeight(kNumPlanRowHeight);
 
     // The CPN and its four addresses, two to a line, under the two mode switches.
     auto* cpnPanel = add<Panel>(body(), QStringLiteral("Panel_CPN"));
@@ -206,12 +206,12 @@ TF08_05::TF08_05()
     m_altSpeedRange = new Label(nullptr, QStringLiteral("Label6"));
     addFieldRow(body(), QStringLiteral("Panel_Alt_SystemSpd"), QStringLiteral("   ALT SPD Bin"),
                 {m_altSpeedRange, m_altSpeedBin})
-        ->setFixedHeight(kRowHeight);
+        ->setFixedHeight(kNumPlanRowHeight);
     m_destIp = new Edit(nullptr, QStringLiteral("Edit_Dest_KevxIP"));
     m_destIp->setFixedWidth(130);
     addFieldRow(body(), QStringLiteral("Panel_Dest_KevxIP"), QStringLiteral("   DEST KEVX IP"),
                 {m_destIp})
-        ->setFixedHeight(kRowHeight);
+        ->setFixedHeight(kNumPlanRowHeight);
     for (const Flag& flag : kFlags) {
         auto* panel =
             addFieldRow(body(), QString::fromLatin1(flag.panel), QString::fromLatin1(flag.caption),
@@ -220,7 +220,7 @@ TF08_05::TF08_05()
         panel->setVisible(inEditions(flag.shown, activeEdition()));
     }
     body()->addStretch(1);
-    setBindings(kFields);
+    setBindings(kNumPlanFields);
     setIpMode(false);
 }
 
@@ -285,9 +285,9 @@ void TF08_05::Panel_Cpn_IpClick() {
 void TF08_05::refreshSpecial(const FieldBinding& row) {
     switch (row.special) {
     case Code:
-        m_code->setText(codeText(m_entry));
+        m_code->setText(numPlanCodeText(m_entry));
         break;
-    case CoGroup: {
+    case PlanCoGroup: {
         const uint8_t group = get_net_num_pln_co_group_num(m_entry);
         m_coGroup->setText(group == kNoCoGroup ? QString() : QString::number(group));
         break;
@@ -323,7 +323,7 @@ bool TF08_05::writeSpecial(const FieldBinding& row) {
     switch (row.special) {
     case Code:
         return writeCode(row);
-    case CoGroup:
+    case PlanCoGroup:
         return writeCoGroup(row);
     case CpnInfo:
         return writeCpnOrIpInfo(row);
@@ -340,7 +340,7 @@ bool TF08_05::writeSpecial(const FieldBinding& row) {
 // An emptied code is cleared; its slots stay with the entry.
 bool TF08_05::writeCode(const FieldBinding& row) {
     const QString text = m_code->text();
-    if (text == codeText(m_entry)) return true;
+    if (text == numPlanCodeText(m_entry)) return true;
     if (text.isEmpty()) {
         set_net_num_pln_data(m_entry, std::string(kCodeBytes, '\0'));
         return true;
@@ -349,7 +349,7 @@ bool TF08_05::writeCode(const FieldBinding& row) {
     std::string digits(kCodeBytes, '\0');
     auto* bytes = reinterpret_cast<uint8_t*>(digits.data());
     const bool dialDigits =
-        text.size() <= kCodeDigits && IsDialBuffer(chars.data(), int(chars.size()));
+        text.size() <= kNumPlanCodeDigits && IsDialBuffer(chars.data(), int(chars.size()));
     if (dialDigits) text_to_digit_string(chars, {bytes, digits.size()}, int(chars.size()));
     const auto digit = [&](int i) { return get_digit_string_digit(digitBytes(digits), i); };
     if (!dialDigits ||
@@ -375,7 +375,7 @@ bool TF08_05::writeCoGroup(const FieldBinding& row) {
     const QString text = m_coGroup->text();
     if (text.isEmpty()) return true;
     const std::optional<int> group = DecimalValue(text);
-    if (!group || text.size() > 2 || *group > kMaxCoGroup) {
+    if (!group || text.size() > 2 || *group > kMaxPlanCoGroup) {
         refuse(m_coGroup, QString::fromLatin1(row.error));
         return false;
     }

@@ -21,28 +21,28 @@ const QString kPgm340 = QStringLiteral("(PGM340)");
 const QString kPgm341 = QStringLiteral("(PGM341)");
 
 // Every text box is examined in a buffer of 41 characters: a longer text is its field's refusal.
-constexpr int kLongestText = 41;
+constexpr int kTegxLongestText = 41;
 
 // The codecs in the order of their codes; the older KAZU switch lacks G.729A.
 const char* const kTegxCodecTable[] = {"G.723.1", "G.729", "G.711_ALAW", "G.711_ULAW", "G.729A"};
-const PerEdition<int> kCodecCount{{5, 5, 5, 5, 4}};
+const PerEdition<int> kTegxCodecCount{{5, 5, 5, 5, 4}};
 // The older KAZU switch knows no Dual mode.
 const PerEdition<int> kTegxModeCount{{3, 3, 3, 3, 2}};
-constexpr int kDtmfList = 24;
+constexpr int kTegxDtmfList = 24;
 
 // The fields the screen reads and writes itself.
-enum Special {
+enum TegxSpecial {
     // PGM340
     IpAddress = 1,
     GatewayAddress,
-    SubnetMask,
+    TegxSubnetMask,
     DnsAddress,
     DefaultCodec,
     DefaultGain,
     NoDelay,
     TracePassword,
     FirewallAddress,
-    DtmfMode,
+    TegxDtmfMode,
     JitterBuffer,
     // PGM341
     TimeToLive,
@@ -58,15 +58,15 @@ enum Special {
     TosPrecedence = FirstAlias + 4,
 };
 
-struct Address {
-    Special special;
+struct TegxAddress {
+    TegxSpecial special;
     std::string (*get)(int slot);
     void (*set)(int slot, const std::string& octets);
 };
-constexpr Address kAddresses[] = {
+constexpr TegxAddress kTegxAddresses[] = {
     {IpAddress, get_brd_voip_ip_addr, set_brd_voip_ip_addr},
     {GatewayAddress, get_brd_voip_gw_addr, set_brd_voip_gw_addr},
-    {SubnetMask, get_brd_voip_sub_mask, set_brd_voip_sub_mask},
+    {TegxSubnetMask, get_brd_voip_sub_mask, set_brd_voip_sub_mask},
     {DnsAddress, get_brd_voip_dns_addr, set_brd_voip_dns_addr},
     {FirewallAddress, get_brd_firewall_ip_addr, set_brd_firewall_ip_addr},
     {GkAddress, get_brd_gk_ip_addr, set_brd_gk_ip_addr},
@@ -74,7 +74,7 @@ constexpr Address kAddresses[] = {
 };
 
 struct Port {
-    Special special;
+    TegxSpecial special;
     uint16_t (*get)(int slot);
     void (*set)(int slot, uint16_t port);
     const char* rangeError;
@@ -89,19 +89,19 @@ constexpr Port kPorts[] = {
      "GK Signal Port data error"},
 };
 
-template <auto Get, auto Set> constexpr FieldBinding flag(const char* control) {
+template <auto Get, auto Set> constexpr FieldBinding tegxFlag(const char* control) {
     return bindField<Get, Set>(control, 0, 1, "");
 }
 
 // The older KAZU switch has no H.323 mode, H.245 options, TOS precedence or fax mode.
-constexpr EditionSet kNewerForms = kAllEditions & ~kOlderKazu;
+constexpr EditionSet kTegxNewerForms = kAllEditions & ~kOlderKazu;
 
 // In the order Update writes them: PGM340, then PGM341.
 // clang-format off
-constexpr FieldBinding kFields[] = {
+constexpr FieldBinding kTegxFields[] = {
     specialField("Edit_IP_Addr", IpAddress, "IP Address error"),
     specialField("Edit_Gateway_Addr", GatewayAddress, "GATEWAY Address error"),
-    specialField("Edit_Subnet_Mask", SubnetMask, "SUBNET Mask error"),
+    specialField("Edit_Subnet_Mask", TegxSubnetMask, "SUBNET Mask error"),
     specialField("Edit_DNS_Addr", DnsAddress, "DNS Address error"),
     specialField("ComboBox_Default_Codec", DefaultCodec),
     specialField("Edit_Default_Gain", DefaultGain, "Default Gain Range error"),
@@ -111,18 +111,18 @@ constexpr FieldBinding kFields[] = {
     specialField("Edit_Trace_Passwd", TracePassword),
     specialField("Edit_Firewall_Address", FirewallAddress, "Firewall IP Address error"),
     bindField<get_brd_tegx_mode, set_brd_tegx_mode>("ComboBox_Tegx_Mode", 0, 2, ""),
-    flag<get_brd_dsp_silence_detect, set_brd_dsp_silence_detect>("ChB_GK_SilenceDetect"),
-    flag<get_brd_dsp_echo_cancel, set_brd_dsp_echo_cancel>("ChB_GK_EchoCancel"),
-    specialField("ComboBox_SIP_DTMFMode", DtmfMode, "DTMF Mode Range error"),
+    tegxFlag<get_brd_dsp_silence_detect, set_brd_dsp_silence_detect>("ChB_GK_SilenceDetect"),
+    tegxFlag<get_brd_dsp_echo_cancel, set_brd_dsp_echo_cancel>("ChB_GK_EchoCancel"),
+    specialField("ComboBox_SIP_DTMFMode", TegxDtmfMode, "DTMF Mode Range error"),
     specialField("Edit_JitterBufLen", JitterBuffer, "Jitter Buffer Range error"),
 
-    flag<get_brd_gk_voice_monitor, set_brd_gk_voice_monitor>("ChB_GK_VoiceMonitor"),
-    flag<get_brd_gk_usage, set_brd_gk_usage>("ChB_GK_usage"),
+    tegxFlag<get_brd_gk_voice_monitor, set_brd_gk_voice_monitor>("ChB_GK_VoiceMonitor"),
+    tegxFlag<get_brd_gk_usage, set_brd_gk_usage>("ChB_GK_usage"),
     bindField<get_brd_gk_call_mode, set_brd_gk_call_mode>("ComboBox_CallMode", 0, 1, ""),
-    flag<get_brd_gk_open_h245, set_brd_gk_open_h245>("ChB_GK_OpenH245"),
-    flag<get_brd_gk_h245_tunnel, set_brd_gk_h245_tunnel>("ChB_GK_H245Tunnel"),
-    flag<get_brd_gk_pregranted_arq, set_brd_gk_pregranted_arq>("ChB_GK_Pregrant"),
-    flag<get_brd_gk_out_of_flash, set_brd_gk_out_of_flash>("ChB_GK_OutOfFlash"),
+    tegxFlag<get_brd_gk_open_h245, set_brd_gk_open_h245>("ChB_GK_OpenH245"),
+    tegxFlag<get_brd_gk_h245_tunnel, set_brd_gk_h245_tunnel>("ChB_GK_H245Tunnel"),
+    tegxFlag<get_brd_gk_pregranted_arq, set_brd_gk_pregranted_arq>("ChB_GK_Pregrant"),
+    tegxFlag<get_brd_gk_out_of_flash, set_brd_gk_out_of_flash>("ChB_GK_OutOfFlash"),
     specialField("Edit_GK_TimeToLive", TimeToLive, "GK Time To Live Range error"),
     specialField("Edit_GK_Addr", GkAddress, "GW Address error"),
     specialField("Edit_GK_FindAddress", GkFindAddress, "GW Find Address error"),
@@ -136,11 +136,11 @@ constexpr FieldBinding kFields[] = {
     specialField("Edit_Tegx_TerminalAlias2", FirstAlias + 1, "TEGX Terminal Alias error"),
     specialField("Edit_Tegx_TerminalAlias3", FirstAlias + 2, "TEGX Terminal Alias error"),
     specialField("Edit_Tegx_TerminalAlias4", FirstAlias + 3, "TEGX Terminal Alias error"),
-    bindField<get_brd_h323_mode, set_brd_h323_mode>("ComboBox_H323_Mode", 0, 1, "").only(kNewerForms),
-    flag<get_brd_early_h245, set_brd_early_h245>("CheckBox_Early_H245").only(kNewerForms),
-    flag<get_brd_h245_tunneling, set_brd_h245_tunneling>("CheckBox_H245_Tunneling").only(kNewerForms),
-    specialField("Edit_TOS_Precedence", TosPrecedence).only(kNewerForms),
-    flag<get_brd_fax_mode, set_brd_fax_mode>("CheckBox_FaxMode").only(kNewerForms),
+    bindField<get_brd_h323_mode, set_brd_h323_mode>("ComboBox_H323_Mode", 0, 1, "").only(kTegxNewerForms),
+    tegxFlag<get_brd_early_h245, set_brd_early_h245>("CheckBox_Early_H245").only(kTegxNewerForms),
+    tegxFlag<get_brd_h245_tunneling, set_brd_h245_tunneling>("CheckBox_H245_Tunneling").only(kTegxNewerForms),
+    specialField("Edit_TOS_Precedence", TosPrecedence).only(kTegxNewerForms),
+    tegxFlag<get_brd_fax_mode, set_brd_fax_mode>("CheckBox_FaxMode").only(kTegxNewerForms),
 };
 // clang-format on
 
@@ -150,8 +150,8 @@ bool isDigitField(int special) {
     return special == E164Address || (special >= FirstAlias && special < FirstAlias + 4);
 }
 
-const Address* addressOf(int special) {
-    for (const Address& a : kAddresses)
+const TegxAddress* tegxAddressOf(int special) {
+    for (const TegxAddress& a : kTegxAddresses)
         if (a.special == special) return &a;
     return nullptr;
 }
@@ -162,7 +162,7 @@ const Port* portOf(int special) {
     return nullptr;
 }
 
-bool allDigits(const QString& text) {
+bool allTegxDigits(const QString& text) {
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
         return c >= QLatin1Char('0') && c <= QLatin1Char('9');
     });
@@ -178,13 +178,13 @@ DigitField digitFieldOf(int special) {
     return special == E164Address ? DigitField{12, 23} : DigitField{10, 20};
 }
 
-std::string storedDigits(int special, int slot) {
+std::string storedTegxDigits(int special, int slot) {
     return special == E164Address ? get_brd_gk_tegx_e164_addr(slot)
                                   : get_brd_gk_tegx_term_alias(slot, special - FirstAlias);
 }
 
-QString digitsText(int special, int slot) {
-    return QString::fromStdString(digit_string_to_text(digitBytes(storedDigits(special, slot)),
+QString tegxDigitsText(int special, int slot) {
+    return QString::fromStdString(digit_string_to_text(digitBytes(storedTegxDigits(special, slot)),
                                                        digitFieldOf(special).digits));
 }
 
@@ -340,18 +340,18 @@ TF09_01::TF09_01()
     for (Panel* panel : h323)
         panel->setVisible(!olderForm);
     columns->setRowStretch(std::max({rows[0], rows[1], rows[2]}), 1);
-    setBindings(kFields);
+    setBindings(kTegxFields);
 }
 
 void TF09_01::fillFixed() {
     TegxBoardScreen::fillFixed();
     QStringList codecs = ItemTexts(kTegxCodecTable);
     component<ComboBox>(QStringLiteral("ComboBox_Default_Codec"))
-        ->setItems(codecs.mid(0, kCodecCount()));
+        ->setItems(codecs.mid(0, kTegxCodecCount()));
     QStringList dtmf;
     for (int row = 0; row < 3; ++row)
-        dtmf << QString::fromLatin1(ValueList(kDtmfList)[row].label.data(),
-                                    qsizetype(ValueList(kDtmfList)[row].label.size()));
+        dtmf << QString::fromLatin1(ValueList(kTegxDtmfList)[row].label.data(),
+                                    qsizetype(ValueList(kTegxDtmfList)[row].label.size()));
     component<ComboBox>(QStringLiteral("ComboBox_SIP_DTMFMode"))->setItems(dtmf);
 }
 
@@ -359,13 +359,13 @@ void TF09_01::refreshSpecial(const FieldBinding& row) {
     const int slot = record();
     QWidget* control = component<QWidget>(QString::fromLatin1(row.control));
     auto* edit = dynamic_cast<Edit*>(control);
-    if (const Address* address = addressOf(row.special)) {
+    if (const TegxAddress* address = tegxAddressOf(row.special)) {
         // Shown with a trailing blank, which parse_ipv4 reads past.
         edit->setText(AddressText(address->get(slot)) + QLatin1Char(' '));
     } else if (const Port* port = portOf(row.special)) {
         edit->setText(QString::number(port->get(slot)));
     } else if (isDigitField(row.special)) {
-        edit->setText(digitsText(row.special, slot));
+        edit->setText(tegxDigitsText(row.special, slot));
     } else {
         switch (row.special) {
         case DefaultCodec: {
@@ -384,9 +384,9 @@ void TF09_01::refreshSpecial(const FieldBinding& row) {
         case TracePassword:
             edit->setText(StoredText(get_brd_voip_password(slot)));
             break;
-        case DtmfMode:
+        case TegxDtmfMode:
             static_cast<ComboBox*>(control)->setItemIndex(
-                FindValueListRow(kDtmfList, get_brd_dtmf_mode(slot)));
+                FindValueListRow(kTegxDtmfList, get_brd_dtmf_mode(slot)));
             break;
         case JitterBuffer:
             edit->setText(QString::number(get_brd_jitter_buf_len(slot)));
@@ -428,21 +428,21 @@ bool TF09_01::writeSpecial(const FieldBinding& row) {
         if (ticked != (get_brd_tos_delay(slot) != 0)) set_brd_tos_delay(slot, ticked ? 1 : 0);
         return true;
     }
-    if (row.special == DtmfMode) {
+    if (row.special == TegxDtmfMode) {
         const uint8_t code =
-            FindValueListCode(kDtmfList, static_cast<ComboBox*>(control)->text().toStdString());
+            FindValueListCode(kTegxDtmfList, static_cast<ComboBox*>(control)->text().toStdString());
         if (code < 2 || code > 4) return refuseWith(error);
         set_brd_dtmf_mode(slot, code);
         return true;
     }
 
     const QString text = static_cast<Edit*>(control)->text();
-    if (text.size() > kLongestText) {
+    if (text.size() > kTegxLongestText) {
         if (const Port* port = portOf(row.special)) return refuseWith(port->dataError);
         return refuseWith(
             row.special == TosPrecedence ? QStringLiteral("TOS Precedence Range error") : error);
     }
-    if (const Address* address = addressOf(row.special)) {
+    if (const TegxAddress* address = tegxAddressOf(row.special)) {
         // A refused address leaves every stored byte as it was.
         std::array<uint8_t, 4> octets{};
         if (!parse_ipv4(text.toStdString(), octets)) return refuseWith(error);
@@ -450,7 +450,7 @@ bool TF09_01::writeSpecial(const FieldBinding& row) {
         return true;
     }
     if (const Port* port = portOf(row.special)) {
-        if (!allDigits(text)) return refuseWith(port->dataError);
+        if (!allTegxDigits(text)) return refuseWith(port->dataError);
         const auto value = DecimalValue(text);
         if (!value || *value > 9999) return refuseWith(port->rangeError);
         port->set(slot, uint16_t(*value));
@@ -458,10 +458,10 @@ bool TF09_01::writeSpecial(const FieldBinding& row) {
     }
     if (isDigitField(row.special)) {
         const DigitField field = digitFieldOf(row.special);
-        if (!text.isEmpty() && (!allDigits(text) || text.size() > field.digits))
+        if (!text.isEmpty() && (!allTegxDigits(text) || text.size() > field.digits))
             return refuseWith(error);
         // An untouched number keeps the bytes after its end.
-        if (text == digitsText(row.special, slot)) return true;
+        if (text == tegxDigitsText(row.special, slot)) return true;
         std::vector<uint8_t> digits(size_t(field.bytes), 0);
         text_to_digit_string(text.toStdString(), digits, field.digits);
         const std::string bytes(digits.begin(), digits.end());
@@ -512,7 +512,7 @@ bool TF09_01::writeSpecial(const FieldBinding& row) {
         return true;
     }
     case TosPrecedence: {
-        if (!allDigits(text)) return refuseWith(QStringLiteral("TOS Precedence Range error"));
+        if (!allTegxDigits(text)) return refuseWith(QStringLiteral("TOS Precedence Range error"));
         const auto value = DecimalValue(text);
         if (!value || *value > 7) return refuseWith(QStringLiteral("TOS Precedence error"));
         set_brd_tos_precedence(slot, uint8_t(*value));

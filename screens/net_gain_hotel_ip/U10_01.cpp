@@ -9,7 +9,7 @@
 
 namespace {
 
-enum Column : uint8_t {
+enum RxGainColumn : uint8_t {
     DKT = 1,
     SLT,
     CTRSL,
@@ -25,15 +25,15 @@ enum Column : uint8_t {
     MUSIC3,
     MODEM
 };
-constexpr int kColumns = MODEM;
+constexpr int kRxGainColumns = MODEM;
 const char* const kColumnLabels[] = {"DKT",    "SLT",    "CTRSL",  "WKT",  "ACO",
                                      "CTRCO",  "DCO",    "DAWX",   "DTMF", "TONE",
                                      "MUSIC1", "MUSIC2", "MUSIC3", "MODEM"};
 
 // The columns of a row that have no gain ("/"), one bit per column.
-constexpr uint16_t cols(std::initializer_list<Column> list) {
+constexpr uint16_t cols(std::initializer_list<RxGainColumn> list) {
     uint16_t bits = 0;
-    for (const Column c : list)
+    for (const RxGainColumn c : list)
         bits = uint16_t(bits | 1u << c);
     return bits;
 }
@@ -114,7 +114,7 @@ std::vector<int> cellsOf(const Source& source) {
     return cells;
 }
 
-constexpr int kLabelWidth = 66;
+constexpr int kRxGainLabelWidth = 66;
 constexpr int kCellWidth = 44;
 
 } // namespace
@@ -144,13 +144,13 @@ TF10_01::TF10_01()
                 .separator = QStringLiteral(" <- "),
                 .editOnFirstSelection = true,
                 .reservedMarks = reservedColumns() != 0},
-               std::move(rows), kLabelWidth, kCellWidth);
+               std::move(rows), kRxGainLabelWidth, kCellWidth);
 }
 
 bool TF10_01::ReadDbImage() {
     GainMatrixScreen::ReadDbImage();
     // The reserved columns are hidden; their cells keep what they hold.
-    for (int col = DKT; col <= kColumns; ++col)
+    for (int col = DKT; col <= kRxGainColumns; ++col)
         if (isReserved(col)) gainGrid()->setColWidth(col, 0);
     return true;
 }

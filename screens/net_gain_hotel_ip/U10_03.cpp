@@ -4,7 +4,8 @@
 
 namespace {
 
-constexpr auto kRings = ringChoices<get_tbl_sys_differ_ring_freq, set_tbl_sys_differ_ring_freq>();
+constexpr auto kDifferentialRings =
+    ringChoices<get_tbl_sys_differ_ring_freq, set_tbl_sys_differ_ring_freq>();
 
 } // namespace
 
@@ -17,4 +18,5 @@ TF10_03::TF10_03()
                            .refreshName = QStringLiteral("RefreshButton"),
                            .updateName = QStringLiteral("UpdateBtn"),
                            .closeName = QStringLiteral("CloseButton")},
-                          QStringLiteral("Differential Ring Frequency (PGM421)"), kRings) {}
+                          QStringLiteral("Differential Ring Frequency (PGM421)"),
+                          kDifferentialRings) {}

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr auto kRings =
+constexpr auto kDistinctRings =
     ringChoices<get_tbl_sys_distinct_ring_freq, set_tbl_sys_distinct_ring_freq>();
 
 } // namespace
@@ -18,4 +18,4 @@ TF10_04::TF10_04()
                            .refreshName = QStringLiteral("RefreshButton"),
                            .updateName = QStringLiteral("UpdateBtn"),
                            .closeName = QStringLiteral("CloseButton")},
-                          QStringLiteral("Distinct Ring Frequency (PGM 422)"), kRings) {}
+                          QStringLiteral("Distinct Ring Frequency (PGM 422)"), kDistinctRings) {}

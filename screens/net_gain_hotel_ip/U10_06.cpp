@@ -48,7 +48,7 @@ constexpr GainCell kCells[] = {
 // clang-format on
 
 // Special fields: a grid cell is its index in kCells; then the DCO/R2 pair.
-enum Special { DcoR2 = 100, R2Dco };
+enum OtherGainSpecial { DcoR2 = 100, R2Dco };
 
 template <int I> int smsRx(int) { return get_tbl_sms_rx_gain(I); }
 template <int I> bool setSmsRx(int, int v) { return set_tbl_sms_rx_gain(I, uint8_t(v)); }
@@ -67,7 +67,7 @@ template <int I> constexpr FieldBinding smsTxField(const char* control) {
 // In the order Update examines them. The office edition has no SMS gains: its SMS edits are
 // disabled and never read; the older KAZU edition has no SMS panel.
 // clang-format off
-constexpr FieldBinding kFields[] = {
+constexpr FieldBinding kOtherGainFields[] = {
     specialField("StringGrid_PANX", 0, "Short PANX from Short ACO Error"),
     specialField("StringGrid_PANX", 1, "Short PANX from Long ACO Error"),
     specialField("StringGrid_PANX", 2, "Long PANX from Short ACO Error"),
@@ -95,7 +95,7 @@ constexpr FieldBinding kFields[] = {
 
 const char* const kSmsPairs[] = {"SMS/ACO", "SMS/CTR ACO", "SMS/CTR SLT", "SMS/DCO"};
 
-bool olderKazu() { return activeEdition() == Edition::OKAZU; }
+bool olderKazuGains() { return activeEdition() == Edition::OKAZU; }
 bool kazu() { return inEditions(kKazuBuilds, activeEdition()); }
 
 Edit* gainEdit(QWidget* parent, const QString& name) {
@@ -146,10 +146,10 @@ StringGrid* addGainGrid(Panel* panel, const char* label, const char* caption, co
 
 TF10_06::TF10_06()
     : ProgrammingScreen({.formName = QStringLiteral("F10_06"),
-                         .caption = olderKazu() ? QStringLiteral("SAF PANX&IZMX Gain Control")
-                                                : QStringLiteral("Other Gain Table"),
-                         .pgmText = olderKazu() ? QStringLiteral("(PGM412-417/424)")
-                                                : QStringLiteral("(PGM412-418/424)"),
+                         .caption = olderKazuGains() ? QStringLiteral("SAF PANX&IZMX Gain Control")
+                                                     : QStringLiteral("Other Gain Table"),
+                         .pgmText = olderKazuGains() ? QStringLiteral("(PGM412-417/424)")
+                                                     : QStringLiteral("(PGM412-418/424)"),
                          .style = WorkerStyle::GoOnAfterRefusal,
                          .fixedSize = QSize(510, 450),
                          .refreshName = QStringLiteral("RefreshButton"),
@@ -192,7 +192,7 @@ TF10_06::TF10_06()
         dcoRow->addWidget(gain);
     }
     dcoRow->addStretch(1);
-    dcoPanel->setVisible(olderKazu());
+    dcoPanel->setVisible(olderKazuGains());
 
     // The SMS gains, a receive and a transmit edit under each pair's label.
     auto* smsPanel = add<Panel>(body(), QStringLiteral("Panel7"));
@@ -213,7 +213,7 @@ TF10_06::TF10_06()
         sms->addWidget(gainEdit(smsPanel, QStringLiteral("Edit_TX_%1").arg(i)), 2, i);
     }
     sms->setColumnStretch(5, 1);
-    smsPanel->setVisible(!olderKazu());
+    smsPanel->setVisible(!olderKazuGains());
 
     // The KOLX gains from short and long ACO.
     auto* kolxPanel = add<Panel>(body(), QStringLiteral("Panel6"));
@@ -231,7 +231,7 @@ TF10_06::TF10_06()
     kolx->setRowStretch(2, 1);
     body()->setStretchFactor(kolxPanel, 1);
 
-    setBindings(kFields);
+    setBindings(kOtherGainFields);
 }
 
 void TF10_06::refreshSpecial(const FieldBinding& row) {

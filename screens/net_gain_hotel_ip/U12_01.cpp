@@ -8,11 +8,11 @@
 
 namespace {
 
-enum Special { PayBinName };
+enum HotelSpecial { PayBinName };
 
 // An empty timer text keeps its timer; any other text that is no number is refused.
 // clang-format off
-const FieldBinding kFields[] = {
+const FieldBinding kHotelFields[] = {
     bindField<get_hotel_bath_alarm_tmr, set_hotel_bath_alarm_tmr>("Edit_Bath_Alarm_Tmr", 1, 20, "Bath Alarm Timer").keptWhenEmpty(),
     bindField<get_hotel_base_tmr, set_hotel_base_tmr>("Edit_Base_Timer", 0, 23, "Base Timer").keptWhenEmpty(),
     bindField<get_hotel_check_display, set_hotel_check_display>("CheckBox_Print_InOut", 0, 1, ""),
@@ -88,7 +88,7 @@ TF12_01::TF12_01()
                 {m_payBinName});
     payment->addStretch(1);
 
-    setBindings(kFields);
+    setBindings(kHotelFields);
     m_paymentIdx->onChange([this] { ComboBox_Payment_IdxClick(); });
 }
 

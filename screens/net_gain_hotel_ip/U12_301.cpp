@@ -20,14 +20,14 @@
 
 namespace {
 
-const QString kNormal = QStringLiteral("NORMAL");
+const QString kNormalStationType = QStringLiteral("NORMAL");
 const QString kService = QStringLiteral("SERVICE");
 const QString kNoClass = QStringLiteral("N/A");
-constexpr int kNameLength = 12;
+constexpr int kHotelStationNameLength = 12;
 
 // A station's name as stored, up to its first zero byte.
 QString stationName(int port) {
-    return StoredText(get_pstn_stn_name(GetStationRef(port))).left(kNameLength);
+    return StoredText(get_pstn_stn_name(GetStationRef(port))).left(kHotelStationNameLength);
 }
 
 } // namespace
@@ -82,7 +82,7 @@ TF12_301::TF12_301()
                 {m_bathRing});
     m_stationType =
         add<ComboBox>(nullptr, QStringLiteral("ComboBox_Station_Type"), ComboBox::DropDownList);
-    m_stationType->setItems({kNormal, kService});
+    m_stationType->setItems({kNormalStationType, kService});
     m_stationType->setFixedWidth(76);
     addFieldRow(fields, QStringLiteral("Panel6"), QStringLiteral("  Station Type"),
                 {m_stationType});
@@ -95,7 +95,7 @@ TF12_301::TF12_301()
     smaller.setPointSizeF(small.pointSizeF() * 0.92);
     namePanel->setFont(smaller);
     m_stationName = add<Edit>(fields, QStringLiteral("Edit_Station_Name"));
-    m_stationName->setMaxLength(kNameLength);
+    m_stationName->setMaxLength(kHotelStationNameLength);
 
     addTitlePanel(attributes, QStringLiteral("Panel2"),
                   QStringLiteral("   Class of Room (PGM303)"));
@@ -160,7 +160,7 @@ bool TF12_301::ReadDbImage() {
     ClearStationList();
     for (int port = 1; port <= NO_OF_STNS(); ++port)
         AddStationRow(QString::fromStdString(number_code_to_text(get_stn_logical_no(port))),
-                      get_stn_service_station(port) ? kService : kNormal);
+                      get_stn_service_station(port) ? kService : kNormalStationType);
     m_list->setFocus();
     return true;
 }
@@ -249,7 +249,7 @@ bool TF12_301::WriteDbImage() {
     std::optional<QString> name = m_stationName->text();
     if (!untouched(m_stationName, *name)) {
         if (name == QLatin1String("(null)")) name->clear();
-        if (!IsImageText(*name, kNameLength)) {
+        if (!IsImageText(*name, kHotelStationNameLength)) {
             refuse(m_stationName, QStringLiteral("Service Station Name(12 char) Error"));
             name.reset();
         }
@@ -280,7 +280,7 @@ void TF12_301::writeStation(int port, const std::optional<QString>& name) {
     // equal names keep their order in the directory.
     if (name && stationName(port) != *name) {
         std::string bytes = name->toLatin1().toStdString();
-        bytes.resize(kNameLength, '\0');
+        bytes.resize(kHotelStationNameLength, '\0');
         SetRoomName(station, bytes);
     }
     // No choice leaves the class as it is.

@@ -11,9 +11,15 @@
 
 namespace {
 
-enum Column { TypeCol, CostCol, NameCol, FirstBinCol, LastBinCol = FirstBinCol + 5 };
+enum RoomRateColumn {
+    RoomTypeCol,
+    CostCol,
+    RoomNameCol,
+    FirstBinCol,
+    LastBinCol = FirstBinCol + 5
+};
 
-constexpr int kNameLength = 6;
+constexpr int kRoomNameLength = 6;
 constexpr uint32_t kNoBins = 0xFFFFFFFF;
 
 QString typeName(int type) { return StoredText(get_hotel_room_rate_name(type)); }
@@ -32,7 +38,7 @@ TF12_304::TF12_304()
     m_grid = add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), LastBinCol + 1, kRoomRates);
     m_grid->setFixed(1, 0);
     const int widths[] = {34, 88, 88, 30, 30, 30, 30, 29, 29};
-    for (int col = TypeCol; col <= LastBinCol; ++col)
+    for (int col = RoomTypeCol; col <= LastBinCol; ++col)
         m_grid->setColWidth(col, widths[col]);
     m_grid->setDefaultRowHeight(18);
     m_grid->setEditing(true);
@@ -62,7 +68,7 @@ TF12_304::TF12_304()
 
 void TF12_304::fillFixed() {
     for (int type = 0; type < kRoomRates; ++type)
-        m_grid->setCell(TypeCol, type, QString::number(type));
+        m_grid->setCell(RoomTypeCol, type, QString::number(type));
 }
 
 bool TF12_304::ReadDbImage() {
@@ -75,7 +81,7 @@ void TF12_304::fillCells(StringGrid* grid) const {
         // Seven digits with leading zeros; a larger stored cost shows whole.
         grid->setCell(CostCol, type,
                       QStringLiteral("%1").arg(get_hotel_room_rate(type), 7, 10, QLatin1Char('0')));
-        grid->setCell(NameCol, type, typeName(type));
+        grid->setCell(RoomNameCol, type, typeName(type));
         const uint32_t mask = get_hotel_part_time_idx(type);
         int col = FirstBinCol;
         for (int bin = 0; bin < 32 && mask != kNoBins && col <= LastBinCol; ++bin)
@@ -121,9 +127,9 @@ bool TF12_304::WriteDbImage() {
             refuse(nullptr, index + QStringLiteral("Room Type Cost Error"));
 
         // An untouched name keeps its stored bytes.
-        if (!untouched(m_grid, NameCol, type)) {
-            const QString name = m_grid->cell(NameCol, type);
-            if (IsImageText(name, kNameLength)) {
+        if (!untouched(m_grid, RoomNameCol, type)) {
+            const QString name = m_grid->cell(RoomNameCol, type);
+            if (IsImageText(name, kRoomNameLength)) {
                 std::string bytes = name.toStdString();
                 bytes.resize(7, '\0');
                 set_hotel_room_rate_name(type, bytes);

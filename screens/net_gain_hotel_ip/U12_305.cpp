@@ -11,9 +11,9 @@
 
 namespace {
 
-enum Column { RateCol, PercentCol, NameCol };
+enum CallRateColumn { RateCol, PercentCol, RateNameCol };
 
-constexpr int kNameLength = 6;
+constexpr int kRateNameLength = 6;
 
 QString rateName(int rate) { return StoredText(get_hotel_call_percent_type(rate)); }
 
@@ -31,7 +31,7 @@ TF12_305::TF12_305()
     m_grid = add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), 3, kCallChargeRates);
     m_grid->setFixed(1, 0);
     const int widths[] = {34, 92, 96};
-    for (int col = RateCol; col <= NameCol; ++col)
+    for (int col = RateCol; col <= RateNameCol; ++col)
         m_grid->setColWidth(col, widths[col]);
     m_grid->setDefaultRowHeight(18);
     m_grid->setEditing(true);
@@ -58,7 +58,7 @@ void TF12_305::fillCells(StringGrid* grid) const {
         const uint16_t percent = get_hotel_call_percent(rate);
         grid->setCell(PercentCol, rate,
                       percent == kUnsetCallPercent ? QString() : QString::number(percent));
-        grid->setCell(NameCol, rate, rateName(rate));
+        grid->setCell(RateNameCol, rate, rateName(rate));
     }
 }
 
@@ -77,10 +77,10 @@ bool TF12_305::WriteDbImage() {
             refuse(nullptr, bin + QStringLiteral("Percent of Call Charge Error"));
 
         // An untouched name keeps its stored bytes.
-        if (untouched(m_grid, NameCol, rate)) continue;
-        QString name = m_grid->cell(NameCol, rate);
+        if (untouched(m_grid, RateNameCol, rate)) continue;
+        QString name = m_grid->cell(RateNameCol, rate);
         if (name == QLatin1String("(null)")) name.clear();
-        if (!IsImageText(name, kNameLength)) {
+        if (!IsImageText(name, kRateNameLength)) {
             refuse(nullptr, bin + QStringLiteral("Charge Rate Name Error"));
             continue;
         }

@@ -12,11 +12,11 @@
 
 namespace {
 
-enum Column { ItemCol, NameCol, TaxCol };
+enum BarColumn { ItemCol, BarNameCol, TaxCol };
 
 constexpr int kBarItems = 100;
-constexpr int kNameLength = 12;
-constexpr int kTaxBins = 5;
+constexpr int kBarNameLength = 12;
+constexpr int kBarTaxBins = 5;
 
 QString itemName(int item) { return StoredText(get_hotel_bar_terminal(item)); }
 
@@ -45,7 +45,7 @@ TF12_306::TF12_306()
 
     auto* taxes =
         add<ComboBox>(nullptr, QStringLiteral("ComboBox_BinNoTax"), ComboBox::DropDownList);
-    for (int bin = 0; bin < kTaxBins; ++bin)
+    for (int bin = 0; bin < kBarTaxBins; ++bin)
         taxes->addItem(QString::number(bin));
     m_taxes = std::make_unique<GridDropDown>(m_grid, taxes, GridDropDown::RememberedCell);
     // Leaving the list without a choice puts the position of no choice into the cell.
@@ -80,7 +80,7 @@ bool TF12_306::ReadDbImage() {
 
 void TF12_306::fillCells(StringGrid* grid) const {
     for (int item = 0; item < kBarItems; ++item) {
-        grid->setCell(NameCol, item, itemName(item));
+        grid->setCell(BarNameCol, item, itemName(item));
         grid->setCell(TaxCol, item, QString::number(get_hotel_bar_tax_idx(item)));
     }
 }
@@ -90,10 +90,10 @@ bool TF12_306::WriteDbImage() {
     for (int item = 0; item < kBarItems; ++item) {
         const QString bin = QStringLiteral("Bin %1 : ").arg(item);
         // An untouched name keeps its stored bytes.
-        if (!untouched(m_grid, NameCol, item)) {
-            QString name = m_grid->cell(NameCol, item);
+        if (!untouched(m_grid, BarNameCol, item)) {
+            QString name = m_grid->cell(BarNameCol, item);
             if (name == QLatin1String("(null)")) name.clear();
-            if (IsImageText(name, kNameLength)) {
+            if (IsImageText(name, kBarNameLength)) {
                 std::string bytes = name.toStdString();
                 bytes.resize(21, '\0');
                 set_hotel_bar_terminal(item, bytes);
@@ -102,7 +102,7 @@ bool TF12_306::WriteDbImage() {
             }
         }
         const std::optional<int> tax = DecimalValue(m_grid->cell(TaxCol, item));
-        if (tax && *tax < kTaxBins)
+        if (tax && *tax < kBarTaxBins)
             set_hotel_bar_tax_idx(item, uint8_t(*tax));
         else
             refuse(nullptr, bin + QStringLiteral("Bin no. of Tax Error"));

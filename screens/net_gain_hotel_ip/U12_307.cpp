@@ -11,17 +11,17 @@
 
 namespace {
 
-constexpr int kTaxBins = 5;
+constexpr int kTaxRateBins = 5;
 constexpr int kLastStartHour = 23;
 constexpr int kLastEndHour = 24;
-const QString kNotSet = QStringLiteral("N/A");
+const QString kHourNotSet = QStringLiteral("N/A");
 
 // "00" to the last hour, then "N/A".
 QStringList hourItems(int last) {
     QStringList items;
     for (int hour = 0; hour <= last; ++hour)
         items << QStringLiteral("%1").arg(hour, 2, 10, QLatin1Char('0'));
-    return items << kNotSet;
+    return items << kHourNotSet;
 }
 
 } // namespace
@@ -38,7 +38,7 @@ TF12_307::TF12_307()
     auto* taxRows = new QVBoxLayout(taxes);
     taxRows->setContentsMargins(0, 0, 0, 0);
     taxRows->setSpacing(1);
-    for (int bin = 0; bin < kTaxBins; ++bin) {
+    for (int bin = 0; bin < kTaxRateBins; ++bin) {
         const auto taxBox = [&](int number) {
             auto* edit = add<Edit>(nullptr, QStringLiteral("Edit_Tax%1").arg(number));
             edit->setMaxLength(2);
@@ -125,7 +125,7 @@ void TF12_307::UpDown1Click() {
 }
 
 bool TF12_307::ReadDbImage() {
-    for (int bin = 0; bin < kTaxBins; ++bin) {
+    for (int bin = 0; bin < kTaxRateBins; ++bin) {
         const int rate = get_hotel_tax_rate(bin);
         taxEdit(2 * bin + 1)->setText(QString::number(rate / 100));
         taxEdit(2 * bin + 2)
@@ -137,7 +137,7 @@ bool TF12_307::ReadDbImage() {
 
 // Every field is written on its own; a refused one is logged and the rest still written.
 bool TF12_307::WriteDbImage() {
-    for (int bin = 0; bin < kTaxBins; ++bin) {
+    for (int bin = 0; bin < kTaxRateBins; ++bin) {
         // "5" and "05" both mean five hundredths.
         bool accepted = true;
         int parts[2] = {};

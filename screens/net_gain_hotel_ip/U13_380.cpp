@@ -22,7 +22,7 @@ const PerEdition<int> kMaxChannels{{24, 24, 24, 8, 8}};
 
 bool isTegxSlot(int slot) { return get_tbl_slot_board_id(slot) == kTegxBoardId; }
 
-QString rangeText(int max) { return QStringLiteral("(0 - %1)").arg(max); }
+QString remoteCountRangeText(int max) { return QStringLiteral("(0 - %1)").arg(max); }
 
 } // namespace
 
@@ -121,9 +121,10 @@ TF13_380::TF13_380()
 }
 
 void TF13_380::FormCreate() {
-    component<Label>(QStringLiteral("Label_Novx"))->setCaption(rangeText(activeProfile().noOfRsgm));
+    component<Label>(QStringLiteral("Label_Novx"))
+        ->setCaption(remoteCountRangeText(activeProfile().noOfRsgm));
     component<Label>(QStringLiteral("Label_IPPhone"))
-        ->setCaption(rangeText(activeProfile().noOfIpPhones));
+        ->setCaption(remoteCountRangeText(activeProfile().noOfIpPhones));
     m_installed->clearItems();
     m_order->clearItems();
     m_slots->clearItems();

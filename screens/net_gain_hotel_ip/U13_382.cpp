@@ -10,18 +10,18 @@
 
 namespace {
 
-enum Special { Codec = 1 };
+enum NovxIpPhoneSpecial { Codec = 1 };
 
 // The older KAZU form offers the first four codecs.
 const char* const kCodecs[] = {"G.711_ALAW", "G.711_ULAW", "G.723.1", "G.729", "G.729A"};
-const PerEdition<int> kCodecCount{{5, 5, 5, 5, 4}};
+const PerEdition<int> kNovxIpPhoneCodecCount{{5, 5, 5, 5, 4}};
 
-template <auto Get, auto Set> FieldBinding flag(const char* control, bool present) {
+template <auto Get, auto Set> FieldBinding novxIpPhoneFlag(const char* control, bool present) {
     const FieldBinding row = bindField<Get, Set>(control, 0, 1, "");
     return present ? row : row.only(0);
 }
 
-struct Row {
+struct NovxIpPhoneRow {
     const char* caption;
     const char* items; // a combo's items split by '|'; none for a check box
     FieldBinding field;
@@ -46,18 +46,18 @@ TF13_382::TF13_382()
     FieldBinding codec = specialField("CP_cmb_CodecType", Codec);
     if (!present) codec = codec.only(0);
     // clang-format off
-    const Row rows[] = {
-        {"  Transfer Mode", "IP|MAC", flag<get_iph_transfer_mode, set_iph_transfer_mode>("CP_cmb_TransferMode", present)},
-        {"  Casting Mode", "Unicast|Multicast", flag<get_iph_casting_mode, set_iph_casting_mode>("CP_cmb_Casting", present)},
-        {"  Tone Generation", "Remote|QVT", flag<get_iph_tone_generation, set_iph_tone_generation>("CP_cmb_ToneGeneration", present)},
+    const NovxIpPhoneRow rows[] = {
+        {"  Transfer Mode", "IP|MAC", novxIpPhoneFlag<get_iph_transfer_mode, set_iph_transfer_mode>("CP_cmb_TransferMode", present)},
+        {"  Casting Mode", "Unicast|Multicast", novxIpPhoneFlag<get_iph_casting_mode, set_iph_casting_mode>("CP_cmb_Casting", present)},
+        {"  Tone Generation", "Remote|QVT", novxIpPhoneFlag<get_iph_tone_generation, set_iph_tone_generation>("CP_cmb_ToneGeneration", present)},
         {"  Codec Type", "", codec},
-        {"  Peer to Peer", nullptr, flag<get_iph_peer_to_peer, set_iph_peer_to_peer>("CP_chb_PeerToPeer", present)},
-        {"  First Access NOVX CO", nullptr, flag<get_iph_first_access_novx_co, set_iph_first_access_novx_co>("CP_chb_FirstAccess", present)},
-        {"  Ring w/o CO Ring Assign", nullptr, flag<get_iph_ring_without_co_ring_assign, set_iph_ring_without_co_ring_assign>("CP_chb_CoRingAssign", present)},
+        {"  Peer to Peer", nullptr, novxIpPhoneFlag<get_iph_peer_to_peer, set_iph_peer_to_peer>("CP_chb_PeerToPeer", present)},
+        {"  First Access NOVX CO", nullptr, novxIpPhoneFlag<get_iph_first_access_novx_co, set_iph_first_access_novx_co>("CP_chb_FirstAccess", present)},
+        {"  Ring w/o CO Ring Assign", nullptr, novxIpPhoneFlag<get_iph_ring_without_co_ring_assign, set_iph_ring_without_co_ring_assign>("CP_chb_CoRingAssign", present)},
     };
     // clang-format on
     std::vector<FieldBinding> bindings;
-    for (const Row& row : rows) {
+    for (const NovxIpPhoneRow& row : rows) {
         const QString name = QString::fromLatin1(row.field.control);
         QWidget* control = nullptr;
         if (row.items) {
@@ -72,7 +72,7 @@ TF13_382::TF13_382()
         bindings.push_back(row.field);
     }
     auto* codecs = component<ComboBox>(QStringLiteral("CP_cmb_CodecType"));
-    for (int i = 0; i < kCodecCount(); ++i)
+    for (int i = 0; i < kNovxIpPhoneCodecCount(); ++i)
         codecs->addItem(QString::fromLatin1(kCodecs[i]));
     body()->addStretch(1);
     setBindings(bindings);

@@ -20,13 +20,13 @@
 
 namespace {
 
-enum Special { IntMoh = 1, ExtMoh, Contact1, Contact2, NationCode };
+enum NovxSpecial { IntMoh = 1, ExtMoh, Contact1, Contact2, NationCode };
 
 const QString kPgm383 = QStringLiteral("(PGM383)");
 const QString kPgm384 = QStringLiteral("(PGM384)");
-constexpr int kLbc = 1;
+constexpr int kNovxLbcContact = 1;
 
-template <auto Get, auto Set> constexpr FieldBinding flag(const char* control) {
+template <auto Get, auto Set> constexpr FieldBinding novxFlag(const char* control) {
     return bindField<Get, Set>(control, 0, 255, "");
 }
 
@@ -42,17 +42,17 @@ struct Option {
 const Option kOptions[] = {
     {"  RTP Port Number of Internal MOH", nullptr, specialField("CP_edt_IntMoh", IntMoh, "  RTP Port Number of Internal MOH Range Error")},
     {"  RTP Port Number of External MOH", nullptr, specialField("CP_edt_ExtMoh", ExtMoh, "  RTP Port Number of External MOH Range Error")},
-    {"  MOH Type", "Hold Tone|MUSIC", flag<get_iph_novxm_moh_type, set_iph_novxm_moh_type>("CP_cmb_MohType")},
-    {"  Music Source", "INT|EXT", flag<get_iph_novxm_music_source, set_iph_novxm_music_source>("CP_cmb_MusicSource")},
+    {"  MOH Type", "Hold Tone|MUSIC", novxFlag<get_iph_novxm_moh_type, set_iph_novxm_moh_type>("CP_cmb_MohType")},
+    {"  Music Source", "INT|EXT", novxFlag<get_iph_novxm_music_source, set_iph_novxm_music_source>("CP_cmb_MusicSource")},
     {"  EXT Contact 1", "N/A|LBC|Door Open", specialField("CP_cmb_ExtContact1", Contact1, "  Ext Contact LBC Station Error")},
     {"  EXT Contact 2", "N/A|LBC|Door Open", specialField("CP_cmb_ExtContact2", Contact2, "  Ext Contact LBC Station Error")},
-    {"  Alarm Enable", "", flag<get_iph_novxm_alarm_enable, set_iph_novxm_alarm_enable>("CP_chb_AlarmEnable")},
-    {"  Alarm Contact Type", "Open|Close", flag<get_iph_novxm_alarm_contact_type, set_iph_novxm_alarm_contact_type>("CP_cmb_AlarmType")},
-    {"  Alarm Mode", "Bell|Alarm", flag<get_iph_novxm_alarm_mode, set_iph_novxm_alarm_mode>("CP_cmb_AlarmMode")},
-    {"  Alarm Signal", "Once|Repeat", flag<get_iph_novxm_alarm_signal, set_iph_novxm_alarm_signal>("CP_cmb_AlarmSignal")},
-    {"  CTI Port", "NOT_USED|DKT|SLT", flag<get_iph_novxm_cti_port, set_iph_novxm_cti_port>("CP_cmb_CTIPort")},
+    {"  Alarm Enable", "", novxFlag<get_iph_novxm_alarm_enable, set_iph_novxm_alarm_enable>("CP_chb_AlarmEnable")},
+    {"  Alarm Contact Type", "Open|Close", novxFlag<get_iph_novxm_alarm_contact_type, set_iph_novxm_alarm_contact_type>("CP_cmb_AlarmType")},
+    {"  Alarm Mode", "Bell|Alarm", novxFlag<get_iph_novxm_alarm_mode, set_iph_novxm_alarm_mode>("CP_cmb_AlarmMode")},
+    {"  Alarm Signal", "Once|Repeat", novxFlag<get_iph_novxm_alarm_signal, set_iph_novxm_alarm_signal>("CP_cmb_AlarmSignal")},
+    {"  CTI Port", "NOT_USED|DKT|SLT", novxFlag<get_iph_novxm_cti_port, set_iph_novxm_cti_port>("CP_cmb_CTIPort")},
     {"  Nation Code", "", specialField("c1", NationCode, "Nation Code Error")},
-    {"  IPSEC", "", flag<get_iph_novxm_ipsec_para, set_iph_novxm_ipsec_para>("CP_chb_IPSEC")},
+    {"  IPSEC", "", novxFlag<get_iph_novxm_ipsec_para, set_iph_novxm_ipsec_para>("CP_chb_IPSEC")},
 };
 // clang-format on
 
@@ -63,7 +63,9 @@ const char* const kViews[][2] = {{"CP_edt_IPAddr", "  IP Address View"},
                                  {"CP_edt_NatPortNum", "  NAT Port Num"},
                                  {"CP_edt_Stun", "  STUN Enabled"}};
 
-QString numberText(int port) { return port ? NumberCellText(get_stn_logical_no(port)) : QString(); }
+QString novxStationNumberText(int port) {
+    return port ? NumberCellText(get_stn_logical_no(port)) : QString();
+}
 
 // The stored nation code as it is: the getter puts the system's code in place of an unknown one.
 uint16_t storedNation(int r) { return uint16_t(read(novxmNationCode, r).value_or(0)); }
@@ -87,7 +89,7 @@ uint16_t nationCodeOfRow(int row) {
     return NationCodeOfIndex(row);
 }
 
-QString text(const std::string& s) { return QString::fromLatin1(s.c_str()); }
+QString novxText(const std::string& s) { return QString::fromLatin1(s.c_str()); }
 
 // What Refresh shows of contact c of gateway r: the attribute's item (-1 beyond the items) and,
 // for "LBC", the station's number.
@@ -98,7 +100,9 @@ struct ContactView {
 ContactView contactView(int r, int c, int items) {
     const int attribute = get_iph_novxm_ext_ctrl_attribute(r, c);
     return {attribute < items ? attribute : -1,
-            attribute == kLbc ? numberText(get_iph_novxm_ext_ctrl_asc_stn(r, c)) : QString()};
+            attribute == kNovxLbcContact
+                ? novxStationNumberText(get_iph_novxm_ext_ctrl_asc_stn(r, c))
+                : QString()};
 }
 
 } // namespace
@@ -290,11 +294,11 @@ bool TF13_383::ReadDbImage() {
     m_target = r;
     component<Edit>(QStringLiteral("CP_edt_ExtContact1"))->setText({});
     component<Edit>(QStringLiteral("CP_edt_ExtContact2"))->setText({});
-    m_mac->setText(text(MacText(get_iph_novxm_mac_addr(r))));
+    m_mac->setText(novxText(MacText(get_iph_novxm_mac_addr(r))));
     const auto show = [this](const char* name, const QString& value) {
         component<Edit>(QString::fromLatin1(name))->setText(value);
     };
-    show("CP_edt_IPAddr", text(AddressViewText(get_iph_novxm_ip_addr(r))));
+    show("CP_edt_IPAddr", novxText(AddressViewText(get_iph_novxm_ip_addr(r))));
     const bool counted = r <= get_iph_novxm_no();
     if (!counted) {
         for (const char* name : {"CP_edt_DProt", "CP_edt_SProt", "CP_edt_CProt", "CP_edt_PortNum"})
@@ -303,14 +307,14 @@ bool TF13_383::ReadDbImage() {
         const int start = get_iph_novx_start_port();
         const int first = start ? start + 2 * (r - 1) : 0;
         const int startCol = get_iph_novx_start_col();
-        show("CP_edt_DProt", numberText(first));
-        show("CP_edt_SProt", numberText(first ? first + 1 : 0));
+        show("CP_edt_DProt", novxStationNumberText(first));
+        show("CP_edt_SProt", novxStationNumberText(first ? first + 1 : 0));
         show("CP_edt_CProt", QString::number(startCol ? startCol + r - 1 : 0));
         show("CP_edt_PortNum", QString::number(get_iph_novxm_port_num(r)));
     }
-    show("CP_edt_NatIpAddr", text(AddressViewText(get_iph_novxm_nat_ip_addr(r))));
+    show("CP_edt_NatIpAddr", novxText(AddressViewText(get_iph_novxm_nat_ip_addr(r))));
     show("CP_edt_NatPortNum", counted ? QString::number(get_iph_novxm_nat_port_num(r)) : QString());
-    show("CP_edt_Stun", text(StunText(get_iph_novxm_stun_enable_for_natp(r))));
+    show("CP_edt_Stun", novxText(StunText(get_iph_novxm_stun_enable_for_natp(r))));
     component<CheckBox>(QStringLiteral("CheckBox_Outside_NatFirewall"))
         ->setChecked(get_iph_novxm_outside_nat_firewall(r));
     refreshFields();
@@ -408,7 +412,7 @@ bool TF13_383::writeContact(int contact) {
     // compares each gateway of its run with its own stored contact.
     const ContactView stored = contactView(m_target, contact, combo->itemCount());
     const bool kept = attribute == stored.item && station->text() == stored.station;
-    if (attribute == kLbc && !kept) {
+    if (attribute == kNovxLbcContact && !kept) {
         const int port = StationPortOf(station->text());
         if (!port) {
             refuse(station, QStringLiteral("  Ext Contact LBC Station Error"), kPgm384);

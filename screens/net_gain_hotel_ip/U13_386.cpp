@@ -15,15 +15,15 @@
 
 namespace {
 
-enum Special { CtiAddress = 1, LoginId, LoginPassword };
+enum IpPhoneSpecial { CtiAddress = 1, LoginId, LoginPassword };
 
 const QString kPgm386 = QStringLiteral("(PGM386)");
 constexpr int kLoginLength = 12;
 
 // The older KAZU form has no login fields and names either STUN bit "NAT/PAT".
-bool olderForm() { return activeEdition() == Edition::OKAZU; }
+bool olderIpPhoneForm() { return activeEdition() == Edition::OKAZU; }
 
-QString text(const std::string& s) { return QString::fromLatin1(s.c_str()); }
+QString ipPhoneText(const std::string& s) { return QString::fromLatin1(s.c_str()); }
 
 // The stored login text as Refresh shows it: up to the first zero byte.
 QString loginText(int special, int phone) {
@@ -31,7 +31,7 @@ QString loginText(int special, int phone) {
                                          : get_iph_user_login_auth_pwd(phone));
 }
 
-template <auto Get, auto Set> FieldBinding flag(const char* control, bool present) {
+template <auto Get, auto Set> FieldBinding ipPhoneFlag(const char* control, bool present) {
     const FieldBinding row = bindField<Get, Set>(control, 0, 1, "");
     return present ? row : row.only(0);
 }
@@ -40,11 +40,11 @@ template <auto Get, auto Set> FieldBinding flag(const char* control, bool presen
 
 TF13_386::TF13_386()
     : ProgrammingScreen({.formName = QStringLiteral("F13_386"),
-                         .caption = olderForm() ? QStringLiteral("F13_386")
-                                                : QStringLiteral("IP Phone Attribute"),
+                         .caption = olderIpPhoneForm() ? QStringLiteral("F13_386")
+                                                       : QStringLiteral("IP Phone Attribute"),
                          .pgmText = QStringLiteral("(PGM386)"),
                          .style = WorkerStyle::GoOnAfterRefusal,
-                         .fixedSize = QSize(346, olderForm() ? 343 : 398),
+                         .fixedSize = QSize(346, olderIpPhoneForm() ? 343 : 398),
                          .ignoresOldDb = true,
                          .closeName = QStringLiteral("CloseButton")}) {
     auto* title = addTitlePanel(body(), QStringLiteral("Panel5"),
@@ -86,21 +86,22 @@ TF13_386::TF13_386()
     // A secret: never shown in clear.
     password->setPassword(true);
     addFieldRow(body(), QStringLiteral("Panel_ID"), QStringLiteral("  ID"), {id})
-        ->setVisible(!olderForm());
+        ->setVisible(!olderIpPhoneForm());
     addFieldRow(body(), QStringLiteral("Panel_Passwd"), QStringLiteral("  Password"), {password})
-        ->setVisible(!olderForm());
+        ->setVisible(!olderIpPhoneForm());
     body()->addStretch(1);
 
     // Fields an edition's layout does not locate are shown disabled and left alone.
     const bool phones = isPresent(ipPhoneMacAddr);
-    const bool logins = isPresent(iphUserLoginAuthId) && !olderForm();
+    const bool logins = isPresent(iphUserLoginAuthId) && !olderIpPhoneForm();
     FieldBinding ctiRow = specialField("CP_edt_CtiIp", CtiAddress, "CTI IP Address Error");
     FieldBinding idRow = specialField("Edit_ID", LoginId);
     FieldBinding passwordRow = specialField("EDIT_Passwd", LoginPassword);
     const std::array bindings{
         phones ? ctiRow : ctiRow.only(0),
-        flag<get_iph_ip_phone_ipsec_para, set_iph_ip_phone_ipsec_para>("CP_chb_IPSEC", phones),
-        flag<get_iph_ip_phone_outside_nat_firewall, set_iph_ip_phone_outside_nat_firewall>(
+        ipPhoneFlag<get_iph_ip_phone_ipsec_para, set_iph_ip_phone_ipsec_para>("CP_chb_IPSEC",
+                                                                              phones),
+        ipPhoneFlag<get_iph_ip_phone_outside_nat_firewall, set_iph_ip_phone_outside_nat_firewall>(
             "CheckBox_Outside_NatFirewall", phones),
         logins ? idRow : idRow.only(0),
         logins ? passwordRow : passwordRow.only(0),
@@ -120,8 +121,8 @@ bool TF13_386::ReadDbImage() {
     const auto show = [this](const char* name, const QString& value) {
         component<Edit>(QString::fromLatin1(name))->setText(value);
     };
-    m_mac->setText(text(MacText(get_iph_ip_phone_mac_addr(p))));
-    show("CP_edt_IPAddr", text(AddressViewText(get_iph_ip_phone_ip_addr(p))));
+    m_mac->setText(ipPhoneText(MacText(get_iph_ip_phone_mac_addr(p))));
+    show("CP_edt_IPAddr", ipPhoneText(AddressViewText(get_iph_ip_phone_ip_addr(p))));
     const bool counted = p <= get_iph_iphone_no();
     QString station;
     if (counted) {
@@ -133,10 +134,11 @@ bool TF13_386::ReadDbImage() {
     }
     show("CP_edt_Port", station);
     show("CP_edt_PortNum", counted ? QString::number(get_iph_ip_phone_port_num(p)) : QString());
-    show("CP_edt_NatIpAddr", text(AddressViewText(get_iph_ip_phone_nat_ip_addr(p))));
+    show("CP_edt_NatIpAddr", ipPhoneText(AddressViewText(get_iph_ip_phone_nat_ip_addr(p))));
     show("CP_edt_NatPortNum",
          counted ? QString::number(get_iph_ip_phone_nat_port_num(p)) : QString());
-    show("CP_edt_Stun", text(StunText(get_iph_ip_phone_stun_enable_for_natp(p), olderForm())));
+    show("CP_edt_Stun",
+         ipPhoneText(StunText(get_iph_ip_phone_stun_enable_for_natp(p), olderIpPhoneForm())));
     refreshFields();
     return true;
 }
@@ -144,7 +146,7 @@ bool TF13_386::ReadDbImage() {
 void TF13_386::refreshSpecial(const FieldBinding& row) {
     auto* edit = component<Edit>(QString::fromLatin1(row.control));
     if (row.special == CtiAddress)
-        edit->setText(text(AddressViewText(get_iph_ip_phone_cti_ip_addr(m_phone))));
+        edit->setText(ipPhoneText(AddressViewText(get_iph_ip_phone_cti_ip_addr(m_phone))));
     else
         edit->setText(loginText(row.special, m_phone));
 }

@@ -6,14 +6,14 @@
 namespace {
 
 // Column c shows element c - 1 of its row's array.
-const QStringList kColumns = {"DKT",      "SLT",      "CTRSL",    "WKT",   "ACO",    "CTRCO",
-                              "DCO",      "DAWX",     "DTMF",     "TONE",  "MUSIC1", "MUSIC2",
-                              "NOVX_DKT", "NOVX_SLT", "NOVX_LCO", "IP_PHN"};
+const QStringList kNovxRxColumns = {"DKT",      "SLT",      "CTRSL",    "WKT",   "ACO",    "CTRCO",
+                                    "DCO",      "DAWX",     "DTMF",     "TONE",  "MUSIC1", "MUSIC2",
+                                    "NOVX_DKT", "NOVX_SLT", "NOVX_LCO", "IP_PHN"};
 
-constexpr int kLabelWidth = 62;
+constexpr int kNovxRxLabelWidth = 62;
 
 // The NOVX gains exist in the VOZU edition only.
-bool hasNovxGains() { return isPresent(iphNovxDktRxGain); }
+bool hasNovxRxGains() { return isPresent(iphNovxDktRxGain); }
 
 } // namespace
 
@@ -26,13 +26,13 @@ TF13_390::TF13_390()
                         .fixedSize = QSize(840, 244),
                         .ignoresOldDb = true},
                        QStringLiteral("NOVX Rx Gain Control (PGM390/392/394/396)")) {
-    const std::vector<int> cells = GainMatrix::inOrder(int(kColumns.size()));
+    const std::vector<int> cells = GainMatrix::inOrder(int(kNovxRxColumns.size()));
     makeMatrix({.corner = QStringLiteral("From"),
-                .columns = kColumns,
+                .columns = kNovxRxColumns,
                 .separator = QStringLiteral(" <- ")},
                {{QStringLiteral("DKT"), get_iph_novx_dkt_rx_gain, set_iph_novx_dkt_rx_gain, cells},
                 {QStringLiteral("SLT"), get_iph_novx_slt_rx_gain, set_iph_novx_slt_rx_gain, cells},
                 {QStringLiteral("LCO"), get_iph_novx_lco_rx_gain, set_iph_novx_lco_rx_gain, cells},
                 {QStringLiteral("IP Phone"), get_iph_ipkts_rx_gain, set_iph_ipkts_rx_gain, cells}},
-               kLabelWidth, 38, hasNovxGains());
+               kNovxRxLabelWidth, 38, hasNovxRxGains());
 }

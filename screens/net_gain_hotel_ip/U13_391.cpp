@@ -6,12 +6,12 @@
 namespace {
 
 // Column c shows element c - 1 of its row's array.
-const QStringList kColumns = {"DKT", "SLT", "CTRSL", "WKT", "ACO", "CTRCO", "DCO", "DAWX"};
+const QStringList kNovxTxColumns = {"DKT", "SLT", "CTRSL", "WKT", "ACO", "CTRCO", "DCO", "DAWX"};
 
-constexpr int kLabelWidth = 62;
+constexpr int kNovxTxLabelWidth = 62;
 
 // The NOVX gains exist in the VOZU edition only.
-bool hasNovxGains() { return isPresent(iphNovxDktTxGain); }
+bool hasNovxTxGains() { return isPresent(iphNovxDktTxGain); }
 
 } // namespace
 
@@ -23,12 +23,13 @@ TF13_391::TF13_391()
                         .fixedSize = QSize(558, 237),
                         .ignoresOldDb = true},
                        QStringLiteral("NOVX Tx Gain Control (PGM391/393/395/397)")) {
-    const std::vector<int> cells = GainMatrix::inOrder(int(kColumns.size()));
-    makeMatrix(
-        {.corner = QStringLiteral("To"), .columns = kColumns, .separator = QStringLiteral(" -> ")},
-        {{QStringLiteral("DKT"), get_iph_novx_dkt_tx_gain, set_iph_novx_dkt_tx_gain, cells},
-         {QStringLiteral("SLT"), get_iph_novx_slt_tx_gain, set_iph_novx_slt_tx_gain, cells},
-         {QStringLiteral("LCO"), get_iph_novx_lco_tx_gain, set_iph_novx_lco_tx_gain, cells},
-         {QStringLiteral("IP Phone"), get_iph_ipkts_tx_gain, set_iph_ipkts_tx_gain, cells}},
-        kLabelWidth, 56, hasNovxGains());
+    const std::vector<int> cells = GainMatrix::inOrder(int(kNovxTxColumns.size()));
+    makeMatrix({.corner = QStringLiteral("To"),
+                .columns = kNovxTxColumns,
+                .separator = QStringLiteral(" -> ")},
+               {{QStringLiteral("DKT"), get_iph_novx_dkt_tx_gain, set_iph_novx_dkt_tx_gain, cells},
+                {QStringLiteral("SLT"), get_iph_novx_slt_tx_gain, set_iph_novx_slt_tx_gain, cells},
+                {QStringLiteral("LCO"), get_iph_novx_lco_tx_gain, set_iph_novx_lco_tx_gain, cells},
+                {QStringLiteral("IP Phone"), get_iph_ipkts_tx_gain, set_iph_ipkts_tx_gain, cells}},
+               kNovxTxLabelWidth, 56, hasNovxTxGains());
 }

@@ -16,14 +16,21 @@ namespace {
 // The older KAZU edition names its refusals so.
 const QString kOlderPgmText = QStringLiteral("(SIP Attributes-I)");
 
-enum Special { ProxyAddress = 1, PrimaryDns, SecondaryDns, Domain, ServerPort, RegisterTimer };
+enum SipServerSpecial {
+    ProxyAddress = 1,
+    PrimaryDns,
+    SecondaryDns,
+    Domain,
+    ServerPort,
+    RegisterTimer
+};
 
-struct Text {
-    Special special;
+struct SipServerText {
+    SipServerSpecial special;
     std::string (*get)(int slot);
     void (*set)(int slot, const std::string& text);
 };
-constexpr Text kTexts[] = {
+constexpr SipServerText kSipServerTexts[] = {
     {ProxyAddress, get_sip_proxy_addr, set_sip_proxy_addr},
     {PrimaryDns, get_sip_pdns_addr, set_sip_pdns_addr},
     {SecondaryDns, get_sip_sdns_addr, set_sip_sdns_addr},
@@ -31,58 +38,58 @@ constexpr Text kTexts[] = {
 };
 constexpr int kTextLength = 33;
 
-template <auto Get, auto Set> constexpr FieldBinding flag(const char* control) {
+template <auto Get, auto Set> constexpr FieldBinding sipServerFlag(const char* control) {
     return bindField<Get, Set>(control, 0, 1, "");
 }
 
 // The options the older KAZU switch lacks.
-constexpr EditionSet kNewerForms = kAllEditions & ~kOlderKazu;
+constexpr EditionSet kSipServerNewerForms = kAllEditions & ~kOlderKazu;
 
 // In the order Update writes them.
 // clang-format off
-constexpr FieldBinding kFields[] = {
+constexpr FieldBinding kSipServerFields[] = {
     specialField("Edit_ProxyServer_Addr", ProxyAddress, "Proxy Server Address Error"),
     specialField("Edit_Server_Port", ServerPort, "Proxy Server Port range error"),
     specialField("Edit_Register_Timer", RegisterTimer, "Proxy Registration Timer range error"),
-    flag<get_sip_outbound_proxy, set_sip_outbound_proxy>("CheckBox_OutBound_Proxy"),
+    sipServerFlag<get_sip_outbound_proxy, set_sip_outbound_proxy>("CheckBox_OutBound_Proxy"),
     specialField("Edit_PrimaryDns_Addr", PrimaryDns, "Primary DNS Address Error"),
     specialField("Edit_SecondDns_Addr", SecondaryDns, "Secondary DNS Address Error"),
     specialField("Edit_Domain", Domain),
     bindField<get_sip_connection_mode, set_sip_connection_mode>("ComboBox_Connection_Mode", 0, 1, ""),
-    flag<get_sip_100rel_support, set_sip_100rel_support>("CheckBox_100rel_Support"),
-    flag<get_sip_use_rport, set_sip_use_rport>("CheckBox_Report_Method"),
-    flag<get_sip_single_codec_only, set_sip_single_codec_only>("CheckBox_Single_CodeOnly"),
-    flag<get_sip_remote_party_id, set_sip_remote_party_id>("CheckBox_Remote_PartyID").only(kNewerForms),
-    flag<get_sip_181_message, set_sip_181_message>("CheckBox_181_Message").only(kNewerForms),
-    flag<get_sip_ip_centrex, set_sip_ip_centrex>("CheckBox_IP_Centrex").only(kNewerForms),
-    flag<get_sip_name_service, set_sip_name_service>("CheckBox_SIP_Name").only(kNewerForms),
-    flag<get_sip_use_privacy, set_sip_use_privacy>("CP_chb_UsePrivacy").only(kNewerForms),
-    flag<get_sip_asserted_id_usage, set_sip_asserted_id_usage>("CP_chb_AssertedIdUsage").only(kNewerForms),
-    flag<get_sip_use_ext_no, set_sip_use_ext_no>("CP_chb_UseExtNo").only(kNewerForms),
+    sipServerFlag<get_sip_100rel_support, set_sip_100rel_support>("CheckBox_100rel_Support"),
+    sipServerFlag<get_sip_use_rport, set_sip_use_rport>("CheckBox_Report_Method"),
+    sipServerFlag<get_sip_single_codec_only, set_sip_single_codec_only>("CheckBox_Single_CodeOnly"),
+    sipServerFlag<get_sip_remote_party_id, set_sip_remote_party_id>("CheckBox_Remote_PartyID").only(kSipServerNewerForms),
+    sipServerFlag<get_sip_181_message, set_sip_181_message>("CheckBox_181_Message").only(kSipServerNewerForms),
+    sipServerFlag<get_sip_ip_centrex, set_sip_ip_centrex>("CheckBox_IP_Centrex").only(kSipServerNewerForms),
+    sipServerFlag<get_sip_name_service, set_sip_name_service>("CheckBox_SIP_Name").only(kSipServerNewerForms),
+    sipServerFlag<get_sip_use_privacy, set_sip_use_privacy>("CP_chb_UsePrivacy").only(kSipServerNewerForms),
+    sipServerFlag<get_sip_asserted_id_usage, set_sip_asserted_id_usage>("CP_chb_AssertedIdUsage").only(kSipServerNewerForms),
+    sipServerFlag<get_sip_use_ext_no, set_sip_use_ext_no>("CP_chb_UseExtNo").only(kSipServerNewerForms),
 };
 // clang-format on
 
-const Text* textOf(int special) {
-    for (const Text& t : kTexts)
+const SipServerText* sipServerTextOf(int special) {
+    for (const SipServerText& t : kSipServerTexts)
         if (t.special == special) return &t;
     return nullptr;
 }
 
-bool olderForm() { return activeEdition() == Edition::OKAZU; }
+bool olderSipServerForm() { return activeEdition() == Edition::OKAZU; }
 
 } // namespace
 
 TF14_01::TF14_01()
     : TegxBoardScreen({.formName = QStringLiteral("F14_01"),
-                       .caption = olderForm() ? QStringLiteral("SIP Attributes")
-                                              : QStringLiteral("SIP  Attributes - I "),
+                       .caption = olderSipServerForm() ? QStringLiteral("SIP Attributes")
+                                                       : QStringLiteral("SIP  Attributes - I "),
                        .pgmText = {},
                        .style = WorkerStyle::GoOnAfterRefusal,
                        .fixedSize = {},
-                       .dashedRefusals = !olderForm(),
+                       .dashedRefusals = !olderSipServerForm(),
                        .refreshName = QStringLiteral("RefreshButton"),
                        .closeName = QStringLiteral("CloseButton")}) {
-    const bool older = olderForm();
+    const bool older = olderSipServerForm();
     if (older)
         setBounds(0, 0, 407, 331);
     else
@@ -151,19 +158,19 @@ TF14_01::TF14_01()
     columns->setColumnStretch(0, 4);
     columns->setColumnStretch(1, 3);
     columns->setRowStretch(std::max(rows[0], rows[1]), 1);
-    setBindings(kFields);
+    setBindings(kSipServerFields);
 }
 
 void TF14_01::fillFixed() {
     TegxBoardScreen::fillFixed();
     // The KAZU switches carry the board in one slot: the box has nothing to choose.
-    const bool kazu = activeEdition() == Edition::Office || olderForm();
+    const bool kazu = activeEdition() == Edition::Office || olderSipServerForm();
     component<QWidget>(QStringLiteral("Panel_Board_Index"))->setVisible(!kazu);
 }
 
 void TF14_01::refreshSpecial(const FieldBinding& row) {
     auto* edit = component<Edit>(QString::fromLatin1(row.control));
-    if (const Text* text = textOf(row.special))
+    if (const SipServerText* text = sipServerTextOf(row.special))
         edit->setText(StoredText(text->get(record())));
     else if (row.special == ServerPort)
         edit->setText(QString::number(get_sip_proxy_port(record())));
@@ -174,13 +181,13 @@ void TF14_01::refreshSpecial(const FieldBinding& row) {
 bool TF14_01::writeSpecial(const FieldBinding& row) {
     auto* edit = component<Edit>(QString::fromLatin1(row.control));
     const QString input = edit->text();
-    const bool older = olderForm();
+    const bool older = olderSipServerForm();
     const auto refuseWith = [&](const QString& error) {
         refuse(edit, error, older ? kOlderPgmText : QString());
         return false;
     };
     const QString error = QString::fromLatin1(row.error);
-    if (const Text* text = textOf(row.special)) {
+    if (const SipServerText* text = sipServerTextOf(row.special)) {
         if (!IsImageText(input, kTextLength)) return refuseWith(error);
         // The newer switches take a dotted address or nothing; the domain is any text.
         std::array<uint8_t, 4> octets{};

@@ -12,44 +12,44 @@
 
 namespace {
 
-enum Special { UserId = 1, AuthUserName, Password, ContactNumber, StationNumber };
+enum SipUserSpecial { UserId = 1, AuthUserName, AuthPassword, ContactNumber, UserStationNumber };
 
-constexpr int kNameLength = 64;
+constexpr int kSipUserNameLength = 64;
 // The older KAZU switch keeps 8 contact digits.
 const PerEdition<int> kContactLength{{16, 16, 16, 16, 8}};
 
 // In the order Update writes them.
 // clang-format off
-constexpr FieldBinding kFields[] = {
+constexpr FieldBinding kSipUserFields[] = {
     specialField("Edit_User_ID", UserId),
     specialField("Edit_Auth_UserName", AuthUserName),
-    specialField("Edit_Auth_UserPasswd", Password, " Authentication User Password error"),
+    specialField("Edit_Auth_UserPasswd", AuthPassword, " Authentication User Password error"),
     specialField("Edit_Contact_Number", ContactNumber, "   Contact Number error"),
     bindField<get_sip_user_id_registration, set_sip_user_id_registration>("ComboBox_User_Register", 0, 1, ""),
     bindField<get_sip_user_id_usage, set_sip_user_id_usage>("CheckBox_UserID_Usage", 0, 1, ""),
-    specialField("Edit_AscStn_NO", StationNumber, "Station error"),
+    specialField("Edit_AscStn_NO", UserStationNumber, "Station error"),
 };
 // clang-format on
 
-bool allDigits(const QString& text) {
+bool allSipUserDigits(const QString& text) {
     return std::all_of(text.begin(), text.end(),
                        [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
 }
 
-std::string storedText(int special, int user) {
+std::string storedSipUserText(int special, int user) {
     switch (special) {
     case UserId:
         return get_sip_reg_user_name(user);
     case AuthUserName:
         return get_sip_auth_user_name(user);
-    case Password:
+    case AuthPassword:
         return get_sip_auth_user_passwd(user);
     default:
         return get_sip_contact_no(user);
     }
 }
 
-void storeText(int special, int user, const std::string& text) {
+void storeSipUserText(int special, int user, const std::string& text) {
     switch (special) {
     case UserId:
         set_sip_reg_user_name(user, text);
@@ -57,7 +57,7 @@ void storeText(int special, int user, const std::string& text) {
     case AuthUserName:
         set_sip_auth_user_name(user, text);
         break;
-    case Password:
+    case AuthPassword:
         set_sip_auth_user_passwd(user, text);
         break;
     default:
@@ -66,14 +66,14 @@ void storeText(int special, int user, const std::string& text) {
     }
 }
 
-bool olderForm() { return activeEdition() == Edition::OKAZU; }
+bool olderSipUserForm() { return activeEdition() == Edition::OKAZU; }
 
 } // namespace
 
 TF14_02::TF14_02()
     : ProgrammingScreen({.formName = QStringLiteral("F14_02"),
-                         .caption = olderForm() ? QStringLiteral("VOIP Attribute")
-                                                : QStringLiteral("SIP Attributes II"),
+                         .caption = olderSipUserForm() ? QStringLiteral("VOIP Attribute")
+                                                       : QStringLiteral("SIP Attributes II"),
                          .pgmText = {},
                          .style = WorkerStyle::GoOnAfterRefusal,
                          .fixedSize = {},
@@ -111,7 +111,7 @@ TF14_02::TF14_02()
         return new Label(nullptr, QString::fromLatin1(name), QString::fromLatin1(caption));
     };
     addFieldRow(body(), QStringLiteral("Panel_User_ID"), QStringLiteral("   User ID"),
-                {edit("Edit_User_ID", kNameLength), note("Label2", "(Max 64 Char)")});
+                {edit("Edit_User_ID", kSipUserNameLength), note("Label2", "(Max 64 Char)")});
     auto* registration =
         new ComboBox(nullptr, QStringLiteral("ComboBox_User_Register"), ComboBox::DropDownList);
     registration->setItems({"Provision", "Register"});
@@ -120,14 +120,15 @@ TF14_02::TF14_02()
                 QStringLiteral("   User ID Registeration"), {registration});
     addFieldRow(body(), QStringLiteral("Panel_Auth_UserName"),
                 QStringLiteral("   Authentication User Name"),
-                {edit("Edit_Auth_UserName", kNameLength), note("Label3", "(Max 64 Char)")});
-    addFieldRow(body(), QStringLiteral("Panel_Auth_UserPasswd"),
-                QStringLiteral("   Authentication User Password"),
-                {edit("Edit_Auth_UserPasswd", kNameLength, true), note("Label4", "(Max 64 Char)")});
+                {edit("Edit_Auth_UserName", kSipUserNameLength), note("Label3", "(Max 64 Char)")});
     addFieldRow(
-        body(), QStringLiteral("Panel_Auth_PasswdRepeat"),
-        QStringLiteral("   Authentication Passwd Repeat"),
-        {edit("Edit_Auth_PasswdRepeat", kNameLength, true), note("Label5", "(Max 64 Char)")});
+        body(), QStringLiteral("Panel_Auth_UserPasswd"),
+        QStringLiteral("   Authentication User Password"),
+        {edit("Edit_Auth_UserPasswd", kSipUserNameLength, true), note("Label4", "(Max 64 Char)")});
+    addFieldRow(body(), QStringLiteral("Panel_Auth_PasswdRepeat"),
+                QStringLiteral("   Authentication Passwd Repeat"),
+                {edit("Edit_Auth_PasswdRepeat", kSipUserNameLength, true),
+                 note("Label5", "(Max 64 Char)")});
     addFieldRow(body(), QStringLiteral("Panel_Contact_Number"), QStringLiteral("   Contact Number"),
                 {edit("Edit_Contact_Number", kContactLength()), note("Label6", "(DID/STN No)")});
     addFieldRow(body(), QStringLiteral("Panel_UserID_Usage"), QStringLiteral("   User ID Usage"),
@@ -135,7 +136,7 @@ TF14_02::TF14_02()
     addFieldRow(body(), QStringLiteral("Panel_AscStn_NO"), QStringLiteral("   Asc STN NO"),
                 {edit("Edit_AscStn_NO", 4)});
     body()->addStretch(1);
-    setBindings(kFields);
+    setBindings(kSipUserFields);
 }
 
 void TF14_02::fillFixed() { m_upDown->setMaximum(activeProfile().noOfSipUsers); }
@@ -155,16 +156,16 @@ bool TF14_02::WriteDbImage() {
 
 void TF14_02::refreshSpecial(const FieldBinding& row) {
     auto* edit = component<Edit>(QString::fromLatin1(row.control));
-    if (row.special == StationNumber)
+    if (row.special == UserStationNumber)
         edit->setText(NumberCellText(get_sip_asc_stn_no(m_user)));
     else
-        edit->setText(StoredText(storedText(row.special, m_user)));
+        edit->setText(StoredText(storedSipUserText(row.special, m_user)));
 }
 
 bool TF14_02::writeSpecial(const FieldBinding& row) {
     auto* edit = component<Edit>(QString::fromLatin1(row.control));
     const QString text = edit->text();
-    if (row.special == StationNumber) {
+    if (row.special == UserStationNumber) {
         uint16_t code = 0;
         if (StationPortOf(text))
             code = text_to_number_code(text.toStdString());
@@ -175,7 +176,7 @@ bool TF14_02::writeSpecial(const FieldBinding& row) {
         set_sip_asc_stn_no(m_user, code);
         return true;
     }
-    if (row.special == Password) {
+    if (row.special == AuthPassword) {
         // The password changes only when the repeat holds the same text; an empty repeat of
         // another text leaves it without a word.
         const QString repeat = component<Edit>(QStringLiteral("Edit_Auth_PasswdRepeat"))->text();
@@ -185,15 +186,15 @@ bool TF14_02::writeSpecial(const FieldBinding& row) {
             return false;
         }
     }
-    const int length = row.special == ContactNumber ? kContactLength() : kNameLength;
+    const int length = row.special == ContactNumber ? kContactLength() : kSipUserNameLength;
     const bool accepted =
-        IsImageText(text, length) && (row.special != ContactNumber || allDigits(text));
+        IsImageText(text, length) && (row.special != ContactNumber || allSipUserDigits(text));
     if (!accepted) {
         refuse(edit, QString::fromLatin1(row.error));
         return false;
     }
     // An untouched text keeps the bytes after its end.
-    if (text != StoredText(storedText(row.special, m_user)))
-        storeText(row.special, m_user, text.toStdString());
+    if (text != StoredText(storedSipUserText(row.special, m_user)))
+        storeSipUserText(row.special, m_user, text.toStdString());
     return true;
 }

@@ -13,11 +13,12 @@
 
 namespace {
 
-enum Page : uint8_t { AttributeI, AttributeII, AttributeAlarm };
-const char* const kPageCaptions[] = {"Attribute - I", "Attribute - II", "Attribute - Alarm"};
+enum SystemAttributePage : uint8_t { SystemAttributeI, SystemAttributeII, SystemAttributeAlarm };
+const char* const kSystemAttributePageCaptions[] = {"Attribute - I", "Attribute - II",
+                                                    "Attribute - Alarm"};
 
 // How a setting is shown.
-enum class Kind : uint8_t {
+enum class SystemAttributeKind : uint8_t {
     Check,  // a check box
     List,   // a drop-down list whose item index is the value
     Number, // a number edit beside its range label
@@ -25,13 +26,13 @@ enum class Kind : uint8_t {
 };
 
 // The fields the screen reads itself.
-enum Special { UcTmrExtendCode = 1, CallLogListNumber };
+enum SystemAttributeSpecial { UcTmrExtendCode = 1, CallLogListNumber };
 
 // One setting: the page and captioned panel it sits on, its control and its field.
-struct Attribute {
-    Page page;
+struct SystemAttribute {
+    SystemAttributePage page;
     const char* caption;
-    Kind kind;
+    SystemAttributeKind kind;
     const char* items; // a list's items split by '|'; a number edit's range label
     FieldBinding field;
     EditionSet shown = kAllEditions; // where its panel is visible (hidden ones are still written)
@@ -41,87 +42,87 @@ struct Attribute {
 };
 
 // A flag or an index list: the control shows the stored value as it is.
-template <auto Get, auto Set> constexpr FieldBinding plain(const char* control) {
+template <auto Get, auto Set> constexpr FieldBinding plainSystemAttribute(const char* control) {
     return bindField<Get, Set>(control, 0, 255, "");
 }
 
 // Every form but the older KAZU edition's, which lacks these settings.
-constexpr EditionSet kNewerForms = kAllEditions & ~kOlderKazu;
-constexpr EditionSet kNone = 0;
+constexpr EditionSet kSystemAttributeNewerForms = kAllEditions & ~kOlderKazu;
+constexpr EditionSet kSystemAttributeHidden = 0;
 
-constexpr Kind Check = Kind::Check;
-constexpr Kind List = Kind::List;
-constexpr Kind Number = Kind::Number;
-constexpr Kind Text = Kind::Text;
+constexpr SystemAttributeKind SystemCheck = SystemAttributeKind::Check;
+constexpr SystemAttributeKind SystemList = SystemAttributeKind::List;
+constexpr SystemAttributeKind SystemNumber = SystemAttributeKind::Number;
+constexpr SystemAttributeKind SystemText = SystemAttributeKind::Text;
 
 // Page by page, top to bottom.
 // clang-format off
-constexpr Attribute kAttributes[] = {
-    {AttributeI, "  Attendant Call Queuing Ring-Back Tone", List, "MOH|Ring-Back Tone", plain<get_sys_attd_queuing_rbt, set_sys_attd_queuing_rbt>("ComboBox_AttdQueuingRBT")},
-    {AttributeI, "  Camp-On MOH / Ring-Back Tone", List, "MOH|Ring-Back Tone", plain<get_sys_camp_on_moh, set_sys_camp_on_moh>("ComboBox_CampOnMOH")},
-    {AttributeI, "  CO Line Choice", List, "ROUND|LAST", plain<get_sys_co_line_choice, set_sys_co_line_choice>("ComboBox_CoLineChoice")},
+constexpr SystemAttribute kSystemAttributes[] = {
+    {SystemAttributeI, "  Attendant Call Queuing Ring-Back Tone", SystemList, "MOH|Ring-Back Tone", plainSystemAttribute<get_sys_attd_queuing_rbt, set_sys_attd_queuing_rbt>("ComboBox_AttdQueuingRBT")},
+    {SystemAttributeI, "  Camp-On MOH / Ring-Back Tone", SystemList, "MOH|Ring-Back Tone", plainSystemAttribute<get_sys_camp_on_moh, set_sys_camp_on_moh>("ComboBox_CampOnMOH")},
+    {SystemAttributeI, "  CO Line Choice", SystemList, "ROUND|LAST", plainSystemAttribute<get_sys_co_line_choice, set_sys_co_line_choice>("ComboBox_CoLineChoice")},
     // The switch keeps the count's four bits reversed.
-    {AttributeI, "  DISA Retry Count", List, "0|1|2|3|4|5|6|7|8|9", plain<get_sys_disa_retry_count, set_sys_disa_retry_count>("ComboBox_DISA_Retry").reversed(4)},
-    {AttributeI, "  ICM Continuous Dial Tone", List, "DISCONT|CONT", plain<get_sys_icm_cont_dial_tone, set_sys_icm_cont_dial_tone>("ComboBox_ICM_Cont")},
-    {AttributeI, "  CO Dial Tone Detect", Check, "", plain<get_sys_co_dial_tone_detect, set_sys_co_dial_tone_detect>("CheckBox_CoToneDetect")},
-    {AttributeI, "  External Night Ring", Check, "", plain<get_sys_ext_night_ring, set_sys_ext_night_ring>("CheckBox_Ext_NightRing")},
-    {AttributeI, "  Hold Preference", List, "Exclusive|System", plain<get_sys_hold_preference, set_sys_hold_preference>("ComboBox_HoldPrefer")},
-    {AttributeI, "  Multi-line Conference", Check, "", plain<get_sys_multi_line_conf, set_sys_multi_line_conf>("CheckBox_MultiConf")},
-    {AttributeI, "  Print LCR Converted digits", Check, "", plain<get_sys_print_lcr_converted_digits, set_sys_print_lcr_converted_digits>("CheckBox_LCR_digit"), kAllEditions, "Panel13"},
-    {AttributeI, "  Conference Warning Tone", Check, "", plain<get_sys_conf_warn_tone, set_sys_conf_warn_tone>("CheckBox_Conf_WarnTone")},
-    {AttributeI, "  Offnet Prompt Usage", Check, "", plain<get_sys_offnet_prompt_usage, set_sys_offnet_prompt_usage>("CheckBox_Offnet_Prompt")},
-    {AttributeI, "  Offnet DTMF Tone", Check, "", plain<get_sys_offnet_dtmf_tone, set_sys_offnet_dtmf_tone>("CheckBox_Offnet_DTMF")},
-    {AttributeI, "  CO Voice Path Connect", List, "DGT|IMM", plain<get_sys_co_voice_path_connect, set_sys_co_voice_path_connect>("ComboBox_CO_Path")},
-    {AttributeI, "  Transfer Tone", List, "RBT|MOH", plain<get_sys_transfer_tone, set_sys_transfer_tone>("ComboBox_Transfer_Tone"), kAllEditions, nullptr, 0,
+    {SystemAttributeI, "  DISA Retry Count", SystemList, "0|1|2|3|4|5|6|7|8|9", plainSystemAttribute<get_sys_disa_retry_count, set_sys_disa_retry_count>("ComboBox_DISA_Retry").reversed(4)},
+    {SystemAttributeI, "  ICM Continuous Dial Tone", SystemList, "DISCONT|CONT", plainSystemAttribute<get_sys_icm_cont_dial_tone, set_sys_icm_cont_dial_tone>("ComboBox_ICM_Cont")},
+    {SystemAttributeI, "  CO Dial Tone Detect", SystemCheck, "", plainSystemAttribute<get_sys_co_dial_tone_detect, set_sys_co_dial_tone_detect>("CheckBox_CoToneDetect")},
+    {SystemAttributeI, "  External Night Ring", SystemCheck, "", plainSystemAttribute<get_sys_ext_night_ring, set_sys_ext_night_ring>("CheckBox_Ext_NightRing")},
+    {SystemAttributeI, "  Hold Preference", SystemList, "Exclusive|System", plainSystemAttribute<get_sys_hold_preference, set_sys_hold_preference>("ComboBox_HoldPrefer")},
+    {SystemAttributeI, "  Multi-line Conference", SystemCheck, "", plainSystemAttribute<get_sys_multi_line_conf, set_sys_multi_line_conf>("CheckBox_MultiConf")},
+    {SystemAttributeI, "  Print LCR Converted digits", SystemCheck, "", plainSystemAttribute<get_sys_print_lcr_converted_digits, set_sys_print_lcr_converted_digits>("CheckBox_LCR_digit"), kAllEditions, "Panel13"},
+    {SystemAttributeI, "  Conference Warning Tone", SystemCheck, "", plainSystemAttribute<get_sys_conf_warn_tone, set_sys_conf_warn_tone>("CheckBox_Conf_WarnTone")},
+    {SystemAttributeI, "  Offnet Prompt Usage", SystemCheck, "", plainSystemAttribute<get_sys_offnet_prompt_usage, set_sys_offnet_prompt_usage>("CheckBox_Offnet_Prompt")},
+    {SystemAttributeI, "  Offnet DTMF Tone", SystemCheck, "", plainSystemAttribute<get_sys_offnet_dtmf_tone, set_sys_offnet_dtmf_tone>("CheckBox_Offnet_DTMF")},
+    {SystemAttributeI, "  CO Voice Path Connect", SystemList, "DGT|IMM", plainSystemAttribute<get_sys_co_voice_path_connect, set_sys_co_voice_path_connect>("ComboBox_CO_Path")},
+    {SystemAttributeI, "  Transfer Tone", SystemList, "RBT|MOH", plainSystemAttribute<get_sys_transfer_tone, set_sys_transfer_tone>("ComboBox_Transfer_Tone"), kAllEditions, nullptr, 0,
      "  Transter Tone"},
     // Only the older KAZU edition reads the flag; elsewhere the hidden box stays unticked and
     // every Update clears it.
-    {AttributeI, "  CO-CO Xfer CPT Detect", Check, "", plain<get_sys_co_co_xfer_cpt_detect, set_sys_co_co_xfer_cpt_detect>("CheckBox_CoToCo_Cpt"), kNone, "Panel39"},
-    {AttributeI, "  ACD Package Usage", Check, "", plain<get_sys_acd_package_usage, set_sys_acd_package_usage>("CP_chb_ACDPrint")},
-    {AttributeI, "  CO-TO-CO UC Tmr Extend", Check, "", plain<get_sys_co_co_uc_tmr_extend, set_sys_co_co_uc_tmr_extend>("CP_chb_UCTmrExtend")},
+    {SystemAttributeI, "  CO-CO Xfer CPT Detect", SystemCheck, "", plainSystemAttribute<get_sys_co_co_xfer_cpt_detect, set_sys_co_co_xfer_cpt_detect>("CheckBox_CoToCo_Cpt"), kSystemAttributeHidden, "Panel39"},
+    {SystemAttributeI, "  ACD Package Usage", SystemCheck, "", plainSystemAttribute<get_sys_acd_package_usage, set_sys_acd_package_usage>("CP_chb_ACDPrint")},
+    {SystemAttributeI, "  CO-TO-CO UC Tmr Extend", SystemCheck, "", plainSystemAttribute<get_sys_co_co_uc_tmr_extend, set_sys_co_co_uc_tmr_extend>("CP_chb_UCTmrExtend")},
     // Shown on a hidden panel; never written.
-    {AttributeI, "  UC Tmr Extend Code", Text, "", specialField("CP_edt_UCTmrExtendCode", UcTmrExtendCode), kNone, "Panel42", 2},
+    {SystemAttributeI, "  UC Tmr Extend Code", SystemText, "", specialField("CP_edt_UCTmrExtendCode", UcTmrExtendCode), kSystemAttributeHidden, "Panel42", 2},
     // Shown only: a new number would have to deal the call-log pool out again.
-    {AttributeI, "  Call Log List Number(15~50)", Text, "", specialField("Edit_CallLog", CallLogListNumber), kAllEditions, nullptr, 2},
-    {AttributeI, "  CUT ISDN Overlap Dial Noise", Check, "", plain<get_sys_cut_isdn_overlap, set_sys_cut_isdn_overlap>("CheckBox_CutIsdn_Overlap").only(kNewerForms), kNewerForms},
-    {AttributeI, "  SIP Pound Usage", Check, "", plain<get_sys_sip_pound_usage, set_sys_sip_pound_usage>("CP_chb_SipPoundUsage").only(kNewerForms), kNewerForms, "Panel24"},
+    {SystemAttributeI, "  Call Log List Number(15~50)", SystemText, "", specialField("Edit_CallLog", CallLogListNumber), kAllEditions, nullptr, 2},
+    {SystemAttributeI, "  CUT ISDN Overlap Dial Noise", SystemCheck, "", plainSystemAttribute<get_sys_cut_isdn_overlap, set_sys_cut_isdn_overlap>("CheckBox_CutIsdn_Overlap").only(kSystemAttributeNewerForms), kSystemAttributeNewerForms},
+    {SystemAttributeI, "  SIP Pound Usage", SystemCheck, "", plainSystemAttribute<get_sys_sip_pound_usage, set_sys_sip_pound_usage>("CP_chb_SipPoundUsage").only(kSystemAttributeNewerForms), kSystemAttributeNewerForms, "Panel24"},
 
-    {AttributeII, "  Network Time / Date Setting", Check, "", plain<get_sys_network_time_date, set_sys_network_time_date>("CheckBox_TimeDate")},
-    {AttributeII, "  Off-Hook Ring Type", List, "Burst|Mute", plain<get_sys_off_hook_ring_type, set_sys_off_hook_ring_type>("ComboBox_Off_RingType")},
-    {AttributeII, "  Override First CO Group", Check, "", plain<get_sys_override_first_co_grp, set_sys_override_first_co_grp>("CheckBox_Override_FirstCo")},
-    {AttributeII, "  Page Warning Tone", Check, "", plain<get_sys_page_warn_tone, set_sys_page_warn_tone>("CheckBox_Page_WarnTone")},
-    {AttributeII, "  Automatic Privacy", Check, "", plain<get_sys_auto_privacy, set_sys_auto_privacy>("CheckBox_Auto_Privacy")},
-    {AttributeII, "  Privacy Warning Tone", Check, "", plain<get_sys_privacy_warn_tone, set_sys_privacy_warn_tone>("CheckBox_Privacy_WarnTone")},
-    {AttributeII, "  Single Ring for CO Call", Check, "", plain<get_sys_single_ring_co_call, set_sys_single_ring_co_call>("CheckBox_SingleRing_Co")},
-    {AttributeII, "  PYLX Auto Release", Check, "", plain<get_sys_pylx_auto_release, set_sys_pylx_auto_release>("CheckBox_PYLX_Release"), kAllEditions, "Panel_PYLX_Release"},
-    {AttributeII, "  ACD Print Enable", Check, "", plain<get_sys_acd_print_enable, set_sys_acd_print_enable>("CheckBox_ACD_Enable")},
-    {AttributeII, "  ACD Print Timer", Number, "001 - 255 (*10sec) ",
+    {SystemAttributeII, "  Network Time / Date Setting", SystemCheck, "", plainSystemAttribute<get_sys_network_time_date, set_sys_network_time_date>("CheckBox_TimeDate")},
+    {SystemAttributeII, "  Off-Hook Ring Type", SystemList, "Burst|Mute", plainSystemAttribute<get_sys_off_hook_ring_type, set_sys_off_hook_ring_type>("ComboBox_Off_RingType")},
+    {SystemAttributeII, "  Override First CO Group", SystemCheck, "", plainSystemAttribute<get_sys_override_first_co_grp, set_sys_override_first_co_grp>("CheckBox_Override_FirstCo")},
+    {SystemAttributeII, "  Page Warning Tone", SystemCheck, "", plainSystemAttribute<get_sys_page_warn_tone, set_sys_page_warn_tone>("CheckBox_Page_WarnTone")},
+    {SystemAttributeII, "  Automatic Privacy", SystemCheck, "", plainSystemAttribute<get_sys_auto_privacy, set_sys_auto_privacy>("CheckBox_Auto_Privacy")},
+    {SystemAttributeII, "  Privacy Warning Tone", SystemCheck, "", plainSystemAttribute<get_sys_privacy_warn_tone, set_sys_privacy_warn_tone>("CheckBox_Privacy_WarnTone")},
+    {SystemAttributeII, "  Single Ring for CO Call", SystemCheck, "", plainSystemAttribute<get_sys_single_ring_co_call, set_sys_single_ring_co_call>("CheckBox_SingleRing_Co")},
+    {SystemAttributeII, "  PYLX Auto Release", SystemCheck, "", plainSystemAttribute<get_sys_pylx_auto_release, set_sys_pylx_auto_release>("CheckBox_PYLX_Release"), kAllEditions, "Panel_PYLX_Release"},
+    {SystemAttributeII, "  ACD Print Enable", SystemCheck, "", plainSystemAttribute<get_sys_acd_print_enable, set_sys_acd_print_enable>("CheckBox_ACD_Enable")},
+    {SystemAttributeII, "  ACD Print Timer", SystemNumber, "001 - 255 (*10sec) ",
      bindField<get_sys_acd_print_tmr, set_sys_acd_print_tmr>("Edit_ACD_PrintTimer", 1, 255, "ACD Print Timer Range Error").keptWhenEmpty()},
-    {AttributeII, "  ACD Clear After Print", Check, "", plain<get_sys_acd_clear_after_print, set_sys_acd_clear_after_print>("CheckBox_Clear_ACD"), kAllEditions, "Panel27", 0,
+    {SystemAttributeII, "  ACD Clear After Print", SystemCheck, "", plainSystemAttribute<get_sys_acd_clear_after_print, set_sys_acd_clear_after_print>("CheckBox_Clear_ACD"), kAllEditions, "Panel27", 0,
      "  Clear ACD Database"},
-    {AttributeII, "  DAWX Prompt Gain", Number, "0 - 31",
+    {SystemAttributeII, "  DAWX Prompt Gain", SystemNumber, "0 - 31",
      bindField<get_sys_prompt_gain_ctrl, set_sys_prompt_gain_ctrl>("Edit_DAWX_Gain", 0, 31, "DAWX Gain Error").keptWhenEmpty()},
-    {AttributeII, "  VM with CLI Info", Check, "", plain<get_sys_vm_with_cli_info, set_sys_vm_with_cli_info>("CheckBox_CLI_SMDI")},
-    {AttributeII, "  ACD Print Timer Unit", List, "Sec|Hour", plain<get_sys_acd_print_timer_unit, set_sys_acd_print_timer_unit>("ComboBox_ACD_TimerUnit")},
-    {AttributeII, "  VM SMDI Type", List, "Type I|Type II", plain<get_sys_vm_smdi_type, set_sys_vm_smdi_type>("ComboBox_VM_SMDIType")},
-    {AttributeII, "  Incoming TOLL Check", Check, "", plain<get_sys_incoming_toll_check, set_sys_incoming_toll_check>("CheckBox_Incoming_TollCheck")},
+    {SystemAttributeII, "  VM with CLI Info", SystemCheck, "", plainSystemAttribute<get_sys_vm_with_cli_info, set_sys_vm_with_cli_info>("CheckBox_CLI_SMDI")},
+    {SystemAttributeII, "  ACD Print Timer Unit", SystemList, "Sec|Hour", plainSystemAttribute<get_sys_acd_print_timer_unit, set_sys_acd_print_timer_unit>("ComboBox_ACD_TimerUnit")},
+    {SystemAttributeII, "  VM SMDI Type", SystemList, "Type I|Type II", plainSystemAttribute<get_sys_vm_smdi_type, set_sys_vm_smdi_type>("ComboBox_VM_SMDIType")},
+    {SystemAttributeII, "  Incoming TOLL Check", SystemCheck, "", plainSystemAttribute<get_sys_incoming_toll_check, set_sys_incoming_toll_check>("CheckBox_Incoming_TollCheck")},
     // Stored only by the KAZU editions, which show it; its items are filled when it is shown.
-    {AttributeII, "  Auto FAX Transfer CO", List, "", plain<get_sys_auto_fax_co, set_sys_auto_fax_co>("ComboBox_Auto_FAXCo"), kNone, "AutoFAXTransferCO_Panel"},
+    {SystemAttributeII, "  Auto FAX Transfer CO", SystemList, "", plainSystemAttribute<get_sys_auto_fax_co, set_sys_auto_fax_co>("ComboBox_Auto_FAXCo"), kSystemAttributeHidden, "AutoFAXTransferCO_Panel"},
     // Outside the KAZU editions the setting is not stored: the list always shows "Long".
-    {AttributeII, "  LCO Sicofi Short", List, "Long|Short", plain<get_sys_lco_sicofi_short, set_sys_lco_sicofi_short>("ComboBox_Lco_Sicofi"),
+    {SystemAttributeII, "  LCO Sicofi Short", SystemList, "Long|Short", plainSystemAttribute<get_sys_lco_sicofi_short, set_sys_lco_sicofi_short>("ComboBox_Lco_Sicofi"),
      editionBit(Edition::VOZU), "LCOSicofiShort_Panel"},
-    {AttributeII, "  NO DSS Indication", Check, "", plain<get_sys_no_dss_indication, set_sys_no_dss_indication>("CheckBox_NO_DSS")},
-    {AttributeII, "  UK Billing Mode", Check, "", plain<get_sys_uk_billing_mode, set_sys_uk_billing_mode>("CheckBox_UK_Billing")},
-    {AttributeII, "  COS 7 When Auth Fail", Check, "", plain<get_sys_cos7_when_auth_fail, set_sys_cos7_when_auth_fail>("CheckBox_COS_AuthFail")},
-    {AttributeII, "  5 Dgt Auth Code Usage", Check, "", plain<get_sys_5dgt_auth_code_usage, set_sys_5dgt_auth_code_usage>("CheckBox_5Dgt_Auth_Code")},
-    {AttributeII, "  LCR Dial Tone Detect", Check, "", plain<get_sys_lcr_tone_detect, set_sys_lcr_tone_detect>("CheckBox_LCRTone_Detect")},
-    {AttributeII, "  Transit Out for Security", Check, "", plain<get_sys_transit_out_for_security, set_sys_transit_out_for_security>("CP_chb_TransitOutForSecurity").only(kNewerForms),
-     kNewerForms, "Panel47"},
+    {SystemAttributeII, "  NO DSS Indication", SystemCheck, "", plainSystemAttribute<get_sys_no_dss_indication, set_sys_no_dss_indication>("CheckBox_NO_DSS")},
+    {SystemAttributeII, "  UK Billing Mode", SystemCheck, "", plainSystemAttribute<get_sys_uk_billing_mode, set_sys_uk_billing_mode>("CheckBox_UK_Billing")},
+    {SystemAttributeII, "  COS 7 When Auth Fail", SystemCheck, "", plainSystemAttribute<get_sys_cos7_when_auth_fail, set_sys_cos7_when_auth_fail>("CheckBox_COS_AuthFail")},
+    {SystemAttributeII, "  5 Dgt Auth Code Usage", SystemCheck, "", plainSystemAttribute<get_sys_5dgt_auth_code_usage, set_sys_5dgt_auth_code_usage>("CheckBox_5Dgt_Auth_Code")},
+    {SystemAttributeII, "  LCR Dial Tone Detect", SystemCheck, "", plainSystemAttribute<get_sys_lcr_tone_detect, set_sys_lcr_tone_detect>("CheckBox_LCRTone_Detect")},
+    {SystemAttributeII, "  Transit Out for Security", SystemCheck, "", plainSystemAttribute<get_sys_transit_out_for_security, set_sys_transit_out_for_security>("CP_chb_TransitOutForSecurity").only(kSystemAttributeNewerForms),
+     kSystemAttributeNewerForms, "Panel47"},
 
-    {AttributeAlarm, "  Alarm Enabled", Check, "", plain<get_sys_alarm_enabled, set_sys_alarm_enabled>("CheckBox_Alarm_Enabled")},
-    {AttributeAlarm, "  Alarm Contact Type", List, "Open|Close", plain<get_sys_alarm_contact_type, set_sys_alarm_contact_type>("ComboBox_Alarm_ContactType")},
-    {AttributeAlarm, "  Alarm Mode", List, "Door-Bell|Alarm", plain<get_sys_alarm_mode, set_sys_alarm_mode>("ComboBox_Alarm_Mode")},
-    {AttributeAlarm, "  Alarm Signal Mode", List, "Once|Repeat", plain<get_sys_alarm_signal_mode, set_sys_alarm_signal_mode>("ComboBox_Alarm_SignalMode")},
+    {SystemAttributeAlarm, "  Alarm Enabled", SystemCheck, "", plainSystemAttribute<get_sys_alarm_enabled, set_sys_alarm_enabled>("CheckBox_Alarm_Enabled")},
+    {SystemAttributeAlarm, "  Alarm Contact Type", SystemList, "Open|Close", plainSystemAttribute<get_sys_alarm_contact_type, set_sys_alarm_contact_type>("ComboBox_Alarm_ContactType")},
+    {SystemAttributeAlarm, "  Alarm Mode", SystemList, "Door-Bell|Alarm", plainSystemAttribute<get_sys_alarm_mode, set_sys_alarm_mode>("ComboBox_Alarm_Mode")},
+    {SystemAttributeAlarm, "  Alarm Signal Mode", SystemList, "Once|Repeat", plainSystemAttribute<get_sys_alarm_signal_mode, set_sys_alarm_signal_mode>("ComboBox_Alarm_SignalMode")},
 };
 
 // The order Update writes the controls in.
@@ -142,13 +143,13 @@ constexpr const char* kWriteOrder[] = {
     "CP_chb_SipPoundUsage", "CP_chb_TransitOutForSecurity",
 };
 // clang-format on
-static_assert(std::size(kWriteOrder) == std::size(kAttributes));
+static_assert(std::size(kWriteOrder) == std::size(kSystemAttributes));
 
 // Nation codes with settings of their own.
 constexpr uint16_t kSicofiNation = 0x34FF; // may choose the LCO Sicofi line length
 constexpr uint16_t kLcrDigitsHiddenNation = 0xB61F;
 
-constexpr int kPanelHeight = 18;
+constexpr int kSystemAttributePanelHeight = 18;
 
 } // namespace
 
@@ -167,17 +168,18 @@ TF04_01::TF04_01()
                   QStringLiteral("System Attribute (PGM160/161/163)"));
     auto* pages = add<PageControl>(body(), QStringLiteral("PageControl1"));
     pages->setDocumentMode(true);
-    std::array<TabSheet*, std::size(kPageCaptions)> sheets{};
-    std::array<QVBoxLayout*, std::size(kPageCaptions)> columns{};
+    std::array<TabSheet*, std::size(kSystemAttributePageCaptions)> sheets{};
+    std::array<QVBoxLayout*, std::size(kSystemAttributePageCaptions)> columns{};
     for (size_t p = 0; p < sheets.size(); ++p) {
-        sheets[p] = pages->addPage(QStringLiteral("TabSheet%1").arg(p + 1), kPageCaptions[p]);
+        sheets[p] = pages->addPage(QStringLiteral("TabSheet%1").arg(p + 1),
+                                   kSystemAttributePageCaptions[p]);
         columns[p] = new QVBoxLayout(sheets[p]);
         columns[p]->setContentsMargins(2, 2, 2, 2);
         columns[p]->setSpacing(1);
     }
     const bool olderForm = activeEdition() == Edition::OKAZU;
     // Each control is made on its panel and each panel on its page: no widget changes parent.
-    for (const Attribute& a : kAttributes) {
+    for (const SystemAttribute& a : kSystemAttributes) {
         const QString control = QString::fromLatin1(a.field.control);
         const char* caption = olderForm && a.olderKazuCaption ? a.olderKazuCaption : a.caption;
         auto* panel =
@@ -185,26 +187,26 @@ TF04_01::TF04_01()
                       QString::fromLatin1(caption));
         panel->setAlignment(Qt::AlignLeft);
         panel->setVisible(inEditions(a.shown, activeEdition()));
-        panel->setFixedHeight(kPanelHeight);
+        panel->setFixedHeight(kSystemAttributePanelHeight);
         auto* row = new QHBoxLayout(panel);
         row->setContentsMargins(2, 0, 2, 0);
         row->addStretch(1);
         QWidget* widget = nullptr;
         switch (a.kind) {
-        case Kind::Check:
+        case SystemAttributeKind::Check:
             widget = new CheckBox(panel, control);
             break;
-        case Kind::List: {
+        case SystemAttributeKind::List: {
             auto* combo = new ComboBox(panel, control, ComboBox::DropDownList);
             combo->setItems(QString::fromLatin1(a.items).split(u'|', Qt::SkipEmptyParts));
             combo->setFixedWidth(110);
             widget = combo;
             break;
         }
-        case Kind::Number:
+        case SystemAttributeKind::Number:
             row->addWidget(new Label(panel, "Range_" + control, QString::fromLatin1(a.items)));
             [[fallthrough]];
-        case Kind::Text: {
+        case SystemAttributeKind::Text: {
             auto* edit = new Edit(panel, control);
             edit->setMaxLength(a.length);
             edit->setFixedWidth(40);
@@ -212,7 +214,7 @@ TF04_01::TF04_01()
             break;
         }
         }
-        widget->setMaximumHeight(kPanelHeight - 2);
+        widget->setMaximumHeight(kSystemAttributePanelHeight - 2);
         row->addWidget(widget);
         columns[a.page]->addWidget(panel);
     }
@@ -223,7 +225,7 @@ TF04_01::TF04_01()
     component<ComboBox>(QStringLiteral("ComboBox_Lco_Sicofi"))->setEnabled(false);
     std::vector<FieldBinding> bindings;
     for (const char* control : kWriteOrder)
-        for (const Attribute& a : kAttributes)
+        for (const SystemAttribute& a : kSystemAttributes)
             if (std::string_view(a.field.control) == control) bindings.push_back(a.field);
     setBindings(bindings);
 }

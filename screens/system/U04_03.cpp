@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kLastAnnouncement = 70;
 
-const FieldBinding kFields[] = {
+const FieldBinding kAutoAttendantFields[] = {
     bindField<get_sys_auto_atd_usage, set_sys_auto_atd_usage>("CheckBox_Auto_Atd", 0, 1, ""),
     specialField("Edit_DAWX_Annc", 0, "DAWX ANNC Number Error"),
 };
@@ -34,7 +34,7 @@ TF04_03::TF04_03()
         body(), QStringLiteral("Panel3"), QStringLiteral("DAWX ANNC"),
         {new Label(nullptr, QStringLiteral("Label1"), QStringLiteral("00 - 70")), announcement});
     body()->addStretch(1);
-    setBindings(kFields);
+    setBindings(kAutoAttendantFields);
 }
 
 void TF04_03::refreshSpecial(const FieldBinding& row) {

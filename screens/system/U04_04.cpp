@@ -11,7 +11,7 @@ namespace {
 
 enum Cos { Day, NightWeekend };
 
-const FieldBinding kFields[] = {
+const FieldBinding kCoCoCosFields[] = {
     specialField("ComboBox_Day_COS", Day),
     specialField("ComboBox_NightWeekend_COS", NightWeekend),
 };
@@ -42,7 +42,7 @@ TF04_04::TF04_04()
     addTitlePanel(body(), QStringLiteral("Panel1"), QStringLiteral("CO-TO-CO COS (PGM166)"));
     const char* const captions[] = {"Day COS", "Night / Weekend COS"};
     for (int which : {Day, NightWeekend}) {
-        auto* combo = new ComboBox(nullptr, QString::fromLatin1(kFields[which].control),
+        auto* combo = new ComboBox(nullptr, QString::fromLatin1(kCoCoCosFields[which].control),
                                    ComboBox::DropDownList);
         combo->setItems({"1", "2", "3", "4", "5", "6", "7", "8", "9"});
         combo->setFixedWidth(130);
@@ -50,7 +50,7 @@ TF04_04::TF04_04()
                     QString::fromLatin1(captions[which]), {combo});
     }
     body()->addStretch(1);
-    setBindings(kFields);
+    setBindings(kCoCoCosFields);
     // The older KAZU edition's lists always end with "9".
     if (activeEdition() != Edition::OKAZU) onCreate([this] { FormCreate(); });
 }
@@ -58,7 +58,7 @@ TF04_04::TF04_04()
 // Loading a file closes every screen, so the window always belongs to the file now loaded.
 void TF04_04::FormCreate() {
     if (!fileKnowsHigherClasses()) return;
-    for (const FieldBinding& row : kFields) {
+    for (const FieldBinding& row : kCoCoCosFields) {
         auto* combo = component<ComboBox>(QString::fromLatin1(row.control));
         combo->addItem(QStringLiteral("10"));
         combo->addItem(QStringLiteral("11"));

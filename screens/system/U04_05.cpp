@@ -14,12 +14,13 @@
 namespace {
 
 // The kinds of a destination, in the order of its list.
-enum Kind { Tone, Attendant, HuntGroup };
-const QStringList kKinds{QStringLiteral("Tone"), QStringLiteral("Attendant (Ring Assign)"),
-                         QStringLiteral("Hunt Group")};
+enum DidDestinationKind { ToneDestination, AttendantDestination, HuntGroupDestination };
+const QStringList kDidDestinationKinds{QStringLiteral("Tone"),
+                                       QStringLiteral("Attendant (Ring Assign)"),
+                                       QStringLiteral("Hunt Group")};
 
 // One destination: its row, its controls, its kind and group accessors and its error text.
-struct Destination {
+struct DidDestination {
     const char* label;
     const char* combo;
     const char* edit;
@@ -32,7 +33,7 @@ struct Destination {
 };
 
 // clang-format off
-const Destination kDestinations[] = {
+const DidDestination kDidDestinations[] = {
     {"Busy", "ComboBox_Busy", "Edit_Busy_Dest", get_sys_busy_dest_type, set_sys_busy_dest_type,
      get_sys_busy_dest_hunt, set_sys_busy_dest_hunt, "Busy Destination Number Error"},
     {"Error", "ComboBox_Error", "Edit_Error_Dest", get_sys_error_dest_type, set_sys_error_dest_type,
@@ -77,8 +78,8 @@ constexpr int kMostPilotChars = 4;
 
 // The number Refresh shows for a destination: its group's pilot when it is a hunt group ("...."
 // for a group index outside the groups), else nothing.
-QString storedNumber(const Destination& d) {
-    return d.getKind() == HuntGroup
+QString storedNumber(const DidDestination& d) {
+    return d.getKind() == HuntGroupDestination
                ? QString::fromStdString(number_code_to_text(GetGroupPilotNumber(d.getGroup())))
                : QString();
 }
@@ -95,10 +96,10 @@ TF04_05::TF04_05()
                   QStringLiteral("DID / DISA Destination (PGM167)"));
     std::vector<FieldBinding> fields;
     for (int row = 0; row < kRows; ++row) {
-        const Destination& d = kDestinations[row];
+        const DidDestination& d = kDidDestinations[row];
         if (!inEditions(d.editions, activeEdition())) continue;
         auto* combo = new ComboBox(nullptr, QString::fromLatin1(d.combo), ComboBox::DropDownList);
-        combo->setItems(kKinds);
+        combo->setItems(kDidDestinationKinds);
         combo->setFixedWidth(170);
         auto* edit = new Edit(nullptr, QString::fromLatin1(d.edit));
         edit->setFixedWidth(90);
@@ -131,19 +132,19 @@ void TF04_05::destinationChange(int row) { m_edits[size_t(row)]->setText(QString
 
 void TF04_05::refreshSpecial(const FieldBinding& field) {
     const int row = field.special;
-    const Destination& d = kDestinations[row];
+    const DidDestination& d = kDidDestinations[row];
     const uint8_t kind = d.getKind();
-    m_combos[size_t(row)]->setItemIndex(kind <= HuntGroup ? kind : -1);
+    m_combos[size_t(row)]->setItemIndex(kind <= HuntGroupDestination ? kind : -1);
     m_edits[size_t(row)]->setText(storedNumber(d));
 }
 
 bool TF04_05::writeSpecial(const FieldBinding& field) {
     const int row = field.special;
-    const Destination& d = kDestinations[row];
+    const DidDestination& d = kDidDestinations[row];
     const int kind = m_combos[size_t(row)]->itemIndex();
     // Nothing chosen leaves the destination as it is.
     if (kind < 0) return true;
-    if (kind != HuntGroup) {
+    if (kind != HuntGroupDestination) {
         // The group index stays for a later return to the hunt group.
         d.setKind(uint8_t(kind));
         return true;
@@ -156,8 +157,8 @@ bool TF04_05::writeSpecial(const FieldBinding& field) {
         return false;
     }
     // An untouched hunt group keeps its index, though a lower group may share its pilot.
-    if (d.getKind() == HuntGroup && untouched(m_edits[size_t(row)], text)) return true;
-    d.setKind(HuntGroup);
+    if (d.getKind() == HuntGroupDestination && untouched(m_edits[size_t(row)], text)) return true;
+    d.setKind(HuntGroupDestination);
     d.setGroup(uint16_t(group));
     return true;
 }

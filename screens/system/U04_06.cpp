@@ -13,9 +13,9 @@
 
 namespace {
 
-enum Column { NumberCol, TypeCol, ValueCol };
-constexpr uint8_t kLbc = 1;
-constexpr int kRowHeight = 18;
+enum ContactColumn { ContactNumberCol, ContactTypeCol, ContactValueCol };
+constexpr uint8_t kLbcContact = 1;
+constexpr int kContactRowHeight = 18;
 const QString kLbcName = QStringLiteral("LBC");
 const QString kLbcError = QStringLiteral("LBC Number Error");
 
@@ -50,9 +50,9 @@ TF04_06::TF04_06()
     m_grid = add<StringGrid>(body(), QStringLiteral("StringGrid1"), 3, 2);
     m_grid->setFixed(1, 1);
     const int widths[] = {75, 108, 101};
-    for (int col = NumberCol; col <= ValueCol; ++col)
+    for (int col = ContactNumberCol; col <= ContactValueCol; ++col)
         m_grid->setColWidth(col, widths[col]);
-    m_grid->setDefaultRowHeight(kRowHeight);
+    m_grid->setDefaultRowHeight(kContactRowHeight);
     body()->addStretch(1);
     m_types = add<ComboBox>(nullptr, QStringLiteral("ComboBox5"), ComboBox::DropDownList);
     m_dropDown = std::make_unique<GridDropDown>(m_grid, m_types, GridDropDown::CurrentCell);
@@ -73,28 +73,29 @@ void TF04_06::FormCreate() {
 void TF04_06::fillFixed() {
     const int rows = NO_OF_EXT_CTRL() + 1;
     m_grid->setRowCount(rows);
-    const int height = (kRowHeight + 1) * rows + 5;
+    const int height = (kContactRowHeight + 1) * rows + 5;
     m_grid->setFixedHeight(height);
     setBounds(left(), top(), 330, height + 90);
     const char* const heads[] = {"Contact Num", "Contact", "Assigned Value"};
-    for (int col = NumberCol; col <= ValueCol; ++col)
+    for (int col = ContactNumberCol; col <= ContactValueCol; ++col)
         m_grid->setCell(col, 0, QString::fromLatin1(heads[col]));
     for (int row = 1; row < rows; ++row)
-        m_grid->setCell(NumberCol, row, QString::number(row));
+        m_grid->setCell(ContactNumberCol, row, QString::number(row));
     m_types->setItems(typeNames());
     m_dropDown->hide();
     // The current cell leaves the first type cell, so that a first click on it opens the list.
-    m_grid->setCurrentCell(ValueCol, 1);
+    m_grid->setCurrentCell(ContactValueCol, 1);
 }
 
 void TF04_06::StringGrid1SelectCell(int col, int row, bool&) {
-    if (col == TypeCol) {
+    if (col == ContactTypeCol) {
         m_grid->setEditing(false);
-        if (m_grid->cell(TypeCol, row) != kLbcName) m_grid->setCell(ValueCol, row, QString());
+        if (m_grid->cell(ContactTypeCol, row) != kLbcName)
+            m_grid->setCell(ContactValueCol, row, QString());
         m_dropDown->open(col, row);
     } else {
         // Only an LBC contact takes a station number.
-        m_grid->setEditing(col == ValueCol && m_grid->cell(TypeCol, row) == kLbcName);
+        m_grid->setEditing(col == ContactValueCol && m_grid->cell(ContactTypeCol, row) == kLbcName);
     }
 }
 
@@ -102,18 +103,18 @@ bool TF04_06::ReadDbImage() {
     const QStringList names = typeNames();
     for (int contact = 0; contact < NO_OF_EXT_CTRL(); ++contact) {
         const int row = contact + 1;
-        m_grid->setCell(TypeCol, row, QString());
-        m_grid->setCell(ValueCol, row, QString());
+        m_grid->setCell(ContactTypeCol, row, QString());
+        m_grid->setCell(ContactValueCol, row, QString());
         const int type = get_sys_ext_ctrl_attribute(contact);
         if (type >= names.size()) continue;
-        m_grid->setCell(TypeCol, row, names[type]);
-        m_grid->setCell(ValueCol, row,
+        m_grid->setCell(ContactTypeCol, row, names[type]);
+        m_grid->setCell(ContactValueCol, row,
                         NumberCellText(get_stn_logical_no(get_sys_ext_ctrl_asc_stn(contact))));
     }
     // The current cell takes a number as if chosen now: a click on it selects nothing new.
-    if (m_grid->col() == ValueCol) {
+    if (m_grid->col() == ContactValueCol) {
         bool canSelect = true;
-        StringGrid1SelectCell(ValueCol, m_grid->row(), canSelect);
+        StringGrid1SelectCell(ContactValueCol, m_grid->row(), canSelect);
     }
     return true;
 }
@@ -125,23 +126,23 @@ bool TF04_06::WriteDbImage() {
     const QStringList names = typeNames();
     for (int contact = 0; contact < NO_OF_EXT_CTRL(); ++contact) {
         const int row = contact + 1;
-        const int type = int(names.indexOf(m_grid->cell(TypeCol, row)));
+        const int type = int(names.indexOf(m_grid->cell(ContactTypeCol, row)));
         // A row that names no type (a stored type the edition does not list) stays as stored.
         if (type < 0) continue;
-        if (type == kLbc) {
+        if (type == kLbcContact) {
             writeLbc(contact, row);
             continue;
         }
         set_sys_ext_ctrl_attribute(contact, uint8_t(type));
         set_sys_ext_ctrl_asc_stn(contact, 0);
     }
-    m_grid->setCurrentCell(ValueCol, m_grid->rowCount() - 1);
+    m_grid->setCurrentCell(ContactValueCol, m_grid->rowCount() - 1);
     return true;
 }
 
 // The number must name a station; the stored LBC station typed again writes nothing.
 bool TF04_06::writeLbc(int contact, int row) {
-    const QString text = m_grid->cell(ValueCol, row);
+    const QString text = m_grid->cell(ContactValueCol, row);
     const int port = StationPortOf(text);
     if (!port) {
         refuse(nullptr, kLbcError);
@@ -150,8 +151,8 @@ bool TF04_06::writeLbc(int contact, int row) {
     const uint16_t stored = get_sys_ext_ctrl_asc_stn(contact);
     const bool sameStation =
         stored == port || text_to_number_code(text.toStdString()) == get_stn_logical_no(stored);
-    if (get_sys_ext_ctrl_attribute(contact) == kLbc && sameStation) return true;
-    set_sys_ext_ctrl_attribute(contact, kLbc);
+    if (get_sys_ext_ctrl_attribute(contact) == kLbcContact && sameStation) return true;
+    set_sys_ext_ctrl_attribute(contact, kLbcContact);
     set_sys_ext_ctrl_asc_stn(contact, uint16_t(port));
     return true;
 }

@@ -9,7 +9,7 @@
 namespace {
 
 // Each list's item index is the stored value; a list with nothing chosen keeps its field.
-constexpr FieldBinding kFields[] = {
+constexpr FieldBinding kLcdDisplayFields[] = {
     bindField<get_sys_lcd_date_mode, set_sys_lcd_date_mode>("ComboBox_Date_Mode", 0, 1, ""),
     bindField<get_sys_lcd_time_mode, set_sys_lcd_time_mode>("ComboBox_Time_Mode", 0, 1, ""),
     bindField<get_sys_lcd_language, set_sys_lcd_language>("ComboBox_Language_Mode", 0, 17, ""),
@@ -56,5 +56,5 @@ TF04_07::TF04_07()
         combo->setItems(list.items);
     }
     body()->addStretch(1);
-    setBindings(kFields);
+    setBindings(kLcdDisplayFields);
 }

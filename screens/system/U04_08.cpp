@@ -50,7 +50,7 @@ constexpr FieldBinding source(const char* control, const char* error) {
 // In the order Update writes them. A BGM and a tone source must be chosen; an MOH or ICM box
 // list with nothing chosen stays as it is. The tone sources are kept with their bits reversed.
 // clang-format off
-const FieldBinding kFields[] = {
+const FieldBinding kMusicAssignmentFields[] = {
     source<get_sys_bgm_type, set_sys_bgm_type>("ComboBox_BGM_Type", "BGM Type Error").required(),
     source<get_sys_moh_channel, set_sys_moh_channel>("ComboBox_MOH_Type", ""),
     source<get_sys_icmbox_music_channel, set_sys_icmbox_music_channel>("ComboBox_ICM_Box_Music", ""),
@@ -89,12 +89,12 @@ TF04_08::TF04_08()
     // A client area of 432 x 399 in its frame.
     setBounds(0, 0, 440, 426);
     addTitlePanel(body(), QStringLiteral("Panel1"), QStringLiteral("Music Assignment (PGM171)"));
-    for (int i = 0; i < int(std::size(kFields)); ++i) {
-        auto* combo =
-            new ComboBox(nullptr, QString::fromLatin1(kFields[i].control), ComboBox::DropDownList);
+    for (int i = 0; i < int(std::size(kMusicAssignmentFields)); ++i) {
+        auto* combo = new ComboBox(nullptr, QString::fromLatin1(kMusicAssignmentFields[i].control),
+                                   ComboBox::DropDownList);
         combo->setFixedWidth(150);
         // The tone sources' items are fixed; the music lists are the edition's.
-        if (i >= int(std::size(kFields)) - kToneLists)
+        if (i >= int(std::size(kMusicAssignmentFields)) - kToneLists)
             combo->setItems(QStringList{"None"} + kSltItems);
         addFieldRow(body(), QStringLiteral("Panel_List%1").arg(i + 1),
                     QString::fromLatin1(kListCaptions[i]), {combo});
@@ -108,7 +108,7 @@ TF04_08::TF04_08()
         keepUntouched(m_sltEdits[size_t(i)], [i] { return sourceText(get_sys_slt_moh_port(i)); });
     }
     body()->addStretch(1);
-    setBindings(kFields);
+    setBindings(kMusicAssignmentFields);
 }
 
 void TF04_08::fillFixed() {

@@ -10,10 +10,10 @@
 
 namespace {
 
-constexpr int kCodeDigits = 2;
+constexpr int kPbxCodeDigits = 2;
 
 // clang-format off
-const FieldBinding kFields[] = {
+const FieldBinding kPbxCodeFields[] = {
     specialField("Edit_PBX_Code1", 0, "PBX Code Error"),
     specialField("Edit_PBX_Code2", 1, "PBX Code Error"),
     specialField("Edit_PBX_Code3", 2, "PBX Code Error"),
@@ -22,9 +22,9 @@ const FieldBinding kFields[] = {
 // clang-format on
 
 // The code as dial characters: two digits, one when the second is empty, none when the first is.
-QString codeText(int code) {
+QString pbxCodeText(int code) {
     const uint8_t byte = get_sys_pbx_code(code);
-    return QString::fromStdString(digit_string_to_text({&byte, 1}, kCodeDigits));
+    return QString::fromStdString(digit_string_to_text({&byte, 1}, kPbxCodeDigits));
 }
 
 } // namespace
@@ -38,9 +38,9 @@ TF04_09::TF04_09()
     // A client area of 329 x 166 in its frame.
     setBounds(0, 0, 337, 193);
     addTitlePanel(body(), QStringLiteral("Panel1"), QStringLiteral("PBX Access Code (PGM172)"));
-    for (const FieldBinding& row : kFields) {
+    for (const FieldBinding& row : kPbxCodeFields) {
         auto* edit = new Edit(nullptr, QString::fromLatin1(row.control));
-        edit->setMaxLength(kCodeDigits);
+        edit->setMaxLength(kPbxCodeDigits);
         edit->setFixedWidth(40);
         auto* hint = new Label(nullptr, QStringLiteral("Label%1").arg(row.special + 1),
                                QStringLiteral("Max 2 digit ( include '*' and '#' )"));
@@ -48,11 +48,11 @@ TF04_09::TF04_09()
                     QStringLiteral("PBX Access Code %1").arg(row.special + 1), {edit, hint});
     }
     body()->addStretch(1);
-    setBindings(kFields);
+    setBindings(kPbxCodeFields);
 }
 
 void TF04_09::refreshSpecial(const FieldBinding& row) {
-    component<Edit>(QString::fromLatin1(row.control))->setText(codeText(row.special));
+    component<Edit>(QString::fromLatin1(row.control))->setText(pbxCodeText(row.special));
 }
 
 // Digits, '*' and '#' are stored when they change the code; an empty edit clears it. Any other
@@ -61,15 +61,15 @@ bool TF04_09::writeSpecial(const FieldBinding& row) {
     auto* edit = component<Edit>(QString::fromLatin1(row.control));
     const std::string text = edit->text().toStdString();
     const bool dialChars =
-        int(text.size()) <= kCodeDigits && is_dial_chars(text.data(), int(text.size()));
+        int(text.size()) <= kPbxCodeDigits && is_dial_chars(text.data(), int(text.size()));
     if (!dialChars) {
         refuse(edit, QString::fromLatin1(row.error));
         return false;
     }
     // An untouched code keeps its byte, a digit after an empty first one included.
-    if (edit->text() == codeText(row.special)) return true;
+    if (edit->text() == pbxCodeText(row.special)) return true;
     uint8_t byte = 0;
-    text_to_digit_string(text, {&byte, 1}, kCodeDigits);
+    text_to_digit_string(text, {&byte, 1}, kPbxCodeDigits);
     if (byte != get_sys_pbx_code(row.special)) set_sys_pbx_code(row.special, byte);
     return true;
 }

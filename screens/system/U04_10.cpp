@@ -22,7 +22,7 @@ template <int I> constexpr FieldBinding priorityField(const char* control) {
         .required();
 }
 
-constexpr FieldBinding kFields[] = {
+constexpr FieldBinding kPlaPriorityFields[] = {
     priorityField<0>("ComboBox_Priority1"),
     priorityField<1>("ComboBox_Priority2"),
     priorityField<2>("ComboBox_Priority3"),
@@ -65,7 +65,7 @@ TF04_10::TF04_10()
     }
     table->setColumnStretch(1, 1);
     body()->addStretch(1);
-    setBindings(kFields);
+    setBindings(kPlaPriorityFields);
 }
 
 void TF04_10::ComboBox_PriorityChange(int i) {

@@ -13,14 +13,14 @@
 
 namespace {
 
-enum Column { PortCol, BaudCol, CtsRtsCol, PageBreakCol, LppCol };
+enum Rs232Column { PortCol, BaudCol, CtsRtsCol, PageBreakCol, LppCol };
 
-const QString kOn = QStringLiteral("ON");
-const QString kOff = QStringLiteral("OFF");
+const QString kRs232On = QStringLiteral("ON");
+const QString kRs232Off = QStringLiteral("OFF");
 const QString kNoRate = QStringLiteral("N/A");
 // The light gray of the port names.
 constexpr uint32_t kPortColour = 15725781;
-constexpr int kRowHeight = 20;
+constexpr int kRs232RowHeight = 20;
 constexpr int kMaxLpp = 199;
 
 // The baud codes of the screen's table, in its order.
@@ -64,7 +64,7 @@ TF04_11::TF04_11()
            // The KAZU forms keep a fixed height; the others grow with their ports.
            .fixedSize = QSize(377, activeProfile().noOfRs232Ports == 2
                                        ? 147
-                                       : kRowHeight * activeProfile().noOfRs232Ports + 110),
+                                       : kRs232RowHeight * activeProfile().noOfRs232Ports + 110),
            .refreshName = QStringLiteral("RefreshButton"),
            .closeName = QStringLiteral("CloseButton")}) {
     // The five columns fill the design's width.
@@ -91,7 +91,7 @@ TF04_11::TF04_11()
     auto* pageBreak =
         add<ComboBox>(nullptr, QStringLiteral("ComboBox_Page_Break"), ComboBox::DropDownList);
     for (ComboBox* combo : {ctsRts, pageBreak})
-        combo->setItems({kOn, kOff});
+        combo->setItems({kRs232On, kRs232Off});
     int k = 0;
     for (ComboBox* combo : {m_baud, ctsRts, pageBreak})
         m_dropDowns[k++] =
@@ -155,8 +155,8 @@ bool TF04_11::ReadDbImage() {
         const int port = portOfRow(row);
         m_grid->setCell(PortCol, row, QString::fromLatin1(CommPortName(uint16_t(row + 1))));
         m_grid->setCell(BaudCol, row, QString::fromLatin1(BaudRateName(get_sys_rs232_baud(port))));
-        m_grid->setCell(CtsRtsCol, row, get_sys_rs232_cts_rts(port) ? kOn : kOff);
-        m_grid->setCell(PageBreakCol, row, get_sys_rs232_page_break(port) ? kOn : kOff);
+        m_grid->setCell(CtsRtsCol, row, get_sys_rs232_cts_rts(port) ? kRs232On : kRs232Off);
+        m_grid->setCell(PageBreakCol, row, get_sys_rs232_page_break(port) ? kRs232On : kRs232Off);
         m_grid->setCell(LppCol, row, QString::number(get_sys_rs232_lines_per_page(port)));
     }
     m_grid->setCol(LppCol);
@@ -176,8 +176,8 @@ bool TF04_11::WriteDbImage() {
             refuse(m_grid, QStringLiteral("Baudrate Range Error"));
         else if (code && rate != QLatin1String(BaudRateName(get_sys_rs232_baud(port))))
             set_sys_rs232_baud(port, *code);
-        set_sys_rs232_cts_rts(port, m_grid->cell(CtsRtsCol, row) == kOn);
-        set_sys_rs232_page_break(port, m_grid->cell(PageBreakCol, row) == kOn);
+        set_sys_rs232_cts_rts(port, m_grid->cell(CtsRtsCol, row) == kRs232On);
+        set_sys_rs232_page_break(port, m_grid->cell(PageBreakCol, row) == kRs232On);
         const QString lpp = m_grid->cell(LppCol, row);
         if (lpp.isEmpty()) continue;
         // A text that is no number (too long, a sign, a letter) is refused like one too large.

@@ -8,7 +8,7 @@
 namespace {
 
 // The item index is the ratio's value; the accessors keep the 50/50 flag and the 66/33 bit apart.
-constexpr FieldBinding kFields[] = {
+constexpr FieldBinding kPulseRatioFields[] = {
     bindField<get_sys_pulse_dial_ratio, set_sys_pulse_dial_ratio>("ComboBox_PulseDial_Ratio", 0, 2,
                                                                   ""),
 };
@@ -32,5 +32,5 @@ TF04_12::TF04_12()
     ratio->setFixedWidth(100);
     addFieldRow(body(), QStringLiteral("Panel1"), QStringLiteral("Pulse Dial Ratio"), {ratio});
     body()->addStretch(1);
-    setBindings(kFields);
+    setBindings(kPulseRatioFields);
 }

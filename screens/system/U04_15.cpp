@@ -28,13 +28,14 @@ const QString kInvalidStation = QStringLiteral("Invalid STA Number!");
 const PerEdition<bool> kPortBlockTest{{true, true, true, true, false}};
 
 // A port's station number; empty when it has none.
-QString stationText(int port) {
+QString linkedStationText(int port) {
     const uint16_t code = get_stn_logical_no(port);
     return code == kNoNumber ? QString() : NumberCellText(code);
 }
 
 QString withMasterMark(int port) {
-    return get_stn_linked_master(port) ? stationText(port) + kMasterMark : stationText(port);
+    return get_stn_linked_master(port) ? linkedStationText(port) + kMasterMark
+                                       : linkedStationText(port);
 }
 
 // A shown number without its "(M)".
@@ -124,7 +125,7 @@ void TF04_15::FillLinkedPairList() {
     m_list->clear();
     for (int port = 1; port <= NO_OF_STNS(); ++port) {
         const int partner = get_stn_linked_stn_no(port);
-        const QString own = partner != 0 ? withMasterMark(port) : stationText(port);
+        const QString own = partner != 0 ? withMasterMark(port) : linkedStationText(port);
         const bool listed = partner >= 1 && partner <= NO_OF_STNS();
         AddLinkedPairRow(port, own, listed ? withMasterMark(partner) : QString());
     }

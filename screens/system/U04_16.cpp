@@ -12,7 +12,7 @@
 
 namespace {
 
-enum Column { NoCol, TimerCol, RangeCol, ValueCol };
+enum TimerColumn { TimerNoCol, TimerNameCol, TimerRangeCol, TimerValueCol };
 
 // The light green of the range column.
 constexpr uint32_t kRangeColour = 12639668;
@@ -20,7 +20,7 @@ constexpr uint32_t kRangeColour = 12639668;
 // Row r of the grid shows row r of the table.
 const SystemTimer& timerOfRow(int row) { return SystemTimerTable()[size_t(row - 1)]; }
 
-QString rangeText(const SystemTimer& timer) {
+QString timerRangeText(const SystemTimer& timer) {
     const QString range = QStringLiteral("%1-%2").arg(timer.min).arg(timer.max);
     return *timer.unit ? range + QStringLiteral("(*%1)").arg(QString::fromLatin1(timer.unit))
                        : range;
@@ -40,7 +40,7 @@ TF04_16::TF04_16()
     m_grid = add<StringGrid>(body(), QStringLiteral("StringGrid_Timer"), 4, 2);
     m_grid->setFixed(2, 1);
     const int widths[] = {20, 217, 93, 64};
-    for (int col = NoCol; col <= ValueCol; ++col)
+    for (int col = TimerNoCol; col <= TimerValueCol; ++col)
         m_grid->setColWidth(col, widths[col]);
     m_grid->setDefaultRowHeight(18);
     // The longest range text within the design's column width.
@@ -58,36 +58,36 @@ TF04_16::TF04_16()
 
 void TF04_16::FormCreate() {
     const char* const heads[] = {"NO", "Timer", "Range", "Value"};
-    for (int col = NoCol; col <= ValueCol; ++col)
+    for (int col = TimerNoCol; col <= TimerValueCol; ++col)
         m_grid->setCell(col, 0, heads[col]);
     const auto timers = SystemTimerTable();
     m_grid->setRowCount(int(timers.size()) + 1);
     for (int row = 1; row < m_grid->rowCount(); ++row) {
         const SystemTimer& timer = timerOfRow(row);
-        m_grid->setCell(NoCol, row, QString::number(row));
-        m_grid->setCell(TimerCol, row, QString::fromLatin1(timer.name));
-        m_grid->setCell(RangeCol, row, rangeText(timer));
+        m_grid->setCell(TimerNoCol, row, QString::number(row));
+        m_grid->setCell(TimerNameCol, row, QString::fromLatin1(timer.name));
+        m_grid->setCell(TimerRangeCol, row, timerRangeText(timer));
     }
 }
 
 void TF04_16::StringGrid_TimerDrawCell(int col, int row, CellStyle& style) {
-    if (col == RangeCol && row > 0) style.background = colorFromWin(kRangeColour);
+    if (col == TimerRangeCol && row > 0) style.background = colorFromWin(kRangeColour);
 }
 
 // Only the values are edited; a timer the edition does not keep takes none.
 void TF04_16::StringGrid_TimerSelectCell(int col, int row, bool& canSelect) {
-    canSelect = col == ValueCol && row > 0 && isPresent(*timerOfRow(row).field);
+    canSelect = col == TimerValueCol && row > 0 && isPresent(*timerOfRow(row).field);
     if (canSelect) m_grid->setEditing(true);
 }
 
 bool TF04_16::ReadDbImage() {
     for (int row = 1; row < m_grid->rowCount(); ++row) {
         const SystemTimer& timer = timerOfRow(row);
-        m_grid->setCell(ValueCol, row, QString());
+        m_grid->setCell(TimerValueCol, row, QString());
         if (!isPresent(*timer.field)) continue;
         const int value = timer.get();
         if (value >= timer.shownMin && value <= timer.shownMax)
-            m_grid->setCell(ValueCol, row, QString::number(value));
+            m_grid->setCell(TimerValueCol, row, QString::number(value));
     }
     return true;
 }
@@ -97,7 +97,7 @@ bool TF04_16::ReadDbImage() {
 bool TF04_16::WriteDbImage() {
     for (int row = 1; row < m_grid->rowCount(); ++row) {
         const SystemTimer& timer = timerOfRow(row);
-        const std::string text = m_grid->cell(ValueCol, row).toStdString();
+        const std::string text = m_grid->cell(TimerValueCol, row).toStdString();
         if (text.empty()) continue;
         const bool digits =
             is_digit_chars(text.data(), int(text.size())) && int(text.size()) <= timer.digits;

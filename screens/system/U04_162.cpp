@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kPasswordLength = 4;
+constexpr int kAdminPasswordLength = 4;
 
 } // namespace
 
@@ -27,7 +27,7 @@ TF04_162::TF04_162()
     setBounds(0, 0, 254, 78 + 60);
     addTitlePanel(body(), QStringLiteral("Panel3"), QStringLiteral("Admin Password(PGM162)"));
     m_password = new Edit(nullptr, QStringLiteral("Edit_Adm_Passwd"));
-    m_password->setMaxLength(kPasswordLength);
+    m_password->setMaxLength(kAdminPasswordLength);
     m_password->setPassword(true);
     m_password->setFixedWidth(80);
     addFieldRow(body(), QStringLiteral("Panel1"), QStringLiteral("   Admin Password"),
@@ -49,12 +49,12 @@ bool TF04_162::ReadDbImage() {
 bool TF04_162::WriteDbImage() {
     const QString text = m_password->text();
     if (text.isEmpty()) {
-        set_sys_admin_password(std::string(kPasswordLength, '\0'));
+        set_sys_admin_password(std::string(kAdminPasswordLength, '\0'));
         logScreen(LogWindow, QStringLiteral("Admin Password was removed"));
         return true;
     }
     const std::string chars = text.toLatin1().toStdString();
-    if (text.size() != kPasswordLength || !IsDialBuffer(chars.data(), kPasswordLength)) {
+    if (text.size() != kAdminPasswordLength || !IsDialBuffer(chars.data(), kAdminPasswordLength)) {
         refuse(m_password, QStringLiteral("Admin Password Error"));
         return false;
     }

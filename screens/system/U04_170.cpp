@@ -12,7 +12,7 @@
 namespace {
 
 constexpr uint16_t kCoLineBit = 0x8000;
-const QString kStationError = QStringLiteral("Station Number Error");
+const QString kModemStationError = QStringLiteral("Station Number Error");
 const QString kCoError = QStringLiteral("CO Number Error");
 
 // The older KAZU edition refuses an empty edit: the device cannot be cleared there.
@@ -95,7 +95,7 @@ bool TF04_170::writeStation() {
     }
     const int port = StationPortOf(text);
     if (!port) {
-        refuse(m_staEdit, kStationError);
+        refuse(m_staEdit, kModemStationError);
         return false;
     }
     set_sys_modem(uint16_t(port));

@@ -17,13 +17,13 @@
 
 namespace {
 
-enum Column { GroupCol, SupervisorCol };
+enum InRoomColumn { GroupCol, SupervisorCol };
 
 constexpr int kMembers = kInRoomWordsPerGroup - 1;
-constexpr int kStationListCode = 201;
+constexpr int kInRoomStationListCode = 201;
 
 // A port's station number; empty for none or an empty number.
-QString stationText(uint16_t port) {
+QString inRoomStationText(uint16_t port) {
     return port ? NumberCellText(get_stn_logical_no(port)) : QString();
 }
 
@@ -91,7 +91,7 @@ bool TF04_183::ReadDbImage() {
     m_list->clear();
     for (int g = 0; g < kInRoomGroups; ++g) {
         m_grid->setCell(GroupCol, g, QString::number(g + 1));
-        m_grid->setCell(SupervisorCol, g, stationText(get_kestrel_in_room_supervisor(g)));
+        m_grid->setCell(SupervisorCol, g, inRoomStationText(get_kestrel_in_room_supervisor(g)));
     }
     StringGrid1Click();
     return true;
@@ -113,7 +113,7 @@ QStringList TF04_183::storedMembers(int group) {
     QStringList members;
     if (group < 0) return members;
     for (int m = 0; m < kMembers; ++m) {
-        const QString station = stationText(get_kestrel_in_room_member(group, m));
+        const QString station = inRoomStationText(get_kestrel_in_room_member(group, m));
         if (!station.isEmpty() && !members.contains(station)) members << station;
     }
     return members;
@@ -125,7 +125,7 @@ int TF04_183::shownGroup() const {
 }
 
 void TF04_183::Button2Click() {
-    OpenScreenByCode(kStationListCode, ScreenCaptionByCode(kStationListCode));
+    OpenScreenByCode(kInRoomStationListCode, ScreenCaptionByCode(kInRoomStationListCode));
 }
 
 // The group's own supervisor is not taken as a member.
@@ -180,9 +180,9 @@ bool TF04_183::WriteDbImage() {
     const int row = m_grid->row();
     const QString supervisor = m_grid->cell(SupervisorCol, row);
     if (supervisor.isEmpty()) {
-        if (!stationText(get_kestrel_in_room_supervisor(row)).isEmpty())
+        if (!inRoomStationText(get_kestrel_in_room_supervisor(row)).isEmpty())
             set_kestrel_in_room_supervisor(row, 0);
-    } else if (supervisor != stationText(get_kestrel_in_room_supervisor(row))) {
+    } else if (supervisor != inRoomStationText(get_kestrel_in_room_supervisor(row))) {
         const int port = StationPortOf(supervisor);
         if (!port)
             refuse(nullptr, QStringLiteral("Supervisor Station error"));

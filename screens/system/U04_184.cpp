@@ -16,7 +16,7 @@
 
 namespace {
 
-enum Column { PairCol, ExecutiveCol, SecretaryCol, RelayCol };
+enum ChimeBellColumn { PairCol, ExecutiveCol, SecretaryCol, RelayCol };
 
 constexpr int kColWidths[] = {31, 80, 78, 119};
 // Row 3 of the distinct ring frequencies rings the bells.
@@ -24,7 +24,7 @@ constexpr int kBellRing = 3;
 constexpr int kMinTimer = 1;
 constexpr int kMaxTimer = 20;
 
-QString stationText(uint16_t port) {
+QString chimeStationText(uint16_t port) {
     return port ? NumberCellText(get_stn_logical_no(port)) : QString();
 }
 
@@ -107,8 +107,8 @@ bool TF04_184::ReadDbImage() {
 void TF04_184::fillPairs(StringGrid* grid) {
     for (int i = 0; i < activeProfile().noOfChimeBellPairs; ++i) {
         grid->setCell(PairCol, i, QString::number(i + 1));
-        grid->setCell(ExecutiveCol, i, stationText(get_kestrel_chime_bell_stn1(i)));
-        grid->setCell(SecretaryCol, i, stationText(get_kestrel_chime_bell_stn2(i)));
+        grid->setCell(ExecutiveCol, i, chimeStationText(get_kestrel_chime_bell_stn1(i)));
+        grid->setCell(SecretaryCol, i, chimeStationText(get_kestrel_chime_bell_stn2(i)));
         grid->setCell(RelayCol, i, QString::number(get_kestrel_chime_bell_relay(i)));
     }
 }

@@ -15,18 +15,18 @@
 
 namespace {
 
-enum Column { IndexCol, CoCol };
+enum WazxColumn { WazxIndexCol, WazxCoCol };
 
 const QString kNot = QStringLiteral("Not");
 const QString kNoPort = QStringLiteral("N/A");
-const QString kRangeError = QStringLiteral("CO number Error");
+const QString kWazxRangeError = QStringLiteral("CO number Error");
 
 // The port numbers the port list offers; every number of the table where none are given.
 const PerEdition<std::vector<int>> kListedPorts{{{{1, 2, 4, 5}, {1, 2, 4, 5}, {1, 2}, {}, {}}}};
 // The office and older KAZU forms show the stored port without letting it change.
 const PerEdition<bool> kPortFixed{{false, false, false, true, true}};
 
-bool olderForm() { return activeEdition() == Edition::OKAZU; }
+bool olderWazxForm() { return activeEdition() == Edition::OKAZU; }
 
 QString portName(int number) { return QString::fromLatin1(CommPortName(uint16_t(number))); }
 
@@ -79,7 +79,7 @@ TF04_185::TF04_185()
     m_range = add<Panel>(fields, QStringLiteral("Panel5"));
     auto* range = new QGridLayout(m_range);
     range->setContentsMargins(4, 4, 4, 4);
-    if (!olderForm()) {
+    if (!olderWazxForm()) {
         range->addWidget(
             new Label(m_range, QStringLiteral("Label_StartIndex"), QStringLiteral("Start Index")),
             0, 0, 1, 3);
@@ -110,8 +110,8 @@ TF04_185::TF04_185()
     add<Label>(coColumn, QStringLiteral("Label_CoSetting"), QStringLiteral("WAZX CO Setting"));
     m_grid = add<StringGrid>(coColumn, QStringLiteral("StringGrid_Co"), 2, 2);
     m_grid->setFixed(0, 1);
-    m_grid->setColWidth(IndexCol, 63);
-    m_grid->setColWidth(CoCol, 65);
+    m_grid->setColWidth(WazxIndexCol, 63);
+    m_grid->setColWidth(WazxCoCol, 65);
     m_grid->setDefaultRowHeight(18);
     m_grid->setEditing(true);
     m_grid->setTabKeyNavigation(true);
@@ -139,12 +139,12 @@ void TF04_185::fillFixed() {
             ports << portName(number);
     m_port->setItems(ports);
     m_grid->setRowCount(NO_OF_COLS() + 1);
-    m_grid->setCell(IndexCol, 0, QStringLiteral("Index"));
-    m_grid->setCell(CoCol, 0, QStringLiteral("CO Line"));
+    m_grid->setCell(WazxIndexCol, 0, QStringLiteral("Index"));
+    m_grid->setCell(WazxCoCol, 0, QStringLiteral("CO Line"));
     for (int i = 0; i < NO_OF_COLS(); ++i)
-        m_grid->setCell(IndexCol, i + 1, QString::number(i));
+        m_grid->setCell(WazxIndexCol, i + 1, QString::number(i));
     // The cursor starts in the CO column, the only one it may take.
-    m_grid->setCurrentCell(CoCol, 1);
+    m_grid->setCurrentCell(WazxCoCol, 1);
 }
 
 bool TF04_185::ReadDbImage() {
@@ -156,7 +156,7 @@ bool TF04_185::ReadDbImage() {
         port == kCidNoPort ? 0 : m_port->items().indexOf(portName(CommPortNumberOfId(port))));
     for (int i = 0; i < NO_OF_COLS(); ++i) {
         const uint16_t co = get_cid_co_num(i);
-        m_grid->setCell(CoCol, i + 1, co ? QString::number(co) : kNot);
+        m_grid->setCell(WazxCoCol, i + 1, co ? QString::number(co) : kNot);
     }
     m_usageII->setChecked(get_cid_usage_type2());
     m_fastCid->setChecked(get_cid_fast_mode());
@@ -171,7 +171,7 @@ bool TF04_185::WriteDbImage() {
     set_cid_fast_mode(m_fastCid->checked());
     bool allDigits = true;
     for (int i = 0; i < NO_OF_COLS(); ++i) {
-        const QString text = m_grid->cell(CoCol, i + 1);
+        const QString text = m_grid->cell(WazxCoCol, i + 1);
         if (text.isEmpty() || text == kNot) {
             set_cid_co_num(i, 0);
             continue;
@@ -214,7 +214,7 @@ void TF04_185::InitBtnClick() {
 
 // Only the CO column takes the cursor; its row gives the range's start index.
 void TF04_185::StringGrid_CoSelectCell(int col, int row, bool& canSelect) {
-    canSelect = col == CoCol;
+    canSelect = col == WazxCoCol;
     if (canSelect && m_startIndex && row >= 1) m_startIndex->setText(QString::number(row - 1));
 }
 
@@ -229,7 +229,7 @@ void TF04_185::Button2Click() { m_range->hide(); }
 
 void TF04_185::clearCoColumn() {
     for (int row = 1; row <= NO_OF_COLS(); ++row)
-        m_grid->setCell(CoCol, row, kNot);
+        m_grid->setCell(WazxCoCol, row, kNot);
 }
 
 // Consecutive CO lines from the start index on, up to the last index. A range it refuses
@@ -244,13 +244,13 @@ void TF04_185::Button1Click() {
     const std::optional<int> last = DecimalValue(m_endCo->text());
     if (!first || !last || *first < 1 || *first > NO_OF_COLS() || *last < 1 ||
         *last > NO_OF_COLS() || *last < *first) {
-        dialogs().messageBox(kRangeError);
+        dialogs().messageBox(kWazxRangeError);
         return;
     }
     clearCoColumn();
     int row = 1;
     if (m_startIndex) row = DecimalValue(m_startIndex->text()).value_or(0) + 1;
     for (int co = *first; co <= *last && row <= NO_OF_COLS(); ++co, ++row)
-        m_grid->setCell(CoCol, row, QString::number(co));
+        m_grid->setCell(WazxCoCol, row, QString::number(co));
     m_range->hide();
 }

@@ -12,12 +12,12 @@
 
 namespace {
 
-enum class Kind : uint8_t { Check, List, Number };
+enum class SovxKind : uint8_t { Check, List, Number };
 
 // One setting: its captioned panel, its control and its field.
-struct Setting {
+struct SovxSetting {
     const char* caption;
-    Kind kind;
+    SovxKind kind;
     const char* label; // a number edit's range label; a list's last item
     FieldBinding field;
     int length = 0; // most characters a number edit takes
@@ -32,37 +32,37 @@ template <auto Set> bool valueOfItem(int, int item) {
 template <auto Get, auto Set> constexpr FieldBinding numberList(const char* control, int items) {
     return FieldBinding{control, itemOfValue<Get>, valueOfItem<Set>, 0, items - 1, ""};
 }
-template <auto Get, auto Set> constexpr FieldBinding flag(const char* control) {
+template <auto Get, auto Set> constexpr FieldBinding sovxFlag(const char* control) {
     return bindField<Get, Set>(control, 0, 1, "");
 }
 
-constexpr Kind Check = Kind::Check;
-constexpr Kind List = Kind::List;
-constexpr Kind Number = Kind::Number;
+constexpr SovxKind SovxCheck = SovxKind::Check;
+constexpr SovxKind SovxList = SovxKind::List;
+constexpr SovxKind SovxNumber = SovxKind::Number;
 
 // In the order Update writes them.
 // clang-format off
-const Setting kSettings[] = {
-    {"  Line Status", List, "9", numberList<get_sys_sovx_line_status, set_sys_sovx_line_status>("ComboBox_Line_Status", 9)},
-    {"  Calling Category", List, "9", numberList<get_sys_sovx_call_category, set_sys_sovx_call_category>("ComboBox_Calling_Category", 9)},
-    {"  CLI Digit Num", List, "10", numberList<get_sys_sovx_cli_dgt_num, set_sys_sovx_cli_dgt_num>("ComboBox_CLI_Digit", 10)},
-    {"  Metering Type", Check, "", flag<get_sys_sovx_metering_type, set_sys_sovx_metering_type>("CheckBox_Metering_Signal")},
-    {"  ANI Request", Check, "", flag<get_sys_sovx_ani_request, set_sys_sovx_ani_request>("CheckBox_DNIS_Service")},
-    {"  R2 OUT Manage Timer(sec)", Number, "01-50", bindField<get_sys_sovx_out_manag_timer, set_sys_sovx_out_manag_timer>("Edit_R2_OutManage_Tmr", 1, 50, "R2 Out Mangage Timer Error"), 2},
-    {"  R2 IN Manage Timer(sec)", Number, "01-50", bindField<get_sys_sovx_in_manag_timer, set_sys_sovx_in_manag_timer>("Edit_R2_InManage_Tmr", 1, 50, "R2 In Mangage Timer Error"), 2},
-    {"  R2 Disappear Timer(sec)", Number, "01-50", bindField<get_sys_sovx_disappear_timer, set_sys_sovx_disappear_timer>("Edit_R2_Disappear_Tmr", 1, 50, "R2 Disappear Timer Error"), 2},
-    {"  R2 Pulse Timer(20msec)", Number, "01-30", bindField<get_sys_sovx_pulse_timer, set_sys_sovx_pulse_timer>("Edit_R2_Pulse_Tmr", 1, 30, "R2 Pulse Timer Error"), 2},
-    {"  R2 Ready Timer(20msec)", Number, "000-500", bindField<get_sys_sovx_ready_timer, set_sys_sovx_ready_timer>("Edit_R2_Ready_Tmr", 0, 500, "R2 Ready Timer Error"), 3},
-    {"  Dial Tone Delay Timer", Number, "01-30", bindField<get_sys_dt_delay_timer, set_sys_dt_delay_timer>("Edit_R2_ToneDelay_Tmr", 1, 30, "Dial Tone Timer Error"), 2},
-    {"  R2 Out Digit Timer(sec)", Number, "01-50", bindField<get_sys_r2_out_digit_tmr, set_sys_r2_out_digit_tmr>("Edit_R2_OutDigit", 1, 50, "R2 Out Digit Timer Error"), 2},
-    {"  R2 Error Prompt Usage", Check, "", flag<get_sys_r2_error_prompt_usage, set_sys_r2_error_prompt_usage>("CheckBox_R2_Error")},
-    {"  R2 Busy Prompt Usage", Check, "", flag<get_sys_r2_busy_prompt_usage, set_sys_r2_busy_prompt_usage>("CheckBox_R2_Busy")},
-    {"  R2 Annc Prompt Usage", Check, "", flag<get_sys_r2_annc_prompt_usage, set_sys_r2_annc_prompt_usage>("CheckBox_R2_Annc")},
-    {"  DCO Gain", Number, "01-63", bindField<get_sys_dco_pp_gain, set_sys_dco_pp_gain>("Edit_DCO_Gain", 1, 63, "DCO Gain Timer Error"), 2},
+const SovxSetting kSovxSettings[] = {
+    {"  Line Status", SovxList, "9", numberList<get_sys_sovx_line_status, set_sys_sovx_line_status>("ComboBox_Line_Status", 9)},
+    {"  Calling Category", SovxList, "9", numberList<get_sys_sovx_call_category, set_sys_sovx_call_category>("ComboBox_Calling_Category", 9)},
+    {"  CLI Digit Num", SovxList, "10", numberList<get_sys_sovx_cli_dgt_num, set_sys_sovx_cli_dgt_num>("ComboBox_CLI_Digit", 10)},
+    {"  Metering Type", SovxCheck, "", sovxFlag<get_sys_sovx_metering_type, set_sys_sovx_metering_type>("CheckBox_Metering_Signal")},
+    {"  ANI Request", SovxCheck, "", sovxFlag<get_sys_sovx_ani_request, set_sys_sovx_ani_request>("CheckBox_DNIS_Service")},
+    {"  R2 OUT Manage Timer(sec)", SovxNumber, "01-50", bindField<get_sys_sovx_out_manag_timer, set_sys_sovx_out_manag_timer>("Edit_R2_OutManage_Tmr", 1, 50, "R2 Out Mangage Timer Error"), 2},
+    {"  R2 IN Manage Timer(sec)", SovxNumber, "01-50", bindField<get_sys_sovx_in_manag_timer, set_sys_sovx_in_manag_timer>("Edit_R2_InManage_Tmr", 1, 50, "R2 In Mangage Timer Error"), 2},
+    {"  R2 Disappear Timer(sec)", SovxNumber, "01-50", bindField<get_sys_sovx_disappear_timer, set_sys_sovx_disappear_timer>("Edit_R2_Disappear_Tmr", 1, 50, "R2 Disappear Timer Error"), 2},
+    {"  R2 Pulse Timer(20msec)", SovxNumber, "01-30", bindField<get_sys_sovx_pulse_timer, set_sys_sovx_pulse_timer>("Edit_R2_Pulse_Tmr", 1, 30, "R2 Pulse Timer Error"), 2},
+    {"  R2 Ready Timer(20msec)", SovxNumber, "000-500", bindField<get_sys_sovx_ready_timer, set_sys_sovx_ready_timer>("Edit_R2_Ready_Tmr", 0, 500, "R2 Ready Timer Error"), 3},
+    {"  Dial Tone Delay Timer", SovxNumber, "01-30", bindField<get_sys_dt_delay_timer, set_sys_dt_delay_timer>("Edit_R2_ToneDelay_Tmr", 1, 30, "Dial Tone Timer Error"), 2},
+    {"  R2 Out Digit Timer(sec)", SovxNumber, "01-50", bindField<get_sys_r2_out_digit_tmr, set_sys_r2_out_digit_tmr>("Edit_R2_OutDigit", 1, 50, "R2 Out Digit Timer Error"), 2},
+    {"  R2 Error Prompt Usage", SovxCheck, "", sovxFlag<get_sys_r2_error_prompt_usage, set_sys_r2_error_prompt_usage>("CheckBox_R2_Error")},
+    {"  R2 Busy Prompt Usage", SovxCheck, "", sovxFlag<get_sys_r2_busy_prompt_usage, set_sys_r2_busy_prompt_usage>("CheckBox_R2_Busy")},
+    {"  R2 Annc Prompt Usage", SovxCheck, "", sovxFlag<get_sys_r2_annc_prompt_usage, set_sys_r2_annc_prompt_usage>("CheckBox_R2_Annc")},
+    {"  DCO Gain", SovxNumber, "01-63", bindField<get_sys_dco_pp_gain, set_sys_dco_pp_gain>("Edit_DCO_Gain", 1, 63, "DCO Gain Timer Error"), 2},
 };
 // clang-format on
 
-QStringList numberItems(int last) {
+QStringList sovxNumberItems(int last) {
     QStringList items;
     for (int n = 1; n <= last; ++n)
         items << QString::number(n);
@@ -84,25 +84,25 @@ TF04_186::TF04_186()
     auto* grid = new QGridLayout;
     grid->setSpacing(1);
     body()->addLayout(grid);
-    const int rows = int(std::size(kSettings) + 1) / 2;
+    const int rows = int(std::size(kSovxSettings) + 1) / 2;
     std::vector<FieldBinding> bindings;
     int at = 0;
-    for (const Setting& s : kSettings) {
+    for (const SovxSetting& s : kSovxSettings) {
         const QString control = QString::fromLatin1(s.field.control);
         QWidget* widget = nullptr;
         QWidget* label = nullptr;
         switch (s.kind) {
-        case Kind::Check:
+        case SovxKind::Check:
             widget = add<CheckBox>(nullptr, control);
             break;
-        case Kind::List: {
+        case SovxKind::List: {
             auto* combo = add<ComboBox>(nullptr, control, ComboBox::DropDownList);
-            combo->setItems(numberItems(QString::fromLatin1(s.label).toInt()));
+            combo->setItems(sovxNumberItems(QString::fromLatin1(s.label).toInt()));
             combo->setFixedWidth(50);
             widget = combo;
             break;
         }
-        case Kind::Number: {
+        case SovxKind::Number: {
             label = add<Label>(nullptr, "Label_" + control, QString::fromLatin1(s.label));
             auto* edit = add<Edit>(nullptr, control);
             edit->setMaxLength(s.length);

@@ -16,8 +16,8 @@ namespace {
 
 const QStringList kDigitTypes{QStringLiteral("PULSE"), QStringLiteral("DTMF"),
                               QStringLiteral("R2MFC")};
-const QStringList kCoTypes{QStringLiteral("0(Cyprus)"), QStringLiteral("1(Italy)"),
-                           QStringLiteral("2(Korea)")};
+const QStringList kSovxCoTypes{QStringLiteral("0(Cyprus)"), QStringLiteral("1(Italy)"),
+                               QStringLiteral("2(Korea)")};
 constexpr int kMinCliDigits = 1;
 constexpr int kMaxCliDigits = 15;
 
@@ -98,7 +98,7 @@ TF04_187::TF04_187()
 void TF04_187::fillFixed() {
     m_lines->clear();
     m_cliDigits->setMaxLength(2);
-    m_coType->setItems(kCoTypes);
+    m_coType->setItems(kSovxCoTypes);
     m_inType->setItems(kDigitTypes);
     m_outType->setItems(kDigitTypes);
 }

@@ -12,59 +12,67 @@
 
 namespace {
 
-enum Special { IpAddr = 1, GateAddr, SubnetMask, ServerAddr, Password, CentreNumber, CentreCli };
+enum SmsSpecial {
+    SmsIpAddr = 1,
+    SmsGateAddr,
+    SmsSubnetMask,
+    SmsServerAddr,
+    SmsPassword,
+    SmsCentreNumber,
+    SmsCentreCli
+};
 
-constexpr int kPasswordLength = 10;
+constexpr int kSmsPasswordLength = 10;
 constexpr int kCentreDigits = 8;
 constexpr int kCentreBytes = kCentreDigits / 2;
 
 // clang-format off
-constexpr FieldBinding kFields[] = {
-    specialField("Edit_IP_Addr", IpAddr, "IP Address Error"),
-    specialField("Edit_Gate_Addr", GateAddr, "Gateway Address Error"),
-    specialField("Edit_Subnet_Mask", SubnetMask, "submask Error"),
-    specialField("Edit_Server_Addr", ServerAddr, "Server Address Error"),
-    specialField("Edit_Password", Password, "Password error"),
-    specialField("Edit_Center_Name", CentreNumber, "SMS Center Number error"),
-    specialField("Edit_Center_CLI", CentreCli, "SMS Center CLI error"),
+constexpr FieldBinding kSmsFields[] = {
+    specialField("Edit_IP_Addr", SmsIpAddr, "IP Address Error"),
+    specialField("Edit_Gate_Addr", SmsGateAddr, "Gateway Address Error"),
+    specialField("Edit_Subnet_Mask", SmsSubnetMask, "submask Error"),
+    specialField("Edit_Server_Addr", SmsServerAddr, "Server Address Error"),
+    specialField("Edit_Password", SmsPassword, "Password error"),
+    specialField("Edit_Center_Name", SmsCentreNumber, "SMS Center Number error"),
+    specialField("Edit_Center_CLI", SmsCentreCli, "SMS Center CLI error"),
 };
 // clang-format on
 
-struct Row {
+struct SmsRow {
     const char* panel;
     const char* caption;
     int length; // most characters typed; 0: no limit
 };
-constexpr Row kRows[] = {
+constexpr SmsRow kSmsRows[] = {
     {"Panel4", "  IP Address", 0},
     {"Panel5", "   GateWay Address", 0},
     {"Panel6", "   SUBNET Mask", 0},
     {"Panel7", "   Server Address", 0},
-    {"Panel8", "   Password", kPasswordLength},
+    {"Panel8", "   Password", kSmsPasswordLength},
     {"Panel9", "   SMS Center Number", kCentreDigits},
     {"Panel10", "   SMS Center CLI", kCentreDigits},
 };
 
-std::string storedAddress(int special) {
+std::string storedSmsAddress(int special) {
     switch (special) {
-    case IpAddr:
+    case SmsIpAddr:
         return get_sys2_cipx_ip_addr();
-    case GateAddr:
+    case SmsGateAddr:
         return get_sys2_cipx_gw_addr();
-    case SubnetMask:
+    case SmsSubnetMask:
         return get_sys2_cipx_sub_mask();
     default:
         return get_sys2_cipx_server_addr();
     }
 }
 
-void storeAddress(int special, const std::string& octets) {
+void storeSmsAddress(int special, const std::string& octets) {
     switch (special) {
-    case IpAddr:
+    case SmsIpAddr:
         return set_sys2_cipx_ip_addr(octets);
-    case GateAddr:
+    case SmsGateAddr:
         return set_sys2_cipx_gw_addr(octets);
-    case SubnetMask:
+    case SmsSubnetMask:
         return set_sys2_cipx_sub_mask(octets);
     default:
         return set_sys2_cipx_server_addr(octets);
@@ -80,7 +88,7 @@ QString centreText(int slot) {
         digit_string_to_text(digitBytes(get_sys2_sms_centre_number(slot)), kCentreDigits));
 }
 
-int slotOf(int special) { return special == CentreNumber ? 0 : 1; }
+int slotOf(int special) { return special == SmsCentreNumber ? 0 : 1; }
 
 } // namespace
 
@@ -95,31 +103,31 @@ TF04_290::TF04_290()
     // A client area of 259 x 257 in its frame.
     setBounds(0, 0, 267, 284);
     addTitlePanel(body(), QStringLiteral("Panel3"), QStringLiteral("    SMS Setting (PGM290/291)"));
-    for (size_t k = 0; k < std::size(kRows); ++k) {
-        auto* edit = new Edit(nullptr, QString::fromLatin1(kFields[k].control));
-        if (kRows[k].length) edit->setMaxLength(kRows[k].length);
+    for (size_t k = 0; k < std::size(kSmsRows); ++k) {
+        auto* edit = new Edit(nullptr, QString::fromLatin1(kSmsFields[k].control));
+        if (kSmsRows[k].length) edit->setMaxLength(kSmsRows[k].length);
         edit->setFixedWidth(110);
-        addFieldRow(body(), QString::fromLatin1(kRows[k].panel),
-                    QString::fromLatin1(kRows[k].caption), {edit});
+        addFieldRow(body(), QString::fromLatin1(kSmsRows[k].panel),
+                    QString::fromLatin1(kSmsRows[k].caption), {edit});
     }
     // The password echoes as dots.
     component<Edit>(QStringLiteral("Edit_Password"))->setPassword(true);
     body()->addStretch(1);
-    setBindings(kFields);
+    setBindings(kSmsFields);
 }
 
 void TF04_290::refreshSpecial(const FieldBinding& row) {
     auto* edit = component<Edit>(QString::fromLatin1(row.control));
     switch (row.special) {
-    case Password:
+    case SmsPassword:
         edit->setText(passwordText());
         break;
-    case CentreNumber:
-    case CentreCli:
+    case SmsCentreNumber:
+    case SmsCentreCli:
         edit->setText(centreText(slotOf(row.special)));
         break;
     default: {
-        const std::string octets = storedAddress(row.special);
+        const std::string octets = storedSmsAddress(row.special);
         edit->setText(QStringLiteral("%1.%2.%3.%4")
                           .arg(uint8_t(octets[0]))
                           .arg(uint8_t(octets[1]))
@@ -132,10 +140,10 @@ void TF04_290::refreshSpecial(const FieldBinding& row) {
 
 bool TF04_290::writeSpecial(const FieldBinding& row) {
     switch (row.special) {
-    case Password:
+    case SmsPassword:
         return writePassword(row);
-    case CentreNumber:
-    case CentreCli:
+    case SmsCentreNumber:
+    case SmsCentreCli:
         return writeCentreNumber(row);
     default:
         return writeAddress(row);
@@ -150,7 +158,7 @@ bool TF04_290::writeAddress(const FieldBinding& row) {
         refuse(edit, QString::fromLatin1(row.error));
         return false;
     }
-    storeAddress(row.special, std::string(octets.begin(), octets.end()));
+    storeSmsAddress(row.special, std::string(octets.begin(), octets.end()));
     return true;
 }
 
@@ -159,7 +167,7 @@ bool TF04_290::writeAddress(const FieldBinding& row) {
 bool TF04_290::writePassword(const FieldBinding& row) {
     auto* edit = component<Edit>(QString::fromLatin1(row.control));
     const QByteArray text = edit->text().toLatin1();
-    if (text.size() > kPasswordLength ||
+    if (text.size() > kSmsPasswordLength ||
         (!text.isEmpty() && !is_alnum_or_in_set(text.data(), int(text.size()), ".,: ", 4))) {
         refuse(edit, QString::fromLatin1(row.error));
         return false;

@@ -13,10 +13,10 @@
 
 namespace {
 
-enum Column { SlotCol, CrcCol, DistanceCol };
+enum BoardColumn { SlotCol, CrcCol, DistanceCol };
 
-const QString kOn = QStringLiteral("ON");
-const QString kOff = QStringLiteral("OFF");
+const QString kCrcOn = QStringLiteral("ON");
+const QString kCrcOff = QStringLiteral("OFF");
 const QString kUnknownDistance = QStringLiteral("-1");
 constexpr int kDistanceList = 23;
 constexpr int kDistances = 4;
@@ -62,7 +62,7 @@ TF11_155::TF11_155()
         component<Panel>(QString::fromLatin1(name))->setColor(colorFromWin(kHeadingColour));
     body()->addWidget(m_grid, 1);
     auto* crc = add<ComboBox>(nullptr, QStringLiteral("ComboBox1"), ComboBox::DropDownList);
-    crc->setItems({kOff, kOn});
+    crc->setItems({kCrcOff, kCrcOn});
     m_crcEditor = std::make_unique<GridDropDown>(m_grid, crc, GridDropDown::RememberedCell);
     // A list of the four distances: a typed text could name none of them.
     auto* distance = add<ComboBox>(nullptr, QStringLiteral("ComboBox2"), ComboBox::DropDownList);
@@ -96,7 +96,7 @@ bool TF11_155::ReadDbImage() {
     for (int slot = 1; slot <= NO_OF_SLOTS(); ++slot) {
         const bool on =
             get_brd_r2_crc_check(slot) == 1 && get_tbl_slot_board_id(slot) == kSovxBoard;
-        m_grid->setCell(CrcCol, slot - 1, on ? kOn : kOff);
+        m_grid->setCell(CrcCol, slot - 1, on ? kCrcOn : kCrcOff);
         const int distance = get_brd_distance_coefficient(slot);
         m_grid->setCell(DistanceCol, slot - 1,
                         distance < distances.size() ? distances[distance] : kUnknownDistance);
@@ -110,7 +110,7 @@ bool TF11_155::WriteDbImage() {
     const QStringList distances = distanceTexts();
     for (int slot = 1; slot <= NO_OF_SLOTS(); ++slot) {
         const bool on =
-            m_grid->cell(CrcCol, slot - 1) == kOn && get_tbl_slot_board_id(slot) == kSovxBoard;
+            m_grid->cell(CrcCol, slot - 1) == kCrcOn && get_tbl_slot_board_id(slot) == kSovxBoard;
         set_brd_r2_crc_check(slot, on ? 1 : 0);
         const QString text = m_grid->cell(DistanceCol, slot - 1);
         if (distances.contains(text))
