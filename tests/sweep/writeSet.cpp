@@ -6,9 +6,9 @@
 #include <charconv>
 #include <cstring>
 
-namespace {
-
 int editionIndex() { return static_cast<int>(activeEdition()); }
+
+namespace {
 
 uint8_t lowBits(int width) {
     return width >= 8 ? uint8_t(0xFF) : static_cast<uint8_t>((1u << width) - 1u);

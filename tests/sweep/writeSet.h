@@ -53,6 +53,9 @@ struct ImagePlace {
 std::optional<ImagePlace> placeOf(size_t offset);
 const char* sectionName(Sec section);
 
+// The active edition, as the index of a field's per-edition offsets.
+int editionIndex();
+
 // Up to ten bytes that changed outside the allowed bits, each placed in its section and record
 // (every changed byte when nothing is allowed).
 std::string strayBytes(const Bytes& before, const Bytes& after, const WriteSet& writes);

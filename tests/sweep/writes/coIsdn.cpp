@@ -155,7 +155,7 @@ void declarePrefixDialTable(WriteSet& writes) {
 
 void declareLocalCodeTable(WriteSet& writes) { writes.add(extLocalCode); }
 
-constexpr ScreenWrites kWrites[] = {
+constexpr ScreenWrites kCoIsdnWrites[] = {
     {301, declareCoLineList},       {302, declareCoAttribute},
     {303, declareCoRingAssignment}, {3147, declareCoMsnMapping},
     {3149, declareAc15Line},        {3292, declareSmsAttributes},
@@ -166,4 +166,4 @@ constexpr ScreenWrites kWrites[] = {
 
 } // namespace
 
-std::span<const ScreenWrites> coIsdnWrites() { return kWrites; }
+std::span<const ScreenWrites> coIsdnWrites() { return kCoIsdnWrites; }

@@ -121,7 +121,7 @@ void declareCtiStationAttribute(WriteSet& writes) { writes.add(stnCtiMode).add(s
 
 void declareNothing(WriteSet&) {}
 
-constexpr ScreenWrites kWrites[] = {
+constexpr ScreenWrites kConfigStationWrites[] = {
     {102, declareNumberingPlan},
     {1102, declareConfiguration},
     {1108, declareIpSetting},
@@ -145,4 +145,4 @@ constexpr ScreenWrites kWrites[] = {
 
 } // namespace
 
-std::span<const ScreenWrites> configStationWrites() { return kWrites; }
+std::span<const ScreenWrites> configStationWrites() { return kConfigStationWrites; }

@@ -12,8 +12,6 @@
 
 namespace {
 
-int editionIndex() { return static_cast<int>(activeEdition()); }
-
 // Elements first .. first + count - 1 of a field in every record of the span: finer than the
 // whole field where a screen reaches only some of its elements.
 void addElements(WriteSet& w, const Field& f, int first, int count, RecordSpan records = {}) {
@@ -220,7 +218,7 @@ void declareMobileExtension(WriteSet& w) {
 // The tool button's Update writes nothing: entries change through the entry panel only.
 void declareIncomingCli(WriteSet&) {}
 
-constexpr ScreenWrites kWrites[] = {
+constexpr ScreenWrites kGroupsRoutingWrites[] = {
     {501, declareStationGroup},        {701, declareLcrControl},
     {702, declareLeadingDigitTable},   {703, declareDigitModification},
     {705, declareTollException},       {706, declareCannedToll},
@@ -234,4 +232,4 @@ constexpr ScreenWrites kWrites[] = {
 
 } // namespace
 
-std::span<const ScreenWrites> groupsRoutingWrites() { return kWrites; }
+std::span<const ScreenWrites> groupsRoutingWrites() { return kGroupsRoutingWrites; }

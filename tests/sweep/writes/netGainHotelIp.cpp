@@ -184,7 +184,7 @@ void declareSipUserAttribute(WriteSet& w) {
     w.add(sipAscStnNo).add(sipUserIdRegistration).add(sipUserIdUsage);
 }
 
-constexpr ScreenWrites kWrites[] = {
+constexpr ScreenWrites kNetGainHotelIpWrites[] = {
     {801, declareNetBasicAttribute},  {802, declareNetSupplementaryAttribute},
     {803, declareNetCoLineAttribute}, {804, declareCasVpnCoGroup},
     {805, declareNetNumberingPlan},   {901, declareTegxIpSetting},
@@ -203,4 +203,4 @@ constexpr ScreenWrites kWrites[] = {
 
 } // namespace
 
-std::span<const ScreenWrites> netGainHotelIpWrites() { return kWrites; }
+std::span<const ScreenWrites> netGainHotelIpWrites() { return kNetGainHotelIpWrites; }

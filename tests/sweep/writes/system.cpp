@@ -218,7 +218,7 @@ void declareBoardAttributes(WriteSet& w) {
     w.add(brdR2CrcCheck, kNumbered).add(brdDistanceCoefficient, kNumbered);
 }
 
-constexpr ScreenWrites kWrites[] = {
+constexpr ScreenWrites kSystemWrites[] = {
     {0, nullptr}, // keeps the table non-empty
     {401, declareSystemAttribute},
     {402, declareAttendantAssignment},
@@ -251,4 +251,4 @@ constexpr ScreenWrites kWrites[] = {
 
 } // namespace
 
-std::span<const ScreenWrites> systemWrites() { return std::span(kWrites).subspan(1); }
+std::span<const ScreenWrites> systemWrites() { return std::span(kSystemWrites).subspan(1); }
