@@ -6,6 +6,7 @@
 #include "dbimage/nationTable.h"
 #include "dbimage/systemRecord.h"
 #include "dbimage/textCatalogue.h"
+#include "platform/closeRequest.h"
 #include "platform/componentIndex.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -31,6 +32,7 @@
 #include <QHeaderView>
 #include <QShowEvent>
 #include <QStyle>
+#include <QThread>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -690,6 +692,8 @@ bool TmainForm::SaveDbFile() {
         return false;
     }
     if (!saveDbFileAs(toPath(*name), reporter())) return false;
+    // The program now holds this file: the exit save names and writes it.
+    dbSession().CurrentFilePath = toPath(*name).string();
     if (const auto prefix = saveTitlePrefix(ModelKind, hotelTitles(), dbSession().MpHeaderCopy))
         setCaption(fromStd(*prefix) + *name + QStringLiteral("]"));
     return true;
@@ -704,6 +708,19 @@ void TmainForm::FormClose(CloseAction& action) {
     }
     action = CloseAction::Hide;
     QCoreApplication::exit(0);
+}
+
+void TmainForm::closeRequested(const CloseRequest& request) {
+    if (!formVisible()) return; // already ending
+    // A dialog or menu runs its own event loop: closing the screens now would pull them from
+    // under its handler. The user answers it first and closes again.
+    if (QApplication::activeModalWidget() || QThread::currentThread()->loopLevel() > 1) {
+        request.answer(CloseAnswer::Stays);
+        return;
+    }
+    request.answer(CloseAnswer::Closing);
+    closeForm();
+    if (formVisible()) request.answer(CloseAnswer::Stays);
 }
 
 bool TmainForm::saveAtExit() {
