@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/menus.h"
 #include "platform/views.h"
+#include "shell/imageLists.h"
 #include "shell/messageLog.h"
 
 #include <QGridLayout>
@@ -115,6 +116,7 @@ TF03_01::TF03_01()
     auto* stack = new QGridLayout;
     body()->addLayout(stack, 1);
     m_list = add<ListView>(nullptr, QStringLiteral("ListView"), ListView::Report);
+    m_list->setImages(&ImageList5());
     // The type column is wider than the design's 70 pixels, so that "Analog DID" shows whole.
     m_list->addColumn(QStringLiteral("CO"), 60);
     m_list->addColumn(QStringLiteral("CO Type"), 100);

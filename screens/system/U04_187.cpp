@@ -3,7 +3,9 @@
 #include "dbimage/buildProfile.h"
 #include "dbimage/coLineRecord.h"
 #include "platform/controls.h"
+#include "platform/dispatch.h"
 #include "platform/views.h"
+#include "shell/imageLists.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -39,6 +41,7 @@ TF04_187::TF04_187()
                          .closeName = QStringLiteral("CloseButton")}) {
     addTitlePanel(body(), QStringLiteral("Panel1"), QStringLiteral("CO Line List"));
     m_lines = add<ListView>(body(), QStringLiteral("ListView_CO_Line"), ListView::Report);
+    m_lines->setImages(&ImageListETC());
     m_lines->addColumn(QStringLiteral("CO"), 80);
     m_lines->addColumn(QStringLiteral("IN Digit Type"), 80);
     m_lines->setMultiSelect(true);
