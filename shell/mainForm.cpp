@@ -18,6 +18,7 @@
 #include "shell/aboutBox.h"
 #include "shell/dblistForm.h"
 #include "shell/desktops.h"
+#include "shell/imageLists.h"
 #include "shell/language.h"
 #include "shell/menuTree.h"
 #include "shell/optionForm.h"
@@ -26,12 +27,10 @@
 #include "shell/screenOpening.h"
 #include "shell/settingsFile.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QShowEvent>
-#include <QStyle>
 #include <QThread>
 #include <QVBoxLayout>
 
@@ -332,11 +331,7 @@ QWidget* TmainForm::buildMenuPages() {
     auto* menuLayout = new QVBoxLayout(menuPage);
     menuLayout->setContentsMargins(2, 2, 2, 2);
     TreeView1 = new TreeView(menuPage, QStringLiteral("TreeView1"));
-    QStyle* style = QApplication::style();
-    m_treeImages = {style->standardIcon(QStyle::SP_DirClosedIcon),
-                    style->standardIcon(QStyle::SP_FileIcon),
-                    style->standardIcon(QStyle::SP_FileDialogContentsView)};
-    TreeView1->setImages(&m_treeImages);
+    TreeView1->setImages(&TreeImages());
     addDesignMenuNodes(TreeView1);
     // Long node texts scroll sideways instead of being cut short.
     TreeView1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);

@@ -142,7 +142,6 @@ private:
     bool saveAtExit();
 
     MdiArea* m_clientArea;
-    ImageList m_treeImages;
     MessageLog m_log;
     std::unique_ptr<Reporter> m_reporter;
 };

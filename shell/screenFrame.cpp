@@ -400,8 +400,8 @@ QStringList listedNumbers(const ListView* list) {
     return numbers;
 }
 
-void addNumberOnce(ListView* list, const QString& number) {
-    if (!listedNumbers(list).contains(number)) list->addItem(number);
+void addNumberOnce(ListView* list, const QString& number, int imageIndex) {
+    if (!listedNumbers(list).contains(number)) list->addItem(number, {}, imageIndex);
 }
 
 void deleteSelectedItems(ListView* list) {

@@ -253,7 +253,7 @@ QStringList droppedNumbers(QObject* source);
 // A list view of numbers that takes drops: its captions in order; a number appended unless it is
 // listed already; the selected items removed.
 QStringList listedNumbers(const ListView* list);
-void addNumberOnce(ListView* list, const QString& number);
+void addNumberOnce(ListView* list, const QString& number, int imageIndex = -1);
 void deleteSelectedItems(ListView* list);
 // A drop onto a grid: when the cell under pos lies in valueCol, the first dropped number goes
 // into it and its row is marked "dropped" in the hidden last column. False when nothing changed.

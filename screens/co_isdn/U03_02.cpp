@@ -11,6 +11,7 @@
 #include "platform/dialogs.h"
 #include "platform/menus.h"
 #include "platform/views.h"
+#include "shell/imageLists.h"
 #include "shell/messageLog.h"
 
 #include <QGridLayout>
@@ -488,6 +489,7 @@ TF03_02::TF03_02()
     // It writes for old-version files too, but never the empty form of a screen not refreshed.
     followRefresh(allUpdate);
     m_targets = add<ListView>(body(), QStringLiteral("ListView1"), ListView::Icon);
+    m_targets->setImages(&ImageList5());
     m_targets->setDragSource(true);
     m_targets->onDragDrop([this](QObject* source, QPoint) {
         for (const QString& caption : droppedNumbers(source)) {

@@ -15,6 +15,7 @@
 #include "platform/dialogs.h"
 #include "platform/menus.h"
 #include "platform/views.h"
+#include "shell/imageLists.h"
 #include "shell/messageLog.h"
 
 #include <QGridLayout>
@@ -444,6 +445,7 @@ TF05_01::TF05_01()
     columns->addLayout(left);
     addTitlePanel(left, QStringLiteral("Panel2"), QStringLiteral("Station Group (PGM190)"));
     m_groups = add<ListView>(left, QStringLiteral("ListView2"));
+    m_groups->setImages(&ImageList5());
     m_groups->addColumn(QStringLiteral("  Grp"), 60);
     m_groups->addColumn(QStringLiteral("Type"), 70);
     m_groups->addColumn(QStringLiteral("Pickup"), 45);
@@ -783,6 +785,7 @@ void TF05_01::buildMemberArea(QVBoxLayout* layout) {
     auto* row = new QHBoxLayout;
     layout->addLayout(row, 1);
     m_members = add<ListView>(nullptr, QStringLiteral("ListView1"), ListView::List);
+    m_members->setImages(&ImageList5());
     row->addWidget(m_members, 1);
     m_members->setFixedHeight(120);
     m_members->setMultiSelect(true);

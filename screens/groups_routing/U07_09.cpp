@@ -11,6 +11,7 @@
 #include "platform/controls.h"
 #include "platform/menus.h"
 #include "platform/views.h"
+#include "shell/imageLists.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -124,6 +125,7 @@ TF07_09::TF07_09()
     right->addWidget(
         add<Panel>(nullptr, QStringLiteral("Panel14"), QStringLiteral("Range w.r.t Type")));
     m_legend = add<ListView>(right, QStringLiteral("ListView"), ListView::SmallIcon);
+    m_legend->setImages(&ImageList5());
     m_legend->setFixedWidth(215);
     right->setStretchFactor(m_legend, 1);
 

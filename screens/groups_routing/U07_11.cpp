@@ -8,6 +8,7 @@
 #include "platform/controls.h"
 #include "platform/menus.h"
 #include "platform/views.h"
+#include "shell/imageLists.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -128,6 +129,7 @@ TF07_11::TF07_11()
     right->addWidget(
         add<Panel>(nullptr, QStringLiteral("Panel14"), QStringLiteral("Range w.r.t Type")));
     m_legend = add<ListView>(right, QStringLiteral("ListView3"), ListView::SmallIcon);
+    m_legend->setImages(&ImageList5());
     m_legend->setFixedWidth(200);
     right->setStretchFactor(m_legend, 1);
 

@@ -8,6 +8,7 @@
 #include "platform/stringGrid.h"
 #include "platform/views.h"
 #include "shell/gridHeadings.h"
+#include "shell/imageLists.h"
 #include "shell/screenOpening.h"
 
 #include <QHBoxLayout>
@@ -21,6 +22,8 @@ enum Column { GroupCol, SupervisorCol };
 
 constexpr int kMembers = kInRoomWordsPerGroup - 1;
 constexpr int kStationListCode = 201;
+// A member's picture in the main window's ImageList5: a station.
+constexpr int kMemberImage = 0;
 
 // A port's station number; empty for none or an empty number.
 QString stationText(uint16_t port) {
@@ -65,6 +68,7 @@ TF04_183::TF04_183()
     m_list = add<ListView>(nullptr, QStringLiteral("ListView"), ListView::Report);
     m_list->addColumn(QStringLiteral("Staion"), 120);
     m_list->setMultiSelect(true);
+    m_list->setImages(&ImageList5());
     members->addWidget(m_list, 1);
     auto* menu = new PopupMenu(this, QStringLiteral("PopupMenu1"));
     menu->addItem(QStringLiteral("Delete1"), QStringLiteral("Delete"))->onClick([this] {
@@ -139,7 +143,7 @@ void TF04_183::ListViewDragDrop(QObject* source) {
     }
 }
 
-void TF04_183::addStation(const QString& number) { addNumberOnce(m_list, number); }
+void TF04_183::addStation(const QString& number) { addNumberOnce(m_list, number, kMemberImage); }
 
 QStringList TF04_183::listedStations() const { return listedNumbers(m_list); }
 
