@@ -261,20 +261,3 @@ bool dropOntoGrid(StringGrid* grid, QObject* source, QPoint pos, int valueCol);
 // The mark in a row's hidden last column.
 void markRow(StringGrid* grid, int row, const QString& mark);
 QString rowMark(const StringGrid* grid, int row);
-
-// The cells of a grid as Refresh showed them: Update leaves the rows the user did not change as
-// they are stored.
-class ShownCells {
-public:
-    // Remembers every cell of the grid as it stands.
-    void take(const StringGrid* grid);
-    void clear();
-    // The cell differs from what was shown; a cell never shown counts as changed.
-    bool changed(const StringGrid* grid, int col, int row) const;
-    // Any cell of the row, hidden ones included, differs.
-    bool rowChanged(const StringGrid* grid, int row) const;
-
-private:
-    int m_cols = 0;
-    std::vector<QString> m_cells; // row by row
-};

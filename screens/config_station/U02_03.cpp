@@ -378,8 +378,10 @@ TF02_03::TF02_03()
     m_grid->onSelectCell(
         [this](int col, int row, bool& canSelect) { StringGridSelectCell(col, row, canSelect); });
 
-    m_shown.assign(kButtons + 1, {});
     onCreate([this] { FormCreate(); });
+    keepUntouched(m_grid, [this](StringGrid* grid) {
+        if (m_shownPort) fillButtons(grid, m_shownPort);
+    });
 }
 
 void TF02_03::FormCreate() {
@@ -432,22 +434,22 @@ bool TF02_03::ReadDbImage() {
         return false;
     }
     ClearFlexGrid();
-    m_shownPort = 0;
-    m_shown.assign(kButtons + 1, {});
-    const int port = StationPortOf(number);
-    if (!port) {
+    m_shownPort = StationPortOf(number);
+    if (!m_shownPort) {
         logScreen(LogError, QStringLiteral("Station Number error"));
         return false;
     }
+    fillButtons(m_grid, m_shownPort);
+    return true;
+}
+
+void TF02_03::fillButtons(StringGrid* grid, int port) {
     const StationId id{uint16_t(port), get_stn_type(port)};
     for (int button = 1; button <= kButtons; ++button) {
         const Shown shown = shownButton(id, button);
-        m_grid->setCell(kKindCol, button, kindText(shown.kind));
-        m_grid->setCell(kValueCol, button, shown.value);
-        m_shown[button] = rowText(button);
+        grid->setCell(kKindCol, button, kindText(shown.kind));
+        grid->setCell(kValueCol, button, shown.value);
     }
-    m_shownPort = port;
-    return true;
 }
 
 // Update writes onto the station the edit names now, which may not be the one shown.
@@ -462,8 +464,8 @@ bool TF02_03::WriteDbImage(const QString& number) {
     if (kDuplicateTest() && duplicateRow()) return false;
     const StationId id{uint16_t(port), get_stn_type(port)};
     for (int button = 1; button <= kButtons; ++button) {
-        const bool changed = rowText(button) != m_shown[button];
-        // A row left as shown keeps its button's bytes.
+        const bool changed = !rowUntouched(m_grid, button);
+        // A row that shows what the station stores keeps its button's bytes.
         if (!changed && port == m_shownPort) continue;
         writeButton(id, button, changed);
     }
@@ -489,7 +491,8 @@ bool TF02_03::duplicateRow() {
 }
 
 // Writes one row onto its button. A refused value, or a key another button already holds,
-// leaves the button as it is; the user hears of it for a row changed since Refresh.
+// leaves the button as it is; the user hears of it for a row that does not show what the shown
+// station stores.
 void TF02_03::writeButton(StationId id, int button, bool changed) {
     const RowText row = rowText(button);
     const FlexKind kind = kindOfText(row.kind);

@@ -68,6 +68,7 @@ TF02_10::TF02_10()
         [this](int col, int row, bool& canSelect) { StringGridSelectCell(col, row, canSelect); });
     m_grid->onDragDrop([this](QObject* source, QPoint pos) { StringGridDragDrop(source, pos); });
     onCreate([this] { FormCreate(); });
+    keepUntouched(m_grid, [this](StringGrid* grid) { fillLines(grid); });
 }
 
 void TF02_10::FormCreate() {
@@ -115,26 +116,31 @@ bool TF02_10::ReadDbImage() {
     m_dropDown->hide();
     ClearGrid();
     m_grid->setRowCount(NO_OF_STNS() + 1);
-    for (int port = 1; port <= NO_OF_STNS(); ++port) {
+    for (int port = 1; port <= NO_OF_STNS(); ++port)
         m_grid->setCell(0, port,
                         QString::fromStdString(number_code_to_text(get_stn_logical_no(port))));
+    fillLines(m_grid);
+    return true;
+}
+
+void TF02_10::fillLines(StringGrid* grid) const {
+    for (int port = 1; port <= NO_OF_STNS() && port < grid->rowCount(); ++port) {
         const int kind = get_stn_ils_type(port);
         const int data = get_stn_ils_data(port);
         if (kind > Station) continue;
-        m_grid->setCell(kKindCol, port, kindText(kind));
+        grid->setCell(kKindCol, port, kindText(kind));
         if (kind == Station)
-            m_grid->setCell(kValueCol, port, NumberCellText(get_stn_logical_no(data)));
+            grid->setCell(kValueCol, port, NumberCellText(get_stn_logical_no(data)));
         else if (kind != NoSelection)
-            m_grid->setCell(kValueCol, port, QString::number(data));
+            grid->setCell(kValueCol, port, QString::number(data));
     }
-    m_shown.take(m_grid);
-    return true;
 }
 
 bool TF02_10::WriteDbImage() {
     for (int row = 1; row < m_grid->rowCount(); ++row)
-        // A row left as shown keeps its stored line, whatever it showed.
-        if (m_shown.rowChanged(m_grid, row)) writeRow(row);
+        // A row that shows what is stored keeps its line, whatever it shows; a dropped number
+        // counts by what it shows too.
+        if (!untouched(m_grid, kKindCol, row) || !untouched(m_grid, kValueCol, row)) writeRow(row);
     return true;
 }
 

@@ -1146,10 +1146,16 @@ bool TF05_01::writeSpecial(const FieldBinding& row) {
         return true;
     }
     case Music: {
+        // An empty box (also a stored source without a name) leaves the source as stored; a typed
+        // text that is no item is refused.
         const MusicField* f = musicOf(row.control);
         auto* combo = static_cast<ComboBox*>(control);
-        if (IsValidComboChoice(combo))
-            f->set(g, FindValueListCode(kMusicList, combo->text().toStdString()));
+        if (combo->text().isEmpty()) return true;
+        if (!IsValidComboChoice(combo)) {
+            refuse(control, QString());
+            return false;
+        }
+        f->set(g, FindValueListCode(kMusicList, combo->text().toStdString()));
         return true;
     }
     case AltDest: {
