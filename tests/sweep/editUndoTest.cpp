@@ -52,14 +52,7 @@ struct KnownFailure {
     int code;
     const char* reason;
 };
-const KnownFailure kKnownFailures[] = {
-    {std::nullopt, 209,
-     "Preset Call Forward judges rows by a copy taken at Refresh: a "
-     "destination put back after an Update is not written"},
-    {std::nullopt, 211,
-     "SMDR Account Group judges rows by a copy taken at Refresh and marks "
-     "a row edited for good"},
-};
+const std::vector<KnownFailure> kKnownFailures = {};
 
 // Controls whose choice is an action rather than a value: putting it back does not undo it.
 struct NotAValue {
@@ -71,6 +64,23 @@ const NotAValue kNotValues[] = {
     {102, "c1", "choosing a plan type applies its default numbers and rebuilds the DID table"},
     {12301, "ComboBox_Station_Type", "a room made a service station and back is reset"},
 };
+
+// Grids whose empty cell keeps what is stored, as the screen specifies: a value typed into a cell
+// shown empty cannot be put back by emptying it, so such cells are not edited.
+struct EmptyKeeps {
+    int code;
+    const char* control;
+};
+const EmptyKeeps kEmptyKeeps[] = {
+    {416, "StringGrid_Timer"}, // a stored value outside the shown range shows empty
+};
+
+std::set<QString> emptyKeepingGrids(const SweepCase& c) {
+    std::set<QString> grids;
+    for (const EmptyKeeps& entry : kEmptyKeeps)
+        if (entry.code == c.code) grids.insert(QString::fromLatin1(entry.control));
+    return grids;
+}
 
 std::set<QString> notValues(const SweepCase& c) {
     std::set<QString> controls;
@@ -139,8 +149,9 @@ void chooseText(ComboBox* combo, const QString& text) {
 class ChangeMaker {
 public:
     ChangeMaker(ProgrammingScreen* screen, Rng& rng, const TextPool& pool,
-                const std::set<QString>& excluded)
-        : m_screen(screen), m_rng(rng), m_pool(pool), m_excluded(excluded) {}
+                const std::set<QString>& excluded, const std::set<QString>& emptyKeeps)
+        : m_screen(screen), m_rng(rng), m_pool(pool), m_excluded(excluded),
+          m_emptyKeeps(emptyKeeps) {}
 
     // Up to count changes, each on another control or cell.
     std::vector<Change> make(int count) {
@@ -315,7 +326,9 @@ private:
             // column Refresh always leaves empty is one to type into); it may take a row's label
             // too: the numbers a column of destinations names.
             const auto pooled = m_pool.find(columnName(grid, col));
-            if (pooled == m_pool.end() && shown.isEmpty()) return std::nullopt;
+            if (shown.isEmpty() &&
+                (pooled == m_pool.end() || m_emptyKeeps.count(grid->objectName())))
+                return std::nullopt;
             std::set<QString> column;
             for (int other = grid->fixedRows(); other < grid->rowCount(); ++other) {
                 column.insert(grid->cell(col, other));
@@ -389,6 +402,7 @@ private:
     Rng& m_rng;
     const TextPool& m_pool;
     const std::set<QString>& m_excluded;
+    const std::set<QString>& m_emptyKeeps;   // grids whose empty cell keeps what is stored
     std::map<const StringGrid*, int> m_rows; // the row each grid's change chose
 };
 
@@ -579,6 +593,7 @@ void EditAndUndo::runRound(TestShell& shell, const SweepCase& c, int round, uint
     const RecordChoice record{1 + below(rng, stations), 1 + below(rng, 4), below(rng, 3)};
     const bool verbose = std::getenv("QVT_SWEEP_VERBOSE") != nullptr;
     std::set<QString> excluded = notValues(c);
+    const std::set<QString> emptyKeeps = emptyKeepingGrids(c);
     auto skip = [&](const std::string& why) { ++tally.skipped[why]; };
 
     for (int attempt = 0; attempt < 4; ++attempt) {
@@ -605,7 +620,7 @@ void EditAndUndo::runRound(TestShell& shell, const SweepCase& c, int round, uint
             }
         }
         std::vector<Change> changes =
-            ChangeMaker(screen, rng, pool, excluded).make(1 + below(rng, 3));
+            ChangeMaker(screen, rng, pool, excluded, emptyKeeps).make(1 + below(rng, 3));
         if (changes.empty()) {
             closeScreen(screen);
             return skip("no control to change");

@@ -213,9 +213,11 @@ void addShown(ShownControls& shown, const QString& name, const QWidget* w) {
     } else if (auto* spin = dynamic_cast<const SpinEdit*>(w)) {
         shown.emplace_back(name, spin->text());
     } else if (auto* grid = dynamic_cast<const StringGrid*>(w)) {
+        // A hidden column (width 0) holds the screen's own marks, no part of what it shows.
         for (int row = 0; row < grid->rowCount(); ++row)
             for (int col = 0; col < grid->colCount(); ++col)
-                shown.emplace_back(cellName(grid, col, row), grid->cell(col, row));
+                if (grid->colWidth(col) > 0)
+                    shown.emplace_back(cellName(grid, col, row), grid->cell(col, row));
     } else if (auto* list = dynamic_cast<const ListView*>(w)) {
         for (int i = 0; i < list->count(); ++i)
             shown.emplace_back(name + QStringLiteral("[%1]").arg(i),
