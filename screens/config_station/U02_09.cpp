@@ -90,11 +90,11 @@ bool TF02_09::WriteDbImage() {
 void TF02_09::writeRow(int row, bool heldElsewhere) {
     const QString id = m_grid->cell(0, row);
     const int port = StationPortOf(id);
-    if (!port) return;
     const QString value = m_grid->cell(kValueCol, row);
     const uint16_t code = text_to_number_code(value.toStdString());
-    // Too long to be a number, or the station's own number.
-    if (value.size() > kLongestNumber || code == text_to_number_code(id.toStdString())) {
+    // A row whose ID names no station, a value too long to be a number, or the station's own
+    // number.
+    if (!port || value.size() > kLongestNumber || code == text_to_number_code(id.toStdString())) {
         refuse(m_grid, kStationError);
         return;
     }

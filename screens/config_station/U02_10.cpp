@@ -148,7 +148,12 @@ void TF02_10::writeRow(int row) {
     const int port = StationPortOf(m_grid->cell(0, row));
     // The kinds are the drop-down's items.
     const auto kind = HotLineKind(ComboIndexOfText(m_kinds, m_grid->cell(kKindCol, row)));
-    if (!port || kind == NoKind) return;
+    if (kind == NoKind) return;
+    // A row whose ID names no station has nowhere to store a line.
+    if (!port) {
+        refuse(m_grid, QStringLiteral("Destination Error"));
+        return;
+    }
     const QString value = m_grid->cell(kValueCol, row);
     switch (kind) {
     case Station:

@@ -102,13 +102,13 @@ bool TF02_11::WriteDbImage() {
     return true;
 }
 
-// An emptied cell is no group: it is refused like any other text that is none.
+// An emptied cell is no group: it is refused like any other text that is none. A row whose ID
+// names no station has nowhere to store a group: a change there is refused too.
 void TF02_11::writeRow(int row) {
     const QString id = m_grid->cell(0, row);
     const int port = StationPortOf(id);
-    if (!port) return;
     const std::optional<int> group = groupOfText(m_grid->cell(kGroupCol, row));
-    if (!group || *group > kLastGroup()) {
+    if (!port || !group || *group > kLastGroup()) {
         refuse(m_grid, id + QStringLiteral(":Group range error"));
         return;
     }

@@ -509,6 +509,37 @@ TEST(PresetCallForward, ADestinationAnotherRowHoldsIsRefused) {
     }
 }
 
+// A row whose ID names no station has nowhere to store its value: a change there is refused with
+// the field's error, again at the next Update, and nothing is written.
+TEST(PerStationGrids, AChangeOnARowNamingNoStationIsRefused) {
+    struct Case {
+        int code;
+        const char* error;
+        std::function<void(HotLineShell&)> edit;
+        std::function<void(HotLineShell&)> putBack;
+    };
+    const Case cases[] = {
+        {209, "Station error", [](HotLineShell& s) { editCell(s.grid(), 1, 3, numberOf(30)); },
+         [](HotLineShell& s) { editCell(s.grid(), 1, 3, ""); }},
+        {210, "Destination Error", [](HotLineShell& s) { s.setRow(3, "CO Line", "5"); },
+         [](HotLineShell& s) { s.setRow(3, "No Selection", ""); }},
+        {211, "....:Group range error", [](HotLineShell& s) { editCell(s.grid(), 1, 3, "9"); },
+         [](HotLineShell& s) { editCell(s.grid(), 1, 3, "Not Assigned"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        HotLineShell s;
+        set_stn_logical_no(3, 0);
+        s.open(c.code);
+        ASSERT_EQ(s.grid()->cell(0, 3), "....");
+        expectEditAndUndo(s, s.screen,
+                          {.prefix = prefixOf(s),
+                           .error = c.error,
+                           .edit = [&] { c.edit(s); },
+                           .putBack = [&] { c.putBack(s); }});
+    }
+}
+
 // ---- STA <-> IP For CTI ----
 
 TEST(CtiIpAddress, TheKazuEditionsShowAndStoreAddresses) {
