@@ -4,6 +4,7 @@
 #include "dbimage/validators.h"
 #include "dbimage/valueLists.h"
 #include "platform/controls.h"
+#include "platform/menus.h"
 #include "platform/stringGrid.h"
 #include "shell/mainForm.h"
 
@@ -89,6 +90,7 @@ TF06_04::TF06_04()
                          .fixedSize = QSize(361, 445),
                          .refreshName = QStringLiteral("RefreshButton"),
                          .closeName = QStringLiteral("CloseButton")}) {
+    updateButton()->setCaption(QStringLiteral("Update"));
     addTitlePanel(body(), QStringLiteral("Panel1"),
                   QStringLiteral("ISDN System Attributes (PGM203)"));
     const int widths[] = {219, 103};

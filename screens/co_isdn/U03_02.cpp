@@ -11,6 +11,7 @@
 #include "platform/dialogs.h"
 #include "platform/menus.h"
 #include "platform/views.h"
+#include "shell/fieldRows.h"
 #include "shell/imageLists.h"
 #include "shell/messageLog.h"
 
@@ -18,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -372,11 +374,13 @@ TF03_02::TF03_02()
     std::vector<FieldBinding> bindings;
     QHBoxLayout* panelRow = nullptr;
     Panel* panel = nullptr;
+    int column = 0; // of the panel on its page
     for (const Attribute* a : rows) {
         const QString control = QString::fromLatin1(a->field.control);
         if (a->sharesPanel) {
-            // Its label and edit on a second line of the panel before.
+            // Its label and edit on a second line of the panel before, under its caption.
             panel->setFixedHeight(42);
+            panel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             auto* line = new QHBoxLayout;
             static_cast<QVBoxLayout*>(panel->layout())->addLayout(line);
             panelRow = line;
@@ -385,7 +389,7 @@ TF03_02::TF03_02()
                 new Label(panel, "Label_" + control, QString::fromLatin1(a->caption)));
         } else {
             panel = new Panel(sheets[a->page], "Panel_" + control, QString::fromLatin1(a->caption));
-            panel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            panel->setAlignment(Qt::AlignLeft);
             panel->setVisible(a->shown);
             panel->setFixedHeight(21);
             auto* lines = new QVBoxLayout(panel);
@@ -400,7 +404,8 @@ TF03_02::TF03_02()
                 const int height = perColumn[a->page];
                 int at = placed[a->page];
                 if (tall && at % height == height - 1) ++at;
-                grids[a->page]->addWidget(panel, at % height, at / height, tall ? 2 : 1, 1);
+                column = at / height;
+                grids[a->page]->addWidget(panel, at % height, column, tall ? 2 : 1, 1);
                 placed[a->page] = at + (tall ? 2 : 1);
             }
         }
@@ -418,8 +423,11 @@ TF03_02::TF03_02()
             // The older form shows its CLI type combo's name until the first Refresh.
             if (edition == Edition::OKAZU && control == QLatin1String("cmb_CLIType"))
                 combo->setText(control);
-            // Narrower where a check box stands beside it.
-            combo->setFixedWidth(a->page == AttributeI ? 96 : a->sideBox ? 100 : 104);
+            // Narrower where a check box stands beside it, and in the first page's first column,
+            // whose items are short: the second column's captions and range labels need the room.
+            combo->setFixedWidth(a->page == AttributeI ? (column == 0 ? 80 : 96)
+                                 : a->sideBox          ? 100
+                                                       : 104);
             widget = combo;
             break;
         }
@@ -453,6 +461,7 @@ TF03_02::TF03_02()
         if (kPageColumns[p] < 2) continue;
         grids[p]->setColumnStretch(0, p == AttributeI ? 9 : 13);
         grids[p]->setColumnStretch(1, p == AttributeI ? 11 : 12);
+        keepCaptionsClear(grids[p]);
     }
     // "CO Dial Tone Detect", which the form holds hidden and nothing reads.
     auto* dialTone = new Panel(sheets[AttributeI], QStringLiteral("Panel_PXDialToneDetect"),

@@ -265,9 +265,13 @@ TF02_01::TF02_01()
     add<Panel>(body(), QStringLiteral("Panel2"), QStringLiteral("Station ID (PGM110)"))
         ->setTag(HighlightTag);
     m_list = add<ListView>(body(), QStringLiteral("ListView"), ListView::Report);
-    m_list->addColumn(QStringLiteral("Num."), 60);
+    m_list->addColumn(QStringLiteral("Num."), 46);
     m_list->addColumn(QStringLiteral("Type"), 90);
     m_list->addColumn(QStringLiteral("Associated Num."), 92);
+    // A little smaller, so that every heading shows whole in its designed width.
+    QFont small = m_list->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    m_list->setFont(small);
     m_list->setMultiSelect(true);
     m_list->setDragSource(true);
     body()->setStretchFactor(m_list, 1);

@@ -61,6 +61,8 @@ void TF02_11::fillFixed() {
     m_grid->setHint(QString::fromLatin1(kHint()));
     m_grid->setCell(0, 0, QStringLiteral("ID"));
     m_grid->setCell(kGroupCol, 0, QStringLiteral("SMDR Account Group "));
+    // The column shows its heading whole.
+    m_grid->fitColWidth(kGroupCol, 125);
     m_grid->setColWidth(kHiddenCol, 0);
 }
 

@@ -32,7 +32,8 @@ const QString kOn = QStringLiteral("ON");
 const QString kOff = QStringLiteral("OFF");
 const QStringList kTypes = {QStringLiteral("INT"), QStringLiteral("COL"), QStringLiteral("BOTH")};
 
-const int kWidths[kColumns] = {30, 44, 90, 26, 26, 26, 26, 26, 26, 26, 26, 26, 40};
+// Every column in view, its heading whole.
+const int kWidths[kColumns] = {30, 44, 90, 22, 22, 22, 22, 22, 22, 22, 22, 22, 52};
 
 bool olderForm() { return activeEdition() == Edition::OKAZU; }
 
@@ -81,8 +82,20 @@ TF07_02::TF07_02()
     updateButton()->setVisible(false);
     addTitlePanel(body(), QStringLiteral("Panel1"), QStringLiteral("Leading Digit Table (PGM221)"));
 
-    // The headings: the day zones over their three time zones.
+    m_grid = add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), int(kColumns), kLcrLdtEntries);
+    m_grid->setFixed(0, 0);
+    for (int col = 0; col < kColumns; ++col)
+        m_grid->setColWidth(col, kWidths[col]);
+
+    // The headings: the day zones over their three time zones, each over its columns and their
+    // grid lines (the first also over the grid's frame).
     const bool older = olderForm();
+    const auto across = [](int first, int count) {
+        int width = 0;
+        for (int col = first; col < first + count; ++col)
+            width += kWidths[col] + 1;
+        return width;
+    };
     auto* groups = new QHBoxLayout;
     groups->setContentsMargins(0, 0, 0, 0);
     groups->setSpacing(0);
@@ -92,12 +105,12 @@ TF07_02::TF07_02()
         const char* caption;
         int width;
     } kGroups[] = {
-        {"Panel_Top1", "", kWidths[IndexCol] + kWidths[TypeCol]},
-        {"Panel_Top2", "Compared Digits", kWidths[DigitsCol]},
-        {"Panel_Top3", older ? "DMT 1" : "Day Zone 1", 3 * kWidths[FirstDmtCol]},
-        {"Panel_Top4", older ? "DMT 2" : "Day Zone 2", 3 * kWidths[FirstDmtCol]},
-        {"Panel_Top5", older ? "DMT 3" : "Day Zone 3", 3 * kWidths[FirstDmtCol]},
-        {"Panel_Top6", "Check", kWidths[PasswordCol]},
+        {"Panel_Top1", "", across(IndexCol, 2) + m_grid->frameWidth()},
+        {"Panel_Top2", "Compared Digits", across(DigitsCol, 1)},
+        {"Panel_Top3", older ? "DMT 1" : "Day Zone 1", across(FirstDmtCol, 3)},
+        {"Panel_Top4", older ? "DMT 2" : "Day Zone 2", across(FirstDmtCol + 3, 3)},
+        {"Panel_Top5", older ? "DMT 3" : "Day Zone 3", across(FirstDmtCol + 6, 3)},
+        {"Panel_Top6", "Check", across(PasswordCol, 1)},
     };
     for (const auto& g : kGroups) {
         auto* panel =
@@ -108,10 +121,6 @@ TF07_02::TF07_02()
     sameMsn->setVisible(false);
     groups->addStretch(1);
 
-    m_grid = add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), int(kColumns), kLcrLdtEntries);
-    m_grid->setFixed(0, 0);
-    for (int col = 0; col < kColumns; ++col)
-        m_grid->setColWidth(col, kWidths[col]);
     m_grid->setDefaultRowHeight(18);
     m_grid->setRowSelect(true);
     const char* t1 = older ? "D1" : "T1";

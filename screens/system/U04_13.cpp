@@ -117,7 +117,8 @@ bool onOlderForm(const char* panel) {
            name != "Panel34";
 }
 
-constexpr int kPanelHeight = 22;
+// The eighteen rows of settings close up under the title to fit in the window.
+constexpr int kPanelHeight = 21;
 
 // A captioned panel in the grid holding a control and, for an edit, its range label.
 Panel* addSetting(QWidget* form, QGridLayout* grid, int gridRow, int gridCol, bool wide,
@@ -190,9 +191,11 @@ TF04_13::TF04_13()
                          .refreshName = QStringLiteral("RefreshButton"),
                          .closeName = QStringLiteral("CloseButton")}) {
     addTitlePanel(body(), QStringLiteral("Panel3"), QStringLiteral("SMDR Attributes (PGM177)"));
+    body()->setSpacing(0);
     auto* grid = new QGridLayout;
-    grid->setContentsMargins(0, 2, 0, 0);
-    grid->setSpacing(1);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(1);
+    grid->setVerticalSpacing(0);
     body()->addLayout(grid);
     body()->addStretch(1);
     const bool olderForm = activeEdition() == Edition::OKAZU;

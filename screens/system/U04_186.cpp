@@ -85,6 +85,9 @@ TF04_186::TF04_186()
     grid->setSpacing(1);
     body()->addLayout(grid);
     const int rows = int(std::size(kSettings) + 1) / 2;
+    // The captions, range labels and edits side by side in the design's width.
+    QFont small = font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
     std::vector<FieldBinding> bindings;
     int at = 0;
     for (const Setting& s : kSettings) {
@@ -115,6 +118,7 @@ TF04_186::TF04_186()
                                            QString::fromLatin1(s.caption), {label, widget})
                              : addFieldRow(nullptr, "Panel_" + control,
                                            QString::fromLatin1(s.caption), {widget});
+        panel->setFont(small);
         grid->addWidget(panel, at % rows, at / rows);
         ++at;
         bindings.push_back(s.field);

@@ -22,7 +22,7 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("[Message] MSN Table  (PGM205) ");
+const QString kPrefix = QStringLiteral("[Message] Prefix Code Dial Table  (PGM205) ");
 constexpr size_t kPrefixTbl = 0x302200; // VOZU, 9 bytes an entry, 50 entries a table
 constexpr size_t kPrefixEntrySize = 9;
 
@@ -73,7 +73,7 @@ TEST(PrefixDialTable, ChoosingATableShowsIt) {
     EXPECT_EQ(gridOf(screen)->rowCount(), 250);
     EXPECT_EQ(gridOf(screen)->cell(0, 0), "");
     EXPECT_FALSE(screen->updateButton()->enabled());
-    EXPECT_TRUE(s.shell.logFrom("MSN Table  (PGM205)").isEmpty());
+    EXPECT_TRUE(s.shell.logFrom("Prefix Code Dial Table  (PGM205)").isEmpty());
 
     chooseTable(screen, 3);
     StringGrid* grid = gridOf(screen);
