@@ -4,7 +4,7 @@
 // caption or under a control, no control is hidden under another or cut off by the window's edge.
 // With QVT_CAPTION_PICTURES set to a folder, each screen's pages are saved there as pictures for
 // a person to look at.
-#include "tests/sweep/sweepCases.h"
+#include "tests/sweep/sweepHarness.h"
 
 #include "builds/screenList.h"
 #include "platform/captionFit.h"
@@ -374,8 +374,7 @@ class CaptionFit : public ::testing::TestWithParam<Edition> {};
 
 TEST_P(CaptionFit, NoCaptionIsCutOrDrawnOverAnother) {
     const Edition edition = GetParam();
-    std::vector<SweepCase> cases = sweepCases();
-    std::erase_if(cases, [edition](const SweepCase& c) { return c.edition != edition; });
+    const std::vector<SweepCase> cases = sweepCases(edition);
     sampleDbBytes(edition); // made before the shell: making it resets the session
     TestShell shell(edition);
     shell.dialogs.improvise([](ScriptedDialogs::Kind kind, const QString&) {
@@ -387,9 +386,7 @@ TEST_P(CaptionFit, NoCaptionIsCutOrDrawnOverAnother) {
     EXPECT_TRUE(faults.empty()) << faults;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sample, CaptionFit,
-                         ::testing::Values(Edition::VOZU, Edition::RIZO, Edition::MUZO,
-                                           Edition::Office, Edition::OKAZU),
+INSTANTIATE_TEST_SUITE_P(Sample, CaptionFit, ::testing::ValuesIn(sweepEditions()),
                          [](const ::testing::TestParamInfo<Edition>& info) {
                              return std::string(editionName(info.param));
                          });
