@@ -11,7 +11,7 @@ struct DbImage;
 
 // What the program knows of the DB file last accepted.
 struct DbSession {
-    std::string CurrentFilePath = "...";
+    std::string CurrentFilePath = "..."; // the file loaded last, or saved to by "Save File"
     MpHeader MpHeaderCopy{};
     int DbVersion = 0;
     bool OldDbReadOnly = false;
@@ -41,7 +41,7 @@ bool saveDbFile(const std::filesystem::path& target, const std::filesystem::path
 
 // "Save File": the backup goes beside the target.
 bool saveDbFileAs(const std::filesystem::path& target, DbReporter& reporter);
-// Exit save: to the file last loaded, with the backup in the "data" folder under startupDir.
+// Exit save: to CurrentFilePath, with the backup in the "data" folder under startupDir.
 bool saveDbFileAtExit(const std::filesystem::path& startupDir, DbReporter& reporter);
 
 // The DB files' folder under parent, which the program spells "data" (the launcher "Data"): the

@@ -4,6 +4,7 @@
 #include "dbimage/validators.h"
 #include "dbimage/valueLists.h"
 #include "platform/controls.h"
+#include "platform/menus.h"
 #include "platform/stringGrid.h"
 #include "shell/mainForm.h"
 
@@ -89,6 +90,7 @@ TF06_04::TF06_04()
                          .fixedSize = QSize(361, 445),
                          .refreshName = QStringLiteral("RefreshButton"),
                          .closeName = QStringLiteral("CloseButton")}) {
+    updateButton()->setCaption(QStringLiteral("Update"));
     addTitlePanel(body(), QStringLiteral("Panel1"),
                   QStringLiteral("ISDN System Attributes (PGM203)"));
     const int widths[] = {219, 103};
@@ -133,6 +135,7 @@ TF06_04::TF06_04()
         [this](int col, int row, bool& canSelect) { StringGrid1SelectCell(col, row, canSelect); });
     m_grid->onDrawCell(
         [this](int col, int row, CellStyle& style) { StringGrid1DrawCell(col, row, style); });
+    keepUntouched(m_grid, [this](StringGrid* grid) { fillValues(grid); });
 }
 
 TF06_04::~TF06_04() = default;
@@ -171,14 +174,17 @@ bool TF06_04::ReadDbImage() {
     m_grid->setCurrentCell(ValueCol, 3);
     for (size_t i = 0; i < m_tei.size(); ++i)
         m_tei[i]->setChecked(get_sys_isdn_tei_type_bit(int(i)) == 1);
-    m_grid->setCell(ValueCol, kServiceRowIndex,
-                    listText(kServiceTypeList, get_isdn_service_type(kHoldRetrieveType)));
-    m_grid->setCell(ValueCol, kBChannelRowIndex,
-                    listText(kBChannelList, get_sys_isdn_bch_sel_type()));
-    for (const CodeRow& code : kCodeRows)
-        m_grid->setCell(ValueCol, code.row, codeText(code.get()));
-    m_shown.take(m_grid);
+    fillValues(m_grid);
     return true;
+}
+
+void TF06_04::fillValues(StringGrid* grid) const {
+    grid->setCell(ValueCol, kServiceRowIndex,
+                  listText(kServiceTypeList, get_isdn_service_type(kHoldRetrieveType)));
+    grid->setCell(ValueCol, kBChannelRowIndex,
+                  listText(kBChannelList, get_sys_isdn_bch_sel_type()));
+    for (const CodeRow& code : kCodeRows)
+        grid->setCell(ValueCol, code.row, codeText(code.get()));
 }
 
 // Row by row, by name; a refused code keeps its stored value and the other rows are still
@@ -212,7 +218,7 @@ void TF06_04::writeChoice(int list, int row, void (*set)(uint8_t)) {
 }
 
 // The code is checked as dial digits of at most ten characters, its messages naming the row; an
-// empty code is ten zero bytes. A code as Refresh showed it keeps its stored bytes.
+// empty code is ten zero bytes. A code that shows what is stored keeps its stored bytes.
 bool TF06_04::writeCode(int row) {
     const QString name = m_grid->cell(NameCol, row);
     const CodeRow* code = codeRowNamed(name);
@@ -224,6 +230,6 @@ bool TF06_04::writeCode(int row) {
             !ValidateDigitInput(mainForm->reporter(), text, kIsdnCodeLength, kDialDigits, label))
             return false;
     }
-    if (m_shown.changed(m_grid, ValueCol, row)) code->set(text);
+    if (!untouched(m_grid, ValueCol, row)) code->set(text);
     return true;
 }

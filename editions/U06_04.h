@@ -28,9 +28,11 @@ protected:
     bool WriteDbImage() override;
 
 private:
+    // Writes the values Refresh shows into the value column of grid.
+    void fillValues(StringGrid* grid) const;
     // Stores the choice of a drop-down row; a cell that names no item leaves the field.
     void writeChoice(int list, int row, void (*set)(uint8_t));
-    // Checks a code row and stores it when the user changed it; false when refused.
+    // Checks a code row and stores it unless it shows the stored code; false when refused.
     bool writeCode(int row);
 
     StringGrid* m_grid;
@@ -39,5 +41,4 @@ private:
     ComboBox* m_bChannels;    // ComboBox3
     std::unique_ptr<GridDropDown> m_serviceDropDown;
     std::unique_ptr<GridDropDown> m_bChannelDropDown;
-    ShownCells m_shown;
 };

@@ -5,6 +5,8 @@
 #include "platform/process.h"
 #include "platform/system.h"
 
+#include <QTimer>
+
 #include <unistd.h>
 
 const char* const kAlreadyRunningMessage =
@@ -69,9 +71,48 @@ void Launcher::StartEdition(EditionIndex i, const std::optional<QString>& dbFile
 
 bool Launcher::FormCloseQuery() {
     if (!startedProgramRuns()) return true;
+    if (closingStartedProgram()) return false;
     if (!dialogs().confirm(QString::fromLatin1(kExitWhileRunningQuestion))) return false;
-    m_started->terminate();
-    return true;
+    askStartedProgramToClose();
+    return false;
+}
+
+void Launcher::askStartedProgramToClose() {
+    m_closeAnswers = std::make_unique<CloseAnswerWatch>(
+        [this](pid_t from, CloseAnswer answer) { closeAnswered(from, answer); });
+    if (!m_closeWatch) {
+        m_closeWatch = std::make_unique<QTimer>();
+        m_closeWatch->setInterval(50);
+        QObject::connect(m_closeWatch.get(), &QTimer::timeout, [this] { watchClosing(); });
+    }
+    // A request that cannot be sent goes unanswered, and the program is ended in time.
+    requestClose(m_started->id());
+    m_closing = Closing::Asked;
+    m_asked.start();
+    m_closeWatch->start();
+}
+
+void Launcher::closeAnswered(pid_t from, CloseAnswer answer) {
+    if (!closingStartedProgram() || !m_started || from != m_started->id()) return;
+    if (answer == CloseAnswer::Closing)
+        m_closing = Closing::Answered; // its user answers its exit question: no time limit
+    else
+        stopClosing(); // it stays, and so does the launcher
+}
+
+void Launcher::watchClosing() {
+    if (m_started->running()) {
+        if (m_closing != Closing::Asked || m_asked.elapsed() < kCloseAnswerWaitMs) return;
+        m_started->terminate(); // no answer: it cannot close by itself
+    }
+    stopClosing();
+    if (m_onClosed) m_onClosed();
+}
+
+void Launcher::stopClosing() {
+    m_closing = Closing::No;
+    m_closeWatch->stop();
+    m_closeAnswers.reset();
 }
 
 long Launcher::rememberedProcessId() const { return m_started ? long(m_started->id()) : 0; }

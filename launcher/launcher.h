@@ -2,14 +2,18 @@
 
 #include "launcher/editions.h"
 #include "launcher/launcherSettings.h"
+#include "platform/closeRequest.h"
 
+#include <QElapsedTimer>
 #include <QString>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
 class ChildProcess;
+class QTimer;
 
 // What the launcher knows for its lifetime: its folder, its settings and the one program it
 // started last. Starting an edition goes through here, from the main window and the file manager.
@@ -35,19 +39,40 @@ public:
 
     // Whether the program started last still runs.
     bool startedProgramRuns();
-    // The close question: true when the launcher may close (nothing runs, or the user agreed to
-    // end the running program, which is then terminated).
+    // The close question: true when the launcher may close now, as nothing runs. While the
+    // program started last runs, asks; Yes asks that program to close as its own Exit does (it
+    // may offer to save, and its user may keep it open) and the launcher waits: the handler of
+    // onStartedProgramClosed runs once the program has ended, or has been ended for giving no
+    // answer within kCloseAnswerWaitMs. While the launcher waits, a close does nothing.
     bool FormCloseQuery();
+    void onStartedProgramClosed(std::function<void()> handler) { m_onClosed = std::move(handler); }
+    // Whether the started program was asked to close and has neither ended nor stayed yet.
+    bool closingStartedProgram() const { return m_closing != Closing::No; }
 
     // The id of the program started last; 0 when none is remembered.
     long rememberedProcessId() const;
 
 private:
+    enum class Closing { No, Asked, Answered };
+    void askStartedProgramToClose();
+    void closeAnswered(pid_t from, CloseAnswer answer);
+    // Notes the end of the program asked to close, and ends one that gave no answer in time.
+    void watchClosing();
+    void stopClosing();
+
     std::filesystem::path m_programFile;
     QString m_folder;
     LauncherSettings m_settings;
     std::unique_ptr<ChildProcess> m_started;
+    Closing m_closing = Closing::No;
+    std::unique_ptr<QTimer> m_closeWatch;
+    std::unique_ptr<CloseAnswerWatch> m_closeAnswers;
+    QElapsedTimer m_asked;
+    std::function<void()> m_onClosed;
 };
+
+// How long a program asked to close has to answer before it is ended.
+constexpr int kCloseAnswerWaitMs = 5000;
 
 extern const char* const kAlreadyRunningMessage;
 extern const char* const kExitWhileRunningQuestion;

@@ -86,6 +86,8 @@ TmainForm::TmainForm(Launcher& launcher) : Form(QStringLiteral("mainForm")), m_l
     ExitPanel->onClick([this] { ExitPanelClick(); });
 
     onShow([this] { FormShow(); });
+    // The program asked to close at Exit has ended: the launcher closes now.
+    m_launcher.onStartedProgramClosed([this] { closeForm(); });
     onClose([this](CloseAction& action) {
         if (!m_launcher.FormCloseQuery()) {
             action = CloseAction::None;
@@ -95,6 +97,8 @@ TmainForm::TmainForm(Launcher& launcher) : Form(QStringLiteral("mainForm")), m_l
         if (m_onClosed) m_onClosed();
     });
 }
+
+TmainForm::~TmainForm() { m_launcher.onStartedProgramClosed(nullptr); }
 
 void TmainForm::setWindows(TdblistForm* dblistForm, ToptionForm* optionForm, TAboutBox* aboutBox) {
     m_dblistForm = dblistForm;

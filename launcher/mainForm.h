@@ -18,6 +18,7 @@ class TAboutBox;
 class TmainForm : public Form {
 public:
     explicit TmainForm(Launcher& launcher);
+    ~TmainForm() override;
     // The windows the main window opens, made after it.
     void setWindows(TdblistForm* dblistForm, ToptionForm* optionForm, TAboutBox* aboutBox);
     // Runs when the main window has closed for good: the program ends there.

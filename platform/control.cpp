@@ -131,7 +131,7 @@ public:
         }
         case QEvent::MouseButtonPress:
             // Once per press: a press the surface leaves to its parent is not seen again.
-            if (watched == m_control->eventArea()) {
+            if (watched == m_control->eventArea() && !m_control->tellsOwnMouseDown()) {
                 auto* mouse = static_cast<QMouseEvent*>(event);
                 const QPoint pos = m_control->eventArea()->mapTo(m_control->asWidget(),
                                                                  mouse->position().toPoint());

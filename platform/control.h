@@ -69,6 +69,11 @@ protected:
     // drop and pop-up menu wiring moves from the old widgets to the new ones.
     void surfaceChanged(QWidget* oldEventArea, QWidget* oldKeyArea);
 
+    // A control that tells MouseDown itself, once its surface has handled the press (a list view
+    // after choosing the pressed item), answers true and calls mouseDown.
+    virtual bool tellsOwnMouseDown() const { return false; }
+    void mouseDown(Qt::MouseButton button, QPoint pos) { m_onMouseDown.fire(button, pos); }
+
 private:
     friend class DropFilter;
     friend class InputFilter;

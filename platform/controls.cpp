@@ -1,5 +1,7 @@
 #include "platform/controls.h"
 
+#include "platform/captionFit.h"
+
 #include <QApplication>
 #include <QChildEvent>
 #include <QKeyEvent>
@@ -107,8 +109,16 @@ void Panel::paintEvent(QPaintEvent* event) {
     if (m_caption.isEmpty()) return;
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(contentsRect().adjusted(2, 0, -2, 0), int(m_alignment | Qt::AlignVCenter),
-                     shownCaption(m_caption));
+    // Centred in height unless a caption at the top or bottom was asked for.
+    const Qt::Alignment vertical =
+        m_alignment & Qt::AlignVertical_Mask ? Qt::Alignment() : Qt::AlignVCenter;
+    const QRect room = contentsRect().adjusted(2, 0, -2, 0);
+    const QString caption = shownCaption(m_caption);
+    // A caption too long for the panel is broken or drawn smaller rather than cut.
+    const CaptionFit fit = fitCaption(caption, room.size(), font(), QApplication::font(this),
+                                      int(m_alignment | vertical) | Qt::TextWordWrap);
+    painter.setFont(fit.font);
+    painter.drawText(room, fit.flags, caption);
 }
 
 void Panel::mouseReleaseEvent(QMouseEvent* event) {

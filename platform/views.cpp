@@ -5,8 +5,7 @@
 #include <QDrag>
 #include <QHeaderView>
 #include <QMimeData>
-#include <QPainter>
-#include <QPainterPath>
+#include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
 
@@ -27,9 +26,7 @@ std::vector<int> rowsOf(const QItemSelection& selection) {
     return rows;
 }
 
-QIcon iconOf(const ImageList* images, int index) {
-    return images && index >= 0 && index < int(images->size()) ? (*images)[size_t(index)] : QIcon();
-}
+QIcon iconOf(const ImageList* images, int index) { return images ? images->icon(index) : QIcon(); }
 
 } // namespace
 
@@ -46,6 +43,13 @@ public:
         drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
         setActiveDragSource(nullptr);
     }
+
+    // MouseDown comes after the view has handled the press, so the handler sees the pressed item
+    // chosen, as the class library's list view shows it.
+    static void pressed(ListView* list, QAbstractItemView* view, const QMouseEvent* event) {
+        list->mouseDown(event->button(),
+                        view->viewport()->mapTo(list, event->position().toPoint()));
+    }
 };
 
 template <class View> class DragView : public View {
@@ -54,6 +58,10 @@ public:
 
 protected:
     void startDrag(Qt::DropActions) override { ListViewDrag::start(m_list, this); }
+    void mousePressEvent(QMouseEvent* event) override {
+        View::mousePressEvent(event);
+        ListViewDrag::pressed(m_list, this, event);
+    }
 
 private:
     ListView* m_list;
@@ -315,27 +323,6 @@ std::vector<TreeNode*> TreeView::nodes() const {
 TreeNode* TreeView::selectedNode() const { return static_cast<TreeNode*>(currentItem()); }
 
 void TreeView::setSelectedNode(TreeNode* node) { setCurrentItem(node); }
-
-QIcon markedTile(int extent, const QColor& color, const QString& mark) {
-    QPixmap pixmap(extent, extent);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const qreal inset = extent / 16.0;
-    QPainterPath path;
-    path.addRoundedRect(QRectF(inset, inset, extent - 2 * inset, extent - 2 * inset), extent / 6.0,
-                        extent / 6.0);
-    painter.fillPath(path, color);
-    painter.setPen(color.darker(160));
-    painter.drawPath(path);
-    QFont font;
-    font.setBold(true);
-    font.setPixelSize(mark.size() > 1 ? extent * 3 / 8 : extent / 2);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(QRectF(0, 0, extent, extent), Qt::AlignCenter, mark);
-    return QIcon(pixmap);
-}
 
 void addViewStyleItems(PopupMenu* menu, ListView* list) {
     struct StyleItem {

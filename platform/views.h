@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/control.h"
+#include "platform/imageList.h"
 
-#include <QIcon>
 #include <QListView>
 #include <QStandardItemModel>
 #include <QTreeView>
@@ -12,17 +12,12 @@
 
 class PopupMenu;
 
-// Pictures of items, addressed by index; a missing index shows none.
-using ImageList = std::vector<QIcon>;
-
-// A picture for an image list: a rounded tile of extent pixels in a colour with a short white mark.
-QIcon markedTile(int extent, const QColor& color, const QString& mark);
-
 // A list view in report style (columns, whole-row choice), as large icons, small icons or a list,
 // over one model. An item has a caption (column 0), sub-items (the further columns) and an image
 // index. A column of width 0 is hidden but keeps its texts. The selected item is the first
 // selected one. With dragging on, the user drags the selected items away; a drop target then
-// gets this list view as the source and reads selectedCaptions().
+// gets this list view as the source and reads selectedCaptions(). MouseDown, for any button,
+// comes after the press has chosen the item under it.
 class ListView : public Control<QWidget> {
 public:
     enum ViewStyle { Report, Icon, SmallIcon, List };
@@ -52,7 +47,9 @@ public:
     int selected() const;
     QStringList selectedCaptions() const;
 
+    // The pictures of the items: each item shows the picture at its image index.
     void setImages(const ImageList* images);
+    const ImageList* images() const { return m_images; }
     void setDragSource(bool drag);
 
     // A click on an item (or on the empty part of the list).
@@ -68,6 +65,7 @@ public:
 protected:
     QWidget* eventArea() override;
     QWidget* keyArea() override { return m_view; }
+    bool tellsOwnMouseDown() const override { return true; }
 
 private:
     void startDrag();

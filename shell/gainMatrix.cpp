@@ -67,8 +67,9 @@ void GainMatrix::write(const std::function<void(const QString& error)>& refuse) 
             const int element = row.cells[c];
             if (element < 0) continue;
             const QString& text = m_grid->cell(int(c) + 1, int(r) + 1);
-            if (text.isEmpty() || text == kNoGainMark) continue;
-            // Digits only: a sign, a blank or a number too long for the field is refused.
+            if (text.isEmpty()) continue;
+            // Digits only: a sign, a blank, a "/" typed into a value cell or a number too long
+            // for the field is refused.
             const std::optional<int> value = DecimalValue(text);
             if (!value || *value > kMaxGain || !row.set(element, uint8_t(*value)))
                 refuse(row.label + m_design.separator + m_design.columns[int(c)] +
@@ -77,9 +78,13 @@ void GainMatrix::write(const std::function<void(const QString& error)>& refuse) 
     }
 }
 
+// By the row's map, not the text: a value cell a "/" was typed into can still be chosen.
 bool GainMatrix::isMarkCell(int col, int row) const {
-    const QString& text = m_grid->cell(col, row);
-    return row > 0 && (text == kNoGainMark || (m_design.reservedMarks && text == kReservedMark));
+    if (row < 1 || row > int(m_rows.size()) || col < 1) return false;
+    const std::vector<int>& cells = m_rows[size_t(row - 1)].cells;
+    if (col > int(cells.size())) return false;
+    const int cell = cells[size_t(col - 1)];
+    return cell == kNoGain || (m_design.reservedMarks && cell == kReserved);
 }
 
 void GainMatrix::SelectCell(int col, int row, bool& canSelect) {

@@ -54,12 +54,14 @@ public:
 
     // Shows every row's elements and marks.
     void refresh();
-    // Writes every value cell holding a number 0..63 into its element; an empty or "/" cell is
-    // passed over; any other text leaves its element and gets "<row><separator><column> Error"
-    // through refuse, and the cells after it are still written.
+    // Writes every value cell holding a number 0..63 into its element; an empty value cell and
+    // every mark cell are passed over; any other text ("/" typed into a value cell included)
+    // leaves its element and gets "<row><separator><column> Error" through refuse, and the cells
+    // after it are still written.
     void write(const std::function<void(const QString& error)>& refuse) const;
 
-    // A cell greyed with its mark standing from the middle; never selected.
+    // A cell the row's map gives no element ("/", and "-" where reserved cells are marks):
+    // greyed with its mark standing from the middle; never selected.
     bool isMarkCell(int col, int row) const;
     void SelectCell(int col, int row, bool& canSelect);
     void DrawCell(int col, int row, CellStyle& style) const;

@@ -1,17 +1,22 @@
 #include "shell/gridHeadings.h"
 
+#include "platform/captionFit.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/stringGrid.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QFontMetrics>
+#include <QHeaderView>
 
 #include <algorithm>
 
 namespace {
 
 constexpr int kLine = 1;
+// A heading is drawn this far from each side of its column.
+constexpr int kHeadingMargin = 2;
 
 int widestLine(const QString& caption, const QFontMetrics& metrics) {
     int widest = 0;
@@ -73,4 +78,21 @@ QHBoxLayout* addColumnHeadings(Form* form, QBoxLayout* layout, const StringGrid*
         ++at;
     }
     return row;
+}
+
+void fitHeadingRow(StringGrid* grid) {
+    if (grid->fixedRows() == 0) return;
+    QHeaderView* header = grid->horizontalHeader();
+    const QFont program = QApplication::font(grid);
+    QFont font = program;
+    for (int col = 0; col < grid->colCount(); ++col) {
+        const int width = grid->colWidth(col) - 2 * kHeadingMargin;
+        if (width <= 0 || grid->cell(col, 0).isEmpty()) continue;
+        // Every heading takes the size the widest one needs.
+        const CaptionFit fit =
+            fitCaption(grid->cell(col, 0), QSize(width, grid->defaultRowHeight()), font, program,
+                       Qt::AlignLeft | Qt::AlignVCenter);
+        font = fit.font;
+    }
+    header->setFont(font);
 }

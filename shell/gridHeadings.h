@@ -22,3 +22,8 @@ struct ColumnHeading {
 // twice as high. Added to layout; returns the row.
 QHBoxLayout* addColumnHeadings(Form* form, QBoxLayout* layout, const StringGrid* grid,
                                std::initializer_list<ColumnHeading> headings);
+
+// Draws the headings of a grid's fixed row a little smaller where one is wider than its column,
+// down to three quarters of the program's font, so that each shows whole. Run it after the
+// headings and the column widths are set.
+void fitHeadingRow(StringGrid* grid);

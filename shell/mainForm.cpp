@@ -6,6 +6,7 @@
 #include "dbimage/nationTable.h"
 #include "dbimage/systemRecord.h"
 #include "dbimage/textCatalogue.h"
+#include "platform/closeRequest.h"
 #include "platform/componentIndex.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -17,6 +18,7 @@
 #include "shell/aboutBox.h"
 #include "shell/dblistForm.h"
 #include "shell/desktops.h"
+#include "shell/imageLists.h"
 #include "shell/language.h"
 #include "shell/menuTree.h"
 #include "shell/optionForm.h"
@@ -25,12 +27,11 @@
 #include "shell/screenOpening.h"
 #include "shell/settingsFile.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QShowEvent>
-#include <QStyle>
+#include <QThread>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -327,11 +328,7 @@ QWidget* TmainForm::buildMenuPages() {
     auto* menuLayout = new QVBoxLayout(menuPage);
     menuLayout->setContentsMargins(2, 2, 2, 2);
     TreeView1 = new TreeView(menuPage, QStringLiteral("TreeView1"));
-    QStyle* style = QApplication::style();
-    m_treeImages = {style->standardIcon(QStyle::SP_DirClosedIcon),
-                    style->standardIcon(QStyle::SP_FileIcon),
-                    style->standardIcon(QStyle::SP_FileDialogContentsView)};
-    TreeView1->setImages(&m_treeImages);
+    TreeView1->setImages(&TreeImages());
     addDesignMenuNodes(TreeView1);
     // Long node texts scroll sideways instead of being cut short.
     TreeView1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -687,6 +684,8 @@ bool TmainForm::SaveDbFile() {
         return false;
     }
     if (!saveDbFileAs(toPath(*name), reporter())) return false;
+    // The program now holds this file: the exit save names and writes it.
+    dbSession().CurrentFilePath = toPath(*name).string();
     if (const auto prefix = saveTitlePrefix(ModelKind, hotelTitles(), dbSession().MpHeaderCopy))
         setCaption(fromStd(*prefix) + *name + QStringLiteral("]"));
     return true;
@@ -701,6 +700,19 @@ void TmainForm::FormClose(CloseAction& action) {
     }
     action = CloseAction::Hide;
     QCoreApplication::exit(0);
+}
+
+void TmainForm::closeRequested(const CloseRequest& request) {
+    if (!formVisible()) return; // already ending
+    // A dialog or menu runs its own event loop: closing the screens now would pull them from
+    // under its handler. The user answers it first and closes again.
+    if (QApplication::activeModalWidget() || QThread::currentThread()->loopLevel() > 1) {
+        request.answer(CloseAnswer::Stays);
+        return;
+    }
+    request.answer(CloseAnswer::Closing);
+    closeForm();
+    if (formVisible()) request.answer(CloseAnswer::Stays);
 }
 
 bool TmainForm::saveAtExit() {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+class CloseRequest;
 class ComboBox;
 class Edit;
 class Label;
@@ -79,9 +80,14 @@ public:
     void ListBox1KeyDown(int& key);
     void PGMNoEditKeyDown(int& key);
 
+    // A close request from outside (the launcher's Exit): runs Exit as the user's own does,
+    // unless a dialog or menu waits for the user, and answers what became of the request.
+    void closeRequested(const CloseRequest& request);
+
     // Loads a DB file; "-" asks for it with the open dialog. Shows what its header says.
     bool LoadDbFile(const QString& path);
-    // "Save File": asks for a name and writes the image there, the old file kept as ".BAK".
+    // "Save File": asks for a name and writes the image there, the old file kept as ".BAK"; the
+    // exit save then goes to that file.
     bool SaveDbFile();
 
     // Whether the titles take their hotel form (the Options window's hotel-edition flag).
@@ -135,11 +141,10 @@ private:
     // Rebuilds the menu tree from the menu file in the launcher's folder (or the start-up
     // folder); the operator network's own file when operatorFile is set.
     void reloadMenuTree(bool operatorFile);
-    // Writes the image back to the file it came from at exit; false keeps the program open.
+    // Writes the image to the file the program holds at exit; false keeps the program open.
     bool saveAtExit();
 
     MdiArea* m_clientArea;
-    ImageList m_treeImages;
     MessageLog m_log;
     std::unique_ptr<Reporter> m_reporter;
 };

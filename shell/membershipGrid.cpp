@@ -5,6 +5,7 @@
 #include "dbimage/stationRecord.h"
 #include "platform/controls.h"
 #include "platform/stringGrid.h"
+#include "shell/gridHeadings.h"
 #include <QGridLayout>
 #include <QVBoxLayout>
 
@@ -97,6 +98,7 @@ void MembershipGrids::showHeadings() {
             grid->setColWidth(int(col), m_design.widths[col]);
         for (int spare = 1; spare <= m_design.spareColumns; ++spare)
             grid->setColWidth(m_design.columns + spare, 0);
+        fitHeadingRow(grid);
         if (m_pages) m_pages->page(tab)->setTabVisible(tab < shownTabs());
     }
 }

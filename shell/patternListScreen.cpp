@@ -60,8 +60,10 @@ void PatternListScreen::addPatternGrid(const char* indexCaption) {
     m_grid->setColWidth(PatternCol, 180);
     m_grid->setEditing(true);
     addColumnHeadings(this, body(), m_grid, {{"Panel3", indexCaption}, {"Panel4", "Value"}});
+    // The note takes a second line where the window is narrow.
     add<Label>(body(), QStringLiteral("Label1"),
-               QStringLiteral(" MAX 14 Digits Include *,# D is Don't Care"));
+               QStringLiteral(" MAX 14 Digits Include *,# D is Don't Care"))
+        ->setWordWrap(true);
     body()->addWidget(m_grid, 1);
 }
 

@@ -1,6 +1,7 @@
 #include "shell/programEntry.h"
 
 #include "dbimage/dbFile.h"
+#include "platform/closeRequest.h"
 #include "platform/dispatch.h"
 #include "shell/aboutBox.h"
 #include "shell/mainForm.h"
@@ -53,6 +54,9 @@ int runEdition(int argc, char** argv, Edition edition) {
         std::unique_ptr<ToptionForm> options(createForm<ToptionForm>(nullptr));
         if (!qEnvironmentVariableIsEmpty("QVT_QUIT_AFTER_PAINT"))
             main->installEventFilter(new QuitAfterFirstPaint(main.get()));
+        // A request to close (the launcher's Exit) goes the way of the user's own Exit.
+        CloseRequestWatch closeRequests(
+            [form = main.get()](const CloseRequest& request) { form->closeRequested(request); });
         main->showForm();
         result = Application::exec();
     } catch (const std::exception& e) {

@@ -400,8 +400,8 @@ QStringList listedNumbers(const ListView* list) {
     return numbers;
 }
 
-void addNumberOnce(ListView* list, const QString& number) {
-    if (!listedNumbers(list).contains(number)) list->addItem(number);
+void addNumberOnce(ListView* list, const QString& number, int imageIndex) {
+    if (!listedNumbers(list).contains(number)) list->addItem(number, {}, imageIndex);
 }
 
 void deleteSelectedItems(ListView* list) {
@@ -424,29 +424,3 @@ void markRow(StringGrid* grid, int row, const QString& mark) {
 }
 
 QString rowMark(const StringGrid* grid, int row) { return grid->cell(grid->colCount() - 1, row); }
-
-void ShownCells::take(const StringGrid* grid) {
-    m_cols = grid->colCount();
-    m_cells.clear();
-    m_cells.reserve(size_t(m_cols * grid->rowCount()));
-    for (int row = 0; row < grid->rowCount(); ++row)
-        for (int col = 0; col < m_cols; ++col)
-            m_cells.push_back(grid->cell(col, row));
-}
-
-void ShownCells::clear() {
-    m_cols = 0;
-    m_cells.clear();
-}
-
-bool ShownCells::changed(const StringGrid* grid, int col, int row) const {
-    const size_t at = size_t(row) * size_t(m_cols) + size_t(col);
-    if (col < 0 || col >= m_cols || row < 0 || at >= m_cells.size()) return true;
-    return grid->cell(col, row) != m_cells[at];
-}
-
-bool ShownCells::rowChanged(const StringGrid* grid, int row) const {
-    for (int col = 0; col < grid->colCount(); ++col)
-        if (changed(grid, col, row)) return true;
-    return false;
-}

@@ -253,7 +253,7 @@ QStringList droppedNumbers(QObject* source);
 // A list view of numbers that takes drops: its captions in order; a number appended unless it is
 // listed already; the selected items removed.
 QStringList listedNumbers(const ListView* list);
-void addNumberOnce(ListView* list, const QString& number);
+void addNumberOnce(ListView* list, const QString& number, int imageIndex = -1);
 void deleteSelectedItems(ListView* list);
 // A drop onto a grid: when the cell under pos lies in valueCol, the first dropped number goes
 // into it and its row is marked "dropped" in the hidden last column. False when nothing changed.
@@ -261,20 +261,3 @@ bool dropOntoGrid(StringGrid* grid, QObject* source, QPoint pos, int valueCol);
 // The mark in a row's hidden last column.
 void markRow(StringGrid* grid, int row, const QString& mark);
 QString rowMark(const StringGrid* grid, int row);
-
-// The cells of a grid as Refresh showed them: Update leaves the rows the user did not change as
-// they are stored.
-class ShownCells {
-public:
-    // Remembers every cell of the grid as it stands.
-    void take(const StringGrid* grid);
-    void clear();
-    // The cell differs from what was shown; a cell never shown counts as changed.
-    bool changed(const StringGrid* grid, int col, int row) const;
-    // Any cell of the row, hidden ones included, differs.
-    bool rowChanged(const StringGrid* grid, int row) const;
-
-private:
-    int m_cols = 0;
-    std::vector<QString> m_cells; // row by row
-};

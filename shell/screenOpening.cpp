@@ -60,7 +60,8 @@ void OpenScreenByCode(int code, const QString& caption) {
     if (!screen) return;
     Form* window = windowOf(formName, *screen);
     window->showForm();
-    window->setCaption(cut);
+    // A screen the menu tree does not list keeps its own caption.
+    if (!cut.isEmpty()) window->setCaption(cut);
     if (row->refresh && screen->refresh) screen->refresh(window);
 }
 

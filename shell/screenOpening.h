@@ -10,7 +10,8 @@ QString CutCaption(const QString& caption);
 
 // Opens the screen of a code, or brings its open window to the front, with the gates: a loaded
 // DB file, the hotel edition for the hotel screens, the DB version for some screens. Sets the
-// window's caption to the cut caption and runs the screen's Refresh where its row says so.
+// window's caption to the cut caption (an empty one leaves the window's own) and runs the
+// screen's Refresh where its row says so.
 // Refusals are message boxes; a code without a screen in this edition, or whose form is not
 // built, opens nothing.
 void OpenScreenByCode(int code, const QString& caption);

@@ -25,7 +25,7 @@ ToneFrequencyScreen::ToneFrequencyScreen(ScreenDesign design, const QString& hea
     for (const ToneChoice& choice : m_choices) {
         const QString control = QString::fromLatin1(choice.field.control);
         auto* combo = new ComboBox(nullptr, control, ComboBox::DropDownList);
-        combo->setFixedWidth(90);
+        combo->setFixedWidth(84);
         addFieldRow(stack, "Panel_" + control, QString::fromLatin1(choice.caption), {combo});
         fields.push_back(choice.field);
     }

@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/menus.h"
 #include "platform/views.h"
+#include "shell/imageLists.h"
 #include "shell/messageLog.h"
 
 #include <QGridLayout>
@@ -117,6 +118,7 @@ TF03_01::TF03_01()
     auto* stack = new QGridLayout;
     body()->addLayout(stack, 1);
     m_list = add<ListView>(nullptr, QStringLiteral("ListView"), ListView::Report);
+    m_list->setImages(&ImageList5());
     // The type column is wider than the design's 70 pixels, so that "Analog DID" shows whole.
     m_list->addColumn(QStringLiteral("CO"), 60);
     m_list->addColumn(QStringLiteral("CO Type"), 100);
@@ -211,6 +213,9 @@ TF03_01::TF03_01()
         ++r;
     }
     m_shownDid = new Panel(display, QStringLiteral("Panel_ADID2"));
+    // It covers the DISA rows it stands for, all of them, and they must not show through.
+    m_shownDid->setAutoFillBackground(true);
+    m_shownDid->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     auto* did = new QGridLayout(m_shownDid);
     did->setContentsMargins(4, 2, 4, 2);
     did->addWidget(new Label(m_shownDid, QStringLiteral("Label_Type2")), 0, 0);
@@ -239,12 +244,10 @@ TF03_01::TF03_01()
     });
     popup->addItem(QStringLiteral("CORingAssignment1"), QStringLiteral("CO Ring Assignment"))
         ->onClick([this] { CORingAssignment1Click(); });
-    // The line under the mouse is shown before the menu drops (ListViewMouseDown): Qt chooses
-    // the line only after the press, so the menu's drop stands in for the press.
-    popup->onPopup([this] { ListViewClick(); });
     m_list->setPopupMenu(popup);
 
     m_list->onClick([this] { ListViewClick(); });
+    m_list->onMouseDown([this](Qt::MouseButton, QPoint) { ListViewMouseDown(); });
     m_list->onKeyUp([this](int& key) { ListViewKeyUp(key); });
     // ListViewDblClick: the same as "CO Attribute".
     m_list->onDblClick([this] { COAttribute1Click(); });
@@ -269,6 +272,9 @@ bool TF03_01::ReadDbImage() {
                         kLineImage);
     return true;
 }
+
+// Any button pressed on the list shows the pressed line, before a drag or the pop-up menu.
+void TF03_01::ListViewMouseDown() { ListViewClick(); }
 
 void TF03_01::ListViewKeyUp(int& key) {
     if (key == 38 || key == 40) ListViewClick();

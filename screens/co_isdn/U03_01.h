@@ -19,6 +19,7 @@ public:
     TF03_01();
 
     void ListViewClick();
+    void ListViewMouseDown();
     void ListViewKeyUp(int& key);
     void UpdateTool1Click();
     void Button2Click();

@@ -11,12 +11,15 @@
 #include "platform/dialogs.h"
 #include "platform/menus.h"
 #include "platform/views.h"
+#include "shell/fieldRows.h"
+#include "shell/imageLists.h"
 #include "shell/messageLog.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -40,7 +43,7 @@ enum class CoAttributeKind : uint8_t {
 };
 
 // What an empty number edit writes.
-enum class EmptyCoNumber : uint8_t {
+enum class Empty : uint8_t {
     Refused, // nothing: the field's error
     Skipped, // nothing, without a message
     NoTable, // 255, no table
@@ -50,7 +53,7 @@ enum class EmptyCoNumber : uint8_t {
 struct CoAttribute {
     CoAttributePage page;
     const char* caption; // the panel's
-    CoAttributeKind kind;
+    Kind kind;
     FieldBinding field;     // min and max: the values Refresh shows, and a number edit takes
     const char* items = ""; // fixed items split by '|'; a number edit's range label
     // List combos offer the labelled rows first..last of a value list; number combos the
@@ -103,58 +106,56 @@ constexpr FieldBinding special(FieldBinding row) {
     return row;
 }
 
-constexpr CoAttribute coFlag(CoAttributePage page, const char* caption, FieldBinding field) {
-    return {page, caption, CoAttributeKind::Flag, field};
+constexpr Attribute flag(Page page, const char* caption, FieldBinding field) {
+    return {page, caption, Kind::Flag, field};
 }
 
-constexpr CoAttribute listCombo(CoAttributePage page, const char* caption, FieldBinding field,
-                                int list, int first, int last) {
-    CoAttribute a{page, caption, CoAttributeKind::ListCombo, special(field)};
+constexpr Attribute listCombo(Page page, const char* caption, FieldBinding field, int list,
+                              int first, int last) {
+    Attribute a{page, caption, Kind::ListCombo, special(field)};
     a.list = list;
     a.first = first;
     a.last = last;
     return a;
 }
 
-constexpr CoAttribute numberCombo(CoAttributePage page, const char* caption, FieldBinding field,
-                                  int last) {
-    CoAttribute a{page, caption, CoAttributeKind::NumberCombo, special(field)};
+constexpr Attribute numberCombo(Page page, const char* caption, FieldBinding field, int last) {
+    Attribute a{page, caption, Kind::NumberCombo, special(field)};
     a.last = last;
     return a;
 }
 
-constexpr CoAttribute indexCombo(CoAttributePage page, const char* caption, FieldBinding field,
-                                 const char* items, const char* notItem = nullptr,
-                                 const char* noChoice = nullptr) {
-    CoAttribute a{page, caption, CoAttributeKind::IndexCombo, special(field), items};
+constexpr Attribute indexCombo(Page page, const char* caption, FieldBinding field,
+                               const char* items, const char* notItem = nullptr,
+                               const char* noChoice = nullptr) {
+    Attribute a{page, caption, Kind::IndexCombo, special(field), items};
     a.notItem = notItem;
     a.noChoice = noChoice;
     return a;
 }
 
 // The timers 1-9, chosen from the list only: item n - 1 is n.
-constexpr CoAttribute timerCombo(CoAttributePage page, const char* caption, FieldBinding field,
-                                 int fallback = -1) {
-    CoAttribute a{page, caption, CoAttributeKind::IndexCombo, special(field), "1|2|3|4|5|6|7|8|9"};
+constexpr Attribute timerCombo(Page page, const char* caption, FieldBinding field,
+                               int fallback = -1) {
+    Attribute a{page, caption, Kind::IndexCombo, special(field), "1|2|3|4|5|6|7|8|9"};
     a.base = 1;
     a.fallback = fallback;
     a.listOnly = true;
     return a;
 }
 
-constexpr CoAttribute numberEdit(CoAttributePage page, const char* caption, FieldBinding field,
-                                 const char* label, int length,
-                                 EmptyCoNumber empty = EmptyCoNumber::Refused) {
-    CoAttribute a{page, caption, CoAttributeKind::Number,
-                  empty == EmptyCoNumber::Refused ? field : special(field), label};
+constexpr Attribute numberEdit(Page page, const char* caption, FieldBinding field,
+                               const char* label, int length, Empty empty = Empty::Refused) {
+    Attribute a{page, caption, Kind::Number, empty == Empty::Refused ? field : special(field),
+                label};
     a.length = length;
     a.empty = empty;
     return a;
 }
 
-constexpr CoAttribute textEdit(CoAttributePage page, const char* caption, CoAttributeKind kind,
-                               FieldBinding field, const char* label, int length) {
-    CoAttribute a{page, caption, kind, special(field), label};
+constexpr Attribute textEdit(Page page, const char* caption, Kind kind, FieldBinding field,
+                             const char* label, int length) {
+    Attribute a{page, caption, kind, special(field), label};
     a.length = length;
     return a;
 }
@@ -163,7 +164,7 @@ constexpr CoAttribute textEdit(CoAttributePage page, const char* caption, CoAttr
 int shownGroup(int line) { return (get_col_grp(line) - (NO_OF_COLS() + 1)) & 0xFFFF; }
 void storeGroup(int line, int group) { set_col_grp(line, uint16_t(group + NO_OF_COLS() + 1)); }
 
-constexpr EditionSet kCoAttributeNewerForms = kAllEditions & ~kOlderKazu;
+constexpr EditionSet kNewerForms = kAllEditions & ~kOlderKazu;
 // The office edition's second CO record has no known start.
 constexpr EditionSet kSecondRecord = kCoAttributeNewerForms & ~kOffice;
 
@@ -253,7 +254,7 @@ constexpr CoAttribute kCoAttributes[] = {
 const PerEdition<int> kTenancyGroups{{16, 16, 6, 6, 6}};
 const PerEdition<int> kShownMeteringUnits{{12, 12, 12, 7, 7}};
 
-QString valueListLabel(const ValueListRow& row) {
+QString labelOf(const ValueListRow& row) {
     return QString::fromLatin1(row.label.data(), qsizetype(row.label.size()));
 }
 
@@ -343,42 +344,43 @@ TF03_02::TF03_02()
     QFont small = pages->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     pages->setFont(small);
-    std::array<TabSheet*, std::size(kCoAttributePageCaptions)> sheets{};
-    std::array<QGridLayout*, std::size(kCoAttributePageCaptions)> grids{};
+    std::array<TabSheet*, std::size(kPageCaptions)> sheets{};
+    std::array<QGridLayout*, std::size(kPageCaptions)> grids{};
     for (size_t p = 0; p < sheets.size(); ++p) {
-        sheets[p] =
-            pages->addPage(QStringLiteral("TabSheet%1").arg(p + 1), kCoAttributePageCaptions[p]);
+        sheets[p] = pages->addPage(QStringLiteral("TabSheet%1").arg(p + 1), kPageCaptions[p]);
         grids[p] = new QGridLayout(sheets[p]);
         grids[p]->setContentsMargins(2, 2, 2, 2);
         grids[p]->setSpacing(1);
     }
     const Edition edition = activeEdition();
     // The T1 line page the newer form keeps hidden; the older form has none.
-    if (inEditions(kCoAttributeNewerForms, edition))
+    if (inEditions(kNewerForms, edition))
         pages->addPage(QStringLiteral("TabSheet4"), QStringLiteral("Attribute - T1 CO Line"))
             ->setTabVisible(false);
     // The panels of a page fill its columns top to bottom, a cell each; the name row counts the
     // second cell of the panel it shares.
-    std::vector<const CoAttribute*> rows;
-    std::array<int, std::size(kCoAttributePageCaptions)> cells{};
-    for (const CoAttribute& a : kCoAttributes) {
+    std::vector<const Attribute*> rows;
+    std::array<int, std::size(kPageCaptions)> cells{};
+    for (const Attribute& a : kAttributes) {
         if (!inEditions(a.forms, edition)) continue;
         rows.push_back(&a);
         if (a.shown) ++cells[a.page];
     }
-    std::array<int, std::size(kCoAttributePageCaptions)> perColumn{};
+    std::array<int, std::size(kPageCaptions)> perColumn{};
     for (size_t p = 0; p < cells.size(); ++p)
         perColumn[p] = (cells[p] + kPageColumns[p] - 1) / kPageColumns[p];
 
-    std::array<int, std::size(kCoAttributePageCaptions)> placed{};
+    std::array<int, std::size(kPageCaptions)> placed{};
     std::vector<FieldBinding> bindings;
     QHBoxLayout* panelRow = nullptr;
     Panel* panel = nullptr;
-    for (const CoAttribute* a : rows) {
+    int column = 0; // of the panel on its page
+    for (const Attribute* a : rows) {
         const QString control = QString::fromLatin1(a->field.control);
         if (a->sharesPanel) {
-            // Its label and edit on a second line of the panel before.
+            // Its label and edit on a second line of the panel before, under its caption.
             panel->setFixedHeight(42);
+            panel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             auto* line = new QHBoxLayout;
             static_cast<QVBoxLayout*>(panel->layout())->addLayout(line);
             panelRow = line;
@@ -387,7 +389,7 @@ TF03_02::TF03_02()
                 new Label(panel, "Label_" + control, QString::fromLatin1(a->caption)));
         } else {
             panel = new Panel(sheets[a->page], "Panel_" + control, QString::fromLatin1(a->caption));
-            panel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            panel->setAlignment(Qt::AlignLeft);
             panel->setVisible(a->shown);
             panel->setFixedHeight(21);
             auto* lines = new QVBoxLayout(panel);
@@ -398,30 +400,34 @@ TF03_02::TF03_02()
             panelRow->addStretch(1);
             if (a->shown) {
                 // Two cells of one column for the panel that takes the name too.
-                const bool tall = &a[1] < std::end(kCoAttributes) && a[1].sharesPanel;
+                const bool tall = &a[1] < std::end(kAttributes) && a[1].sharesPanel;
                 const int height = perColumn[a->page];
                 int at = placed[a->page];
                 if (tall && at % height == height - 1) ++at;
-                grids[a->page]->addWidget(panel, at % height, at / height, tall ? 2 : 1, 1);
+                column = at / height;
+                grids[a->page]->addWidget(panel, at % height, column, tall ? 2 : 1, 1);
                 placed[a->page] = at + (tall ? 2 : 1);
             }
         }
         QWidget* widget = nullptr;
         switch (a->kind) {
-        case CoAttributeKind::Flag:
+        case Kind::Flag:
             widget = new CheckBox(panel, control);
             break;
-        case CoAttributeKind::ListCombo:
-        case CoAttributeKind::NumberCombo:
-        case CoAttributeKind::IndexCombo: {
+        case Kind::ListCombo:
+        case Kind::NumberCombo:
+        case Kind::IndexCombo: {
             auto* combo = new ComboBox(panel, control,
                                        a->listOnly ? ComboBox::DropDownList : ComboBox::DropDown);
             combo->setItems(itemsOf(*a));
             // The older form shows its CLI type combo's name until the first Refresh.
             if (edition == Edition::OKAZU && control == QLatin1String("cmb_CLIType"))
                 combo->setText(control);
-            // Narrower where a check box stands beside it.
-            combo->setFixedWidth(a->page == CoPageI ? 96 : a->sideBox ? 100 : 104);
+            // Narrower where a check box stands beside it, and in the first page's first column,
+            // whose items are short: the second column's captions and range labels need the room.
+            combo->setFixedWidth(a->page == CoPageI ? (column == 0 ? 80 : 96)
+                                 : a->sideBox       ? 100
+                                                    : 104);
             widget = combo;
             break;
         }
@@ -455,6 +461,7 @@ TF03_02::TF03_02()
         if (kPageColumns[p] < 2) continue;
         grids[p]->setColumnStretch(0, p == CoPageI ? 9 : 13);
         grids[p]->setColumnStretch(1, p == CoPageI ? 11 : 12);
+        keepCaptionsClear(grids[p]);
     }
     // "CO Dial Tone Detect", which the form holds hidden and nothing reads.
     auto* dialTone = new Panel(sheets[CoPageI], QStringLiteral("Panel_PXDialToneDetect"),
@@ -466,11 +473,10 @@ TF03_02::TF03_02()
     for (FieldBinding& row : bindings) {
         const QString control = QString::fromLatin1(row.control);
         if (control == QLatin1String("ComboBox_CO_Group"))
-            component<ComboBox>(control)->setItems(
-                coAttributeNumberItems(0, kCoGroupIdCount() - 1));
+            component<ComboBox>(control)->setItems(numberItems(0, kCoGroupIdCount() - 1));
         else if (control == QLatin1String("ComboBox_TenancyGrp")) {
             row.max = kTenancyGroups() - 1;
-            component<ComboBox>(control)->setItems(coAttributeNumberItems(0, row.max));
+            component<ComboBox>(control)->setItems(numberItems(0, row.max));
         } else if (control == QLatin1String("ComboBox_SMDRMetering"))
             row.max = kShownMeteringUnits() - 1;
     }
@@ -492,6 +498,7 @@ TF03_02::TF03_02()
     // It writes for old-version files too, but never the empty form of a screen not refreshed.
     followRefresh(allUpdate);
     m_targets = add<ListView>(body(), QStringLiteral("ListView1"), ListView::Icon);
+    m_targets->setImages(&ImageList5());
     m_targets->setDragSource(true);
     m_targets->onDragDrop([this](QObject* source, QPoint) {
         for (const QString& caption : droppedNumbers(source)) {

@@ -14,6 +14,7 @@
 #include "platform/menus.h"
 #include "platform/stringGrid.h"
 #include "platform/system.h"
+#include "shell/gridHeadings.h"
 #include "shell/mainForm.h"
 #include "shell/messageLog.h"
 
@@ -201,25 +202,27 @@ TF01_02::TF01_02()
     planTitle->setAlignment(Qt::AlignLeft);
     auto* pages = add<PageControl>(body(), QStringLiteral("PageControl1"));
     body()->setStretchFactor(pages, 1);
-    // The three long captions share the narrow width, cut short rather than scrolled away.
+    // The three long captions show whole in the narrow width: the tabs scroll.
     QFont tabFont = pages->font();
     tabFont.setPointSizeF(tabFont.pointSizeF() * 0.85);
     pages->tabBar()->setFont(tabFont);
-    pages->setUsesScrollButtons(false);
-    pages->setElideMode(Qt::ElideRight);
+    pages->setUsesScrollButtons(true);
+    pages->setElideMode(Qt::ElideNone);
 
     // Station numbers, with the tools that delete them at once.
     TabSheet* stationSheet = pages->addPage(QStringLiteral("TabSheet1"),
                                             QStringLiteral("Flexible Station Number (PGM105)"));
     auto* stationPage = new QVBoxLayout(stationSheet);
-    stationPage->setContentsMargins(2, 2, 2, 2);
+    // The grid takes the page's whole width: its three headings need it.
+    stationPage->setContentsMargins(0, 2, 0, 2);
     m_stations = makeGrid(stationSheet, QStringLiteral("Grid1"),
                           {QStringLiteral("Port"), QStringLiteral("Station Number"),
                            QStringLiteral("New Station Number")},
                           NO_OF_STNS() + 1);
-    m_stations->setColWidth(0, 32);
-    m_stations->setColWidth(1, 100);
-    m_stations->setColWidth(2, 118);
+    m_stations->setColWidth(0, 28);
+    m_stations->setColWidth(1, 96);
+    m_stations->setColWidth(2, 129);
+    fitHeadingRow(m_stations);
     stationPage->addWidget(m_stations, 1);
 
     m_serialPanel = new Panel(stationSheet, QStringLiteral("Panel5"));
@@ -277,7 +280,11 @@ TF01_02::TF01_02()
     m_expanded =
         makeGrid(expandedSheet, QStringLiteral("grid3"), codeHeads, int(m_expandedRows.size()) + 1);
     expandedPage->addWidget(m_expanded);
+    // The longest feature names within the narrow window's width.
+    QFont small = m_features->font();
+    small.setPointSizeF(small.pointSizeF() * 0.75);
     for (StringGrid* grid : {m_features, m_expanded}) {
+        grid->setFont(small);
         grid->setColWidth(0, 170);
         grid->setColWidth(1, 40);
         grid->setColWidth(2, 40);

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -167,6 +168,55 @@ QStringList favxPortItems(int first, int last, int step) {
     return items;
 }
 
+// The boards of each list by their stored orders, as the order lists show them. The virtual TEGX
+// stands where its order equals the count of boards listed before it; of several TEGX boards of
+// the IP phones only the first counts in a file of revision 1.
+std::array<QStringList, 3> storedOrders() {
+    struct Entry {
+        int slot;
+        int order;
+    };
+    std::array<std::vector<Entry>, 3> lists;
+    std::vector<Entry>& col = lists[TF01_102::Col];
+    std::vector<Entry>& sta = lists[TF01_102::Sta];
+    const DbSession& session = dbSession();
+    const bool virtualTegx = !session.OldDbReadOnly && hasVirtualTegx();
+    const bool firstTegxOnly = !session.OldDbReadOnly && session.DbRevisionLevel == 1;
+    const auto placeVirtualTegx = [&] {
+        if (!virtualTegx) return;
+        if (get_iph_virtual_tegx_col_order() == col.size())
+            col.push_back({kVirtualTegxSlot, int(col.size())});
+        if (get_iph_virtual_tegx_stn_order() == sta.size())
+            sta.push_back({kVirtualTegxSlot, int(sta.size())});
+    };
+    bool favxListed = false;
+    for (int slot = 1; slot <= NO_OF_SLOTS(); ++slot) {
+        placeVirtualTegx();
+        const bool laterTegx =
+            firstTegxOnly && is_iph_tegx_slot(slot) && get_iph_first_tegx_slot() != slot;
+        const int colOrder = laterTegx ? kNoOrder : get_tbl_slot_col_order(slot);
+        if (colOrder != kNoOrder) col.push_back({slot, colOrder});
+        const SlotBoardId id = get_tbl_slot_board_id(slot);
+        const int staOrder = laterTegx ? kNoOrder : get_tbl_slot_stn_order(slot);
+        // One FAVX stands for all; TEGX boards take no station order.
+        if (staOrder != kNoOrder && id != kTegxBoardId && !(id == kFavxBoardId && favxListed)) {
+            sta.push_back({slot, staOrder});
+            favxListed = favxListed || id == kFavxBoardId;
+        }
+        const int dawxOrder = get_tbl_slot_hebx_order(slot);
+        if (dawxOrder != kNoOrder) lists[TF01_102::Dawx].push_back({slot, dawxOrder});
+    }
+    placeVirtualTegx();
+    std::array<QStringList, 3> orders;
+    for (size_t list = 0; list < lists.size(); ++list) {
+        std::stable_sort(lists[list].begin(), lists[list].end(),
+                         [](const Entry& a, const Entry& b) { return a.order < b.order; });
+        for (const Entry& entry : lists[list])
+            orders[list] << QString::number(entry.slot);
+    }
+    return orders;
+}
+
 } // namespace
 
 TF01_102::TF01_102()
@@ -183,7 +233,6 @@ TF01_102::TF01_102()
     m_nation = add<ComboBox>(location, QStringLiteral("c1"), ComboBox::DropDownList);
     for (const Nation& nation : NationTable())
         m_nation->addItem(QString::fromLatin1(nation.name));
-    m_nation->onChange([this] { m_nationChosen = true; });
     location->addWidget(add<Label>(nullptr, QStringLiteral("Label2"), QStringLiteral("Site Name")));
     m_siteName = add<Edit>(location, QStringLiteral("c2"));
     m_siteName->setMaxLength(kSiteNameLength - 1);
@@ -285,10 +334,17 @@ TF01_102::TF01_102()
     favxRow->addWidget(new Label(favx, QStringLiteral("Label3"), QStringLiteral("Port Number ")));
     m_favxPorts = new ComboBox(favx, QStringLiteral("ComboBox_Favx_port"), ComboBox::DropDownList);
     m_favxPorts->setFixedWidth(70);
-    m_favxPorts->onChange([this] { m_favxChanged = true; });
     favxRow->addWidget(m_favxPorts);
     favxRow->addStretch(1);
     favx->setVisible(inEditions(kFavxSetting, activeEdition()));
+
+    // Untouched controls are those that show what the image stores when Update runs.
+    keepUntouched(m_nation, [this] {
+        return m_nation->items().value(NationIndexOfCode(get_sys_nation_code()));
+    });
+    for (OrderList list : {Col, Sta, Dawx})
+        keepUntouched(m_orders[list], [list] { return storedOrders()[list].join(u'\n'); });
+    keepUntouched(m_favxPorts, [this] { return storedFavxChannels(); });
 }
 
 TF01_102::~TF01_102() = default;
@@ -322,22 +378,15 @@ bool TF01_102::ReadDbImage() {
     m_grid->setEditing(false);
 
     m_nation->setItemIndex(NationIndexOfCode(get_sys_nation_code()));
-    m_nationChosen = false;
     m_siteName->setText(StoredText(get_sys_site_name()));
     ShowNationName(m_nation->text());
     ShowSiteName(m_siteName->text());
 
     fillSlotList();
     fillOrderLists();
-
-    for (int slot = 1; slot <= NO_OF_SLOTS(); ++slot)
-        if (get_tbl_slot_board_id(slot) == kFavxBoardId) {
-            const int item =
-                ComboIndexOfText(m_favxPorts, QString::number(get_tbl_slot_favx_channels(slot)));
-            if (item >= 0) m_favxPorts->setItemIndex(item);
-            break;
-        }
-    m_favxChanged = false;
+    // Without a FAVX board, or with a count the list does not offer, nothing is chosen.
+    m_favxPorts->setItemIndex(ComboIndexOfText(m_favxPorts, storedFavxChannels()));
+    m_favxPlaced = false;
     return true;
 }
 
@@ -353,52 +402,21 @@ void TF01_102::fillSlotList() {
     if (hasVirtualTegx()) m_slotList->addItem(kVirtualTegxEntry, {QString()});
 }
 
-// The boards of each list by their stored orders. The virtual TEGX stands where its order equals
-// the count of boards listed before it; of several TEGX boards of the IP phones only the first
-// counts in a file of revision 1.
 void TF01_102::fillOrderLists() {
-    struct Entry {
-        int slot;
-        int order;
-    };
-    std::array<std::vector<Entry>, 3> lists;
-    const DbSession& session = dbSession();
-    const bool virtualTegx = !session.OldDbReadOnly && hasVirtualTegx();
-    const bool firstTegxOnly = !session.OldDbReadOnly && session.DbRevisionLevel == 1;
-    const auto placeVirtualTegx = [&] {
-        if (!virtualTegx) return;
-        if (get_iph_virtual_tegx_col_order() == lists[Col].size())
-            lists[Col].push_back({kVirtualTegxSlot, int(lists[Col].size())});
-        if (get_iph_virtual_tegx_stn_order() == lists[Sta].size())
-            lists[Sta].push_back({kVirtualTegxSlot, int(lists[Sta].size())});
-    };
-    bool favxListed = false;
-    for (int slot = 1; slot <= NO_OF_SLOTS(); ++slot) {
-        placeVirtualTegx();
-        const bool laterTegx =
-            firstTegxOnly && is_iph_tegx_slot(slot) && get_iph_first_tegx_slot() != slot;
-        const int colOrder = laterTegx ? kNoOrder : get_tbl_slot_col_order(slot);
-        if (colOrder != kNoOrder) lists[Col].push_back({slot, colOrder});
-        const SlotBoardId id = get_tbl_slot_board_id(slot);
-        const int staOrder = laterTegx ? kNoOrder : get_tbl_slot_stn_order(slot);
-        // One FAVX stands for all; TEGX boards take no station order.
-        if (staOrder != kNoOrder && id != kTegxBoardId && !(id == kFavxBoardId && favxListed)) {
-            lists[Sta].push_back({slot, staOrder});
-            favxListed = favxListed || id == kFavxBoardId;
+    const std::array<QStringList, 3> orders = storedOrders();
+    for (OrderList list : {Col, Sta, Dawx})
+        m_orders[list]->setItems(orders[list]);
+}
+
+// The channel count the FAVX setting shows: the first FAVX board's, when the list offers it;
+// nothing without a FAVX board.
+QString TF01_102::storedFavxChannels() const {
+    for (int slot = 1; slot <= NO_OF_SLOTS(); ++slot)
+        if (get_tbl_slot_board_id(slot) == kFavxBoardId) {
+            const QString channels = QString::number(get_tbl_slot_favx_channels(slot));
+            return ComboIndexOfText(m_favxPorts, channels) >= 0 ? channels : QString();
         }
-        const int dawxOrder = get_tbl_slot_hebx_order(slot);
-        if (dawxOrder != kNoOrder) lists[Dawx].push_back({slot, dawxOrder});
-    }
-    placeVirtualTegx();
-    for (OrderList list : {Col, Sta, Dawx}) {
-        std::stable_sort(lists[list].begin(), lists[list].end(),
-                         [](const Entry& a, const Entry& b) { return a.order < b.order; });
-        QStringList items;
-        for (const Entry& entry : lists[list])
-            items << QString::number(entry.slot);
-        m_orders[list]->setItems(items);
-        m_shownOrders[list] = items;
-    }
+    return {};
 }
 
 bool TF01_102::WriteDbImage() {
@@ -415,13 +433,13 @@ bool TF01_102::WriteDbImage() {
     return true;
 }
 
-// A stored code no nation has shows as America and stays as it is until the user chooses a
-// nation; a nation the switch refuses is refused whether chosen or stored.
+// A stored code no nation has shows as America and stays as it is while the list shows that; a
+// nation the switch refuses is refused whether chosen or stored.
 void TF01_102::writeNation() {
     const int index = m_nation->itemIndex();
     if (index < 0) return;
     const uint16_t code = NationCodeOfIndex(index);
-    if (!m_nationChosen && code != get_sys_nation_code()) return;
+    if (untouched(m_nation, m_nation->text()) && code != get_sys_nation_code()) return;
     if (!is_known_nation(code)) {
         refuse(m_nation, QStringLiteral("Invalid Nation Code"), kLocationPgm);
         return;
@@ -472,7 +490,7 @@ void TF01_102::writeSlots() {
         if (stored.board == board && stored.ports == ports) continue;
         placeBoard(slot, id, uint8_t(n));
         // A new FAVX board takes the channel count of the FAVX setting.
-        if (id == kFavxBoardId) m_favxChanged = true;
+        if (id == kFavxBoardId) m_favxPlaced = true;
     }
     fillSlotList();
 }
@@ -487,13 +505,13 @@ void TF01_102::SlotClearBtnClick() {
     RefreshBtnClick();
 }
 
-// A changed list stores each entry's position as its slot's order; an untouched one keeps the
-// stored orders.
+// A changed list stores each entry's position as its slot's order; a list that shows the stored
+// orders keeps them.
 void TF01_102::writeOrders() {
     const bool virtualTegx = hasVirtualTegx();
     for (OrderList list : {Col, Sta, Dawx}) {
         const QStringList entries = m_orders[list]->items();
-        if (entries == m_shownOrders[list]) continue;
+        if (untouched(m_orders[list], entries.join(u'\n'))) continue;
         if (virtualTegx && list == Col) set_iph_virtual_tegx_col_order(kNoOrder);
         if (virtualTegx && list == Sta) set_iph_virtual_tegx_stn_order(kNoOrder);
         for (int i = 0; i < int(entries.size()); ++i) {
@@ -505,13 +523,15 @@ void TF01_102::writeOrders() {
             else if (isSlot(slot))
                 setOrder(list, slot, uint8_t(i));
         }
-        m_shownOrders[list] = entries;
     }
 }
 
-// The FAVX boards share one channel count.
+// The FAVX boards share one channel count, written when the setting shows another than stored
+// or a FAVX board was placed.
 void TF01_102::writeFavx() {
-    if (!m_favxChanged || m_favxPorts->itemIndex() < 0) return;
+    const bool placed = std::exchange(m_favxPlaced, false);
+    if (m_favxPorts->itemIndex() < 0) return;
+    if (!placed && untouched(m_favxPorts, m_favxPorts->text())) return;
     const auto channels = uint8_t(m_favxPorts->text().toInt());
     for (int slot = 1; slot <= NO_OF_SLOTS(); ++slot)
         if (get_tbl_slot_board_id(slot) == kFavxBoardId) set_tbl_slot_favx_channels(slot, channels);

@@ -51,6 +51,7 @@ private:
     void writeSlots();
     void writeOrders();
     void writeFavx();
+    QString storedFavxChannels() const;
     void fillSlotList();
     void fillOrderLists();
     void addToList(OrderList list, const QString& entry);
@@ -69,9 +70,7 @@ private:
     ListView* m_slotList;
     std::array<ListBox*, 3> m_orders{};
     ComboBox* m_favxPorts;
-    QStringList m_allBoards; // the board list of the editions with one list for all slots
-    std::array<QStringList, 3> m_shownOrders; // the order lists as Refresh showed them
-    QString m_portWhenOpened;                 // the port cell of the row the board list opened on
-    bool m_nationChosen = false;              // the user chose a nation since Refresh
-    bool m_favxChanged = false;               // a channel count was chosen or a FAVX board placed
+    QStringList m_allBoards;   // the board list of the editions with one list for all slots
+    QString m_portWhenOpened;  // the port cell of the row the board list opened on
+    bool m_favxPlaced = false; // a FAVX board placed since the last Refresh or FAVX write
 };

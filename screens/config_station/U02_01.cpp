@@ -267,9 +267,13 @@ TF02_01::TF02_01()
     add<Panel>(body(), QStringLiteral("Panel2"), QStringLiteral("Station ID (PGM110)"))
         ->setTag(HighlightTag);
     m_list = add<ListView>(body(), QStringLiteral("ListView"), ListView::Report);
-    m_list->addColumn(QStringLiteral("Num."), 60);
+    m_list->addColumn(QStringLiteral("Num."), 46);
     m_list->addColumn(QStringLiteral("Type"), 90);
     m_list->addColumn(QStringLiteral("Associated Num."), 92);
+    // A little smaller, so that every heading shows whole in its designed width.
+    QFont small = m_list->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    m_list->setFont(small);
     m_list->setMultiSelect(true);
     m_list->setDragSource(true);
     body()->setStretchFactor(m_list, 1);
@@ -309,6 +313,11 @@ TF02_01::TF02_01()
     m_list->onClick([this] { ListViewClick(); });
     m_list->onKeyUp([this](int& key) { ListViewKeyUp(key); });
     m_list->onDblClick([this] { StationAttribute1Click(); });
+    // The type the station shown stores now, as its row names it.
+    keepUntouched(m_type, [this] {
+        const int port = StationPortOf(m_number->caption());
+        return port ? QString::fromLatin1(StationTypeName(get_stn_type(port))) : QString();
+    });
 }
 
 void TF02_01::AddStationRow(const QString& number, const QString& type, const QString& associated) {
@@ -369,11 +378,14 @@ bool TF02_01::WriteDbImage() {
 
 bool TF02_01::writeStationType() {
     const QString typeText = m_type->text();
-    if (!stationTypeItems().contains(typeText)) {
-        // A text that names no type changes nothing.
+    if (!IsValidComboChoice(m_type)) {
         if (typeText == kIpPhone && inEditions(kIpPhonePath, activeEdition()))
             return writeIpPhone();
-        return true;
+        // No text, or the name of the station's type where no item has it, changes nothing; a
+        // typed text that names no type is refused.
+        if (typeText.isEmpty() || untouched(m_type, typeText)) return true;
+        refuse(m_type, kInvalidValue);
+        return false;
     }
     const int index = FindValueListCode(kDeviceList, typeText.toStdString());
     const int port = StationPortOf(m_number->caption());

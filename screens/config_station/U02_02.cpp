@@ -13,6 +13,7 @@
 #include "platform/dialogs.h"
 #include "platform/menus.h"
 #include "platform/views.h"
+#include "shell/imageLists.h"
 #include "shell/messageLog.h"
 
 #include <QGridLayout>
@@ -347,6 +348,7 @@ TF02_02::TF02_02()
         ToolButton1Click();
     });
     m_targets = add<ListView>(body(), QStringLiteral("ListView1"), ListView::SmallIcon);
+    m_targets->setImages(&ImageList5());
     m_targets->setMultiSelect(true);
     m_targets->onDragDrop([this](QObject* source, QPoint) {
         for (const QString& number : droppedNumbers(source))

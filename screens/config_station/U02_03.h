@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 class ComboBox;
 class Edit;
@@ -47,6 +46,8 @@ private:
         bool operator==(const RowText&) const = default;
     };
     RowText rowText(int row) const;
+    // Writes the buttons of a port as Refresh shows them into the kind and value columns.
+    static void fillButtons(StringGrid* grid, int port);
     bool duplicateRow();
     void writeButton(StationId id, int button, bool changed);
 
@@ -54,8 +55,6 @@ private:
     StringGrid* m_grid;
     ComboBox* m_kinds; // ComboBox1
     std::unique_ptr<GridDropDown> m_dropDown;
-    // What the last Refresh showed, and of which port (0: none): a row the user left as shown
-    // keeps its button's bytes.
+    // The port whose buttons the grid shows (0: none): a row untouched shows what it stores now.
     int m_shownPort = 0;
-    std::vector<RowText> m_shown;
 };

@@ -8,6 +8,7 @@
 #include "platform/stringGrid.h"
 #include "shell/messageLog.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace {
@@ -35,6 +36,7 @@ TF02_09::TF02_09()
     m_grid->setEditing(true);
     m_grid->setHint(QStringLiteral("Station/Hunt Group Number"));
     body()->setStretchFactor(m_grid, 1);
+    keepUntouched(m_grid, [this](StringGrid* grid) { fillValues(grid); });
 }
 
 void TF02_09::fillFixed() {
@@ -50,39 +52,50 @@ void TF02_09::ClearGrid() {
 bool TF02_09::ReadDbImage() {
     ClearGrid();
     m_grid->setRowCount(NO_OF_STNS() + 1);
-    for (int port = 1; port <= NO_OF_STNS(); ++port) {
+    for (int port = 1; port <= NO_OF_STNS(); ++port)
         m_grid->setCell(0, port,
                         QString::fromStdString(number_code_to_text(get_stn_logical_no(port))));
+    fillValues(m_grid);
+    return true;
+}
+
+void TF02_09::fillValues(StringGrid* grid) const {
+    for (int port = 1; port <= NO_OF_STNS() && port < grid->rowCount(); ++port) {
         const int forward = get_stn_precfw(port);
         const uint16_t code = IsGroupId(forward) ? GetGroupPilotNumberRaw(forward - NO_OF_STNS())
                                                  : get_stn_logical_no(forward);
-        m_grid->setCell(kForwardValueCol, port, NumberCellText(code));
+        grid->setCell(kForwardValueCol, port, NumberCellText(code));
     }
-    m_shown.take(m_grid);
-    return true;
 }
 
 bool TF02_09::WriteDbImage() {
-    // Two stations cannot forward to one destination: a value an earlier row holds is refused.
-    QSet<QString> earlier;
+    // Two stations cannot forward to one destination: a changed row is refused when a row above
+    // it, or an untouched row below it, holds its value; of two changed rows the first is written.
+    QHash<QString, int> untouchedBelow;
+    for (int row = 1; row < m_grid->rowCount(); ++row)
+        if (untouched(m_grid, kForwardValueCol, row))
+            ++untouchedBelow[m_grid->cell(kForwardValueCol, row)];
+    QSet<QString> above;
     for (int row = 1; row < m_grid->rowCount(); ++row) {
         const QString value = m_grid->cell(kForwardValueCol, row);
-        const bool heldBefore = earlier.contains(value);
-        earlier.insert(value);
-        // A row left as shown keeps its stored forward, whatever it showed.
-        if (m_shown.changed(m_grid, kForwardValueCol, row)) writeRow(row, heldBefore);
+        // A row that shows what is stored keeps its forward, whatever it shows.
+        if (untouched(m_grid, kForwardValueCol, row))
+            --untouchedBelow[value];
+        else
+            writeRow(row, above.contains(value) || untouchedBelow.value(value) > 0);
+        above.insert(value);
     }
     return true;
 }
 
-void TF02_09::writeRow(int row, bool heldBefore) {
+void TF02_09::writeRow(int row, bool heldElsewhere) {
     const QString id = m_grid->cell(0, row);
     const int port = StationPortOf(id);
-    if (!port) return;
     const QString value = m_grid->cell(kForwardValueCol, row);
     const uint16_t code = text_to_number_code(value.toStdString());
-    // Too long to be a number, or the station's own number.
-    if (value.size() > kLongestNumber || code == text_to_number_code(id.toStdString())) {
+    // A row whose ID names no station, a value too long to be a number, or the station's own
+    // number.
+    if (!port || value.size() > kLongestNumber || code == text_to_number_code(id.toStdString())) {
         refuse(m_grid, kForwardStationError);
         return;
     }
@@ -90,7 +103,7 @@ void TF02_09::writeRow(int row, bool heldBefore) {
         set_stn_precfw(port, 0);
         return;
     }
-    if (heldBefore) {
+    if (heldElsewhere) {
         refuse(m_grid, kForwardStationError);
         return;
     }

@@ -19,8 +19,9 @@ protected:
     bool WriteDbImage() override;
 
 private:
-    void writeRow(int row, bool heldBefore);
+    // Writes the forwards Refresh shows into the value column of grid.
+    void fillValues(StringGrid* grid) const;
+    void writeRow(int row, bool heldElsewhere);
 
     StringGrid* m_grid;
-    ShownCells m_shown;
 };

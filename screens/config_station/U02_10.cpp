@@ -12,37 +12,29 @@
 namespace {
 
 // HotLineKind: the stored kind is the item's index.
-enum HotLineKind : int {
-    NoHotLineKind = -1,
-    HotLineNoSelection,
-    HotLineFlexButton,
-    HotLineCoLine,
-    HotLineCoGroup,
-    HotLineStation
-};
-constexpr const char* kHotLineKinds[] = {"No Selection", "Flex Button", "CO Line", "CO Group",
-                                         "Station"};
+enum HotLineKind : int { NoKind = -1, NoSelection, FlexButton, CoLine, CoGroup, Station };
+constexpr const char* kKinds[] = {"No Selection", "Flex Button", "CO Line", "CO Group", "Station"};
 // The error of a refused value of each number kind.
 constexpr const char* kKindErrors[] = {"", "Invalid Flex Button ", "Invalid CO Line ",
                                        "Invalid CO Group "};
 
-constexpr int kHotLineKindCol = 1;
-constexpr int kHotLineValueCol = 2;
-constexpr int kHotLineHiddenCol = 3;
+constexpr int kKindCol = 1;
+constexpr int kValueCol = 2;
+constexpr int kHiddenCol = 3;
 
 constexpr int kFlexButtons = 44;
-const PerEdition<int> kHotLineCoGroups{{72, 72, 24, 8, 8}};
+const PerEdition<int> kCoGroups{{72, 72, 24, 8, 8}};
 
-QString hotLineKindText(int kind) { return QString::fromLatin1(kHotLineKinds[kind]); }
+QString kindText(int kind) { return QString::fromLatin1(kKinds[kind]); }
 
 int lastOf(HotLineKind kind) {
     switch (kind) {
-    case HotLineFlexButton:
+    case FlexButton:
         return kFlexButtons;
-    case HotLineCoLine:
+    case CoLine:
         return NO_OF_COLS();
-    case HotLineCoGroup:
-        return kHotLineCoGroups();
+    case CoGroup:
+        return kCoGroups();
     default:
         return 0;
     }
@@ -76,19 +68,20 @@ TF02_10::TF02_10()
         [this](int col, int row, bool& canSelect) { StringGridSelectCell(col, row, canSelect); });
     m_grid->onDragDrop([this](QObject* source, QPoint pos) { StringGridDragDrop(source, pos); });
     onCreate([this] { FormCreate(); });
+    keepUntouched(m_grid, [this](StringGrid* grid) { fillLines(grid); });
 }
 
 void TF02_10::FormCreate() {
-    m_kinds->setItems(ItemTexts(kHotLineKinds));
+    m_kinds->setItems(ItemTexts(kKinds));
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
 void TF02_10::fillFixed() {
     m_grid->setCell(0, 0, QStringLiteral("ID"));
-    m_grid->setCell(kHotLineKindCol, 0, QStringLiteral("Destination"));
-    m_grid->setCell(kHotLineValueCol, 0, QStringLiteral("Value"));
-    m_grid->setColWidth(kHotLineHiddenCol, 0);
+    m_grid->setCell(kKindCol, 0, QStringLiteral("Destination"));
+    m_grid->setCell(kValueCol, 0, QStringLiteral("Value"));
+    m_grid->setColWidth(kHiddenCol, 0);
     // A Tab in the grid: the current cell leaves the kind column, so that the first click on
     // row 1's kind opens its drop-down.
     m_grid->setCurrentCell(m_grid->col() + 1, m_grid->row());
@@ -104,17 +97,17 @@ void TF02_10::StringGridSelectCell(int col, int row, bool&) {
 // A number dropped on a row's kind makes the row a station line to that number.
 void TF02_10::StringGridDragDrop(QObject* source, QPoint pos) {
     const QPoint cell = m_grid->mouseToCell(pos);
-    if (cell.x() != kHotLineKindCol || cell.y() < m_grid->fixedRows()) return;
+    if (cell.x() != kKindCol || cell.y() < m_grid->fixedRows()) return;
     const QStringList numbers = droppedNumbers(source);
     if (numbers.isEmpty()) return;
-    m_grid->setCell(kHotLineKindCol, cell.y(), hotLineKindText(HotLineStation));
-    m_grid->setCell(kHotLineValueCol, cell.y(), numbers.first());
+    m_grid->setCell(kKindCol, cell.y(), kindText(Station));
+    m_grid->setCell(kValueCol, cell.y(), numbers.first());
     markRow(m_grid, cell.y(), kDroppedMark);
 }
 
 void TF02_10::ClearGrid() {
     for (int row = 1; row < m_grid->rowCount(); ++row)
-        for (int col = kHotLineKindCol; col <= kHotLineHiddenCol; ++col)
+        for (int col = kKindCol; col <= kHiddenCol; ++col)
             m_grid->setCell(col, row, QString());
 }
 
@@ -123,26 +116,31 @@ bool TF02_10::ReadDbImage() {
     m_dropDown->hide();
     ClearGrid();
     m_grid->setRowCount(NO_OF_STNS() + 1);
-    for (int port = 1; port <= NO_OF_STNS(); ++port) {
+    for (int port = 1; port <= NO_OF_STNS(); ++port)
         m_grid->setCell(0, port,
                         QString::fromStdString(number_code_to_text(get_stn_logical_no(port))));
+    fillLines(m_grid);
+    return true;
+}
+
+void TF02_10::fillLines(StringGrid* grid) const {
+    for (int port = 1; port <= NO_OF_STNS() && port < grid->rowCount(); ++port) {
         const int kind = get_stn_ils_type(port);
         const int data = get_stn_ils_data(port);
-        if (kind > HotLineStation) continue;
-        m_grid->setCell(kHotLineKindCol, port, hotLineKindText(kind));
-        if (kind == HotLineStation)
-            m_grid->setCell(kHotLineValueCol, port, NumberCellText(get_stn_logical_no(data)));
-        else if (kind != HotLineNoSelection)
-            m_grid->setCell(kHotLineValueCol, port, QString::number(data));
+        if (kind > Station) continue;
+        grid->setCell(kKindCol, port, kindText(kind));
+        if (kind == Station)
+            grid->setCell(kValueCol, port, NumberCellText(get_stn_logical_no(data)));
+        else if (kind != NoSelection)
+            grid->setCell(kValueCol, port, QString::number(data));
     }
-    m_shown.take(m_grid);
-    return true;
 }
 
 bool TF02_10::WriteDbImage() {
     for (int row = 1; row < m_grid->rowCount(); ++row)
-        // A row left as shown keeps its stored line, whatever it showed.
-        if (m_shown.rowChanged(m_grid, row)) writeRow(row);
+        // A row that shows what is stored keeps its line, whatever it shows; a dropped number
+        // counts by what it shows too.
+        if (!untouched(m_grid, kKindCol, row) || !untouched(m_grid, kValueCol, row)) writeRow(row);
     return true;
 }
 
@@ -150,7 +148,12 @@ void TF02_10::writeRow(int row) {
     const int port = StationPortOf(m_grid->cell(0, row));
     // The kinds are the drop-down's items.
     const auto kind = HotLineKind(ComboIndexOfText(m_kinds, m_grid->cell(kHotLineKindCol, row)));
-    if (!port || kind == NoHotLineKind) return;
+    if (kind == NoHotLineKind) return;
+    // A row whose ID names no station has nowhere to store a line.
+    if (!port) {
+        refuse(m_grid, QStringLiteral("Destination Error"));
+        return;
+    }
     const QString value = m_grid->cell(kHotLineValueCol, row);
     switch (kind) {
     case HotLineStation:

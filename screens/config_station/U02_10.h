@@ -30,10 +30,11 @@ protected:
     bool WriteDbImage() override;
 
 private:
+    // Writes the lines Refresh shows into the kind and value columns of grid.
+    void fillLines(StringGrid* grid) const;
     void writeRow(int row);
 
     StringGrid* m_grid;
     ComboBox* m_kinds; // ComboBox1
     std::unique_ptr<GridDropDown> m_dropDown;
-    ShownCells m_shown;
 };

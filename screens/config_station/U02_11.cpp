@@ -50,6 +50,7 @@ TF02_11::TF02_11()
     m_grid->onSetEditText(
         [this](int col, int row, const QString& text) { StringGridSetEditText(col, row, text); });
     onCreate([this] { FormCreate(); });
+    keepUntouched(m_grid, [this](StringGrid* grid) { fillGroups(grid); });
 }
 
 void TF02_11::FormCreate() {
@@ -60,7 +61,9 @@ void TF02_11::fillFixed() {
     m_grid->setHint(QString::fromLatin1(kHint()));
     m_grid->setCell(0, 0, QStringLiteral("ID"));
     m_grid->setCell(kGroupCol, 0, QStringLiteral("SMDR Account Group "));
-    m_grid->setColWidth(kSmdrHiddenCol, 0);
+    // The column shows its heading whole.
+    m_grid->fitColWidth(kGroupCol, 125);
+    m_grid->setColWidth(kHiddenCol, 0);
 }
 
 // Marks the row; Update tells changed rows by their texts.
@@ -68,42 +71,46 @@ void TF02_11::StringGridSetEditText(int, int row, const QString&) { markRow(m_gr
 
 void TF02_11::ClearGrid() {
     for (int row = 1; row < m_grid->rowCount(); ++row)
-        for (int col = kGroupCol; col <= kSmdrHiddenCol; ++col)
+        for (int col = kGroupCol; col <= kHiddenCol; ++col)
             m_grid->setCell(col, row, QString());
 }
 
 bool TF02_11::ReadDbImage() {
     ClearGrid();
     m_grid->setRowCount(NO_OF_STNS() + 1);
-    for (int port = 1; port <= NO_OF_STNS(); ++port) {
+    for (int port = 1; port <= NO_OF_STNS(); ++port)
         m_grid->setCell(0, port,
                         QString::fromStdString(number_code_to_text(get_stn_logical_no(port))));
+    fillGroups(m_grid);
+    return true;
+}
+
+void TF02_11::fillGroups(StringGrid* grid) const {
+    for (int port = 1; port <= NO_OF_STNS() && port < grid->rowCount(); ++port) {
         const int group = get_stn_smdr_account_grp_no(port);
         // A group beyond the edition's shows nothing.
         if (group == 0 || group == kNoneStored)
-            m_grid->setCell(kGroupCol, port, kNotAssigned);
+            grid->setCell(kGroupCol, port, kNotAssigned);
         else if (group <= kLastGroup())
-            m_grid->setCell(kGroupCol, port, QString::number(group));
+            grid->setCell(kGroupCol, port, QString::number(group));
     }
-    m_shown.take(m_grid);
-    return true;
 }
 
 bool TF02_11::WriteDbImage() {
     for (int row = 1; row < m_grid->rowCount(); ++row)
-        // A row left as shown keeps its stored group.
-        if (m_shown.changed(m_grid, kGroupCol, row)) writeRow(row);
+        // A row that shows what is stored keeps its group, also the empty cell of a group beyond
+        // the edition's.
+        if (!untouched(m_grid, kGroupCol, row)) writeRow(row);
     return true;
 }
 
+// An emptied cell is no group: it is refused like any other text that is none. A row whose ID
+// names no station has nowhere to store a group: a change there is refused too.
 void TF02_11::writeRow(int row) {
     const QString id = m_grid->cell(0, row);
-    const QString text = m_grid->cell(kGroupCol, row);
     const int port = StationPortOf(id);
-    // An empty cell is how a group beyond the edition's shows: it changes nothing.
-    if (!port || text.isEmpty()) return;
-    const std::optional<int> group = groupOfText(text);
-    if (!group || *group > kLastGroup()) {
+    const std::optional<int> group = groupOfText(m_grid->cell(kGroupCol, row));
+    if (!port || !group || *group > kLastGroup()) {
         refuse(m_grid, id + QStringLiteral(":Group range error"));
         return;
     }

@@ -21,8 +21,9 @@ protected:
     bool WriteDbImage() override;
 
 private:
+    // Writes the groups Refresh shows into the group column of grid.
+    void fillGroups(StringGrid* grid) const;
     void writeRow(int row);
 
     StringGrid* m_grid;
-    ShownCells m_shown;
 };

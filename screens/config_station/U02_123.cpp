@@ -45,10 +45,11 @@ TF02_123::TF02_123()
     add<Panel>(body(), QStringLiteral("Panel1"), QStringLiteral("CTI Station Attribute (PGM123)"))
         ->setTag(HighlightTag);
     m_list = add<ListView>(body(), QStringLiteral("ListView"), ListView::Report);
-    m_list->addColumn(QStringLiteral("Port"), 40);
-    m_list->addColumn(QStringLiteral("Num."), 50);
+    // Each heading whole, every column in view.
+    m_list->addColumn(QStringLiteral("Port"), 34);
+    m_list->addColumn(QStringLiteral("Num."), 44);
     m_list->addColumn(QStringLiteral("CTI STA Mode"), 90);
-    m_list->addColumn(QStringLiteral("CTI STA Baud Rate"), 100);
+    m_list->addColumn(QStringLiteral("CTI STA Baud Rate"), 115);
     m_list->setMultiSelect(true);
     body()->setStretchFactor(m_list, 1);
 

@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/menus.h"
 #include "platform/views.h"
+#include "shell/imageLists.h"
 #include "shell/messageLog.h"
 
 #include <QHBoxLayout>
@@ -53,6 +54,7 @@ TF02_130::TF02_130()
         add<GroupBox>(body(), QStringLiteral("GroupBox1"), QStringLiteral("Station List"));
     auto* inGroup = new QVBoxLayout(group);
     m_list = new ListView(group, QStringLiteral("ListView1"), ListView::List);
+    m_list->setImages(&ImageList5());
     inGroup->addWidget(m_list);
     body()->setStretchFactor(group, 1);
 

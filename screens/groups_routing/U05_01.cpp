@@ -15,6 +15,7 @@
 #include "platform/dialogs.h"
 #include "platform/menus.h"
 #include "platform/views.h"
+#include "shell/imageLists.h"
 #include "shell/messageLog.h"
 
 #include <QGridLayout>
@@ -450,6 +451,7 @@ TF05_01::TF05_01()
     columns->addLayout(left);
     addTitlePanel(left, QStringLiteral("Panel2"), QStringLiteral("Station Group (PGM190)"));
     m_groups = add<ListView>(left, QStringLiteral("ListView2"));
+    m_groups->setImages(&ImageList5());
     m_groups->addColumn(QStringLiteral("  Grp"), 60);
     m_groups->addColumn(QStringLiteral("Type"), 70);
     m_groups->addColumn(QStringLiteral("Pickup"), 45);
@@ -789,6 +791,7 @@ void TF05_01::buildMemberArea(QVBoxLayout* layout) {
     auto* row = new QHBoxLayout;
     layout->addLayout(row, 1);
     m_members = add<ListView>(nullptr, QStringLiteral("ListView1"), ListView::List);
+    m_members->setImages(&ImageList5());
     row->addWidget(m_members, 1);
     m_members->setFixedHeight(120);
     m_members->setMultiSelect(true);
@@ -1150,10 +1153,16 @@ bool TF05_01::writeSpecial(const FieldBinding& row) {
         return true;
     }
     case Music: {
+        // An empty box (also a stored source without a name) leaves the source as stored; a typed
+        // text that is no item is refused.
         const MusicField* f = musicOf(row.control);
         auto* combo = static_cast<ComboBox*>(control);
-        if (IsValidComboChoice(combo))
-            f->set(g, FindValueListCode(kMusicList, combo->text().toStdString()));
+        if (combo->text().isEmpty()) return true;
+        if (!IsValidComboChoice(combo)) {
+            refuse(control, QString());
+            return false;
+        }
+        f->set(g, FindValueListCode(kMusicList, combo->text().toStdString()));
         return true;
     }
     case AltDest: {

@@ -4,6 +4,7 @@
 #include "dbimage/valueLists.h"
 #include "platform/controls.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -81,15 +82,19 @@ TF07_01::TF07_01()
     auto* days = new Panel(page, QStringLiteral("Panel4"), QStringLiteral("  Day Zone "));
     days->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     column->addWidget(days);
-    auto* dayColumn = new QVBoxLayout(days);
-    dayColumn->setContentsMargins(2, 18, 2, 2);
-    dayColumn->setSpacing(1);
+    // The weekdays in two columns, Monday to Thursday and Friday to Sunday, so that the time zones
+    // find room below them.
+    auto* dayColumns = new QGridLayout(days);
+    dayColumns->setContentsMargins(2, 18, 2, 2);
+    dayColumns->setSpacing(1);
     for (int d = 0; d < 7; ++d) {
-        Panel* row = rowPanel(days, dayColumn, QStringLiteral("Panel_Day%1").arg(d + 1),
+        auto* dayRow = new QVBoxLayout;
+        dayColumns->addLayout(dayRow, d % 4, d / 4);
+        Panel* row = rowPanel(days, dayRow, QStringLiteral("Panel_Day%1").arg(d + 1),
                               QString::fromLatin1(kWeekdays[d]), 22);
         m_dayZones[d] = new ComboBox(row, QStringLiteral("ComboBox_sysLcrDayZone_%1").arg(d + 1));
         m_dayZones[d]->setItems(namedRows(kDayZoneList));
-        m_dayZones[d]->setFixedWidth(100);
+        m_dayZones[d]->setFixedWidth(80);
         addToRow(row, m_dayZones[d]);
     }
 

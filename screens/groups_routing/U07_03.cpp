@@ -64,7 +64,8 @@ TF07_03::TF07_03()
                   QStringLiteral("Digit Modification Table (PGM222)"));
     m_grid = add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), int(kDmtColumns), kDmtEntries);
     m_grid->setFixed(0, 0);
-    const int widths[kDmtColumns] = {36, 176, 52, 70, 52, 52, 62};
+    // Every column in view, its heading whole.
+    const int widths[kDmtColumns] = {32, 166, 50, 74, 50, 46, 58};
     for (int col = 0; col < kDmtColumns; ++col)
         m_grid->setColWidth(col, widths[col]);
     m_grid->setDefaultRowHeight(18);

@@ -11,6 +11,7 @@
 #include "platform/controls.h"
 #include "platform/menus.h"
 #include "platform/views.h"
+#include "shell/imageLists.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -65,7 +66,8 @@ TF07_09::TF07_09()
                          .caption = QStringLiteral("Customer Call Routing Table"),
                          .pgmText = QStringLiteral("(PGM228)"),
                          .style = WorkerStyle::GoOnAfterRefusal,
-                         .fixedSize = QSize(545, 448),
+                         // A client area of 545 x 448 in its frame.
+                         .fixedSize = QSize(553, 476),
                          .helpButton = true,
                          .refreshName = QStringLiteral("ToolButton1"),
                          .closeName = QStringLiteral("ToolButton2")}) {
@@ -110,9 +112,10 @@ TF07_09::TF07_09()
             const QString name = QString::fromLatin1(r.name);
             slot.type = new ComboBox(this, "ComboBox_" + name, ComboBox::DropDownList);
             slot.type->setItems(kRerouteItems);
-            slot.type->setFixedWidth(90);
+            // Narrower than the destinations' boxes: the longer captions need the room.
+            slot.type->setFixedWidth(88);
             slot.value = new Edit(this, "Edit_" + name);
-            slot.value->setFixedWidth(70);
+            slot.value->setFixedWidth(44);
             addFieldRow(left, "Panel_" + name, QString::fromLatin1(r.caption),
                         {slot.type, slot.value});
         }
@@ -124,6 +127,7 @@ TF07_09::TF07_09()
     right->addWidget(
         add<Panel>(nullptr, QStringLiteral("Panel14"), QStringLiteral("Range w.r.t Type")));
     m_legend = add<ListView>(right, QStringLiteral("ListView"), ListView::SmallIcon);
+    m_legend->setImages(&ImageList5());
     m_legend->setFixedWidth(215);
     right->setStretchFactor(m_legend, 1);
 

@@ -36,7 +36,8 @@ TF07_10::TF07_10()
                   QStringLiteral("Executive / Secretary Table (PGM229)"));
     m_grid = add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), 6, 0);
     m_grid->setFixed(1, 0);
-    const int widths[] = {40, 90, 90, 110, 130, 110};
+    // Every column in view, each heading whole: the headings over them do not scroll.
+    const int widths[] = {34, 80, 80, 94, 130, 112};
     for (int col = PairIndexCol; col <= GradeCol; ++col)
         m_grid->setColWidth(col, widths[col]);
     m_grid->setEditing(true);

@@ -8,6 +8,7 @@
 #include "platform/controls.h"
 #include "platform/menus.h"
 #include "platform/views.h"
+#include "shell/imageLists.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -69,7 +70,8 @@ TF07_11::TF07_11()
                          .caption = QStringLiteral("Flexible DID Conversion Table"),
                          .pgmText = QStringLiteral("(PGM231)"),
                          .style = WorkerStyle::GoOnAfterRefusal,
-                         .fixedSize = QSize(533, 277),
+                         // A client area of 533 x 277 in its frame.
+                         .fixedSize = QSize(541, 305),
                          .helpButton = true,
                          .refreshName = QStringLiteral("ToolButton1"),
                          .closeName = QStringLiteral("ToolButton2")}) {
@@ -117,7 +119,8 @@ TF07_11::TF07_11()
         combo->setText(QString());
         combo->setFixedWidth(110);
         auto* edit = new Edit(this, QStringLiteral("Edit_%1").arg(mode));
-        edit->setFixedWidth(60);
+        // Narrow enough to leave the captions their room beside the legend.
+        edit->setFixedWidth(50);
         addFieldRow(left, QStringLiteral("Panel_Mode%1").arg(mode), captionOfMode(mode),
                     {combo, edit});
     }
@@ -128,7 +131,8 @@ TF07_11::TF07_11()
     right->addWidget(
         add<Panel>(nullptr, QStringLiteral("Panel14"), QStringLiteral("Range w.r.t Type")));
     m_legend = add<ListView>(right, QStringLiteral("ListView3"), ListView::SmallIcon);
-    m_legend->setFixedWidth(200);
+    m_legend->setImages(&ImageList5());
+    m_legend->setFixedWidth(215);
     right->setStretchFactor(m_legend, 1);
 
     m_index->onKeyDown([this](int& key) { Edit_IndexKeyDown(key); });

@@ -58,21 +58,24 @@ TF07_13::TF07_13()
     m_table->setFixedWidth(60);
     addFieldRow(body(), QStringLiteral("Panel_Grp"), QStringLiteral("Table Index"), {m_table});
 
-    // The days two by two, each a title and one captioned edit per time; the comment fills the
-    // place beside Sunday.
+    // The days two by two, each a title and one captioned edit per time, in rows close enough to
+    // fit in the window; the comment fills the place beside Sunday.
     auto* days = new QGridLayout;
     days->setSpacing(2);
     body()->addLayout(days, 1);
     for (int d = 0; d < kDays; ++d) {
         auto* day = new QVBoxLayout;
         day->setSpacing(0);
-        day->addWidget(add<Panel>(nullptr, QStringLiteral("Panel_Day%1").arg(d),
-                                  QString::fromLatin1(kDayCaptions[d])));
+        auto* title = add<Panel>(nullptr, QStringLiteral("Panel_Day%1").arg(d),
+                                 QString::fromLatin1(kDayCaptions[d]));
+        title->setFixedHeight(20);
+        day->addWidget(title);
         for (int k = 0; k < fieldsPerDay(); ++k) {
             auto* edit = new Edit(this, QStringLiteral("Edit_%1%2").arg(d).arg(k));
-            edit->setFixedWidth(60);
+            edit->setFixedSize(60, 19);
             addFieldRow(day, QStringLiteral("Panel_%1%2").arg(d).arg(k),
-                        QString::fromLatin1(kFieldCaptions[k]), {edit});
+                        QString::fromLatin1(kFieldCaptions[k]), {edit})
+                ->setFixedHeight(21);
         }
         day->addStretch(1);
         days->addLayout(day, d / 2, d % 2);

@@ -27,7 +27,8 @@ TF07_235::TF07_235()
     addTitlePanel(body(), QStringLiteral("Panel1"), QStringLiteral("Tie Routing Table (PGM235)"));
     m_grid = add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), kLines + 1, kRoutes);
     m_grid->setFixed(1, 0);
-    m_grid->setColWidth(0, 34);
+    // Every column in view: the headings over them do not scroll.
+    m_grid->setColWidth(0, 29);
     for (int col = 1; col <= kLines; ++col)
         m_grid->setColWidth(col, 56);
     m_grid->setDefaultRowHeight(18);

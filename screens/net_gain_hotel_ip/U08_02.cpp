@@ -4,6 +4,7 @@
 #include "dbimage/netRecord.h"
 #include "platform/controls.h"
 #include "shell/addressText.h"
+#include "shell/fieldRows.h"
 
 #include <QVBoxLayout>
 
@@ -101,6 +102,7 @@ TF08_02::TF08_02()
                          .closeName = QStringLiteral("CloseButton")}) {
     // A client area of 284 x 269 in its frame.
     setBounds(0, 0, 292, 296);
+    body()->setSpacing(0);
     addTitlePanel(body(), QStringLiteral("Panel1"),
                   QStringLiteral("NET Supplementary Attribute (PGM321)"));
     for (const NetSupplementaryRow& row : kNetSupplementaryRows) {
@@ -119,13 +121,15 @@ TF08_02::TF08_02()
         }
         const QString panel = QString::fromLatin1(row.panel);
         const QString caption = QString::fromLatin1(row.caption);
-        if (row.label)
-            addFieldRow(
-                body(), panel, caption,
-                {new Label(nullptr, QString::fromLatin1(row.label), QString::fromLatin1(row.range)),
-                 control});
-        else
-            addFieldRow(body(), panel, caption, {control});
+        Panel* rowPanel = row.label
+                              ? addFieldRow(body(), panel, caption,
+                                            {new Label(nullptr, QString::fromLatin1(row.label),
+                                                       QString::fromLatin1(row.range)),
+                                             control})
+                              : addFieldRow(body(), panel, caption, {control});
+        // The rows close up; the longest caption stands above its range and edit.
+        rowPanel->setFixedHeight(24);
+        if (name == QLatin1String("Edit_TransRecall_Timer")) putCaptionAbove(rowPanel);
     }
     body()->addStretch(1);
     setBindings(kNetSupplementaryFields);

@@ -55,9 +55,12 @@ TF10_05::TF10_05()
         const QString control = QString::fromLatin1(c.field.control);
         auto* edit = new Edit(nullptr, control);
         edit->setMaxLength(3);
-        edit->setFixedWidth(40);
+        edit->setFixedWidth(30);
+        // The range label close to its edit leaves the long captions their room.
         addFieldRow(stack, "Panel_" + control, QString::fromLatin1(c.caption),
-                    {new Label(nullptr, "Label_" + control, QStringLiteral("0 - 255")), edit});
+                    {new Label(nullptr, "Label_" + control, QStringLiteral("0 - 255")), edit})
+            ->layout()
+            ->setSpacing(1);
         fields.push_back(c.field);
     }
     stack->addStretch(1);

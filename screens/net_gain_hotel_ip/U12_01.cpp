@@ -94,7 +94,10 @@ TF12_01::TF12_01()
 
 void TF12_01::fillFixed() { m_paymentIdx->setItemIndex(-1); }
 
-// Refresh leaves the payment controls as they are: an edited name shown before stays.
+// Refresh shows the chosen bin's stored name again, dropping an edit not written; without a chosen
+// bin the box stands for no name and is left as it is.
+void TF12_01::refreshSpecial(const FieldBinding&) { ComboBox_Payment_IdxClick(); }
+
 void TF12_01::ComboBox_Payment_IdxClick() {
     const int method = m_paymentIdx->itemIndex();
     if (method >= 0) m_payBinName->setText(payMethodName(method));

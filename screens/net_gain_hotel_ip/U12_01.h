@@ -15,6 +15,7 @@ public:
 
 protected:
     void fillFixed() override;
+    void refreshSpecial(const FieldBinding& row) override;
     bool writeSpecial(const FieldBinding& row) override;
 
 private:

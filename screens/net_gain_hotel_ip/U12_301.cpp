@@ -254,12 +254,17 @@ bool TF12_301::WriteDbImage() {
             name.reset();
         }
     }
-    for (const int port : ports)
-        writeStation(port, name);
+    bool reset = false;
+    for (const int port : ports) {
+        reset = writeStation(port, name) || reset;
+        m_list->setSubItem(port - 1, 0, get_stn_service_station(port) ? kService : kNormal);
+    }
+    // A change of type resets the check boxes (and a class left unchosen): show what is stored.
+    if (reset) ListViewSelectItem();
     return true;
 }
 
-void TF12_301::writeStation(int port, const std::optional<QString>& name) {
+bool TF12_301::writeStation(int port, const std::optional<QString>& name) {
     const StationId station{uint16_t(port), get_stn_type(port)};
     set_stn_guest_display(port, m_guestDisplay->checked());
     set_stn_bath_ring(port, m_bathRing->checked());
@@ -286,4 +291,5 @@ void TF12_301::writeStation(int port, const std::optional<QString>& name) {
     // No choice leaves the class as it is.
     const int rate = m_roomRate->itemIndex();
     if (rate >= 0) set_stn_room_class(port, rate == kRoomRates ? kNoRoomClass : uint8_t(rate));
+    return now != old;
 }

@@ -39,7 +39,9 @@ private:
     int portOfRow(int row) const;
     // The station the lower controls show: the first selected row's port, 0 when none.
     int shownPort() const;
-    void writeStation(int port, const std::optional<QString>& name);
+    // Writes the lower controls into a port; true when its type changed and the room routine
+    // rewrote its attributes.
+    bool writeStation(int port, const std::optional<QString>& name);
 
     ListView* m_list;         // ListView
     Label* m_stationLabel;    // Label_stn

@@ -30,7 +30,8 @@ TF12_305::TF12_305()
                   QStringLiteral("Attribute of Call Charge Rate (PGM305)"));
     m_grid = add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), 3, kCallChargeRates);
     m_grid->setFixed(1, 0);
-    const int widths[] = {34, 92, 96};
+    // Every column in view: the headings over them do not scroll.
+    const int widths[] = {32, 92, 96};
     for (int col = RateCol; col <= RateNameCol; ++col)
         m_grid->setColWidth(col, widths[col]);
     m_grid->setDefaultRowHeight(18);

@@ -9,6 +9,7 @@
 #include "dbimage/stationRecord.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "shell/fieldRows.h"
 #include "shell/messageLog.h"
 
 #include <QGridLayout>
@@ -209,7 +210,8 @@ TF13_383::TF13_383()
         } else {
             auto* combo = new ComboBox(this, name, ComboBox::DropDownList);
             combo->setItems(QString::fromLatin1(o.items).split(u'|'));
-            combo->setFixedWidth(wide(o) ? 90 : 80);
+            // At least as wide as its longest item.
+            combo->setFixedWidth(std::max(wide(o) ? 90 : 80, combo->sizeHint().width()));
             if (wide(o)) {
                 auto* station = new Edit(this, o.field.special == Contact1
                                                    ? QStringLiteral("CP_edt_ExtContact1")
@@ -236,6 +238,7 @@ TF13_383::TF13_383()
 
     auto* rangeButton = new Button(this, QStringLiteral("Button1"), QStringLiteral("Range Update"));
     grid->addWidget(rangeButton, wideRows + halfRows - 1, 1);
+    keepCaptionsClear(grid);
     rangeButton->onClick([this] { Button1Click(); });
 
     // The range tool, hidden until "Range Update".

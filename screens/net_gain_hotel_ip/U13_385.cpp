@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/menus.h"
 #include "platform/stringGrid.h"
+#include "shell/fieldRows.h"
 #include "shell/messageLog.h"
 
 #include <QGridLayout>
@@ -40,6 +41,8 @@ TF13_385::TF13_385()
         add<Label>(nullptr, QStringLiteral("Label7"), QStringLiteral("Alarm Zone")));
     m_zone = add<ComboBox>(titleRow, QStringLiteral("CP_cmb_Zone"), ComboBox::DropDown);
     m_zone->setFixedWidth(60);
+    // The long title stands above the zone's label and box.
+    putCaptionAbove(title);
     m_zone->onChange([this] { CP_cmb_ZoneChange(); });
 
     auto* columns = new QHBoxLayout;

@@ -90,10 +90,11 @@ TF14_01::TF14_01()
                        .refreshName = QStringLiteral("RefreshButton"),
                        .closeName = QStringLiteral("CloseButton")}) {
     const bool older = olderSipServerForm();
+    // A client area of 407 x 331, or 488 x 350, in its frame.
     if (older)
-        setBounds(0, 0, 407, 331);
+        setBounds(0, 0, 415, 359);
     else
-        setBounds(0, 0, 488, 350);
+        setBounds(0, 0, 496, 378);
     addTitlePanel(body(), QStringLiteral("Panel1"), design().caption);
     addSlotRow(body(), QStringLiteral("TEGX Slot Number"));
 
@@ -154,9 +155,9 @@ TF14_01::TF14_01()
     for (const auto& option : kOptions)
         row(1, option.panel, option.caption, check(option.control))
             ->setVisible(option.shown && !older);
-    // The address column needs the room its long captions take.
+    // The address column needs the room its long captions take; the older form has only it.
     columns->setColumnStretch(0, 4);
-    columns->setColumnStretch(1, 3);
+    columns->setColumnStretch(1, older ? 0 : 3);
     columns->setRowStretch(std::max(rows[0], rows[1]), 1);
     setBindings(kSipServerFields);
 }

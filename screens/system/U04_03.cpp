@@ -22,17 +22,21 @@ TF04_03::TF04_03()
                          .pgmText = QStringLiteral("(PGM165)"),
                          .style = WorkerStyle::GoOnAfterRefusal,
                          .fixedSize = {}}) {
-    // A client area of 316 x 95 in its frame.
+    // A client area of 316 x 95 in its frame; the title and the two rows close up to fit in it.
     setBounds(0, 0, 324, 122);
-    addTitlePanel(body(), QStringLiteral("Panel1"), QStringLiteral("AUTO Attendant (PGM 165)"));
+    body()->setSpacing(0);
+    addTitlePanel(body(), QStringLiteral("Panel1"), QStringLiteral("AUTO Attendant (PGM 165)"))
+        ->setFixedHeight(21);
     addFieldRow(body(), QStringLiteral("Panel2"), QStringLiteral("Auto ATD Usage"),
-                {new CheckBox(nullptr, QStringLiteral("CheckBox_Auto_Atd"))});
+                {new CheckBox(nullptr, QStringLiteral("CheckBox_Auto_Atd"))})
+        ->setFixedHeight(20);
     auto* announcement = new Edit(nullptr, QStringLiteral("Edit_DAWX_Annc"));
     announcement->setMaxLength(2);
-    announcement->setFixedWidth(40);
+    announcement->setFixedSize(40, 18);
     addFieldRow(
         body(), QStringLiteral("Panel3"), QStringLiteral("DAWX ANNC"),
-        {new Label(nullptr, QStringLiteral("Label1"), QStringLiteral("00 - 70")), announcement});
+        {new Label(nullptr, QStringLiteral("Label1"), QStringLiteral("00 - 70")), announcement})
+        ->setFixedHeight(20);
     body()->addStretch(1);
     setBindings(kAutoAttendantFields);
 }

@@ -45,7 +45,7 @@ TF04_04::TF04_04()
         auto* combo = new ComboBox(nullptr, QString::fromLatin1(kCoCoCosFields[which].control),
                                    ComboBox::DropDownList);
         combo->setItems({"1", "2", "3", "4", "5", "6", "7", "8", "9"});
-        combo->setFixedWidth(130);
+        combo->setFixedWidth(70);
         addFieldRow(body(), QStringLiteral("Panel%1").arg(which + 2),
                     QString::fromLatin1(captions[which]), {combo});
     }

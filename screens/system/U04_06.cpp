@@ -6,6 +6,7 @@
 #include "dbimage/systemRecord.h"
 #include "platform/controls.h"
 #include "platform/stringGrid.h"
+#include "shell/gridHeadings.h"
 
 #include <QVBoxLayout>
 
@@ -79,6 +80,7 @@ void TF04_06::fillFixed() {
     const char* const heads[] = {"Contact Num", "Contact", "Assigned Value"};
     for (int col = ContactNumberCol; col <= ContactValueCol; ++col)
         m_grid->setCell(col, 0, QString::fromLatin1(heads[col]));
+    fitHeadingRow(m_grid);
     for (int row = 1; row < rows; ++row)
         m_grid->setCell(ContactNumberCol, row, QString::number(row));
     m_types->setItems(typeNames());

@@ -41,11 +41,17 @@ TF04_09::TF04_09()
     for (const FieldBinding& row : kPbxCodeFields) {
         auto* edit = new Edit(nullptr, QString::fromLatin1(row.control));
         edit->setMaxLength(kPbxCodeDigits);
-        edit->setFixedWidth(40);
+        edit->setFixedWidth(30);
+        // The hint, a little smaller, beside the edit leaves the caption its room.
         auto* hint = new Label(nullptr, QStringLiteral("Label%1").arg(row.special + 1),
                                QStringLiteral("Max 2 digit ( include '*' and '#' )"));
+        QFont small = hint->font();
+        small.setPointSizeF(small.pointSizeF() * 0.85);
+        hint->setFont(small);
         addFieldRow(body(), QStringLiteral("Panel%1").arg(row.special + 2),
-                    QStringLiteral("PBX Access Code %1").arg(row.special + 1), {edit, hint});
+                    QStringLiteral("PBX Access Code %1").arg(row.special + 1), {edit, hint})
+            ->layout()
+            ->setSpacing(2);
     }
     body()->addStretch(1);
     setBindings(kPbxCodeFields);

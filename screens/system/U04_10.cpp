@@ -49,6 +49,7 @@ TF04_10::TF04_10()
     addTitlePanel(body(), QStringLiteral("Panel3"),
                   QStringLiteral("PLA Priority Setting (PGM173)"));
     auto* table = new QGridLayout;
+    table->setHorizontalSpacing(6);
     body()->addLayout(table);
     table->addWidget(new Label(this, QStringLiteral("Label1"), QStringLiteral("Priority")), 0, 0);
     table->addWidget(new Label(this, QStringLiteral("Label2"), QStringLiteral("Value")), 0, 1);

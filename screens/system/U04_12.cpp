@@ -23,7 +23,8 @@ TF04_12::TF04_12()
                          .fixedSize = {},
                          .refreshName = QStringLiteral("RefreshButton"),
                          .closeName = QStringLiteral("CloseButton")}) {
-    setBounds(0, 0, 246, 89 + 50);
+    // A client area of 238 x 89 in its frame.
+    setBounds(0, 0, 246, 89 + 28);
     addTitlePanel(body(), QStringLiteral("Panel3"), QStringLiteral("Pulse Dial Ratio (PGM176)"));
     auto* ratio =
         new ComboBox(nullptr, QStringLiteral("ComboBox_PulseDial_Ratio"), ComboBox::DropDownList);

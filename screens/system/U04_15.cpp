@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/menus.h"
 #include "platform/views.h"
+#include "shell/imageLists.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -17,6 +18,8 @@
 namespace {
 
 enum SubItem { StationSub, ValueSub, InformationSub };
+// Every row's picture in the main window's ImageList5.
+constexpr int kPortImage = 0;
 
 const QString kMasterMark = QStringLiteral("(M)");
 const QString kAddMark = QStringLiteral("A");
@@ -98,6 +101,7 @@ TF04_15::TF04_15()
     followRefresh(m_allClear);
 
     m_list = add<ListView>(body(), QStringLiteral("ListView_Linked_Pair"), ListView::Report);
+    m_list->setImages(&ImageList5());
     m_list->addColumn(QStringLiteral("Port"), 50);
     m_list->addColumn(QStringLiteral("Station"), 60);
     m_list->addColumn(QStringLiteral("Value"), 60);
@@ -118,7 +122,7 @@ void TF04_15::setInformation(int row, const QString& text) {
 }
 
 void TF04_15::AddLinkedPairRow(int port, const QString& station, const QString& partner) {
-    m_list->addItem(QString::number(port), {station, partner, QString()});
+    m_list->addItem(QString::number(port), {station, partner, QString()}, kPortImage);
 }
 
 void TF04_15::FillLinkedPairList() {

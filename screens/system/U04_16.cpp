@@ -45,7 +45,7 @@ TF04_16::TF04_16()
     m_grid->setDefaultRowHeight(18);
     // The longest range text within the design's column width.
     QFont small = m_grid->font();
-    small.setPointSizeF(small.pointSizeF() * 0.8);
+    small.setPointSizeF(small.pointSizeF() * 0.75);
     m_grid->setFont(small);
     body()->setStretchFactor(m_grid, 1);
     m_grid->onDrawCell(

@@ -4,6 +4,7 @@
 #include "dbimage/buildProfile.h"
 #include "dbimage/systemRecord.h"
 #include "platform/controls.h"
+#include "shell/fieldRows.h"
 
 #include <QVBoxLayout>
 
@@ -93,6 +94,7 @@ TF04_175::TF04_175()
                          .closeName = QStringLiteral("CloseButton")}) {
     // A client area of 269 x 364 in its frame.
     setBounds(0, 0, 277, 391);
+    body()->setSpacing(0);
     addTitlePanel(body(), QStringLiteral("Panel3"), QStringLiteral("Print Port Selection(PGM175)"));
     for (int f = 0; f < kFunctionCount; ++f) {
         const PrintFunction& p = kFunctions[f];
@@ -101,7 +103,11 @@ TF04_175::TF04_175()
                                    typed ? ComboBox::DropDown : ComboBox::DropDownList);
         combo->setFixedWidth(120);
         combo->setEnabled(f != kRemoteDiagFunction && !typed);
-        addFieldRow(body(), QString::fromLatin1(p.panel), QString::fromLatin1(p.caption), {combo});
+        Panel* row = addFieldRow(body(), QString::fromLatin1(p.panel),
+                                 QString::fromLatin1(p.caption), {combo});
+        // The rows close up; the longest caption stands above its box.
+        row->setFixedHeight(24);
+        if (f == 0) putCaptionAbove(row);
     }
     body()->addStretch(1);
 }

@@ -8,6 +8,7 @@
 #include "platform/stringGrid.h"
 #include "platform/views.h"
 #include "shell/gridHeadings.h"
+#include "shell/imageLists.h"
 #include "shell/screenOpening.h"
 
 #include <QHBoxLayout>
@@ -21,9 +22,11 @@ enum InRoomColumn { GroupCol, SupervisorCol };
 
 constexpr int kMembers = kInRoomWordsPerGroup - 1;
 constexpr int kInRoomStationListCode = 201;
+// A member's picture in the main window's ImageList5: a station.
+constexpr int kMemberImage = 0;
 
 // A port's station number; empty for none or an empty number.
-QString inRoomStationText(uint16_t port) {
+QString stationText(uint16_t port) {
     return port ? NumberCellText(get_stn_logical_no(port)) : QString();
 }
 
@@ -65,6 +68,7 @@ TF04_183::TF04_183()
     m_list = add<ListView>(nullptr, QStringLiteral("ListView"), ListView::Report);
     m_list->addColumn(QStringLiteral("Staion"), 120);
     m_list->setMultiSelect(true);
+    m_list->setImages(&ImageList5());
     members->addWidget(m_list, 1);
     auto* menu = new PopupMenu(this, QStringLiteral("PopupMenu1"));
     menu->addItem(QStringLiteral("Delete1"), QStringLiteral("Delete"))->onClick([this] {
@@ -91,7 +95,7 @@ bool TF04_183::ReadDbImage() {
     m_list->clear();
     for (int g = 0; g < kInRoomGroups; ++g) {
         m_grid->setCell(GroupCol, g, QString::number(g + 1));
-        m_grid->setCell(SupervisorCol, g, inRoomStationText(get_kestrel_in_room_supervisor(g)));
+        m_grid->setCell(SupervisorCol, g, stationText(get_kestrel_in_room_supervisor(g)));
     }
     StringGrid1Click();
     return true;
@@ -139,7 +143,7 @@ void TF04_183::ListViewDragDrop(QObject* source) {
     }
 }
 
-void TF04_183::addStation(const QString& number) { addNumberOnce(m_list, number); }
+void TF04_183::addStation(const QString& number) { addNumberOnce(m_list, number, kMemberImage); }
 
 QStringList TF04_183::listedStations() const { return listedNumbers(m_list); }
 
@@ -180,9 +184,9 @@ bool TF04_183::WriteDbImage() {
     const int row = m_grid->row();
     const QString supervisor = m_grid->cell(SupervisorCol, row);
     if (supervisor.isEmpty()) {
-        if (!inRoomStationText(get_kestrel_in_room_supervisor(row)).isEmpty())
+        if (!stationText(get_kestrel_in_room_supervisor(row)).isEmpty())
             set_kestrel_in_room_supervisor(row, 0);
-    } else if (supervisor != inRoomStationText(get_kestrel_in_room_supervisor(row))) {
+    } else if (supervisor != stationText(get_kestrel_in_room_supervisor(row))) {
         const int port = StationPortOf(supervisor);
         if (!port)
             refuse(nullptr, QStringLiteral("Supervisor Station error"));

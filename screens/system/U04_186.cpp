@@ -12,7 +12,7 @@
 
 namespace {
 
-enum class SovxKind : uint8_t { Check, List, Number };
+enum class SovxKind : uint8_t { SovxCheck, SovxList, SovxNumber };
 
 // One setting: its captioned panel, its control and its field.
 struct SovxSetting {
@@ -36,9 +36,9 @@ template <auto Get, auto Set> constexpr FieldBinding sovxFlag(const char* contro
     return bindField<Get, Set>(control, 0, 1, "");
 }
 
-constexpr SovxKind SovxCheck = SovxKind::Check;
-constexpr SovxKind SovxList = SovxKind::List;
-constexpr SovxKind SovxNumber = SovxKind::Number;
+constexpr SovxKind SovxCheck = SovxKind::SovxCheck;
+constexpr SovxKind SovxList = SovxKind::SovxList;
+constexpr SovxKind SovxNumber = SovxKind::SovxNumber;
 
 // In the order Update writes them.
 // clang-format off
@@ -85,6 +85,9 @@ TF04_186::TF04_186()
     grid->setSpacing(1);
     body()->addLayout(grid);
     const int rows = int(std::size(kSovxSettings) + 1) / 2;
+    // The captions, range labels and edits side by side in the design's width.
+    QFont small = font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
     std::vector<FieldBinding> bindings;
     int at = 0;
     for (const SovxSetting& s : kSovxSettings) {
@@ -92,17 +95,17 @@ TF04_186::TF04_186()
         QWidget* widget = nullptr;
         QWidget* label = nullptr;
         switch (s.kind) {
-        case SovxKind::Check:
+        case SovxKind::SovxCheck:
             widget = add<CheckBox>(nullptr, control);
             break;
-        case SovxKind::List: {
+        case SovxKind::SovxList: {
             auto* combo = add<ComboBox>(nullptr, control, ComboBox::DropDownList);
             combo->setItems(sovxNumberItems(QString::fromLatin1(s.label).toInt()));
             combo->setFixedWidth(50);
             widget = combo;
             break;
         }
-        case SovxKind::Number: {
+        case SovxKind::SovxNumber: {
             label = add<Label>(nullptr, "Label_" + control, QString::fromLatin1(s.label));
             auto* edit = add<Edit>(nullptr, control);
             edit->setMaxLength(s.length);
@@ -115,6 +118,7 @@ TF04_186::TF04_186()
                                            QString::fromLatin1(s.caption), {label, widget})
                              : addFieldRow(nullptr, "Panel_" + control,
                                            QString::fromLatin1(s.caption), {widget});
+        panel->setFont(small);
         grid->addWidget(panel, at % rows, at / rows);
         ++at;
         bindings.push_back(s.field);

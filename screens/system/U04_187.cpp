@@ -3,7 +3,9 @@
 #include "dbimage/buildProfile.h"
 #include "dbimage/coLineRecord.h"
 #include "platform/controls.h"
+#include "platform/dispatch.h"
 #include "platform/views.h"
+#include "shell/imageLists.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -39,6 +41,7 @@ TF04_187::TF04_187()
                          .closeName = QStringLiteral("CloseButton")}) {
     addTitlePanel(body(), QStringLiteral("Panel1"), QStringLiteral("CO Line List"));
     m_lines = add<ListView>(body(), QStringLiteral("ListView_CO_Line"), ListView::Report);
+    m_lines->setImages(&ImageListETC());
     m_lines->addColumn(QStringLiteral("CO"), 80);
     m_lines->addColumn(QStringLiteral("IN Digit Type"), 80);
     m_lines->setMultiSelect(true);
@@ -136,20 +139,25 @@ void TF04_187::AllCoBtnClick() {
 }
 
 // Adds the lines of the range to the selection, the range cut to the lines there are. A text
-// that is no number selects nothing and leaves the panel open.
+// that is no number (an empty end too) shows the conversion error's box, selects nothing and
+// leaves the panel open. The controls show the first selected line again only when the range
+// chose a line that was not chosen yet: a choice not yet written stays otherwise.
 void TF04_187::CloseBtnClick() {
     if (m_startCo->text().isEmpty()) {
         m_selection->hide();
         return;
     }
-    const std::optional<int> first = DecimalValue(m_startCo->text());
-    const std::optional<int> last = DecimalValue(m_endCo->text());
-    if (!first || !last) return;
-    for (int line = std::max(*first, 1); line <= std::min(*last, NO_OF_COLS()); ++line)
+    const int first = StrToInt(m_startCo->text());
+    const int last = StrToInt(m_endCo->text());
+    bool chosen = false;
+    for (int line = std::max(first, 1); line <= std::min(last, NO_OF_COLS()); ++line) {
+        if (m_lines->isSelected(line - 1)) continue;
         m_lines->setSelected(line - 1, true);
+        chosen = true;
+    }
     m_lines->setFocus();
     m_selection->hide();
-    ListView_CO_LineSelectItem();
+    if (chosen) ListView_CO_LineSelectItem();
 }
 
 // Every selected line takes the controls' values; a list with nothing chosen leaves its field,

@@ -4,6 +4,7 @@
 #include "tests/support/scriptedDialogs.h"
 
 #include <QFile>
+#include <QTest>
 
 #include <chrono>
 #include <fstream>
@@ -26,10 +27,10 @@ void FakeInstall::writeLauncherIni(const QStringList& lines) {
         file << line.toStdString() << '\n';
 }
 
-fs::path FakeInstall::install(EditionIndex i) {
-    const fs::path program = EditionProgramPath(folder(), i).toStdString();
-    fs::create_symlink(QVT_FAKE_EDITION, program);
-    return program;
+fs::path FakeInstall::install(EditionIndex i, const fs::path& program) {
+    const fs::path path = EditionProgramPath(folder(), i).toStdString();
+    fs::create_symlink(program, path);
+    return path;
 }
 
 QStringList FakeInstall::settingsLines(EditionIndex i) const {
@@ -53,9 +54,13 @@ fs::path makeDbFile(const fs::path& path, std::uintmax_t size, char byte18, char
 
 bool endStarted(Launcher& launcher) {
     if (!launcher.startedProgramRuns()) return false;
-    ScriptedDialogs script;
-    script.expectConfirm(true);
-    return launcher.FormCloseQuery();
+    {
+        ScriptedDialogs script;
+        script.expectConfirm(true);
+        launcher.FormCloseQuery();
+    }
+    return QTest::qWaitFor([&] { return !launcher.closingStartedProgram(); }, 30000) &&
+           !launcher.startedProgramRuns();
 }
 
 bool seenEnded(Launcher& launcher) {

@@ -22,8 +22,10 @@ public:
     std::filesystem::path launcherProgram() const { return m_root / "Launcher"; }
     // Writes section "Main" of the launcher's settings file with these lines.
     void writeLauncherIni(const QStringList& lines);
-    // Puts edition i's program in place; returns its path.
-    std::filesystem::path install(EditionIndex i);
+    // Puts edition i's program in place (the helper that stays alive, or the given one);
+    // returns its path.
+    std::filesystem::path install(EditionIndex i,
+                                  const std::filesystem::path& program = QVT_FAKE_EDITION);
     // The lines of edition i's settings file; empty when there is none.
     QStringList settingsLines(EditionIndex i) const;
     bool hasSettings(EditionIndex i) const;
@@ -39,7 +41,8 @@ private:
 std::filesystem::path makeDbFile(const std::filesystem::path& path, std::uintmax_t size,
                                  char byte18, char byte19);
 
-// Ends what the launcher started, answering the close question; true when something ran.
+// Ends what the launcher started, answering the close question (the helper ends at the close
+// request); true when something ran and has ended.
 bool endStarted(Launcher& launcher);
 // Waits briefly for a program killed from outside to be seen as ended.
 bool seenEnded(Launcher& launcher);

@@ -4,6 +4,8 @@
 #include "launcher/dblistForm.h"
 #include "launcher/launcherEntry.h"
 #include "launcher/optionForm.h"
+#include "platform/system.h"
+#include "tests/fixtures/images.h"
 #include "tests/launcher/fakeInstall.h"
 #include "tests/support/childProgram.h"
 #include "tests/support/formPicture.h"
@@ -11,6 +13,8 @@
 #include "tests/support/userActions.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QListView>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -18,7 +22,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 
 namespace {
@@ -193,9 +199,108 @@ TEST_F(MainWindow, ClosingAsksWhileTheStartedProgramRuns) {
         script.expectConfirm(true);
         mainForm->closeForm();
     }
+    // The helper ends at the close request; the launcher closes once it has seen that.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closed == 1; }, 30000));
     EXPECT_FALSE(mainForm->formVisible());
     EXPECT_FALSE(launcher.startedProgramRuns());
-    EXPECT_EQ(closed, 1);
+}
+
+// The VOZU hotel edition's real program with an unsaved change, started from its link; its
+// dialogs are answered by the lines given, and it writes down each dialog it shows.
+class ScriptedEdition {
+public:
+    ScriptedEdition(FakeInstall& install, const QStringList& answers)
+        : m_folder(install.root() / "edition"), m_db(m_folder / "db" / "SITE.USR") {
+        install.install(7, QVT_SCRIPTED_EDITION);
+        std::filesystem::create_directories(m_db.parent_path());
+        writeFile(m_db, makeImage(Edition::VOZU));
+        std::ofstream(m_folder / "answers") << answers.join('\n').toStdString() << '\n';
+        qputenv("QVT_SCRIPTED_EDITION", QByteArray::fromStdString(m_folder.string()));
+        // The exit save's backup goes under the start-up folder, which is the launcher's.
+        setCurrentFolder(install.root());
+    }
+    ~ScriptedEdition() { qunsetenv("QVT_SCRIPTED_EDITION"); }
+
+    const std::filesystem::path& db() const { return m_db; }
+    QString dbName() const { return QString::fromStdString(m_db.string()); }
+    bool dbSaved() const {
+        const Bytes bytes = readFile(m_db);
+        const std::string change = "SAVED ON EXIT";
+        return std::search(bytes.begin(), bytes.end(), change.begin(), change.end()) != bytes.end();
+    }
+    // What it wrote down; start-up messages (no menu files here) before "ready" left out.
+    QStringList dialogs() const {
+        QFile file(QString::fromStdString((m_folder / "dialogs").string()));
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+        const qsizetype ready = lines.indexOf(QStringLiteral("ready"));
+        return ready < 0 ? lines : lines.mid(ready);
+    }
+    bool shows(const QString& dialog) const {
+        return QTest::qWaitFor([&] { return dialogs().contains(dialog); }, 30000);
+    }
+
+private:
+    std::filesystem::path m_folder;
+    std::filesystem::path m_db;
+};
+
+// Exit asks a running edition to close as its own Exit does: it offers to save, the launcher
+// closes once it has ended, and both stay while its user keeps it open.
+TEST_F(MainWindow, ExitAsksTheRunningEditionToCloseAsItsOwnExitDoes) {
+    // Its user takes longer over the last question than the launcher waits for an answer.
+    ScriptedEdition edition(install,
+                            {"yes", "cancel", "yes " + QString::number(kCloseAnswerWaitMs + 1000)});
+    clickOn(mainForm->linkPanels[7]);
+    ASSERT_TRUE(edition.shows("ready"));
+
+    // Its save fails (the file's folder is gone) and its user keeps it open.
+    const std::filesystem::path kept = install.root() / "kept";
+    std::filesystem::rename(edition.db().parent_path(), kept);
+    {
+        ScriptedDialogs script;
+        script.expectConfirm(true);
+        clickOn(mainForm->ExitPanel);
+    }
+    ASSERT_TRUE(edition.shows("Can't perform FileWrite."));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !launcher.closingStartedProgram(); }, 30000));
+    EXPECT_EQ(edition.dialogs(), QStringList({"ready", "Save changes to " + edition.dbName(),
+                                              "Can't perform FileWrite."}));
+    EXPECT_TRUE(launcher.startedProgramRuns());
+    EXPECT_TRUE(mainForm->formVisible());
+    EXPECT_EQ(closed, 0);
+
+    std::filesystem::rename(kept, edition.db().parent_path());
+    {
+        ScriptedDialogs script;
+        script.expectConfirm(true);
+        clickOn(mainForm->ExitPanel);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closed == 1; }, 30000));
+    EXPECT_FALSE(launcher.startedProgramRuns());
+    EXPECT_EQ(edition.dialogs().mid(3), QStringList({"Save changes to " + edition.dbName()}));
+    EXPECT_TRUE(edition.dbSaved());
+}
+
+// A program that ignores the request is ended once the wait for its answer is over.
+TEST_F(MainWindow, AProgramGivingNoAnswerIsEndedAfterTheWait) {
+    const std::filesystem::path script = install.root() / "deaf";
+    std::ofstream(script) << "#!/bin/sh\ntrap '' TERM\n: > \"$0.ready\"\nexec sleep 600\n";
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    const std::filesystem::path program = install.install(7, script);
+    clickOn(mainForm->linkPanels[7]);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return std::filesystem::exists(program.string() + ".ready"); }, 30000));
+    QElapsedTimer waited;
+    waited.start();
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expectConfirm(true);
+        clickOn(mainForm->ExitPanel);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closed == 1; }, 30000));
+    EXPECT_GE(waited.elapsed(), kCloseAnswerWaitMs);
+    EXPECT_FALSE(launcher.startedProgramRuns());
 }
 
 TEST_F(MainWindow, AboutShowsModallyAndOkClosesIt) {

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,16 @@ struct Changes {
     std::vector<std::pair<int, bool>> items;
 };
 
+// Shows a report list of ports, several of them selectable.
+void showPorts(ListView& list, std::initializer_list<const char*> ports) {
+    list.resize(300, 200);
+    list.addColumn(QStringLiteral("Port"), 60);
+    for (const char* port : ports)
+        list.addItem(QString::fromLatin1(port));
+    list.setMultiSelect(true);
+    list.show();
+}
+
 QPoint itemCentre(ListView& list, int row) {
     QAbstractItemView* view = list.view();
     return view->visualRect(view->model()->index(row, 0)).center();
@@ -21,12 +32,7 @@ QPoint itemCentre(ListView& list, int row) {
 
 TEST(ListViewEvents, SelectItemFiresForTheUsersChangesOnly) {
     ListView list(nullptr, QStringLiteral("ListView"), ListView::Report);
-    list.resize(300, 200);
-    list.addColumn(QStringLiteral("Port"), 60);
-    for (const char* caption : {"1", "2", "3", "4"})
-        list.addItem(QString::fromLatin1(caption));
-    list.setMultiSelect(true);
-    list.show();
+    showPorts(list, {"1", "2", "3", "4"});
     Changes changes;
     list.onSelectItem(
         [&](int index, bool selected) { changes.items.emplace_back(index, selected); });
@@ -70,6 +76,22 @@ TEST(ListViewEvents, MouseDownTellsTheButtonAndThePoint) {
     EXPECT_EQ(presses[0].first, Qt::RightButton);
     EXPECT_EQ(presses[0].second, surface->mapTo(&list, at));
     EXPECT_EQ(presses[1].first, Qt::LeftButton);
+}
+
+// MouseDown comes once the press has chosen the item under it, whatever the button, so its
+// handler reads the pressed item as the selected one.
+TEST(ListViewEvents, MouseDownSeesThePressedItemChosen) {
+    ListView list(nullptr, QStringLiteral("ListView"), ListView::Report);
+    showPorts(list, {"1", "2", "3", "4"});
+    std::vector<int> seen;
+    list.onMouseDown([&](Qt::MouseButton, QPoint) { seen.push_back(list.selected()); });
+    QWidget* surface = list.view()->viewport();
+    for (const auto& [button, row] : {std::pair{Qt::MiddleButton, 2}, std::pair{Qt::LeftButton, 1},
+                                      std::pair{Qt::RightButton, 3}}) {
+        QTest::mousePress(surface, button, {}, itemCentre(list, row));
+        QTest::mouseRelease(surface, button, {}, itemCentre(list, row));
+    }
+    EXPECT_EQ(seen, (std::vector<int>{2, 1, 3}));
 }
 
 } // namespace

@@ -63,4 +63,24 @@ TEST(BoardAttributes, OptionsAreStoredOnlyOnTheBoardsThatCarryThem) {
         before, {{optionAt(1), {0x00}}, {optionAt(2) + kDistance, {1}}, {optionAt(5), {0x80}}});
 }
 
+// A cell showing an unknown stored distance keeps "-1" when its list is opened and left with
+// nothing chosen: what it shows is still what is stored.
+TEST(BoardAttributes, UnknownDistanceShowsAfterItsListIsLeft) {
+    StationShell s;
+    imageByte(boardIdAt(1)) = 65;
+    imageByte(optionAt(1) + kDistance) = 4;
+    auto* screen = s.openScreen<TF11_155>(11155);
+    ASSERT_NE(screen, nullptr);
+    auto* grid = screen->component<StringGrid>("StringGrid1");
+    selectCell(grid, 2, 0);
+    ASSERT_TRUE(screen->component<ComboBox>("ComboBox2")->isVisible());
+    selectCell(grid, 1, 0);
+    EXPECT_EQ(grid->cell(2, 0), "-1");
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    expectImageChanges(before, {});
+    clickOn(screen->refreshButton());
+    EXPECT_EQ(grid->cell(2, 0), "-1");
+}
+
 TEST(BoardAttributes, RoundTripKeepsEveryByte) { expectRoundTripEverywhere({.code = 11155}); }

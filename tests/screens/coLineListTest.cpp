@@ -191,6 +191,57 @@ TEST(CoLineList, APickedLineFillsThePanels) {
     EXPECT_EQ(L::get<Label>(screen, "Label_CO_Num")->caption(), "8");
 }
 
+// On an Analog DID or TIE line the signal panel lies over the DISA rows of the display panel and
+// hides them: nothing of a row shows through it, while its own type caption shows.
+TEST(CoLineList, TheSignalPanelCoversTheDisaRows) {
+    ListShell l;
+    setDisa(1, kWeekendMode, true, 5, true);
+    set_col_service_type(2, 1);
+    set_col_service_type(3, 5);
+    TF03_01* screen = l.open();
+    auto* list = L::get<ListView>(screen, "ListView");
+    const auto covered = [&] {
+        QStringList shown;
+        for (QWidget* row : L::get<Panel>(screen, "Panel5")->findChildren<QWidget*>())
+            if (row->parentWidget()->objectName() == "Panel5" &&
+                row->objectName() != "Panel_ADID2" && !row->visibleRegion().isEmpty())
+                shown << row->objectName();
+        return shown;
+    };
+    for (const int line : {2, 3}) {
+        SCOPED_TRACE(line);
+        clickRow(list, line - 1);
+        EXPECT_EQ(covered(), QStringList());
+        EXPECT_FALSE(L::get<Label>(screen, "Label_Type2")->visibleRegion().isEmpty());
+    }
+    // A Normal line shows its rows again.
+    clickRow(list, 0);
+    EXPECT_FALSE(L::get<Panel>(screen, "Panel_ADID2")->isVisible());
+    EXPECT_EQ(covered().size(), 20);
+}
+
+// A press of any mouse button shows the pressed line at once: a middle press, a left press that
+// goes on into a drag, a right press that drops the menu.
+TEST(CoLineList, AnyButtonPressedShowsThePressedLine) {
+    ListShell l;
+    for (const int line : {4, 6, 8})
+        setDisa(line, kDayMode, true, uint8_t(line), false);
+    TF03_01* screen = l.open();
+    QAbstractItemView* view = L::get<ListView>(screen, "ListView")->view();
+    clickRow(L::get<ListView>(screen, "ListView"), 0);
+    const std::pair<Qt::MouseButton, int> presses[] = {
+        {Qt::MiddleButton, 4}, {Qt::LeftButton, 6}, {Qt::RightButton, 8}};
+    for (const auto& [button, line] : presses) {
+        SCOPED_TRACE(line);
+        const QPoint at = view->visualRect(view->model()->index(line - 1, 0)).center();
+        QTest::mousePress(view->viewport(), button, {}, at);
+        EXPECT_EQ(L::get<Label>(screen, "Label_CO_Num")->caption(), QString::number(line));
+        EXPECT_EQ(L::get<Edit>(screen, "Edit1")->text(), QString::number(line));
+        QTest::mouseRelease(view->viewport(), button, {}, at);
+    }
+    L::get<PopupMenu>(screen, "PopupMenu1")->hide();
+}
+
 // Update writes the line's type and its DISA settings; a refused number keeps its mode's
 // announcement and drop flag, and a drop needs a message. Then the list is shown again.
 TEST(CoLineList, UpdateWritesTheNormalLinesDisaSettings) {

@@ -455,8 +455,8 @@ TEST(Configuration, DeleteTakesADawxBoardOutOfItsOrder) {
     EXPECT_EQ(dawx->itemCount(), 0);
 }
 
-// The FAVX channel count is written into every FAVX board when the user chose one; without a
-// FAVX board the list keeps its choice and nothing is written.
+// The FAVX channel count is written into every FAVX board when the user chose one, and a second
+// Update keeps it; without a FAVX board Refresh shows no count and nothing is written.
 TEST(Configuration, TheFavxCountGoesToEveryFavxBoard) {
     StationShell s;
     emptySlots();
@@ -472,19 +472,69 @@ TEST(Configuration, TheFavxCountGoesToEveryFavxBoard) {
     pressUpdate(s, screen);
     expectOnlyChanges(before, [] {}); // unchosen, the boards keep their counts
     chooseComboItem(favx, 3);
-    pressUpdate(s, screen);
-    expectOnlyChanges(before, [] {
+    const auto written = [] {
         set_tbl_slot_favx_channels(3, 32);
         set_tbl_slot_favx_channels(7, 32);
-    });
+    };
+    pressUpdate(s, screen);
+    expectOnlyChanges(before, written);
+    pressUpdate(s, screen);
+    expectOnlyChanges(before, written);
 
     emptySlots();
     screen->RefreshBtnClick();
-    EXPECT_EQ(favx->text(), "32");
+    EXPECT_EQ(favx->itemIndex(), -1);
     chooseComboItem(favx, 0);
     before = imageBytes();
     pressUpdate(s, screen);
     expectOnlyChanges(before, [] {});
+}
+
+// A new user's try on each part of the screen: a value changed, Update, put back, Update; both
+// log "Update OK" and the second puts back every byte.
+TEST(Configuration, AValuePutBackAfterAnUpdateIsWritten) {
+    struct Case {
+        const char* name;
+        std::function<void(TF01_102*)> edit;
+        std::function<void(TF01_102*)> putBack;
+    };
+    const auto moveUp = [](TF01_102* screen, int entry) {
+        showLogicalPage(screen);
+        orderList(screen, "ListBox_Co")->setItemIndex(entry);
+        screen->component<UpDown>("CSpinButton1")->step(UpDown::Up);
+    };
+    const auto nation = [](const char* name) {
+        return [name](TF01_102* screen) {
+            auto* nations = screen->component<ComboBox>("c1");
+            chooseComboItem(nations, ComboIndexOfText(nations, name));
+        };
+    };
+    const Case cases[] = {
+        {"nation", nation("Japan"), nation("Korea")},
+        {"CO board order", [&](TF01_102* screen) { moveUp(screen, 1); },
+         [&](TF01_102* screen) { moveUp(screen, 1); }},
+        {"FAVX count",
+         [](TF01_102* screen) {
+             chooseComboItem(screen->component<ComboBox>("ComboBox_Favx_port"), 2);
+         },
+         [](TF01_102* screen) {
+             chooseComboItem(screen->component<ComboBox>("ComboBox_Favx_port"), 1);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StationShell s;
+        emptySlots();
+        set_sys_nation_code(0x82FF);
+        putBoard(2, kJafx4, 4, 0);
+        putBoard(3, kFavx, 16, 0);
+        set_tbl_slot_favx_channels(3, 16);
+        putBoard(5, kJafx4, 4, 1);
+        TF01_102* screen = openConfiguration(s);
+        s.shell.dialogs.expectMessage().expectMessage();
+        expectEditAndUndo(
+            s, screen, [&] { c.edit(screen); }, [&] { c.putBack(screen); });
+    }
 }
 
 // All Clear asks first (the older KAZU edition does not) and empties every slot.

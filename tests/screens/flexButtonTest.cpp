@@ -390,6 +390,27 @@ TEST(FlexButton, UntouchedRowsKeepTheirBytes) {
     expectOnlyChanges(before, [] {});
 }
 
+// A row put back after an Update that failed on another row, with no Refresh after it, is
+// written: a row is untouched while it shows what the station stores when Update runs.
+TEST(FlexButton, ARowPutBackAfterAFailedUpdateIsWritten) {
+    FlexShell s;
+    setButton(4, 1, 18, 3);
+    s.show(numberAt(4));
+    ASSERT_EQ(s.row(2), QStringList({"Empty", ""}));
+    const Bytes before = imageBytes();
+    s.setRow(1, QString(), "4");
+    s.setRow(2, "CO Line", "999");
+    s.update();
+    EXPECT_EQ(s.lastLog(3),
+              QStringList({s.line("Button 2 CO Line Error"), " ", s.line("Update Fail")}));
+    expectOnlyChanges(before, [] { setButton(4, 1, 18, 4); });
+    s.setRow(1, QString(), "3");
+    s.setRow(2, "Empty", "");
+    s.update();
+    EXPECT_EQ(s.lastLog(3), QStringList({s.line("Update OK"), " ", s.line("Query OK")}));
+    EXPECT_EQ(imageBytes(), before);
+}
+
 // Update writes the grid onto the station the edit names when it is pressed: there every row
 // counts, and a row that cannot be written there stays silent unless the user changed it.
 TEST(FlexButton, UpdateWritesTheGridOntoTheStationInTheEdit) {

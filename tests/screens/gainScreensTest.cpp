@@ -141,6 +141,24 @@ TEST(RxGainMatrix, NoGainCellsCannotBeChosen) {
     EXPECT_EQ(get_tbl_cpt_gain(0), 12);
 }
 
+// A "/" typed into a value cell is no gain: Update refuses it and writes nothing for it, and the
+// cell can still be chosen, so the value can be typed back.
+TEST(RxGainMatrix, SlashTypedIntoAValueCellIsRefused) {
+    StationShell s;
+    fillGainArrays();
+    auto* screen = s.openScreen<TF10_01>(1001);
+    StringGrid* grid = gridOf(screen);
+    editCell(grid, 5, 11, "/"); // CPT / ACO
+    const Bytes before = imageBytes();
+    EXPECT_EQ(updateMessages(s, screen),
+              QStringList({kMatrixPrefix + "CPT <- ACO Error", kMatrixPrefix + "Update Fail"}));
+    expectImageChanges(before, {});
+    editCell(grid, 5, 11, "12");
+    EXPECT_EQ(grid->cell(5, 11), "12");
+    EXPECT_EQ(updateMessages(s, screen), QStringList({kMatrixPrefix + "Update OK"}));
+    expectImageChanges(before, {{gainAt(10, 0), {12}}});
+}
+
 // The KAZU editions' rows and reserved columns: hidden, labelled "Resv", and their elements
 // neither shown nor written (an out-of-range value there draws no refusal); the older edition's
 // "-" cells keep their places, so the cells after them show the same elements as elsewhere.

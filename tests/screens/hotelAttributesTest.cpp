@@ -75,7 +75,7 @@ TEST(HotelAttributes, TimersAreStoredOrRefusedAndTheSwitchesWritten) {
 }
 
 // A name is written only to the bin chosen; choosing a bin shows its stored name, dropping an
-// edit; Refresh leaves the box as it is.
+// edit; Refresh shows the chosen bin's stored name again.
 TEST(HotelAttributes, PaymentNameGoesOnlyToTheChosenBin) {
     StationShell s;
     set_hotel_bath_alarm_tmr(5);
@@ -95,9 +95,16 @@ TEST(HotelAttributes, PaymentNameGoesOnlyToTheChosenBin) {
     typeInto(name, "EURO");
     chooseComboItem(bin, 4);
     EXPECT_EQ(name->text(), "CARD");
+    // Refresh shows what is stored: an edit not written, or a refused one, is gone.
     typeInto(name, "AMEX");
     clickOn(screen->refreshButton());
-    EXPECT_EQ(name->text(), "AMEX");
+    EXPECT_EQ(name->text(), "CARD");
+    name->setText(QString(QChar(0xE9))); // pasted: the keyboard of a test types ASCII only
+    before = imageBytes();
+    EXPECT_EQ(updateMessages(s, screen).constLast(), prefixOf(screen) + "Update Fail");
+    expectOnlyChanges(before, [] {});
+    clickOn(screen->refreshButton());
+    EXPECT_EQ(name->text(), "CARD");
 
     for (const char* typed : {"AMEX", "(null)", "1234567"}) {
         SCOPED_TRACE(typed);

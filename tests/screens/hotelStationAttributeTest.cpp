@@ -171,6 +171,36 @@ TEST(HotelStationAttribute, TypeChangesRunTheRoomRoutinesAndTheAttendantStaysSer
     expectOnlyChanges(before, [] {});
 }
 
+// After "Update OK" the controls show what is stored: a change of type resets the check boxes
+// whatever they showed, and a class nobody chose becomes "N/A" with the rest of the room.
+TEST(HotelStationAttribute, ChangeOfTypeShowsTheRoomAsTheRoutineLeftIt) {
+    StationShell s;
+    clearBarRecords();
+    set_stn_guest_display(5, 1);
+    write(stnRoomClass, 5, 77);
+    Screen screen(s);
+    auto* guestDisplay = screen.control<CheckBox>("CheckBox_Guest_Display");
+    auto* bathRing = screen.control<CheckBox>("CheckBox_Bath_Ring");
+    clickRow(screen.list(), 4);
+    EXPECT_EQ(screen.rate()->itemIndex(), -1);
+    chooseComboItem(screen.type(), 1);
+    clickOn(bathRing);
+    EXPECT_EQ(updateMessages(s, screen.form), QStringList{prefixOf(screen.form) + "Update OK"});
+    EXPECT_EQ(get_stn_bath_ring(5), 0);
+    EXPECT_EQ(get_stn_room_class(5), kNoRoomClass);
+    const QStringList shown = {screen.type()->text(), screen.rate()->text(),
+                               QString::number(guestDisplay->checked()),
+                               QString::number(bathRing->checked())};
+    EXPECT_EQ(shown, QStringList({"SERVICE", "N/A", "0", "0"}));
+    EXPECT_EQ(screen.list()->subItem(4, 0), "SERVICE");
+    clickOn(screen.form->refreshButton());
+    clickRow(screen.list(), 4);
+    EXPECT_EQ(QStringList({screen.type()->text(), screen.rate()->text(),
+                           QString::number(guestDisplay->checked()),
+                           QString::number(bathRing->checked())}),
+              shown);
+}
+
 // The range panel refuses a start or end number no station has, with every row deselected and
 // the panel left open; X closes it.
 TEST(HotelStationAttribute, RangePanelRefusesUnknownNumbers) {

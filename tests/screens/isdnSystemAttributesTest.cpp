@@ -249,6 +249,21 @@ TEST(IsdnSystemAttributes, UpdateWritesWhatTheUserChanged) {
 
 TEST(IsdnSystemAttributes, WritesBackWhatItShows) { expectRoundTripEverywhere({.code = 604}); }
 
+// Retrieve Code 5, then 12 with Update, then 5 with Update: 5 is stored again.
+TEST(IsdnSystemAttributes, ACodePutBackAfterAnUpdateIsWritten) {
+    for (const Places& at : kPlaces) {
+        SCOPED_TRACE(editionName(at.edition));
+        StationShell s(at.edition);
+        storeSettings(at);
+        std::memcpy(image() + at.block + 11, "5\0\0", 3);
+        TF06_04* screen = openScreen(s);
+        ASSERT_EQ(gridOf(screen)->cell(ValueCol, RetrieveRow), "5");
+        expectEditAndUndo(
+            s, screen, [&] { editCell(gridOf(screen), ValueCol, RetrieveRow, "12"); },
+            [&] { editCell(gridOf(screen), ValueCol, RetrieveRow, "5"); });
+    }
+}
+
 // A picture of the screen for a person to look at (docs/ keeps a copy).
 TEST(IsdnSystemAttributes, RenderOffscreen) {
     StationShell s(Edition::Office);

@@ -9,7 +9,6 @@
 #include "platform/menus.h"
 #include "platform/stringGrid.h"
 #include "tests/fixtures/memoryImage.h"
-#include "tests/screens/screenChecks.h"
 #include "tests/screens/stationFixture.h"
 #include "tests/support/formPicture.h"
 #include "tests/support/userActions.h"
@@ -23,13 +22,16 @@
 
 namespace {
 
-const QString kPrefixDialPrefix = QStringLiteral("[Message] MSN Table  (PGM205) ");
-constexpr size_t kPrefixDialTableStart = 0x302200; // VOZU, 9 bytes an entry, 50 entries a table
+const QString kPrefixDialPrefix = QStringLiteral("[Message] Prefix Code Dial Table  (PGM205) ");
+constexpr size_t kPrefixDialTableStart =
+    0x302200; // VOZU, 9 prefixDialBytes an entry, 50 entries a table
 constexpr size_t kPrefixEntrySize = 9;
 
 std::string prefixDialBytes(std::initializer_list<uint8_t> list) {
     return std::string(list.begin(), list.end());
 }
+
+StringGrid* gridOf(TF06_05* screen) { return screen->component<StringGrid>("StringGrid1"); }
 
 // Chooses table t (1..6) with the arrow key, from no table chosen, as the user may.
 void chooseTable(TF06_05* screen, int t) {
@@ -73,7 +75,7 @@ TEST(PrefixDialTable, ChoosingATableShowsIt) {
     EXPECT_EQ(gridOf(screen)->rowCount(), 250);
     EXPECT_EQ(gridOf(screen)->cell(0, 0), "");
     EXPECT_FALSE(screen->updateButton()->enabled());
-    EXPECT_TRUE(s.shell.logFrom("MSN Table  (PGM205)").isEmpty());
+    EXPECT_TRUE(s.shell.logFrom("Prefix Code Dial Table  (PGM205)").isEmpty());
 
     chooseTable(screen, 3);
     StringGrid* grid = gridOf(screen);

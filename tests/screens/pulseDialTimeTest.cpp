@@ -62,8 +62,16 @@ TEST(PulseDialRatio, ShowsAndWritesTheRatioOverItsTwoBits) {
 
 TEST(PulseDialRatio, WritesBackWhatItShows) { expectRoundTripEverywhere({.code = 412}); }
 
-// Opened from its View-menu item as from the screen table, it shows its design values; Refresh
-// and Update change no byte and log no line.
+TEST(PulseDialRatio, KeepsItsDesignedClientArea) {
+    StationShell s;
+    auto* screen = s.openScreen<TF04_12>(412);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->QWidget::size(), QSize(238, 89));
+}
+
+// Opened from its View-menu item as from the screen table, it shows its design values under its
+// design caption (no menu of the tree names it); Refresh and Update change no byte and log no
+// line.
 TEST(SystemTimeDateSetting, ShowsItsDesignAndTouchesNothing) {
     StationShell s;
     const Bytes before = imageBytes();
@@ -72,6 +80,7 @@ TEST(SystemTimeDateSetting, ShowsItsDesignAndTouchesNothing) {
     auto* screen =
         dynamic_cast<TF04_14*>(s.shell.main->clientArea()->findForm(QStringLiteral("F04_14")));
     ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->subWindow()->windowTitle(), "System Time & Date Setting");
     EXPECT_EQ(screen->width(), 420);
     EXPECT_EQ(screen->height(), 320);
     auto* month = screen->component<ComboBox>("ComboBox_month");

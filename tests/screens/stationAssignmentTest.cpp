@@ -409,10 +409,11 @@ TEST(SmdrAccountGroup, UpdateChecksEachChangedRow) {
     editCell(grid, 1, 5, "Not Assigned");
     editCell(grid, 1, 6, "12");
     editCell(grid, 1, 7, "ab");
-    editCell(grid, 1, 8, ""); // emptied: left as stored
+    editCell(grid, 1, 8, ""); // emptied: no group
     EXPECT_EQ(s.update(),
               s.lines({numberOf(1) + ":Group range error", numberOf(3) + ":Group range error",
-                       numberOf(7) + ":Group range error", "Update Fail"}));
+                       numberOf(7) + ":Group range error", numberOf(8) + ":Group range error",
+                       "Update Fail"}));
     expectOnlyChanges(before, [] {
         set_stn_smdr_account_grp_no(5, 0);
         set_stn_smdr_account_grp_no(6, 12);
@@ -436,6 +437,108 @@ TEST(SmdrAccountGroup, EditionsOfTwentyThreeGroups) {
 }
 
 TEST(SmdrAccountGroup, UpdateWritesBackWhatItShows) { expectRoundTripEverywhere({.code = 211}); }
+
+// ---- Edit and undo ----
+
+namespace {
+
+// The start of the screen's log lines, before the message text.
+QString prefixOf(const GridShell& s) { return s.lines({""}).last(); }
+
+} // namespace
+
+// A new user's try on each port grid: a value changed, Update, put back, Update; both log
+// "Update OK" and the second puts back every byte.
+TEST(PerStationGrids, AValuePutBackAfterAnUpdateIsWritten) {
+    struct Case {
+        const char* name;
+        int code;
+        std::function<void()> store; // port 1's value
+        std::function<void(HotLineShell&)> edit;
+        std::function<void(HotLineShell&)> putBack;
+    };
+    const Case cases[] = {
+        {"Preset Call Forward 120, 130, 120", 209, [] { set_stn_precfw(1, 20); },
+         [](HotLineShell& s) { editCell(s.grid(), 1, 1, numberOf(30)); },
+         [](HotLineShell& s) { editCell(s.grid(), 1, 1, numberOf(20)); }},
+        {"Hot/Warm Line CO Line 5, No Selection, CO Line 5", 210, [] { setLine(1, 2, 5); },
+         [](HotLineShell& s) { s.setRow(1, "No Selection", QString()); },
+         [](HotLineShell& s) { s.setRow(1, "CO Line", "5"); }},
+        {"SMDR Account Group 7, 9, 7", 211, [] { set_stn_smdr_account_grp_no(1, 7); },
+         [](HotLineShell& s) { editCell(s.grid(), 1, 1, "9"); },
+         [](HotLineShell& s) { editCell(s.grid(), 1, 1, "7"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HotLineShell s;
+        c.store();
+        s.open(c.code);
+        expectEditAndUndo(
+            s, s.screen, [&] { c.edit(s); }, [&] { c.putBack(s); });
+    }
+}
+
+// An emptied group is refused like any other text that is no group, again at the next Update;
+// the stored group stays.
+TEST(SmdrAccountGroup, AnEmptiedCellIsRefused) {
+    GridShell s;
+    set_stn_smdr_account_grp_no(1, 7);
+    s.open(211);
+    const QByteArray error = (numberOf(1) + ":Group range error").toLatin1();
+    expectEditAndUndo(s, s.screen,
+                      {.prefix = prefixOf(s),
+                       .error = error.constData(),
+                       .edit = [&] { editCell(s.grid(), 1, 1, ""); },
+                       .putBack = [&] { editCell(s.grid(), 1, 1, "7"); }});
+}
+
+// Two stations cannot forward to one destination: a changed row naming what an untouched row
+// holds is refused, whether that row comes before or after it, again at the next Update.
+TEST(PresetCallForward, ADestinationAnotherRowHoldsIsRefused) {
+    for (const int holder : {2, 9}) {
+        SCOPED_TRACE(holder);
+        GridShell s;
+        set_stn_precfw(holder, 30);
+        set_stn_precfw(5, 20);
+        s.open(209);
+        expectEditAndUndo(s, s.screen,
+                          {.prefix = prefixOf(s),
+                           .error = "Station error",
+                           .edit = [&] { editCell(s.grid(), 1, 5, numberOf(30)); },
+                           .putBack = [&] { editCell(s.grid(), 1, 5, numberOf(20)); }});
+    }
+}
+
+// A row whose ID names no station has nowhere to store its value: a change there is refused with
+// the field's error, again at the next Update, and nothing is written.
+TEST(PerStationGrids, AChangeOnARowNamingNoStationIsRefused) {
+    struct Case {
+        int code;
+        const char* error;
+        std::function<void(HotLineShell&)> edit;
+        std::function<void(HotLineShell&)> putBack;
+    };
+    const Case cases[] = {
+        {209, "Station error", [](HotLineShell& s) { editCell(s.grid(), 1, 3, numberOf(30)); },
+         [](HotLineShell& s) { editCell(s.grid(), 1, 3, ""); }},
+        {210, "Destination Error", [](HotLineShell& s) { s.setRow(3, "CO Line", "5"); },
+         [](HotLineShell& s) { s.setRow(3, "No Selection", ""); }},
+        {211, "....:Group range error", [](HotLineShell& s) { editCell(s.grid(), 1, 3, "9"); },
+         [](HotLineShell& s) { editCell(s.grid(), 1, 3, "Not Assigned"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        HotLineShell s;
+        set_stn_logical_no(3, 0);
+        s.open(c.code);
+        ASSERT_EQ(s.grid()->cell(0, 3), "....");
+        expectEditAndUndo(s, s.screen,
+                          {.prefix = prefixOf(s),
+                           .error = c.error,
+                           .edit = [&] { c.edit(s); },
+                           .putBack = [&] { c.putBack(s); }});
+    }
+}
 
 // ---- STA <-> IP For CTI ----
 

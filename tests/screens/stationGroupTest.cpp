@@ -16,6 +16,7 @@
 #include "tests/screens/stationFixture.h"
 #include "tests/support/formPicture.h"
 #include "tests/support/scriptedDialogs.h"
+#include "tests/support/userActions.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -454,6 +455,41 @@ TEST(StationGroupScreen, ValuesPutBackAfterAnUpdateAreWritten) {
         expectEditAndUndo(
             s.shell, s.screen,
             {.prefix = s.log(""), .error = c.error, .edit = edit, .putBack = putBack});
+    }
+}
+
+// A music source typed that is no item is refused, again at the next Update, and the stored one
+// stays; an item chosen and then put back is written both times.
+TEST(StationGroupScreen, MusicSourcesTakeTheirItemsOnly) {
+    struct Case {
+        uint8_t type;
+        const char* typeText;
+        const char* combo;
+        bool (*store)(int, uint8_t);
+    };
+    const Case cases[] = {
+        {kGrpCircular, "Circular", "ComboBox_termGrpMusicSrc", set_grp_cir_term_music_src},
+        {kGrpUcd, "UCD", "ComboBox_ucdGrpMusicSrc", set_grp_ucd_music_src},
+        {kGrpRing, "Ring", "ComboBox_ringGrpMusicSrc", set_grp_ring_music_src},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typeText);
+        GroupScreen s(Edition::VOZU, {c.type});
+        s.choose(0);
+        s.typeUpdate(c.typeText); // the type's defaults
+        c.store(1, 1);
+        s.choose(0);
+        auto* music = s.c<ComboBox>(c.combo);
+        ASSERT_EQ(music->text(), "Internal Music");
+        expectEditAndUndo(s.shell, s.screen,
+                          {.prefix = s.log(""),
+                           .error = "Music Source Error",
+                           .edit = [&] { typeInto(music, "Music 9"); },
+                           .putBack = [&] { chooseComboItem(music, 1); }});
+        expectEditAndUndo(s.shell, s.screen,
+                          {.prefix = s.log(""),
+                           .edit = [&] { chooseComboItem(music, 13); },
+                           .putBack = [&] { chooseComboItem(music, 1); }});
     }
 }
 

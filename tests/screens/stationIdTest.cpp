@@ -240,7 +240,8 @@ TEST(StationId, ConsolesJoinTheirKeysetsChainUpToTheEditionsLimit) {
 }
 
 // A console changed into another type leaves its chain, which closes over the gap; its buttons
-// are cleared. A keyset changed into another type keeps its consoles.
+// are cleared. A keyset changed into another type keeps its consoles. A typed text that names no
+// item is refused, but the name a station's type shows without an item changes nothing.
 TEST(StationId, TypeChangesDetachConsolesAndSkipWhatNeedsNoChange) {
     struct Case {
         const char* name;
@@ -268,13 +269,16 @@ TEST(StationId, TypeChangesDetachConsolesAndSkipWhatNeedsNoChange) {
         {"IP phone on an SLT", Edition::VOZU, 8, "IP Phone", "", [] { set_stn_type(8, 96); }},
         {"IP phone in MUZO", Edition::MUZO, 8, "IP Phone", "", [] { set_stn_type(8, 96); }},
         {"IP phone in the office", Edition::Office, 8, "IP Phone", "", [] { set_stn_type(8, 96); }},
-        {"no IP phone in the older KAZU", Edition::OKAZU, 8, "IP Phone", "", [] {}},
+        {"no IP phone in the older KAZU", Edition::OKAZU, 8, "IP Phone", "Invalid Station Value",
+         [] {}},
         {"ICM BOX for keyset type 5", Edition::VOZU, 9, "ICM BOX", "", [] {}},
         {"GRIX for keyset type 5", Edition::VOZU, 9, "GRIX", "", [] { set_stn_type(9, 0); }},
         {"keyset to FUDX keeps its chain", Edition::VOZU, 5, "FUDX", "",
          [] { set_stn_type(5, 48); }},
         {"the same type again", Edition::VOZU, 8, "SLT(DTMF)", "", [] {}},
-        {"a text that names no type", Edition::VOZU, 8, "KETSET", "", [] {}},
+        {"a text that names no type", Edition::VOZU, 8, "KETSET", "Invalid Station Value", [] {}},
+        {"an item typed in other case", Edition::VOZU, 8, "fudx", "Invalid Station Value", [] {}},
+        {"the name of a type no item has", Edition::VOZU, 10, "KETSET", "", [] {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -284,6 +288,7 @@ TEST(StationId, TypeChangesDetachConsolesAndSkipWhatNeedsNoChange) {
             set_pstn_flex_btn_feature(stationIdAt(12), b, 16);
         set_stn_type(8, 64);
         set_stn_type(9, 5);
+        set_stn_type(10, 27);
         TF02_01* screen = s.openStationId();
         const Bytes before = imageBytes();
         updateRow(screen, c.port, c.type, "");

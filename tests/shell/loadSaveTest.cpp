@@ -4,6 +4,7 @@
 #include "dbimage/dbFile.h"
 #include "dbimage/dbHeader.h"
 #include "dbimage/dbImage.h"
+#include "platform/closeRequest.h"
 #include "platform/controls.h"
 #include "platform/menus.h"
 #include "platform/richLog.h"
@@ -15,8 +16,10 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QTest>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstring>
 
 namespace fs = std::filesystem;
@@ -211,8 +214,8 @@ TEST(SaveFile, KeepsTheOldFileAsBackupAndLogsInOrder) {
     EXPECT_EQ(shell.logColour(3), kGray);
     EXPECT_EQ(shell.logColour(8), kBlack);
     EXPECT_EQ(form->caption(), "QVT-MUZO Hotel Offline Admin . [" + target + "]");
-    // The exit save still goes to the file that was loaded.
-    EXPECT_EQ(dbSession().CurrentFilePath, (shell.dir() / "A.USR").string());
+    // The program now holds the file saved: the exit save goes there.
+    EXPECT_EQ(dbSession().CurrentFilePath, target.toStdString());
 }
 
 TEST(SaveFile, NeedsALoadedFileAndAName) {
@@ -327,11 +330,69 @@ TEST(Exit, FailedSaveKeepsTheProgramOpenWithItsEdits) {
     failNextFileWritesForTesting(0);
     injectFileFaultsForTesting({});
 
-    // The edits can still be saved elsewhere, and the next exit saves them.
+    // The edits can still be saved elsewhere, and the next exit saves them there.
     shell.dialogs.expectSaveFile(QString::fromStdString((shell.dir() / "C.USR").string()));
     EXPECT_TRUE(form->SaveDbFile());
+    dbImage().bytes(0x1001, 1)[0] = 0x5B;
     form->closeForm();
     EXPECT_FALSE(form->formVisible());
-    EXPECT_EQ(readFile(file)[0x1000], 0x5A);
-    EXPECT_EQ(readFile(shell.dir() / "data" / "A.BAK"), before);
+    EXPECT_EQ(readFile(shell.dir() / "C.USR")[0x1001], 0x5B);
+    EXPECT_EQ(readFile(shell.dir() / "data" / "C.BAK")[0x1000], 0x5A);
+    EXPECT_EQ(readFile(file), before);
+}
+
+TEST(Exit, SavesToTheFileTheProgramHolds) {
+    TestShell shell(Edition::MUZO);
+    TmainForm* form = shell.main;
+    const Bytes before = makeImage(Edition::MUZO);
+    ASSERT_TRUE(form->LoadDbFile(shell.putFile("A.USR", before)));
+    const QString saved = QString::fromStdString((shell.dir() / "B.USR").string());
+    shell.dialogs.expectSaveFile(saved);
+    clickItem(form, "SaveFile1");
+    EXPECT_EQ(form->caption(), "QVT-MUZO Hotel Offline Admin . [" + saved + "]");
+    // A Save File that fails leaves the program holding the file it held.
+    shell.dialogs.expectSaveFile(QString::fromStdString((shell.dir() / "no" / "C.USR").string()));
+    clickItem(form, "SaveFile1");
+    dbImage().bytes(0x1000, 1)[0] = 0x5A;
+
+    shell.dialogs.expectConfirm(true);
+    clickItem(form, "Exit1");
+    EXPECT_EQ(shell.dialogs.texts().last(), "Save changes to " + saved);
+    EXPECT_FALSE(form->formVisible());
+    Bytes edited = before;
+    edited[0x1000] = 0x5A;
+    EXPECT_EQ(readFile(shell.dir() / "B.USR"), edited);
+    EXPECT_EQ(readFile(shell.dir() / "A.USR"), before);
+}
+
+// A close request from outside (the launcher's Exit) runs Exit as the user's own does, but not
+// while a dialog waits for the user.
+TEST(Exit, ACloseRequestRunsExitUnlessADialogIsOpen) {
+    TestShell shell(Edition::MUZO);
+    TmainForm* form = shell.main;
+    const QString path = shell.putFile("A.USR", makeImage(Edition::MUZO));
+    ASSERT_TRUE(form->LoadDbFile(path));
+    dbImage().bytes(0x1000, 1)[0] = 0x5A;
+    int requests = 0;
+    CloseRequestWatch watch([&](const CloseRequest& request) {
+        ++requests;
+        form->closeRequested(request);
+    });
+
+    // The About box stands open modally.
+    shell.about->setWindowModality(Qt::ApplicationModal);
+    shell.about->showForm();
+    std::raise(SIGTERM);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return requests == 1; }, 10000));
+    EXPECT_TRUE(shell.dialogs.texts().isEmpty());
+    EXPECT_TRUE(form->formVisible());
+    shell.about->closeForm();
+    shell.about->setWindowModality(Qt::NonModal);
+
+    shell.dialogs.expectConfirm(true);
+    std::raise(SIGTERM);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->formVisible(); }, 10000));
+    EXPECT_EQ(requests, 2);
+    EXPECT_EQ(shell.dialogs.texts(), QStringList({"Save changes to " + path}));
+    EXPECT_EQ(readFile(path.toStdString())[0x1000], 0x5A);
 }

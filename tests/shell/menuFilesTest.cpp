@@ -67,3 +67,17 @@ TEST(MenuFiles, EachParsesAndHoldsEveryScreenOfItsEditionsUnderTheDesignGroups) 
             }
     }
 }
+
+// The prefix code dial table goes by its title panel's name, not by the MSN table's.
+TEST(MenuFiles, NameThePrefixCodeDialTableByItsTitlePanel) {
+    for (const char* file :
+         {"MenuList.txt", "MenuListCor.txt", "MenuListKAZU.txt", "MenuListCorKAZU.txt"}) {
+        SCOPED_TRACE(file);
+        TreeView tree(nullptr, "TreeView1");
+        LoadMenuTree(&tree, menuFileSource(file));
+        QStringList texts;
+        for (const TreeNode* node : tree.nodes())
+            if (node->code() == 605) texts << node->text();
+        EXPECT_EQ(texts, QStringList{"Prefix Code Dial Table (PGM205)"});
+    }
+}

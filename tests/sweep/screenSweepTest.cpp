@@ -21,7 +21,8 @@
 #include "tests/fixtures/sampleDb.h"
 #include "tests/fixtures/session.h"
 #include "tests/shell/shellFixture.h"
-#include "tests/sweep/sweepCases.h"
+#include "tests/support/userActions.h"
+#include "tests/sweep/sweepHarness.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -30,8 +31,6 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -43,27 +42,6 @@
 #include <vector>
 
 namespace {
-
-uint32_t envNumber(const char* name, uint32_t fallback) {
-    const char* text = std::getenv(name);
-    return text && *text ? static_cast<uint32_t>(std::strtoul(text, nullptr, 10)) : fallback;
-}
-
-uint32_t mix(uint64_t x) {
-    x += 0x9E3779B97F4A7C15ull;
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-    return static_cast<uint32_t>(x ^ (x >> 31));
-}
-
-uint32_t roundSeed(uint32_t base, int round, const SweepCase& c) {
-    return mix((uint64_t(base) << 32) ^ (uint64_t(round) << 24) ^ (uint64_t(c.code) << 4) ^
-               uint64_t(c.edition));
-}
-
-using Rng = std::mt19937;
-
-int below(Rng& rng, int n) { return n <= 0 ? 0 : static_cast<int>(rng() % uint32_t(n)); }
 
 // Mostly digits and short texts; sometimes letters, punctuation, spaces, characters outside
 // ASCII and long texts.
@@ -92,25 +70,6 @@ QString randomText(Rng& rng) {
     if (kind < 84) return pick(foreign, 1 + below(rng, 8)) + pick(letters, below(rng, 4));
     if (kind < 92) return pick(below(rng, 2) ? digits : printable, 20 + below(rng, 380));
     return {};
-}
-
-// Types a text into a line edit as keystrokes would: the old text selected and replaced, then
-// one character after another, each through the edit's validator and its edited signal.
-void typeText(QLineEdit* edit, const QString& text) {
-    edit->setFocus(Qt::OtherFocusReason);
-    edit->selectAll();
-    if (text.isEmpty()) {
-        edit->del();
-        return;
-    }
-    for (QChar c : text)
-        edit->insert(QString(c));
-}
-
-QString shortText(const QString& text) {
-    return text.size() > 40 ? text.left(37) + QStringLiteral("...(") +
-                                  QString::number(text.size()) + QStringLiteral(" chars)")
-                            : text;
 }
 
 // Fills the controls of one screen and remembers what went where.
@@ -209,9 +168,13 @@ private:
             note(combo, QLatin1Char('"') + shortText(text) + QLatin1Char('"'));
             return;
         }
+        // Item -1 is no choice, which only code makes; an item is chosen from the drop-down as
+        // a user chooses it, so that Change fires only when the choice changed.
         const int index = below(m_rng, combo->itemCount() + 1) - 1;
-        combo->setItemIndex(index);
-        if (index >= 0) emit combo->activated(index);
+        if (index >= 0)
+            chooseComboItem(combo, index);
+        else
+            combo->setItemIndex(index);
         note(combo, QStringLiteral("item ") + QString::number(index));
     }
 
@@ -293,8 +256,7 @@ private:
             if (!combo || !usable(combo)) continue;
             const int index = below(m_rng, combo->itemCount() + 1) - 1;
             if (index < 0) continue;
-            combo->setItemIndex(index);
-            emit combo->activated(index);
+            chooseComboItem(combo, index);
             note(grid, at + QStringLiteral(" drop-down item ") + QString::number(index));
         }
     }
@@ -305,26 +267,6 @@ private:
     std::vector<QWidget*> m_picked;
     std::vector<std::string> m_typed;
 };
-
-// A seeded random image of the edition: cheaper to make than the fixtures' own, as the sweep
-// makes one every other round.
-Bytes sweepImage(Edition edition, uint32_t seed) {
-    Bytes image(static_cast<size_t>(profileOf(edition).dbImageSize));
-    uint64_t state = seed;
-    for (size_t i = 0; i < image.size(); i += 8) {
-        state += 0x9E3779B97F4A7C15ull;
-        uint64_t x = state;
-        x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-        x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-        x ^= x >> 31;
-        std::memcpy(image.data() + i, &x, std::min<size_t>(8, image.size() - i));
-    }
-    // The older KAZU build takes a version '8' file as an old one it only shows: give it '6'.
-    HeaderSpec header;
-    if (edition == Edition::OKAZU) header.version = '6';
-    writeHeader(image, edition, header);
-    return image;
-}
 
 class Screens : public ::testing::TestWithParam<SweepCase> {
 protected:
@@ -340,10 +282,11 @@ void Screens::runRound(TestShell& shell, int round, uint32_t base) {
     m_rng.seed(seed);
     Rng& rng = m_rng;
     const bool sample = round % 2 == 1;
-    const std::string rerun =
-        "QVT_SWEEP_SEED=" + std::to_string(base) + " QVT_SWEEP_ROUND=" + std::to_string(round) +
-        " QT_QPA_PLATFORM=offscreen " + QCoreApplication::applicationFilePath().toStdString() +
-        " --gtest_filter=Sweep/Screens.UpdateUnderRandomInput/" + caseName(c);
+    const RoundName name{c, round, sample, seed, base};
+    const std::string rerun = rerunCommand("QVT_SWEEP_SEED=" + std::to_string(base) +
+                                               " QVT_SWEEP_ROUND=" + std::to_string(round),
+                                           "Sweep/Screens.UpdateUnderRandomInput/" + caseName(c));
+    const size_t firstBox = shell.dialogs.transcript().size();
     loadFileImage(sample ? sampleDbBytes(c.edition) : sweepImage(c.edition, seed));
     registerScreens();
     const Bytes before = imageBytes();
@@ -372,17 +315,12 @@ void Screens::runRound(TestShell& shell, int round, uint32_t base) {
             const int linesBefore = int(shell.logLines().size());
             screen->updateButton()->click();
             updated = true;
-            const QStringList lines = shell.logLines();
-            bool result = false;
-            for (int i = linesBefore <= lines.size() ? linesBefore : 0; i < lines.size(); ++i)
-                result = result || lines[i].contains(kUpdateOk) || lines[i].contains(kUpdateFail);
-            if (!result && declarationOf(c.code)->logsResult)
+            if (updateResult(shell, linesBefore) == UpdateResult::None &&
+                declarationOf(c.code)->logsResult)
                 fail("Update logged no \"Update OK\" or \"Update Fail\" line");
         }
     }
-    for (const ScriptedDialogs::Shown& shown : shell.dialogs.transcript())
-        if (shown.kind == ScriptedDialogs::Exception)
-            fail("exception box: " + shown.text.toStdString());
+    problems += exceptionBoxes(shell, firstBox);
     const Bytes after = imageBytes();
     if (!updated && after != before)
         fail("Update was not enabled, yet the image changed:" +
@@ -403,18 +341,11 @@ void Screens::runRound(TestShell& shell, int round, uint32_t base) {
                     lines.isEmpty() ? "" : lines.back().toStdString().c_str(), input.c_str());
     }
     if (!problems.empty()) {
-        ADD_FAILURE() << "screen " << c.code << " in " << editionName(c.edition) << ", round "
-                      << round << " (" << (sample ? "sample DB file" : "random image") << "), seed "
-                      << seed << " (base " << base << ")" << (updated ? "" : ", Update not enabled")
-                      << problems << "\ninput:" << (input.empty() ? std::string(" none") : input)
+        ADD_FAILURE() << describe(name) << (updated ? "" : ", Update not enabled") << problems
+                      << "\ninput:" << (input.empty() ? std::string(" none") : input)
                       << "\nrerun: " << rerun;
     }
-    if (screen) screen->closeForm();
-    // No event loop runs between the rounds: deliver what the round posted, so that the queue
-    // does not grow from round to round.
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    clearScreenClasses();
+    closeScreen(screen);
 }
 
 // Dialogs answered at random from the round's generator; never a file or a folder, so that the
@@ -438,10 +369,7 @@ TEST_P(Screens, UpdateUnderRandomInput) {
     if (!declarationOf(c.code)) FAIL() << "screen " << c.code << " declares no writes";
     const uint32_t base = envNumber("QVT_SWEEP_SEED", 1);
     const int rounds = int(envNumber("QVT_SWEEP_ROUNDS", 3));
-    // Each round copies the 3 MB image several times: keep such blocks in the heap rather than
-    // mapping and unmapping them, which costs more than the rest of the round.
-    mallopt(M_MMAP_THRESHOLD, 64 << 20);
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    keepImagesInHeap();
     sampleDbBytes(c.edition); // made before the shell: making it resets the session
     // The rounds share one shell: each loads its own image and opens the screen afresh.
     TestShell shell(c.edition);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/imageList.h"
+
+// The main window's image lists, drawn for this program when first asked for; they last as long
+// as the program, so every window may show them.
+// ImageList5, the small pictures of the screens' lists: 0 a station or group, 1 an entry (station
+// lists, CO attribute targets, legends), 13 a line or member, 19 a target station.
+const ImageList& ImageList5();
+// ImageListETC: 0 a CO line.
+const ImageList& ImageListETC();
+// The menu tree's: 0 a group of screens, 1 a screen, 2 a chosen screen.
+const ImageList& TreeImages();
