@@ -43,7 +43,7 @@ enum class CoAttributeKind : uint8_t {
 };
 
 // What an empty number edit writes.
-enum class Empty : uint8_t {
+enum class EmptyCoNumber : uint8_t {
     Refused, // nothing: the field's error
     Skipped, // nothing, without a message
     NoTable, // 255, no table
@@ -53,7 +53,7 @@ enum class Empty : uint8_t {
 struct CoAttribute {
     CoAttributePage page;
     const char* caption; // the panel's
-    Kind kind;
+    CoAttributeKind kind;
     FieldBinding field;     // min and max: the values Refresh shows, and a number edit takes
     const char* items = ""; // fixed items split by '|'; a number edit's range label
     // List combos offer the labelled rows first..last of a value list; number combos the
@@ -106,56 +106,58 @@ constexpr FieldBinding special(FieldBinding row) {
     return row;
 }
 
-constexpr Attribute flag(Page page, const char* caption, FieldBinding field) {
-    return {page, caption, Kind::Flag, field};
+constexpr CoAttribute coFlag(CoAttributePage page, const char* caption, FieldBinding field) {
+    return {page, caption, CoAttributeKind::Flag, field};
 }
 
-constexpr Attribute listCombo(Page page, const char* caption, FieldBinding field, int list,
-                              int first, int last) {
-    Attribute a{page, caption, Kind::ListCombo, special(field)};
+constexpr CoAttribute listCombo(CoAttributePage page, const char* caption, FieldBinding field,
+                                int list, int first, int last) {
+    CoAttribute a{page, caption, CoAttributeKind::ListCombo, special(field)};
     a.list = list;
     a.first = first;
     a.last = last;
     return a;
 }
 
-constexpr Attribute numberCombo(Page page, const char* caption, FieldBinding field, int last) {
-    Attribute a{page, caption, Kind::NumberCombo, special(field)};
+constexpr CoAttribute numberCombo(CoAttributePage page, const char* caption, FieldBinding field,
+                                  int last) {
+    CoAttribute a{page, caption, CoAttributeKind::NumberCombo, special(field)};
     a.last = last;
     return a;
 }
 
-constexpr Attribute indexCombo(Page page, const char* caption, FieldBinding field,
-                               const char* items, const char* notItem = nullptr,
-                               const char* noChoice = nullptr) {
-    Attribute a{page, caption, Kind::IndexCombo, special(field), items};
+constexpr CoAttribute indexCombo(CoAttributePage page, const char* caption, FieldBinding field,
+                                 const char* items, const char* notItem = nullptr,
+                                 const char* noChoice = nullptr) {
+    CoAttribute a{page, caption, CoAttributeKind::IndexCombo, special(field), items};
     a.notItem = notItem;
     a.noChoice = noChoice;
     return a;
 }
 
 // The timers 1-9, chosen from the list only: item n - 1 is n.
-constexpr Attribute timerCombo(Page page, const char* caption, FieldBinding field,
-                               int fallback = -1) {
-    Attribute a{page, caption, Kind::IndexCombo, special(field), "1|2|3|4|5|6|7|8|9"};
+constexpr CoAttribute timerCombo(CoAttributePage page, const char* caption, FieldBinding field,
+                                 int fallback = -1) {
+    CoAttribute a{page, caption, CoAttributeKind::IndexCombo, special(field), "1|2|3|4|5|6|7|8|9"};
     a.base = 1;
     a.fallback = fallback;
     a.listOnly = true;
     return a;
 }
 
-constexpr Attribute numberEdit(Page page, const char* caption, FieldBinding field,
-                               const char* label, int length, Empty empty = Empty::Refused) {
-    Attribute a{page, caption, Kind::Number, empty == Empty::Refused ? field : special(field),
-                label};
+constexpr CoAttribute numberEdit(CoAttributePage page, const char* caption, FieldBinding field,
+                                 const char* label, int length,
+                                 EmptyCoNumber empty = EmptyCoNumber::Refused) {
+    CoAttribute a{page, caption, CoAttributeKind::Number,
+                  empty == EmptyCoNumber::Refused ? field : special(field), label};
     a.length = length;
     a.empty = empty;
     return a;
 }
 
-constexpr Attribute textEdit(Page page, const char* caption, Kind kind, FieldBinding field,
-                             const char* label, int length) {
-    Attribute a{page, caption, kind, special(field), label};
+constexpr CoAttribute textEdit(CoAttributePage page, const char* caption, CoAttributeKind kind,
+                               FieldBinding field, const char* label, int length) {
+    CoAttribute a{page, caption, kind, special(field), label};
     a.length = length;
     return a;
 }
@@ -164,7 +166,7 @@ constexpr Attribute textEdit(Page page, const char* caption, Kind kind, FieldBin
 int shownGroup(int line) { return (get_col_grp(line) - (NO_OF_COLS() + 1)) & 0xFFFF; }
 void storeGroup(int line, int group) { set_col_grp(line, uint16_t(group + NO_OF_COLS() + 1)); }
 
-constexpr EditionSet kNewerForms = kAllEditions & ~kOlderKazu;
+constexpr EditionSet kCoAttributeNewerForms = kAllEditions & ~kOlderKazu;
 // The office edition's second CO record has no known start.
 constexpr EditionSet kSecondRecord = kCoAttributeNewerForms & ~kOffice;
 
@@ -254,7 +256,7 @@ constexpr CoAttribute kCoAttributes[] = {
 const PerEdition<int> kTenancyGroups{{16, 16, 6, 6, 6}};
 const PerEdition<int> kShownMeteringUnits{{12, 12, 12, 7, 7}};
 
-QString labelOf(const ValueListRow& row) {
+QString valueListLabel(const ValueListRow& row) {
     return QString::fromLatin1(row.label.data(), qsizetype(row.label.size()));
 }
 
@@ -344,38 +346,39 @@ TF03_02::TF03_02()
     QFont small = pages->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     pages->setFont(small);
-    std::array<TabSheet*, std::size(kPageCaptions)> sheets{};
-    std::array<QGridLayout*, std::size(kPageCaptions)> grids{};
+    std::array<TabSheet*, std::size(kCoAttributePageCaptions)> sheets{};
+    std::array<QGridLayout*, std::size(kCoAttributePageCaptions)> grids{};
     for (size_t p = 0; p < sheets.size(); ++p) {
-        sheets[p] = pages->addPage(QStringLiteral("TabSheet%1").arg(p + 1), kPageCaptions[p]);
+        sheets[p] =
+            pages->addPage(QStringLiteral("TabSheet%1").arg(p + 1), kCoAttributePageCaptions[p]);
         grids[p] = new QGridLayout(sheets[p]);
         grids[p]->setContentsMargins(2, 2, 2, 2);
         grids[p]->setSpacing(1);
     }
     const Edition edition = activeEdition();
     // The T1 line page the newer form keeps hidden; the older form has none.
-    if (inEditions(kNewerForms, edition))
+    if (inEditions(kCoAttributeNewerForms, edition))
         pages->addPage(QStringLiteral("TabSheet4"), QStringLiteral("Attribute - T1 CO Line"))
             ->setTabVisible(false);
     // The panels of a page fill its columns top to bottom, a cell each; the name row counts the
     // second cell of the panel it shares.
-    std::vector<const Attribute*> rows;
-    std::array<int, std::size(kPageCaptions)> cells{};
-    for (const Attribute& a : kAttributes) {
+    std::vector<const CoAttribute*> rows;
+    std::array<int, std::size(kCoAttributePageCaptions)> cells{};
+    for (const CoAttribute& a : kCoAttributes) {
         if (!inEditions(a.forms, edition)) continue;
         rows.push_back(&a);
         if (a.shown) ++cells[a.page];
     }
-    std::array<int, std::size(kPageCaptions)> perColumn{};
+    std::array<int, std::size(kCoAttributePageCaptions)> perColumn{};
     for (size_t p = 0; p < cells.size(); ++p)
         perColumn[p] = (cells[p] + kPageColumns[p] - 1) / kPageColumns[p];
 
-    std::array<int, std::size(kPageCaptions)> placed{};
+    std::array<int, std::size(kCoAttributePageCaptions)> placed{};
     std::vector<FieldBinding> bindings;
     QHBoxLayout* panelRow = nullptr;
     Panel* panel = nullptr;
     int column = 0; // of the panel on its page
-    for (const Attribute* a : rows) {
+    for (const CoAttribute* a : rows) {
         const QString control = QString::fromLatin1(a->field.control);
         if (a->sharesPanel) {
             // Its label and edit on a second line of the panel before, under its caption.
@@ -400,7 +403,7 @@ TF03_02::TF03_02()
             panelRow->addStretch(1);
             if (a->shown) {
                 // Two cells of one column for the panel that takes the name too.
-                const bool tall = &a[1] < std::end(kAttributes) && a[1].sharesPanel;
+                const bool tall = &a[1] < std::end(kCoAttributes) && a[1].sharesPanel;
                 const int height = perColumn[a->page];
                 int at = placed[a->page];
                 if (tall && at % height == height - 1) ++at;
@@ -411,12 +414,12 @@ TF03_02::TF03_02()
         }
         QWidget* widget = nullptr;
         switch (a->kind) {
-        case Kind::Flag:
+        case CoAttributeKind::Flag:
             widget = new CheckBox(panel, control);
             break;
-        case Kind::ListCombo:
-        case Kind::NumberCombo:
-        case Kind::IndexCombo: {
+        case CoAttributeKind::ListCombo:
+        case CoAttributeKind::NumberCombo:
+        case CoAttributeKind::IndexCombo: {
             auto* combo = new ComboBox(panel, control,
                                        a->listOnly ? ComboBox::DropDownList : ComboBox::DropDown);
             combo->setItems(itemsOf(*a));
@@ -473,10 +476,11 @@ TF03_02::TF03_02()
     for (FieldBinding& row : bindings) {
         const QString control = QString::fromLatin1(row.control);
         if (control == QLatin1String("ComboBox_CO_Group"))
-            component<ComboBox>(control)->setItems(numberItems(0, kCoGroupIdCount() - 1));
+            component<ComboBox>(control)->setItems(
+                coAttributeNumberItems(0, kCoGroupIdCount() - 1));
         else if (control == QLatin1String("ComboBox_TenancyGrp")) {
             row.max = kTenancyGroups() - 1;
-            component<ComboBox>(control)->setItems(numberItems(0, row.max));
+            component<ComboBox>(control)->setItems(coAttributeNumberItems(0, row.max));
         } else if (control == QLatin1String("ComboBox_SMDRMetering"))
             row.max = kShownMeteringUnits() - 1;
     }

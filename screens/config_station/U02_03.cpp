@@ -32,18 +32,18 @@ namespace {
 
 // The kinds of column 1, in the drop-down's order.
 enum FlexKind : int {
-    NoKind = -1,
-    Empty,
-    CoLine,
-    CoGroup,
-    Loop,
-    StationNumber,
-    NumberingPlan,
-    PgmCode,
-    StationSpeedBin,
-    SystemSpeedBin,
-    NetDss,
-    MsnLoop,
+    NoFlexKind = -1,
+    FlexEmpty,
+    FlexCoLine,
+    FlexCoGroup,
+    FlexLoop,
+    FlexStationNumber,
+    FlexNumberingPlan,
+    FlexPgmCode,
+    FlexStationSpeedBin,
+    FlexSystemSpeedBin,
+    FlexNetDss,
+    FlexMsnLoop,
 };
 constexpr const char* kFlexKinds[] = {"Empty",
                                       "CO Line",
@@ -57,20 +57,20 @@ constexpr const char* kFlexKinds[] = {"Empty",
                                       "Net DSS",
                                       "MSN LOOP"};
 
-QString kindText(FlexKind kind) {
-    return kind == NoKind ? QString() : QString::fromLatin1(kFlexKinds[kind]);
+QString flexKindText(FlexKind kind) {
+    return kind == NoFlexKind ? QString() : QString::fromLatin1(kFlexKinds[kind]);
 }
 
 FlexKind kindOfText(const QString& text) {
     const auto* at = std::find_if(std::begin(kFlexKinds), std::end(kFlexKinds),
                                   [&](const char* kind) { return text == QLatin1String(kind); });
-    return at == std::end(kFlexKinds) ? NoKind : FlexKind(at - std::begin(kFlexKinds));
+    return at == std::end(kFlexKinds) ? NoFlexKind : FlexKind(at - std::begin(kFlexKinds));
 }
 
 constexpr int kButtons = kFlexButtonsPerStation;
-constexpr int kKindCol = 1;
-constexpr int kValueCol = 2;
-constexpr int kHiddenCol = 3;
+constexpr int kFlexKindCol = 1;
+constexpr int kFlexValueCol = 2;
+constexpr int kFlexHiddenCol = 3;
 
 // Most characters a typed value may have: the dialled kinds and the two programming kinds.
 constexpr int kDialledValueLength = 20;
@@ -79,7 +79,7 @@ constexpr int kProgrammingValueLength = 9;
 constexpr uint16_t kMsnLoopFirst = 250; // MSN indexes from here on are plain loop keys
 constexpr uint8_t kNoMsnEntry = 255;
 constexpr int kMsnEntries = 250;
-constexpr int kMsnDigits = 20;
+constexpr int kFlexMsnDigits = 20;
 constexpr uint16_t kNoNetDss = 0xFFFF;
 constexpr uint16_t kUcdDnd = 140;
 constexpr uint16_t kAcdStats = 114;
@@ -91,7 +91,7 @@ struct Bounds {
     int max;
     bool holds(int n) const { return n >= min && n <= max; }
 };
-const PerEdition<int> kCoGroups{{72, 72, 24, 8, 8}};
+const PerEdition<int> kFlexCoGroups{{72, 72, 24, 8, 8}};
 const PerEdition<Bounds> kStationSpeedBins{{{{0, 1}, {0, 1}, {0, 1}, {0, 99}, {0, 1}}}};
 const PerEdition<Bounds> kSystemSpeedBins{
     {{{200, 799}, {200, 799}, {200, 299}, {2000, 2499}, {200, 299}}}};
@@ -228,12 +228,12 @@ std::optional<int> typedNumber(const std::string& text) {
 
 // The first MSN table entry with a CO line range whose number begins the dialled digits.
 std::optional<uint8_t> msnEntryOf(const std::string& text) {
-    std::array<uint8_t, kMsnDigits / 2> digits{};
-    text_to_digit_string(text, digits, kMsnDigits);
+    std::array<uint8_t, kFlexMsnDigits / 2> digits{};
+    text_to_digit_string(text, digits, kFlexMsnDigits);
     for (int k = 0; k < kMsnEntries; ++k) {
         if (!is_tbl_msn_co_range_set(k)) continue;
         const std::string entry = get_tbl_msn_number(k);
-        const int length = find_digit_string_digit(digitBytes(entry), kMsnDigits, 0);
+        const int length = find_digit_string_digit(digitBytes(entry), kFlexMsnDigits, 0);
         if (length >= 1 && compare_digit_strings(digitBytes(entry), digits, length) == 0)
             return uint8_t(k);
     }
@@ -411,7 +411,7 @@ void TF02_03::Edit_StationNumberKeyDown(int& key) {
 }
 
 void TF02_03::StringGridSelectCell(int col, int row, bool&) {
-    if (col == kKindCol)
+    if (col == kFlexKindCol)
         m_dropDown->open(col, row);
     else
         m_dropDown->hide();
@@ -419,12 +419,12 @@ void TF02_03::StringGridSelectCell(int col, int row, bool&) {
 
 void TF02_03::ClearFlexGrid() {
     for (int row = 1; row < m_grid->rowCount(); ++row)
-        for (int col = kKindCol; col <= kHiddenCol; ++col)
+        for (int col = kFlexKindCol; col <= kFlexHiddenCol; ++col)
             m_grid->setCell(col, row, QString());
 }
 
 TF02_03::RowText TF02_03::rowText(int row) const {
-    return {m_grid->cell(kKindCol, row), m_grid->cell(kValueCol, row)};
+    return {m_grid->cell(kFlexKindCol, row), m_grid->cell(kFlexValueCol, row)};
 }
 
 bool TF02_03::ReadDbImage() {
@@ -449,8 +449,8 @@ void TF02_03::fillButtons(StringGrid* grid, int port) {
     const StationId id{uint16_t(port), get_stn_type(port)};
     for (int button = 1; button <= kButtons; ++button) {
         const Shown shown = shownButton(id, button);
-        grid->setCell(kKindCol, button, kindText(shown.kind));
-        grid->setCell(kValueCol, button, shown.value);
+        grid->setCell(kFlexKindCol, button, flexKindText(shown.kind));
+        grid->setCell(kFlexValueCol, button, shown.value);
     }
 }
 
@@ -474,7 +474,7 @@ bool TF02_03::WriteDbImage(const QString& number) {
     return true;
 }
 
-// Two rows of one kind and value, before anything is written. FlexLoop and empty keys may repeat,
+// Two rows of one kind and value, before anything is written. Loop and empty keys may repeat,
 // and so may user keys; a row without a kind stands for no key.
 bool TF02_03::duplicateRow() {
     for (int i = 1; i < m_grid->rowCount(); ++i) {

@@ -12,29 +12,37 @@
 namespace {
 
 // HotLineKind: the stored kind is the item's index.
-enum HotLineKind : int { NoKind = -1, NoSelection, FlexButton, CoLine, CoGroup, Station };
-constexpr const char* kKinds[] = {"No Selection", "Flex Button", "CO Line", "CO Group", "Station"};
+enum HotLineKind : int {
+    NoHotLineKind = -1,
+    HotLineNoSelection,
+    HotLineFlexButton,
+    HotLineCoLine,
+    HotLineCoGroup,
+    HotLineStation
+};
+constexpr const char* kHotLineKinds[] = {"No Selection", "Flex Button", "CO Line", "CO Group",
+                                         "Station"};
 // The error of a refused value of each number kind.
 constexpr const char* kKindErrors[] = {"", "Invalid Flex Button ", "Invalid CO Line ",
                                        "Invalid CO Group "};
 
-constexpr int kKindCol = 1;
-constexpr int kValueCol = 2;
-constexpr int kHiddenCol = 3;
+constexpr int kHotLineKindCol = 1;
+constexpr int kHotLineValueCol = 2;
+constexpr int kHotLineHiddenCol = 3;
 
 constexpr int kFlexButtons = 44;
-const PerEdition<int> kCoGroups{{72, 72, 24, 8, 8}};
+const PerEdition<int> kHotLineCoGroups{{72, 72, 24, 8, 8}};
 
-QString kindText(int kind) { return QString::fromLatin1(kKinds[kind]); }
+QString hotLineKindText(int kind) { return QString::fromLatin1(kHotLineKinds[kind]); }
 
 int lastOf(HotLineKind kind) {
     switch (kind) {
-    case FlexButton:
+    case HotLineFlexButton:
         return kFlexButtons;
-    case CoLine:
+    case HotLineCoLine:
         return NO_OF_COLS();
-    case CoGroup:
-        return kCoGroups();
+    case HotLineCoGroup:
+        return kHotLineCoGroups();
     default:
         return 0;
     }
@@ -72,16 +80,16 @@ TF02_10::TF02_10()
 }
 
 void TF02_10::FormCreate() {
-    m_kinds->setItems(ItemTexts(kKinds));
+    m_kinds->setItems(ItemTexts(kHotLineKinds));
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
 void TF02_10::fillFixed() {
     m_grid->setCell(0, 0, QStringLiteral("ID"));
-    m_grid->setCell(kKindCol, 0, QStringLiteral("Destination"));
-    m_grid->setCell(kValueCol, 0, QStringLiteral("Value"));
-    m_grid->setColWidth(kHiddenCol, 0);
+    m_grid->setCell(kHotLineKindCol, 0, QStringLiteral("Destination"));
+    m_grid->setCell(kHotLineValueCol, 0, QStringLiteral("Value"));
+    m_grid->setColWidth(kHotLineHiddenCol, 0);
     // A Tab in the grid: the current cell leaves the kind column, so that the first click on
     // row 1's kind opens its drop-down.
     m_grid->setCurrentCell(m_grid->col() + 1, m_grid->row());
@@ -97,17 +105,17 @@ void TF02_10::StringGridSelectCell(int col, int row, bool&) {
 // A number dropped on a row's kind makes the row a station line to that number.
 void TF02_10::StringGridDragDrop(QObject* source, QPoint pos) {
     const QPoint cell = m_grid->mouseToCell(pos);
-    if (cell.x() != kKindCol || cell.y() < m_grid->fixedRows()) return;
+    if (cell.x() != kHotLineKindCol || cell.y() < m_grid->fixedRows()) return;
     const QStringList numbers = droppedNumbers(source);
     if (numbers.isEmpty()) return;
-    m_grid->setCell(kKindCol, cell.y(), kindText(Station));
-    m_grid->setCell(kValueCol, cell.y(), numbers.first());
+    m_grid->setCell(kHotLineKindCol, cell.y(), hotLineKindText(HotLineStation));
+    m_grid->setCell(kHotLineValueCol, cell.y(), numbers.first());
     markRow(m_grid, cell.y(), kDroppedMark);
 }
 
 void TF02_10::ClearGrid() {
     for (int row = 1; row < m_grid->rowCount(); ++row)
-        for (int col = kKindCol; col <= kHiddenCol; ++col)
+        for (int col = kHotLineKindCol; col <= kHotLineHiddenCol; ++col)
             m_grid->setCell(col, row, QString());
 }
 
@@ -127,12 +135,12 @@ void TF02_10::fillLines(StringGrid* grid) const {
     for (int port = 1; port <= NO_OF_STNS() && port < grid->rowCount(); ++port) {
         const int kind = get_stn_ils_type(port);
         const int data = get_stn_ils_data(port);
-        if (kind > Station) continue;
-        grid->setCell(kKindCol, port, kindText(kind));
-        if (kind == Station)
-            grid->setCell(kValueCol, port, NumberCellText(get_stn_logical_no(data)));
-        else if (kind != NoSelection)
-            grid->setCell(kValueCol, port, QString::number(data));
+        if (kind > HotLineStation) continue;
+        grid->setCell(kHotLineKindCol, port, hotLineKindText(kind));
+        if (kind == HotLineStation)
+            grid->setCell(kHotLineValueCol, port, NumberCellText(get_stn_logical_no(data)));
+        else if (kind != HotLineNoSelection)
+            grid->setCell(kHotLineValueCol, port, QString::number(data));
     }
 }
 
@@ -140,7 +148,8 @@ bool TF02_10::WriteDbImage() {
     for (int row = 1; row < m_grid->rowCount(); ++row)
         // A row that shows what is stored keeps its line, whatever it shows; a dropped number
         // counts by what it shows too.
-        if (!untouched(m_grid, kKindCol, row) || !untouched(m_grid, kValueCol, row)) writeRow(row);
+        if (!untouched(m_grid, kHotLineKindCol, row) || !untouched(m_grid, kHotLineValueCol, row))
+            writeRow(row);
     return true;
 }
 

@@ -63,7 +63,7 @@ void TF02_11::fillFixed() {
     m_grid->setCell(kGroupCol, 0, QStringLiteral("SMDR Account Group "));
     // The column shows its heading whole.
     m_grid->fitColWidth(kGroupCol, 125);
-    m_grid->setColWidth(kHiddenCol, 0);
+    m_grid->setColWidth(kSmdrHiddenCol, 0);
 }
 
 // Marks the row; Update tells changed rows by their texts.
@@ -71,7 +71,7 @@ void TF02_11::StringGridSetEditText(int, int row, const QString&) { markRow(m_gr
 
 void TF02_11::ClearGrid() {
     for (int row = 1; row < m_grid->rowCount(); ++row)
-        for (int col = kGroupCol; col <= kHiddenCol; ++col)
+        for (int col = kGroupCol; col <= kSmdrHiddenCol; ++col)
             m_grid->setCell(col, row, QString());
 }
 

@@ -45,18 +45,20 @@ const int kWidths[kLeadingDigitColumns] = {30, 44, 90, 22, 22, 22, 22, 22, 22, 2
 bool olderLeadingDigitForm() { return activeEdition() == Edition::OKAZU; }
 
 // The key's seven digit bytes as stored.
-std::string storedDigits(int entry) {
+std::string storedLeadingDigits(int entry) {
     return get_tbl_lcr_ldt_digits(entry) + char(get_tbl_lcr_ldt_digit_end(entry));
 }
 
-QString digitsText(int entry) {
-    const QString text =
-        QString::fromStdString(digit_string_to_text(digitBytes(storedDigits(entry)), kShownDigits));
+QString leadingDigitsText(int entry) {
+    const QString text = QString::fromStdString(
+        digit_string_to_text(digitBytes(storedLeadingDigits(entry)), kShownDigits));
     // An erased entry shows nothing.
     return text.startsWith(QLatin1Char('F')) ? QString() : text;
 }
 
-QString typeText(uint8_t type) { return type >= 1 && type <= 3 ? kTypes[type - 1] : QString(); }
+QString leadingTypeText(uint8_t type) {
+    return type >= 1 && type <= 3 ? kTypes[type - 1] : QString();
+}
 
 bool inUse(int entry) {
     const std::string digits = get_tbl_lcr_ldt_digits(entry);
@@ -97,7 +99,7 @@ TF07_02::TF07_02()
 
     // The headings: the day zones over their three time zones, each over its columns and their
     // grid lines (the first also over the grid's frame).
-    const bool older = olderForm();
+    const bool older = olderLeadingDigitForm();
     const auto across = [](int first, int count) {
         int width = 0;
         for (int col = first; col < first + count; ++col)
@@ -113,8 +115,8 @@ TF07_02::TF07_02()
         const char* caption;
         int width;
     } kGroups[] = {
-        {"Panel_Top1", "", across(IndexCol, 2) + m_grid->frameWidth()},
-        {"Panel_Top2", "Compared Digits", across(DigitsCol, 1)},
+        {"Panel_Top1", "", across(LeadingIndexCol, 2) + m_grid->frameWidth()},
+        {"Panel_Top2", "Compared Digits", across(LeadingDigitsCol, 1)},
         {"Panel_Top3", older ? "DMT 1" : "Day Zone 1", across(FirstDmtCol, 3)},
         {"Panel_Top4", older ? "DMT 2" : "Day Zone 2", across(FirstDmtCol + 3, 3)},
         {"Panel_Top5", older ? "DMT 3" : "Day Zone 3", across(FirstDmtCol + 6, 3)},
@@ -155,7 +157,8 @@ TF07_02::TF07_02()
 
     // Kept from the design; never shown.
     for (const auto& [name, items] :
-         {std::pair{"ComboBox1", kTypes}, std::pair{"ComboBox2", QStringList{kOff, kOn}}}) {
+         {std::pair{"ComboBox1", kTypes},
+          std::pair{"ComboBox2", QStringList{kPasswordOff, kPasswordOn}}}) {
         auto* hidden = add<ComboBox>(nullptr, QString::fromLatin1(name), ComboBox::DropDownList);
         hidden->setItems(items);
         hidden->setVisible(false);
@@ -194,7 +197,7 @@ TF07_02::TF07_02()
 
     Panel* digitsPanel = panelOf(QStringLiteral("Panel_CD"), QStringLiteral("  Compared Digits"));
     m_digits = new Edit(digitsPanel, QStringLiteral("Edit_CD"));
-    m_digits->setMaxLength(kMaxDigits);
+    m_digits->setMaxLength(kLeadingMaxDigits);
     m_digits->setFixedWidth(90);
     digitsPanel->layout()->addWidget(m_digits);
     fields->addWidget(digitsPanel, 2, 0);
@@ -203,7 +206,7 @@ TF07_02::TF07_02()
         panelOf(QStringLiteral("Panel_Password"), QStringLiteral("  Check Password"));
     m_password =
         new ComboBox(passwordPanel, QStringLiteral("ComboBox_Password"), ComboBox::DropDownList);
-    m_password->setItems({kOff, kOn});
+    m_password->setItems({kPasswordOff, kPasswordOn});
     m_password->setFixedWidth(64);
     passwordPanel->layout()->addWidget(m_password);
     fields->addWidget(passwordPanel, 3, 0);
@@ -211,7 +214,7 @@ TF07_02::TF07_02()
     // The DMT boxes: a column per time zone, a row per day zone.
     auto* labels = new QHBoxLayout;
     labels->addStretch(1);
-    for (int t = 0; t < kZones; ++t) {
+    for (int t = 0; t < kLeadingDigitZones; ++t) {
         auto* label = new Label(entry, QStringLiteral("Label_T%1").arg(t + 1),
                                 older ? QStringLiteral("D%1").arg(t + 1)
                                       : QStringLiteral("Time Zone %1").arg(t + 1));
@@ -225,15 +228,15 @@ TF07_02::TF07_02()
         labels->addWidget(label);
     }
     fields->addLayout(labels, 0, 1);
-    for (int d = 0; d < kZones; ++d) {
+    for (int d = 0; d < kLeadingDigitZones; ++d) {
         Panel* zone = panelOf(QStringLiteral("Panel_D%1").arg(d + 1),
                               older ? QStringLiteral("  DMT%1").arg(d + 1)
                                     : QStringLiteral("  Day Zone %1").arg(d + 1));
-        for (int t = 0; t < kZones; ++t) {
+        for (int t = 0; t < kLeadingDigitZones; ++t) {
             auto* box = new Edit(zone, QStringLiteral("Edit_D%1%2").arg(d + 1).arg(t + 1));
             box->setFixedWidth(40);
             zone->layout()->addWidget(box);
-            m_dmt[kZones * d + t] = box;
+            m_dmt[kLeadingDigitZones * d + t] = box;
         }
         fields->addWidget(zone, d + 1, 1);
     }
@@ -246,17 +249,19 @@ bool TF07_02::ReadDbImage() {
     m_grid->setRowCount(kLcrLdtEntries);
     rebuild_tbl_lcr_ldt_index();
     for (int i = 0; i < kLcrLdtEntries; ++i) {
-        m_grid->setCell(IndexCol, i, QString::number(i));
-        m_grid->setCell(TypeCol, i, typeText(get_tbl_lcr_ldt_type(i)));
-        m_grid->setCell(DigitsCol, i, digitsText(i));
-        for (int d = 0; d < kZones; ++d) {
-            const uint8_t dmt[kZones] = {get_tbl_lcr_ldt_dmt_t1(i, d), get_tbl_lcr_ldt_dmt_t2(i, d),
-                                         get_tbl_lcr_ldt_dmt_t3(i, d)};
-            for (int t = 0; t < kZones; ++t)
-                m_grid->setCell(FirstDmtCol + kZones * d + t, i,
+        m_grid->setCell(LeadingIndexCol, i, QString::number(i));
+        m_grid->setCell(LeadingTypeCol, i, leadingTypeText(get_tbl_lcr_ldt_type(i)));
+        m_grid->setCell(LeadingDigitsCol, i, leadingDigitsText(i));
+        for (int d = 0; d < kLeadingDigitZones; ++d) {
+            const uint8_t dmt[kLeadingDigitZones] = {get_tbl_lcr_ldt_dmt_t1(i, d),
+                                                     get_tbl_lcr_ldt_dmt_t2(i, d),
+                                                     get_tbl_lcr_ldt_dmt_t3(i, d)};
+            for (int t = 0; t < kLeadingDigitZones; ++t)
+                m_grid->setCell(FirstDmtCol + kLeadingDigitZones * d + t, i,
                                 dmt[t] == kNoDmt ? QString() : QString::number(dmt[t]));
         }
-        m_grid->setCell(PasswordCol, i, get_tbl_lcr_ldt_check_password(i) ? kOn : kOff);
+        m_grid->setCell(PasswordCol, i,
+                        get_tbl_lcr_ldt_check_password(i) ? kPasswordOn : kPasswordOff);
     }
     ShowLeadingDigitEntry(m_grid->row());
     return true;
@@ -266,11 +271,12 @@ bool TF07_02::ReadDbImage() {
 void TF07_02::ShowLeadingDigitEntry(int row) {
     m_index->setCaption(QString::number(row));
     // An empty type cell finds the list's first spare row, whose code chooses "INT".
-    const uint8_t type = FindValueListCode(kTypeList, m_grid->cell(TypeCol, row).toStdString());
+    const uint8_t type =
+        FindValueListCode(kLeadingTypeList, m_grid->cell(LeadingTypeCol, row).toStdString());
     m_type->setItemIndex(type < kTypes.size() ? type : -1);
-    m_digits->setText(m_grid->cell(DigitsCol, row));
+    m_digits->setText(m_grid->cell(LeadingDigitsCol, row));
     const QString password = m_grid->cell(PasswordCol, row);
-    m_password->setItemIndex(password == kOn ? 1 : password == kOff ? 0 : -1);
+    m_password->setItemIndex(password == kPasswordOn ? 1 : password == kPasswordOff ? 0 : -1);
     for (int k = 0; k < int(m_dmt.size()); ++k)
         m_dmt[k]->setText(m_grid->cell(FirstDmtCol + k, row));
 }
@@ -284,7 +290,7 @@ void TF07_02::Button1Click() {
     if (m_index->caption().isEmpty()) return;
     const int n = m_index->caption().toInt();
 
-    const uint8_t typeCode = FindValueListCode(kTypeList, m_type->text().toStdString());
+    const uint8_t typeCode = FindValueListCode(kLeadingTypeList, m_type->text().toStdString());
     const uint8_t type = typeCode < kTypes.size() ? typeCode + 1 : 1;
 
     // The key's six digit bytes; the byte after them is always written 0.

@@ -257,7 +257,8 @@ bool TF12_301::WriteDbImage() {
     bool reset = false;
     for (const int port : ports) {
         reset = writeStation(port, name) || reset;
-        m_list->setSubItem(port - 1, 0, get_stn_service_station(port) ? kService : kNormal);
+        m_list->setSubItem(port - 1, 0,
+                           get_stn_service_station(port) ? kService : kNormalStationType);
     }
     // A change of type resets the check boxes (and a class left unchosen): show what is stored.
     if (reset) ListViewSelectItem();

@@ -37,18 +37,18 @@ template <auto Get, auto Set> constexpr FieldBinding plainSmdrSetting(const char
     return bindField<Get, Set>(control, 0, 255, "");
 }
 
-// A smdrNumberBox box: empty keeps the field, and a stored value out of range shows empty.
+// A number box: empty keeps the field, and a stored value out of range shows empty.
 template <auto Get, auto Set>
 constexpr FieldBinding smdrNumberBox(const char* control, int min, int max, const char* error) {
     return bindField<Get, Set>(control, min, max, error).keptWhenEmpty().emptyOutOfRange();
 }
 
 // Every form but the older KAZU edition's, which lacks the I-SMDR settings.
-constexpr EditionSet kNewerForms = kAllEditions & ~kOlderKazu;
+constexpr EditionSet kSmdrNewerForms = kAllEditions & ~kOlderKazu;
 
-constexpr Kind Check = Kind::Check;
-constexpr Kind List = Kind::List;
-constexpr Kind Number = Kind::Number;
+constexpr SmdrKind SmdrCheck = SmdrKind::SmdrCheck;
+constexpr SmdrKind SmdrList = SmdrKind::SmdrList;
+constexpr SmdrKind SmdrNumber = SmdrKind::SmdrNumber;
 
 constexpr const char* kCurrencyError = "SMDR Currency Unit Error";
 constexpr const char* kCostError = "SMDR Cost Per Metering Pulse Error";
@@ -57,36 +57,36 @@ constexpr uint32_t kCostModulus = 1000000;
 
 // In the order Update writes them.
 // clang-format off
-constexpr Setting kSettings[] = {
-    {"Panel4", "  Save Enable", Check, "", plain<get_sys_smdr_save_enable, set_sys_smdr_save_enable>("CheckBox_Save_Enable")},
-    {"Panel5", "  Print Enable", Check, "", plain<get_sys_smdr_print_enable, set_sys_smdr_print_enable>("CheckBox_Print_Enable")},
-    {"Panel6", "  Record Type", List, "All Call|Long Distance", plain<get_sys_smdr_record_type, set_sys_smdr_record_type>("ComboBox_Record_Type")},
-    {"Panel7", "  Long Distance Call Digit Counter", Number, "( 07 - 15 )",
-     number<get_sys_smdr_ld_tel_no_length, set_sys_smdr_ld_tel_no_length>("Edit_LongCall_DgtCount", 7, 15, "Long Distance Call Digit Counter Error"), 2, true},
-    {"Panel8", "  Print Incoming Call", Check, "", plain<get_sys_smdr_print_incoming_call, set_sys_smdr_print_incoming_call>("CheckBox_Print_IncomingCall")},
-    {"Panel9", "  Print Lost Call", Check, "", plain<get_sys_smdr_print_lost_call, set_sys_smdr_print_lost_call>("CheckBox_Print_LostCall")},
-    {"Panel10", "  Records In Detail", Check, "", plain<get_sys_smdr_records_in_detail, set_sys_smdr_records_in_detail>("CheckBox_Detail_Print")},
-    {"Panel11", "  Hidden Dialed Digit", Number, "( 0 - 9 )",
-     number<get_sys_smdr_hidden_dialed_digit, set_sys_smdr_hidden_dialed_digit>("Edit_Hidden_DialDgt", 0, 9, "Hidden Dialed Digit Error"), 1},
-    {"Panel12", "  SMDR Currency Unit", Number, "( Max 3 char )", specialField("Edit_SMDR_CurrencyUnit", Currency, kCurrencyError), 3, true},
-    {"Panel13", "  SMDR Cost Per Metering Pulse", Number, "( Must 6 digit )", specialField("Edit_SMDR_CostPerMetering", Cost, kCostError), kCostDigits, true},
-    {"Panel14", "  SMDR Fraction", Number, "( 0 - 5 )",
-     number<get_sys_smdr_fraction, set_sys_smdr_fraction>("Edit_SMDR_DecimalLocation", 0, 5, "SMDR Decimal Location Range Error"), 1},
-    {"Panel15", "  Start Timer", Number, " * 1sec  ( 000 - 250 )",
-     number<get_sys_smdr_start_tmr_us, set_sys_smdr_start_tmr_us>("Edit_Start_Timer", 0, 250, "SMDR Start Timer Range Error"), 3},
-    {"Panel22", "  SMDR Hidden Digit", List, "LEFT|RIGHT", plain<get_sys_smdr_hidden_digit, set_sys_smdr_hidden_digit>("ComboBox_SMDR_HiddenDgt")},
-    {"Panel23", "  Long Distance Code  1", Number, "( Max 2 digits )", specialField("Edit_LD_Code1", LdCode1, "Long Distance Code Error"), 2, true},
-    {"Panel24", "  Long Distance Code  2", Number, "( Max 2 digits )", specialField("Edit_LD_Code2", LdCode1 + 1, "Long Distance Code Error"), 2, true},
-    {"Panel25", "  Long Distance Code  3", Number, "( Max 2 digits )", specialField("Edit_LD_Code3", LdCode1 + 2, "Long Distance Code Error"), 2, true},
-    {"Panel26", "  Long Distance Code  4", Number, "( Max 2 digits )", specialField("Edit_LD_Code4", LdCode1 + 3, "Long Distance Code Error"), 2, true},
-    {"Panel27", "  Long Distance Code  5", Number, "( Max 2 digits )", specialField("Edit_LD_Code5", LdCode5, "Long Distance Code Error"), 2, true},
-    {"Panel28", "  MSN Print on SMDR", Check, "", plain<get_sys_smdr_msn_print, set_sys_smdr_msn_print>("CP_chb_MsgPrint")},
-    {"Panel31", "  Print Caller Number", Check, "", plain<get_sys_smdr_print_caller_number, set_sys_smdr_print_caller_number>("CP_chb_Called_Number")},
-    {"Panel29", "  SMDR Interface Service", Check, "", specialField("CheckBox_SMDR_Interface", InterfaceService).only(kNewerForms)},
-    {"Panel30", "  I-SMDR Connection Type", List, "SIO|LAN", plain<get_sys_ismdr_connection_type, set_sys_ismdr_connection_type>("ComboBox_SMDR_ConnectType").only(kNewerForms)},
-    {"Panel32", "  ICM SMDR Save", Check, "", plain<get_sys_icm_smdr_save, set_sys_icm_smdr_save>("CP_chb_ICMSmdrSave").only(kNewerForms)},
-    {"Panel33", "  ICM SMDR Print", Check, "", plain<get_sys_icm_smdr_print, set_sys_icm_smdr_print>("CP_chb_ICMSmdrPrint").only(kNewerForms)},
-    {"Panel34", "  I-SMDR Author Index", Check, "", plain<get_sys_ismdr_author_index, set_sys_ismdr_author_index>("CheckBox_SMDRAuthorIndex").only(kNewerForms)},
+constexpr SmdrSetting kSmdrSettings[] = {
+    {"Panel4", "  Save Enable", SmdrCheck, "", plainSmdrSetting<get_sys_smdr_save_enable, set_sys_smdr_save_enable>("CheckBox_Save_Enable")},
+    {"Panel5", "  Print Enable", SmdrCheck, "", plainSmdrSetting<get_sys_smdr_print_enable, set_sys_smdr_print_enable>("CheckBox_Print_Enable")},
+    {"Panel6", "  Record Type", SmdrList, "All Call|Long Distance", plainSmdrSetting<get_sys_smdr_record_type, set_sys_smdr_record_type>("ComboBox_Record_Type")},
+    {"Panel7", "  Long Distance Call Digit Counter", SmdrNumber, "( 07 - 15 )",
+     smdrNumberBox<get_sys_smdr_ld_tel_no_length, set_sys_smdr_ld_tel_no_length>("Edit_LongCall_DgtCount", 7, 15, "Long Distance Call Digit Counter Error"), 2, true},
+    {"Panel8", "  Print Incoming Call", SmdrCheck, "", plainSmdrSetting<get_sys_smdr_print_incoming_call, set_sys_smdr_print_incoming_call>("CheckBox_Print_IncomingCall")},
+    {"Panel9", "  Print Lost Call", SmdrCheck, "", plainSmdrSetting<get_sys_smdr_print_lost_call, set_sys_smdr_print_lost_call>("CheckBox_Print_LostCall")},
+    {"Panel10", "  Records In Detail", SmdrCheck, "", plainSmdrSetting<get_sys_smdr_records_in_detail, set_sys_smdr_records_in_detail>("CheckBox_Detail_Print")},
+    {"Panel11", "  Hidden Dialed Digit", SmdrNumber, "( 0 - 9 )",
+     smdrNumberBox<get_sys_smdr_hidden_dialed_digit, set_sys_smdr_hidden_dialed_digit>("Edit_Hidden_DialDgt", 0, 9, "Hidden Dialed Digit Error"), 1},
+    {"Panel12", "  SMDR Currency Unit", SmdrNumber, "( Max 3 char )", specialField("Edit_SMDR_CurrencyUnit", Currency, kCurrencyError), 3, true},
+    {"Panel13", "  SMDR Cost Per Metering Pulse", SmdrNumber, "( Must 6 digit )", specialField("Edit_SMDR_CostPerMetering", Cost, kCostError), kCostDigits, true},
+    {"Panel14", "  SMDR Fraction", SmdrNumber, "( 0 - 5 )",
+     smdrNumberBox<get_sys_smdr_fraction, set_sys_smdr_fraction>("Edit_SMDR_DecimalLocation", 0, 5, "SMDR Decimal Location Range Error"), 1},
+    {"Panel15", "  Start Timer", SmdrNumber, " * 1sec  ( 000 - 250 )",
+     smdrNumberBox<get_sys_smdr_start_tmr_us, set_sys_smdr_start_tmr_us>("Edit_Start_Timer", 0, 250, "SMDR Start Timer Range Error"), 3},
+    {"Panel22", "  SMDR Hidden Digit", SmdrList, "LEFT|RIGHT", plainSmdrSetting<get_sys_smdr_hidden_digit, set_sys_smdr_hidden_digit>("ComboBox_SMDR_HiddenDgt")},
+    {"Panel23", "  Long Distance Code  1", SmdrNumber, "( Max 2 digits )", specialField("Edit_LD_Code1", LdCode1, "Long Distance Code Error"), 2, true},
+    {"Panel24", "  Long Distance Code  2", SmdrNumber, "( Max 2 digits )", specialField("Edit_LD_Code2", LdCode1 + 1, "Long Distance Code Error"), 2, true},
+    {"Panel25", "  Long Distance Code  3", SmdrNumber, "( Max 2 digits )", specialField("Edit_LD_Code3", LdCode1 + 2, "Long Distance Code Error"), 2, true},
+    {"Panel26", "  Long Distance Code  4", SmdrNumber, "( Max 2 digits )", specialField("Edit_LD_Code4", LdCode1 + 3, "Long Distance Code Error"), 2, true},
+    {"Panel27", "  Long Distance Code  5", SmdrNumber, "( Max 2 digits )", specialField("Edit_LD_Code5", LdCode5, "Long Distance Code Error"), 2, true},
+    {"Panel28", "  MSN Print on SMDR", SmdrCheck, "", plainSmdrSetting<get_sys_smdr_msn_print, set_sys_smdr_msn_print>("CP_chb_MsgPrint")},
+    {"Panel31", "  Print Caller Number", SmdrCheck, "", plainSmdrSetting<get_sys_smdr_print_caller_number, set_sys_smdr_print_caller_number>("CP_chb_Called_Number")},
+    {"Panel29", "  SMDR Interface Service", SmdrCheck, "", specialField("CheckBox_SMDR_Interface", InterfaceService).only(kSmdrNewerForms)},
+    {"Panel30", "  I-SMDR Connection Type", SmdrList, "SIO|LAN", plainSmdrSetting<get_sys_ismdr_connection_type, set_sys_ismdr_connection_type>("ComboBox_SMDR_ConnectType").only(kSmdrNewerForms)},
+    {"Panel32", "  ICM SMDR Save", SmdrCheck, "", plainSmdrSetting<get_sys_icm_smdr_save, set_sys_icm_smdr_save>("CP_chb_ICMSmdrSave").only(kSmdrNewerForms)},
+    {"Panel33", "  ICM SMDR Print", SmdrCheck, "", plainSmdrSetting<get_sys_icm_smdr_print, set_sys_icm_smdr_print>("CP_chb_ICMSmdrPrint").only(kSmdrNewerForms)},
+    {"Panel34", "  I-SMDR Author Index", SmdrCheck, "", plainSmdrSetting<get_sys_ismdr_author_index, set_sys_ismdr_author_index>("CheckBox_SMDRAuthorIndex").only(kSmdrNewerForms)},
 };
 // clang-format on
 
@@ -95,18 +95,18 @@ struct MailPanel {
     const char* panel;
     const char* caption;
     const char* control;
-    Kind kind;
+    SmdrKind kind;
     const char* items;
     int length;
 };
 // clang-format off
 constexpr MailPanel kMailPanels[] = {
-    {"Panel16", "  SMDR Mail Server IP Address", "Edit_SMDR_ServerIP", Number, "", 0},
-    {"Panel17", "  SMDR User Mail Address", "Edit_UserMail_Address", Number, "Max 40 characters", 40},
-    {"Panel18", "  SMDR Mail Send Weekly Set", "ComboBox_Mail_SendWeekly", List, "N/A|MON|TUE|WED|THU|FRI|SAT|SUN", 0},
-    {"Panel19", "  SMDR Mail Send Daily Set", "Edit_Mail_SendDaily", Number, "( 00 - 23 )", 2},
-    {"Panel20", "  SMDR Mail Auto Send Set", "CheckBox_Mail_AutoSend", Check, "", 0},
-    {"Panel21", "  SMDR Mail Auto Delete Set", "CheckBox_SMDR_AutoDel", Check, "", 0},
+    {"Panel16", "  SMDR Mail Server IP Address", "Edit_SMDR_ServerIP", SmdrNumber, "", 0},
+    {"Panel17", "  SMDR User Mail Address", "Edit_UserMail_Address", SmdrNumber, "Max 40 characters", 40},
+    {"Panel18", "  SMDR Mail Send Weekly Set", "ComboBox_Mail_SendWeekly", SmdrList, "N/A|MON|TUE|WED|THU|FRI|SAT|SUN", 0},
+    {"Panel19", "  SMDR Mail Send Daily Set", "Edit_Mail_SendDaily", SmdrNumber, "( 00 - 23 )", 2},
+    {"Panel20", "  SMDR Mail Auto Send Set", "CheckBox_Mail_AutoSend", SmdrCheck, "", 0},
+    {"Panel21", "  SMDR Mail Auto Delete Set", "CheckBox_SMDR_AutoDel", SmdrCheck, "", 0},
 };
 // clang-format on
 
@@ -118,32 +118,32 @@ bool onOlderForm(const char* panel) {
 }
 
 // The eighteen rows of settings close up under the title to fit in the window.
-constexpr int kPanelHeight = 21;
+constexpr int kSmdrPanelHeight = 21;
 
 // A captioned panel in the grid holding a control and, for an edit, its range label.
 Panel* addSetting(QWidget* form, QGridLayout* grid, int gridRow, int gridCol, bool wide,
-                  const char* panelName, const char* caption, const char* control, Kind kind,
+                  const char* panelName, const char* caption, const char* control, SmdrKind kind,
                   const char* items, int length) {
     auto* panel = new Panel(form, QString::fromLatin1(panelName), QString::fromLatin1(caption));
     panel->setAlignment(Qt::AlignLeft);
-    panel->setFixedHeight(kPanelHeight);
+    panel->setFixedHeight(kSmdrPanelHeight);
     auto* row = new QHBoxLayout(panel);
     row->setContentsMargins(2, 0, 2, 0);
     row->addStretch(1);
     const QString name = QString::fromLatin1(control);
     QWidget* widget = nullptr;
     switch (kind) {
-    case Kind::Check:
+    case SmdrKind::SmdrCheck:
         widget = new CheckBox(panel, name);
         break;
-    case Kind::List: {
+    case SmdrKind::SmdrList: {
         auto* combo = new ComboBox(panel, name, ComboBox::DropDownList);
         combo->setItems(QString::fromLatin1(items).split(u'|', Qt::SkipEmptyParts));
         combo->setFixedWidth(80);
         widget = combo;
         break;
     }
-    case Kind::Number: {
+    case SmdrKind::SmdrNumber: {
         if (*items) row->addWidget(new Label(panel, "Label_" + name, QString::fromLatin1(items)));
         auto* edit = new Edit(panel, name);
         if (length) edit->setMaxLength(length);
@@ -152,7 +152,7 @@ Panel* addSetting(QWidget* form, QGridLayout* grid, int gridRow, int gridCol, bo
         break;
     }
     }
-    widget->setMaximumHeight(kPanelHeight - 2);
+    widget->setMaximumHeight(kSmdrPanelHeight - 2);
     row->addWidget(widget);
     grid->addWidget(panel, gridRow, gridCol, 1, wide ? 2 : 1);
     return panel;
@@ -260,7 +260,7 @@ bool TF04_13::writeSpecial(const FieldBinding& row) {
     case Cost:
         return writeCost(row);
     case InterfaceService: {
-        // SmdrSetting the flag clears the saved call records: only a change to ticked may do that.
+        // Setting the flag clears the saved call records: only a change to ticked may do that.
         const uint8_t ticked =
             component<CheckBox>(QString::fromLatin1(row.control))->checked() ? 1 : 0;
         if (ticked != (get_sys_smdr_interface_service() != 0 ? 1 : 0))

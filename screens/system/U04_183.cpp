@@ -26,7 +26,7 @@ constexpr int kInRoomStationListCode = 201;
 constexpr int kMemberImage = 0;
 
 // A port's station number; empty for none or an empty number.
-QString stationText(uint16_t port) {
+QString inRoomStationText(uint16_t port) {
     return port ? NumberCellText(get_stn_logical_no(port)) : QString();
 }
 
@@ -95,7 +95,7 @@ bool TF04_183::ReadDbImage() {
     m_list->clear();
     for (int g = 0; g < kInRoomGroups; ++g) {
         m_grid->setCell(GroupCol, g, QString::number(g + 1));
-        m_grid->setCell(SupervisorCol, g, stationText(get_kestrel_in_room_supervisor(g)));
+        m_grid->setCell(SupervisorCol, g, inRoomStationText(get_kestrel_in_room_supervisor(g)));
     }
     StringGrid1Click();
     return true;
@@ -184,9 +184,9 @@ bool TF04_183::WriteDbImage() {
     const int row = m_grid->row();
     const QString supervisor = m_grid->cell(SupervisorCol, row);
     if (supervisor.isEmpty()) {
-        if (!stationText(get_kestrel_in_room_supervisor(row)).isEmpty())
+        if (!inRoomStationText(get_kestrel_in_room_supervisor(row)).isEmpty())
             set_kestrel_in_room_supervisor(row, 0);
-    } else if (supervisor != stationText(get_kestrel_in_room_supervisor(row))) {
+    } else if (supervisor != inRoomStationText(get_kestrel_in_room_supervisor(row))) {
         const int port = StationPortOf(supervisor);
         if (!port)
             refuse(nullptr, QStringLiteral("Supervisor Station error"));

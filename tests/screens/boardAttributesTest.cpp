@@ -67,7 +67,7 @@ TEST(BoardAttributes, OptionsAreStoredOnlyOnTheBoardsThatCarryThem) {
 // nothing chosen: what it shows is still what is stored.
 TEST(BoardAttributes, UnknownDistanceShowsAfterItsListIsLeft) {
     StationShell s;
-    imageByte(boardIdAt(1)) = 65;
+    imageByte(slotBoardIdAt(1)) = 65;
     imageByte(optionAt(1) + kDistance) = 4;
     auto* screen = s.openScreen<TF11_155>(11155);
     ASSERT_NE(screen, nullptr);

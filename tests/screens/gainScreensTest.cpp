@@ -147,7 +147,7 @@ TEST(RxGainMatrix, SlashTypedIntoAValueCellIsRefused) {
     StationShell s;
     fillGainArrays();
     auto* screen = s.openScreen<TF10_01>(1001);
-    StringGrid* grid = gridOf(screen);
+    StringGrid* grid = gainGrid(screen);
     editCell(grid, 5, 11, "/"); // CPT / ACO
     const Bytes before = imageBytes();
     EXPECT_EQ(updateMessages(s, screen),

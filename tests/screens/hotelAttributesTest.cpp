@@ -101,7 +101,7 @@ TEST(HotelAttributes, PaymentNameGoesOnlyToTheChosenBin) {
     EXPECT_EQ(name->text(), "CARD");
     name->setText(QString(QChar(0xE9))); // pasted: the keyboard of a test types ASCII only
     before = imageBytes();
-    EXPECT_EQ(updateMessages(s, screen).constLast(), prefixOf(screen) + "Update Fail");
+    EXPECT_EQ(updateMessages(s, screen).constLast(), hotelAttributesPrefix(screen) + "Update Fail");
     expectOnlyChanges(before, [] {});
     clickOn(screen->refreshButton());
     EXPECT_EQ(name->text(), "CARD");

@@ -185,7 +185,8 @@ TEST(HotelStationAttribute, ChangeOfTypeShowsTheRoomAsTheRoutineLeftIt) {
     EXPECT_EQ(screen.rate()->itemIndex(), -1);
     chooseComboItem(screen.type(), 1);
     clickOn(bathRing);
-    EXPECT_EQ(updateMessages(s, screen.form), QStringList{prefixOf(screen.form) + "Update OK"});
+    EXPECT_EQ(updateMessages(s, screen.form),
+              QStringList{hotelStationPrefix(screen.form) + "Update OK"});
     EXPECT_EQ(get_stn_bath_ring(5), 0);
     EXPECT_EQ(get_stn_room_class(5), kNoRoomClass);
     const QStringList shown = {screen.type()->text(), screen.rate()->text(),

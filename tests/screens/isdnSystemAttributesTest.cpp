@@ -255,12 +255,12 @@ TEST(IsdnSystemAttributes, ACodePutBackAfterAnUpdateIsWritten) {
         SCOPED_TRACE(editionName(at.edition));
         StationShell s(at.edition);
         storeSettings(at);
-        std::memcpy(image() + at.block + 11, "5\0\0", 3);
+        std::memcpy(isdnImage() + at.block + 11, "5\0\0", 3);
         TF06_04* screen = openScreen(s);
-        ASSERT_EQ(gridOf(screen)->cell(ValueCol, RetrieveRow), "5");
+        ASSERT_EQ(gridOf(screen)->cell(IsdnValueCol, RetrieveRow), "5");
         expectEditAndUndo(
-            s, screen, [&] { editCell(gridOf(screen), ValueCol, RetrieveRow, "12"); },
-            [&] { editCell(gridOf(screen), ValueCol, RetrieveRow, "5"); });
+            s, screen, [&] { editCell(gridOf(screen), IsdnValueCol, RetrieveRow, "12"); },
+            [&] { editCell(gridOf(screen), IsdnValueCol, RetrieveRow, "5"); });
     }
 }
 

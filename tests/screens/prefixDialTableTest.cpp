@@ -23,8 +23,7 @@
 namespace {
 
 const QString kPrefixDialPrefix = QStringLiteral("[Message] Prefix Code Dial Table  (PGM205) ");
-constexpr size_t kPrefixDialTableStart =
-    0x302200; // VOZU, 9 prefixDialBytes an entry, 50 entries a table
+constexpr size_t kPrefixDialTableStart = 0x302200; // VOZU, 9 bytes an entry, 50 entries a table
 constexpr size_t kPrefixEntrySize = 9;
 
 std::string prefixDialBytes(std::initializer_list<uint8_t> list) {

@@ -154,37 +154,37 @@ TEST(SovxLineAttribute, RangeTextThatIsNoNumberShowsTheConversionError) {
                           Case{"2", "9x", "'9x' is not a valid integer value."}}) {
         SCOPED_TRACE(c.box);
         s.shell.dialogs.expectException();
-        selectRange(screen, c.start, c.end);
+        selectSovxRange(screen, c.start, c.end);
         EXPECT_EQ(s.shell.dialogs.texts().last(), c.box);
         EXPECT_TRUE(s.shell.dialogs.allAnswered());
-        EXPECT_TRUE(part<Panel>(screen, "Panel4")->isVisible());
-        EXPECT_EQ(selectedLines(linesOf(screen)), QList<int>({1}));
+        EXPECT_TRUE(sovxPart<Panel>(screen, "Panel4")->isVisible());
+        EXPECT_EQ(selectedSovxLines(sovxLinesOf(screen)), QList<int>({1}));
     }
-    typeInto(part<Edit>(screen, "Edit_Start_Co"), "");
-    clickOn(part<Button>(screen, "CloseBtn"));
-    EXPECT_FALSE(part<Panel>(screen, "Panel4")->isVisible());
-    EXPECT_EQ(selectedLines(linesOf(screen)), QList<int>({1}));
+    typeInto(sovxPart<Edit>(screen, "Edit_Start_Co"), "");
+    clickOn(sovxPart<Button>(screen, "CloseBtn"));
+    EXPECT_FALSE(sovxPart<Panel>(screen, "Panel4")->isVisible());
+    EXPECT_EQ(selectedSovxLines(sovxLinesOf(screen)), QList<int>({1}));
 }
 
 // "OK" shows the first selected line again only when the range chose a new line: a choice not
 // yet written stays when the range adds nothing.
 TEST(SovxLineAttribute, OkKeepsTheControlsWhenTheSelectionStays) {
     StationShell s;
-    imageByte(lineAt(1) + kCli) = 4;
+    imageByte(sovxLineRecord(1) + kSovxCli) = 4;
     auto* screen = s.openScreen<TF04_187>(4187);
-    selectRange(screen, "2", "3");
-    EXPECT_EQ(part<Edit>(screen, "Edit_CLI_Digits")->text(), "4");
-    typeInto(part<Edit>(screen, "Edit_CLI_Digits"), "9");
-    pickComboItem(part<ComboBox>(screen, "ComboBox_OutDigit_Type"), 2);
-    selectRange(screen, "2", "3");
-    EXPECT_EQ(selectedLines(linesOf(screen)), QList<int>({1, 2, 3}));
-    EXPECT_EQ(part<Edit>(screen, "Edit_CLI_Digits")->text(), "9");
-    EXPECT_EQ(part<ComboBox>(screen, "ComboBox_OutDigit_Type")->itemIndex(), 2);
+    selectSovxRange(screen, "2", "3");
+    EXPECT_EQ(sovxPart<Edit>(screen, "Edit_CLI_Digits")->text(), "4");
+    typeInto(sovxPart<Edit>(screen, "Edit_CLI_Digits"), "9");
+    pickComboItem(sovxPart<ComboBox>(screen, "ComboBox_OutDigit_Type"), 2);
+    selectSovxRange(screen, "2", "3");
+    EXPECT_EQ(selectedSovxLines(sovxLinesOf(screen)), QList<int>({1, 2, 3}));
+    EXPECT_EQ(sovxPart<Edit>(screen, "Edit_CLI_Digits")->text(), "9");
+    EXPECT_EQ(sovxPart<ComboBox>(screen, "ComboBox_OutDigit_Type")->itemIndex(), 2);
     // A range that adds a line shows the first selected line's stored values.
-    selectRange(screen, "3", "4");
-    EXPECT_EQ(selectedLines(linesOf(screen)), QList<int>({1, 2, 3, 4}));
-    EXPECT_EQ(part<Edit>(screen, "Edit_CLI_Digits")->text(), "4");
-    EXPECT_EQ(part<ComboBox>(screen, "ComboBox_OutDigit_Type")->itemIndex(), 0);
+    selectSovxRange(screen, "3", "4");
+    EXPECT_EQ(selectedSovxLines(sovxLinesOf(screen)), QList<int>({1, 2, 3, 4}));
+    EXPECT_EQ(sovxPart<Edit>(screen, "Edit_CLI_Digits")->text(), "4");
+    EXPECT_EQ(sovxPart<ComboBox>(screen, "ComboBox_OutDigit_Type")->itemIndex(), 0);
 }
 
 // Update on the first line, as Refresh and a click show it: a CO type above 2 is written as 0.
