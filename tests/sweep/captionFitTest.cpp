@@ -346,7 +346,7 @@ QStringList screenFaults(ProgrammingScreen* screen, const QString& picture) {
 }
 
 // Opens one screen on the sample file loaded afresh and reports what is cut or overprinted.
-std::string checkScreen(TestShell& shell, const SweepCase& c) {
+std::string captionFaultsOf(TestShell& shell, const SweepCase& c) {
     loadFileImage(sampleDbBytes(c.edition));
     registerScreens();
     std::string problems;
@@ -382,7 +382,7 @@ TEST_P(CaptionFit, NoCaptionIsCutOrDrawnOverAnother) {
     });
     std::string faults;
     for (const SweepCase& c : cases)
-        if (const std::string found = checkScreen(shell, c); !found.empty()) faults += "\n" + found;
+        if (const std::string found = captionFaultsOf(shell, c); !found.empty()) faults += "\n" + found;
     EXPECT_TRUE(faults.empty()) << faults;
 }
 

@@ -22,7 +22,7 @@
 namespace {
 
 // Opens one screen on the sample file loaded afresh, Refresh, Update; fails with what went wrong.
-void checkScreen(TestShell& shell, const SweepCase& c) {
+void expectUntouchedUpdateKeepsBytes(TestShell& shell, const SweepCase& c) {
     loadFileImage(sampleDbBytes(c.edition));
     registerScreens();
     const Bytes before = imageBytes();
@@ -80,7 +80,7 @@ TEST_P(SampleUntouched, EveryScreenUpdatesOkAndChangesNoByte) {
     TestShell shell(edition);
     answerYes(shell.dialogs);
     for (const SweepCase& c : cases)
-        checkScreen(shell, c);
+        expectUntouchedUpdateKeepsBytes(shell, c);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sample, SampleUntouched, ::testing::ValuesIn(sweepEditions()),
