@@ -23,10 +23,12 @@ endfunction()
 
 # Compile time. Every Qt unit reads some 150,000 lines of Qt and standard headers before its own
 # code, every test unit GoogleTest's as well: those are compiled once per build tree into a
-# precompiled header that the targets of one kind share. Units of a target that define no clashing
-# names in their anonymous namespaces are compiled a few to a batch (a unity build).
+# precompiled header that the targets of one kind share. The units of a target are compiled eight
+# to a batch (a unity build), so names a unit keeps to itself (its anonymous namespace) must be
+# unique within the target. The image model's library is compiled unit by unit: a header of it
+# that lacks an include fails there.
 option(QVT_PCH "Precompile the Qt, GoogleTest and standard headers" ON)
-option(QVT_UNITY "Compile the units of some targets in batches" ON)
+option(QVT_UNITY "Compile the units of a target in batches" ON)
 
 set(QVT_PCH_std <algorithm> <array> <cstdint> <filesystem> <functional> <map> <memory> <optional>
     <span> <string> <string_view> <utility> <vector>)
@@ -55,10 +57,8 @@ function(qvt_precompile target kind)
     endif()
 endfunction()
 
-# qvt_unity(target [SKIP source...]): the target's units compiled eight to a batch, but for the
-# sources named, which are compiled on their own.
+# qvt_unity(target): the target's units compiled eight to a batch.
 function(qvt_unity target)
-    cmake_parse_arguments(ARG "" "" "SKIP" ${ARGN})
     get_target_property(type ${target} TYPE)
     if(NOT QVT_UNITY OR type STREQUAL "INTERFACE_LIBRARY")
         return()
@@ -68,9 +68,5 @@ function(qvt_unity target)
     # anonymous namespace in a header (a test fixture, here): not a fault in a batch.
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
-    endif()
-    if(ARG_SKIP)
-        set_source_files_properties(${ARG_SKIP} TARGET_DIRECTORY ${target}
-            PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     endif()
 endfunction()
