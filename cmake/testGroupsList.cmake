@@ -6,15 +6,23 @@ if(NOT EXISTS "${QVT_GROUP_PROGRAM}")
     return()
 endif()
 
-if(NOT EXISTS "${QVT_GROUP_LIST}" OR "${QVT_GROUP_PROGRAM}" IS_NEWER_THAN "${QVT_GROUP_LIST}")
+# Listed again when the program, the way its entries are made or this script is newer.
+set(stale OFF)
+foreach(source "${QVT_GROUP_PROGRAM}" "${QVT_GROUP_SCRIPT}" "${CMAKE_CURRENT_LIST_FILE}")
+    if(NOT EXISTS "${QVT_GROUP_LIST}" OR "${source}" IS_NEWER_THAN "${QVT_GROUP_LIST}")
+        set(stale ON)
+    endif()
+endforeach()
+if(stale)
     execute_process(COMMAND "${QVT_GROUP_PROGRAM}" --gtest_list_tests
         OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE status TIMEOUT 60)
     if(NOT status EQUAL 0)
-        # An entry that fails and shows why, in place of the tests that could not be listed.
-        file(WRITE "${QVT_GROUP_LIST}"
-            "add_test([==[${QVT_GROUP_PREFIX}NOT_LISTED]==] [==[${QVT_GROUP_PROGRAM}]==] --gtest_list_tests)\n")
-        include("${QVT_GROUP_LIST}")
-        file(REMOVE "${QVT_GROUP_LIST}")
+        # An entry that always fails and says why, in place of the tests that could not be listed;
+        # the next ctest lists again.
+        string(REPLACE "]==]" "] ==]" errors "${status}: ${errors}")
+        add_test("${QVT_GROUP_PREFIX}NOT_LISTED" "${QVT_GROUP_CMAKE}" -E echo
+            "listing ${QVT_GROUP_PROGRAM} failed: ${errors}")
+        set_tests_properties("${QVT_GROUP_PREFIX}NOT_LISTED" PROPERTIES WILL_FAIL TRUE)
         return()
     endif()
 

@@ -14,9 +14,9 @@ namespace {
 
 // How a setting is shown.
 enum class SmdrKind : uint8_t {
-    SmdrCheck,  // a check box
-    SmdrList,   // a drop-down list whose item index is the value
-    SmdrNumber, // an edit beside its range label
+    Check,  // a check box
+    List,   // a drop-down list whose item index is the value
+    Number, // an edit beside its range label
 };
 
 // The fields the screen reads and writes itself.
@@ -46,10 +46,6 @@ constexpr FieldBinding smdrNumberBox(const char* control, int min, int max, cons
 // Every form but the older KAZU edition's, which lacks the I-SMDR settings.
 constexpr EditionSet kSmdrNewerForms = kAllEditions & ~kOlderKazu;
 
-constexpr SmdrKind SmdrCheck = SmdrKind::SmdrCheck;
-constexpr SmdrKind SmdrList = SmdrKind::SmdrList;
-constexpr SmdrKind SmdrNumber = SmdrKind::SmdrNumber;
-
 constexpr const char* kCurrencyError = "SMDR Currency Unit Error";
 constexpr const char* kCostError = "SMDR Cost Per Metering Pulse Error";
 constexpr int kCostDigits = 6;
@@ -58,35 +54,35 @@ constexpr uint32_t kCostModulus = 1000000;
 // In the order Update writes them.
 // clang-format off
 constexpr SmdrSetting kSmdrSettings[] = {
-    {"Panel4", "  Save Enable", SmdrCheck, "", plainSmdrSetting<get_sys_smdr_save_enable, set_sys_smdr_save_enable>("CheckBox_Save_Enable")},
-    {"Panel5", "  Print Enable", SmdrCheck, "", plainSmdrSetting<get_sys_smdr_print_enable, set_sys_smdr_print_enable>("CheckBox_Print_Enable")},
-    {"Panel6", "  Record Type", SmdrList, "All Call|Long Distance", plainSmdrSetting<get_sys_smdr_record_type, set_sys_smdr_record_type>("ComboBox_Record_Type")},
-    {"Panel7", "  Long Distance Call Digit Counter", SmdrNumber, "( 07 - 15 )",
+    {"Panel4", "  Save Enable", SmdrKind::Check, "", plainSmdrSetting<get_sys_smdr_save_enable, set_sys_smdr_save_enable>("CheckBox_Save_Enable")},
+    {"Panel5", "  Print Enable", SmdrKind::Check, "", plainSmdrSetting<get_sys_smdr_print_enable, set_sys_smdr_print_enable>("CheckBox_Print_Enable")},
+    {"Panel6", "  Record Type", SmdrKind::List, "All Call|Long Distance", plainSmdrSetting<get_sys_smdr_record_type, set_sys_smdr_record_type>("ComboBox_Record_Type")},
+    {"Panel7", "  Long Distance Call Digit Counter", SmdrKind::Number, "( 07 - 15 )",
      smdrNumberBox<get_sys_smdr_ld_tel_no_length, set_sys_smdr_ld_tel_no_length>("Edit_LongCall_DgtCount", 7, 15, "Long Distance Call Digit Counter Error"), 2, true},
-    {"Panel8", "  Print Incoming Call", SmdrCheck, "", plainSmdrSetting<get_sys_smdr_print_incoming_call, set_sys_smdr_print_incoming_call>("CheckBox_Print_IncomingCall")},
-    {"Panel9", "  Print Lost Call", SmdrCheck, "", plainSmdrSetting<get_sys_smdr_print_lost_call, set_sys_smdr_print_lost_call>("CheckBox_Print_LostCall")},
-    {"Panel10", "  Records In Detail", SmdrCheck, "", plainSmdrSetting<get_sys_smdr_records_in_detail, set_sys_smdr_records_in_detail>("CheckBox_Detail_Print")},
-    {"Panel11", "  Hidden Dialed Digit", SmdrNumber, "( 0 - 9 )",
+    {"Panel8", "  Print Incoming Call", SmdrKind::Check, "", plainSmdrSetting<get_sys_smdr_print_incoming_call, set_sys_smdr_print_incoming_call>("CheckBox_Print_IncomingCall")},
+    {"Panel9", "  Print Lost Call", SmdrKind::Check, "", plainSmdrSetting<get_sys_smdr_print_lost_call, set_sys_smdr_print_lost_call>("CheckBox_Print_LostCall")},
+    {"Panel10", "  Records In Detail", SmdrKind::Check, "", plainSmdrSetting<get_sys_smdr_records_in_detail, set_sys_smdr_records_in_detail>("CheckBox_Detail_Print")},
+    {"Panel11", "  Hidden Dialed Digit", SmdrKind::Number, "( 0 - 9 )",
      smdrNumberBox<get_sys_smdr_hidden_dialed_digit, set_sys_smdr_hidden_dialed_digit>("Edit_Hidden_DialDgt", 0, 9, "Hidden Dialed Digit Error"), 1},
-    {"Panel12", "  SMDR Currency Unit", SmdrNumber, "( Max 3 char )", specialField("Edit_SMDR_CurrencyUnit", Currency, kCurrencyError), 3, true},
-    {"Panel13", "  SMDR Cost Per Metering Pulse", SmdrNumber, "( Must 6 digit )", specialField("Edit_SMDR_CostPerMetering", Cost, kCostError), kCostDigits, true},
-    {"Panel14", "  SMDR Fraction", SmdrNumber, "( 0 - 5 )",
+    {"Panel12", "  SMDR Currency Unit", SmdrKind::Number, "( Max 3 char )", specialField("Edit_SMDR_CurrencyUnit", Currency, kCurrencyError), 3, true},
+    {"Panel13", "  SMDR Cost Per Metering Pulse", SmdrKind::Number, "( Must 6 digit )", specialField("Edit_SMDR_CostPerMetering", Cost, kCostError), kCostDigits, true},
+    {"Panel14", "  SMDR Fraction", SmdrKind::Number, "( 0 - 5 )",
      smdrNumberBox<get_sys_smdr_fraction, set_sys_smdr_fraction>("Edit_SMDR_DecimalLocation", 0, 5, "SMDR Decimal Location Range Error"), 1},
-    {"Panel15", "  Start Timer", SmdrNumber, " * 1sec  ( 000 - 250 )",
+    {"Panel15", "  Start Timer", SmdrKind::Number, " * 1sec  ( 000 - 250 )",
      smdrNumberBox<get_sys_smdr_start_tmr_us, set_sys_smdr_start_tmr_us>("Edit_Start_Timer", 0, 250, "SMDR Start Timer Range Error"), 3},
-    {"Panel22", "  SMDR Hidden Digit", SmdrList, "LEFT|RIGHT", plainSmdrSetting<get_sys_smdr_hidden_digit, set_sys_smdr_hidden_digit>("ComboBox_SMDR_HiddenDgt")},
-    {"Panel23", "  Long Distance Code  1", SmdrNumber, "( Max 2 digits )", specialField("Edit_LD_Code1", LdCode1, "Long Distance Code Error"), 2, true},
-    {"Panel24", "  Long Distance Code  2", SmdrNumber, "( Max 2 digits )", specialField("Edit_LD_Code2", LdCode1 + 1, "Long Distance Code Error"), 2, true},
-    {"Panel25", "  Long Distance Code  3", SmdrNumber, "( Max 2 digits )", specialField("Edit_LD_Code3", LdCode1 + 2, "Long Distance Code Error"), 2, true},
-    {"Panel26", "  Long Distance Code  4", SmdrNumber, "( Max 2 digits )", specialField("Edit_LD_Code4", LdCode1 + 3, "Long Distance Code Error"), 2, true},
-    {"Panel27", "  Long Distance Code  5", SmdrNumber, "( Max 2 digits )", specialField("Edit_LD_Code5", LdCode5, "Long Distance Code Error"), 2, true},
-    {"Panel28", "  MSN Print on SMDR", SmdrCheck, "", plainSmdrSetting<get_sys_smdr_msn_print, set_sys_smdr_msn_print>("CP_chb_MsgPrint")},
-    {"Panel31", "  Print Caller Number", SmdrCheck, "", plainSmdrSetting<get_sys_smdr_print_caller_number, set_sys_smdr_print_caller_number>("CP_chb_Called_Number")},
-    {"Panel29", "  SMDR Interface Service", SmdrCheck, "", specialField("CheckBox_SMDR_Interface", InterfaceService).only(kSmdrNewerForms)},
-    {"Panel30", "  I-SMDR Connection Type", SmdrList, "SIO|LAN", plainSmdrSetting<get_sys_ismdr_connection_type, set_sys_ismdr_connection_type>("ComboBox_SMDR_ConnectType").only(kSmdrNewerForms)},
-    {"Panel32", "  ICM SMDR Save", SmdrCheck, "", plainSmdrSetting<get_sys_icm_smdr_save, set_sys_icm_smdr_save>("CP_chb_ICMSmdrSave").only(kSmdrNewerForms)},
-    {"Panel33", "  ICM SMDR Print", SmdrCheck, "", plainSmdrSetting<get_sys_icm_smdr_print, set_sys_icm_smdr_print>("CP_chb_ICMSmdrPrint").only(kSmdrNewerForms)},
-    {"Panel34", "  I-SMDR Author Index", SmdrCheck, "", plainSmdrSetting<get_sys_ismdr_author_index, set_sys_ismdr_author_index>("CheckBox_SMDRAuthorIndex").only(kSmdrNewerForms)},
+    {"Panel22", "  SMDR Hidden Digit", SmdrKind::List, "LEFT|RIGHT", plainSmdrSetting<get_sys_smdr_hidden_digit, set_sys_smdr_hidden_digit>("ComboBox_SMDR_HiddenDgt")},
+    {"Panel23", "  Long Distance Code  1", SmdrKind::Number, "( Max 2 digits )", specialField("Edit_LD_Code1", LdCode1, "Long Distance Code Error"), 2, true},
+    {"Panel24", "  Long Distance Code  2", SmdrKind::Number, "( Max 2 digits )", specialField("Edit_LD_Code2", LdCode1 + 1, "Long Distance Code Error"), 2, true},
+    {"Panel25", "  Long Distance Code  3", SmdrKind::Number, "( Max 2 digits )", specialField("Edit_LD_Code3", LdCode1 + 2, "Long Distance Code Error"), 2, true},
+    {"Panel26", "  Long Distance Code  4", SmdrKind::Number, "( Max 2 digits )", specialField("Edit_LD_Code4", LdCode1 + 3, "Long Distance Code Error"), 2, true},
+    {"Panel27", "  Long Distance Code  5", SmdrKind::Number, "( Max 2 digits )", specialField("Edit_LD_Code5", LdCode5, "Long Distance Code Error"), 2, true},
+    {"Panel28", "  MSN Print on SMDR", SmdrKind::Check, "", plainSmdrSetting<get_sys_smdr_msn_print, set_sys_smdr_msn_print>("CP_chb_MsgPrint")},
+    {"Panel31", "  Print Caller Number", SmdrKind::Check, "", plainSmdrSetting<get_sys_smdr_print_caller_number, set_sys_smdr_print_caller_number>("CP_chb_Called_Number")},
+    {"Panel29", "  SMDR Interface Service", SmdrKind::Check, "", specialField("CheckBox_SMDR_Interface", InterfaceService).only(kSmdrNewerForms)},
+    {"Panel30", "  I-SMDR Connection Type", SmdrKind::List, "SIO|LAN", plainSmdrSetting<get_sys_ismdr_connection_type, set_sys_ismdr_connection_type>("ComboBox_SMDR_ConnectType").only(kSmdrNewerForms)},
+    {"Panel32", "  ICM SMDR Save", SmdrKind::Check, "", plainSmdrSetting<get_sys_icm_smdr_save, set_sys_icm_smdr_save>("CP_chb_ICMSmdrSave").only(kSmdrNewerForms)},
+    {"Panel33", "  ICM SMDR Print", SmdrKind::Check, "", plainSmdrSetting<get_sys_icm_smdr_print, set_sys_icm_smdr_print>("CP_chb_ICMSmdrPrint").only(kSmdrNewerForms)},
+    {"Panel34", "  I-SMDR Author Index", SmdrKind::Check, "", plainSmdrSetting<get_sys_ismdr_author_index, set_sys_ismdr_author_index>("CheckBox_SMDRAuthorIndex").only(kSmdrNewerForms)},
 };
 // clang-format on
 
@@ -101,12 +97,12 @@ struct MailPanel {
 };
 // clang-format off
 constexpr MailPanel kMailPanels[] = {
-    {"Panel16", "  SMDR Mail Server IP Address", "Edit_SMDR_ServerIP", SmdrNumber, "", 0},
-    {"Panel17", "  SMDR User Mail Address", "Edit_UserMail_Address", SmdrNumber, "Max 40 characters", 40},
-    {"Panel18", "  SMDR Mail Send Weekly Set", "ComboBox_Mail_SendWeekly", SmdrList, "N/A|MON|TUE|WED|THU|FRI|SAT|SUN", 0},
-    {"Panel19", "  SMDR Mail Send Daily Set", "Edit_Mail_SendDaily", SmdrNumber, "( 00 - 23 )", 2},
-    {"Panel20", "  SMDR Mail Auto Send Set", "CheckBox_Mail_AutoSend", SmdrCheck, "", 0},
-    {"Panel21", "  SMDR Mail Auto Delete Set", "CheckBox_SMDR_AutoDel", SmdrCheck, "", 0},
+    {"Panel16", "  SMDR Mail Server IP Address", "Edit_SMDR_ServerIP", SmdrKind::Number, "", 0},
+    {"Panel17", "  SMDR User Mail Address", "Edit_UserMail_Address", SmdrKind::Number, "Max 40 characters", 40},
+    {"Panel18", "  SMDR Mail Send Weekly Set", "ComboBox_Mail_SendWeekly", SmdrKind::List, "N/A|MON|TUE|WED|THU|FRI|SAT|SUN", 0},
+    {"Panel19", "  SMDR Mail Send Daily Set", "Edit_Mail_SendDaily", SmdrKind::Number, "( 00 - 23 )", 2},
+    {"Panel20", "  SMDR Mail Auto Send Set", "CheckBox_Mail_AutoSend", SmdrKind::Check, "", 0},
+    {"Panel21", "  SMDR Mail Auto Delete Set", "CheckBox_SMDR_AutoDel", SmdrKind::Check, "", 0},
 };
 // clang-format on
 
@@ -133,17 +129,17 @@ Panel* addSetting(QWidget* form, QGridLayout* grid, int gridRow, int gridCol, bo
     const QString name = QString::fromLatin1(control);
     QWidget* widget = nullptr;
     switch (kind) {
-    case SmdrKind::SmdrCheck:
+    case SmdrKind::Check:
         widget = new CheckBox(panel, name);
         break;
-    case SmdrKind::SmdrList: {
+    case SmdrKind::List: {
         auto* combo = new ComboBox(panel, name, ComboBox::DropDownList);
         combo->setItems(QString::fromLatin1(items).split(u'|', Qt::SkipEmptyParts));
         combo->setFixedWidth(80);
         widget = combo;
         break;
     }
-    case SmdrKind::SmdrNumber: {
+    case SmdrKind::Number: {
         if (*items) row->addWidget(new Label(panel, "Label_" + name, QString::fromLatin1(items)));
         auto* edit = new Edit(panel, name);
         if (length) edit->setMaxLength(length);

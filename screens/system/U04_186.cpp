@@ -12,7 +12,7 @@
 
 namespace {
 
-enum class SovxKind : uint8_t { SovxCheck, SovxList, SovxNumber };
+enum class SovxKind : uint8_t { Check, List, Number };
 
 // One setting: its captioned panel, its control and its field.
 struct SovxSetting {
@@ -36,29 +36,25 @@ template <auto Get, auto Set> constexpr FieldBinding sovxFlag(const char* contro
     return bindField<Get, Set>(control, 0, 1, "");
 }
 
-constexpr SovxKind SovxCheck = SovxKind::SovxCheck;
-constexpr SovxKind SovxList = SovxKind::SovxList;
-constexpr SovxKind SovxNumber = SovxKind::SovxNumber;
-
 // In the order Update writes them.
 // clang-format off
 const SovxSetting kSovxSettings[] = {
-    {"  Line Status", SovxList, "9", numberList<get_sys_sovx_line_status, set_sys_sovx_line_status>("ComboBox_Line_Status", 9)},
-    {"  Calling Category", SovxList, "9", numberList<get_sys_sovx_call_category, set_sys_sovx_call_category>("ComboBox_Calling_Category", 9)},
-    {"  CLI Digit Num", SovxList, "10", numberList<get_sys_sovx_cli_dgt_num, set_sys_sovx_cli_dgt_num>("ComboBox_CLI_Digit", 10)},
-    {"  Metering Type", SovxCheck, "", sovxFlag<get_sys_sovx_metering_type, set_sys_sovx_metering_type>("CheckBox_Metering_Signal")},
-    {"  ANI Request", SovxCheck, "", sovxFlag<get_sys_sovx_ani_request, set_sys_sovx_ani_request>("CheckBox_DNIS_Service")},
-    {"  R2 OUT Manage Timer(sec)", SovxNumber, "01-50", bindField<get_sys_sovx_out_manag_timer, set_sys_sovx_out_manag_timer>("Edit_R2_OutManage_Tmr", 1, 50, "R2 Out Mangage Timer Error"), 2},
-    {"  R2 IN Manage Timer(sec)", SovxNumber, "01-50", bindField<get_sys_sovx_in_manag_timer, set_sys_sovx_in_manag_timer>("Edit_R2_InManage_Tmr", 1, 50, "R2 In Mangage Timer Error"), 2},
-    {"  R2 Disappear Timer(sec)", SovxNumber, "01-50", bindField<get_sys_sovx_disappear_timer, set_sys_sovx_disappear_timer>("Edit_R2_Disappear_Tmr", 1, 50, "R2 Disappear Timer Error"), 2},
-    {"  R2 Pulse Timer(20msec)", SovxNumber, "01-30", bindField<get_sys_sovx_pulse_timer, set_sys_sovx_pulse_timer>("Edit_R2_Pulse_Tmr", 1, 30, "R2 Pulse Timer Error"), 2},
-    {"  R2 Ready Timer(20msec)", SovxNumber, "000-500", bindField<get_sys_sovx_ready_timer, set_sys_sovx_ready_timer>("Edit_R2_Ready_Tmr", 0, 500, "R2 Ready Timer Error"), 3},
-    {"  Dial Tone Delay Timer", SovxNumber, "01-30", bindField<get_sys_dt_delay_timer, set_sys_dt_delay_timer>("Edit_R2_ToneDelay_Tmr", 1, 30, "Dial Tone Timer Error"), 2},
-    {"  R2 Out Digit Timer(sec)", SovxNumber, "01-50", bindField<get_sys_r2_out_digit_tmr, set_sys_r2_out_digit_tmr>("Edit_R2_OutDigit", 1, 50, "R2 Out Digit Timer Error"), 2},
-    {"  R2 Error Prompt Usage", SovxCheck, "", sovxFlag<get_sys_r2_error_prompt_usage, set_sys_r2_error_prompt_usage>("CheckBox_R2_Error")},
-    {"  R2 Busy Prompt Usage", SovxCheck, "", sovxFlag<get_sys_r2_busy_prompt_usage, set_sys_r2_busy_prompt_usage>("CheckBox_R2_Busy")},
-    {"  R2 Annc Prompt Usage", SovxCheck, "", sovxFlag<get_sys_r2_annc_prompt_usage, set_sys_r2_annc_prompt_usage>("CheckBox_R2_Annc")},
-    {"  DCO Gain", SovxNumber, "01-63", bindField<get_sys_dco_pp_gain, set_sys_dco_pp_gain>("Edit_DCO_Gain", 1, 63, "DCO Gain Timer Error"), 2},
+    {"  Line Status", SovxKind::List, "9", numberList<get_sys_sovx_line_status, set_sys_sovx_line_status>("ComboBox_Line_Status", 9)},
+    {"  Calling Category", SovxKind::List, "9", numberList<get_sys_sovx_call_category, set_sys_sovx_call_category>("ComboBox_Calling_Category", 9)},
+    {"  CLI Digit Num", SovxKind::List, "10", numberList<get_sys_sovx_cli_dgt_num, set_sys_sovx_cli_dgt_num>("ComboBox_CLI_Digit", 10)},
+    {"  Metering Type", SovxKind::Check, "", sovxFlag<get_sys_sovx_metering_type, set_sys_sovx_metering_type>("CheckBox_Metering_Signal")},
+    {"  ANI Request", SovxKind::Check, "", sovxFlag<get_sys_sovx_ani_request, set_sys_sovx_ani_request>("CheckBox_DNIS_Service")},
+    {"  R2 OUT Manage Timer(sec)", SovxKind::Number, "01-50", bindField<get_sys_sovx_out_manag_timer, set_sys_sovx_out_manag_timer>("Edit_R2_OutManage_Tmr", 1, 50, "R2 Out Mangage Timer Error"), 2},
+    {"  R2 IN Manage Timer(sec)", SovxKind::Number, "01-50", bindField<get_sys_sovx_in_manag_timer, set_sys_sovx_in_manag_timer>("Edit_R2_InManage_Tmr", 1, 50, "R2 In Mangage Timer Error"), 2},
+    {"  R2 Disappear Timer(sec)", SovxKind::Number, "01-50", bindField<get_sys_sovx_disappear_timer, set_sys_sovx_disappear_timer>("Edit_R2_Disappear_Tmr", 1, 50, "R2 Disappear Timer Error"), 2},
+    {"  R2 Pulse Timer(20msec)", SovxKind::Number, "01-30", bindField<get_sys_sovx_pulse_timer, set_sys_sovx_pulse_timer>("Edit_R2_Pulse_Tmr", 1, 30, "R2 Pulse Timer Error"), 2},
+    {"  R2 Ready Timer(20msec)", SovxKind::Number, "000-500", bindField<get_sys_sovx_ready_timer, set_sys_sovx_ready_timer>("Edit_R2_Ready_Tmr", 0, 500, "R2 Ready Timer Error"), 3},
+    {"  Dial Tone Delay Timer", SovxKind::Number, "01-30", bindField<get_sys_dt_delay_timer, set_sys_dt_delay_timer>("Edit_R2_ToneDelay_Tmr", 1, 30, "Dial Tone Timer Error"), 2},
+    {"  R2 Out Digit Timer(sec)", SovxKind::Number, "01-50", bindField<get_sys_r2_out_digit_tmr, set_sys_r2_out_digit_tmr>("Edit_R2_OutDigit", 1, 50, "R2 Out Digit Timer Error"), 2},
+    {"  R2 Error Prompt Usage", SovxKind::Check, "", sovxFlag<get_sys_r2_error_prompt_usage, set_sys_r2_error_prompt_usage>("CheckBox_R2_Error")},
+    {"  R2 Busy Prompt Usage", SovxKind::Check, "", sovxFlag<get_sys_r2_busy_prompt_usage, set_sys_r2_busy_prompt_usage>("CheckBox_R2_Busy")},
+    {"  R2 Annc Prompt Usage", SovxKind::Check, "", sovxFlag<get_sys_r2_annc_prompt_usage, set_sys_r2_annc_prompt_usage>("CheckBox_R2_Annc")},
+    {"  DCO Gain", SovxKind::Number, "01-63", bindField<get_sys_dco_pp_gain, set_sys_dco_pp_gain>("Edit_DCO_Gain", 1, 63, "DCO Gain Timer Error"), 2},
 };
 // clang-format on
 
@@ -95,17 +91,17 @@ TF04_186::TF04_186()
         QWidget* widget = nullptr;
         QWidget* label = nullptr;
         switch (s.kind) {
-        case SovxKind::SovxCheck:
+        case SovxKind::Check:
             widget = add<CheckBox>(nullptr, control);
             break;
-        case SovxKind::SovxList: {
+        case SovxKind::List: {
             auto* combo = add<ComboBox>(nullptr, control, ComboBox::DropDownList);
             combo->setItems(sovxNumberItems(QString::fromLatin1(s.label).toInt()));
             combo->setFixedWidth(50);
             widget = combo;
             break;
         }
-        case SovxKind::SovxNumber: {
+        case SovxKind::Number: {
             label = add<Label>(nullptr, "Label_" + control, QString::fromLatin1(s.label));
             auto* edit = add<Edit>(nullptr, control);
             edit->setMaxLength(s.length);

@@ -20,7 +20,7 @@ void setPlan(int plan, uint16_t nation) {
 
 // Runs check over the cases of each edition with one blank image of that edition.
 template <class Case, size_t N, class Check> void byEdition(const Case (&cases)[N], Check check) {
-    for (Edition edition : kAllEditions) {
+    for (Edition edition : kEveryEdition) {
         ScopedEdition scoped(edition);
         installBlankImage();
         for (const Case& c : cases)

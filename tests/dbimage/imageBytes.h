@@ -8,8 +8,8 @@
 
 // What several tests of the image model share.
 
-inline constexpr Edition kAllEditions[] = {Edition::VOZU, Edition::RIZO, Edition::MUZO,
-                                           Edition::Office, Edition::OKAZU};
+inline constexpr Edition kEveryEdition[] = {Edition::VOZU, Edition::RIZO, Edition::MUZO,
+                                            Edition::Office, Edition::OKAZU};
 
 // The third CO line's records of a VOZU image: the main one and the second block.
 inline constexpr size_t kVozuCol3 = 0x160B0 + 3 * 903;

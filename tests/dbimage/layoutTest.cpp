@@ -127,7 +127,7 @@ TEST(Field, AbsentOrOutOfRangeFieldsReadNothingAndWriteNothing) {
     constexpr Field tail{Sec::File, {0, 0, 0, 0, 0}, 0, 16, BE, 1, 1 << 30};
     constexpr Field elems{Sec::Station, {40, 40, 40, 40, 40}, 0, 8, BE, 2, 3};
     // clang-format on
-    for (Edition edition : kAllEditions) {
+    for (Edition edition : kEveryEdition) {
         SCOPED_TRACE(editionName(edition));
         ScopedEdition scoped(edition);
         EXPECT_FALSE(read(stnByte, 1).has_value()) << "nothing is loaded";

@@ -224,7 +224,7 @@ TEST(Numbering, FixedFeaturesFollowEachEditionsPagingAndCoLines) {
         {Edition::OKAZU, "*9", flexKeyValue(144, 0)},
         {Edition::Office, "10", flexKeyValue(16, 1)},
     };
-    for (Edition edition : kAllEditions) {
+    for (Edition edition : kEveryEdition) {
         ScopedEdition scoped(edition);
         installBlankImage();
         applyDefaults(0);

@@ -22,7 +22,7 @@ constexpr uint16_t kBritain = 0x44FF;
 // defaults written field by field, with the CLI station numbers following, the expanded table's
 // marker and its unused words unset.
 TEST(NumberingWork, PlanDefaultsReachEveryNumberingTable) {
-    for (const Edition edition : kAllEditions) {
+    for (const Edition edition : kEveryEdition) {
         for (const int plan : {0, 5}) {
             SCOPED_TRACE(std::string(editionName(edition)) + " plan " + std::to_string(plan));
             ScopedEdition scoped(edition);

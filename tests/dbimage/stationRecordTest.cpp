@@ -133,7 +133,7 @@ TEST(StationRecord, FlagsMoveOneBitLowerAfterAlarmRau2) {
          1,
          {at(15, 0), at(15, 0), at(15, 0), at(15, 0), at(8, 6)}},
     };
-    for (Edition edition : kAllEditions) {
+    for (Edition edition : kEveryEdition) {
         ScopedEdition scoped(edition);
         installBlankImage();
         const size_t base = stationBase(3);
@@ -186,7 +186,7 @@ TEST(StationRecord, ReadRulesReplaceStoredValuesWithoutWritingBack) {
 }
 
 TEST(StationRecord, ValuesThatAreNoPortReadDefaultsAndStoreNothing) {
-    for (Edition edition : kAllEditions) {
+    for (Edition edition : kEveryEdition) {
         SCOPED_TRACE(editionName(edition));
         ScopedEdition scoped(edition);
         // Records beyond NO_OF_STNS exist in the office layout, but they are no ports.

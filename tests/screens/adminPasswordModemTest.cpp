@@ -24,9 +24,8 @@ namespace {
 const QString kPasswordPrefix = QStringLiteral("[Message] Admin Password  (PGM162) ");
 const QString kModemPrefix = QStringLiteral("[Message] Modem  (PGM170) ");
 // The VOZU system record: the password at bytes 275..278, the modem word at 100.
-constexpr size_t kAdminSys = 0x720B0;
-constexpr size_t kAdminPassword = kAdminSys + 275;
-constexpr size_t kModem = kAdminSys + 100;
+constexpr size_t kAdminPassword = kVozuSystemRecord + 275;
+constexpr size_t kModem = kVozuSystemRecord + 100;
 
 void putPassword(const char (&bytes)[5]) {
     for (size_t i = 0; i < 4; ++i)

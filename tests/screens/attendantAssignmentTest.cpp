@@ -13,6 +13,7 @@
 #include "platform/menus.h"
 #include "shell/mainForm.h"
 #include "tests/fixtures/golden.h"
+#include "tests/fixtures/memoryImage.h"
 #include "tests/fixtures/numbering.h"
 #include "tests/screens/stationFixture.h"
 #include "tests/support/formPicture.h"
@@ -35,8 +36,7 @@ const char* const kInOrder = "You should be entered the attendant in order";
 const char* const kProper = "You should be entered the proper attendant";
 
 // The VOZU system record; attendant slot i is the big-endian word at 251 + 2i.
-constexpr size_t kAttendantSys = 0x720B0;
-size_t slotAt(int slot) { return kAttendantSys + 251 + 2 * size_t(slot); }
+size_t slotAt(int slot) { return kVozuSystemRecord + 251 + 2 * size_t(slot); }
 
 // The slot word as the file holds it.
 void putSlot(int slot, uint16_t value) {

@@ -20,9 +20,8 @@ const QString kAutoAttendantPrefix =
     QStringLiteral("[Message] AUTO Attendant DAWX ANNC Assignment  (PGM165) ");
 
 // The VOZU system record: the flag is bit 1 of byte 7, the announcement byte 284.
-constexpr size_t kAutoAttendantSys = 0x720B0;
-constexpr size_t kAutoAttendantFlags = kAutoAttendantSys + 7;
-constexpr size_t kAnnouncement = kAutoAttendantSys + 284;
+constexpr size_t kAutoAttendantFlags = kVozuSystemRecord + 7;
+constexpr size_t kAnnouncement = kVozuSystemRecord + 284;
 
 } // namespace
 

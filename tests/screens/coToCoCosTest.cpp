@@ -24,7 +24,6 @@ namespace {
 
 // The VOZU system record: the day class in bits 4-7 of byte 0, the night class in bits 0-3 of
 // byte 1, each with its four bits reversed.
-constexpr size_t kCoToCoSys = 0x720B0;
 
 ComboBox* dayList(TF04_04* screen) { return screen->component<ComboBox>("ComboBox_Day_COS"); }
 ComboBox* nightList(TF04_04* screen) {
@@ -35,8 +34,8 @@ ComboBox* nightList(TF04_04* screen) {
 
 TEST(CoToCoCos, ClassesAreKeptBitReversed) {
     StationShell s;
-    imageByte(kCoToCoSys + 0) = 0xC5; // day 3, and the DISA count's nibble
-    imageByte(kCoToCoSys + 1) = 0x7A; // night 5, and the flags above it
+    imageByte(kVozuSystemRecord + 0) = 0xC5; // day 3, and the DISA count's nibble
+    imageByte(kVozuSystemRecord + 1) = 0x7A; // night 5, and the flags above it
     auto* screen = s.openScreen<TF04_04>(404);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(dayList(screen)->text(), "3");
@@ -46,8 +45,8 @@ TEST(CoToCoCos, ClassesAreKeptBitReversed) {
     const Bytes before = imageBytes();
     clickOn(screen->updateButton());
     // 1 is kept as 1000, 9 as 1001.
-    EXPECT_EQ(changedBytes(before),
-              (std::map<size_t, uint8_t>{{kCoToCoSys + 0, 0x85}, {kCoToCoSys + 1, 0x79}}));
+    EXPECT_EQ(changedBytes(before), (std::map<size_t, uint8_t>{{kVozuSystemRecord + 0, 0x85},
+                                                               {kVozuSystemRecord + 1, 0x79}}));
 }
 
 // A stored day class 0 shows "1" and is written as 1; a night class 0 chooses nothing and stays.
@@ -60,7 +59,7 @@ TEST(CoToCoCos, ClassesOutsideTheListAreShownByRule) {
     const Bytes before = imageBytes();
     clickOn(screen->updateButton());
     EXPECT_EQ(s.lastLog(1), QStringList{"[Message] CO-TO-CO COS  (PGM166) Update OK"});
-    EXPECT_EQ(changedBytes(before), (std::map<size_t, uint8_t>{{kCoToCoSys + 0, 0x80}}));
+    EXPECT_EQ(changedBytes(before), (std::map<size_t, uint8_t>{{kVozuSystemRecord + 0, 0x80}}));
 }
 
 // Files of version 37 or later, revision "B" or later, offer the classes 10 and 11; the older

@@ -25,15 +25,14 @@ const QString kDidDisaPrefix = QStringLiteral("[Message] DID / DISA Destination 
 
 // The VOZU system record and its destinations: a type byte and a big-endian group word each,
 // the reroute ones a byte apart.
-constexpr size_t kDestinationSys = 0x720B0;
-constexpr size_t kBusy = kDestinationSys + 408;
-constexpr size_t kError = kDestinationSys + 411;
-constexpr size_t kNoAnswer = kDestinationSys + 414;
-constexpr size_t kRerouteBusy = kDestinationSys + 448;
-constexpr size_t kRerouteNoAns = kDestinationSys + 452;
-constexpr size_t kRerouteError = kDestinationSys + 456; // its group word at 458
-constexpr size_t kDnd = kDestinationSys + 506;
-constexpr size_t kPrompts = kDestinationSys + 6;
+constexpr size_t kBusy = kVozuSystemRecord + 408;
+constexpr size_t kError = kVozuSystemRecord + 411;
+constexpr size_t kNoAnswer = kVozuSystemRecord + 414;
+constexpr size_t kRerouteBusy = kVozuSystemRecord + 448;
+constexpr size_t kRerouteNoAns = kVozuSystemRecord + 452;
+constexpr size_t kRerouteError = kVozuSystemRecord + 456; // its group word at 458
+constexpr size_t kDnd = kVozuSystemRecord + 506;
+constexpr size_t kPrompts = kVozuSystemRecord + 6;
 
 // The plan type's default numbers: group g has the pilot 619 + g, port p the number 999 + p.
 TF04_05* openDestinations(StationShell& s) {

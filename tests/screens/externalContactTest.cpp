@@ -26,8 +26,7 @@ namespace {
 const QString kExternalContactPrefix =
     QStringLiteral("[Message] External Control Contact  (PGM168) ");
 // The VOZU system record keeps contact i's type at byte 17 + 3i and its station word after it.
-constexpr size_t kContactSys = 0x720B0;
-constexpr size_t contactTypeAt(int contact) { return kContactSys + 17 + 3 * size_t(contact); }
+constexpr size_t contactTypeAt(int contact) { return kVozuSystemRecord + 17 + 3 * size_t(contact); }
 constexpr size_t contactStationAt(int contact) { return contactTypeAt(contact) + 1; }
 
 enum ContactColumn { ContactTypeCol = 1, ContactValueCol = 2 };

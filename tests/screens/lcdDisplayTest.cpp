@@ -21,15 +21,14 @@ const QString kLcdDisplayPrefix =
     QStringLiteral("[Message] LCD Date/Time/Language Display  (PGM169) ");
 // The VOZU system record: the date mode is bit 7 of byte 3, the time mode bit 0 of byte 4, the
 // language byte 285.
-constexpr size_t kLcdSys = 0x720B0;
 
 } // namespace
 
 TEST(LcdDisplay, ShowsAndWritesTheModesAndTheLanguage) {
     StationShell s;
-    imageByte(kLcdSys + 3) = 0x80;
-    imageByte(kLcdSys + 4) = 0x00;
-    imageByte(kLcdSys + 285) = 17;
+    imageByte(kVozuSystemRecord + 3) = 0x80;
+    imageByte(kVozuSystemRecord + 4) = 0x00;
+    imageByte(kVozuSystemRecord + 285) = 17;
     auto* screen = s.openScreen<TF04_07>(407);
     ASSERT_NE(screen, nullptr);
     auto* date = screen->component<ComboBox>("ComboBox_Date_Mode");
@@ -45,9 +44,9 @@ TEST(LcdDisplay, ShowsAndWritesTheModesAndTheLanguage) {
     const Bytes before = imageBytes();
     clickOn(screen->updateButton());
     EXPECT_EQ(s.lastLog(1), QStringList{kLcdDisplayPrefix + "Update OK"});
-    EXPECT_EQ(
-        changedBytes(before),
-        (std::map<size_t, uint8_t>{{kLcdSys + 3, 0x00}, {kLcdSys + 4, 0x01}, {kLcdSys + 285, 12}}));
+    EXPECT_EQ(changedBytes(before), (std::map<size_t, uint8_t>{{kVozuSystemRecord + 3, 0x00},
+                                                               {kVozuSystemRecord + 4, 0x01},
+                                                               {kVozuSystemRecord + 285, 12}}));
 }
 
 // A language byte beyond the list shows none and stays; the older KAZU edition lists sixteen, so

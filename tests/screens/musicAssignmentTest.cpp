@@ -24,13 +24,12 @@ const QString kMusicAssignmentPrefix = QStringLiteral("[Message] Music Assignmen
 
 // The VOZU system record: the dial tone source in bits 3-6 of byte 8, the ICM and CO ring-back
 // sources in byte 9, each with its bits reversed; the music bytes; SLT source i at 261 + 2i.
-constexpr size_t kMusicSystemRecord = 0x720B0;
-constexpr size_t kToneByte8 = kMusicSystemRecord + 8;
-constexpr size_t kToneByte9 = kMusicSystemRecord + 9;
-constexpr size_t kBgm = kMusicSystemRecord + 286;
-constexpr size_t kMoh = kMusicSystemRecord + 287;
-constexpr size_t kIcmBox = kMusicSystemRecord + 288;
-size_t sltAt(int source) { return kMusicSystemRecord + 261 + 2 * size_t(source); }
+constexpr size_t kToneByte8 = kVozuSystemRecord + 8;
+constexpr size_t kToneByte9 = kVozuSystemRecord + 9;
+constexpr size_t kBgm = kVozuSystemRecord + 286;
+constexpr size_t kMoh = kVozuSystemRecord + 287;
+constexpr size_t kIcmBox = kVozuSystemRecord + 288;
+size_t sltAt(int source) { return kVozuSystemRecord + 261 + 2 * size_t(source); }
 
 void putSlt(int source, uint16_t port) {
     imageByte(sltAt(source)) = uint8_t(port >> 8);

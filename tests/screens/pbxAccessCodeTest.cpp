@@ -20,7 +20,7 @@ namespace {
 const QString kPbxAccessCodePrefix = QStringLiteral("[Message] PBX Access Code  (PGM172) ");
 
 // The VOZU system record: code i in byte 279 + i.
-constexpr size_t kCodes = 0x720B0 + 279;
+constexpr size_t kCodes = kVozuSystemRecord + 279;
 
 } // namespace
 

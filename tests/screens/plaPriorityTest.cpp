@@ -22,7 +22,7 @@ namespace {
 
 const QString kPlaPriorityPrefix = QStringLiteral("[Message] PLA Priority Setting  (PGM173) ");
 // The VOZU system record keeps the four priorities at bytes 271..274.
-constexpr size_t kPriorities = 0x720B0 + 271;
+constexpr size_t kPriorities = kVozuSystemRecord + 271;
 
 ComboBox* priority(TF04_10* screen, int i) {
     return screen->component<ComboBox>(QStringLiteral("ComboBox_Priority%1").arg(i));

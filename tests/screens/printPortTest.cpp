@@ -25,7 +25,7 @@ const char* const kCombos[] = {
     "ComboBox_Tovaspire",    "ComboBox_Pc_Attendant", "ComboBox_Cti",     "ComboBox_Remote_Diag"};
 
 // Function f's port id in the VOZU system record.
-size_t functionByte(int f) { return 0x720B0 + 51 + 4 * size_t(f); }
+size_t functionByte(int f) { return kVozuSystemRecord + 51 + 4 * size_t(f); }
 
 uint8_t* printPortImage() { return dbImage().data.get(); }
 

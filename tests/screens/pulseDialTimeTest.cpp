@@ -21,9 +21,8 @@ namespace {
 
 const QString kPulseDialPrefix = QStringLiteral("[Message] Pulse Dial Ratio  (PGM176) ");
 // The VOZU system record: the 50/50 flag is bit 3 of byte 4, the 66/33 bit bit 0 of byte 5.
-constexpr size_t kPulseDialSystemRecord = 0x720B0;
-constexpr size_t kFlagByte = kPulseDialSystemRecord + 4;
-constexpr size_t kBitByte = kPulseDialSystemRecord + 5;
+constexpr size_t kFlagByte = kVozuSystemRecord + 4;
+constexpr size_t kBitByte = kVozuSystemRecord + 5;
 
 } // namespace
 

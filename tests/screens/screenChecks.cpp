@@ -14,14 +14,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 namespace {
 
 // Puts bytes of the image's size in place of the image, keeping its buffer.
 void restoreImageAndWorkTable(const Bytes& bytes) {
-    std::memcpy(dbImage().data.get(), bytes.data(), bytes.size());
+    restoreImage(bytes);
     RebuildStationWorkTable();
 }
 

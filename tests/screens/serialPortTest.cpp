@@ -32,7 +32,7 @@ enum SerialPortColumn { PortCol, BaudCol, CtsRtsCol, PageBreakCol, LppCol };
 // the baud code in its high nibble, CTS/RTS in bit 3 and the page break in bit 2, the second the
 // lines per page.
 size_t portByte(Edition edition, int id) {
-    return (edition == Edition::MUZO ? 0x85BC + 42 : 0x720B0 + 38) + 2 * size_t(id);
+    return (edition == Edition::MUZO ? 0x85BC + 42 : kVozuSystemRecord + 38) + 2 * size_t(id);
 }
 
 uint8_t* serialPortImage() { return dbImage().data.get(); }

@@ -1,8 +1,10 @@
 // The two SIP screens through their real forms: the board's SIP settings of a slot holding the
 // TEGX board (slot 9 in the office edition, the one record of the older KAZU edition), and the
 // SIP users one bin at a time, their passwords never logged.
+#include "dbimage/boardTables.h"
 #include "screens/net_gain_hotel_ip/U14_01.h"
 #include "screens/net_gain_hotel_ip/U14_02.h"
+#include "tests/fixtures/memoryImage.h"
 
 #include "dbimage/dbFile.h"
 #include "dbimage/dbImage.h"
@@ -20,7 +22,6 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 #include <string>
 
@@ -28,7 +29,6 @@ namespace {
 
 const QString kBoardPrefix = QStringLiteral("[Message] SIP Attributes - I ");
 const QString kUserPrefix = QStringLiteral("[Message] SIP Attributes II  ");
-constexpr uint8_t kSipBoardId = 96;
 
 Edit* sipEdit(ProgrammingScreen* screen, const char* name) { return screen->component<Edit>(name); }
 CheckBox* box(ProgrammingScreen* screen, const char* name) {
@@ -39,10 +39,6 @@ void stepSipTo(ProgrammingScreen* screen, int position) {
     auto* upDown = screen->component<UpDown>("UpDown1");
     while (upDown->position() != position)
         upDown->step(UpDown::Up);
-}
-
-void restoreSipImage(const Bytes& bytes) {
-    std::memcpy(dbImage().data.get(), bytes.data(), bytes.size());
 }
 
 // A SIP record whose every field Update accepts.
@@ -63,7 +59,7 @@ void seedSipBoard(int slot) {
 struct BoardCase {
     explicit BoardCase(Edition edition = Edition::VOZU) : s(edition) {
         dbSession().DbVersion = 38;
-        set_tbl_slot_board_id(3, kSipBoardId);
+        set_tbl_slot_board_id(3, kTegxBoardId);
         seedSipBoard(3);
         screen = s.openScreen<TF14_01>(1401);
     }
@@ -135,7 +131,7 @@ TEST(SipBoardAttributes, EachFieldIsCheckedAndWrittenOnItsOwn) {
     const Bytes seeded = imageBytes();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.control) + " \"" + c.typed + "\"");
-        restoreSipImage(seeded);
+        restoreImage(seeded);
         clickOn(b.screen->refreshButton());
         sipEdit(b.screen, c.control)->setText({});
         if (c.typed[0]) typeInto(sipEdit(b.screen, c.control), c.typed);
@@ -147,7 +143,7 @@ TEST(SipBoardAttributes, EachFieldIsCheckedAndWrittenOnItsOwn) {
             seeded, c.write ? c.write : [] {});
     }
     // A flag of a hidden panel goes back as it is read.
-    restoreSipImage(seeded);
+    restoreImage(seeded);
     clickOn(b.screen->refreshButton());
     clickOn(box(b.screen, "CheckBox_181_Message"));
     clickOn(b.screen->updateButton());
@@ -194,7 +190,7 @@ TEST(SipBoardAttributes, RoundTripKeepsEveryByte) {
         {.code = 1401,
          .pick =
              [](ProgrammingScreen& screen) { screen.component<UpDown>("UpDown1")->setPosition(2); },
-         .script = [](ScriptedDialogs&) { set_tbl_slot_board_id(2, kSipBoardId); }});
+         .script = [](ScriptedDialogs&) { set_tbl_slot_board_id(2, kTegxBoardId); }});
 }
 
 namespace {
@@ -306,7 +302,7 @@ TEST(SipUserAttributes, EachFieldIsCheckedAndWrittenOnItsOwn) {
     const Bytes seeded = imageBytes();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        restoreSipImage(seeded);
+        restoreImage(seeded);
         clickOn(screen->refreshButton());
         c.edit();
         const QStringList log = updateMessages(s, screen);
@@ -325,7 +321,7 @@ TEST(SipUserAttributes, RoundTripKeepsEveryByte) { expectRoundTripEverywhere({.c
 TEST(SipAttributes, RenderOffscreen) {
     StationShell s;
     dbSession().DbVersion = 38;
-    set_tbl_slot_board_id(1, kSipBoardId);
+    set_tbl_slot_board_id(1, kTegxBoardId);
     seedSipBoard(1);
     seedSipUser(1);
     auto* board = s.openScreen<TF14_01>(1401);

@@ -27,15 +27,14 @@ namespace {
 const QString kSmdrPrefix = QStringLiteral("[Message] SMDR Attributes  (PGM177) ");
 
 // The VOZU system record and the SMDR fields in it.
-constexpr size_t kSmdrSystemRecord = 0x720B0;
 constexpr size_t kFlags102 =
-    kSmdrSystemRecord + 102; // save 0, fraction 1-3, hidden dialed digit 4-7
-constexpr size_t kFlags103 = kSmdrSystemRecord + 103; // interface 1, hidden side 2, ..., print 7
-constexpr size_t kDigitCount = kSmdrSystemRecord + 104;
-constexpr size_t kCurrency = kSmdrSystemRecord + 105;
-constexpr size_t kCost = kSmdrSystemRecord + 108; // 32 bits big-endian
-constexpr size_t kStartTimer = kSmdrSystemRecord + 112;
-constexpr size_t kLdCodes = kSmdrSystemRecord + 114;
+    kVozuSystemRecord + 102; // save 0, fraction 1-3, hidden dialed digit 4-7
+constexpr size_t kFlags103 = kVozuSystemRecord + 103; // interface 1, hidden side 2, ..., print 7
+constexpr size_t kDigitCount = kVozuSystemRecord + 104;
+constexpr size_t kCurrency = kVozuSystemRecord + 105;
+constexpr size_t kCost = kVozuSystemRecord + 108; // 32 bits big-endian
+constexpr size_t kStartTimer = kVozuSystemRecord + 112;
+constexpr size_t kLdCodes = kVozuSystemRecord + 114;
 // The call records the interface flag clears.
 constexpr size_t kSmdrArea = 0x1240B0;
 constexpr size_t kSmdrAreaLength = 812044;
@@ -183,7 +182,7 @@ TEST(SmdrAttributes, ARefusedBoxLeavesTheOthersWritten) {
     expectImageChanges(before, {{kFlags102, {0x01}},
                                 {kFlags103, {0x04}},
                                 {kLdCodes + 2, {0x09}},
-                                {kSmdrSystemRecord + 429, {0x04}}});
+                                {kVozuSystemRecord + 429, {0x04}}});
 }
 
 // Ticking the interface service clears the saved call records once; an Update that leaves the

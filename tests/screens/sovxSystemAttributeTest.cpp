@@ -19,7 +19,6 @@
 namespace {
 
 const QString kSovxSystemPrefix = QStringLiteral("[Message] SOVX System Attributes  (PGM186) ");
-constexpr size_t kSovxSystemRecord = 0x720B0; // the VOZU system record
 
 // A screen over a system record whose SOVX fields all hold values the screen accepts.
 TF04_186* openSovx(StationShell& s) {
@@ -27,7 +26,7 @@ TF04_186* openSovx(StationShell& s) {
         {420, 1}, {421, 10}, {422, 11},   {423, 12}, {424, 13}, {425, 0x01}, {426, 0x2C},
         {427, 3}, {428, 9},  {429, 0xA0}, {430, 14}, {431, 10}, {457, 63},   {460, 50}};
     for (const auto& [offset, value] : stored)
-        imageByte(kSovxSystemRecord + offset) = value;
+        imageByte(kVozuSystemRecord + offset) = value;
     return s.openScreen<TF04_186>(4186);
 }
 
@@ -36,8 +35,8 @@ TF04_186* openSovx(StationShell& s) {
 // The lists show value n as item n - 1; a stored 0 chooses nothing, and Update leaves it.
 TEST(SovxSystemAttribute, ListsShowTheValueMinusOneAndKeepWhatTheyDoNotShow) {
     StationShell s;
-    imageByte(kSovxSystemRecord + 427) = 0;
-    imageByte(kSovxSystemRecord + 428) = 9;
+    imageByte(kVozuSystemRecord + 427) = 0;
+    imageByte(kVozuSystemRecord + 428) = 9;
     auto* screen = s.openScreen<TF04_186>(4186);
     ASSERT_NE(screen, nullptr);
     auto* status = screen->component<ComboBox>("ComboBox_Line_Status");
@@ -50,15 +49,15 @@ TEST(SovxSystemAttribute, ListsShowTheValueMinusOneAndKeepWhatTheyDoNotShow) {
 
     screen = openSovx(s);
     ASSERT_EQ(screen->component<ComboBox>("ComboBox_Line_Status"), status);
-    imageByte(kSovxSystemRecord + 427) = 0;
-    imageByte(kSovxSystemRecord + 428) = 1;
+    imageByte(kVozuSystemRecord + 427) = 0;
+    imageByte(kVozuSystemRecord + 428) = 1;
     clickOn(screen->refreshButton());
     const Bytes before = imageBytes();
     pickComboItem(cli, 3);
     pickComboItem(category, 4);
     clickOn(screen->updateButton());
     EXPECT_EQ(s.lastLog(1), QStringList{kSovxSystemPrefix + "Update OK"});
-    expectImageChanges(before, {{kSovxSystemRecord + 428, {5}}, {kSovxSystemRecord + 431, {4}}});
+    expectImageChanges(before, {{kVozuSystemRecord + 428, {5}}, {kVozuSystemRecord + 431, {4}}});
 }
 
 // Each timer takes its range and refuses the rest with its own text; the fields after a refused
@@ -71,18 +70,18 @@ TEST(SovxSystemAttribute, TimersAreWrittenOrRefusedOneByOne) {
         const char* error; // none: accepted
     };
     const Case cases[] = {
-        {"Edit_R2_Ready_Tmr", "0", {{kSovxSystemRecord + 425, {0, 0}}}, nullptr},
-        {"Edit_R2_Ready_Tmr", "500", {{kSovxSystemRecord + 425, {0x01, 0xF4}}}, nullptr},
+        {"Edit_R2_Ready_Tmr", "0", {{kVozuSystemRecord + 425, {0, 0}}}, nullptr},
+        {"Edit_R2_Ready_Tmr", "500", {{kVozuSystemRecord + 425, {0x01, 0xF4}}}, nullptr},
         {"Edit_R2_Ready_Tmr", "501", {}, "R2 Ready Timer Error"},
         {"Edit_R2_OutManage_Tmr", "0", {}, "R2 Out Mangage Timer Error"},
-        {"Edit_R2_OutManage_Tmr", "50", {{kSovxSystemRecord + 421, {50}}}, nullptr},
+        {"Edit_R2_OutManage_Tmr", "50", {{kVozuSystemRecord + 421, {50}}}, nullptr},
         {"Edit_R2_InManage_Tmr", "51", {}, "R2 In Mangage Timer Error"},
         {"Edit_R2_Disappear_Tmr", "1a", {}, "R2 Disappear Timer Error"},
         {"Edit_R2_Pulse_Tmr", "31", {}, "R2 Pulse Timer Error"},
         {"Edit_R2_ToneDelay_Tmr", "0", {}, "Dial Tone Timer Error"},
         {"Edit_R2_OutDigit", "", {}, "R2 Out Digit Timer Error"},
         {"Edit_DCO_Gain", "", {}, "DCO Gain Timer Error"},
-        {"Edit_DCO_Gain", "1", {{kSovxSystemRecord + 457, {1}}}, nullptr},
+        {"Edit_DCO_Gain", "1", {{kVozuSystemRecord + 457, {1}}}, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.control) + " " + c.text);
@@ -94,7 +93,7 @@ TEST(SovxSystemAttribute, TimersAreWrittenOrRefusedOneByOne) {
         clickOn(screen->component<CheckBox>("CheckBox_R2_Annc"));
         clickOn(screen->updateButton());
         std::vector<ImageChange> changes = c.changes;
-        changes.push_back({kSovxSystemRecord + 429, {0xB0}});
+        changes.push_back({kVozuSystemRecord + 429, {0xB0}});
         expectImageChanges(before, changes);
         if (c.error)
             EXPECT_EQ(s.lastLog(3), messageLines(kSovxSystemPrefix, {c.error, "Update Fail"}));

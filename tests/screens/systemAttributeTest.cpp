@@ -29,7 +29,6 @@ const QString kSystemAttributePrefix =
 
 // The VOZU system record and the protected system byte whose bit 7 the network time setter
 // raises.
-constexpr size_t kAttributeSystemRecord = 0x720B0;
 constexpr size_t kTimeFlag = 0xF00C2;
 
 TF04_01* openAttributes(StationShell& s) { return s.openScreen<TF04_01>(401); }
@@ -61,21 +60,20 @@ QStringList systemAttributeMessages(const StationShell& s) {
 // Xfer flag it clears and the protected flag the network time setting raises.
 TEST(SystemAttribute, RefreshShowsTheRecordAndAnUntouchedUpdateKeepsIt) {
     StationShell s;
-    imageByte(kAttributeSystemRecord + 0) =
-        0xAC; // CO-CO day COS 0101 and the DISA count 3 kept as 1100
-    imageByte(kAttributeSystemRecord + 1) =
+    imageByte(kVozuSystemRecord + 0) = 0xAC; // CO-CO day COS 0101 and the DISA count 3 kept as 1100
+    imageByte(kVozuSystemRecord + 1) =
         0x90; // attendant queuing ring-back tone, CO line choice "LAST"
-    imageByte(kAttributeSystemRecord + 2) = 0x18;   // multi-line conference, network time
-    imageByte(kAttributeSystemRecord + 3) = 0x28;   // alarm enabled, alarm mode "Alarm"
-    imageByte(kAttributeSystemRecord + 4) = 0x02;   // transfer tone "MOH"
-    imageByte(kAttributeSystemRecord + 5) = 0x60;   // print LCR digits, CO-CO Xfer CPT detect
-    imageByte(kAttributeSystemRecord + 10) = 20;    // call log list number
-    imageByte(kAttributeSystemRecord + 11) = 0x81;  // 5 digit auth codes and a bit no screen shows
-    imageByte(kAttributeSystemRecord + 16) = 30;    // ACD print timer
-    imageByte(kAttributeSystemRecord + 283) = 0x40; // incoming toll check
-    imageByte(kAttributeSystemRecord + 418) = 12;   // DAWX prompt gain
-    imageByte(kAttributeSystemRecord + 429) = 0x01; // SIP pound usage
-    imageByte(kAttributeSystemRecord + 447) = 0x12; // UC timer extend code "12"
+    imageByte(kVozuSystemRecord + 2) = 0x18;   // multi-line conference, network time
+    imageByte(kVozuSystemRecord + 3) = 0x28;   // alarm enabled, alarm mode "Alarm"
+    imageByte(kVozuSystemRecord + 4) = 0x02;   // transfer tone "MOH"
+    imageByte(kVozuSystemRecord + 5) = 0x60;   // print LCR digits, CO-CO Xfer CPT detect
+    imageByte(kVozuSystemRecord + 10) = 20;    // call log list number
+    imageByte(kVozuSystemRecord + 11) = 0x81;  // 5 digit auth codes and a bit no screen shows
+    imageByte(kVozuSystemRecord + 16) = 30;    // ACD print timer
+    imageByte(kVozuSystemRecord + 283) = 0x40; // incoming toll check
+    imageByte(kVozuSystemRecord + 418) = 12;   // DAWX prompt gain
+    imageByte(kVozuSystemRecord + 429) = 0x01; // SIP pound usage
+    imageByte(kVozuSystemRecord + 447) = 0x12; // UC timer extend code "12"
     TF04_01* screen = openAttributes(s);
     ASSERT_NE(screen, nullptr);
 
@@ -108,14 +106,14 @@ TEST(SystemAttribute, RefreshShowsTheRecordAndAnUntouchedUpdateKeepsIt) {
     clickOn(screen->updateButton());
     EXPECT_EQ(s.lastLog(1), QStringList{kSystemAttributePrefix + "Update OK"});
     EXPECT_EQ(changedBytes(before),
-              (std::map<size_t, uint8_t>{{kAttributeSystemRecord + 5, 0x40}, {kTimeFlag, 0x80}}));
+              (std::map<size_t, uint8_t>{{kVozuSystemRecord + 5, 0x40}, {kTimeFlag, 0x80}}));
 }
 
 // The count goes through the switch's reversed bit order both ways; a stored nibble that reads
 // above 9 chooses nothing and stays.
 TEST(SystemAttribute, TheDisaRetryCountIsKeptBitReversed) {
     StationShell s;
-    imageByte(kAttributeSystemRecord + 0) = 0xA0;
+    imageByte(kVozuSystemRecord + 0) = 0xA0;
     TF04_01* screen = openAttributes(s);
     auto* count = systemControl<ComboBox>(screen, "ComboBox_DISA_Retry");
     const uint8_t nibbles[] = {0x0, 0x8, 0x4, 0xC, 0x2, 0xA, 0x6, 0xE, 0x1, 0x9};
@@ -123,18 +121,18 @@ TEST(SystemAttribute, TheDisaRetryCountIsKeptBitReversed) {
         SCOPED_TRACE(n);
         chooseComboItem(count, n);
         screen->UpdateBtnClick();
-        EXPECT_EQ(imageByte(kAttributeSystemRecord + 0), 0xA0 | nibbles[n]);
+        EXPECT_EQ(imageByte(kVozuSystemRecord + 0), 0xA0 | nibbles[n]);
         count->setItemIndex(-1);
         screen->RefreshBtnClick();
         EXPECT_EQ(count->text(), QString::number(n));
     }
     for (const uint8_t stored : {0x5, 0x3, 0x7, 0xF}) {
         SCOPED_TRACE(stored);
-        imageByte(kAttributeSystemRecord + 0) = 0xA0 | stored;
+        imageByte(kVozuSystemRecord + 0) = 0xA0 | stored;
         screen->RefreshBtnClick();
         EXPECT_EQ(count->itemIndex(), -1);
         screen->UpdateBtnClick();
-        EXPECT_EQ(imageByte(kAttributeSystemRecord + 0), 0xA0 | stored);
+        EXPECT_EQ(imageByte(kVozuSystemRecord + 0), 0xA0 | stored);
     }
 }
 
@@ -153,15 +151,15 @@ TEST(SystemAttribute, RefusedNumbersKeepTheirBytes) {
         {"x", "", {}, {"ACD Print Timer Range Error"}},
         {"", "32", {}, {"DAWX Gain Error"}},
         {"", "-1", {}, {"DAWX Gain Error"}},
-        {"1", "x", {{kAttributeSystemRecord + 16, 1}}, {"DAWX Gain Error"}},
-        {"255", "31", {{kAttributeSystemRecord + 16, 255}, {kAttributeSystemRecord + 418, 31}}, {}},
-        {"", "0", {{kAttributeSystemRecord + 418, 0}}, {}},
+        {"1", "x", {{kVozuSystemRecord + 16, 1}}, {"DAWX Gain Error"}},
+        {"255", "31", {{kVozuSystemRecord + 16, 255}, {kVozuSystemRecord + 418, 31}}, {}},
+        {"", "0", {{kVozuSystemRecord + 418, 0}}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.acdTimer) + " / " + c.dawxGain);
         StationShell s;
-        imageByte(kAttributeSystemRecord + 16) = 30;
-        imageByte(kAttributeSystemRecord + 418) = 12;
+        imageByte(kVozuSystemRecord + 16) = 30;
+        imageByte(kVozuSystemRecord + 418) = 12;
         TF04_01* screen = openAttributes(s);
         typeInto(systemControl<Edit>(screen, "Edit_ACD_PrintTimer"), c.acdTimer);
         typeInto(systemControl<Edit>(screen, "Edit_DAWX_Gain"), c.dawxGain);
@@ -176,7 +174,7 @@ TEST(SystemAttribute, RefusedNumbersKeepTheirBytes) {
         expected << kSystemAttributePrefix + (c.errors.isEmpty() ? "Update OK" : "Update Fail");
         EXPECT_EQ(systemAttributeMessages(s), expected);
         std::map<size_t, uint8_t> written = c.written;
-        written[kAttributeSystemRecord + 5] = 0x10;
+        written[kVozuSystemRecord + 5] = 0x10;
         written[kTimeFlag] = 0x80;
         EXPECT_EQ(changedBytes(before), written);
     }
@@ -187,10 +185,10 @@ TEST(SystemAttribute, RefusedNumbersKeepTheirBytes) {
 TEST(SystemAttribute, UnchosenListsEmptyNumbersAndTheCallLogNumberLeaveTheirBytes) {
     StationShell s;
     for (size_t b = 0; b <= 11; ++b)
-        imageByte(kAttributeSystemRecord + b) = 0xFF;
-    imageByte(kAttributeSystemRecord + 10) = 20;
-    imageByte(kAttributeSystemRecord + 16) = 30;
-    imageByte(kAttributeSystemRecord + 418) = 12;
+        imageByte(kVozuSystemRecord + b) = 0xFF;
+    imageByte(kVozuSystemRecord + 10) = 20;
+    imageByte(kVozuSystemRecord + 16) = 30;
+    imageByte(kVozuSystemRecord + 418) = 12;
     TF04_01* screen = openAttributes(s);
     for (ComboBox* combo : screen->findChildren<ComboBox*>())
         combo->setItemIndex(-1);
@@ -204,7 +202,7 @@ TEST(SystemAttribute, UnchosenListsEmptyNumbersAndTheCallLogNumberLeaveTheirByte
     EXPECT_EQ(s.lastLog(1), QStringList{kSystemAttributePrefix + "Update OK"});
     // Only the CO-CO Xfer flag (bit 5 of byte 5) is cleared.
     EXPECT_EQ(changedBytes(before),
-              (std::map<size_t, uint8_t>{{kAttributeSystemRecord + 5, 0xDF}, {kTimeFlag, 0x80}}));
+              (std::map<size_t, uint8_t>{{kVozuSystemRecord + 5, 0xDF}, {kTimeFlag, 0x80}}));
 }
 
 // Nation 0x34FF may choose the LCO Sicofi setting, which VOZU does not store; 0xB61F hides the

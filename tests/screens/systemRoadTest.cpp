@@ -9,6 +9,7 @@
 #include "screens/system/U04_01.h"
 #include "screens/system/U04_16.h"
 #include "shell/mainForm.h"
+#include "tests/fixtures/memoryImage.h"
 #include "tests/screens/stationFixture.h"
 #include "tests/support/userActions.h"
 
@@ -18,7 +19,6 @@
 namespace {
 
 // The VOZU system record.
-constexpr size_t kRoadSystemRecord = 0x720B0;
 
 void enterSystemPgm(const QString& number) {
     typeInto(mainForm->PGMNoEdit, number);
@@ -41,12 +41,12 @@ TEST(SystemScreens, ChangesOnBothScreensReachTheSavedFile) {
     registerScreens();
     // Timers a blank record would show as 0 and Update refuse get values they accept.
     Bytes image = makeImage(Edition::VOZU);
-    putBe16(image, kRoadSystemRecord + 305, 5);  // ACNR pause
-    putBe16(image, kRoadSystemRecord + 311, 20); // automatic CO release
-    image[kRoadSystemRecord + 326] = 10;         // DAWX user record
-    image[kRoadSystemRecord + 328] = 5;          // door open
-    putBe16(image, kRoadSystemRecord + 345, 20); // station auto release
-    image[kRoadSystemRecord + 417] = 1;          // DID inter digit
+    putBe16(image, kVozuSystemRecord + 305, 5);  // ACNR pause
+    putBe16(image, kVozuSystemRecord + 311, 20); // automatic CO release
+    image[kVozuSystemRecord + 326] = 10;         // DAWX user record
+    image[kVozuSystemRecord + 328] = 5;          // door open
+    putBe16(image, kVozuSystemRecord + 345, 20); // station auto release
+    image[kVozuSystemRecord + 417] = 1;          // DID inter digit
     ASSERT_TRUE(shell.main->LoadDbFile(shell.putFile("ROAD.USR", image)));
 
     openFromTree(401);
@@ -72,10 +72,10 @@ TEST(SystemScreens, ChangesOnBothScreensReachTheSavedFile) {
     shell.dialogs.expectMessage().expectSaveFile(saved);
     ASSERT_TRUE(shell.main->SaveDbFile());
     const Bytes file = readFile(shell.dir() / "SAVED.USR");
-    EXPECT_EQ(file[kRoadSystemRecord + 5], 0x08); // UK billing, bit-reversed in the file
-    EXPECT_EQ(file[kRoadSystemRecord + 16], 45);  // ACD print timer
-    EXPECT_EQ(file[kRoadSystemRecord + 289], 45); // attendant recall timer
-    EXPECT_EQ(getBe16(file, kRoadSystemRecord + 290), 600);
+    EXPECT_EQ(file[kVozuSystemRecord + 5], 0x08); // UK billing, bit-reversed in the file
+    EXPECT_EQ(file[kVozuSystemRecord + 16], 45);  // ACD print timer
+    EXPECT_EQ(file[kVozuSystemRecord + 289], 45); // attendant recall timer
+    EXPECT_EQ(getBe16(file, kVozuSystemRecord + 290), 600);
 
     // Reloaded, each screen shows its change.
     ASSERT_TRUE(shell.main->LoadDbFile(saved));

@@ -16,6 +16,7 @@
 #include "screens/system/U04_162.h"
 #include "screens/system/U04_170.h"
 #include "shell/mainForm.h"
+#include "tests/fixtures/memoryImage.h"
 #include "tests/screens/stationFixture.h"
 #include "tests/support/userActions.h"
 
@@ -36,10 +37,9 @@ TEST(SystemSettingScreens, ChangesFromTheTreeSurviveSaveAndReload) {
     TestShell shell(Edition::VOZU);
     registerScreens();
     // The VOZU system record; the PLA priorities at byte 271.
-    constexpr size_t kSys = 0x720B0;
     Bytes image = makeImage(Edition::VOZU);
     for (size_t i = 0; i < 4; ++i)
-        image[kSys + 271 + i] = uint8_t(i + 1);
+        image[kVozuSystemRecord + 271 + i] = uint8_t(i + 1);
     ASSERT_TRUE(shell.main->LoadDbFile(shell.putFile("ROAD.USR", image)));
     // Two numbered stations to link.
     set_stn_logical_no(3, numberCode("103"));

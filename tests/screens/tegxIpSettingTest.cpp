@@ -1,6 +1,8 @@
 // The TEGX IP Setting/GK Attributes screen through its real form: the slot it edits must hold the
 // TEGX board (slot 9 in the KAZU editions), and each field is checked and written on its own.
+#include "dbimage/boardTables.h"
 #include "screens/net_gain_hotel_ip/U09_01.h"
+#include "tests/fixtures/memoryImage.h"
 
 #include "dbimage/boardOption.h"
 #include "dbimage/dbFile.h"
@@ -19,7 +21,6 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 #include <string>
 
@@ -27,7 +28,6 @@ namespace {
 
 // The menu tree's caption ends with a blank before its PGM numbers.
 const QString kTegxIpPrefix = QStringLiteral("[Message] TEGX IP Setting/GK Attributes  ");
-constexpr uint8_t kTegxIpBoardId = 96;
 constexpr int kSlot = 3;
 
 Edit* tegxIpEdit(ProgrammingScreen* screen, const char* name) {
@@ -39,7 +39,7 @@ ComboBox* tegxIpCombo(ProgrammingScreen* screen, const char* name) {
 
 // A TEGX board in slot 3 whose every field holds a value Update accepts.
 void seedTegxSlot(int slot) {
-    set_tbl_slot_board_id(slot, kTegxIpBoardId);
+    set_tbl_slot_board_id(slot, kTegxBoardId);
     set_brd_voip_ip_addr(slot, ipOctets(10, 1, 2, 3));
     set_brd_voip_gw_addr(slot, ipOctets(10, 1, 2, 254));
     set_brd_voip_sub_mask(slot, ipOctets(255, 255, 255, 0));
@@ -76,10 +76,6 @@ void pickSlot(TF09_01* screen, int slot) {
     auto* upDown = screen->component<UpDown>("UpDown1");
     while (upDown->position() != slot)
         upDown->step(UpDown::Up);
-}
-
-void restoreTegxImage(const Bytes& bytes) {
-    std::memcpy(dbImage().data.get(), bytes.data(), bytes.size());
 }
 
 } // namespace
@@ -129,7 +125,7 @@ TEST(TegxIpSetting, ASlotWithoutTheTegxBoardIsRefused) {
         expectImageChanges(before, {});
 
         // Slot 5 holds a TEGX board too: Update writes what the screen shows into it.
-        set_tbl_slot_board_id(5, kTegxIpBoardId);
+        set_tbl_slot_board_id(5, kTegxBoardId);
         pickSlot(screen, 5);
         const Bytes blank = imageBytes();
         EXPECT_EQ(updateMessages(s, screen), QStringList{kTegxIpPrefix + "(PGM340/341) Update OK"});
@@ -249,7 +245,7 @@ TEST(TegxIpSetting, EachFieldIsCheckedAndWrittenOnItsOwn) {
     const Bytes seeded = imageBytes();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.control) + " \"" + c.typed.toStdString() + "\"");
-        restoreTegxImage(seeded);
+        restoreImage(seeded);
         clickOn(screen->refreshButton());
         QWidget* control = screen->component<QWidget>(c.control);
         if (auto* box = dynamic_cast<ComboBox*>(control)) {
@@ -362,7 +358,7 @@ TEST(TegxIpSetting, RoundTripKeepsEveryByte) {
                  set_brd_tegx_mode(n, get_brd_tegx_mode(n));
                  set_brd_jitter_buf_len(n, get_brd_jitter_buf_len(n));
              },
-         .script = [](ScriptedDialogs&) { set_tbl_slot_board_id(2, kTegxIpBoardId); }});
+         .script = [](ScriptedDialogs&) { set_tbl_slot_board_id(2, kTegxBoardId); }});
 }
 
 // A picture for a person to look at (docs/ keeps a copy).

@@ -21,7 +21,7 @@
 namespace {
 
 const QString kWazxPrefix = QStringLiteral("[Message] WAZX Setting  (PGM185) ");
-constexpr size_t kCid = 0x720B0 + 803; // the VOZU caller-ID record
+constexpr size_t kCid = kVozuSystemRecord + 803; // the VOZU caller-ID record
 constexpr size_t kPort = kCid + 800;
 constexpr size_t kWazxFlags = kCid + 801;
 
