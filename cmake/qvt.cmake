@@ -41,7 +41,7 @@ set(QVT_PCH_qt ${QVT_PCH_std} <QApplication> <QCalendarWidget> <QCheckBox> <QCom
     <QWidget>)
 set(QVT_PCH_qt_test ${QVT_PCH_qt} <QTest> <gtest/gtest.h>)
 
-# qvt_precompile(target KIND) with KIND std, gtest, qt or qt_test: the first target of a kind
+# qvt_precompile(target KIND) with KIND gtest, qt or qt_test: the first target of a kind
 # compiles its header, the others reuse it (they build with the same flags).
 function(qvt_precompile target kind)
     get_target_property(type ${target} TYPE)

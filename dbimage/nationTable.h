@@ -14,6 +14,9 @@ constexpr uint16_t kNationAustralia = 0x61FF;
 constexpr uint16_t kNationNewZealand = 0x64FF;
 constexpr uint16_t kNationKorea = 0x82FF;
 constexpr uint16_t kNationMarulo = 0xB27F;
+// The operator's network: its DB files take the operator's own menu file and refuse the least cost
+// routing PGMs.
+constexpr uint16_t kOperatorNation = 0xB61F;
 
 // A nation of the nation lists: its name and the NationCode the system record stores (the
 // country calling code in dial nibbles, left-aligned and padded with 0xF).

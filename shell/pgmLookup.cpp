@@ -1,6 +1,7 @@
 #include "shell/pgmLookup.h"
 
 #include "dbimage/dbFile.h"
+#include "dbimage/nationTable.h"
 #include "dbimage/systemRecord.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"

@@ -8,10 +8,6 @@
 
 class Edit;
 
-// The network whose DB files take the operator's own menu file and refuse the least cost routing
-// PGMs.
-constexpr uint16_t kOperatorNation = 0xB61F;
-
 // One row of the PGM number look-up: a PGM number and the form that edits it, in the editions
 // whose table holds the row.
 struct PgmFormRow {
