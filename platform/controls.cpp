@@ -224,18 +224,19 @@ ComboBox::ComboBox(QWidget* parent, const QString& name, Style style) : Control<
     if (isEditable()) {
         setCompleter(nullptr);
         connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& typed) {
-            // Typing leaves no item chosen, as the class library's combo box does.
-            if (currentIndex() != -1) {
+            // A typed text that is an item's text chooses that item; any other leaves none.
+            const int item = typedItem(typed);
+            if (currentIndex() != item) {
                 const QSignalBlocker block(this);
                 const int cursor = lineEdit()->cursorPosition();
-                setCurrentIndex(-1);
+                setCurrentIndex(item);
                 lineEdit()->setText(typed);
                 lineEdit()->setCursorPosition(cursor);
             }
             userChanged();
         });
-        // Qt chooses the item a typed text names when Enter is pressed or the focus leaves: cut
-        // off, so that no item is chosen by typing.
+        // Qt chooses or inserts an item when Enter is pressed or the focus leaves: cut off, so
+        // that the chosen item follows the text alone.
         disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
         disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     }
@@ -292,6 +293,18 @@ void ComboBox::setText(const QString& text) {
         setEditText(text);
     else
         setCurrentIndex(ComboIndexOfText(this, text));
+}
+
+bool ComboBox::typedNoItem() const {
+    return isEditable() && currentIndex() < 0 && !currentText().isEmpty() &&
+           ComboIndexOfText(this, currentText()) < 0;
+}
+
+int ComboBox::typedItem(const QString& text) const {
+    // The chosen item stays when its text is the text (a list may repeat a text).
+    if (text.isEmpty()) return -1;
+    if (currentIndex() >= 0 && itemText(currentIndex()) == text) return currentIndex();
+    return ComboIndexOfText(this, text);
 }
 
 QWidget* ComboBox::keyArea() { return isEditable() ? static_cast<QWidget*>(lineEdit()) : this; }

@@ -117,10 +117,13 @@ private:
 };
 
 // A combo box: a drop-down list (DropDownList) or an editable drop-down (DropDown). ItemIndex is
-// -1 when nothing is chosen; typing a text makes it -1 even when the text equals an item, and
-// neither Enter nor leaving the box chooses that item. Change fires on the user's choice or typing
-// only, never when code sets the index or the text, and only when the text or the chosen item
-// differs from before the user's action (Enter, or the chosen item picked again, is no change).
+// -1 when nothing is chosen. In an editable box the chosen item follows the typed text: a text
+// equal to an item's text chooses that item (the first such), any other text, the empty one
+// included, leaves none chosen; neither Enter nor leaving the box changes that. A text set by code
+// chooses nothing, so that picking its item afterwards is a change. Change
+// fires on the user's choice or typing only, never when code sets the index or the text, and only
+// when the text or the chosen item differs from before the user's action (Enter, or the chosen
+// item picked again, is no change).
 class ComboBox : public Control<QComboBox> {
 public:
     enum Style { DropDown, DropDownList };
@@ -137,6 +140,8 @@ public:
     // Editable: the text of the edit field. Drop-down list: chooses the item of that text (-1
     // when none is equal).
     void setText(const QString& text);
+    // An editable box shows a text that is no item's: a typed entry that names no choice.
+    bool typedNoItem() const;
     void onChange(std::function<void()> handler) { m_onChange.set(std::move(handler)); }
 
     void showPopup() override;
@@ -147,6 +152,8 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // The item an editable box's text chooses; -1 for none.
+    int typedItem(const QString& text) const;
     // Remembers the text and the chosen item as a user's action begins.
     void rememberChoice();
     // The user's action is over: Change fires when it changed the text or the chosen item.

@@ -305,15 +305,22 @@ bool ProgrammingScreen::writeField(const Bound& bound) {
     if (auto* box = dynamic_cast<CheckBox*>(bound.control)) {
         value = box->checked() != (row.kind == FieldKind::Inverted) ? 1 : 0;
     } else if (auto* combo = dynamic_cast<ComboBox*>(bound.control)) {
-        // Nothing chosen leaves the field as it is, unless the field must be chosen.
-        if (combo->itemIndex() >= 0)
+        // Nothing chosen and nothing typed leaves the field as it is and shows it again, unless
+        // the field must be chosen; a typed text that is no item is refused.
+        if (combo->itemIndex() >= 0) {
             value = combo->itemIndex();
-        else if (!row.mustChoose)
+        } else if (!row.mustChoose && !combo->typedNoItem()) {
+            refreshField(bound);
             return true;
+        }
     } else if (auto* spin = dynamic_cast<SpinEdit*>(bound.control)) {
         value = spin->value();
     } else if (auto* edit = dynamic_cast<Edit*>(bound.control)) {
-        if (row.emptyKeeps && edit->text().isEmpty()) return true;
+        // An empty edit that keeps the field shows the stored value again.
+        if (row.emptyKeeps && edit->text().isEmpty()) {
+            refreshField(bound);
+            return true;
+        }
         // A text that is no number is refused like a number out of range.
         value = DecimalValue(edit->text());
     }

@@ -79,14 +79,24 @@ TEST(EventRules, ComboChangeFiresOnUserActionOnly) {
     typeInto(typed, QStringLiteral("12"));
     EXPECT_GE(typedChanges, 2); // one per keystroke
     EXPECT_EQ(typed->text(), "12");
-    EXPECT_EQ(typed->itemIndex(), -1); // typing chooses no item, even one of the same text
+    EXPECT_EQ(typed->itemIndex(), 2); // a typed item's text chooses that item
+    EXPECT_FALSE(typed->typedNoItem());
+    typeInto(typed, QStringLiteral("123"));
+    EXPECT_EQ(typed->itemIndex(), -1);
+    EXPECT_TRUE(typed->typedNoItem());
+    typeInto(typed, QString());
+    EXPECT_EQ(typed->itemIndex(), -1);
+    EXPECT_FALSE(typed->typedNoItem()); // an emptied box names nothing
+    typed->setText(QStringLiteral("1"));
+    EXPECT_EQ(typed->itemIndex(), -1); // a text set by code chooses nothing
+    EXPECT_FALSE(typed->typedNoItem());
     form->combo->setItemIndex(-1);
     EXPECT_EQ(form->combo->itemIndex(), -1);
     EXPECT_EQ(form->combo->text(), "");
 }
 
 // Enter on a text, or the chosen item picked again, is no change; neither Enter nor leaving the
-// box chooses the item a typed text names.
+// box changes the item the typed text chose.
 TEST(EventRules, ComboChangeFiresOnlyWhenTheTextOrTheChosenItemChanges) {
     TestDesktop desktop;
     auto* form = createForm<SampleScreen>(desktop.area());
@@ -108,15 +118,15 @@ TEST(EventRules, ComboChangeFiresOnlyWhenTheTextOrTheChosenItemChanges) {
     QTest::keyClick(typed, Qt::Key_Down); // at the last item already
     typeInto(typed, QStringLiteral("12"));
     QTest::keyClick(typed, Qt::Key_Return);
-    EXPECT_EQ(typed->itemIndex(), -1);
+    EXPECT_EQ(typed->itemIndex(), 2);
 
     chooseComboItem(form->combo, 2); // the focus leaves the typed text
-    EXPECT_EQ(typed->itemIndex(), -1);
+    EXPECT_EQ(typed->itemIndex(), 2);
     chooseComboItem(form->combo, 2);
     focusOn(form->combo);
     QTest::keyClick(form->combo, Qt::Key_Return);
     QTest::keyClick(form->combo, Qt::Key_Up);
-    EXPECT_EQ(fired, QStringList({"1/1", "12/2", "/-1", "1/-1", "12/-1", "list:GND", "list:POL"}));
+    EXPECT_EQ(fired, QStringList({"1/1", "12/2", "/-1", "1/1", "12/2", "list:GND", "list:POL"}));
 }
 
 TEST(EventRules, SelectCellFiresOnlyWhenTheCellChangesAndMayRefuse) {

@@ -62,7 +62,7 @@ public:
         add<CheckBox>(body(), "AutoSpkrBit", "Auto Speaker");
         add<Edit>(body(), "Edit_Attendant");
         add<CheckBox>(body(), "OffnetFwdBit", "OFFNET Forward");
-        add<ComboBox>(body(), "PlanType", ComboBox::DropDownList);
+        add<ComboBox>(body(), "PlanType", ComboBox::DropDown);
         add<Edit>(body(), "Edit_Mode");
         add<Edit>(body(), "Edit_SiteName");
         addFieldRow(body(), "Panel_Hold", "  Hold Time", {new Edit(nullptr, "Edit_Hold")});
@@ -317,14 +317,23 @@ TEST(ScreenFrame, ARefusalMayNameThePgmNumbersOfAPart) {
 }
 
 // An empty edit bound to keep its field leaves it as it is.
+// An emptied edit that keeps its field shows the stored value again; one that does not is refused.
 TEST(ScreenFrame, AnEmptyEditMayKeepItsField) {
     FrameCase f;
     g_records[2].hold = 7;
     f.screen->RefreshBtnClick();
-    f.control<Edit>("Edit_Hold")->setText("");
+    typeInto(f.control<Edit>("Edit_Hold"), "");
     f.screen->UpdateBtnClick();
     EXPECT_EQ(g_records[2].hold, 7);
+    EXPECT_EQ(f.control<Edit>("Edit_Hold")->text(), "7");
     EXPECT_EQ(f.lastLog(1), QStringList({"[Message] Sample Attribute (PGM999) Update OK"}));
+
+    typeInto(f.control<Edit>("Edit_Attendant"), "");
+    f.screen->UpdateBtnClick();
+    EXPECT_EQ(get_sys_slt_moh_port(2), 17);
+    EXPECT_EQ(f.lastLog(3),
+              QStringList({"[Message] Sample Attribute (PGM999) Attendant range error", " ",
+                           "[Message] Sample Attribute (PGM999) Update Fail"}));
 }
 
 // A value outside the range shows as an empty edit, which then keeps it; one in range shows.
@@ -348,6 +357,34 @@ TEST(ScreenFrame, NothingChosenLeavesAFieldAsItIs) {
     f.screen->UpdateBtnClick();
     EXPECT_EQ(get_sys_numbering_plan(), 3);
     EXPECT_EQ(f.lastLog(1), QStringList({"[Message] Sample Attribute (PGM999) Update OK"}));
+}
+
+// Typed into an editable combo: an item's text is that item, an emptied box keeps the field and
+// shows it again, any other text is the field's refusal and changes nothing.
+TEST(ScreenFrame, ATypedComboTextIsItsItemOrRefused) {
+    FrameCase f;
+    f.screen->RefreshBtnClick();
+    auto* plan = f.control<ComboBox>("PlanType");
+    const struct {
+        const char* typed;
+        int stored;
+        const char* shown;
+        const char* result;
+    } cases[] = {
+        {"5", 5, "5", "Update OK"},     {"", 5, "5", "Update OK"},  {"9", 5, "9", "Update Fail"},
+        {"05", 5, "05", "Update Fail"}, {"2", 2, "2", "Update OK"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        typeInto(plan, c.typed);
+        f.screen->UpdateBtnClick();
+        EXPECT_EQ(get_sys_numbering_plan(), c.stored);
+        EXPECT_EQ(plan->text(), c.shown);
+        EXPECT_EQ(f.lastLog(1).value(0),
+                  QStringLiteral("[Message] Sample Attribute (PGM999) ") + c.result);
+    }
+    EXPECT_TRUE(
+        f.shell.logLines().contains("[Message] Sample Attribute (PGM999) Numbering Plan Error"));
 }
 
 TEST(ScreenFrame, CloseDiscardsTypedValuesWithoutAQuestion) {
