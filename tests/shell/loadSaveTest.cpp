@@ -198,9 +198,6 @@ TEST(SaveFile, KeepsTheOldFileAsBackupAndLogsInOrder) {
 
     shell.dialogs.expectMessage().expectSaveFile(target);
     clickItem(form, "SaveFile1");
-    const FileDialogOptions& asked = shell.dialogs.transcript().at(1).file;
-    EXPECT_EQ(asked.defaultExt, "USR");
-    EXPECT_EQ(asked.fileName, "*.usr");
     EXPECT_TRUE(openScreens(form).isEmpty());
     EXPECT_EQ(readFile(shell.dir() / "B.USR"), first);
     EXPECT_EQ(readFile(shell.dir() / "B.BAK"), old);
@@ -216,6 +213,45 @@ TEST(SaveFile, KeepsTheOldFileAsBackupAndLogsInOrder) {
     EXPECT_EQ(form->caption(), "QVT-MUZO Hotel Offline Admin . [" + target + "]");
     // The program now holds the file saved: the exit save goes there.
     EXPECT_EQ(dbSession().CurrentFilePath, target.toStdString());
+}
+
+// The dialog opens where the file being edited lies, with its name filled in, so that saving
+// over it takes one step; with that file gone, in the data folder.
+TEST(SaveFile, DialogOpensAtTheFileBeingEdited) {
+    TestShell shell(Edition::MUZO);
+    TmainForm* form = shell.main;
+    fs::create_directories(shell.dir() / "site");
+    fs::create_directories(shell.dir() / "other");
+    fs::create_directories(shell.dir() / "data");
+    const Bytes before = makeImage(Edition::MUZO);
+    const fs::path loaded = shell.dir() / "site" / "A.USR";
+    writeFile(loaded, before);
+    ASSERT_TRUE(form->LoadDbFile(QString::fromStdString(loaded.string())));
+    dbImage().bytes(0x1000, 1)[0] = 0x5A;
+    auto dialogAt = [](const fs::path& folder, const char* name) {
+        return QString::fromStdString(folder.string()) + " " + name;
+    };
+    auto saveFile = [&](std::optional<QString> answer) {
+        shell.dialogs.expectSaveFile(answer);
+        clickItem(form, "SaveFile1");
+        const FileDialogOptions& asked = shell.dialogs.transcript().back().file;
+        EXPECT_EQ(asked.filter, "DB Files (*.usr *.USR)|*.usr;*.USR|All Files (*)|*");
+        EXPECT_EQ(asked.defaultExt, "USR");
+        return asked.initialDir + " " + asked.fileName;
+    };
+
+    EXPECT_EQ(saveFile(std::nullopt), dialogAt(shell.dir() / "site", "A.USR"));
+    // Taken as proposed, it saves over the file, which keeps its backup beside it.
+    EXPECT_EQ(saveFile(QString::fromStdString(loaded.string())),
+              dialogAt(shell.dir() / "site", "A.USR"));
+    EXPECT_EQ(readFile(loaded)[0x1000], 0x5A);
+    EXPECT_EQ(readFile(shell.dir() / "site" / "A.BAK"), before);
+    // After a save elsewhere the program holds that file.
+    const fs::path other = shell.dir() / "other" / "B.USR";
+    saveFile(QString::fromStdString(other.string()));
+    EXPECT_EQ(saveFile(std::nullopt), dialogAt(shell.dir() / "other", "B.USR"));
+    fs::remove(other);
+    EXPECT_EQ(saveFile(std::nullopt), dialogAt(shell.dir() / "data", "*.usr"));
 }
 
 TEST(SaveFile, NeedsALoadedFileAndAName) {
