@@ -721,6 +721,14 @@ void TmainForm::FormClose(CloseAction& action) {
 
 void TmainForm::closeRequested(const CloseRequest& request) {
     if (!formVisible()) return; // already ending
+    if (!request.marked()) {
+        if (optionForm && optionForm->autoSave && DbLoaded())
+            saveDbFileAtExit(StartupDir, reporter()); // a failure is logged, nobody is asked
+        hideForm();
+        // Ends every event loop, a dialog's too: whoever waits in one meets No or Cancel.
+        QCoreApplication::exit(0);
+        return;
+    }
     // A dialog or menu runs its own event loop: closing the screens now would pull them from
     // under its handler. The user answers it first and closes again.
     if (QApplication::activeModalWidget() || QThread::currentThread()->loopLevel() > 1) {
