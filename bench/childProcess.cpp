@@ -3,13 +3,16 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
+#include <thread>
 
 extern char** environ;
 
@@ -43,9 +46,12 @@ ChildProcess::ChildProcess(const std::filesystem::path& program,
 
     int pipeFds[2];
     if (::pipe2(pipeFds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+    const pid_t parent = ::getpid();
     m_pid = ::fork();
     if (m_pid < 0) throw std::runtime_error("fork failed");
     if (m_pid == 0) {
+        // A benchmark program ended from outside (a time limit) takes its child with it.
+        if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent) ::_exit(127);
         ::dup2(pipeFds[1], STDOUT_FILENO);
         const int null = ::open("/dev/null", O_WRONLY);
         if (null >= 0) ::dup2(null, STDERR_FILENO);
@@ -89,19 +95,36 @@ long ChildProcess::peakResidentKb() const {
     return 0;
 }
 
-int ChildProcess::waitForExit() {
+int ChildProcess::reap() {
     if (m_pid < 0) return -1;
-    int status = 0;
-    const pid_t got = ::waitpid(m_pid, &status, 0);
+    int status = -1;
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(kEndWaitMs);
+    pid_t got;
+    while ((got = ::waitpid(m_pid, &status, WNOHANG)) == 0 &&
+           std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (got == 0) {
+        ::kill(m_pid, SIGKILL);
+        ::waitpid(m_pid, nullptr, 0);
+        status = -1;
+    } else if (got < 0) {
+        status = -1;
+    }
     m_pid = -1;
     if (m_out >= 0) ::close(m_out);
     m_out = -1;
-    return got > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return status;
 }
 
-void ChildProcess::end() {
-    if (m_pid > 0) ::kill(m_pid, SIGTERM);
-    waitForExit();
+int ChildProcess::waitForExit() {
+    const int status = reap();
+    return status >= 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool ChildProcess::end() {
+    if (m_pid < 0) return true;
+    ::kill(m_pid, SIGTERM);
+    return reap() >= 0;
 }
 
 std::filesystem::path makeStartFolder(const std::filesystem::path& root) {

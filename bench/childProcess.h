@@ -7,7 +7,9 @@
 #include <vector>
 
 // A program started as a child process in a folder of its own, on the offscreen platform, with
-// its standard output read line by line (its error output is dropped).
+// its standard output read line by line (its error output is dropped). Every wait on it has a
+// time limit, so that a child that hangs fails its benchmark instead of stopping the run, and the
+// child is killed when the benchmark program ends first.
 class ChildProcess {
 public:
     ChildProcess(const std::filesystem::path& program, const std::vector<std::string>& args,
@@ -21,12 +23,20 @@ public:
     bool waitForLine(const std::string& line);
     // The child's peak resident size so far (VmHWM), in kB; 0 when it cannot be read.
     long peakResidentKb() const;
-    // Waits for the child to end on its own; its exit code, or -1 when it did not exit cleanly.
+    // Waits for the child to end on its own; its exit code, or -1 when it did not exit cleanly
+    // or was still running after kEndWaitMs (it is then killed).
     int waitForExit();
-    // Ends the child (SIGTERM) and reaps it.
-    void end();
+    // Ends the child (SIGTERM) and reaps it; false when it was still running after kEndWaitMs
+    // (it is then killed).
+    bool end();
+
+    static constexpr int kEndWaitMs = 10000;
 
 private:
+    // Reaps the child once it has ended, killing it after kEndWaitMs; its wait status, or -1 when
+    // it had to be killed (or was gone already).
+    int reap();
+
     pid_t m_pid = -1;
     int m_out = -1;
     std::string m_pending;

@@ -2,6 +2,7 @@
 // beside a plain Qt program with one MDI window waiting for its own first paint (the floor), both
 // started in each repetition. Each child says "painted" on its standard output
 // (QVT_QUIT_AFTER_PAINT) and quits; the clock stops at that line, so teardown is not counted.
+#include "bench/benchArgs.h"
 #include "bench/childProcess.h"
 
 #include <benchmark/benchmark.h>
@@ -63,7 +64,8 @@ void ColdStart(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(ColdStart)->DenseRange(0, 4)->UseManualTime()->Iterations(1)->Repetitions(11)->Unit(
+BENCHMARK(ColdStart)->DenseRange(0, 4)->UseManualTime()->Iterations(1)->Unit(
     benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+// Eleven starts of each: a start is noisier than the work the other benchmarks time.
+int main(int argc, char** argv) { return runBenchmarks(argc, argv, 11); }

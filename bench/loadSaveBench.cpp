@@ -1,6 +1,7 @@
 // Load + arrange + save of each edition's full-size image (filled with seeded random bytes),
 // beside a plain read and durable write of the same bytes (the floor). Wall and CPU time both
 // count: the disk's sync dominates the first and hides our own work, which the second shows.
+#include "bench/benchArgs.h"
 #include "dbimage/dbFile.h"
 #include "dbimage/dbReporter.h"
 #include "tests/fixtures/images.h"
@@ -75,4 +76,4 @@ BENCHMARK(PlainReadWrite)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return runBenchmarks(argc, argv); }

@@ -1,6 +1,7 @@
 // Peak resident memory (VmHWM) of the VOZU program with the sample DB file loaded and ten screens
 // open, beside a plain Qt program with one MDI window plus the size of the image (the floor).
 // Both run as child processes on the offscreen platform and are read once fully painted.
+#include "bench/benchArgs.h"
 #include "bench/childProcess.h"
 #include "dbimage/buildProfile.h"
 #include "tests/fixtures/sampleDb.h"
@@ -26,6 +27,11 @@ void PeakMemoryTenScreens(benchmark::State& state) {
         }
         ours = double(program.peakResidentKb());
         floor = double(plain.peakResidentKb()) + imageKb;
+        // The program holds a loaded file: a SIGTERM must still end it, asking nothing.
+        if (!program.end() || !plain.end()) {
+            state.SkipWithError("a child did not end on SIGTERM");
+            break;
+        }
     }
     state.counters["ours_kB"] = ours;
     state.counters["floor_kB"] = floor;
@@ -35,6 +41,6 @@ void PeakMemoryTenScreens(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(PeakMemoryTenScreens)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(PeakMemoryTenScreens)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return runBenchmarks(argc, argv); }

@@ -5,6 +5,7 @@
 // window built from plain Qt widgets, the grids as table views over a bare model, shown in a
 // plain MDI area of the same size and filled on screen with the texts the screen showed.
 // Without arguments every benchmark runs five times and the medians are summed up at the end.
+#include "bench/benchArgs.h"
 #include "builds/screenList.h"
 #include "dbimage/dbFile.h"
 #include "platform/dialogs.h"
@@ -630,17 +631,7 @@ void printSummary(const MedianReporter& reporter, const std::vector<int>& codes,
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Five runs of each benchmark and only their aggregates, unless the command line says more.
-    std::vector<char*> args(argv, argv + argc);
-    std::string repetitions = "--benchmark_repetitions=5";
-    std::string aggregates = "--benchmark_report_aggregates_only=true";
-    const bool ownRepetitions = std::any_of(args.begin() + 1, args.end(), [](const char* arg) {
-        return std::string(arg).rfind("--benchmark_repetitions", 0) == 0;
-    });
-    if (!ownRepetitions) {
-        args.insert(args.begin() + 1, aggregates.data());
-        args.insert(args.begin() + 1, repetitions.data());
-    }
+    std::vector<char*> args = withRepetitions(argc, argv, 5);
     // --no_twins: no census and no twins (for profiling one screen).
     const auto noTwins = std::find(args.begin() + 1, args.end(), std::string("--no_twins"));
     const bool twins = noTwins == args.end();

@@ -30,18 +30,23 @@ template <class Record> std::vector<Record> readRecords(int fd) {
 
 bool openSelfPipe(int fds[2]) { return ::pipe2(fds, O_CLOEXEC | O_NONBLOCK) == 0; }
 
-// The program's side: the signal handler only writes the sender into the pipe; the event loop
-// does the rest. A record is a pid_t, written whole (shorter than the pipe's atomic size).
+// The program's side: the signal handler only writes the request into the pipe; the event loop
+// does the rest. A record is written whole (shorter than the pipe's atomic size).
+struct RequestRecord {
+    int marked;
+    pid_t sender; // the parent that sent the mark, which waits for an answer; 0 for anyone else
+};
 int g_requestWrite = -1;
 struct sigaction g_previousTerm {};
 
 void onTerm(int, siginfo_t* info, void*) {
     const int saved = errno;
-    pid_t sender = 0;
-    if (info && info->si_code == SI_QUEUE && info->si_value.sival_int == kCloseMark &&
-        info->si_pid == ::getppid())
-        sender = info->si_pid;
-    if (g_requestWrite >= 0) (void)!::write(g_requestWrite, &sender, sizeof sender);
+    RequestRecord record{0, 0};
+    if (info && info->si_code == SI_QUEUE && info->si_value.sival_int == kCloseMark) {
+        record.marked = 1;
+        if (info->si_pid == ::getppid()) record.sender = info->si_pid;
+    }
+    if (g_requestWrite >= 0) (void)!::write(g_requestWrite, &record, sizeof record);
     errno = saved;
 }
 
@@ -122,8 +127,8 @@ CloseRequestWatch::~CloseRequestWatch() {
 
 void CloseRequestWatch::takeRequests() {
     // Read first: a handler may wait in a dialog, and a request arriving meanwhile is its own.
-    for (pid_t sender : readRecords<pid_t>(m_pipe[0]))
-        if (m_handler) m_handler(CloseRequest(sender));
+    for (const RequestRecord& record : readRecords<RequestRecord>(m_pipe[0]))
+        if (m_handler) m_handler(CloseRequest(record.marked != 0, record.sender));
 }
 
 CloseAnswerWatch::CloseAnswerWatch(std::function<void(pid_t, CloseAnswer)> answered) {

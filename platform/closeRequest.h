@@ -8,8 +8,9 @@ class QSocketNotifier;
 
 // Asking a program this one started to close as its own Exit does, and hearing what became of
 // it. The request is a SIGTERM sent with a mark; the program answers with a real-time signal,
-// and only its parent that sent the mark: any other SIGTERM still closes it the same way, but
-// nobody is signalled back, so no process that does not expect an answer is ever sent one.
+// and only its parent that sent the mark, so no process that does not expect an answer is ever
+// sent one. A SIGTERM without the mark (a kill, the session's end) asks nothing: it ends the
+// program.
 
 enum class CloseAnswer {
     Closing = 1, // the program runs its Exit: it ends, or answers Stays
@@ -19,17 +20,20 @@ enum class CloseAnswer {
 // One close request, handled on the event loop.
 class CloseRequest {
 public:
+    // A request sent with the mark; false for a plain SIGTERM, which asks the program to end.
+    bool marked() const { return m_marked; }
     // Tells the sender, when it waits for an answer; nothing otherwise.
     void answer(CloseAnswer answer) const;
 
 private:
     friend class CloseRequestWatch;
-    explicit CloseRequest(pid_t sender) : m_sender(sender) {}
+    CloseRequest(bool marked, pid_t sender) : m_marked(marked), m_sender(sender) {}
+    bool m_marked;
     pid_t m_sender; // 0: nobody waits for an answer
 };
 
-// The program's side: while it lives, a SIGTERM runs handler on the event loop instead of ending
-// the program. One watch at a time.
+// The program's side: while it lives, a SIGTERM, marked or plain, runs handler on the event loop
+// instead of ending the program at once. One watch at a time.
 class CloseRequestWatch {
 public:
     explicit CloseRequestWatch(std::function<void(const CloseRequest&)> handler);
@@ -57,6 +61,6 @@ public:
     CloseAnswerWatch& operator=(const CloseAnswerWatch&) = delete;
 };
 
-// Asks the child process pid (not yet collected, so the id still names it) to close. False when
-// the request could not be sent.
+// Asks the child process pid (not yet collected, so the id still names it) to close: a marked
+// SIGTERM. False when the request could not be sent.
 bool requestClose(pid_t pid);

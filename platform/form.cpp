@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -36,6 +39,17 @@ void Form::setBounds(int left, int top, int width, int height) {
         m_designBounds = QRect(left, top, width, height);
 }
 
+WindowPlacement placeWindow(const QRect& design, const QMargins& frameMargins,
+                            const QRect& screen) {
+    const QSize frame = design.size().grownBy(frameMargins);
+    auto onScreen = [](int place, int length, int screenStart, int screenLength) {
+        return std::max(std::min(place, screenStart + screenLength - length), screenStart);
+    };
+    return {QPoint(onScreen(design.x(), frame.width(), screen.x(), screen.width()),
+                   onScreen(design.y(), frame.height(), screen.y(), screen.height())),
+            design.size()};
+}
+
 void Form::applyBounds(const QRect& bounds) {
     QWidget* window = frame();
     if (m_border == Single) {
@@ -44,7 +58,23 @@ void Form::applyBounds(const QRect& bounds) {
         window->setMinimumSize(0, 0);
         window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
-    window->setGeometry(bounds);
+    if (m_sub) {
+        m_sub->setGeometry(bounds); // the MDI area scrolls to a child beyond it
+        return;
+    }
+    // A window's move places its frame (the window manager draws it once the window shows, so
+    // its margins are known only from then on); its size is the client area's.
+    const QRect client = window->geometry();
+    const QRect outer = window->frameGeometry();
+    const QMargins margins(client.left() - outer.left(), client.top() - outer.top(),
+                           outer.right() - client.right(), outer.bottom() - client.bottom());
+    const QScreen* screen = QGuiApplication::screenAt(bounds.topLeft());
+    if (!screen) screen = window->screen();
+    const WindowPlacement placed = screen
+                                       ? placeWindow(bounds, margins, screen->availableGeometry())
+                                       : WindowPlacement{bounds.topLeft(), bounds.size()};
+    window->resize(placed.client);
+    window->move(placed.frame);
 }
 
 void Form::attach(MdiArea* area) {

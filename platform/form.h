@@ -3,6 +3,7 @@
 #include "platform/control.h"
 
 #include <QLayout>
+#include <QMargins>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -30,7 +31,8 @@ public:
     void setCaption(const QString& caption);
     void setBorderStyle(BorderStyle style);
 
-    // The window's place and size, frame included, in its parent's client area. Set in the
+    // The window's place, frame included, and size: an MDI child's frame size in its parent's
+    // client area, a window of its own's client size on the screen (see placeWindow). Set in the
     // constructor they are the design's and take effect when the form is created.
     int left() const { return bounds().x(); }
     int top() const { return bounds().y(); }
@@ -85,7 +87,9 @@ private:
     QWidget* frame() const {
         return m_sub ? static_cast<QWidget*>(m_sub) : const_cast<Form*>(this);
     }
-    QRect bounds() const { return m_created ? frame()->geometry() : m_designBounds; }
+    QRect bounds() const {
+        return m_created ? QRect(frame()->pos(), frame()->size()) : m_designBounds;
+    }
     void applyBounds(const QRect& bounds);
 
     QString m_caption;
@@ -99,6 +103,16 @@ private:
     Event<> m_onShow;
     Event<CloseAction&> m_onClose;
 };
+
+// Where a window of its own goes, as the class library places it: its frame at the design's left
+// and top, its client area of the design's size. A frame that would reach beyond the screen (its
+// free area) is moved back onto it; one larger than the screen starts at its top left, so that
+// its title bar can always be taken.
+struct WindowPlacement {
+    QPoint frame;
+    QSize client;
+};
+WindowPlacement placeWindow(const QRect& design, const QMargins& frameMargins, const QRect& screen);
 
 // The main window's client area holding the programming screens as MDI children. It scrolls to
 // a child that reaches beyond it.

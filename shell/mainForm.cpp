@@ -54,6 +54,22 @@ FileDialogOptions dbFileDialog() {
     return options;
 }
 
+// "Save File" opens where the file being edited lies, with its name filled in, so that saving
+// over it is one step; with no such file, in the data folder.
+FileDialogOptions saveFileDialog(const std::filesystem::path& editing,
+                                 const std::filesystem::path& startupDir) {
+    FileDialogOptions options = dbFileDialog();
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(editing, ec)) {
+        const std::filesystem::path file = std::filesystem::absolute(editing, ec);
+        options.initialDir = fromStd(file.parent_path().string());
+        options.fileName = fromStd(file.filename().string());
+    } else {
+        options.initialDir = fromStd(dataFolderUnder(startupDir).string());
+    }
+    return options;
+}
+
 // A sunken field showing a value, as the top panel's value fields look.
 Panel* valuePanel(Form* form, QLayout* row, const QString& name, int width) {
     auto* panel = form->add<Panel>(row, name);
@@ -678,7 +694,8 @@ bool TmainForm::SaveDbFile() {
         return false;
     }
     closeScreensForFile();
-    const std::optional<QString> name = dialogs().saveFile(dbFileDialog());
+    const std::optional<QString> name =
+        dialogs().saveFile(saveFileDialog(dbSession().CurrentFilePath, StartupDir));
     if (!name) {
         LogScreenMessage(LogDetail, catalogue(39));
         return false;
@@ -704,6 +721,14 @@ void TmainForm::FormClose(CloseAction& action) {
 
 void TmainForm::closeRequested(const CloseRequest& request) {
     if (!formVisible()) return; // already ending
+    if (!request.marked()) {
+        if (optionForm && optionForm->autoSave && DbLoaded())
+            saveDbFileAtExit(StartupDir, reporter()); // a failure is logged, nobody is asked
+        hideForm();
+        // Ends every event loop, a dialog's too: whoever waits in one meets No or Cancel.
+        QCoreApplication::exit(0);
+        return;
+    }
     // A dialog or menu runs its own event loop: closing the screens now would pull them from
     // under its handler. The user answers it first and closes again.
     if (QApplication::activeModalWidget() || QThread::currentThread()->loopLevel() > 1) {

@@ -80,8 +80,10 @@ public:
     void ListBox1KeyDown(int& key);
     void PGMNoEditKeyDown(int& key);
 
-    // A close request from outside (the launcher's Exit): runs Exit as the user's own does,
-    // unless a dialog or menu waits for the user, and answers what became of the request.
+    // A close request from outside. The launcher's marked request (its Exit) runs Exit as the
+    // user's own does, unless a dialog or menu waits for the user, and is answered with what
+    // became of it. A plain SIGTERM (a kill, the session's end) ends the program asking nothing:
+    // the image is saved to its file only when the auto-save option is on.
     void closeRequested(const CloseRequest& request);
 
     // Loads a DB file; "-" asks for it with the open dialog. Shows what its header says.

@@ -54,7 +54,8 @@ int runEdition(int argc, char** argv, Edition edition) {
         std::unique_ptr<ToptionForm> options(createForm<ToptionForm>(nullptr));
         if (!qEnvironmentVariableIsEmpty("QVT_QUIT_AFTER_PAINT"))
             main->installEventFilter(new QuitAfterFirstPaint(main.get()));
-        // A request to close (the launcher's Exit) goes the way of the user's own Exit.
+        // The launcher's request to close (its Exit) goes the way of the user's own Exit; a plain
+        // SIGTERM ends the program without a question.
         CloseRequestWatch closeRequests(
             [form = main.get()](const CloseRequest& request) { form->closeRequested(request); });
         main->showForm();

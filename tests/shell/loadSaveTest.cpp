@@ -21,6 +21,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -198,9 +199,6 @@ TEST(SaveFile, KeepsTheOldFileAsBackupAndLogsInOrder) {
 
     shell.dialogs.expectMessage().expectSaveFile(target);
     clickItem(form, "SaveFile1");
-    const FileDialogOptions& asked = shell.dialogs.transcript().at(1).file;
-    EXPECT_EQ(asked.defaultExt, "USR");
-    EXPECT_EQ(asked.fileName, "*.usr");
     EXPECT_TRUE(openScreens(form).isEmpty());
     EXPECT_EQ(readFile(shell.dir() / "B.USR"), first);
     EXPECT_EQ(readFile(shell.dir() / "B.BAK"), old);
@@ -216,6 +214,45 @@ TEST(SaveFile, KeepsTheOldFileAsBackupAndLogsInOrder) {
     EXPECT_EQ(form->caption(), "QVT-MUZO Hotel Offline Admin . [" + target + "]");
     // The program now holds the file saved: the exit save goes there.
     EXPECT_EQ(dbSession().CurrentFilePath, target.toStdString());
+}
+
+// The dialog opens where the file being edited lies, with its name filled in, so that saving
+// over it takes one step; with that file gone, in the data folder.
+TEST(SaveFile, DialogOpensAtTheFileBeingEdited) {
+    TestShell shell(Edition::MUZO);
+    TmainForm* form = shell.main;
+    fs::create_directories(shell.dir() / "site");
+    fs::create_directories(shell.dir() / "other");
+    fs::create_directories(shell.dir() / "data");
+    const Bytes before = makeImage(Edition::MUZO);
+    const fs::path loaded = shell.dir() / "site" / "A.USR";
+    writeFile(loaded, before);
+    ASSERT_TRUE(form->LoadDbFile(QString::fromStdString(loaded.string())));
+    dbImage().bytes(0x1000, 1)[0] = 0x5A;
+    auto dialogAt = [](const fs::path& folder, const char* name) {
+        return QString::fromStdString(folder.string()) + " " + name;
+    };
+    auto saveFile = [&](std::optional<QString> answer) {
+        shell.dialogs.expectSaveFile(answer);
+        clickItem(form, "SaveFile1");
+        const FileDialogOptions& asked = shell.dialogs.transcript().back().file;
+        EXPECT_EQ(asked.filter, "DB Files (*.usr *.USR)|*.usr;*.USR|All Files (*)|*");
+        EXPECT_EQ(asked.defaultExt, "USR");
+        return asked.initialDir + " " + asked.fileName;
+    };
+
+    EXPECT_EQ(saveFile(std::nullopt), dialogAt(shell.dir() / "site", "A.USR"));
+    // Taken as proposed, it saves over the file, which keeps its backup beside it.
+    EXPECT_EQ(saveFile(QString::fromStdString(loaded.string())),
+              dialogAt(shell.dir() / "site", "A.USR"));
+    EXPECT_EQ(readFile(loaded)[0x1000], 0x5A);
+    EXPECT_EQ(readFile(shell.dir() / "site" / "A.BAK"), before);
+    // After a save elsewhere the program holds that file.
+    const fs::path other = shell.dir() / "other" / "B.USR";
+    saveFile(QString::fromStdString(other.string()));
+    EXPECT_EQ(saveFile(std::nullopt), dialogAt(shell.dir() / "other", "B.USR"));
+    fs::remove(other);
+    EXPECT_EQ(saveFile(std::nullopt), dialogAt(shell.dir() / "data", "*.usr"));
 }
 
 TEST(SaveFile, NeedsALoadedFileAndAName) {
@@ -365,8 +402,8 @@ TEST(Exit, SavesToTheFileTheProgramHolds) {
     EXPECT_EQ(readFile(shell.dir() / "A.USR"), before);
 }
 
-// A close request from outside (the launcher's Exit) runs Exit as the user's own does, but not
-// while a dialog waits for the user.
+// A marked close request (the launcher's Exit) runs Exit as the user's own does, but not while a
+// dialog waits for the user. Sent by the program itself it is answered to nobody.
 TEST(Exit, ACloseRequestRunsExitUnlessADialogIsOpen) {
     TestShell shell(Edition::MUZO);
     TmainForm* form = shell.main;
@@ -376,13 +413,14 @@ TEST(Exit, ACloseRequestRunsExitUnlessADialogIsOpen) {
     int requests = 0;
     CloseRequestWatch watch([&](const CloseRequest& request) {
         ++requests;
+        EXPECT_TRUE(request.marked());
         form->closeRequested(request);
     });
 
     // The About box stands open modally.
     shell.about->setWindowModality(Qt::ApplicationModal);
     shell.about->showForm();
-    std::raise(SIGTERM);
+    ASSERT_TRUE(requestClose(::getpid()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return requests == 1; }, 10000));
     EXPECT_TRUE(shell.dialogs.texts().isEmpty());
     EXPECT_TRUE(form->formVisible());
@@ -390,9 +428,49 @@ TEST(Exit, ACloseRequestRunsExitUnlessADialogIsOpen) {
     shell.about->setWindowModality(Qt::NonModal);
 
     shell.dialogs.expectConfirm(true);
-    std::raise(SIGTERM);
+    ASSERT_TRUE(requestClose(::getpid()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !form->formVisible(); }, 10000));
     EXPECT_EQ(requests, 2);
     EXPECT_EQ(shell.dialogs.texts(), QStringList({"Save changes to " + path}));
     EXPECT_EQ(readFile(path.toStdString())[0x1000], 0x5A);
+}
+
+// A plain SIGTERM (a kill, the session's end) ends the program asking nothing, a modal window
+// open or not; only the auto-save option saves the edits first.
+TEST(Exit, APlainSigtermEndsWithoutAQuestion) {
+    struct Case {
+        const char* name;
+        const char* settings;
+        bool modalOpen;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"ask at exit", "autosave=0\r\n", false, false},
+        {"ask at exit, a modal window open", "autosave=0\r\n", true, false},
+        {"autosave", "autosave=1\r\n", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestShell shell(Edition::MUZO, c.settings);
+        TmainForm* form = shell.main;
+        const Bytes before = makeImage(Edition::MUZO);
+        const QString path = shell.putFile("A.USR", before);
+        ASSERT_TRUE(form->LoadDbFile(path));
+        dbImage().bytes(0x1000, 1)[0] = 0x5A;
+        CloseRequestWatch watch([&](const CloseRequest& request) {
+            EXPECT_FALSE(request.marked());
+            form->closeRequested(request);
+        });
+        if (c.modalOpen) {
+            shell.about->setWindowModality(Qt::ApplicationModal);
+            shell.about->showForm();
+        }
+
+        std::raise(SIGTERM);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !form->formVisible(); }, 10000));
+        EXPECT_TRUE(shell.dialogs.texts().isEmpty());
+        EXPECT_EQ(readFile(path.toStdString())[0x1000], c.saved ? 0x5A : before[0x1000]);
+        EXPECT_EQ(fs::exists(shell.dir() / "data" / "A.BAK"), c.saved);
+        shell.about->setWindowModality(Qt::NonModal);
+    }
 }
