@@ -60,14 +60,17 @@ void GainMatrix::refresh() {
     }
 }
 
-void GainMatrix::write(const std::function<void(const QString& error)>& refuse) const {
+void GainMatrix::write(const std::function<void(const QString& error)>& refuse) {
     for (size_t r = 0; r < m_rows.size(); ++r) {
         const Row& row = m_rows[r];
         for (size_t c = 0; c < row.cells.size(); ++c) {
             const int element = row.cells[c];
             if (element < 0) continue;
             const QString& text = m_grid->cell(int(c) + 1, int(r) + 1);
-            if (text.isEmpty()) continue;
+            if (text.isEmpty()) {
+                m_grid->setCell(int(c) + 1, int(r) + 1, QString::number(row.get(element)));
+                continue;
+            }
             // Digits only: a sign, a blank, a "/" typed into a value cell or a number too long
             // for the field is refused.
             const std::optional<int> value = DecimalValue(text);
@@ -80,15 +83,24 @@ void GainMatrix::write(const std::function<void(const QString& error)>& refuse) 
 
 // By the row's map, not the text: a value cell a "/" was typed into can still be chosen.
 bool GainMatrix::isMarkCell(int col, int row) const {
-    if (row < 1 || row > int(m_rows.size()) || col < 1) return false;
-    const std::vector<int>& cells = m_rows[size_t(row - 1)].cells;
-    if (col > int(cells.size())) return false;
-    const int cell = cells[size_t(col - 1)];
+    const int cell = cellOf(col, row);
     return cell == kNoGain || (m_design.reservedMarks && cell == kReserved);
 }
 
+bool GainMatrix::isElementless(int col, int row) const {
+    return isMarkCell(col, row) || cellOf(col, row) == kBlank;
+}
+
+// What the row's map gives a value cell; 0 (an element) outside the map.
+int GainMatrix::cellOf(int col, int row) const {
+    if (row < 1 || row > int(m_rows.size()) || col < 1) return 0;
+    const std::vector<int>& cells = m_rows[size_t(row - 1)].cells;
+    if (col > int(cells.size())) return 0;
+    return cells[size_t(col - 1)];
+}
+
 void GainMatrix::SelectCell(int col, int row, bool& canSelect) {
-    if (isMarkCell(col, row)) {
+    if (isElementless(col, row)) {
         canSelect = false;
         return;
     }

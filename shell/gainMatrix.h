@@ -54,19 +54,24 @@ public:
 
     // Shows every row's elements and marks.
     void refresh();
-    // Writes every value cell holding a number 0..63 into its element; an empty value cell and
-    // every mark cell are passed over; any other text ("/" typed into a value cell included)
-    // leaves its element and gets "<row><separator><column> Error" through refuse, and the cells
-    // after it are still written.
-    void write(const std::function<void(const QString& error)>& refuse) const;
+    // Writes every value cell holding a number 0..63 into its element; an emptied value cell
+    // keeps its element and shows it again; every mark cell is passed over; any other text ("/"
+    // typed into a value cell included) leaves its element and gets "<row><separator><column>
+    // Error" through refuse, and the cells after it are still written.
+    void write(const std::function<void(const QString& error)>& refuse);
 
     // A cell the row's map gives no element ("/", and "-" where reserved cells are marks):
     // greyed with its mark standing from the middle; never selected.
     bool isMarkCell(int col, int row) const;
+    // A cell that shows no element: a mark cell or a blank one. It is never selected, so it
+    // takes no typing.
+    bool isElementless(int col, int row) const;
     void SelectCell(int col, int row, bool& canSelect);
     void DrawCell(int col, int row, CellStyle& style) const;
 
 private:
+    int cellOf(int col, int row) const;
+
     StringGrid* m_grid;
     Design m_design;
     std::vector<Row> m_rows;

@@ -85,7 +85,8 @@ bool PatternListScreen::ReadDbImage() {
 }
 
 // A pattern equal to what its entry holds is left alone: the list would refuse it as a repeat
-// of itself, and an entry shown empty keeps whatever bytes follow its first zero.
+// of itself, and an entry shown empty keeps whatever bytes follow its first zero. A cell whose
+// pattern is stored, or kept, then shows it as stored: upper case, and ending at an "E".
 bool PatternListScreen::WriteDbImage() {
     const int list = m_list < 0 ? 0 : m_list;
     const PatternRules rule = rules();
@@ -105,8 +106,12 @@ bool PatternListScreen::WriteDbImage() {
             return false;
         }
         const std::string bytes = encodePattern(text);
-        if (PatternText(bytes) == PatternText(storedPattern(list, i))) continue;
-        if (!storePattern(list, i, bytes)) refuse(m_grid, QStringLiteral("Duplication error"));
+        if (PatternText(bytes) != PatternText(storedPattern(list, i)) &&
+            !storePattern(list, i, bytes)) {
+            refuse(m_grid, QStringLiteral("Duplication error"));
+            continue;
+        }
+        m_grid->setCell(PatternCol, i, PatternText(storedPattern(list, i)));
     }
     return true;
 }

@@ -154,6 +154,18 @@ TF08_03::TF08_03()
     m_group = component<Edit>(QStringLiteral("Edit_NetCO_Group"));
     m_dtmf = component<ComboBox>(QStringLiteral("ComboBox_SIP_DTMFMode"));
     setBindings(kNetCoLineFields);
+    followSelection();
+}
+
+// The attribute controls are written to the selected lines only: with none selected they take
+// no input. Those the edition does not write stay disabled.
+void TF08_03::followSelection() {
+    bool selected = false;
+    for (int item = 0; item < m_lines->count() && !selected; ++item)
+        selected = m_lines->isSelected(item);
+    for (const FieldBinding& row : kNetCoLineFields)
+        if (inEditions(row.editions, activeEdition()))
+            component<QWidget>(QString::fromLatin1(row.control))->setEnabled(selected);
 }
 
 void TF08_03::fillFixed() {
@@ -175,12 +187,14 @@ bool TF08_03::ReadDbImage() {
     component<ComboBox>(QStringLiteral("ComboBox_NetCO_Type"))->setItemIndex(-1);
     for (int line = 1; line <= NO_OF_COLS(); ++line)
         m_lines->addItem(QString::number(line), {lineTypeText(line)});
+    followSelection();
     m_lines->setFocus();
     return true;
 }
 
 // The controls show the first selected line; with none selected they keep what they show.
 void TF08_03::ListView_CO_LineSelectItem() {
+    followSelection();
     const int item = m_lines->selected();
     if (item < 0) return;
     m_line = item + 1;
@@ -216,6 +230,7 @@ void TF08_03::CloseBtnClick() {
                 m_lines->setSelected(line - 1, true);
         m_lines->setFocus();
     }
+    followSelection();
     m_selection->hide();
 }
 
@@ -246,10 +261,14 @@ bool TF08_03::writeSpecial(const FieldBinding& row) {
         set_net_co_grp(m_line, uint8_t(*group));
         return true;
     }
-    // An empty box leaves the mode; a text that names no mode is refused.
-    const QString text = m_dtmf->text();
-    if (text.isEmpty()) return true;
-    const uint8_t mode = FindValueListCode(kNetCoDtmfList, text.toStdString());
+    // A typed name is its mode; an empty box leaves the mode and shows it again; a text that names
+    // no mode is refused.
+    const int item = m_dtmf->itemIndex();
+    if (item < 0 && !m_dtmf->typedNoItem()) {
+        refreshSpecial(row);
+        return true;
+    }
+    const uint8_t mode = item < 0 ? uint8_t(0) : ValueList(kNetCoDtmfList)[size_t(item)].code;
     if (mode < kFirstDtmfMode || mode > kLastDtmfMode) {
         refuse(m_dtmf, {});
         return false;

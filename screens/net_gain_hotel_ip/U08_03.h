@@ -29,6 +29,8 @@ protected:
     bool writeSpecial(const FieldBinding& row) override;
 
 private:
+    void followSelection();
+
     ListView* m_lines;
     Edit* m_group;
     ComboBox* m_dtmf;

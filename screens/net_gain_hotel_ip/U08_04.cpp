@@ -123,23 +123,25 @@ bool TF08_04::writeSpecial(const FieldBinding& row) {
     default:
         break;
     }
-    // The prefix as stored keeps its bytes, the ones after its end included.
-    if (text == casPrefixText()) return true;
+    // The prefix as stored keeps its bytes, the ones after its end included, but is checked
+    // like a typed one.
     if (text.size() > kCasPrefixDigits) {
         refuse(edit, QString::fromLatin1(row.error));
         return false;
     }
+    // One byte a character, so that the check counts characters: a letter outside Latin-1
+    // becomes '?', no digit either.
+    const std::string chars = text.toLatin1().toStdString();
+    if (!chars.empty() && !ValidateDigitInput(mainForm->reporter(), chars, kCasPrefixDigits,
+                                              kDigitsOnly, "323 CAS Prefix Code")) {
+        m_prefixRefused = true;
+        return false;
+    }
+    if (text == casPrefixText()) return true;
     std::string digits(kCasPrefixDigits / 2, '\0');
-    if (!text.isEmpty()) {
-        const std::string chars = text.toStdString();
-        if (!ValidateDigitInput(mainForm->reporter(), chars, kCasPrefixDigits, kDigitsOnly,
-                                "323 CAS Prefix Code")) {
-            m_prefixRefused = true;
-            return false;
-        }
+    if (!chars.empty())
         text_to_digit_string(chars, {reinterpret_cast<uint8_t*>(digits.data()), digits.size()},
                              int(chars.size()));
-    }
     set_net_cas_prefix(digits);
     return true;
 }

@@ -370,10 +370,13 @@ bool TF08_05::writeCode(const FieldBinding& row) {
     return true;
 }
 
-// An empty edit leaves the group (255 shows empty); 0..24 is stored.
+// An empty edit leaves the group and shows it again (255 shows empty); 0..24 is stored.
 bool TF08_05::writeCoGroup(const FieldBinding& row) {
     const QString text = m_coGroup->text();
-    if (text.isEmpty()) return true;
+    if (text.isEmpty()) {
+        refreshSpecial(row);
+        return true;
+    }
     const std::optional<int> group = DecimalValue(text);
     if (!group || text.size() > 2 || *group > kMaxPlanCoGroup) {
         refuse(m_coGroup, QString::fromLatin1(row.error));
@@ -383,19 +386,31 @@ bool TF08_05::writeCoGroup(const FieldBinding& row) {
     return true;
 }
 
-// A CPN, whatever the mode, is stored in place of the addresses; without one each address is
-// stored, an empty one as 0.0.0.0. The CPN as stored keeps its bytes, and so do bytes that no
-// edit showed (no CPN, and the addresses not shown since Refresh).
+// A CPN, whatever the mode, is stored in place of the addresses; an address edited beside it in
+// IP mode would be dropped and is refused, and the addresses shown in CPN mode show the bytes
+// again. Without a CPN each address is stored, an empty one as 0.0.0.0, which it then shows. The
+// CPN as stored keeps its bytes, and so do bytes that no edit showed (no CPN, and the addresses
+// not shown since Refresh).
 bool TF08_05::writeCpnOrIpInfo(const FieldBinding& row) {
     const QString cpn = m_cpn->text();
     if (cpn.isEmpty() && !m_ipInfoShown && !isDigits(storedCpnText(m_entry))) return true;
     if (!cpn.isEmpty()) {
-        if (cpn == storedCpnText(m_entry)) return true;
-        if (cpn.size() > kCpnLength || !isDigits(cpn)) {
-            refuse(m_cpn, QString::fromLatin1(row.error));
-            return false;
+        bool dropped = false;
+        for (int k = 0; k < 4 && m_ipMode; ++k) {
+            Edit* edit = m_ipInfo[size_t(k)];
+            if (edit->text() == AddressText(get_net_num_pln_cpn_ip(m_entry, k))) continue;
+            refuse(edit, QStringLiteral("CPN IP Error"));
+            dropped = true;
         }
-        set_net_num_pln_cpn_info(m_entry, cpn.toStdString());
+        if (dropped) return false;
+        if (cpn != storedCpnText(m_entry)) {
+            if (cpn.size() > kCpnLength || !isDigits(cpn)) {
+                refuse(m_cpn, QString::fromLatin1(row.error));
+                return false;
+            }
+            set_net_num_pln_cpn_info(m_entry, cpn.toStdString());
+        }
+        if (m_ipInfoShown) showStoredIpInfo();
         return true;
     }
     bool written = true;
@@ -409,6 +424,7 @@ bool TF08_05::writeCpnOrIpInfo(const FieldBinding& row) {
             continue;
         }
         set_net_num_pln_cpn_ip(m_entry, k, *address);
+        if (edit->text().isEmpty()) edit->setText(AddressText(get_net_num_pln_cpn_ip(m_entry, k)));
     }
     return written;
 }

@@ -429,8 +429,14 @@ bool TF09_01::writeSpecial(const FieldBinding& row) {
         return true;
     }
     if (row.special == TegxDtmfMode) {
-        const uint8_t code =
-            FindValueListCode(kTegxDtmfList, static_cast<ComboBox*>(control)->text().toStdString());
+        // A typed name is its mode; an empty box leaves the mode and shows it again.
+        auto* combo = static_cast<ComboBox*>(control);
+        const int item = combo->itemIndex();
+        if (item < 0 && !combo->typedNoItem()) {
+            refreshSpecial(row);
+            return true;
+        }
+        const uint8_t code = item < 0 ? uint8_t(0) : ValueList(kTegxDtmfList)[size_t(item)].code;
         if (code < 2 || code > 4) return refuseWith(error);
         set_brd_dtmf_mode(slot, code);
         return true;

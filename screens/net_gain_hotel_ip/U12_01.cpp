@@ -103,17 +103,19 @@ void TF12_01::ComboBox_Payment_IdxClick() {
     if (method >= 0) m_payBinName->setText(payMethodName(method));
 }
 
-// Without a chosen method no name is written; an unchanged name keeps its stored bytes.
+// Without a chosen method no name is written; an unchanged name keeps its stored bytes, but a
+// stored name the field cannot hold is refused all the same.
 bool TF12_01::writeSpecial(const FieldBinding&) {
     const int method = m_paymentIdx->itemIndex();
     if (method < 0) return true;
     QString name = m_payBinName->text();
-    if (name == payMethodName(method)) return true;
+    const bool unchanged = name == payMethodName(method);
     if (name == QLatin1String("(null)")) name.clear();
     if (!IsImageText(name, kPayNameLength)) {
         refuse(m_payBinName, {});
         return false;
     }
+    if (unchanged) return true;
     std::string bytes = name.toStdString();
     bytes.resize(8, '\0');
     set_hotel_pay_method_name(method, bytes);

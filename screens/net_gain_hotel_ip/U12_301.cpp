@@ -161,8 +161,17 @@ bool TF12_301::ReadDbImage() {
     for (int port = 1; port <= NO_OF_STNS(); ++port)
         AddStationRow(QString::fromStdString(number_code_to_text(get_stn_logical_no(port))),
                       get_stn_service_station(port) ? kService : kNormalStationType);
+    followShownStation();
     m_list->setFocus();
     return true;
+}
+
+// The lower controls store nothing while they show no station: they take input only then.
+void TF12_301::followShownStation() {
+    const bool shown = shownPort() != 0;
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             m_guestDisplay, m_bathRing, m_stationType, m_stationName, m_roomRate})
+        control->setEnabled(shown);
 }
 
 int TF12_301::portOfRow(int row) const {
@@ -178,6 +187,7 @@ int TF12_301::shownPort() const {
 // another port (of several ports with one number the last one has it), cannot be shown: the
 // controls keep what they showed, and Update writes nothing.
 void TF12_301::ListViewSelectItem() {
+    followShownStation();
     const int row = m_list->selected();
     if (row < 0) return;
     m_stationLabel->setCaption(m_list->caption(row));
@@ -213,6 +223,7 @@ void TF12_301::OkBtnClick() {
         const std::string digits = text.toStdString();
         return is_digit_chars(digits.data(), int(digits.size())) ? StationPortOf(text) : 0;
     };
+    followShownStation();
     const int start = portOf(m_startStation->text());
     if (!start) {
         dialogs().messageBox(QStringLiteral("Enter the proper Start Station Number"));
@@ -233,7 +244,7 @@ void TF12_301::OkBtnClick() {
 // Every selected station in port order gets the lower controls. A row the screen cannot show is
 // refused and never written; with the first selected row among them the controls show no station
 // and nothing is written. A refused name is logged once and written to none; the name that shows
-// what is stored is taken as it is stored.
+// what is stored is taken as it is stored, and refused all the same when the field cannot hold it.
 bool TF12_301::WriteDbImage() {
     std::vector<int> ports;
     bool unshown = false;
@@ -247,12 +258,10 @@ bool TF12_301::WriteDbImage() {
     if (unshown) refuse(m_list, QStringLiteral("Station error"));
     if (!shownPort()) return true;
     std::optional<QString> name = m_stationName->text();
-    if (!untouched(m_stationName, *name)) {
-        if (name == QLatin1String("(null)")) name->clear();
-        if (!IsImageText(*name, kHotelStationNameLength)) {
-            refuse(m_stationName, QStringLiteral("Service Station Name(12 char) Error"));
-            name.reset();
-        }
+    if (!untouched(m_stationName, *name) && name == QLatin1String("(null)")) name->clear();
+    if (!IsImageText(*name, kHotelStationNameLength)) {
+        refuse(m_stationName, QStringLiteral("Service Station Name(12 char) Error"));
+        name.reset();
     }
     bool reset = false;
     for (const int port : ports) {

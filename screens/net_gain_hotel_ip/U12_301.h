@@ -39,6 +39,8 @@ private:
     int portOfRow(int row) const;
     // The station the lower controls show: the first selected row's port, 0 when none.
     int shownPort() const;
+    // Enables the lower controls while they show a station.
+    void followShownStation();
     // Writes the lower controls into a port; true when its type changed and the room routine
     // rewrote its attributes.
     bool writeStation(int port, const std::optional<QString>& name);

@@ -7,7 +7,9 @@
 
 #include <QVBoxLayout>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -18,11 +20,48 @@ enum RoomRateColumn {
     FirstBinCol,
     LastBinCol = FirstBinCol + 5
 };
+constexpr int kBinCols = LastBinCol - FirstBinCol + 1;
 
 constexpr int kRoomNameLength = 6;
 constexpr uint32_t kNoBins = 0xFFFFFFFF;
 
 QString typeName(int type) { return StoredText(get_hotel_room_rate_name(type)); }
+
+// Seven digits with leading zeros; a larger stored cost shows whole.
+QString costText(int type) {
+    return QStringLiteral("%1").arg(get_hotel_room_rate(type), 7, 10, QLatin1Char('0'));
+}
+
+// The bins a row shows for its stored mask, from bin 0 up: at most one a bin column.
+std::vector<int> shownBins(int type) {
+    const uint32_t mask = get_hotel_part_time_idx(type);
+    std::vector<int> bins;
+    for (int bin = 0; bin < 32 && mask != kNoBins && int(bins.size()) < kBinCols; ++bin)
+        if (mask & (1u << bin)) bins.push_back(bin);
+    return bins;
+}
+
+// The bins of a row's stored mask, each as two digits, then empty cells.
+void fillBins(StringGrid* grid, int type) {
+    const std::vector<int> bins = shownBins(type);
+    for (int k = 0; k < kBinCols; ++k)
+        grid->setCell(FirstBinCol + k, type,
+                      k < int(bins.size())
+                          ? QStringLiteral("%1").arg(bins[size_t(k)], 2, 10, QLatin1Char('0'))
+                          : QString());
+}
+
+// Whether the bin cells of a row name the stored bins in their order, in any spelling.
+bool binsShowStored(const StringGrid* grid, int type) {
+    const std::vector<int> bins = shownBins(type);
+    for (int k = 0; k < kBinCols; ++k) {
+        const std::optional<int> shown = DecimalValue(grid->cell(FirstBinCol + k, type));
+        const std::optional<int> stored =
+            k < int(bins.size()) ? std::optional<int>(bins[size_t(k)]) : std::nullopt;
+        if (shown != stored) return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -78,29 +117,29 @@ bool TF12_304::ReadDbImage() {
 
 void TF12_304::fillCells(StringGrid* grid) const {
     for (int type = 0; type < kRoomRates; ++type) {
-        // Seven digits with leading zeros; a larger stored cost shows whole.
-        grid->setCell(CostCol, type,
-                      QStringLiteral("%1").arg(get_hotel_room_rate(type), 7, 10, QLatin1Char('0')));
+        grid->setCell(CostCol, type, costText(type));
         grid->setCell(RoomNameCol, type, typeName(type));
-        const uint32_t mask = get_hotel_part_time_idx(type);
-        int col = FirstBinCol;
-        for (int bin = 0; bin < 32 && mask != kNoBins && col <= LastBinCol; ++bin)
-            if (mask & (1u << bin))
-                grid->setCell(col++, type, QStringLiteral("%1").arg(bin, 2, 10, QLatin1Char('0')));
-        for (; col <= LastBinCol; ++col)
-            grid->setCell(col, type, QString());
+        fillBins(grid, type);
     }
 }
 
-// Cells of one or two digits up to 31 add their bins; an empty cell ends the row. A number above
-// 31 ends the row refused; any other text is refused and the reading goes on.
+// Cells of one or two digits up to 31 add their bins; an empty cell ends the row, and a bin
+// after it, which the row would drop, is refused; no bin at all is no bin, all 32 bits set. A
+// number above 31 ends the row refused; any other text is refused and the reading goes on.
 std::optional<uint32_t> TF12_304::binMask(int row) const {
-    if (m_grid->cell(FirstBinCol, row).isEmpty()) return kNoBins;
     uint32_t mask = 0;
     bool refused = false;
+    bool ended = false;
     for (int col = FirstBinCol; col <= LastBinCol; ++col) {
         const QString text = m_grid->cell(col, row);
-        if (text.isEmpty()) break;
+        if (text.isEmpty()) {
+            ended = true;
+            continue;
+        }
+        if (ended) {
+            refused = true;
+            continue;
+        }
         const std::optional<int> bin = text.size() <= 2 ? DecimalValue(text) : std::nullopt;
         if (!bin) {
             refused = true;
@@ -113,29 +152,30 @@ std::optional<uint32_t> TF12_304::binMask(int row) const {
         mask |= 1u << *bin;
     }
     if (refused) return std::nullopt;
-    return mask;
+    return m_grid->cell(FirstBinCol, row).isEmpty() ? kNoBins : mask;
 }
 
-// Row by row; a refused cell is logged and the rest still written.
+// Row by row; a refused cell is logged and the rest still written. An emptied cost shows the 0 it
+// stores, and bins that name other than the stored ones (out of order, twice) show those.
 bool TF12_304::WriteDbImage() {
     for (int type = 0; type < kRoomRates; ++type) {
         const QString index = QStringLiteral("IDX%1:").arg(type);
         // An empty cost is 0.
-        const QString costText = m_grid->cell(CostCol, type);
-        const std::optional<int> cost = costText.isEmpty() ? 0 : DecimalValue(costText);
+        const QString typedCost = m_grid->cell(CostCol, type);
+        const std::optional<int> cost = typedCost.isEmpty() ? 0 : DecimalValue(typedCost);
         if (!cost || !set_hotel_room_rate(type, uint32_t(*cost)))
             refuse(nullptr, index + QStringLiteral("Room Type Cost Error"));
+        else if (typedCost.isEmpty())
+            m_grid->setCell(CostCol, type, costText(type));
 
-        // An untouched name keeps its stored bytes.
-        if (!untouched(m_grid, RoomNameCol, type)) {
-            const QString name = m_grid->cell(RoomNameCol, type);
-            if (IsImageText(name, kRoomNameLength)) {
-                std::string bytes = name.toStdString();
-                bytes.resize(7, '\0');
-                set_hotel_room_rate_name(type, bytes);
-            } else {
-                refuse(nullptr, index + QStringLiteral("Room Type Name Error"));
-            }
+        // An untouched name keeps its stored bytes; one the field cannot hold is refused.
+        const QString name = m_grid->cell(RoomNameCol, type);
+        if (!IsImageText(name, kRoomNameLength)) {
+            refuse(nullptr, index + QStringLiteral("Room Type Name Error"));
+        } else if (!untouched(m_grid, RoomNameCol, type)) {
+            std::string bytes = name.toStdString();
+            bytes.resize(7, '\0');
+            set_hotel_room_rate_name(type, bytes);
         }
 
         // Bins the user did not touch keep the stored mask, whatever it holds.
@@ -143,10 +183,12 @@ bool TF12_304::WriteDbImage() {
         for (int col = FirstBinCol; col <= LastBinCol; ++col)
             binsEdited = binsEdited || !untouched(m_grid, col, type);
         if (!binsEdited) continue;
-        if (const std::optional<uint32_t> mask = binMask(type))
+        if (const std::optional<uint32_t> mask = binMask(type)) {
             set_hotel_part_time_idx(type, *mask);
-        else
+            if (!binsShowStored(m_grid, type)) fillBins(m_grid, type);
+        } else {
             refuse(nullptr, index + QStringLiteral("Room Type related Part Time Bins Error"));
+        }
     }
     return true;
 }

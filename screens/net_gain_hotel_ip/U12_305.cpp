@@ -77,14 +77,15 @@ bool TF12_305::WriteDbImage() {
         else
             refuse(nullptr, bin + QStringLiteral("Percent of Call Charge Error"));
 
-        // An untouched name keeps its stored bytes.
-        if (untouched(m_grid, RateNameCol, rate)) continue;
+        // An untouched name keeps its stored bytes; one the field cannot hold is refused.
         QString name = m_grid->cell(RateNameCol, rate);
-        if (name == QLatin1String("(null)")) name.clear();
+        const bool asStored = untouched(m_grid, RateNameCol, rate);
+        if (!asStored && name == QLatin1String("(null)")) name.clear();
         if (!IsImageText(name, kRateNameLength)) {
             refuse(nullptr, bin + QStringLiteral("Charge Rate Name Error"));
             continue;
         }
+        if (asStored) continue;
         std::string bytes = name.toStdString();
         bytes.resize(7, '\0');
         set_hotel_call_percent_type(rate, bytes);

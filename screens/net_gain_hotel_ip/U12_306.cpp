@@ -43,12 +43,12 @@ TF12_306::TF12_306()
                        {"Panel1", "Bin NO of Tax\n( Range: 0-4 )"}});
     body()->addWidget(m_grid, 1);
 
-    auto* taxes =
-        add<ComboBox>(nullptr, QStringLiteral("ComboBox_BinNoTax"), ComboBox::DropDownList);
+    m_taxList = add<ComboBox>(nullptr, QStringLiteral("ComboBox_BinNoTax"), ComboBox::DropDownList);
     for (int bin = 0; bin < kBarTaxBins; ++bin)
-        taxes->addItem(QString::number(bin));
-    m_taxes = std::make_unique<GridDropDown>(m_grid, taxes, GridDropDown::RememberedCell);
-    // Leaving the list without a choice puts the position of no choice into the cell.
+        m_taxList->addItem(QString::number(bin));
+    m_taxes = std::make_unique<GridDropDown>(m_grid, m_taxList, GridDropDown::RememberedCell);
+    // Leaving the list without a choice puts the position of no choice into the cell; the list
+    // has a choice whenever the cell holds a bin.
     m_taxes->onWritten([this](int col, int row, const QString& text) {
         if (text.isEmpty()) m_grid->setCell(col, row, QStringLiteral("-1"));
     });
@@ -64,12 +64,16 @@ void TF12_306::fillFixed() {
         m_grid->setCell(ItemCol, item, QString::number(item));
 }
 
-// A name is edited in its cell; a tax bin that is not empty through the list.
+// A name is edited in its cell; a tax bin that is not empty through the list, which chooses the
+// bin the cell's number names ("03" too).
 void TF12_306::StringGrid1SelectCell(int col, int row, bool&) {
-    if (col == TaxCol)
-        m_taxes->open(col, row);
-    else
+    if (col != TaxCol) {
         m_taxes->hide();
+        return;
+    }
+    m_taxes->open(col, row);
+    const std::optional<int> bin = DecimalValue(m_grid->cell(col, row));
+    m_taxList->setItemIndex(bin && *bin < kBarTaxBins ? *bin : -1);
 }
 
 bool TF12_306::ReadDbImage() {
@@ -89,17 +93,17 @@ void TF12_306::fillCells(StringGrid* grid) const {
 bool TF12_306::WriteDbImage() {
     for (int item = 0; item < kBarItems; ++item) {
         const QString bin = QStringLiteral("Bin %1 : ").arg(item);
-        // An untouched name keeps its stored bytes.
-        if (!untouched(m_grid, BarNameCol, item)) {
-            QString name = m_grid->cell(BarNameCol, item);
-            if (name == QLatin1String("(null)")) name.clear();
-            if (IsImageText(name, kBarNameLength)) {
-                std::string bytes = name.toStdString();
-                bytes.resize(21, '\0');
-                set_hotel_bar_terminal(item, bytes);
-            } else {
-                refuse(nullptr, bin + QStringLiteral("Name of Bar Item Error"));
-            }
+        // An untouched name keeps its stored bytes; a stored name longer than the field takes
+        // is refused all the same.
+        QString name = m_grid->cell(BarNameCol, item);
+        const bool asStored = untouched(m_grid, BarNameCol, item);
+        if (!asStored && name == QLatin1String("(null)")) name.clear();
+        if (!IsImageText(name, kBarNameLength)) {
+            refuse(nullptr, bin + QStringLiteral("Name of Bar Item Error"));
+        } else if (!asStored) {
+            std::string bytes = name.toStdString();
+            bytes.resize(21, '\0');
+            set_hotel_bar_terminal(item, bytes);
         }
         const std::optional<int> tax = DecimalValue(m_grid->cell(TaxCol, item));
         if (tax && *tax < kBarTaxBins)

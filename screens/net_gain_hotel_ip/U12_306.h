@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class ComboBox;
 class GridDropDown;
 class StringGrid;
 
@@ -26,5 +27,6 @@ private:
     void fillCells(StringGrid* grid) const;
 
     StringGrid* m_grid;                    // StringGrid1
-    std::unique_ptr<GridDropDown> m_taxes; // ComboBox_BinNoTax over the tax bin cells
+    ComboBox* m_taxList;                   // ComboBox_BinNoTax
+    std::unique_ptr<GridDropDown> m_taxes; // the list over the tax bin cells
 };

@@ -154,18 +154,29 @@ bool TF12_307::WriteDbImage() {
     }
 
     const int bin = shownBin();
-    // "N/A" in either list unsets the range, whatever the other shows. Two hours set it; two
-    // blank lists leave it as it is, and so does an hour beside a blank list while both show what
-    // is stored. An hour chosen beside a blank list is refused.
+    // "N/A" in either list unsets the range, and both lists then show it, unless the other list
+    // holds an hour the user chose: that hour would be dropped, so it is refused. Two hours set
+    // the range; two blank lists leave it as it is, and so does an hour beside a blank list while
+    // both show what is stored. An hour chosen beside a blank list is refused.
     const int from = m_start->itemIndex();
     const int to = m_end->itemIndex();
-    if (from > kLastStartHour || to > kLastEndHour)
+    const bool startAsStored = untouched(m_start, m_start->text());
+    const bool endAsStored = untouched(m_end, m_end->text());
+    const bool startUnset = from > kLastStartHour;
+    const bool endUnset = to > kLastEndHour;
+    if (startUnset && to >= 0 && !endUnset && !endAsStored) {
+        refuse(m_end, {});
+    } else if (endUnset && from >= 0 && !startUnset && !startAsStored) {
+        refuse(m_start, {});
+    } else if (startUnset || endUnset) {
         set_hotel_part_time(bin, kUnsetPartTime, kUnsetPartTime);
-    else if (from >= 0 && to >= 0)
+        m_start->setItemIndex(kLastStartHour + 1);
+        m_end->setItemIndex(kLastEndHour + 1);
+    } else if (from >= 0 && to >= 0) {
         set_hotel_part_time(bin, uint8_t(from), uint8_t(to));
-    else if ((from >= 0 || to >= 0) &&
-             !(untouched(m_start, m_start->text()) && untouched(m_end, m_end->text())))
+    } else if ((from >= 0 || to >= 0) && !(startAsStored && endAsStored)) {
         refuse(from < 0 ? m_start : m_end, {});
+    }
 
     // An empty box keeps an unset percentage unset.
     const QString percentText = m_percent->text();

@@ -116,8 +116,14 @@ TF13_380::TF13_380()
                                          component<QWidget>(QStringLiteral("CP_btn_Up")),
                                          component<QWidget>(QStringLiteral("CP_btn_Down"))})
         control->setEnabled(isPresent(iphSlot));
+    followChosenSlot();
 
     onCreate([this] { FormCreate(); });
+}
+
+// The channel box stores into the slot chosen in the combo: without one it takes no input.
+void TF13_380::followChosenSlot() {
+    m_channel->setEnabled(isPresent(iphSlot) && m_slots->itemIndex() >= 0);
 }
 
 void TF13_380::FormCreate() {
@@ -150,6 +156,7 @@ bool TF13_380::ReadDbImage() {
     }
     // The combo starts without a choice: the channel box shows no slot's count yet.
     m_slots->setItemIndex(-1);
+    followChosenSlot();
     m_novxCount->setText(QString::number(get_iph_novxm_no()));
     m_ipPhoneCount->setText(QString::number(get_iph_iphone_no()));
     return true;
@@ -185,6 +192,7 @@ void TF13_380::CP_btn_LeftClick() {
     const bool chosen = m_slots->itemIndex() == inCombo;
     m_slots->removeItem(inCombo);
     if (chosen) m_slots->setItemIndex(-1);
+    followChosenSlot();
 }
 
 void TF13_380::CP_btn_UpClick() {
@@ -206,24 +214,30 @@ void TF13_380::CP_btn_DownClick() {
 }
 
 void TF13_380::ComboBox1Change() {
+    followChosenSlot();
     if (m_slots->itemIndex() < 0) return;
     m_channel->setText(QString::number(get_iph_novx_channel_per_slot(m_slots->text().toInt())));
 }
 
-// Stores the channel count of the slot chosen in the combo.
+// Stores the channel count of the slot chosen in the combo; an empty box keeps it and shows it
+// again.
 void TF13_380::ChannlSetBtnClick() {
     if (m_slots->itemIndex() < 0) {
         m_channel->setText({});
         return;
     }
-    if (m_channel->text().isEmpty()) return;
+    const int slot = m_slots->text().toInt();
+    if (m_channel->text().isEmpty()) {
+        m_channel->setText(QString::number(get_iph_novx_channel_per_slot(slot)));
+        return;
+    }
     const std::optional<int> channels = DecimalValue(m_channel->text());
     if (!channels || *channels > kMaxChannels()) {
         m_channel->setText({});
         refuse(m_channel, QStringLiteral("Channel Range Error"), QStringLiteral("(PGM380)"));
         return;
     }
-    set_iph_novx_channel_per_slot(m_slots->text().toInt(), uint8_t(*channels));
+    set_iph_novx_channel_per_slot(slot, uint8_t(*channels));
 }
 
 bool TF13_380::WriteDbImage() {
@@ -241,9 +255,12 @@ bool TF13_380::WriteDbImage() {
 }
 
 // A count within the edition's capacity that keeps 2N + P below the limit, against the other
-// count as stored now; an empty box leaves the count as it is.
+// count as stored now; an empty box leaves the count as it is and shows it again.
 void TF13_380::writeCount(Edit* edit, bool novx, const QString& error) {
-    if (edit->text().isEmpty()) return;
+    if (edit->text().isEmpty()) {
+        edit->setText(QString::number(novx ? get_iph_novxm_no() : get_iph_iphone_no()));
+        return;
+    }
     const std::optional<int> value = DecimalValue(edit->text());
     const int capacity = novx ? activeProfile().noOfRsgm : activeProfile().noOfIpPhones;
     const int ports = !value ? kRemotePortLimit

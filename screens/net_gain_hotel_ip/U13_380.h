@@ -28,6 +28,7 @@ protected:
     bool WriteDbImage() override;
 
 private:
+    void followChosenSlot();
     void writeCount(Edit* edit, bool novx, const QString& error);
 
     ListBox* m_installed;

@@ -235,6 +235,16 @@ TF13_383::TF13_383()
         for (FieldBinding& row : bindings)
             row = row.only(0);
     setBindings(bindings);
+    for (const int c : {1, 2}) {
+        component<ComboBox>(QStringLiteral("CP_cmb_ExtContact%1").arg(c))->onChange([this, c] {
+            // Only "LBC" shows a station, as Refresh does.
+            if (component<ComboBox>(QStringLiteral("CP_cmb_ExtContact%1").arg(c))->itemIndex() !=
+                kNovxLbcContact)
+                component<Edit>(QStringLiteral("CP_edt_ExtContact%1").arg(c))->setText({});
+            followContact(c);
+        });
+        followContact(c);
+    }
 
     auto* rangeButton = new Button(this, QStringLiteral("Button1"), QStringLiteral("Range Update"));
     grid->addWidget(rangeButton, wideRows + halfRows - 1, 1);
@@ -285,6 +295,16 @@ TF13_383::TF13_383()
 }
 
 void TF13_383::FormCreate() { m_upDown->setMaximum(activeProfile().noOfRsgm); }
+
+// A contact's station box stores something only while the contact is "LBC": it takes input only
+// then.
+void TF13_383::followContact(int contact) {
+    const bool lbc =
+        component<ComboBox>(QStringLiteral("CP_cmb_ExtContact%1").arg(contact))->itemIndex() ==
+        kNovxLbcContact;
+    component<Edit>(QStringLiteral("CP_edt_ExtContact%1").arg(contact))
+        ->setEnabled(lbc && isPresent(novxmMacAddr));
+}
 
 int TF13_383::shownNovx() const { return DecimalValue(m_index->text()).value_or(1); }
 
@@ -342,6 +362,7 @@ void TF13_383::refreshSpecial(const FieldBinding& row) {
         const ContactView shown = contactView(r, c, combo->itemCount());
         combo->setItemIndex(shown.item);
         component<Edit>(QStringLiteral("CP_edt_ExtContact%1").arg(c))->setText(shown.station);
+        followContact(c);
         break;
     }
     case NationCode:
@@ -387,10 +408,14 @@ bool TF13_383::writeSpecial(const FieldBinding& row) {
     return true;
 }
 
-// An empty box keeps the port; a text of more than four digits or no number is refused.
+// An empty box keeps the port, and shows the shown gateway's again; a text of more than four
+// digits or no number is refused.
 bool TF13_383::writeMohPort(const FieldBinding& row) {
     auto* edit = component<Edit>(QString::fromLatin1(row.control));
-    if (edit->text().isEmpty()) return true;
+    if (edit->text().isEmpty()) {
+        if (m_target == shownNovx()) refreshSpecial(row);
+        return true;
+    }
     const std::optional<int> port = DecimalValue(edit->text());
     if (!port || *port > 9999) {
         refuse(edit, QString::fromLatin1(row.error), kPgm384);

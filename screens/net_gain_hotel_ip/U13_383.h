@@ -34,6 +34,7 @@ protected:
 
 private:
     int shownNovx() const;
+    void followContact(int contact);
     bool writeMohPort(const FieldBinding& row);
     bool writeContact(int contact);
     bool writeNation();

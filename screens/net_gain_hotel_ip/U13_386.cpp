@@ -179,15 +179,16 @@ bool TF13_386::writeSpecial(const FieldBinding& row) {
 }
 
 // A login text of up to twelve printable characters, zero-padded; an empty box clears the
-// field. An untouched text keeps its stored bytes, those after its end included.
+// field. An untouched text keeps its stored bytes, those after its end included, but is refused
+// all the same when the field cannot hold it.
 bool TF13_386::writeLogin(const FieldBinding& row) {
     auto* edit = component<Edit>(QString::fromLatin1(row.control));
     const QString typed = edit->text();
-    if (typed == loginText(row.special, m_phone)) return true;
     if (!IsImageText(typed, kLoginLength)) {
         refuse(edit, QString::fromLatin1(row.error));
         return false;
     }
+    if (typed == loginText(row.special, m_phone)) return true;
     std::string bytes = typed.toStdString();
     bytes.resize(kLoginLength, '\0');
     if (row.special == LoginId)

@@ -199,8 +199,11 @@ bool TF14_01::writeSpecial(const FieldBinding& row) {
         if (input != StoredText(text->get(record()))) text->set(record(), input.toStdString());
         return true;
     }
-    // An empty box leaves its field as it is.
-    if (input.isEmpty()) return true;
+    // An empty box leaves its field as it is and shows it again.
+    if (input.isEmpty()) {
+        refreshSpecial(row);
+        return true;
+    }
     const auto value = DecimalValue(input);
     if (row.special == ServerPort) {
         if (!value || *value > 9999) return refuseWith(error);

@@ -177,16 +177,7 @@ bool TF14_02::writeSpecial(const FieldBinding& row) {
         set_sip_asc_stn_no(m_user, code);
         return true;
     }
-    if (row.special == AuthPassword) {
-        // The password changes only when the repeat holds the same text; an empty repeat of
-        // another text leaves it without a word.
-        const QString repeat = component<Edit>(QStringLiteral("Edit_Auth_PasswdRepeat"))->text();
-        if (text != repeat) {
-            if (repeat.isEmpty()) return true;
-            refuse(edit, QString::fromLatin1(row.error));
-            return false;
-        }
-    }
+    // A stored text the field cannot hold is refused too, touched or not.
     const int length = row.special == ContactNumber ? kContactLength() : kSipUserNameLength;
     const bool accepted =
         IsImageText(text, length) && (row.special != ContactNumber || allSipUserDigits(text));
@@ -194,8 +185,18 @@ bool TF14_02::writeSpecial(const FieldBinding& row) {
         refuse(edit, QString::fromLatin1(row.error));
         return false;
     }
+    const QString stored = StoredText(storedSipUserText(row.special, m_user));
+    if (row.special == AuthPassword) {
+        // The password changes only when the repeat holds the same text; an empty repeat leaves
+        // the stored password as it is, and refuses a password that was changed.
+        const QString repeat = component<Edit>(QStringLiteral("Edit_Auth_PasswdRepeat"))->text();
+        if (text != repeat) {
+            if (repeat.isEmpty() && text == stored) return true;
+            refuse(edit, QString::fromLatin1(row.error));
+            return false;
+        }
+    }
     // An untouched text keeps the bytes after its end.
-    if (text != StoredText(storedSipUserText(row.special, m_user)))
-        storeSipUserText(row.special, m_user, text.toStdString());
+    if (text != stored) storeSipUserText(row.special, m_user, text.toStdString());
     return true;
 }

@@ -95,7 +95,8 @@ TEST(RxGainMatrix, ShowsEachRowsElementsAndNoGainCells) {
 }
 
 // A refused cell names its row and column and leaves its element; every other cell still writes
-// its own element, also after a cleared one in a row addressed by position.
+// its own element, also after a cleared one in a row addressed by position, which keeps its
+// element and shows it again.
 TEST(RxGainMatrix, EachCellWritesItsOwnElement) {
     StationShell s;
     fillGainArrays();
@@ -125,6 +126,7 @@ TEST(RxGainMatrix, EachCellWritesItsOwnElement) {
     changes.push_back({gainAt(7, 8), {41}});
     changes.push_back({gainAt(8, 3), {63}});
     expectImageChanges(before, changes);
+    EXPECT_EQ(grid->cell(5, 8), "25");
 }
 
 // A "/" cell is never chosen; the first cell chosen makes the grid editable.

@@ -28,7 +28,8 @@ std::string paddedPayName(const std::string& text, size_t length) {
 
 } // namespace
 
-// The timers are typed; the switches are ticked and still written after a refused timer.
+// The timers are typed; the switches are ticked and still written after a refused timer. An
+// emptied timer keeps its value and shows it again.
 TEST(HotelAttributes, TimersAreStoredOrRefusedAndTheSwitchesWritten) {
     struct Case {
         const char* bath;
@@ -71,7 +72,27 @@ TEST(HotelAttributes, TimersAreStoredOrRefusedAndTheSwitchesWritten) {
                 set_hotel_check_display(1);
                 set_hotel_toll_charge_to_room(1);
             });
+            EXPECT_EQ(screen->component<Edit>("Edit_Bath_Alarm_Tmr")->text(),
+                      *c.bath ? c.bath : "9");
+            EXPECT_EQ(screen->component<Edit>("Edit_Base_Timer")->text(), *c.base ? c.base : "9");
         }
+}
+
+// A stored name the field cannot hold (eight characters, no end) is refused on every Update,
+// though untouched, and kept.
+TEST(HotelAttributes, AStoredNameTooLongIsRefusedUntouched) {
+    StationShell s;
+    set_hotel_bath_alarm_tmr(5);
+    set_hotel_pay_method_name(5, "EIGHTCHR");
+    auto* screen = s.openScreen<TF12_01>(1201);
+    chooseComboItem(screen->component<ComboBox>("ComboBox_Payment_Idx"), 5);
+    EXPECT_EQ(screen->component<Edit>("Edit_PayBin_Name")->text(), "EIGHTCHR");
+    const Bytes before = imageBytes();
+    for (int update = 0; update < 2; ++update)
+        EXPECT_EQ(updateMessages(s, screen),
+                  QStringList({hotelAttributesPrefix(screen) + "Bin Name(Max 7 char) Error",
+                               hotelAttributesPrefix(screen) + "Update Fail"}));
+    expectOnlyChanges(before, [] {});
 }
 
 // A name is written only to the bin chosen; choosing a bin shows its stored name, dropping an

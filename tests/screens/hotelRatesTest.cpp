@@ -46,19 +46,32 @@ std::string paddedRateText(const std::string& text, size_t length) {
 
 } // namespace
 
-// Cells typed in row 2 of a blank table: what is stored and what is refused.
+// Cells typed in row 2 of a blank table: what is stored and what is refused, and what the row
+// shows after Update (the cost, and the bins written in order).
 TEST(RoomRate, CostNameAndBinsAreStoredOrRefused) {
     struct Case {
         const char* what;
         std::vector<std::pair<int, const char*>> cells; // column, text
         std::function<void()> stored;
         QStringList errors;
+        QStringList shown = {}; // columns 1 and 3 to 8 after Update; empty: not looked at
     };
     const std::vector<Case> cases = {
-        {"bins 03, empty, 07: the empty cell ends the row",
+        {"bins 03, empty, 07: the bin after the empty cell is refused",
          {{3, "03"}, {4, ""}, {5, "07"}},
-         [] { set_hotel_part_time_idx(2, 1u << 3); },
-         {}},
+         [] {},
+         {"IDX2:Room Type related Part Time Bins Error"},
+         {"0000055", "03", "", "07", "", "", ""}},
+        {"bins 07, 3: stored and shown in order",
+         {{3, "07"}, {4, "3"}},
+         [] { set_hotel_part_time_idx(2, 1u << 3 | 1u << 7); },
+         {},
+         {"0000055", "03", "07", "", "", "", ""}},
+        {"an empty cost stores 0",
+         {{1, ""}},
+         [] { set_hotel_room_rate(2, 0); },
+         {},
+         {"0000000", "09", "", "", "", "", ""}},
         {"bins 2, x, 5: refused, the mask kept",
          {{3, "2"}, {4, "x"}, {5, "5"}},
          [] {},
@@ -94,6 +107,11 @@ TEST(RoomRate, CostNameAndBinsAreStoredOrRefused) {
         const Bytes before = imageBytes();
         EXPECT_EQ(updateMessages(s, screen), updateLog(screen, c.errors));
         expectOnlyChanges(before, c.stored);
+        if (c.shown.isEmpty()) continue;
+        QStringList shown;
+        for (const int col : {1, 3, 4, 5, 6, 7, 8})
+            shown << gridOf(screen)->cell(col, 2);
+        EXPECT_EQ(shown, c.shown);
     }
 }
 
@@ -273,8 +291,9 @@ TEST(BarProductNames, NamesAndTaxBinsAreStoredOrRefused) {
     }
 }
 
-// The list opens on a tax cell only, on the cell's bin; a stored 7 has no item, and leaving the
-// list without a choice writes -1, which Update refuses.
+// The list opens on a tax cell only, on the bin the cell's number names ("03" too, which leaving
+// the list writes as its item); a stored 7 has no item, and leaving the list without a choice
+// writes -1, which Update refuses.
 TEST(BarProductNames, TaxListWritesItsChoiceOrMinusOne) {
     StationShell s;
     for (int item = 0; item < 100; ++item)
@@ -298,9 +317,18 @@ TEST(BarProductNames, TaxListWritesItsChoiceOrMinusOne) {
     selectCell(grid, 1, 5);
     EXPECT_FALSE(list->isVisible());
     EXPECT_EQ(grid->cell(2, 4), "-1");
+
+    grid->setCell(2, 6, "03");
+    selectCell(grid, 2, 6);
+    EXPECT_EQ(list->itemIndex(), 3);
+    selectCell(grid, 1, 7);
+    EXPECT_EQ(grid->cell(2, 6), "3");
     const Bytes before = imageBytes();
     EXPECT_EQ(updateMessages(s, screen), updateLog(screen, {"Bin 4 : Bin no. of Tax Error"}));
-    expectOnlyChanges(before, [] { set_hotel_bar_tax_idx(3, 3); });
+    expectOnlyChanges(before, [] {
+        set_hotel_bar_tax_idx(3, 3);
+        set_hotel_bar_tax_idx(6, 3);
+    });
 }
 
 TEST(BarProductNames, RoundTripKeepsEveryByte) { expectRoundTripEverywhere({.code = 12306}); }
@@ -373,7 +401,8 @@ TEST(TaxRatePartTime, PartTimeBinRangeAndPercentage) {
              set_hotel_part_time_percent(0, 100);
          },
          {}},
-        {"N/A with 05", 24, 5, "", [] { set_hotel_part_time(0, 255, 255); }, {}},
+        // The chosen hour would be dropped beside "N/A".
+        {"N/A with 05", 24, 5, "", [] {}, {"Part Time Range Error"}},
         {"00-24 at 101",
          0,
          24,
@@ -421,8 +450,9 @@ TEST(TaxRatePartTime, PartTimeBinRangeAndPercentage) {
 }
 
 // "N/A" in either list unsets the bin, also beside a list left blank by a stored hour that has no
-// item; an hour chosen beside a blank list is refused, and the bin kept. Lists that show what is
-// stored leave the bin as it is.
+// item, and both lists then show "N/A"; beside an hour the user chose, which would be dropped, it
+// is refused and the bin kept. An hour chosen beside a blank list is refused, and the bin kept.
+// Lists that show what is stored leave the bin as it is.
 TEST(TaxRatePartTime, NotSetUnsetsTheBinBesideABlankList) {
     struct Case {
         const char* what;
@@ -430,6 +460,8 @@ TEST(TaxRatePartTime, NotSetUnsetsTheBinBesideABlankList) {
         int start, end;           // item chosen; -1: left as shown
         int storedFrom, storedTo; // after Update
         QStringList errors;
+        const char* shownStart = nullptr; // after Update; none: not looked at
+        const char* shownEnd = nullptr;
     };
     const Case cases[] = {
         {"N/A beside a blank end", 5, 30, 24, -1, 255, 255, {}},
@@ -439,6 +471,10 @@ TEST(TaxRatePartTime, NotSetUnsetsTheBinBesideABlankList) {
         {"untouched, one list blank", 5, 30, -1, -1, 5, 30, {}},
         {"untouched, both lists blank", 40, 30, -1, -1, 40, 30, {}},
         {"a blank list given an hour", 40, 30, -1, 8, 40, 30, {"Part Time Range Error"}},
+        {"N/A beside the stored end", 5, 6, 24, -1, 255, 255, {}, "N/A", "N/A"},
+        {"N/A beside the stored start", 5, 6, -1, 25, 255, 255, {}, "N/A", "N/A"},
+        {"N/A beside a chosen end", 5, 6, 24, 9, 5, 6, {"Part Time Range Error"}, "N/A", "09"},
+        {"N/A beside a chosen start", 5, 6, 3, 25, 5, 6, {"Part Time Range Error"}, "03", "N/A"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -459,6 +495,42 @@ TEST(TaxRatePartTime, NotSetUnsetsTheBinBesideABlankList) {
             write(hotelPartTimeFrom, 0, uint32_t(c.storedFrom));
             write(hotelPartTimeTo, 0, uint32_t(c.storedTo));
         });
+        if (c.shownStart) {
+            EXPECT_EQ(start->text(), c.shownStart);
+            EXPECT_EQ(end->text(), c.shownEnd);
+        }
+    }
+}
+
+// A stored name longer than its field takes is refused on every Update, though untouched, and
+// kept.
+TEST(HotelRates, AStoredNameTooLongIsRefusedUntouched) {
+    struct Case {
+        int code;
+        std::function<void()> store;
+        const char* error;
+    };
+    const Case cases[] = {
+        {12304, [] { set_hotel_room_rate_name(3, "SEVENCH"); }, "IDX3:Room Type Name Error"},
+        {12305, [] { set_hotel_call_percent_type(1, "SEVENCH"); },
+         "Bin 1 : Charge Rate Name Error"},
+        {12306, [] { set_hotel_bar_terminal(7, paddedRateText("THIRTEEN CHRS", 21)); },
+         "Bin 7 : Name of Bar Item Error"},
+        {12306, [] { set_hotel_bar_terminal(7, std::string(21, 'N')); },
+         "Bin 7 : Name of Bar Item Error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        StationShell s;
+        for (int item = 0; item < 100; ++item)
+            set_hotel_bar_tax_idx(item, 1);
+        c.store();
+        auto* screen = s.openScreen<ProgrammingScreen>(c.code);
+        ASSERT_NE(screen, nullptr);
+        const Bytes before = imageBytes();
+        for (int update = 0; update < 2; ++update)
+            EXPECT_EQ(updateMessages(s, screen), updateLog(screen, {c.error}));
+        expectOnlyChanges(before, [] {});
     }
 }
 

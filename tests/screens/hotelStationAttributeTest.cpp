@@ -234,6 +234,36 @@ TEST(HotelStationAttribute, RangePanelRefusesUnknownNumbers) {
     EXPECT_EQ(screen.list()->selected(), -1);
 }
 
+// The lower controls store nothing while they show no station: after Refresh, with the rows
+// deselected, or with a first row whose number names no station they take no input.
+TEST(HotelStationAttribute, ControlsTakeInputOnlyWhileAStationIsShown) {
+    StationShell s;
+    clearBarRecords();
+    set_stn_logical_no(4, 0);
+    Screen screen(s);
+    const auto lowerControlsEnabled = [&] {
+        QList<bool> enabled;
+        for (const char* name :
+             {"CheckBox_Guest_Display", "CheckBox_Bath_Ring", "ComboBox_Station_Type",
+              "Edit_Station_Name", "ComboBox_Room_Rate"})
+            enabled << screen.control<QWidget>(name)->isEnabled();
+        return enabled;
+    };
+    const QList<bool> none(5, false);
+    const QList<bool> all(5, true);
+    EXPECT_EQ(lowerControlsEnabled(), none);
+    clickRow(screen.list(), 1);
+    EXPECT_EQ(lowerControlsEnabled(), all);
+    screen.list()->view()->clearSelection();
+    EXPECT_EQ(lowerControlsEnabled(), none);
+    clickRow(screen.list(), 3);
+    EXPECT_EQ(lowerControlsEnabled(), none);
+    screen.selectRange(numberOf(5), numberOf(6));
+    EXPECT_EQ(lowerControlsEnabled(), all);
+    clickOn(screen.form->refreshButton());
+    EXPECT_EQ(lowerControlsEnabled(), none);
+}
+
 // With no station shown (its number names no station) nothing is written and the type keeps its
 // byte; a class outside the list leaves its byte as it is.
 TEST(HotelStationAttribute, NoChoiceLeavesTypeAndClass) {
@@ -293,8 +323,8 @@ TEST(HotelStationAttribute, UnchangedNameKeepsTheDirectory) {
 }
 
 // The name is untouched only while it shows the shown station's stored name: a name typed back
-// after an Update is written, and a stored name of other than printable ASCII, once replaced, is
-// refused when it is put back, on every Update.
+// after an Update is written, and a stored name of other than printable ASCII is refused on every
+// Update, untouched or put back after it was replaced.
 TEST(HotelStationAttribute, NameTypedBackAfterUpdateIsWrittenOrRefused) {
     StationShell s;
     clearBarRecords();
@@ -314,6 +344,10 @@ TEST(HotelStationAttribute, NameTypedBackAfterUpdateIsWrittenOrRefused) {
 
     clickRow(screen.list(), 7);
     const QString stored = screen.name()->text();
+    EXPECT_EQ(updateMessages(s, screen.form),
+              QStringList({hotelStationPrefix(screen.form) + "Service Station Name(12 char) Error",
+                           hotelStationPrefix(screen.form) + "Update Fail"}));
+    expectOnlyChanges(before, [] {});
     typeInto(screen.name(), "BAR");
     EXPECT_EQ(updateMessages(s, screen.form),
               QStringList{hotelStationPrefix(screen.form) + "Update OK"});

@@ -135,6 +135,20 @@ TEST(IpPhoneAttribute, LoginIdentityAndPassword) {
         EXPECT_FALSE(line.contains("S3cr")) << line.toStdString();
 }
 
+// A stored login text the field cannot hold is refused on every Update, though untouched, and
+// kept.
+TEST(IpPhoneAttribute, AStoredLoginOfOtherThanPrintableAsciiIsRefused) {
+    RemoteDeviceShell s;
+    storeIpPhoneBytes(loginAt(2), {'u', 0x01});
+    auto* screen = s.openScreen<TF13_386>(13386);
+    showPhone(screen, 2);
+    const Bytes before = imageBytes();
+    for (int update = 0; update < 2; ++update)
+        EXPECT_EQ(updateMessages(s, screen),
+                  QStringList({kIpPhonePrefix + "ID Error", kIpPhonePrefix + "Update Fail"}));
+    expectImageChanges(before, {});
+}
+
 // Editions whose layout has login records but no phone records write only the login.
 TEST(IpPhoneAttribute, EditionsWithoutPhoneRecordsWriteTheLogin) {
     {

@@ -87,7 +87,8 @@ TEST(NetBasicAttribute, ShowsTheFlagsAndRefusesABadRetryCount) {
     }
 }
 
-// Each box typed alone over an image whose values are all in range.
+// Each box typed alone over an image whose values are all in range; an emptied address shows what
+// it stores.
 TEST(NetSupplementaryAttribute, EachBoxTakesItsOwnTexts) {
     const std::vector<BoxCase> cases = {
         {"Edit_TCP_Port", "", "TCP Port data error", {}},
@@ -121,6 +122,10 @@ TEST(NetSupplementaryAttribute, EachBoxTakesItsOwnTexts) {
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(screen->component<Edit>("Edit_BLF_ManagerIP")->text(), "9.8.7.6");
         expectBoxCase(s, screen, "(PGM321)", c);
+        // An emptied address is stored as no address and shows so.
+        if (std::string(c.control).ends_with("IP") && !*c.typed) {
+            EXPECT_EQ(screen->component<Edit>(c.control)->text(), "0.0.0.0");
+        }
     }
 }
 
@@ -209,22 +214,39 @@ TEST(CasVpnCoGroup, EachBoxTakesItsOwnTexts) {
     }
 }
 
-// A prefix that is no number gets the digit check's own message; a stored index above 99 is
-// shown and refused; the Update fails and nothing changes.
+// A prefix that is no number gets the digit check's own message, which counts characters, not
+// bytes: eight characters one of which is a letter are no number, not too long; a stored prefix
+// that is no number is refused untouched too. A stored index above 99 is shown and refused; the
+// Update fails and nothing changes.
 TEST(CasVpnCoGroup, RefusalsKeepTheStoredValues) {
-    StationShell s;
-    imageByte(kCasIndex) = 150;
-    auto* screen =
-        dynamic_cast<TF08_04*>(OpenFormByName(*s.shell.main, "F08_04", 10, 10, 0, 0, true));
-    clickOn(screen->refreshButton());
-    EXPECT_EQ(screen->component<Edit>("Edit_CASTbl_Index")->text(), "150");
-    typeInto(screen->component<Edit>("Edit_CAS_Prefix"), "12*4");
-    const Bytes before = imageBytes();
-    const QString prefix = netMessagePrefix(screen, "(PGM323)");
-    EXPECT_EQ(updateMessages(s, screen),
-              QStringList({prefix + "CAS NUM TBL index range error",
-                           "[Message] 323 CAS Prefix Code Digit Error", prefix + "Update Fail"}));
-    EXPECT_EQ(firstDifference(imageBytes(), before), "");
+    struct Case {
+        uint8_t stored; // the prefix's first byte
+        QString typed;  // none: left as shown
+    };
+    const Case cases[] = {
+        {0x90, "12*4"},
+        {0x90, QString::fromUtf8("1234567\u00e9")},
+        {0x1B, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        StationShell s;
+        imageByte(kCasIndex) = 150;
+        imageByte(kNetCasPrefix) = c.stored;
+        auto* screen =
+            dynamic_cast<TF08_04*>(OpenFormByName(*s.shell.main, "F08_04", 10, 10, 0, 0, true));
+        clickOn(screen->refreshButton());
+        EXPECT_EQ(screen->component<Edit>("Edit_CASTbl_Index")->text(), "150");
+        // Pasted: the keyboard of a test types ASCII only.
+        if (!c.typed.isNull()) screen->component<Edit>("Edit_CAS_Prefix")->setText(c.typed);
+        const Bytes before = imageBytes();
+        const QString prefix = netMessagePrefix(screen, "(PGM323)");
+        EXPECT_EQ(
+            updateMessages(s, screen),
+            QStringList({prefix + "CAS NUM TBL index range error",
+                         "[Message] 323 CAS Prefix Code Digit Error", prefix + "Update Fail"}));
+        EXPECT_EQ(firstDifference(imageBytes(), before), "");
+    }
 }
 
 TEST(NetBasicAttribute, WritesBackWhatItShows) { expectRoundTripEverywhere({.code = 801}); }

@@ -149,7 +149,7 @@ TEST(NetCoLineAttribute, ABadGroupIsLoggedForEachLine) {
 }
 
 // "All CO" fills the whole range; a start after the end, or a text that is no number, selects
-// nothing; with no line selected Update writes nothing.
+// nothing; with no line selected the attribute controls take no input and Update writes nothing.
 TEST(NetCoLineAttribute, RangePanelEdges) {
     StationShell s(Edition::MUZO);
     auto* screen = s.openScreen<TF08_03>(803);
@@ -171,10 +171,35 @@ TEST(NetCoLineAttribute, RangePanelEdges) {
         EXPECT_FALSE(coLinePart<Panel>(screen, "Panel7")->isVisible());
         EXPECT_TRUE(selectedCoLines(coLineListOf(screen)).isEmpty());
     }
-    typeInto(coLinePart<Edit>(screen, "Edit_NetCO_Group"), "25");
+    for (const char* control :
+         {"Edit_NetCO_Group", "CheckBox_NetCO_Outsend", "ComboBox_NetCO_Type",
+          "CheckBox_Gatekeeper", "ComboBox_SIP_VoipMode", "ComboBox_SIP_DTMFMode"})
+        EXPECT_FALSE(coLinePart<QWidget>(screen, control)->isEnabled()) << control;
     const Bytes before = imageBytes();
     EXPECT_EQ(updateMessages(s, screen), QStringList{coLineMessagePrefix(screen) + "Update OK"});
     EXPECT_EQ(firstDifference(imageBytes(), before), "");
+    selectCoRange(screen, -1, "2", "3");
+    EXPECT_TRUE(coLinePart<QWidget>(screen, "Edit_NetCO_Group")->isEnabled());
+    EXPECT_FALSE(coLinePart<QWidget>(screen, "CheckBox_NetCO_Outtrans")->isEnabled());
+}
+
+// A DTMF mode typed as its name is that mode; an emptied box keeps each line's mode and shows it
+// again.
+TEST(NetCoLineAttribute, TypedDtmfModes) {
+    StationShell s;
+    imageByte(netCoLineAt(4) + kDtmf) = 4;
+    auto* screen = s.openScreen<TF08_03>(803);
+    clickRow(coLineListOf(screen), 3);
+    auto* dtmf = coLinePart<ComboBox>(screen, "ComboBox_SIP_DTMFMode");
+    Bytes before = imageBytes();
+    typeInto(dtmf, "RFC2833 DTMF");
+    EXPECT_EQ(updateMessages(s, screen), QStringList{coLineMessagePrefix(screen) + "Update OK"});
+    expectImageChanges(before, {{netCoLineAt(4) + kDtmf, {3}}});
+    before = imageBytes();
+    typeInto(dtmf, "");
+    EXPECT_EQ(updateMessages(s, screen), QStringList{coLineMessagePrefix(screen) + "Update OK"});
+    expectImageChanges(before, {});
+    EXPECT_EQ(dtmf->text(), "RFC2833 DTMF");
 }
 
 // The older KAZU form has no VoIP or DTMF panels and is smaller.

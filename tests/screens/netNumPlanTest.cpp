@@ -144,7 +144,8 @@ TEST(NetNumPlan, AnUnchangedCodeIsLeftAlone) {
     EXPECT_EQ(firstDifference(imageBytes(), before), "");
 }
 
-// The CO group: empty keeps 255, a stored group out of range is shown and refused, 0-24 stored.
+// The CO group: empty keeps the group (255 too) and shows it again, a stored group out of range is
+// shown and refused, 0-24 stored.
 TEST(NetNumPlan, CoGroupTexts) {
     struct Case {
         uint8_t stored;
@@ -160,6 +161,7 @@ TEST(NetNumPlan, CoGroupTexts) {
         {3, "3", "25", "NUM PLAN CO Group Error", -1},
         {3, "3", "24", nullptr, 24},
         {255, "", "0", nullptr, 0},
+        {3, "3", "", nullptr, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.shown) + " " + (c.typed ? c.typed : "untouched"));
@@ -175,6 +177,8 @@ TEST(NetNumPlan, CoGroupTexts) {
             before, c.written < 0
                         ? std::vector<ImageChange>{}
                         : std::vector<ImageChange>{{planAt(0) + kCoGroup, {uint8_t(c.written)}}});
+        EXPECT_EQ(planEdit(screen, "Edit_NumPlan_COGrp")->text(),
+                  c.typed && *c.typed ? c.typed : c.shown);
     }
 }
 
@@ -285,7 +289,8 @@ TEST(NetNumPlan, OneBadAddressOfFour) {
 }
 
 // A stored CPN stays in its edit when IP mode shows the same bytes as addresses; Update keeps the
-// CPN and ignores the addresses. A changed CPN is stored zero-filled; a letter is refused.
+// CPN and refuses an address edited beside it, which it would drop. A changed CPN is stored
+// zero-filled, and the addresses show its bytes again; a letter is refused.
 TEST(NetNumPlan, TheCpnEditAloneDecides) {
     StationShell s;
     emptyPlan();
@@ -295,15 +300,18 @@ TEST(NetNumPlan, TheCpnEditAloneDecides) {
     clickOn(screen->component<Panel>("Panel_Cpn_Ip"));
     EXPECT_EQ(planEdit(screen, "Edit_CPNIP_Info1")->text(), "49.50.51.52");
     EXPECT_EQ(planEdit(screen, "Edit_CPN_Info")->text(), "12345");
-    typeInto(planEdit(screen, "Edit_CPNIP_Info1"), "1.2.3.4");
     Bytes before = imageBytes();
     EXPECT_EQ(updateMessages(s, screen), accepted(screen));
+    EXPECT_EQ(firstDifference(imageBytes(), before), "");
+    typeInto(planEdit(screen, "Edit_CPNIP_Info1"), "1.2.3.4");
+    EXPECT_EQ(updateMessages(s, screen), refused(screen, "CPN IP Error"));
     EXPECT_EQ(firstDifference(imageBytes(), before), "");
 
     clickOn(screen->component<Button>("Button1"));
     typeInto(planEdit(screen, "Edit_CPN_Info"), "98");
     EXPECT_EQ(updateMessages(s, screen), accepted(screen));
     expectImageChanges(before, {{planAt(0) + kCpn, {'9', '8', 0, 0, 0}}});
+    EXPECT_EQ(planEdit(screen, "Edit_CPNIP_Info1")->text(), "57.56.0.0");
     before = imageBytes();
     typeInto(planEdit(screen, "Edit_CPN_Info"), "9a");
     EXPECT_EQ(updateMessages(s, screen), refused(screen, "CPN Infomation Error"));

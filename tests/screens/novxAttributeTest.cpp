@@ -115,7 +115,8 @@ TEST(NovxAttribute, LearnedDataOfPageOne) {
     }
 }
 
-// Contacts, MOH ports and nation: a refused field keeps what is stored, the others are written.
+// Contacts, MOH ports and nation: a refused field keeps what is stored, the others are written;
+// an emptied MOH port keeps its port and shows it again.
 TEST(NovxAttribute, OptionsOfPageTwo) {
     RemoteDeviceShell s;
     imageByte(novxGatewayAt(1) + kContact1) = 1;
@@ -146,6 +147,7 @@ TEST(NovxAttribute, OptionsOfPageTwo) {
                            prefix("(PGM383/384)") + "Update Fail"}));
     expectImageChanges(before, {{novxGatewayAt(1) + kNovxFlags, {0xA0}},
                                 {novxGatewayAt(1) + kContact2, {1, 0, 6}}});
+    EXPECT_EQ(novxPart<Edit>(screen, "CP_edt_ExtMoh")->text(), "0");
 
     const int uk = NationIndexOfCode(0x44FF);
     pickComboItem(novxPart<ComboBox>(screen, "c1"), uk);
@@ -157,6 +159,35 @@ TEST(NovxAttribute, OptionsOfPageTwo) {
     EXPECT_EQ(imageByte(novxGatewayAt(1) + kNation + 1), 0xFF);
     EXPECT_EQ(imageByte(novxGatewayAt(1) + kIntMoh), 0x27);
     EXPECT_EQ(imageByte(novxGatewayAt(1) + kIntMoh + 1), 0x0F);
+}
+
+// A contact's station box stores something only for "LBC": for another choice it is empty and
+// takes no input, and Update keeps the stored station.
+TEST(NovxAttribute, ContactStationTakesInputOnlyForLbc) {
+    RemoteDeviceShell s;
+    imageByte(novxGatewayAt(1) + kContact1) = 1;
+    storeNovxBytes(novxGatewayAt(1) + kContact1 + 1, {0, 4});
+    imageByte(novxGatewayAt(1) + kContact2) = 2;
+    auto* screen = s.openScreen<TF13_383>(13383);
+    auto* contact1 = novxPart<ComboBox>(screen, "CP_cmb_ExtContact1");
+    auto* station1 = novxPart<Edit>(screen, "CP_edt_ExtContact1");
+    auto* contact2 = novxPart<ComboBox>(screen, "CP_cmb_ExtContact2");
+    auto* station2 = novxPart<Edit>(screen, "CP_edt_ExtContact2");
+    EXPECT_TRUE(station1->isEnabled());
+    EXPECT_FALSE(station2->isEnabled());
+    pickComboItem(contact2, 1);
+    EXPECT_TRUE(station2->isEnabled());
+    typeInto(station2, numberOf(6));
+    pickComboItem(contact1, 2);
+    EXPECT_FALSE(station1->isEnabled());
+    EXPECT_EQ(station1->text(), "");
+    const Bytes before = imageBytes();
+    EXPECT_EQ(updateMessages(s, screen), QStringList{prefix("(PGM383/384)") + "Update OK"});
+    expectImageChanges(
+        before, {{novxGatewayAt(1) + kContact1, {2}}, {novxGatewayAt(1) + kContact2, {1, 0, 6}}});
+    clickOn(screen->refreshButton());
+    EXPECT_EQ(station1->text(), "");
+    EXPECT_EQ(station2->text(), numberOf(6));
 }
 
 // A contact is untouched only while it shows what its gateway stores now: a station typed back

@@ -122,8 +122,9 @@ TEST(SipBoardAttributes, EachFieldIsCheckedAndWrittenOnItsOwn) {
         {"Edit_Domain", "sip host", nullptr, [] { set_sip_called_domain_name(3, "sip host"); }},
         {"Edit_Server_Port", "9999", nullptr, [] { set_sip_proxy_port(3, 9999); }},
         {"Edit_Server_Port", "12a", " -Proxy Server Port range error", {}},
-        // An empty port leaves the stored one.
+        // An empty port leaves the stored one, and so does an empty timer.
         {"Edit_Server_Port", "", nullptr, [] {}},
+        {"Edit_Register_Timer", "", nullptr, [] {}},
         {"Edit_Register_Timer", "70000", " -Proxy Registration Timer range error", {}},
         {"Edit_Register_Timer", "6553a", " -Proxy Registration Timer range error", {}},
         {"Edit_Register_Timer", "65535", nullptr, [] { set_sip_proxy_registration_tmr(3, 65535); }},
@@ -141,6 +142,14 @@ TEST(SipBoardAttributes, EachFieldIsCheckedAndWrittenOnItsOwn) {
                           : QStringList{kBoardPrefix + " Update OK"});
         expectOnlyChanges(
             seeded, c.write ? c.write : [] {});
+        // An emptied port or timer shows the stored one again.
+        if (!c.typed[0] && std::string(c.control) == "Edit_Server_Port") {
+            EXPECT_EQ(sipEdit(b.screen, c.control)->text(), QString::number(get_sip_proxy_port(3)));
+        }
+        if (!c.typed[0] && std::string(c.control) == "Edit_Register_Timer") {
+            EXPECT_EQ(sipEdit(b.screen, c.control)->text(),
+                      QString::number(get_sip_proxy_registration_tmr(3)));
+        }
     }
     // A flag of a hidden panel goes back as it is read.
     restoreImage(seeded);
@@ -244,8 +253,8 @@ TEST(SipUserAttributes, TheBinUpDownRefreshesBeforeAndAfterEachStep) {
     }
 }
 
-// The password changes only when the repeat matches; contact number and station are checked;
-// no password reaches the log.
+// The password changes only when the repeat matches: a password changed without its repeat is
+// refused, not dropped; contact number and station are checked; no password reaches the log.
 TEST(SipUserAttributes, EachFieldIsCheckedAndWrittenOnItsOwn) {
     StationShell s;
     dbSession().DbVersion = 38;
@@ -277,6 +286,10 @@ TEST(SipUserAttributes, EachFieldIsCheckedAndWrittenOnItsOwn) {
              type("Edit_Auth_UserPasswd", "n3wpass");
              type("Edit_Auth_PasswdRepeat", "n3wpasz");
          },
+         " Authentication User Password error",
+         {}},
+        {"a changed password without its repeat is refused",
+         [&] { type("Edit_Auth_UserPasswd", "n3wpass"); },
          " Authentication User Password error",
          {}},
         {"a matching repeat stores it",

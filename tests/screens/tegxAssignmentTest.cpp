@@ -109,7 +109,8 @@ TEST(TegxAssignment, ListButtonsEditTheOrderAndUpdateCompactsIt) {
     expectImageChanges(before, {{kTegxDeviceBlock, {3, 9, 0}}});
 }
 
-// The channels of the slot chosen in the combo, written by Update only.
+// The channels of the slot chosen in the combo, written by Update only; without a chosen slot the
+// box takes no input, and an emptied box keeps the count and shows it again.
 TEST(TegxAssignment, ChannelCountOfTheChosenSlot) {
     RemoteDeviceShell s;
     imageByte(channelsAt(3)) = 7;
@@ -117,18 +118,20 @@ TEST(TegxAssignment, ChannelCountOfTheChosenSlot) {
     auto* channel = screen->component<Edit>("CP_edt_Channel");
     auto* slotCombo = screen->component<ComboBox>("ComboBox1");
     EXPECT_EQ(channel->text(), "");
-    // Neither Refresh nor ">" chooses a slot: a count typed without a choice is dropped.
+    // Neither Refresh nor ">" chooses a slot: the box stores nothing and takes no input.
     EXPECT_EQ(slotCombo->itemIndex(), -1);
+    EXPECT_FALSE(channel->isEnabled());
     clickItem(tegxList(screen, "CP_lsb_1"), 1);
     press(screen, "CP_btn_Ringt");
     EXPECT_EQ(slotCombo->itemIndex(), -1);
-    typeInto(channel, "5");
+    EXPECT_FALSE(channel->isEnabled());
     const Bytes unchosen = imageBytes();
     clickOn(screen->updateButton());
     EXPECT_EQ(channel->text(), "");
     // Only the order is written: 9, 3 and the appended 5.
     expectImageChanges(unchosen, {{kTegxDeviceBlock, {9, 3, 5}}});
     pickComboItem(slotCombo, 1);
+    EXPECT_TRUE(channel->isEnabled());
     EXPECT_EQ(channel->text(), "7");
     struct Case {
         const char* typed;
@@ -148,8 +151,8 @@ TEST(TegxAssignment, ChannelCountOfTheChosenSlot) {
         typeInto(channel, c.typed);
         clickOn(screen->updateButton());
         EXPECT_EQ(s.lastLog(int(c.log.size())), c.log);
-        EXPECT_EQ(channel->text(),
-                  QString::fromLatin1(c.typed == QLatin1String("25") ? "" : c.typed));
+        const QString typed = QString::fromLatin1(c.typed);
+        EXPECT_EQ(channel->text(), typed == "25" ? "" : typed.isEmpty() ? "7" : typed);
         expectImageChanges(before, c.changes);
     }
     // Taking the chosen slot 3 out of the order leaves no choice: the 24 in the box reaches no
@@ -158,6 +161,7 @@ TEST(TegxAssignment, ChannelCountOfTheChosenSlot) {
     press(screen, "CP_btn_Left");
     EXPECT_EQ(slotCombo->items(), QStringList({"9", "5"}));
     EXPECT_EQ(slotCombo->itemIndex(), -1);
+    EXPECT_FALSE(channel->isEnabled());
     const Bytes before = imageBytes();
     clickOn(screen->updateButton());
     EXPECT_EQ(channel->text(), "");
@@ -165,7 +169,7 @@ TEST(TegxAssignment, ChannelCountOfTheChosenSlot) {
 }
 
 // 2N + P stays below 256: the NOVX count is checked against the stored IP phone count, the IP
-// phone count against the NOVX count just written.
+// phone count against the NOVX count just written. An empty box keeps its count.
 TEST(TegxAssignment, CountsKeepTheRemotePortsBelowTheLimit) {
     RemoteDeviceShell s;
     storeWord(kTegxPhoneCount, 96);
@@ -202,6 +206,13 @@ TEST(TegxAssignment, CountsKeepTheRemotePortsBelowTheLimit) {
                                                                 : "(PGM380/381) Update Fail");
         EXPECT_EQ(updateMessages(s, screen), expected);
         expectImageChanges(before, c.changes);
+        // An emptied count keeps its value and shows it again.
+        if (!*c.novx) {
+            EXPECT_EQ(novx->text(), QString::number(get_iph_novxm_no()));
+        }
+        if (!*c.phones) {
+            EXPECT_EQ(phones->text(), QString::number(get_iph_iphone_no()));
+        }
     }
     // 64 phones: 96 NOVXs make 256 even when the same Update lowers the phones.
     storeWord(kTegxNovxCount, 0);

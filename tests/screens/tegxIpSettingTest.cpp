@@ -181,7 +181,7 @@ TEST(TegxIpSetting, RefreshShowsEveryFieldAndUpdateWritesItBack) {
 }
 
 // One edit at a time on a slot whose other fields Update accepts: what it logs and what it
-// writes; a refused field keeps its bytes.
+// writes; a refused field keeps its bytes. An emptied DTMF box keeps its mode.
 TEST(TegxIpSetting, EachFieldIsCheckedAndWrittenOnItsOwn) {
     StationShell s;
     seedTegxSlot(kSlot);
@@ -261,6 +261,15 @@ TEST(TegxIpSetting, EachFieldIsCheckedAndWrittenOnItsOwn) {
         expectOnlyChanges(
             seeded, c.write ? c.write : [] {});
     }
+    // An emptied DTMF box keeps the mode and shows it again.
+    restoreImage(seeded);
+    clickOn(screen->refreshButton());
+    auto* dtmf = screen->component<ComboBox>("ComboBox_SIP_DTMFMode");
+    const QString stored = dtmf->text();
+    typeInto(dtmf, "");
+    EXPECT_EQ(updateMessages(s, screen), QStringList{kTegxIpPrefix + "(PGM340/341) Update OK"});
+    expectOnlyChanges(seeded, [] {});
+    EXPECT_EQ(dtmf->text(), stored);
 }
 
 // Stored values the screen cannot show as they are: the accessors' defaults for the codec, DTMF

@@ -73,7 +73,8 @@ TEST(TollExceptionTable, ButtonsShowTheirLists) {
 }
 
 // Each list writes to its own class and kind; "D" (any case) is stored as 0xE, "E" ends a
-// pattern, an emptied row clears its entry, and an untouched list changes nothing.
+// pattern, an emptied row clears its entry, and an untouched list changes nothing. After Update
+// the cells show the patterns as stored.
 TEST(TollExceptionTable, UpdateWritesTheListShown) {
     struct Case {
         int list;
@@ -125,9 +126,13 @@ TEST(TollExceptionTable, UpdateWritesTheListShown) {
         clickOn(screen->updateButton());
         EXPECT_EQ(s.lastLog(1), QStringList{kTollExceptionPrefix + "Update OK"});
         expectOnlyChanges(before, c.expected);
-        clickOn(screen->component<SpeedButton>(QStringLiteral("SpeedButton%1").arg(c.list + 1)));
-        EXPECT_EQ(grid->cell(1, 0), "12D4");
-        EXPECT_EQ(grid->cell(1, 1), "123");
+        for (const bool refreshed : {false, true}) {
+            if (refreshed)
+                clickOn(screen->component<SpeedButton>(
+                    QStringLiteral("SpeedButton%1").arg(c.list + 1)));
+            EXPECT_EQ(grid->cell(1, 0), "12D4");
+            EXPECT_EQ(grid->cell(1, 1), "123");
+        }
     }
 }
 

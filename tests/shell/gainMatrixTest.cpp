@@ -102,7 +102,8 @@ TEST(GainMatrix, ShowsLabelsElementsAndMarks) {
 }
 
 // Each cell writes the element it showed, whatever the cells before it hold; a refused cell
-// leaves its element and names its row and column, and the cells after it are still written.
+// leaves its element and names its row and column, and the cells after it are still written. A
+// cleared cell keeps its element and shows it again.
 TEST(GainMatrix, EachCellWritesItsOwnElement) {
     GainCase f;
     f.grid->setCell(1, 1, "");    // cleared: element 0 kept
@@ -120,6 +121,7 @@ TEST(GainMatrix, EachCellWritesItsOwnElement) {
     for (const char* text : {"ONE <- D Error", "TWO <- B Error", "TWO <- D Error", "Update Fail"})
         expected << " " << QStringLiteral("[Message] Sample Gain (PGM990/992) ") + text;
     EXPECT_EQ(f.lastLog(8), expected);
+    EXPECT_EQ(rowTexts(f.grid, 1), QStringList({"ONE", "10", "063", "/", "-5", "0"}));
 
     // Letters and numbers too long for the field are refused alike.
     for (const char* text : {"1a", "12345678901", "99999999999999999999999"}) {
@@ -132,7 +134,8 @@ TEST(GainMatrix, EachCellWritesItsOwnElement) {
 }
 
 // "/" cells (and "-" cells where the screen says so) are never chosen and are painted grey with
-// the mark from the cell's middle; the first cell chosen makes the grid editable.
+// the mark from the cell's middle; a blank cell, which shows no element, is never chosen either;
+// the first cell chosen makes the grid editable.
 TEST(GainMatrix, MarkCellsAreNeverChosen) {
     for (const bool reservedMarks : {false, true}) {
         SCOPED_TRACE(reservedMarks);
@@ -143,6 +146,8 @@ TEST(GainMatrix, MarkCellsAreNeverChosen) {
         EXPECT_FALSE(f.grid->editing());
         selectCell(f.grid, 3, 2);
         EXPECT_EQ(f.grid->col() == 3, !reservedMarks);
+        selectCell(f.grid, 5, 2);
+        EXPECT_NE(QPoint(f.grid->col(), f.grid->row()), QPoint(5, 2));
         editCell(f.grid, 2, 1, "33");
         EXPECT_TRUE(f.grid->editing());
         EXPECT_EQ(f.grid->cell(2, 1), "33");
