@@ -429,13 +429,8 @@ bool TF09_01::writeSpecial(const FieldBinding& row) {
         return true;
     }
     if (row.special == TegxDtmfMode) {
-        // A typed name is its mode; an empty box leaves the mode and shows it again.
-        auto* combo = static_cast<ComboBox*>(control);
-        const int item = combo->itemIndex();
-        if (item < 0 && !combo->typedNoItem()) {
-            refreshSpecial(row);
-            return true;
-        }
+        // A typed name is its mode; an empty box, or a stored mode no name shows, is refused.
+        const int item = static_cast<ComboBox*>(control)->itemIndex();
         const uint8_t code = item < 0 ? uint8_t(0) : ValueList(kTegxDtmfList)[size_t(item)].code;
         if (code < 2 || code > 4) return refuseWith(error);
         set_brd_dtmf_mode(slot, code);

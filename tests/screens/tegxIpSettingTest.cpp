@@ -181,7 +181,7 @@ TEST(TegxIpSetting, RefreshShowsEveryFieldAndUpdateWritesItBack) {
 }
 
 // One edit at a time on a slot whose other fields Update accepts: what it logs and what it
-// writes; a refused field keeps its bytes. An emptied DTMF box keeps its mode.
+// writes; a refused field keeps its bytes.
 TEST(TegxIpSetting, EachFieldIsCheckedAndWrittenOnItsOwn) {
     StationShell s;
     seedTegxSlot(kSlot);
@@ -207,6 +207,7 @@ TEST(TegxIpSetting, EachFieldIsCheckedAndWrittenOnItsOwn) {
         {"Edit_JitterBufLen", "50", nullptr, [n] { set_brd_jitter_buf_len(n, 50); }},
         {"Edit_JitterBufLen", "300", nullptr, [n] { set_brd_jitter_buf_len(n, 300); }},
         {"ComboBox_SIP_DTMFMode", "Tone", "(PGM340) DTMF Mode Range error", {}},
+        {"ComboBox_SIP_DTMFMode", "", "(PGM340) DTMF Mode Range error", {}},
         {"ComboBox_SIP_DTMFMode", "Outband DTMF", nullptr, [n] { set_brd_dtmf_mode(n, 4); }},
         {"Edit_IP_Addr", "10.1.2", "(PGM340) IP Address error", {}},
         {"Edit_IP_Addr", "10.9.8.7", nullptr,
@@ -261,15 +262,6 @@ TEST(TegxIpSetting, EachFieldIsCheckedAndWrittenOnItsOwn) {
         expectOnlyChanges(
             seeded, c.write ? c.write : [] {});
     }
-    // An emptied DTMF box keeps the mode and shows it again.
-    restoreImage(seeded);
-    clickOn(screen->refreshButton());
-    auto* dtmf = screen->component<ComboBox>("ComboBox_SIP_DTMFMode");
-    const QString stored = dtmf->text();
-    typeInto(dtmf, "");
-    EXPECT_EQ(updateMessages(s, screen), QStringList{kTegxIpPrefix + "(PGM340/341) Update OK"});
-    expectOnlyChanges(seeded, [] {});
-    EXPECT_EQ(dtmf->text(), stored);
 }
 
 // Stored values the screen cannot show as they are: the accessors' defaults for the codec, DTMF
