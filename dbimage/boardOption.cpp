@@ -2,12 +2,11 @@
 
 #include "systemTables.h"
 
-namespace {
-
-// Line boards whose distance coefficient the switch uses.
 bool takesDistanceCoefficient(uint8_t boardId) {
     return boardId == 17 || boardId == 18 || boardId == 65 || boardId == 66 || boardId == 67;
 }
+
+namespace {
 
 bool isSlot(int slot) { return within(slot, 0, NO_OF_SLOTS()); }
 

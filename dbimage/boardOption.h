@@ -67,8 +67,10 @@ constexpr PerEdition<bool> kBrdReadRules{{true, true, true, true, false}};
 // 0's bit; only a SOVX slot is written.
 uint8_t get_brd_r2_crc_check(int slot);
 void set_brd_r2_crc_check(int slot, uint8_t on);
+// The line boards whose distance coefficient the switch uses: 17, 18, 65, 66 and 67.
+bool takesDistanceCoefficient(uint8_t boardId);
 // Distance coefficient of a line board (0-3): a slot beyond the last reads slot 0's byte; only
-// the boards 17, 18, 65, 66 and 67 are written.
+// the boards that take one are written.
 uint8_t get_brd_distance_coefficient(int slot);
 void set_brd_distance_coefficient(int slot, uint8_t coefficient);
 

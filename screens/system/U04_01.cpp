@@ -103,7 +103,8 @@ constexpr SystemAttribute kSystemAttributes[] = {
     {SystemAttributeII, "  Incoming TOLL Check", SystemAttributeKind::Check, "", plainSystemAttribute<get_sys_incoming_toll_check, set_sys_incoming_toll_check>("CheckBox_Incoming_TollCheck")},
     // Stored only by the KAZU editions, which show it; its items are filled when it is shown.
     {SystemAttributeII, "  Auto FAX Transfer CO", SystemAttributeKind::List, "", plainSystemAttribute<get_sys_auto_fax_co, set_sys_auto_fax_co>("ComboBox_Auto_FAXCo"), kSystemAttributeHidden, "AutoFAXTransferCO_Panel"},
-    // Outside the KAZU editions the setting is not stored: the list always shows "Long".
+    // Outside the KAZU editions the setting is not stored: the list always shows "Long" and takes
+    // no choice.
     {SystemAttributeII, "  LCO Sicofi Short", SystemAttributeKind::List, "Long|Short", plainSystemAttribute<get_sys_lco_sicofi_short, set_sys_lco_sicofi_short>("ComboBox_Lco_Sicofi"),
      editionBit(Edition::VOZU), "LCOSicofiShort_Panel"},
     {SystemAttributeII, "  NO DSS Indication", SystemAttributeKind::Check, "", plainSystemAttribute<get_sys_no_dss_indication, set_sys_no_dss_indication>("CheckBox_NO_DSS")},
@@ -228,7 +229,9 @@ TF04_01::TF04_01()
 // What the screen shows depends on the nation and on the settings the edition carries.
 void TF04_01::fillFixed() {
     const uint16_t nation = get_sys_nation_code();
-    component<ComboBox>(QStringLiteral("ComboBox_Lco_Sicofi"))->setEnabled(nation == kSicofiNation);
+    // The nation may choose the line length only where the edition stores it.
+    component<ComboBox>(QStringLiteral("ComboBox_Lco_Sicofi"))
+        ->setEnabled(nation == kSicofiNation && isPresent(sysLcoSicofiShort));
     QStringList lines{QStringLiteral("NONE")};
     for (int co = 1; co <= NO_OF_COLS(); ++co)
         lines << QString::number(co);

@@ -31,9 +31,6 @@ const char* const kFurtherNames[] = {"FRONT2", "FRONT3", "FRONT4", "FRONT5"};
 // Every edition but the office one makes its attendants service stations.
 constexpr EditionSet kServiceStationEditions = kAllEditions & ~kOffice;
 
-// The slot setter takes the word in the image's byte order.
-void storeSlot(int slot, uint16_t value) { set_sys_main_atd_sta_no(slot, SwapWord(value)); }
-
 } // namespace
 
 TF04_02::TF04_02()
@@ -81,6 +78,13 @@ bool TF04_02::WriteDbImage() {
         if (!writeSlot(slot)) return false;
     makeServiceStations();
     return true;
+}
+
+// The slot setter takes the word in the image's byte order. The edit shows the slot as stored: a
+// networked number that reaches a station here shows as that station's number.
+void TF04_02::storeSlot(int slot, uint16_t value) {
+    set_sys_main_atd_sta_no(slot, SwapWord(value));
+    slotEdit(slot)->setText(slotText(slot, get_sys_main_atd_sta_no(slot)));
 }
 
 bool TF04_02::refuseSlot(const QString& message) {

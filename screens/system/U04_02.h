@@ -24,6 +24,7 @@ private:
     Edit* slotEdit(int slot) const { return m_edits[size_t(slot)]; }
     // What Refresh shows for a stored slot value.
     static QString slotText(int slot, uint16_t value);
+    void storeSlot(int slot, uint16_t value);
     bool writeSlot(int slot);
     bool refuseSlot(const QString& message);
     void makeServiceStations();

@@ -46,16 +46,18 @@ void TF04_03::refreshSpecial(const FieldBinding& row) {
         ->setText(QString::number(get_sys_auto_atd_hebx_annc()));
 }
 
-// An empty edit keeps the announcement; a refused one is emptied.
+// An empty edit keeps the announcement and shows it again, checked like a typed one: a refused
+// announcement empties the edit, so a stored one out of range is refused on every Update.
 bool TF04_03::writeSpecial(const FieldBinding& row) {
     auto* edit = component<Edit>(QString::fromLatin1(row.control));
-    if (edit->text().isEmpty()) return true;
+    const bool kept = edit->text().isEmpty();
+    if (kept) refreshSpecial(row);
     const std::optional<int> value = DecimalValue(edit->text());
     if (!value || *value > kLastAnnouncement) {
         edit->setText(QString());
         refuse(edit, QString::fromLatin1(row.error));
         return false;
     }
-    set_sys_auto_atd_hebx_annc(uint8_t(*value));
+    if (!kept) set_sys_auto_atd_hebx_annc(uint8_t(*value));
     return true;
 }

@@ -107,6 +107,8 @@ TF04_05::TF04_05()
         m_edits[size_t(row)] = edit;
         addFieldRow(body(), QStringLiteral("Panel_Dest%1").arg(row + 1),
                     QString::fromLatin1(d.label), {combo, edit});
+        // No number until a hunt group is chosen.
+        edit->setEnabled(false);
         combo->onChange([this, row] { destinationChange(row); });
         keepUntouched(edit, [&d] { return storedNumber(d); });
         fields.push_back(specialField(d.combo, row, d.error));
@@ -128,7 +130,15 @@ TF04_05::TF04_05()
     setBindings(fields);
 }
 
-void TF04_05::destinationChange(int row) { m_edits[size_t(row)]->setText(QString()); }
+void TF04_05::destinationChange(int row) {
+    m_edits[size_t(row)]->setText(QString());
+    takeNumberForHuntGroup(row);
+}
+
+// Only a hunt group stores a number: the edit takes none for another kind or for none chosen.
+void TF04_05::takeNumberForHuntGroup(int row) {
+    m_edits[size_t(row)]->setEnabled(m_combos[size_t(row)]->itemIndex() == HuntGroupDestination);
+}
 
 void TF04_05::refreshSpecial(const FieldBinding& field) {
     const int row = field.special;
@@ -136,6 +146,7 @@ void TF04_05::refreshSpecial(const FieldBinding& field) {
     const uint8_t kind = d.getKind();
     m_combos[size_t(row)]->setItemIndex(kind <= HuntGroupDestination ? kind : -1);
     m_edits[size_t(row)]->setText(storedNumber(d));
+    takeNumberForHuntGroup(row);
 }
 
 bool TF04_05::writeSpecial(const FieldBinding& field) {

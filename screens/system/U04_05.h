@@ -25,6 +25,8 @@ protected:
     bool writeSpecial(const FieldBinding& row) override;
 
 private:
+    void takeNumberForHuntGroup(int row);
+
     static constexpr int kRows = 7;
     std::array<ComboBox*, kRows> m_combos{};
     std::array<Edit*, kRows> m_edits{};

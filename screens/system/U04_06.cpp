@@ -29,6 +29,11 @@ constexpr const char* kFourTypes[] = {"Not Use", "LBC", "Door Open", "External P
 const PerEdition<std::span<const char* const>> kTypeNames{
     {kSixTypes, kSixTypes, kSixTypes, kFourTypes, kFourTypes}};
 
+// The number Refresh shows for a contact's station, whatever its type.
+QString contactStationText(int contact) {
+    return NumberCellText(get_stn_logical_no(get_sys_ext_ctrl_asc_stn(contact)));
+}
+
 QStringList typeNames() {
     QStringList names;
     for (const char* name : kTypeNames())
@@ -110,8 +115,7 @@ bool TF04_06::ReadDbImage() {
         const int type = get_sys_ext_ctrl_attribute(contact);
         if (type >= names.size()) continue;
         m_grid->setCell(ContactTypeCol, row, names[type]);
-        m_grid->setCell(ContactValueCol, row,
-                        NumberCellText(get_stn_logical_no(get_sys_ext_ctrl_asc_stn(contact))));
+        m_grid->setCell(ContactValueCol, row, contactStationText(contact));
     }
     // The current cell takes a number as if chosen now: a click on it selects nothing new.
     if (m_grid->col() == ContactValueCol) {
@@ -137,6 +141,8 @@ bool TF04_06::WriteDbImage() {
         }
         set_sys_ext_ctrl_attribute(contact, uint8_t(type));
         set_sys_ext_ctrl_asc_stn(contact, 0);
+        // The station it no longer keeps shows no more.
+        m_grid->setCell(ContactValueCol, row, contactStationText(contact));
     }
     m_grid->setCurrentCell(ContactValueCol, m_grid->rowCount() - 1);
     return true;

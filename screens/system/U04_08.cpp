@@ -148,8 +148,14 @@ bool TF04_08::WriteDbImage() {
 bool TF04_08::writeSltSource(int source) {
     Edit* edit = m_sltEdits[size_t(source)];
     const QString text = edit->text();
-    // An untouched source keeps its port, though a higher port may carry the same number.
-    if (untouched(edit, text)) return true;
+    // An untouched source keeps its port, though a higher port may carry the same number; a
+    // shown station that is no single-line one is refused as a typed one is.
+    if (untouched(edit, text)) {
+        const uint16_t stored = get_sys_slt_moh_port(source);
+        if (text.isEmpty() || !IsStationPort(stored) || isSingleLine(stored)) return true;
+        refuse(edit, QStringLiteral("MOH via SLT Assign Error"));
+        return false;
+    }
     if (text.isEmpty()) {
         set_sys_slt_moh_port(source, kUnassigned);
         return true;

@@ -169,17 +169,25 @@ bool TF04_11::WriteDbImage() {
     if (m_grid->cell(PortCol, 0) != QLatin1String(CommPortName(1))) return false;
     for (int row = 0; row < m_grid->rowCount(); ++row) {
         const int port = portOfRow(row);
-        // A cell that names no rate (emptied) or still names the stored code keeps the code.
+        // A cell that names no rate (left with no rate chosen) or still names the stored code
+        // keeps the code; the former shows it again.
         const QString rate = m_grid->cell(BaudCol, row);
+        const QString storedRate = QString::fromLatin1(BaudRateName(get_sys_rs232_baud(port)));
         const std::optional<BaudCode> code = BaudCodeOfName(rate);
-        if (code && *code == kTopRate && refusesTopRate())
+        if (!code)
+            m_grid->setCell(BaudCol, row, storedRate);
+        else if (*code == kTopRate && refusesTopRate())
             refuse(m_grid, QStringLiteral("Baudrate Range Error"));
-        else if (code && rate != QLatin1String(BaudRateName(get_sys_rs232_baud(port))))
+        else if (rate != storedRate)
             set_sys_rs232_baud(port, *code);
         set_sys_rs232_cts_rts(port, m_grid->cell(CtsRtsCol, row) == kRs232On);
         set_sys_rs232_page_break(port, m_grid->cell(PageBreakCol, row) == kRs232On);
+        // An emptied count keeps the stored one and shows it again.
         const QString lpp = m_grid->cell(LppCol, row);
-        if (lpp.isEmpty()) continue;
+        if (lpp.isEmpty()) {
+            m_grid->setCell(LppCol, row, QString::number(get_sys_rs232_lines_per_page(port)));
+            continue;
+        }
         // A text that is no number (too long, a sign, a letter) is refused like one too large.
         const std::optional<int> lines = DecimalValue(lpp);
         if (lines && *lines >= 1 && *lines <= kMaxLpp)

@@ -280,15 +280,19 @@ bool TF04_13::writeCurrency(const FieldBinding& row) {
     }
     if (edit->text() == currencyText()) return true;
     set_sys_smdr_currency_unit(text.toUpper().toStdString());
+    // It shows as stored, in upper case.
+    edit->setText(currencyText());
     return true;
 }
 
-// Exactly six digits; empty stores 0. The six digits shown for the stored cost keep it.
+// Exactly six digits; empty stores 0 and shows its six zeros. The six digits shown for the stored
+// cost keep it.
 bool TF04_13::writeCost(const FieldBinding& row) {
     Edit* edit = editOf(this, row);
     const QByteArray text = edit->text().toLatin1();
     if (text.isEmpty()) {
         if (get_sys_smdr_cost_unit() != 0) set_sys_smdr_cost_unit(0);
+        edit->setText(costText());
         return true;
     }
     if (text.size() != kCostDigits || !is_digit_chars(text.data(), int(text.size()))) {

@@ -190,15 +190,18 @@ bool TF04_15::ApplyLinkedPairRows() {
     return true;
 }
 
+// The port a row shows, whose record its marks write, even when another port shares its number.
+int TF04_15::rowPort(int row) const { return DecimalValue(m_list->caption(row)).value_or(0); }
+
 void TF04_15::AddLinkedPair(int row) {
-    const int master = StationPortOf(numberPart(station(row)));
+    const int master = rowPort(row);
     const int slave = slavePort(numberPart(value(row)));
     if (!slave) {
         setInformation(row, kSlaveInvalid);
         return;
     }
-    // A row whose station number names no port has no master to link.
-    if (!master) {
+    // A row that shows no port has no master to link.
+    if (!IsStationPort(master)) {
         setInformation(row, kInvalidStation);
         return;
     }
@@ -222,9 +225,12 @@ void TF04_15::AddLinkedPair(int row) {
 }
 
 void TF04_15::DeleteLinkedPair(int row) {
-    int master = StationPortOf(numberPart(station(row)));
-    if (!master) master = row + 1;
-    const int slave = slavePort(numberPart(value(row)));
+    const int master = rowPort(row);
+    // The partner the row shows is the stored one; a typed slave is looked up by its number.
+    const int partner = IsStationPort(master) ? get_stn_linked_stn_no(master) : 0;
+    const int slave = IsStationPort(partner) && value(row) == withMasterMark(partner)
+                          ? partner
+                          : slavePort(numberPart(value(row)));
     if (!slave) {
         setInformation(row, kSlaveInvalid);
         return;

@@ -30,6 +30,7 @@ private:
     void AddLinkedPair(int row);
     void DeleteLinkedPair(int row);
     bool ApplyLinkedPairRows();
+    int rowPort(int row) const;
     QString station(int row) const;
     QString value(int row) const;
     void setInformation(int row, const QString& text);

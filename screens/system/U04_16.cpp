@@ -81,24 +81,32 @@ void TF04_16::StringGrid_TimerSelectCell(int col, int row, bool& canSelect) {
 }
 
 bool TF04_16::ReadDbImage() {
-    for (int row = 1; row < m_grid->rowCount(); ++row) {
-        const SystemTimer& timer = timerOfRow(row);
-        m_grid->setCell(TimerValueCol, row, QString());
-        if (!isPresent(*timer.field)) continue;
-        const int value = timer.get();
-        if (value >= timer.shownMin && value <= timer.shownMax)
-            m_grid->setCell(TimerValueCol, row, QString::number(value));
-    }
+    for (int row = 1; row < m_grid->rowCount(); ++row)
+        showStoredValue(row);
     return true;
 }
 
-// Row by row: an empty cell keeps its timer; a value of digits only, no longer than the row's
-// digits and within its range is written; anything else is refused with the row's error.
+// The stored value when it lies in the row's shown range; empty otherwise.
+void TF04_16::showStoredValue(int row) {
+    const SystemTimer& timer = timerOfRow(row);
+    m_grid->setCell(TimerValueCol, row, QString());
+    if (!isPresent(*timer.field)) return;
+    const int value = timer.get();
+    if (value >= timer.shownMin && value <= timer.shownMax)
+        m_grid->setCell(TimerValueCol, row, QString::number(value));
+}
+
+// Row by row: an empty cell keeps its timer and shows it again; a value of digits only, no
+// longer than the row's digits and within its range is written; anything else is refused with
+// the row's error.
 bool TF04_16::WriteDbImage() {
     for (int row = 1; row < m_grid->rowCount(); ++row) {
         const SystemTimer& timer = timerOfRow(row);
         const std::string text = m_grid->cell(TimerValueCol, row).toStdString();
-        if (text.empty()) continue;
+        if (text.empty()) {
+            showStoredValue(row);
+            continue;
+        }
         const bool digits =
             is_digit_chars(text.data(), int(text.size())) && int(text.size()) <= timer.digits;
         const int value = digits ? std::stoi(text) : -1;

@@ -20,5 +20,7 @@ protected:
     bool WriteDbImage() override;
 
 private:
+    void showStoredValue(int row);
+
     StringGrid* m_grid;
 };

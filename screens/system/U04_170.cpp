@@ -57,6 +57,7 @@ TF04_170::TF04_170()
     grid->addWidget(m_co, 1, 0);
     grid->addWidget(m_coEdit, 1, 1);
     body()->addStretch(1);
+    enableChosenEdit();
     m_sta->onClick([this] { Radio_StaClick(); });
     m_co->onClick([this] { Radio_CoClick(); });
     keepUntouched(m_staEdit, [] { return shownText(false); });
@@ -66,6 +67,14 @@ TF04_170::TF04_170()
 void TF04_170::Radio_StaClick() {
     m_staEdit->setText(QString());
     m_coEdit->setText(QString());
+    enableChosenEdit();
+}
+
+// Only the edit of the chosen kind is written: the other takes no input, nor do both while
+// neither kind is chosen.
+void TF04_170::enableChosenEdit() {
+    m_staEdit->setEnabled(m_sta->checked());
+    m_coEdit->setEnabled(m_co->checked());
 }
 
 void TF04_170::Radio_CoClick() { Radio_StaClick(); }
@@ -75,6 +84,7 @@ bool TF04_170::ReadDbImage() {
     (isCoLine(get_sys_modem()) ? m_co : m_sta)->setChecked(true);
     m_staEdit->setText(shownText(false));
     m_coEdit->setText(shownText(true));
+    enableChosenEdit();
     return true;
 }
 

@@ -19,6 +19,7 @@ protected:
     bool WriteDbImage() override;
 
 private:
+    void enableChosenEdit();
     bool writeStation();
     bool writeCoLine();
 

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -150,13 +151,22 @@ QStringList TF04_183::listedStations() const { return listedNumbers(m_list); }
 void TF04_183::Delete1Click() { deleteSelectedItems(m_list); }
 
 // The list becomes the shown group's members, each at its list position; a number that names
-// no station leaves its place empty, a station that is a member of any group is refused, and
-// the 21st member ends the list.
+// no station is refused and leaves its place empty, a station that is a member of any group is
+// refused, and the 21st member ends the list. A listed number that shows a stored member keeps
+// that member's port, though another port may carry the same number.
 void TF04_183::StationUpdate1Click() {
     const int group = shownGroup();
     if (group < 0) return;
-    for (int m = 0; m < kMembers; ++m)
+    std::vector<uint16_t> stored;
+    for (int m = 0; m < kMembers; ++m) {
+        stored.push_back(get_kestrel_in_room_member(group, m));
         set_kestrel_in_room_member(group, m, 0);
+    }
+    const auto portOf = [&stored](const QString& number) {
+        for (const uint16_t port : stored)
+            if (port && inRoomStationText(port) == number) return int(port);
+        return StationPortOf(number);
+    };
     const QStringList numbers = listedStations();
     for (int j = 0; j < numbers.size(); ++j) {
         if (numbers[j].isEmpty()) continue;
@@ -164,8 +174,11 @@ void TF04_183::StationUpdate1Click() {
             refuse(nullptr, QStringLiteral("Memeber Station Excess error"));
             return;
         }
-        const int port = StationPortOf(numbers[j]);
-        if (!port) continue;
+        const int port = portOf(numbers[j]);
+        if (!port) {
+            refuse(m_list, QStringLiteral("Member Error"));
+            continue;
+        }
         bool member = false;
         for (int g = 0; g < kInRoomGroups; ++g)
             for (int m = 0; m < kMembers; ++m)
@@ -178,23 +191,30 @@ void TF04_183::StationUpdate1Click() {
     }
 }
 
-// The supervisor of the current row, then the shown group's members. A supervisor and a list
-// that show what the group holds keep their stored words.
+// Every group's supervisor, then the shown group's members. A supervisor and a list that show
+// what the group holds keep their stored words.
 bool TF04_183::WriteDbImage() {
-    const int row = m_grid->row();
-    const QString supervisor = m_grid->cell(SupervisorCol, row);
-    if (supervisor.isEmpty()) {
-        if (!inRoomStationText(get_kestrel_in_room_supervisor(row)).isEmpty())
-            set_kestrel_in_room_supervisor(row, 0);
-    } else if (supervisor != inRoomStationText(get_kestrel_in_room_supervisor(row))) {
-        const int port = StationPortOf(supervisor);
-        if (!port)
-            refuse(nullptr, QStringLiteral("Supervisor Station error"));
-        else if (listedStations().contains(supervisor))
-            refuse(nullptr, supervisor + QStringLiteral(" Same supervisor and Member error"));
-        else
-            set_kestrel_in_room_supervisor(row, uint16_t(port));
-    }
+    for (int group = 0; group < kInRoomGroups && group < m_grid->rowCount(); ++group)
+        writeSupervisor(group);
     if (!untouched(m_list, listedStations().join(u'\n'))) StationUpdate1Click();
     return true;
+}
+
+// Empty stores none; a number must name a station that is none of the group's members (the
+// listed ones for the shown group).
+void TF04_183::writeSupervisor(int group) {
+    const QString supervisor = m_grid->cell(SupervisorCol, group);
+    if (supervisor == inRoomStationText(get_kestrel_in_room_supervisor(group))) return;
+    if (supervisor.isEmpty()) {
+        set_kestrel_in_room_supervisor(group, 0);
+        return;
+    }
+    const int port = StationPortOf(supervisor);
+    const QStringList members = group == shownGroup() ? listedStations() : storedMembers(group);
+    if (!port)
+        refuse(nullptr, QStringLiteral("Supervisor Station error"));
+    else if (members.contains(supervisor))
+        refuse(nullptr, supervisor + QStringLiteral(" Same supervisor and Member error"));
+    else
+        set_kestrel_in_room_supervisor(group, uint16_t(port));
 }

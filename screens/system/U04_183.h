@@ -10,7 +10,7 @@ class StringGrid;
 
 // In Room Indication (PGM183): the supervisor of each of the ten groups in a grid, and the
 // members of the group of the current row in a list that takes stations dropped from any list
-// view. "Station Update" writes the list at once.
+// view. "Station Update" writes the list at once; Update writes every supervisor and the list.
 class TF04_183 : public ProgrammingScreen {
 public:
     TF04_183();
@@ -26,6 +26,7 @@ protected:
     bool WriteDbImage() override;
 
 private:
+    void writeSupervisor(int group);
     void addStation(const QString& number);
     QStringList listedStations() const;
     int shownGroup() const;

@@ -146,16 +146,22 @@ bool TF04_184::WriteDbImage() {
 
 // Both empty clear the pair; a number that names no station, or an executive without a
 // secretary, leaves the pair as stored; a pair a row above already holds is emptied in the grid.
+// A cell that shows what is stored keeps its port, though another port may share its number.
 void TF04_184::writePair(int i) {
     const QString executiveText = m_grid->cell(ExecutiveCol, i);
     const QString secretaryText = m_grid->cell(SecretaryCol, i);
-    const int executive = executiveText.isEmpty() ? 0 : StationPortOf(executiveText);
+    const auto portOf = [this, i](int col, uint16_t stored) {
+        const QString text = m_grid->cell(col, i);
+        if (untouched(m_grid, col, i)) return int(stored);
+        return text.isEmpty() ? 0 : StationPortOf(text);
+    };
+    const int executive = portOf(ExecutiveCol, get_kestrel_chime_bell_stn1(i));
     if (!executiveText.isEmpty() && !executive) {
         refuse(nullptr, QStringLiteral("Executive station range error"));
         return;
     }
     if (secretaryText.isEmpty()) {
-        if (executive) {
+        if (!executiveText.isEmpty()) {
             refuse(nullptr, QStringLiteral("Secretary station range error"));
             return;
         }
@@ -163,7 +169,7 @@ void TF04_184::writePair(int i) {
         set_kestrel_chime_bell_stn2(i, 0);
         return;
     }
-    const int secretary = StationPortOf(secretaryText);
+    const int secretary = portOf(SecretaryCol, get_kestrel_chime_bell_stn2(i));
     if (!secretary) {
         refuse(nullptr, QStringLiteral("Secretary station range error"));
         return;

@@ -172,8 +172,10 @@ bool TF04_185::WriteDbImage() {
     bool allDigits = true;
     for (int i = 0; i < NO_OF_COLS(); ++i) {
         const QString text = m_grid->cell(WazxCoCol, i + 1);
+        // No line, shown as Refresh shows it.
         if (text.isEmpty() || text == kNot) {
             set_cid_co_num(i, 0);
+            m_grid->setCell(WazxCoCol, i + 1, kNot);
             continue;
         }
         if (!IsDigitText(text.toStdString())) {
@@ -188,6 +190,7 @@ bool TF04_185::WriteDbImage() {
             continue;
         }
         set_cid_co_num(i, uint16_t(*co));
+        if (*co == 0) m_grid->setCell(WazxCoCol, i + 1, kNot);
     }
     return allDigits;
 }

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
 
 namespace {
@@ -96,6 +97,15 @@ TF04_187::TF04_187()
                 {m_coType});
     addFieldRow(body(), QStringLiteral("Panel_Sblock"), QStringLiteral("  Snd S-Block CMD"),
                 {m_sblock});
+    enableForSelection();
+}
+
+// The attributes are written to the selected lines only: with none selected they take no input.
+void TF04_187::enableForSelection() {
+    const bool any = m_lines->selected() >= 0;
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_inType, m_outType, m_cliDigits, m_coType, m_sblock})
+        control->setEnabled(any);
 }
 
 void TF04_187::fillFixed() {
@@ -111,11 +121,13 @@ bool TF04_187::ReadDbImage() {
     m_lines->clear();
     for (int line = 1; line <= NO_OF_COLS(); ++line)
         m_lines->addItem(QString::number(line), {digitTypeName(get_col_sovx_in_dgt_type(line))}, 0);
+    enableForSelection();
     return true;
 }
 
 // The controls show the first selected line.
 void TF04_187::ListView_CO_LineSelectItem() {
+    enableForSelection();
     const int item = m_lines->selected();
     if (item < 0) return;
     const std::optional<int> line = DecimalValue(m_lines->caption(item));
@@ -157,6 +169,7 @@ void TF04_187::CloseBtnClick() {
     }
     m_lines->setFocus();
     m_selection->hide();
+    enableForSelection();
     if (chosen) ListView_CO_LineSelectItem();
 }
 
@@ -178,6 +191,8 @@ bool TF04_187::WriteDbImage() {
         if (cliValid) set_col_sovx_cli_dgts(*line, uint8_t(*cli));
         if (m_coType->itemIndex() >= 0) set_col_sovx_type(*line, uint8_t(m_coType->itemIndex()));
         set_col_sovx_send_sblock(*line, m_sblock->checked() ? 1 : 0);
+        // The list shows the line's digit type as stored now.
+        m_lines->setSubItem(item, 0, digitTypeName(get_col_sovx_in_dgt_type(*line)));
     }
     if (anyLine && !cliValid) refuse(m_cliDigits, {});
     return true;

@@ -27,6 +27,8 @@ protected:
     bool WriteDbImage() override;
 
 private:
+    void enableForSelection();
+
     ListView* m_lines;
     ComboBox* m_inType;
     ComboBox* m_outType;

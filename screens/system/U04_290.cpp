@@ -172,7 +172,10 @@ bool TF04_290::writePassword(const FieldBinding& row) {
         refuse(edit, QString::fromLatin1(row.error));
         return false;
     }
-    if (edit->text() != passwordText()) set_sys2_sms_password(text.toUpper().toStdString());
+    if (edit->text() == passwordText()) return true;
+    set_sys2_sms_password(text.toUpper().toStdString());
+    // It shows as stored, in upper case.
+    edit->setText(passwordText());
     return true;
 }
 

@@ -86,11 +86,14 @@ void TF11_155::fillFixed() {
     component<ComboBox>(QStringLiteral("ComboBox2"))->setItems(distanceTexts());
 }
 
+// A cell opens its list only when the slot's board carries the option: the setters store nothing
+// for any other board.
 void TF11_155::StringGrid1SelectCell(int col, int row, bool&) {
     m_crcEditor->hide();
     m_distanceEditor->hide();
-    if (col == CrcCol) m_crcEditor->open(col, row);
-    if (col == DistanceCol) m_distanceEditor->open(col, row);
+    const uint8_t board = get_tbl_slot_board_id(row + 1);
+    if (col == CrcCol && board == kSovxBoard) m_crcEditor->open(col, row);
+    if (col == DistanceCol && takesDistanceCoefficient(board)) m_distanceEditor->open(col, row);
 }
 
 bool TF11_155::ReadDbImage() {

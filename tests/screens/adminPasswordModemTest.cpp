@@ -157,11 +157,17 @@ TEST(Modem, RefreshShowsTheStationOrTheCoLine) {
                   c.shown);
         EXPECT_TRUE(
             screen->component<Edit>(c.co ? "Edit_Modem_Sta" : "Edit_Modem_Co")->text().isEmpty());
+        // Only the stored kind's edit takes input.
+        EXPECT_TRUE(
+            screen->component<Edit>(c.co ? "Edit_Modem_Co" : "Edit_Modem_Sta")->isEnabled());
+        EXPECT_FALSE(
+            screen->component<Edit>(c.co ? "Edit_Modem_Sta" : "Edit_Modem_Co")->isEnabled());
     }
 }
 
-// From a stored station 3, a click on a radio button empties both edits, then the typed text is
-// written or refused; a refusal keeps the word and fails the Update.
+// From a stored station 3, a click on a radio button empties both edits and leaves only its own
+// taking input, then the typed text is written or refused; a refusal keeps the word and fails the
+// Update.
 TEST(Modem, UpdateWritesTheTypedDeviceOrRefusesIt) {
     struct Case {
         Edition edition;
@@ -191,6 +197,9 @@ TEST(Modem, UpdateWritesTheTypedDeviceOrRefusesIt) {
         auto* co = screen->component<Edit>("Edit_Modem_Co");
         EXPECT_TRUE(sta->text().isEmpty());
         Edit* edit = std::string(c.radio) == "Radio_Sta" ? sta : co;
+        // The other kind's edit, which Update would not read, takes no input.
+        EXPECT_TRUE(edit->isEnabled());
+        EXPECT_FALSE((edit == sta ? co : sta)->isEnabled());
         // Past the typing limit, as a pasted or program-set text may be.
         edit->setText(c.typed);
         s.shell.main->InfoMemo->clearLines();

@@ -166,12 +166,16 @@ TEST(AttendantAssignment, LocalAttendantsBecomeServiceStations) {
             EXPECT_EQ(get_pstn_stn_name(GetStationRef(port)), names[slot]);
         }
 
-        // Shown again as typed, but the networked number of a station here as that station's.
-        screen->RefreshBtnClick();
-        for (int slot = 0; slot < 5; ++slot)
-            EXPECT_EQ(AttendantShell::slotEdit(screen, slot)->text(),
-                      c.words[size_t(slot)] == otherNode ? QString("3105")
-                                                         : numberOfPort(c.words[size_t(slot)]));
+        // Shown as typed, but the networked number of a station here as that station's, at once
+        // and after Refresh.
+        for (const bool refreshed : {false, true}) {
+            SCOPED_TRACE(refreshed ? "refreshed" : "updated");
+            if (refreshed) screen->RefreshBtnClick();
+            for (int slot = 0; slot < 5; ++slot)
+                EXPECT_EQ(AttendantShell::slotEdit(screen, slot)->text(),
+                          c.words[size_t(slot)] == otherNode ? QString("3105")
+                                                             : numberOfPort(c.words[size_t(slot)]));
+        }
         // A second Update finds the service stations made.
         const Bytes made = imageBytes();
         clickOn(screen->updateButton());

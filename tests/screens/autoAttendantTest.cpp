@@ -1,5 +1,6 @@
 // The AUTO Attendant DAWX ANNC Assignment screen through its real form: the flag, and the
-// announcement 0 to 70 whose refused text is emptied while the stored number stays.
+// announcement 0 to 70 whose refused text is emptied while the stored number stays; an emptied
+// edit stands for the stored number.
 #include "screens/system/U04_03.h"
 
 #include "dbimage/dbImage.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 
 namespace {
 
@@ -25,30 +27,36 @@ constexpr size_t kAnnouncement = kVozuSystemRecord + 284;
 
 } // namespace
 
+// An emptied edit keeps the stored announcement and shows it again, which is refused when it is
+// out of range as on every Update.
 TEST(AutoAttendant, TheAnnouncementIsRefusedAboveSeventy) {
     struct Case {
         const char* text;
+        uint8_t stored;
         std::map<size_t, uint8_t> written; // besides the flag
         bool refused;
+        const char* shownAfter;
     };
     const Case cases[] = {
-        {"70", {{kAnnouncement, 70}}, false},
-        {"0", {{kAnnouncement, 0}}, false},
-        {"", {}, false},
-        {"71", {}, true},
-        {"7x", {}, true},
-        {"-1", {}, true},
-        {"200", {}, true}, // a stored 200, shown as stored
+        {"70", 200, {{kAnnouncement, 70}}, false, "70"},
+        {"0", 200, {{kAnnouncement, 0}}, false, "0"},
+        {"", 5, {}, false, "5"},
+        {"", 200, {}, true, ""},
+        {"71", 200, {}, true, ""},
+        {"7x", 200, {}, true, ""},
+        {"-1", 200, {}, true, ""},
+        {"200", 200, {}, true, ""}, // a stored 200, shown as stored
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(std::string(c.text) + " over " + std::to_string(c.stored));
         StationShell s;
-        imageByte(kAnnouncement) = 200;
+        imageByte(kAnnouncement) = c.stored;
         auto* screen = s.openScreen<TF04_03>(403);
         ASSERT_NE(screen, nullptr);
         auto* edit = screen->component<Edit>("Edit_DAWX_Annc");
-        EXPECT_EQ(edit->text(), "200");
-        edit->setText(c.text);
+        EXPECT_EQ(edit->text(), QString::number(c.stored));
+        // The edit takes two characters: a stored 200 stays as shown.
+        if (edit->text() != c.text) typeInto(edit, c.text);
         clickOn(screen->component<CheckBox>("CheckBox_Auto_Atd"));
         const Bytes before = imageBytes();
         clickOn(screen->updateButton());
@@ -56,7 +64,7 @@ TEST(AutoAttendant, TheAnnouncementIsRefusedAboveSeventy) {
                   c.refused ? messageLines(kAutoAttendantPrefix,
                                            {"DAWX ANNC Number Error", "Update Fail"})
                             : QStringList{kAutoAttendantPrefix + "Update OK"});
-        EXPECT_EQ(edit->text(), c.refused ? "" : c.text);
+        EXPECT_EQ(edit->text(), c.shownAfter);
         std::map<size_t, uint8_t> written = c.written;
         written[kAutoAttendantFlags] = 0x02;
         EXPECT_EQ(changedBytes(before), written);

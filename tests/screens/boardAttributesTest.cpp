@@ -1,5 +1,6 @@
 // The Board Attributes screen through its real form: the R2 CRC flag only on a SOVX board, the
-// distance coefficient only on line boards, and stored values the lists do not name kept.
+// distance coefficient only on line boards (no other cell takes input), and stored values the
+// lists do not name kept.
 #include "screens/system/U11_155.h"
 
 #include "dbimage/dbImage.h"
@@ -51,11 +52,18 @@ TEST(BoardAttributes, OptionsAreStoredOnlyOnTheBoardsThatCarryThem) {
               QStringList({"-1", "5km", "-1", "0km"}));
 
     const Bytes before = imageBytes();
-    chooseInCell(screen, 1, 1, 1); // slot 2, no SOVX: ON not stored
+    // A cell of an option the slot's board lacks opens no list: slot 2 is no SOVX, slot 1 no line
+    // board, slot 6 empty.
+    const QPoint lacking[] = {{1, 1}, {1, 5}, {2, 0}, {2, 5}};
+    for (const QPoint cell : lacking) {
+        SCOPED_TRACE(cell.x() * 100 + cell.y());
+        selectCell(grid, cell.x(), cell.y());
+        EXPECT_FALSE(screen->component<ComboBox>("ComboBox1")->isVisible());
+        EXPECT_FALSE(screen->component<ComboBox>("ComboBox2")->isVisible());
+    }
     chooseInCell(screen, 1, 0, 0); // slot 1 OFF
     chooseInCell(screen, 1, 4, 1); // slot 5 ON
     chooseInCell(screen, 2, 1, 1); // slot 2, JAFX8: 3km
-    chooseInCell(screen, 2, 5, 3); // slot 6, empty: 7km not stored
     EXPECT_EQ(grid->cell(2, 1), "3km");
     clickOn(screen->updateButton());
     EXPECT_EQ(s.lastLog(1), QStringList{"[Message] Board Attributes  (PGM155) Update OK"});

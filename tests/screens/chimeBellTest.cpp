@@ -5,6 +5,7 @@
 #include "dbimage/dbFile.h"
 #include "dbimage/dbImage.h"
 #include "dbimage/inRoom.h"
+#include "dbimage/stationRecord.h"
 #include "dbimage/systemTables.h"
 #include "platform/controls.h"
 #include "platform/menus.h"
@@ -133,6 +134,22 @@ TEST(ChimeBell, PairsFollowTheRule) {
     clickOn(screen->updateButton());
     EXPECT_EQ(get_kestrel_chime_bell_stn1(1), 30);
     EXPECT_EQ(get_kestrel_chime_bell_stn2(1), 32);
+}
+
+// Ports 7 and 12 share a number: a pair whose secretary alone is edited keeps executive port 7,
+// the one its row shows.
+TEST(ChimeBell, AnUntouchedStationKeepsItsPort) {
+    StationShell s;
+    set_kestrel_chime_bell_ring_timer(5);
+    set_kestrel_chime_bell_stn1(3, 7);
+    set_kestrel_chime_bell_stn2(3, 8);
+    set_stn_logical_no(12, get_stn_logical_no(7));
+    auto* screen = openChime(s);
+    editCell(gridOf(screen), 2, 3, numberOf(9));
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{kChimeBellPrefix + "Update OK"});
+    expectImageChanges(before, {{pairAt(3) + 2, bellPortWord(9)}});
 }
 
 // A pair typed back after an Update is written: untouched means "shows what is stored now".

@@ -142,6 +142,32 @@ TEST(DidDisaDestination, APilotTypedBackIsWritten) {
         s, screen, [&] { typeInto(pilot, "621"); }, [&] { typeInto(pilot, "620"); });
 }
 
+// Only a hunt group stores a number: the edit takes none for another kind or for no kind chosen,
+// so Update never passes over a typed number.
+TEST(DidDisaDestination, OnlyAHuntGroupTakesANumber) {
+    StationShell s;
+    imageByte(kBusy) = 2;
+    imageByte(kBusy + 2) = 3;
+    imageByte(kNoAnswer) = 5;
+    TF04_05* screen = openDestinations(s);
+    Edit* busy = destinationEdit(screen, "Edit_Busy_Dest");
+    EXPECT_TRUE(busy->isEnabled());
+    EXPECT_FALSE(destinationEdit(screen, "Edit_Error_Dest")->isEnabled());    // a tone
+    EXPECT_FALSE(destinationEdit(screen, "Edit_NoAnswer_Dest")->isEnabled()); // none chosen
+    for (const int kind : {0, 1, 2}) {
+        SCOPED_TRACE(kind);
+        chooseComboItem(destinationCombo(screen, "ComboBox_Busy"), kind);
+        EXPECT_EQ(busy->isEnabled(), kind == 2);
+        EXPECT_EQ(busy->text(), "");
+    }
+    typeInto(busy, "621");
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{kDidDisaPrefix + "Update OK"});
+    EXPECT_EQ(changedBytes(before), (std::map<size_t, uint8_t>{{kBusy + 2, 2}}));
+    EXPECT_EQ(busy->text(), "621");
+}
+
 // The older KAZU form has no DND row, and a shorter window; its DND prompt flag stays.
 TEST(DidDisaDestination, TheOlderKazuFormHasNoDndRow) {
     for (const Edition edition : {Edition::Office, Edition::OKAZU}) {

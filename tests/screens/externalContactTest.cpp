@@ -82,13 +82,14 @@ TEST(ExternalContact, AnUntouchedUpdateClearsOnlyTheStationsOfOtherTypes) {
     EXPECT_EQ(changedBytes(before), (std::map<size_t, uint8_t>{{contactStationAt(1) + 1, 0}}));
 }
 
-// The drop-down changes a type; a type cell other than "LBC" empties the row's number when chosen.
+// The drop-down changes a type; a type cell other than "LBC" empties the row's number when chosen,
+// and Update shows the number a row of another type no longer keeps as gone.
 TEST(ExternalContact, TheDropDownChangesTheType) {
     StationShell s;
     storeContacts();
     auto* screen = s.openScreen<TF04_06>(406);
     auto* grid = screen->component<StringGrid>("StringGrid1");
-    // LBC to Door Open: the number stays in view but is not written.
+    // LBC to Door Open: the number stays in view until Update, which does not write it.
     selectCell(grid, ContactTypeCol, 1);
     ASSERT_TRUE(typeList(screen)->isVisible());
     chooseComboItem(typeList(screen), 2);
@@ -105,6 +106,9 @@ TEST(ExternalContact, TheDropDownChangesTheType) {
     EXPECT_EQ(changedBytes(before),
               (std::map<size_t, uint8_t>{
                   {contactTypeAt(0), 2}, {contactStationAt(0) + 1, 0}, {contactTypeAt(1), 1}}));
+    // What shows is what is stored: the Door Open contact keeps no station.
+    EXPECT_EQ(grid->cell(ContactValueCol, 1), "");
+    EXPECT_EQ(grid->cell(ContactValueCol, 2), "103");
 }
 
 // Contact 1's LBC number: another station is written; the stored one, or any number no station

@@ -5,6 +5,7 @@
 #include "dbimage/dbFile.h"
 #include "dbimage/dbImage.h"
 #include "dbimage/inRoom.h"
+#include "dbimage/stationRecord.h"
 #include "platform/controls.h"
 #include "platform/menus.h"
 #include "platform/stringGrid.h"
@@ -54,8 +55,9 @@ TF04_183* openInRoom(StationShell& s) {
 
 } // namespace
 
-// The list stops at 20 members; a station of another group and an unknown number leave their
-// places empty; the supervisor is not taken; all written at once, also on an old-version file.
+// The list stops at 20 members; a station of another group and a number that names no station
+// are refused and leave their places empty; the supervisor is not taken; all written at once,
+// also on an old-version file.
 TEST(InRoomIndication, StationUpdateWritesTheShownGroup) {
     StationShell s;
     set_kestrel_in_room_member(2, 0, 30);
@@ -80,17 +82,18 @@ TEST(InRoomIndication, StationUpdateWritesTheShownGroup) {
     EXPECT_EQ(inRoomList(screen)->count(), 21);
     const Bytes before = imageBytes();
     clickOn(screen->component<Button>("StationUpdate1"));
-    EXPECT_EQ(s.lastLog(3), messageLines(kInRoomPrefix, {"Same Member Station error",
-                                                         "Memeber Station Excess error"}));
+    EXPECT_EQ(s.lastLog(7),
+              messageLines(kInRoomPrefix, {"Same Member Station error", "Member Error",
+                                           "Member Error", "Memeber Station Excess error"}));
     std::vector<ImageChange> changes{{memberAt(4, 0), inRoomPortWord(1)}};
     for (int k = 4; k < 20; ++k)
         changes.push_back({memberAt(4, k), inRoomPortWord(k - 2)});
     expectImageChanges(before, changes);
 }
 
-// Update writes the current row's supervisor and the shown group's members only; a number that
-// names no station is refused and the members still written.
-TEST(InRoomIndication, UpdateWritesTheCurrentRowOnly) {
+// Update writes every row's supervisor, not only the current row's, and the shown group's
+// members; a number that names no station is refused and the members still written.
+TEST(InRoomIndication, UpdateWritesEverySupervisor) {
     StationShell s;
     set_kestrel_in_room_member(3, 1, 7);
     auto* screen = openInRoom(s);
@@ -102,7 +105,8 @@ TEST(InRoomIndication, UpdateWritesTheCurrentRowOnly) {
     const Bytes before = imageBytes();
     clickOn(screen->updateButton());
     EXPECT_EQ(s.lastLog(1), QStringList{kInRoomPrefix + "Update OK"});
-    expectImageChanges(before, {{supervisorAt(3), inRoomPortWord(5)},
+    expectImageChanges(before, {{supervisorAt(1), inRoomPortWord(9)},
+                                {supervisorAt(3), inRoomPortWord(5)},
                                 {memberAt(3, 0), inRoomPortWord(7)},
                                 {memberAt(3, 1), inRoomPortWord(8)}});
 
@@ -123,6 +127,21 @@ TEST(InRoomIndication, UpdateWritesTheCurrentRowOnly) {
     EXPECT_EQ(s.lastLog(3),
               QStringList({kInRoomPrefix + same, " ", kInRoomPrefix + "Update Fail"}));
     EXPECT_EQ(get_kestrel_in_room_supervisor(3), 5);
+}
+
+// Ports 7 and 12 share a number: the listed member keeps port 7, the one it shows; a dropped
+// number that names no station is refused and leaves its place empty.
+TEST(InRoomIndication, MembersKeepTheirPortsAndUnknownNumbersAreRefused) {
+    StationShell s;
+    set_stn_logical_no(12, get_stn_logical_no(7));
+    set_kestrel_in_room_member(0, 0, 7);
+    auto* screen = openInRoom(s);
+    EXPECT_EQ(inRoomCaptions(inRoomList(screen)), QStringList{numberOf(7)});
+    dropOntoInRoom(screen, {"999", numberOf(8)});
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(3), messageLines(kInRoomPrefix, {"Member Error", "Update Fail"}));
+    expectImageChanges(before, {{memberAt(0, 2), inRoomPortWord(8)}});
 }
 
 // A member dropped back after an Update is written: the list is compared with the members the

@@ -33,6 +33,13 @@ void link(int master, int slave) {
     set_stn_linked_master(slave, 0);
 }
 
+void unlinkPair(int master, int slave) {
+    for (const int port : {master, slave}) {
+        set_stn_linked_stn_no(port, 0);
+        set_stn_linked_master(port, 0);
+    }
+}
+
 struct PairScreen {
     TF04_15* screen;
     ListView* list;
@@ -163,15 +170,31 @@ TEST(LinkedPair, DeleteUnlinksThePair) {
         p.mark(20, QString(), "SpeedButtonDelete");
         const Bytes before = imageBytes();
         clickOn(p.screen->updateButton());
-        expectOnlyChanges(before, [] {
-            for (const int unlinked : {7, 8}) {
-                set_stn_linked_stn_no(unlinked, 0);
-                set_stn_linked_master(unlinked, 0);
-            }
-        });
+        expectOnlyChanges(before, [] { unlinkPair(7, 8); });
         EXPECT_EQ(p.cell(port, InformationSub), "Delete OK");
         EXPECT_EQ(p.cell(20, InformationSub), "Slave STA num is invalid!");
     }
+}
+
+// Ports 2 and 5 share one number, and so do ports 4 and 6: a row's marks write the port the row
+// shows and the partner it shows, never the highest port of a number.
+TEST(LinkedPair, ARowWritesThePortItShows) {
+    StationShell s;
+    link(2, 9);
+    set_stn_logical_no(5, get_stn_logical_no(2));
+    set_stn_logical_no(6, get_stn_logical_no(4));
+    PairScreen p(s);
+    EXPECT_EQ(p.cell(9, ValueSub), "102(M)");
+    p.mark(9, QString(), "SpeedButtonDelete");
+    p.mark(4, "110", "SpeedButtonAdd");
+    const Bytes before = imageBytes();
+    clickOn(p.screen->updateButton());
+    expectOnlyChanges(before, [] {
+        unlinkPair(2, 9);
+        link(4, 10);
+    });
+    EXPECT_EQ(p.cell(9, InformationSub), "Delete OK");
+    EXPECT_EQ(p.cell(4, InformationSub), "Add OK");
 }
 
 // No changes nothing; Yes clears every port's partner and master flag, a half pair's too, and

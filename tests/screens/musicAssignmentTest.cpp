@@ -96,6 +96,23 @@ TEST(MusicAssignment, SourcesAreWrittenAndWrongStationsKept) {
     EXPECT_EQ(slt(screen, 4)->text(), "");
 }
 
+// A stored source that is a keyset is refused on every Update, touched or not, and keeps its port.
+TEST(MusicAssignment, AStoredKeysetSourceIsRefusedOnEveryUpdate) {
+    StationShell s;
+    putSlt(0, 7);
+    TF04_08* screen = openMusic(s);
+    EXPECT_EQ(slt(screen, 1)->text(), "107");
+    const Bytes before = imageBytes();
+    for (int update = 1; update <= 2; ++update) {
+        SCOPED_TRACE(update);
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.lastLog(3), messageLines(kMusicAssignmentPrefix,
+                                             {"MOH via SLT Assign Error", "Update Fail"}));
+        EXPECT_EQ(changedBytes(before), (std::map<size_t, uint8_t>{}));
+        EXPECT_EQ(slt(screen, 1)->text(), "107");
+    }
+}
+
 // Two sources of one number stop Update: the lists are written, no SLT source is.
 TEST(MusicAssignment, OneNumberTwiceStopsBeforeTheSltSources) {
     StationShell s;

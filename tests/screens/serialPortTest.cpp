@@ -163,7 +163,7 @@ TEST(SerialPorts, UntouchedAndRefusedCellsKeepTheirPort) {
 }
 
 // Row 0 offers no 57600: its drop-down opens without a choice and leaves the cell empty, which
-// keeps the stored rate.
+// keeps the stored rate; an emptied lines-per-page cell keeps its count. Update shows both again.
 TEST(SerialPorts, ARateTheRowDoesNotOfferIsKept) {
     StationShell s;
     const size_t at = portByte(Edition::VOZU, idOfRow(0));
@@ -178,10 +178,14 @@ TEST(SerialPorts, ARateTheRowDoesNotOfferIsKept) {
     EXPECT_EQ(grid->cell(BaudCol, 0), "");
     for (int r = 1; r < grid->rowCount(); ++r)
         grid->setCell(LppCol, r, "");
+    editCell(grid, LppCol, 0, "");
     const Bytes before = imageBytes();
     EXPECT_EQ(updateMessages(s, screen), QStringList{kSerialPortPrefix + "Update OK"});
     EXPECT_EQ(firstDifference(imageBytes(), before), "");
-    // The emptied cell opens again.
+    EXPECT_EQ(grid->cell(BaudCol, 0), "57600");
+    EXPECT_EQ(grid->cell(LppCol, 0), "66");
+    EXPECT_EQ(grid->cell(LppCol, 1), "0");
+    // The cell opens again.
     selectCell(grid, LppCol, 0);
     selectCell(grid, BaudCol, 0);
     EXPECT_TRUE(baudCombo(screen)->isVisible());

@@ -112,15 +112,16 @@ TEST(SmdrAttributes, SpecialBoxesTakeTheirOwnTexts) {
         const char* control;
         const char* typed;
         std::vector<ImageChange> changes;
-        const char* error; // nullptr: accepted
+        const char* error;           // nullptr: accepted
+        const char* shown = nullptr; // after Update, where it is not the typed text
     };
     const std::vector<Case> cases = {
         {"Edit_SMDR_CostPerMetering", "000123", {{kCost, {0, 0, 0, 123}}}, nullptr},
         {"Edit_SMDR_CostPerMetering", "999999", {{kCost, {0x00, 0x0F, 0x42, 0x3F}}}, nullptr},
         {"Edit_SMDR_CostPerMetering", "123", {}, "SMDR Cost Per Metering Pulse Error"},
         {"Edit_SMDR_CostPerMetering", "12a456", {}, "SMDR Cost Per Metering Pulse Error"},
-        {"Edit_SMDR_CurrencyUnit", "usd", {{kCurrency, {'U', 'S', 'D'}}}, nullptr},
-        {"Edit_SMDR_CurrencyUnit", "e.", {{kCurrency, {'E', '.', 0}}}, nullptr},
+        {"Edit_SMDR_CurrencyUnit", "usd", {{kCurrency, {'U', 'S', 'D'}}}, nullptr, "USD"},
+        {"Edit_SMDR_CurrencyUnit", "e.", {{kCurrency, {'E', '.', 0}}}, nullptr, "E."},
         {"Edit_SMDR_CurrencyUnit", "u$d", {}, "SMDR Currency Unit Error"},
         {"Edit_LD_Code1", "0", {{kLdCodes, {0x0A}}}, nullptr},
         {"Edit_LD_Code3", "*#", {{kLdCodes + 2, {0xBC}}}, nullptr},
@@ -145,11 +146,12 @@ TEST(SmdrAttributes, SpecialBoxesTakeTheirOwnTexts) {
         EXPECT_EQ(messages, c.error
                                 ? QStringList({kSmdrPrefix + c.error, kSmdrPrefix + "Update Fail"})
                                 : QStringList{kSmdrPrefix + "Update OK"});
+        EXPECT_EQ(smdrEdit(screen, c.control)->text(), c.shown ? c.shown : c.typed);
     }
 }
 
-// Emptied boxes: a number box keeps its field, the currency clears, the cost stores 0 and a code
-// is no code.
+// Emptied boxes: a number box keeps its field and shows it again, the currency clears, the cost
+// stores 0 and a code is no code.
 TEST(SmdrAttributes, EmptiedBoxes) {
     StationShell s;
     smdrImage()[kDigitCount] = 9;
@@ -163,6 +165,12 @@ TEST(SmdrAttributes, EmptiedBoxes) {
     const Bytes before = imageBytes();
     EXPECT_EQ(updateMessages(s, screen), QStringList{kSmdrPrefix + "Update OK"});
     expectImageChanges(before, {{kCurrency, {0, 0, 0}}, {kCost, {0, 0, 0, 0}}, {kLdCodes, {0}}});
+    // Each shows what is stored now.
+    const QStringList shown{"9", "", "000000", ""};
+    int i = 0;
+    for (const char* box : {"Edit_LongCall_DgtCount", "Edit_SMDR_CurrencyUnit",
+                            "Edit_SMDR_CostPerMetering", "Edit_LD_Code1"})
+        EXPECT_EQ(smdrEdit(screen, box)->text(), shown[i++]) << box;
 }
 
 // A refused text in one box leaves the others written, the ones after it included.

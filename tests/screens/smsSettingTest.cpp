@@ -73,7 +73,8 @@ TEST(SmsSetting, EachBoxTakesItsOwnTexts) {
         const char* control;
         const char* typed;
         std::vector<ImageChange> changes;
-        const char* error; // nullptr: accepted
+        const char* error;           // nullptr: accepted
+        const char* shown = nullptr; // after Update, where it is not the typed text
     };
     const std::vector<Case> cases = {
         {"Edit_IP_Addr", "10.20.30.40", {{kIp, {10, 20, 30, 40}}}, nullptr},
@@ -84,12 +85,13 @@ TEST(SmsSetting, EachBoxTakesItsOwnTexts) {
         {"Edit_Subnet_Mask", "255.255.255.0", {{kMask, {255, 255, 255, 0}}}, nullptr},
         {"Edit_Server_Addr", "1.2.3", {}, "Server Address Error"},
         {"Edit_Server_Addr", "172.16.0.1", {{kServer, {172, 16, 0, 1}}}, nullptr},
-        {"Edit_Password", "abc", {{kSmsPassword, {'A', 'B', 'C'}}}, nullptr},
+        {"Edit_Password", "abc", {{kSmsPassword, {'A', 'B', 'C'}}}, nullptr, "ABC"},
         {"Edit_Password", "a-b", {}, "Password error"},
         {"Edit_Password",
          "pass word1",
          {{kSmsPassword, {'P', 'A', 'S', 'S', ' ', 'W', 'O', 'R', 'D', '1'}}},
-         nullptr},
+         nullptr,
+         "PASS WORD1"},
         {"Edit_Center_Name", "12345", {{kCentre, {0x12, 0x34, 0x50}}}, nullptr},
         {"Edit_Center_Name", "12345678", {{kCentre, {0x12, 0x34, 0x56, 0x78}}}, nullptr},
         {"Edit_Center_Name", "1a", {}, "SMS Center Number error"},
@@ -107,6 +109,7 @@ TEST(SmsSetting, EachBoxTakesItsOwnTexts) {
         EXPECT_EQ(messages, c.error ? QStringList({kSmsSettingPrefix + c.error,
                                                    kSmsSettingPrefix + "Update Fail"})
                                     : QStringList{kSmsSettingPrefix + "Update OK"});
+        EXPECT_EQ(smsSettingEdit(screen, c.control)->text(), c.shown ? c.shown : c.typed);
     }
 }
 

@@ -54,7 +54,7 @@ QList<int> selectedSovxLines(ListView* list) {
 
 } // namespace
 
-// Three lines take the same five values; the list and the controls show them after Refresh.
+// Three lines take the same five values; the list shows them after Update and after Refresh.
 TEST(SovxLineAttribute, UpdateWritesTheControlsToEverySelectedLine) {
     StationShell s;
     imageByte(sovxLineRecord(3) + kSovxFlags) =
@@ -80,6 +80,8 @@ TEST(SovxLineAttribute, UpdateWritesTheControlsToEverySelectedLine) {
             {sovxLineRecord(line) + kSovxCoType, {1, uint8_t(line == 3 ? 0xC0 : 0x80)}});
     }
     expectImageChanges(before, changes);
+    // The list shows the stored digit types at once.
+    EXPECT_EQ(sovxLinesOf(screen)->subItem(2, 0), "DTMF");
 
     clickOn(screen->refreshButton());
     EXPECT_EQ(sovxLinesOf(screen)->subItem(2, 0), "DTMF");
@@ -117,15 +119,23 @@ TEST(SovxLineAttribute, UnnamedValuesAreKeptAndBadCliDigitsRefused) {
 }
 
 // "All CO" fills the whole range; numbers beyond the list are cut to it; an end below the
-// start selects nothing; with no line selected Update writes nothing.
+// start selects nothing; with no line selected Update writes nothing and the attributes, which
+// it would not write, take no input.
 TEST(SovxLineAttribute, SelectionPanelRanges) {
     StationShell s(Edition::MUZO);
     auto* screen = s.openScreen<TF04_187>(4187);
+    const char* const attributes[] = {"ComboBox_InDigit_Type", "ComboBox_OutDigit_Type",
+                                      "Edit_CLI_Digits", "ComboBox_SOVX_CoType",
+                                      "CheckBox_SndSblock"};
+    for (const char* name : attributes)
+        EXPECT_FALSE(sovxPart<QWidget>(screen, name)->isEnabled()) << name;
     const Bytes before = imageBytes();
     clickOn(screen->updateButton());
     expectImageChanges(before, {});
     selectSovxRange(screen, "5", "3");
     EXPECT_EQ(selectedSovxLines(sovxLinesOf(screen)), QList<int>({1}));
+    for (const char* name : attributes)
+        EXPECT_TRUE(sovxPart<QWidget>(screen, name)->isEnabled()) << name;
     selectSovxRange(screen, "0", "2");
     EXPECT_EQ(selectedSovxLines(sovxLinesOf(screen)), QList<int>({1, 2}));
     selectSovxRange(screen, "39", "500");

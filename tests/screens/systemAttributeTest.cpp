@@ -205,28 +205,24 @@ TEST(SystemAttribute, UnchosenListsEmptyNumbersAndTheCallLogNumberLeaveTheirByte
               (std::map<size_t, uint8_t>{{kVozuSystemRecord + 5, 0xDF}, {kTimeFlag, 0x80}}));
 }
 
-// Nation 0x34FF may choose the LCO Sicofi setting, which VOZU does not store; 0xB61F hides the
-// LCR digits panel.
-TEST(SystemAttribute, TheNationEnablesSicofiAndHidesLcrDigits) {
+// VOZU shows the LCO Sicofi setting but does not store it: the list takes no choice whatever the
+// nation, 0x34FF included, so no choice is lost behind "Update OK". 0xB61F hides the LCR digits
+// panel.
+TEST(SystemAttribute, SicofiTakesNoChoiceAndTheNationHidesLcrDigits) {
     struct Case {
         uint16_t nation;
-        bool sicofiEnabled;
         bool lcrDigitsShown;
     };
-    for (const Case& c :
-         {Case{0x34FF, true, true}, Case{0xB61F, false, false}, Case{0x44FF, false, true}}) {
+    for (const Case& c : {Case{0x34FF, true}, Case{0xB61F, false}, Case{0x44FF, true}}) {
         SCOPED_TRACE(c.nation);
         StationShell s;
         set_sys_nation_code(c.nation);
         TF04_01* screen = openAttributes(s);
         auto* sicofi = systemControl<ComboBox>(screen, "ComboBox_Lco_Sicofi");
-        EXPECT_EQ(sicofi->isEnabled(), c.sicofiEnabled);
+        EXPECT_TRUE(panelShown(screen, "LCOSicofiShort_Panel"));
+        EXPECT_FALSE(sicofi->isEnabled());
+        EXPECT_EQ(sicofi->text(), "Long");
         EXPECT_EQ(panelShown(screen, "Panel13"), c.lcrDigitsShown);
-        if (!c.sicofiEnabled) continue;
-        chooseComboItem(sicofi, 1);
-        const Bytes before = imageBytes();
-        clickOn(screen->updateButton());
-        EXPECT_EQ(changedBytes(before), (std::map<size_t, uint8_t>{{kTimeFlag, 0x80}}));
     }
 }
 

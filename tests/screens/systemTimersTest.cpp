@@ -328,7 +328,8 @@ TEST(SystemTimers, StoredValuesAreShownAsTheGettersReadThem) {
     }
 }
 
-// Typed into a cell as the user does: digits only, no more than the row's digits.
+// Typed into a cell as the user does: digits only, no more than the row's digits; an emptied cell
+// keeps its timer.
 TEST(SystemTimers, ValuesAreDigitsNoLongerThanTheRowsDigits) {
     struct Case {
         const char* row;
@@ -356,6 +357,7 @@ TEST(SystemTimers, ValuesAreDigitsNoLongerThanTheRowsDigits) {
         {"LCO Connect Timer", "21", -1},
         {"Call Park Recall Timer", "600", 600},
         {"Call Park Recall Timer", "601", -1},
+        {"Call Park Recall Timer", "", 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.row) + " \"" + c.typed + "\"");
@@ -379,6 +381,8 @@ TEST(SystemTimers, ValuesAreDigitsNoLongerThanTheRowsDigits) {
         place(expected.data(), goldenBase(Edition::VOZU) + row.offset, row.word,
               c.stored < 0 ? 7 : c.stored);
         EXPECT_EQ(firstDifference(imageBytes(), expected), "");
+        // An emptied cell shows the timer it kept again.
+        EXPECT_EQ(timerGrid(screen)->cell(kValueCol, r), *c.typed ? c.typed : "7");
     }
 }
 

@@ -70,8 +70,8 @@ TEST(WazxSetting, PortListAndStoredPorts) {
     expectImageChanges(before, {});
 }
 
-// Empty and "Not" store 0, shown "Not" again; a number beyond the lines and a text of other
-// characters keep their index, each with its own text; the rest is still written.
+// Empty, "0" and "Not" store 0, shown "Not" after Update; a number beyond the lines and a text of
+// other characters keep their index, each with its own text; the rest is still written.
 TEST(WazxSetting, UpdateWritesTheCoColumnAndRefusesBadRows) {
     StationShell s;
     set_cid_co_num(2, 9);
@@ -95,6 +95,9 @@ TEST(WazxSetting, UpdateWritesTheCoColumnAndRefusesBadRows) {
     expectImageChanges(
         before,
         {{kCid, {0x01, 0x90}}, {kCid + 4, {0, 0}}, {kCid + 6, {0, 0}}, {kWazxFlags, {0x10}}});
+    // Both show "Not", what is stored, at once.
+    EXPECT_EQ(grid->cell(1, 3), "Not");
+    EXPECT_EQ(grid->cell(1, 4), "Not");
     clickOn(screen->refreshButton());
     EXPECT_EQ(grid->cell(1, 3), "Not");
 
