@@ -316,10 +316,14 @@ bool ProgrammingScreen::writeField(const Bound& bound) {
     } else if (auto* spin = dynamic_cast<SpinEdit*>(bound.control)) {
         value = spin->value();
     } else if (auto* edit = dynamic_cast<Edit*>(bound.control)) {
-        // An empty edit that keeps the field shows the stored value again.
+        // An empty edit that keeps the field shows the stored value again, which is still
+        // checked: a stored value out of range is refused, unless it is one the edit hides.
         if (row.emptyKeeps && edit->text().isEmpty()) {
             refreshField(bound);
-            return true;
+            const int stored = shownValue(row, row.get(record()));
+            if (row.shownInRangeOnly || (stored >= row.min && stored <= row.max)) return true;
+            refuse(bound.control, QString::fromLatin1(row.error));
+            return false;
         }
         // A text that is no number is refused like a number out of range.
         value = DecimalValue(edit->text());

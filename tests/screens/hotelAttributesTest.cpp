@@ -29,7 +29,7 @@ std::string paddedPayName(const std::string& text, size_t length) {
 } // namespace
 
 // The timers are typed; the switches are ticked and still written after a refused timer. An
-// emptied timer keeps its value and shows it again.
+// emptied timer keeps its value and shows it again; a kept value out of range is refused.
 TEST(HotelAttributes, TimersAreStoredOrRefusedAndTheSwitchesWritten) {
     struct Case {
         const char* bath;
@@ -76,6 +76,18 @@ TEST(HotelAttributes, TimersAreStoredOrRefusedAndTheSwitchesWritten) {
                       *c.bath ? c.bath : "9");
             EXPECT_EQ(screen->component<Edit>("Edit_Base_Timer")->text(), *c.base ? c.base : "9");
         }
+
+    // An emptied timer whose stored value is out of range is still refused.
+    StationShell s;
+    set_hotel_bath_alarm_tmr(25);
+    auto* screen = s.openScreen<TF12_01>(1201);
+    typeInto(screen->component<Edit>("Edit_Bath_Alarm_Tmr"), "");
+    const Bytes before = imageBytes();
+    EXPECT_EQ(updateMessages(s, screen),
+              QStringList({hotelAttributesPrefix(screen) + "Bath Alarm Timer",
+                           hotelAttributesPrefix(screen) + "Update Fail"}));
+    expectOnlyChanges(before, [] {});
+    EXPECT_EQ(screen->component<Edit>("Edit_Bath_Alarm_Tmr")->text(), "25");
 }
 
 // A stored name the field cannot hold (eight characters, no end) is refused on every Update,
