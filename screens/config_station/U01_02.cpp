@@ -304,6 +304,14 @@ TF01_02::TF01_02()
         [this](int col, int row, bool& can) { Grid2SelectCell(col, row, can); });
     m_expanded->onSelectCell(
         [this](int col, int row, bool& can) { grid3SelectCell(col, row, can); });
+    // "Value" takes typing but on a reserved row, "(~Val)" on a range row only: the other cells
+    // store nothing.
+    m_features->setTakesTyping([this](int col, int row) {
+        if (row < 1 || row > int(m_featureRows.size())) return false;
+        if (col == 1) return m_features->cell(0, row) != kReserved;
+        return col == 2 && m_featureRows[size_t(row - 1)].range != NoRange;
+    });
+    m_expanded->setTakesTyping([](int col, int) { return col == 1; });
     m_features->onSetEditText(
         [this](int col, int row, const QString& text) { Grid2SetEditText(col, row, text); });
     m_expanded->onSetEditText(

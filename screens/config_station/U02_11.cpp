@@ -91,14 +91,15 @@ bool TF02_11::ReadDbImage() {
 }
 
 void TF02_11::fillGroups(StringGrid* grid) const {
-    for (int port = 1; port <= NO_OF_STNS() && port < grid->rowCount(); ++port) {
-        const int group = get_stn_smdr_account_grp_no(port);
-        // A group beyond the edition's shows nothing.
-        if (group == 0 || group == kNoneStored)
-            grid->setCell(kGroupCol, port, kNotAssigned);
-        else if (isShownGroup(group))
-            grid->setCell(kGroupCol, port, QString::number(group));
-    }
+    for (int port = 1; port <= NO_OF_STNS() && port < grid->rowCount(); ++port)
+        grid->setCell(kGroupCol, port, groupText(port));
+}
+
+// A group beyond the edition's shows nothing.
+QString TF02_11::groupText(int port) {
+    const int group = get_stn_smdr_account_grp_no(port);
+    if (group == 0 || group == kNoneStored) return kNotAssigned;
+    return isShownGroup(group) ? QString::number(group) : QString();
 }
 
 // Each row into its own port, also where ports share a number; a row that shows no station is
@@ -125,4 +126,6 @@ void TF02_11::writeRow(int port, int row) {
     }
     if (get_stn_smdr_account_grp_no(port) != *group)
         set_stn_smdr_account_grp_no(port, uint8_t(*group));
+    // Shown as stored: 0 as "Not Assigned".
+    m_grid->setCell(kGroupCol, row, groupText(port));
 }

@@ -23,6 +23,7 @@ protected:
 private:
     // Writes the groups Refresh shows into the group column of grid.
     void fillGroups(StringGrid* grid) const;
+    static QString groupText(int port);
     void writeRow(int port, int row);
 
     StringGrid* m_grid;

@@ -359,7 +359,7 @@ TEST(NumberingPlan, FeatureAndExpandedCodes) {
          {{"Grid2", 2, 2, ""}},
          {kUpdateOkLine},
          [&] { zones("300", 0); }},
-        {"single codes, an empty one unset, a reserved row passed over",
+        {"single codes, an empty one unset, a reserved row takes no typing",
          {{"Grid2", 3, 1, "2468"}, {"Grid2", 4, 1, ""}, {"Grid2", 21, 1, "77"}},
          {kUpdateOkLine},
          [] {
@@ -448,6 +448,14 @@ TEST(NumberingPlan, AfterUpdateTheGridsShowWhatIsStored) {
     EXPECT_EQ(s.grid("Grid1")->cell(1, 101), "2100");
     EXPECT_EQ(s.grid("Grid2")->cell(1, 3),
               QString::fromStdString(number_code_to_text(get_real_log_num_code(806))));
+
+    // Cells that store nothing take no typing: a reserved row, "(~Val)" of a single code.
+    s.type("Grid2", 1, 21, "77");
+    s.type("Grid2", 2, 3, "77");
+    s.type("grid3", 2, 1, "77");
+    EXPECT_EQ(s.grid("Grid2")->cell(1, 21), "-");
+    EXPECT_EQ(s.grid("Grid2")->cell(2, 3), "");
+    EXPECT_EQ(s.grid("grid3")->cell(2, 1), "");
 
     s.type("Grid2", 1, 3, "5x");
     clickOn(screen->updateButton());

@@ -432,6 +432,7 @@ TEST(SmdrAccountGroup, UpdateChecksEachChangedRow) {
     editCell(grid, 1, 6, "12");
     editCell(grid, 1, 7, "ab");
     editCell(grid, 1, 8, ""); // emptied: no group
+    editCell(grid, 1, 9, "0");
     // Port 4's stored 200, shown empty, is refused though untouched.
     EXPECT_EQ(s.update(),
               s.lines({numberOf(1) + ":Group range error", numberOf(3) + ":Group range error",
@@ -441,6 +442,9 @@ TEST(SmdrAccountGroup, UpdateChecksEachChangedRow) {
         set_stn_smdr_account_grp_no(5, 0);
         set_stn_smdr_account_grp_no(6, 12);
     });
+    // A written row shows its group as Refresh does; a refused one what was typed.
+    EXPECT_EQ(grid->cell(1, 9), "Not Assigned");
+    EXPECT_EQ(grid->cell(1, 3), "51");
 }
 
 TEST(SmdrAccountGroup, EditionsOfTwentyThreeGroups) {
