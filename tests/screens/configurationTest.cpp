@@ -98,6 +98,13 @@ void pressUpdate(StationShell& s, TF01_102* screen) {
     clickOn(screen->updateButton());
 }
 
+// The screen over empty slots but for a KOLX12 of 10 ports in slot 2.
+TF01_102* openWithAKolx12InSlot2(StationShell& s) {
+    emptySlots();
+    putBoard(2, kKolx12, 10, 0);
+    return openConfiguration(s);
+}
+
 void showLogicalPage(TF01_102* screen) {
     auto* pages = screen->component<PageControl>("PageControl1");
     pages->setActivePage(pages->page(1));
@@ -322,9 +329,7 @@ TEST(Configuration, ABoardChangeKeepsTheOrdersAndEmptyClearsThem) {
 // and refused should it reach the grid.
 TEST(Configuration, ATypedBoardNameIsThatBoard) {
     StationShell s;
-    emptySlots();
-    putBoard(2, kKolx12, 10, 0);
-    TF01_102* screen = openConfiguration(s);
+    TF01_102* screen = openWithAKolx12InSlot2(s);
     selectCell(slotGrid(screen), 1, 2);
     typeInto(boardList(screen), "PANX6");
     EXPECT_EQ(boardList(screen)->itemIndex(), ComboIndexOfText(boardList(screen), "PANX6"));
@@ -374,9 +379,7 @@ TEST(Configuration, TheEditsOfBothPagesAreWritten) {
 // Typing in the board list and leaving without a choice puts the board and its ports back.
 TEST(Configuration, LeavingTheBoardListWithoutAChoiceRestoresTheRow) {
     StationShell s;
-    emptySlots();
-    putBoard(2, kKolx12, 10, 0);
-    TF01_102* screen = openConfiguration(s);
+    TF01_102* screen = openWithAKolx12InSlot2(s);
     selectCell(slotGrid(screen), 1, 2);
     typeInto(boardList(screen), "PA");
     EXPECT_EQ(slotGrid(screen)->cell(1, 2), "PA");
