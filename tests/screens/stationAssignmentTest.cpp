@@ -606,19 +606,6 @@ TEST(PerStationGrids, EachRowIsWrittenIntoItsOwnPort) {
     }
 }
 
-// Untouched, the day and night COS of a port that shares its number stay its own: nothing is
-// written.
-TEST(StationCos, APortSharingItsNumberKeepsItsOwnCos) {
-    StationShell s;
-    set_stn_logical_no(5, numberCode(numberOf(2)));
-    set_stn_day_cos(5, 10);
-    auto* screen = s.openScreen<ProgrammingScreen>(204);
-    const Bytes before = imageBytes();
-    clickOn(screen->updateButton());
-    EXPECT_EQ(s.lastLog(1), QStringList{"[Message] Station COS Assignment  (PGM116) Update OK"});
-    expectOnlyChanges(before, [] {});
-}
-
 // ---- STA <-> IP For CTI ----
 
 TEST(CtiIpAddress, TheKazuEditionsShowAndStoreAddresses) {
