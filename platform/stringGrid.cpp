@@ -483,9 +483,10 @@ void StringGrid::mousePressEvent(QMouseEvent* event) {
 }
 
 // A double-click reaches a cell whose move SelectCell refused; the editor opens on the current
-// cell only.
+// cell only, and only when it takes typing.
 bool StringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
     if (index.isValid() && index != indexOf(m_col, m_row)) return false;
+    if (index.isValid() && m_takesTyping && !m_takesTyping(m_col, m_row)) return false;
     return QTableView::edit(index, trigger, event);
 }
 

@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 #include <QTableView>
 
+#include <functional>
 #include <vector>
 
 class ComboBox;
@@ -106,6 +107,11 @@ public:
     // In-place editing of the cells on or off.
     bool editing() const { return m_model->editable(); }
     void setEditing(bool editing);
+    // Which cells take typing while editing is on: a cell that stores nothing in the state the
+    // grid shows opens no editor, also when it is the current cell. Every cell by default.
+    void setTakesTyping(std::function<bool(int col, int row)> takesTyping) {
+        m_takesTyping = std::move(takesTyping);
+    }
     // The current cell marks its whole row.
     void setRowSelect(bool rowSelect);
 
@@ -156,6 +162,7 @@ private:
     int m_row = 0;
     bool m_rowSelect = false;
     bool m_syncing = false;
+    std::function<bool(int, int)> m_takesTyping;
     Event<int, int, bool&> m_onSelectCell;
     Event<int, int, const QString&> m_onSetEditText;
     Event<int, int, CellStyle&> m_onDrawCell;

@@ -129,7 +129,7 @@ void MembershipGrids::refresh() {
 void MembershipGrids::write() const {
     const StringGrid* first = m_tabs.front().grid;
     for (int row = 1; row <= NO_OF_STNS(); ++row) {
-        const int port = StationPortOf(first->cell(0, row));
+        const int port = StationOfRow(first, row);
         if (!port) continue;
         for (int m = 0; m < m_design.members; ++m) {
             const QString& text =
@@ -149,11 +149,18 @@ int MembershipGrids::findRow(int tab, const QString& text) const {
     return kNoRow;
 }
 
+bool MembershipGrids::isMemberCell(int tab, int col, int row) const {
+    return col >= 1 && col <= m_design.columns &&
+           memberOf(tab, col) < m_design.firstMember + m_design.members &&
+           StationOfRow(m_tabs[size_t(tab)].grid, row) != 0;
+}
+
 void MembershipGrids::toggle(int tab) {
     if (!m_armed) return;
     m_armed = false;
     StringGrid* grid = m_tabs[size_t(tab)].grid;
-    if (grid->col() == 0 || grid->row() == 0) return;
+    // Only a member of the edition on a row that shows a station has a bit to keep the mark.
+    if (!isMemberCell(tab, grid->col(), grid->row())) return;
     const QString& text = grid->cell(grid->col(), grid->row());
     grid->setCell(grid->col(), grid->row(), text == kMemberMark ? kNotMemberMark : kMemberMark);
 }
@@ -169,16 +176,13 @@ void MembershipGrids::mark(int tab, bool on) {
     const std::optional<int> member = DecimalValue(t.member->text());
     if (!member) return;
     const int col = *member - memberOf(tab, 0);
-    if (col < 1 || col > m_design.columns || *member >= m_design.firstMember + m_design.members)
-        return;
     const int start = StationPortOf(t.from->text());
     const int end = StationPortOf(t.to->text());
     if (!start || !end) return;
-    // A range of ports, not of numbers; a port's row is found by its number text.
-    for (int port = start; port <= end; ++port) {
-        const int row = findRow(tab, numberTextOf(port));
-        if (row != kNoRow) t.grid->setCell(col, row, on ? kMemberMark : kNotMemberMark);
-    }
+    // A range of ports, not of numbers: each port's own row, where it shows the station.
+    for (int port = start; port <= end; ++port)
+        if (isMemberCell(tab, col, port))
+            t.grid->setCell(col, port, on ? kMemberMark : kNotMemberMark);
 }
 
 MembershipScreen::MembershipScreen(ScreenDesign design) : ProgrammingScreen(std::move(design)) {}

@@ -1,5 +1,6 @@
 #include "shell/screenFrame.h"
 
+#include "dbimage/buildProfile.h"
 #include "dbimage/byteOrder.h"
 #include "dbimage/dbFile.h"
 #include "dbimage/dbReporter.h"
@@ -383,6 +384,11 @@ ProgrammingScreen* OpenScreenOnKey(int code, const QString& keyEdit, const QStri
 int StationPortOf(const QString& number) {
     uint16_t port = 0;
     return FindPortByNumberText(number.toStdString(), &port) ? port : 0;
+}
+
+int StationOfRow(const StringGrid* grid, int row, int numberCol) {
+    if (row < 1 || row > NO_OF_STNS() || row >= grid->rowCount()) return 0;
+    return StationPortOf(grid->cell(numberCol, row)) ? row : 0;
 }
 
 QString NumberCellText(uint16_t code) {

@@ -241,6 +241,10 @@ template <size_t N> QStringList ItemTexts(const char* const (&texts)[N]) {
 int StationPortOf(const QString& number);
 // The text a cell shows for a number: its digits, empty for the empty number ("....").
 QString NumberCellText(uint16_t code);
+// The station a row of a grid of one row per port shows (row p shows port p): p while the number
+// in the row's numberCol names a station, else 0: a row that shows no station takes no input and
+// is never written. A row keeps its own port when another port shares its number.
+int StationOfRow(const StringGrid* grid, int row, int numberCol = 0);
 
 // Appends one line to the message log as it stands, in the colour of a level, without the blank
 // line and the status text LogScreenMessage adds.

@@ -135,6 +135,12 @@ QString featureCodeText(uint16_t code) {
 
 uint16_t codeOf(const QString& text) { return text_to_number_code(text.toStdString()); }
 
+// A port's station number as its cell shows it: empty for no number (0 or unset).
+QString stationNumberText(uint16_t number) {
+    const QString text = number == kNoNumber ? QString() : featureCodeText(number);
+    return text.startsWith(QLatin1Char('.')) ? QString() : text;
+}
+
 // A feature or expanded code typed by the user: empty, or up to four dial characters.
 bool isDialNumber(const QString& text) {
     return text.size() <= 4 && (text.isEmpty() || codeOf(text) != kNoNumber);
@@ -298,6 +304,14 @@ TF01_02::TF01_02()
         [this](int col, int row, bool& can) { Grid2SelectCell(col, row, can); });
     m_expanded->onSelectCell(
         [this](int col, int row, bool& can) { grid3SelectCell(col, row, can); });
+    // "Value" takes typing but on a reserved row, "(~Val)" on a range row only: the other cells
+    // store nothing.
+    m_features->setTakesTyping([this](int col, int row) {
+        if (row < 1 || row > int(m_featureRows.size())) return false;
+        if (col == 1) return m_features->cell(0, row) != kReserved;
+        return col == 2 && m_featureRows[size_t(row - 1)].range != NoRange;
+    });
+    m_expanded->setTakesTyping([](int col, int) { return col == 1; });
     m_features->onSetEditText(
         [this](int col, int row, const QString& text) { Grid2SetEditText(col, row, text); });
     m_expanded->onSetEditText(
@@ -412,43 +426,58 @@ bool TF01_02::ReadDbImage() {
     LoadNumberingWorkTables();
 
     m_stations->setRowCount(NO_OF_STNS() + 1);
-    for (int port = 1; port <= NO_OF_STNS(); ++port) {
+    for (int port = 1; port <= NO_OF_STNS(); ++port)
         m_stations->setCell(0, port, QString::number(port));
-        const uint16_t number = get_stn_logical_no(port);
-        // No number (0) shows as an empty cell, as an unset one does.
-        const QString text = number == kNoNumber ? QString() : featureCodeText(number);
-        m_stations->setCell(1, port, text.startsWith(QLatin1Char('.')) ? QString() : text);
-    }
-
-    for (int r = 1; r <= int(m_featureRows.size()); ++r) {
-        if (m_features->cell(0, r) == kReserved) {
-            m_features->setCell(1, r, QStringLiteral("-"));
-            continue;
-        }
-        const QString text = FormatNumberingRow(r);
-        if (!m_featureRows[size_t(r - 1)].range) {
-            if (!text.startsWith(QLatin1Char('.'))) m_features->setCell(1, r, text.left(4));
-            continue;
-        }
-        if (NumberingWorkTable()[size_t(m_featureRows[size_t(r - 1)].index)].code == kNoNumber)
-            continue;
-        const QStringList words = text.split(QLatin1Char('-'));
-        m_features->setCell(1, r, words.value(0).left(4));
-        m_features->setCell(2, r, words.value(1).left(4));
-    }
-
+    showStationNumbers();
+    for (int r = 1; r <= int(m_featureRows.size()); ++r)
+        showFeatureRow(r);
     m_expanded->setRowCount(int(m_expandedRows.size()) + 1);
-    for (int r = 1; r <= int(m_expandedRows.size()); ++r) {
-        const uint16_t code =
-            ExpandedCodeWorkTable()[size_t(m_expandedRows[size_t(r - 1)].code - 1)];
-        m_expanded->setCell(1, r, code == kNoNumber ? QString() : featureCodeText(code));
-    }
+    for (int r = 1; r <= int(m_expandedRows.size()); ++r)
+        showExpandedRow(r);
     return true;
 }
 
+void TF01_02::showStationNumbers() {
+    for (int port = 1; port <= NO_OF_STNS(); ++port)
+        m_stations->setCell(1, port, stationNumberText(get_stn_logical_no(port)));
+}
+
+// A feature row's codes as the work tables hold them; nothing for an unset code.
+void TF01_02::showFeatureRow(int r) {
+    if (m_features->cell(0, r) == kReserved) {
+        m_features->setCell(1, r, QStringLiteral("-"));
+        m_features->setCell(2, r, QString());
+        return;
+    }
+    const QString text = FormatNumberingRow(r);
+    QString value;
+    QString last;
+    if (!m_featureRows[size_t(r - 1)].range) {
+        if (!text.startsWith(QLatin1Char('.'))) value = text.left(4);
+    } else if (NumberingWorkTable()[size_t(m_featureRows[size_t(r - 1)].index)].code != kNoNumber) {
+        const QStringList words = text.split(QLatin1Char('-'));
+        value = words.value(0).left(4);
+        last = words.value(1).left(4);
+    }
+    m_features->setCell(1, r, value);
+    m_features->setCell(2, r, last);
+}
+
+void TF01_02::showExpandedRow(int r) {
+    const uint16_t code = ExpandedCodeWorkTable()[size_t(m_expandedRows[size_t(r - 1)].code - 1)];
+    m_expanded->setCell(1, r, code == kNoNumber ? QString() : featureCodeText(code));
+}
+
+// After an Update the grids show what is stored: the station numbers, and every code row but
+// those still marked, which were refused or not reached and are tried again by the next Update.
 bool TF01_02::WriteDbImage() {
     const bool written = writeNumbering();
-    clearMarks();
+    LoadNumberingWorkTables();
+    showStationNumbers();
+    for (int r = 1; r <= int(m_featureRows.size()); ++r)
+        if (m_features->cell(kMarkCol, r) != kEditMark) showFeatureRow(r);
+    for (int r = 1; r <= int(m_expandedRows.size()); ++r)
+        if (m_expanded->cell(kMarkCol, r) != kEditMark) showExpandedRow(r);
     return written;
 }
 
@@ -500,6 +529,8 @@ bool TF01_02::writeStationNumbers() {
             // The ISDN CLI station number follows the station number.
             set_stn_cli_outgoing_stn_no(port, number);
             StationNumberWorkTable()[size_t(port)] = {number, uint16_t(port)};
+            // The number now shows as the port's own.
+            m_stations->setCell(2, port, QString());
         }
         StoreStationNumberTable();
     }
@@ -508,11 +539,14 @@ bool TF01_02::writeStationNumbers() {
 }
 
 // Each marked row is tested on its own against the plan in the image with the rows accepted
-// before it; a refused row writes nothing and the next row follows.
+// before it; a refused row writes nothing and keeps its mark, and the next row follows.
 void TF01_02::writeFeatureCodes() {
     for (int r = 1; r <= int(m_featureRows.size()); ++r) {
-        if (m_features->cell(kMarkCol, r) != kEditMark || m_features->cell(0, r) == kReserved)
+        if (m_features->cell(kMarkCol, r) != kEditMark) continue;
+        if (m_features->cell(0, r) == kReserved) {
+            m_features->setCell(kMarkCol, r, QString());
             continue;
+        }
         const FeatureRow& row = m_featureRows[size_t(r - 1)];
         const QString value = m_features->cell(1, r);
         const QString last = m_features->cell(2, r);
@@ -542,7 +576,10 @@ void TF01_02::writeFeatureCodes() {
             for (; k <= lastIndex; ++k)
                 codes.emplace_back(k, kNoNumber);
         } else {
-            if (value == FormatNumberingRow(r)) continue;
+            if (value == FormatNumberingRow(r)) {
+                m_features->setCell(kMarkCol, r, QString());
+                continue;
+            }
             if (!isDialNumber(value)) {
                 refuse(m_features, kCheckTableInvalid, kFeaturesPgm);
                 continue;
@@ -557,6 +594,7 @@ void TF01_02::writeFeatureCodes() {
         } else {
             for (const auto& [k, code] : codes)
                 set_real_log_num_code(k, code);
+            m_features->setCell(kMarkCol, r, QString());
         }
         LoadNumberingWorkTables();
     }
@@ -586,6 +624,7 @@ bool TF01_02::writeExpandedCodes() {
             return false;
         }
         set_expand_flex_num(j, code);
+        m_expanded->setCell(kMarkCol, r, QString());
         LoadNumberingWorkTables();
     }
     return true;
@@ -596,6 +635,7 @@ void TF01_02::SpeedButton1Click() {
     for (int port = 1; port <= NO_OF_STNS(); ++port)
         ClearStationNumber(port);
     StoreStationNumberTable();
+    showStationNumbers();
     LogScreenMessage(LogInfo, caption() + QStringLiteral(" All Station Number is deleted."));
 }
 
@@ -614,6 +654,7 @@ void TF01_02::SpeedButton2Click() {
         LogScreenMessage(LogInfo, caption() + QStringLiteral(" Station Number ") +
                                       QString::number(port) + QStringLiteral(" is deleted."));
     }
+    showStationNumbers();
 }
 
 void TF01_02::MakeserialStationNumber1Click() { m_serialPanel->setVisible(true); }

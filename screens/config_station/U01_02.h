@@ -69,6 +69,10 @@ private:
     bool writeExpandedCodes();
     void ClearNumberingGrids();
     void clearMarks();
+    // The grids show what the image and the work tables hold.
+    void showStationNumbers();
+    void showFeatureRow(int r);
+    void showExpandedRow(int r);
 
     std::vector<FeatureRow> m_featureRows;   // grid row r at r - 1
     std::vector<ExpandedRow> m_expandedRows; // grid row r at r - 1

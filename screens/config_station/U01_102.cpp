@@ -28,6 +28,7 @@ const QString kEmptyBoard = QStringLiteral("EMPTY");
 const QString kVirtualTegxEntry = QStringLiteral("99");
 const QString kLocationPgm = QStringLiteral("(PGM100)");
 const QString kSlotPgm = QStringLiteral("(PGM101)");
+const QString kFavxPgm = QStringLiteral("(PGM102)");
 
 // The grid's columns.
 constexpr int kBoardCol = 1;
@@ -342,8 +343,6 @@ TF01_102::TF01_102()
     keepUntouched(m_nation, [this] {
         return m_nation->items().value(NationIndexOfCode(get_sys_nation_code()));
     });
-    for (OrderList list : {Col, Sta, Dawx})
-        keepUntouched(m_orders[list], [list] { return storedOrders()[list].join(u'\n'); });
     keepUntouched(m_favxPorts, [this] { return storedFavxChannels(); });
 }
 
@@ -419,18 +418,27 @@ QString TF01_102::storedFavxChannels() const {
     return {};
 }
 
+// The slots are written when their page is in front or a row was changed, the order lists when
+// one was changed: an edit on the page behind is not lost.
 bool TF01_102::WriteDbImage() {
     dialogs().messageBox(QStringLiteral(
         "If you change the configuration, please upload this file and download after MP reset"));
     writeNation();
     writeSiteName();
-    // Only the page in front is written.
-    if (m_pages->activePage() == m_pages->page(0))
-        writeSlots();
-    else
-        writeOrders();
+    if (m_pages->activePage() == m_pages->page(0) || slotsChanged()) writeSlots();
+    writeOrders();
     writeFavx();
     return true;
+}
+
+bool TF01_102::slotsChanged() const {
+    for (int slot = 1; slot <= kGridSlots(); ++slot) {
+        const SlotCells stored = storedSlot(slot);
+        if (m_grid->cell(kBoardCol, slot) != stored.board ||
+            m_grid->cell(kPortCol, slot) != stored.ports)
+            return true;
+    }
+    return false;
 }
 
 // A stored code no nation has shows as America and stays as it is while the list shows that; a
@@ -464,18 +472,25 @@ void TF01_102::writeSiteName() {
 void TF01_102::SlotUpdateBtnClick() { writeSlots(); }
 
 // Every row of the grid into its slot. A row that shows what its slot holds keeps the slot's
-// bytes; an empty row clears its slot.
+// bytes; an empty row clears its slot, and so does "EMPTY"; a text that names no board is
+// refused. A written row shows its slot as stored, and a cleared slot leaves the order lists.
 void TF01_102::writeSlots() {
     m_boardDropDown->hide();
     for (int slot = 1; slot <= kGridSlots(); ++slot) {
         const QString board = m_grid->cell(kBoardCol, slot);
-        if (board.isEmpty()) {
-            clearSlot(slot, false);
-            continue;
-        }
-        const SlotBoardId id = SlotBoardIdOfBoardType(BoardTypeOfName(board.toStdString()));
+        const SlotBoardId id = board.isEmpty()
+                                   ? kEmptySlot
+                                   : SlotBoardIdOfBoardType(BoardTypeOfName(board.toStdString()));
         if (id == kEmptySlot) {
-            clearSlot(slot, true);
+            if (!board.isEmpty() && board != kEmptyBoard) {
+                refuse(m_grid, QStringLiteral("Board Type Error"), kSlotPgm);
+                continue;
+            }
+            clearSlot(slot, !board.isEmpty());
+            showSlot(slot);
+            for (ListBox* list : m_orders)
+                if (const int at = list->items().indexOf(QString::number(slot)); at >= 0)
+                    list->deleteItem(at);
             continue;
         }
         const QString ports = m_grid->cell(kPortCol, slot);
@@ -489,10 +504,17 @@ void TF01_102::writeSlots() {
         const SlotCells stored = storedSlot(slot);
         if (stored.board == board && stored.ports == ports) continue;
         placeBoard(slot, id, uint8_t(n));
+        showSlot(slot);
         // A new FAVX board takes the channel count of the FAVX setting.
         if (id == kFavxBoardId) m_favxPlaced = true;
     }
     fillSlotList();
+}
+
+void TF01_102::showSlot(int slot) {
+    const SlotCells cells = storedSlot(slot);
+    m_grid->setCell(kBoardCol, slot, cells.board);
+    m_grid->setCell(kPortCol, slot, cells.ports);
 }
 
 void TF01_102::SlotClearBtnClick() {
@@ -506,12 +528,12 @@ void TF01_102::SlotClearBtnClick() {
 }
 
 // A changed list stores each entry's position as its slot's order; a list that shows the stored
-// orders keeps them.
+// orders keeps them (a slot the grid has just cleared has left both).
 void TF01_102::writeOrders() {
     const bool virtualTegx = hasVirtualTegx();
     for (OrderList list : {Col, Sta, Dawx}) {
         const QStringList entries = m_orders[list]->items();
-        if (untouched(m_orders[list], entries.join(u'\n'))) continue;
+        if (entries == storedOrders()[list]) continue;
         if (virtualTegx && list == Col) set_iph_virtual_tegx_col_order(kNoOrder);
         if (virtualTegx && list == Sta) set_iph_virtual_tegx_stn_order(kNoOrder);
         for (int i = 0; i < int(entries.size()); ++i) {
@@ -527,14 +549,24 @@ void TF01_102::writeOrders() {
 }
 
 // The FAVX boards share one channel count, written when the setting shows another than stored
-// or a FAVX board was placed.
+// or a FAVX board was placed; a count chosen without a FAVX board has nowhere to go and is
+// refused. The setting then shows what is stored.
 void TF01_102::writeFavx() {
     const bool placed = std::exchange(m_favxPlaced, false);
-    if (m_favxPorts->itemIndex() < 0) return;
-    if (!placed && untouched(m_favxPorts, m_favxPorts->text())) return;
-    const auto channels = uint8_t(m_favxPorts->text().toInt());
-    for (int slot = 1; slot <= NO_OF_SLOTS(); ++slot)
-        if (get_tbl_slot_board_id(slot) == kFavxBoardId) set_tbl_slot_favx_channels(slot, channels);
+    if (m_favxPorts->itemIndex() >= 0 && (placed || !untouched(m_favxPorts, m_favxPorts->text()))) {
+        bool written = false;
+        const auto channels = uint8_t(m_favxPorts->text().toInt());
+        for (int slot = 1; slot <= NO_OF_SLOTS(); ++slot)
+            if (get_tbl_slot_board_id(slot) == kFavxBoardId) {
+                set_tbl_slot_favx_channels(slot, channels);
+                written = true;
+            }
+        if (!written) {
+            refuse(m_favxPorts, QStringLiteral("Port Number Error"), kFavxPgm);
+            return;
+        }
+    }
+    m_favxPorts->setItemIndex(ComboIndexOfText(m_favxPorts, storedFavxChannels()));
 }
 
 bool TF01_102::portTypedIn(int row) const { return portsTyped(m_grid->cell(kBoardCol, row)); }

@@ -49,6 +49,10 @@ private:
     void writeSiteName();
     // Slot Assignment: the grid's rows into their slots.
     void writeSlots();
+    // A row of the grid shows other than its slot holds.
+    bool slotsChanged() const;
+    // A row of the grid shows its slot as stored.
+    void showSlot(int slot);
     void writeOrders();
     void writeFavx();
     QString storedFavxChannels() const;

@@ -85,3 +85,9 @@ void TF01_250::refreshSpecial(const FieldBinding&) {
     component<Edit>(QStringLiteral("CP_edt_AgentRange"))
         ->setText(agentRange(get_sys_hot_desk_agent_no()));
 }
+
+// The range view follows the agent count Update has just written.
+bool TF01_250::writeSpecial(const FieldBinding& row) {
+    refreshSpecial(row);
+    return true;
+}

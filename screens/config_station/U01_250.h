@@ -12,4 +12,5 @@ public:
 
 protected:
     void refreshSpecial(const FieldBinding& row) override;
+    bool writeSpecial(const FieldBinding& row) override;
 };

@@ -220,8 +220,9 @@ bool ChangeStationType(StationId station, int index, int associated) {
     const StationType cur = get_stn_type(port);
     if (next == 0 || next == kStnTypeIcmBox) {
         // Keysets of types 3, 5 and 7 do not become an ICM BOX (the keyset choice comes with
-        // type 0 in the id).
-        if (station.type == 3 || station.type == 5 || station.type == 7 || cur == next) return true;
+        // type 0 in the id): refused.
+        if (station.type == 3 || station.type == 5 || station.type == 7) return false;
+        if (cur == next) return true;
         DetachConsole(port);
         set_stn_type(port, next);
         return true;
@@ -313,11 +314,19 @@ TF02_01::TF02_01()
     m_list->onClick([this] { ListViewClick(); });
     m_list->onKeyUp([this](int& key) { ListViewKeyUp(key); });
     m_list->onDblClick([this] { StationAttribute1Click(); });
+    m_type->onChange([this] { showKeysetBox(); });
+    showKeysetBox();
     // The type the station shown stores now, as its row names it.
     keepUntouched(m_type, [this] {
-        const int port = StationPortOf(m_number->caption());
-        return port ? QString::fromLatin1(StationTypeName(get_stn_type(port))) : QString();
+        return m_port ? QString::fromLatin1(StationTypeName(get_stn_type(m_port))) : QString();
     });
+}
+
+// The keyset box takes a number only while the type chosen is a console's.
+void TF02_01::showKeysetBox() {
+    m_associated->setEnabled(
+        IsValidComboChoice(m_type) &&
+        isConsoleIndex(FindValueListCode(kDeviceList, m_type->text().toStdString())));
 }
 
 void TF02_01::AddStationRow(const QString& number, const QString& type, const QString& associated) {
@@ -349,10 +358,17 @@ void TF02_01::ListViewClick() {
         logScreen(LogError, QStringLiteral("List Select Count Error"));
         return;
     }
+    showRow(row);
+}
+
+// The panel shows a row of the list: the row's own port, also where ports share its number.
+void TF02_01::showRow(int row) {
+    m_port = row + 1;
     m_number->setCaption(m_list->caption(row));
     FillStationTypeItems();
     m_type->setText(m_list->subItem(row, 0));
     m_associated->setText(m_list->subItem(row, 1));
+    showKeysetBox();
 }
 
 void TF02_01::ListViewKeyUp(int& key) {
@@ -368,12 +384,23 @@ void TF02_01::openOnSelectedStation(int code) {
     if (row >= 0) OpenScreenOnKey(code, QStringLiteral("Edit_StationNumber"), m_list->caption(row));
 }
 
-// After an Update the list shows the image again and the station references follow it.
+// After an Update the list, and the panel with the row it shows, show the image again and the
+// station references follow it.
 bool TF02_01::WriteDbImage() {
     const bool written = writeStationType();
-    if (written) RefreshBtnClick();
+    if (written) {
+        RefreshBtnClick();
+        if (m_port) showRow(m_port - 1);
+    }
     RebuildStationWorkTable();
     return written;
+}
+
+// The port of the row the panel shows; 0, refused, when its number names no station.
+int TF02_01::shownPort() {
+    if (m_port && StationPortOf(m_number->caption())) return m_port;
+    refuse(m_type, kStationTypeError);
+    return 0;
 }
 
 bool TF02_01::writeStationType() {
@@ -388,32 +415,25 @@ bool TF02_01::writeStationType() {
         return false;
     }
     const int index = FindValueListCode(kDeviceList, typeText.toStdString());
-    const int port = StationPortOf(m_number->caption());
-    if (!port) {
-        refuse(m_type, kStationTypeError);
-        return false;
-    }
+    const int port = shownPort();
+    if (!port) return false;
     const StationType cur = get_stn_type(port);
 
-    // The keyset: a number must name a station; a console needs one.
-    const QString keysetText = m_associated->text();
-    const uint16_t code = text_to_number_code(keysetText.toStdString());
-    const bool keysetTyped = code != get_empty_number_code() && code != kNoNumber;
-    // Letters are no number, not "no keyset": only an empty text or "...." says none.
-    const bool unreadable =
-        !keysetText.isEmpty() && keysetText != kEmptyNumber && code == kNoNumber;
-    const int associated = keysetTyped ? StationPortOf(keysetText) : 0;
-    if (unreadable || (keysetTyped ? !associated : isConsoleIndex(index))) {
-        refuse(m_associated, kInvalidAssociated);
-        return false;
+    // The keyset of a console: a number that names a keyset of type 0.
+    int associated = 0;
+    if (isConsoleIndex(index)) {
+        associated = StationPortOf(m_associated->text());
+        if (!associated || get_stn_type(associated) != 0) {
+            refuse(m_associated, kInvalidAssociated);
+            return false;
+        }
     }
 
     bool changed = true;
     if (index == 0) {
         changed = ChangeStationType({uint16_t(port), 0}, 1, 0);
     } else if (isConsoleIndex(index)) {
-        // A console hangs on a keyset of type 0 only; the same console again changes nothing.
-        if (get_stn_type(associated) != 0) return true;
+        // The same console again changes nothing.
         if (cur == StationTypeOfIndex(index) && get_stn_asc_dev(port) == associated) return true;
         changed = associated != port && ChangeStationType({uint16_t(port), cur}, index, associated);
     } else if (cur != StationTypeOfIndex(index)) {
@@ -424,11 +444,8 @@ bool TF02_01::writeStationType() {
 }
 
 bool TF02_01::writeIpPhone() {
-    const int port = StationPortOf(m_number->caption());
-    if (!port) {
-        refuse(m_type, kStationTypeError);
-        return false;
-    }
+    const int port = shownPort();
+    if (!port) return false;
     const StationType cur = get_stn_type(port);
     if (deviceClassOf(cur) == 1 || !ChangeStationType({uint16_t(port), cur}, ipPhoneIndex(), 0)) {
         refuse(m_type, kInvalidValue);

@@ -38,6 +38,9 @@ protected:
     bool WriteDbImage() override;
 
 private:
+    void showRow(int row);
+    void showKeysetBox();
+    int shownPort();
     bool writeStationType();
     bool writeIpPhone();
     // Opens a screen on the chosen row's station number.
@@ -47,4 +50,5 @@ private:
     Label* m_number;    // Info1
     ComboBox* m_type;   // Info2
     Edit* m_associated; // Info3
+    int m_port = 0;     // the port of the row the panel shows
 };

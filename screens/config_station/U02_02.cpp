@@ -456,15 +456,15 @@ bool TF02_02::writeSpecial(const FieldBinding& row) {
     }
     case CliStation: {
         const QString text = dynamic_cast<Edit*>(control)->text();
-        // An untouched number keeps its stored code, whatever nibbles it holds.
-        if (text == cliStationText(m_port)) return true;
         if (text.size() >= 5) {
             refuse(control, QStringLiteral("ISND CLI Station range error"));
             return false;
         }
+        // A stored number is checked as a typed one; untouched, it keeps its stored code.
         const std::string digits = text.toStdString();
         if (!IsDialBuffer(digits.data(), int(digits.size()))) break;
-        set_stn_cli_outgoing_stn_no(m_port, text_to_number_code(digits));
+        if (text != cliStationText(m_port))
+            set_stn_cli_outgoing_stn_no(m_port, text_to_number_code(digits));
         return true;
     }
     case LongStationCli:
@@ -488,16 +488,17 @@ bool TF02_02::writeSpecial(const FieldBinding& row) {
     return false;
 }
 
-// A digit field: empty clears it; up to its digits of 0-9, '*' and '#' are stored.
+// A digit field: empty clears it; up to its digits of 0-9, '*' and '#' are stored. Stored digits
+// are checked as typed ones.
 bool TF02_02::writeDigits(const FieldBinding& row, int digits) {
     auto* edit = component<Edit>(QString::fromLatin1(row.control));
-    // Untouched digits keep their stored bytes, the ones after the end mark included.
-    if (edit->text() == stationDigitsText(row.special, m_port)) return true;
     const std::string text = edit->text().toStdString();
     if (int(text.size()) > digits || !is_dial_chars(text.data(), int(text.size()))) {
         refuse(edit, QString::fromLatin1(row.error));
         return false;
     }
+    // Untouched digits keep their stored bytes, the ones after the end mark included.
+    if (edit->text() == stationDigitsText(row.special, m_port)) return true;
     std::string bytes(size_t(digits / 2), '\0');
     text_to_digit_string(text, {reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()}, digits);
     if (row.special == LongStationCli)

@@ -67,6 +67,20 @@ FlexKind kindOfText(const QString& text) {
     return at == std::end(kFlexKinds) ? NoFlexKind : FlexKind(at - std::begin(kFlexKinds));
 }
 
+// The kinds whose key stores what the value column holds.
+bool takesValue(FlexKind kind) {
+    return kind != NoFlexKind && kind != FlexEmpty && kind != FlexLoop;
+}
+
+bool isNumberKind(FlexKind kind) {
+    return kind == FlexCoLine || kind == FlexCoGroup || kind == FlexStationSpeedBin ||
+           kind == FlexSystemSpeedBin;
+}
+
+QString buttonError(int button, const QString& kind) {
+    return QStringLiteral("Button %1 %2 Error").arg(button).arg(kind);
+}
+
 constexpr int kButtons = kFlexButtonsPerStation;
 constexpr int kFlexKindCol = 1;
 constexpr int kFlexValueCol = 2;
@@ -377,6 +391,14 @@ TF02_03::TF02_03()
     body()->setStretchFactor(m_grid, 1);
     m_kinds = add<ComboBox>(nullptr, QStringLiteral("ComboBox1"), ComboBox::DropDownList);
     m_dropDown = std::make_unique<GridDropDown>(m_grid, m_kinds, GridDropDown::CurrentCell);
+    // A kind without a value shows none.
+    m_dropDown->onWritten([this](int, int row, const QString& text) {
+        if (!takesValue(kindOfText(text))) m_grid->setCell(kFlexValueCol, row, QString());
+    });
+    // The kind is chosen from the drop-down; the value typed where the kind has one.
+    m_grid->setTakesTyping([this](int col, int row) {
+        return col == kFlexValueCol && takesValue(kindOfText(m_grid->cell(kFlexKindCol, row)));
+    });
     m_grid->onSelectCell(
         [this](int col, int row, bool& canSelect) { StringGridSelectCell(col, row, canSelect); });
 
@@ -467,8 +489,15 @@ bool TF02_03::WriteDbImage(const QString& number) {
     const StationId id{uint16_t(port), get_stn_type(port)};
     for (int button = 1; button <= kButtons; ++button) {
         const bool changed = !rowUntouched(m_grid, button);
-        // A row that shows what the station stores keeps its button's bytes.
-        if (!changed && port == m_shownPort) continue;
+        // A row that shows what the station stores keeps its button's bytes, but a number stored
+        // out of its kind's range is refused on every Update.
+        if (!changed && port == m_shownPort) {
+            const RowText row = rowText(button);
+            const FlexKind kind = kindOfText(row.kind);
+            if (isNumberKind(kind) && !keyOfRow(kind, row.value.toStdString(), port))
+                refuse(m_grid, buttonError(button, row.kind));
+            continue;
+        }
         writeButton(id, button, changed);
     }
     return true;
@@ -500,7 +529,7 @@ void TF02_03::writeButton(StationId id, int button, bool changed) {
     const RowText row = rowText(button);
     const FlexKind kind = kindOfText(row.kind);
     if (kind == NoFlexKind) return;
-    const QString error = QStringLiteral("Button %1 %2 Error").arg(button).arg(row.kind);
+    const QString error = buttonError(button, row.kind);
     const std::optional<KeyWrite> k = keyOfRow(kind, row.value.toStdString(), id.port);
     if (!k) {
         if (changed) refuse(m_grid, error);

@@ -64,6 +64,10 @@ TF02_04::TF02_04()
     m_grid = add<StringGrid>(body(), QStringLiteral("StringGrid"), 4, 2);
     m_grid->setDefaultRowHeight(18);
     m_grid->setEditing(true);
+    // Only the two COS cells of a row that shows a station take typing.
+    m_grid->setTakesTyping([this](int col, int row) {
+        return (col == CosDayCol || col == CosNightCol) && StationOfRow(m_grid, row);
+    });
     body()->setStretchFactor(m_grid, 1);
 
     auto* tool = add<Panel>(body(), QStringLiteral("Panel3"));
@@ -121,11 +125,12 @@ bool TF02_04::ReadDbImage() {
     return true;
 }
 
-// Row by row: a refused row is logged and left alone, the others are written; a value is written
-// only where it differs from what the getter reads, so a stored 0 shown as 1 keeps its byte.
+// Row by row, each into its own port, also where ports share a number: a refused row is logged
+// and left alone, the others are written; a value is written only where it differs from what the
+// getter reads, so a stored 0 shown as 1 keeps its byte.
 bool TF02_04::WriteDbImage() {
     for (int row = 1; row <= NO_OF_STNS(); ++row) {
-        const int port = StationPortOf(m_grid->cell(CosIdCol, row));
+        const int port = StationOfRow(m_grid, row);
         if (!port) continue;
         const QString& day = m_grid->cell(CosDayCol, row);
         const QString& night = m_grid->cell(CosNightCol, row);

@@ -37,6 +37,8 @@ TF02_08::TF02_08()
     for (int k = 1; k <= groupCount(); ++k)
         m_grid->setColWidth(k + 1, 24);
     m_grid->setEditing(true);
+    // Only the attendant is typed, wherever the keys move the current cell.
+    m_grid->setTakesTyping([](int col, int) { return col == kStationCol; });
     body()->setStretchFactor(m_grid, 1);
     m_grid->onClick([this] { StringGridClick(); });
     m_grid->onDblClick([this] { StringGridDblClick(); });

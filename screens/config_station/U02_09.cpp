@@ -35,6 +35,7 @@ TF02_09::TF02_09()
     m_grid->setColWidth(kForwardValueCol, 110);
     m_grid->setEditing(true);
     m_grid->setHint(QStringLiteral("Station/Hunt Group Number"));
+    m_grid->setTakesTyping([this](int, int row) { return StationOfRow(m_grid, row) != 0; });
     body()->setStretchFactor(m_grid, 1);
     keepUntouched(m_grid, [this](StringGrid* grid) { fillValues(grid); });
 }
@@ -88,14 +89,15 @@ bool TF02_09::WriteDbImage() {
     return true;
 }
 
+// A row writes into its own port; a row that shows no station is never written.
 void TF02_09::writeRow(int row, bool heldElsewhere) {
     const QString id = m_grid->cell(0, row);
-    const int port = StationPortOf(id);
+    const int port = StationOfRow(m_grid, row);
+    if (!port) return;
     const QString value = m_grid->cell(kForwardValueCol, row);
     const uint16_t code = text_to_number_code(value.toStdString());
-    // A row whose ID names no station, a value too long to be a number, or the station's own
-    // number.
-    if (!port || value.size() > kLongestNumber || code == text_to_number_code(id.toStdString())) {
+    // A value too long to be a number, or the station's own number.
+    if (value.size() > kLongestNumber || code == text_to_number_code(id.toStdString())) {
         refuse(m_grid, kForwardStationError);
         return;
     }

@@ -4,8 +4,8 @@
 
 class StringGrid;
 
-// Preset Call Forward (PGM121): one row per port, found again by its station number, with the
-// station or station group's pilot number its calls are forwarded to.
+// Preset Call Forward (PGM121): one row per port with the station or station group's pilot
+// number its calls are forwarded to; a row whose number names no station takes no input.
 class TF02_09 : public ProgrammingScreen {
 public:
     TF02_09();

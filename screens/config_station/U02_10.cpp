@@ -48,6 +48,11 @@ int lastOf(HotLineKind kind) {
     }
 }
 
+// The kinds whose line has a destination in the value column.
+bool takesValue(HotLineKind kind) { return kind > HotLineNoSelection; }
+
+bool inRange(HotLineKind kind, int n) { return n >= 1 && n <= lastOf(kind); }
+
 void setLine(int port, HotLineKind kind, int data) {
     set_stn_ils_type(port, uint8_t(kind));
     set_stn_ils_data(port, uint16_t(data));
@@ -72,6 +77,17 @@ TF02_10::TF02_10()
     body()->setStretchFactor(m_grid, 1);
     m_kinds = add<ComboBox>(nullptr, QStringLiteral("ComboBox1"), ComboBox::DropDownList);
     m_dropDown = std::make_unique<GridDropDown>(m_grid, m_kinds, GridDropDown::CurrentCell);
+    // A line without a destination shows no value.
+    m_dropDown->onWritten([this](int, int row, const QString& text) {
+        if (!takesValue(HotLineKind(kindOf(text))))
+            m_grid->setCell(kHotLineValueCol, row, QString());
+    });
+    // The kind is chosen from the drop-down; the value typed where the kind has one, on a row
+    // that shows a station.
+    m_grid->setTakesTyping([this](int col, int row) {
+        return col == kHotLineValueCol && StationOfRow(m_grid, row) &&
+               takesValue(HotLineKind(kindOf(m_grid->cell(kHotLineKindCol, row))));
+    });
     m_grid->onSelectCell(
         [this](int col, int row, bool& canSelect) { StringGridSelectCell(col, row, canSelect); });
     m_grid->onDragDrop([this](QObject* source, QPoint pos) { StringGridDragDrop(source, pos); });
@@ -95,8 +111,10 @@ void TF02_10::fillFixed() {
     m_grid->setCurrentCell(m_grid->col() + 1, m_grid->row());
 }
 
+int TF02_10::kindOf(const QString& text) const { return ComboIndexOfText(m_kinds, text); }
+
 void TF02_10::StringGridSelectCell(int col, int row, bool&) {
-    if (col == kHotLineKindCol)
+    if (col == kHotLineKindCol && StationOfRow(m_grid, row))
         m_dropDown->open(col, row);
     else
         m_dropDown->hide();
@@ -105,7 +123,7 @@ void TF02_10::StringGridSelectCell(int col, int row, bool&) {
 // A number dropped on a row's kind makes the row a station line to that number.
 void TF02_10::StringGridDragDrop(QObject* source, QPoint pos) {
     const QPoint cell = m_grid->mouseToCell(pos);
-    if (cell.x() != kHotLineKindCol || cell.y() < m_grid->fixedRows()) return;
+    if (cell.x() != kHotLineKindCol || !StationOfRow(m_grid, cell.y())) return;
     const QStringList numbers = droppedNumbers(source);
     if (numbers.isEmpty()) return;
     m_grid->setCell(kHotLineKindCol, cell.y(), hotLineKindText(HotLineStation));
@@ -132,60 +150,70 @@ bool TF02_10::ReadDbImage() {
 }
 
 void TF02_10::fillLines(StringGrid* grid) const {
-    for (int port = 1; port <= NO_OF_STNS() && port < grid->rowCount(); ++port) {
-        const int kind = get_stn_ils_type(port);
-        const int data = get_stn_ils_data(port);
-        if (kind > HotLineStation) continue;
-        grid->setCell(kHotLineKindCol, port, hotLineKindText(kind));
-        if (kind == HotLineStation)
-            grid->setCell(kHotLineValueCol, port, NumberCellText(get_stn_logical_no(data)));
-        else if (kind != HotLineNoSelection)
-            grid->setCell(kHotLineValueCol, port, QString::number(data));
-    }
+    for (int port = 1; port <= NO_OF_STNS() && port < grid->rowCount(); ++port)
+        fillLine(grid, port);
 }
 
+void TF02_10::fillLine(StringGrid* grid, int port) {
+    const int kind = get_stn_ils_type(port);
+    const int data = get_stn_ils_data(port);
+    QString kindText;
+    QString value;
+    if (kind <= HotLineStation) kindText = hotLineKindText(kind);
+    if (kind == HotLineStation)
+        value = NumberCellText(get_stn_logical_no(data));
+    else if (kind > HotLineNoSelection && kind < HotLineStation)
+        value = QString::number(data);
+    grid->setCell(kHotLineKindCol, port, kindText);
+    grid->setCell(kHotLineValueCol, port, value);
+}
+
+// Each row into its own port, also where ports share a number; a row that shows no station is
+// never written. A row that shows what is stored keeps its line, whatever it shows (a dropped
+// number counts by what it shows too), but a number stored out of its kind's range is refused
+// on every Update.
 bool TF02_10::WriteDbImage() {
-    for (int row = 1; row < m_grid->rowCount(); ++row)
-        // A row that shows what is stored keeps its line, whatever it shows; a dropped number
-        // counts by what it shows too.
-        if (!untouched(m_grid, kHotLineKindCol, row) || !untouched(m_grid, kHotLineValueCol, row))
-            writeRow(row);
+    for (int row = 1; row < m_grid->rowCount(); ++row) {
+        const int port = StationOfRow(m_grid, row);
+        if (!port) continue;
+        if (!untouched(m_grid, kHotLineKindCol, row) || !untouched(m_grid, kHotLineValueCol, row)) {
+            // A written row shows the line as stored, as Refresh would.
+            if (writeRow(port, row)) fillLine(m_grid, port);
+            continue;
+        }
+        const auto kind = HotLineKind(get_stn_ils_type(port));
+        if (kind > HotLineNoSelection && kind < HotLineStation &&
+            !inRange(kind, get_stn_ils_data(port)))
+            refuse(m_grid, QString::fromLatin1(kKindErrors[kind]));
+    }
     return true;
 }
 
-void TF02_10::writeRow(int row) {
-    const int port = StationPortOf(m_grid->cell(0, row));
+bool TF02_10::writeRow(int port, int row) {
     // The kinds are the drop-down's items.
-    const auto kind = HotLineKind(ComboIndexOfText(m_kinds, m_grid->cell(kHotLineKindCol, row)));
-    if (kind == NoHotLineKind) return;
-    // A row whose ID names no station has nowhere to store a line.
-    if (!port) {
-        refuse(m_grid, QStringLiteral("Destination Error"));
-        return;
-    }
+    const auto kind = HotLineKind(kindOf(m_grid->cell(kHotLineKindCol, row)));
+    if (kind == NoHotLineKind) return false;
     const QString value = m_grid->cell(kHotLineValueCol, row);
     switch (kind) {
     case HotLineStation:
-        if (const int station = StationPortOf(value))
+        if (const int station = StationPortOf(value)) {
             setLine(port, HotLineStation, station);
-        else
-            refuse(m_grid, QStringLiteral("Invalid Station Number"));
-        return;
+            return true;
+        }
+        refuse(m_grid, QStringLiteral("Invalid Station Number"));
+        return false;
     case HotLineNoSelection:
-        // Whatever the value column holds.
         setLine(port, HotLineNoSelection, 0);
-        return;
+        return true;
     default:
         break;
     }
-    if (value.isEmpty()) {
-        setLine(port, HotLineNoSelection, 0);
-        return;
-    }
+    // A number kind needs its number: "No Selection" is how a line is cleared.
     const std::optional<int> n = DecimalValue(value);
-    if (!n || *n < 1 || *n > lastOf(kind)) {
+    if (!n || !inRange(kind, *n)) {
         refuse(m_grid, QString::fromLatin1(kKindErrors[kind]));
-        return;
+        return false;
     }
     setLine(port, kind, *n);
+    return true;
 }

@@ -26,6 +26,9 @@ const PerEdition<const char*> kHint{{" 1 - 50 (0 : Not Assigned)", " 1 - 50 (0 :
                                      " 1 - 23 (0 : Not Assigned)", " 1 - 23 (0 : Not Assigned)",
                                      " 1 - 23 (0 : Not Assigned)"}};
 
+// A stored group the grid shows: none (0 or 255) or one of the edition's.
+bool isShownGroup(int group) { return group == kNoneStored || group <= kLastGroup(); }
+
 // A group typed or shown: "Not Assigned" is 0, else decimal digits only.
 std::optional<int> groupOfText(const QString& text) {
     return text == kNotAssigned ? 0 : DecimalValue(text);
@@ -46,6 +49,8 @@ TF02_11::TF02_11()
     m_grid->setColWidth(0, 50);
     m_grid->setColWidth(kGroupCol, 125);
     m_grid->setEditing(true);
+    m_grid->setTakesTyping(
+        [this](int col, int row) { return col == kGroupCol && StationOfRow(m_grid, row); });
     body()->setStretchFactor(m_grid, 1);
     m_grid->onSetEditText(
         [this](int col, int row, const QString& text) { StringGridSetEditText(col, row, text); });
@@ -86,34 +91,41 @@ bool TF02_11::ReadDbImage() {
 }
 
 void TF02_11::fillGroups(StringGrid* grid) const {
-    for (int port = 1; port <= NO_OF_STNS() && port < grid->rowCount(); ++port) {
-        const int group = get_stn_smdr_account_grp_no(port);
-        // A group beyond the edition's shows nothing.
-        if (group == 0 || group == kNoneStored)
-            grid->setCell(kGroupCol, port, kNotAssigned);
-        else if (group <= kLastGroup())
-            grid->setCell(kGroupCol, port, QString::number(group));
-    }
+    for (int port = 1; port <= NO_OF_STNS() && port < grid->rowCount(); ++port)
+        grid->setCell(kGroupCol, port, groupText(port));
 }
 
+// A group beyond the edition's shows nothing.
+QString TF02_11::groupText(int port) {
+    const int group = get_stn_smdr_account_grp_no(port);
+    if (group == 0 || group == kNoneStored) return kNotAssigned;
+    return isShownGroup(group) ? QString::number(group) : QString();
+}
+
+// Each row into its own port, also where ports share a number; a row that shows no station is
+// never written. A row that shows what is stored keeps its group, but a group beyond the
+// edition's, shown empty, is refused on every Update.
 bool TF02_11::WriteDbImage() {
-    for (int row = 1; row < m_grid->rowCount(); ++row)
-        // A row that shows what is stored keeps its group, also the empty cell of a group beyond
-        // the edition's.
-        if (!untouched(m_grid, kGroupCol, row)) writeRow(row);
+    for (int row = 1; row < m_grid->rowCount(); ++row) {
+        const int port = StationOfRow(m_grid, row);
+        if (!port) continue;
+        if (!untouched(m_grid, kGroupCol, row))
+            writeRow(port, row);
+        else if (!isShownGroup(get_stn_smdr_account_grp_no(port)))
+            refuse(m_grid, m_grid->cell(0, row) + QStringLiteral(":Group range error"));
+    }
     return true;
 }
 
-// An emptied cell is no group: it is refused like any other text that is none. A row whose ID
-// names no station has nowhere to store a group: a change there is refused too.
-void TF02_11::writeRow(int row) {
-    const QString id = m_grid->cell(0, row);
-    const int port = StationPortOf(id);
+// An emptied cell is no group: it is refused like any other text that is none.
+void TF02_11::writeRow(int port, int row) {
     const std::optional<int> group = groupOfText(m_grid->cell(kGroupCol, row));
-    if (!port || !group || *group > kLastGroup()) {
-        refuse(m_grid, id + QStringLiteral(":Group range error"));
+    if (!group || *group > kLastGroup()) {
+        refuse(m_grid, m_grid->cell(0, row) + QStringLiteral(":Group range error"));
         return;
     }
     if (get_stn_smdr_account_grp_no(port) != *group)
         set_stn_smdr_account_grp_no(port, uint8_t(*group));
+    // Shown as stored: 0 as "Not Assigned".
+    m_grid->setCell(kGroupCol, row, groupText(port));
 }

@@ -4,8 +4,8 @@
 
 class StringGrid;
 
-// SMDR Account Group (PGM124): one row per port, found again by its station number, with the SMDR
-// account group its calls are counted in.
+// SMDR Account Group (PGM124): one row per port with the SMDR account group its calls are counted
+// in; a row whose number names no station takes no input.
 class TF02_11 : public ProgrammingScreen {
 public:
     TF02_11();
@@ -23,7 +23,8 @@ protected:
 private:
     // Writes the groups Refresh shows into the group column of grid.
     void fillGroups(StringGrid* grid) const;
-    void writeRow(int row);
+    static QString groupText(int port);
+    void writeRow(int port, int row);
 
     StringGrid* m_grid;
 };

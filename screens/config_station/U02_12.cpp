@@ -42,6 +42,9 @@ TF02_12::TF02_12()
         m_grid->setColWidth(col, widths[col]);
     // Where the station record holds no address the column takes no text.
     m_grid->setEditing(hasCtiAddress());
+    m_grid->setTakesTyping([this](int col, int row) {
+        return col == kAddressCol && StationOfRow(m_grid, row, kNumberCol);
+    });
     if (!hasCtiAddress())
         m_grid->onDrawCell([this](int col, int, CellStyle& style) {
             if (col == kAddressCol && !style.current)
@@ -93,10 +96,17 @@ bool TF02_12::ReadDbImage() {
     return true;
 }
 
+// A row that shows no station is never written; an emptied address keeps the stored one and
+// shows it again.
 bool TF02_12::WriteDbImage() {
     for (int port = 1; port < m_grid->rowCount(); ++port) {
+        if (!StationOfRow(m_grid, port, kNumberCol)) continue;
         const QString text = m_grid->cell(kAddressCol, port);
-        if (text.isEmpty()) continue;
+        if (text.isEmpty()) {
+            if (const auto address = get_stn_cti_ip(port))
+                m_grid->setCell(kAddressCol, port, addressText(*address));
+            continue;
+        }
         // A refused text leaves the stored address whole.
         std::array<uint8_t, 4> address{};
         if (!parse_ipv4(text.toStdString(), address)) {

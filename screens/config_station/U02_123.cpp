@@ -95,7 +95,10 @@ TF02_123::TF02_123()
     grid->addWidget(m_mode, 1, 1);
     grid->addWidget(m_baud, 2, 1);
 
-    m_list->onSelectItem([this](int index, bool selected) { ListViewSelectItem(index, selected); });
+    m_list->onSelectItem([this](int index, bool selected) {
+        ListViewSelectItem(index, selected);
+        showChoices();
+    });
     m_list->onMouseDown(
         [this](Qt::MouseButton button, QPoint pos) { ListViewMouseDown(button, pos); });
 }
@@ -105,6 +108,15 @@ void TF02_123::fillFixed() {
     m_baud->setItems(ItemTexts(kBauds));
     m_mode->setItemIndex(-1);
     m_baud->setItemIndex(-1);
+    showChoices();
+}
+
+// The mode and the baud rate are chosen for the selected ports: with none selected they store
+// nothing and take no choice.
+void TF02_123::showChoices() {
+    const bool selected = m_list->selected() >= 0;
+    m_mode->setEnabled(selected);
+    m_baud->setEnabled(selected);
 }
 
 bool TF02_123::ReadDbImage() {
@@ -117,6 +129,7 @@ bool TF02_123::ReadDbImage() {
     m_number->setCaption(QString());
     m_mode->setItemIndex(-1);
     m_baud->setItemIndex(-1);
+    showChoices();
     return true;
 }
 
@@ -157,6 +170,7 @@ void TF02_123::CloseBtnClick() {
     }
     for (int port = first; port <= last; ++port)
         m_list->setSelected(port - 1, true);
+    showChoices();
     m_list->setFocus();
     m_range->setVisible(false);
 }

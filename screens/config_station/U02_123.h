@@ -30,6 +30,8 @@ protected:
     bool WriteDbImage() override;
 
 private:
+    void showChoices();
+
     ListView* m_list;
     Label* m_number;  // Info1
     ComboBox* m_mode; // Info2

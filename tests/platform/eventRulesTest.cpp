@@ -165,6 +165,30 @@ TEST(EventRules, SelectCellFiresOnlyWhenTheCellChangesAndMayRefuse) {
     EXPECT_EQ(QPoint(grid->col(), grid->row()), QPoint(1, 4));
 }
 
+// A cell the form says takes no typing opens no editor, by key or by double-click, even as the
+// current cell; the others still do.
+TEST(EventRules, ACellThatTakesNoTypingOpensNoEditor) {
+    TestDesktop desktop;
+    auto* form = createForm<SampleScreen>(desktop.area());
+    StringGrid* grid = form->grid;
+    grid->setEditing(true);
+    grid->setTakesTyping([](int, int row) { return row != 2; });
+    QStringList edits;
+    grid->onSetEditText([&](int col, int row, const QString& text) {
+        edits << QStringLiteral("%1,%2:%3").arg(col).arg(row).arg(text);
+    });
+    grid->setCurrentCell(1, 2);
+    QTest::keyClicks(grid, QStringLiteral("7"));
+    const QModelIndex current =
+        grid->gridModel()->index(2 - grid->fixedRows(), 1 - grid->gridModel()->fixedCols());
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(current).center());
+    EXPECT_EQ(grid->cell(1, 2), "");
+    EXPECT_TRUE(edits.isEmpty());
+
+    editCell(grid, 1, 3, QStringLiteral("8"));
+    EXPECT_EQ(grid->cell(1, 3), "8");
+}
+
 TEST(EventRules, EditTextFiresOnlyForTheUsersEdits) {
     TestDesktop desktop;
     auto* form = createForm<SampleScreen>(desktop.area());

@@ -57,8 +57,8 @@ TEST(CoGroupAccess, ADoubleClickTogglesTheSelectedCellOnce) {
     expectOnlyChanges(before, [] { set_stn_co_grp_access_map(4, groupId(5), 0); });
 }
 
-// Check goes by port order and finds each port's row by its number text: an unnumbered port in
-// the range marks the first "...." row, which Update passes over.
+// Check goes by port order and marks each port's own row; the row of an unnumbered port shows no
+// station and takes no mark.
 TEST(CoGroupAccess, CheckMarksAGroupOverARangeOfPorts) {
     StationShell s;
     set_stn_logical_no(3, 0);
@@ -70,9 +70,9 @@ TEST(CoGroupAccess, CheckMarksAGroupOverARangeOfPorts) {
     EXPECT_EQ(screen->component<Edit>("g2")->text(), "12");
     const Bytes before = imageBytes();
     checkRange(screen, 2, "110", "120", true);
-    for (int row : {3, 10, 14, 16, 20})
+    for (int row : {10, 14, 16, 20})
         EXPECT_EQ(grid->cell(4, row), " V") << row;
-    for (int row : {9, 15, 21, 30})
+    for (int row : {3, 9, 15, 21, 30})
         EXPECT_EQ(grid->cell(4, row), " ") << row;
 
     clickOn(screen->updateButton());
@@ -109,18 +109,25 @@ TEST(CoGroupAccess, CheckWithoutAGroupOrAStationMarksNothing) {
     }
 }
 
-// Two ports with one number: every row of that number is written into the later port, the
-// earlier port's own row included.
-TEST(CoGroupAccess, TheLaterOfTwoPortsWithOneNumberTakesBothRows) {
+// Two ports with one number: each row is written into its own port. The row of a port without a
+// number shows no station: a double-click there marks nothing.
+TEST(CoGroupAccess, EachRowIsWrittenIntoItsOwnPort) {
     StationShell s;
     set_stn_logical_no(9, numberCode(numberOf(7)));
+    set_stn_logical_no(11, 0);
     auto* screen = s.openScreen<TF02_05>(205);
     StringGrid* grid = tabGrid(screen, 1);
     const Bytes before = imageBytes();
     doubleClickCell(grid, 1, 7);
     doubleClickCell(grid, 2, 9);
+    doubleClickCell(grid, 3, 11);
+    EXPECT_EQ(grid->cell(3, 11), " ");
     clickOn(screen->updateButton());
-    expectOnlyChanges(before, [] { set_stn_co_grp_access_map(9, groupId(2), 1); });
+    EXPECT_EQ(s.lastLog(1), QStringList{"[Message] CO Group Access  (PGM117) Update OK"});
+    expectOnlyChanges(before, [] {
+        set_stn_co_grp_access_map(7, groupId(1), 1);
+        set_stn_co_grp_access_map(9, groupId(2), 1);
+    });
 }
 
 // Each edition's groups, rows and tabs; the last group's cell writes the last group's id.

@@ -98,6 +98,13 @@ void pressUpdate(StationShell& s, TF01_102* screen) {
     clickOn(screen->updateButton());
 }
 
+// The screen over empty slots but for a KOLX12 of 10 ports in slot 2.
+TF01_102* openWithAKolx12InSlot2(StationShell& s) {
+    emptySlots();
+    putBoard(2, kKolx12, 10, 0);
+    return openConfiguration(s);
+}
+
 void showLogicalPage(TF01_102* screen) {
     auto* pages = screen->component<PageControl>("PageControl1");
     pages->setActivePage(pages->page(1));
@@ -286,7 +293,8 @@ TEST(Configuration, SlotAssignmentWritesTheChangedRows) {
 }
 
 // Another board keeps the slot's orders and YARX port; EMPTY clears them; an id no board has is
-// cleared by any Slot Assignment.
+// cleared by any Slot Assignment. The rows then show their slots as stored, and a cleared slot
+// leaves the order lists.
 TEST(Configuration, ABoardChangeKeepsTheOrdersAndEmptyClearsThem) {
     StationShell s;
     emptySlots();
@@ -311,15 +319,67 @@ TEST(Configuration, ABoardChangeKeepsTheOrdersAndEmptyClearsThem) {
         emptySlot(6, false); // no board shown: the YARX port stays
     });
     EXPECT_EQ(get_tbl_slot_stn_order(3), 2);
-    EXPECT_EQ(screen->component<ListView>("ListView")->count(), 53); // EMPTY rows leave it
+    EXPECT_EQ(slotGrid(screen)->cell(1, 4), "");
+    EXPECT_EQ(slotGrid(screen)->cell(2, 4), "");
+    EXPECT_EQ(screen->component<ListView>("ListView")->count(), 54);
+    EXPECT_EQ(orderList(screen, "ListBox_Sta")->items(), QStringList{"3"});
+}
+
+// A board name typed is that board; a text that names no board is put back when the list is left,
+// and refused should it reach the grid.
+TEST(Configuration, ATypedBoardNameIsThatBoard) {
+    StationShell s;
+    TF01_102* screen = openWithAKolx12InSlot2(s);
+    selectCell(slotGrid(screen), 1, 2);
+    typeInto(boardList(screen), "PANX6");
+    EXPECT_EQ(boardList(screen)->itemIndex(), ComboIndexOfText(boardList(screen), "PANX6"));
+    selectCell(slotGrid(screen), 1, 3);
+    typeInto(boardList(screen), "PANX");
+    const Bytes before = imageBytes();
+    pressUpdate(s, screen);
+    EXPECT_EQ(s.lastLog(1), QStringList{kConfigurationPrefix + "Update OK"});
+    expectOnlyChanges(before, [] {
+        set_tbl_slot_board_id(2, kPanx6);
+        set_tbl_slot_stn_devices(2, 6);
+    });
+    EXPECT_EQ(slotGrid(screen)->cell(1, 2), "PANX6");
+    EXPECT_EQ(slotGrid(screen)->cell(1, 3), "");
+
+    slotGrid(screen)->setCell(1, 3, "PANX");
+    pressUpdate(s, screen);
+    EXPECT_EQ(s.lastLog(3), QStringList({kSlotPrefix + "Board Type Error", " ",
+                                         kConfigurationPrefix + "Update Fail"}));
+}
+
+// An edit on the page behind is not lost: the grid is written when a row was changed, an order
+// list when it was changed, whichever page is in front.
+TEST(Configuration, TheEditsOfBothPagesAreWritten) {
+    StationShell s;
+    emptySlots();
+    putBoard(1, kKolx12, 12, 1);
+    putBoard(2, kKolx12, 12, 0);
+    TF01_102* screen = openConfiguration(s);
+    chooseBoard(screen, 3, "PANX6");
+    showLogicalPage(screen);
+    ListBox* sta = orderList(screen, "ListBox_Sta");
+    ASSERT_EQ(sta->items(), QStringList({"2", "1"}));
+    sta->setItemIndex(1);
+    screen->component<UpDown>("CSpinButton2")->step(UpDown::Up);
+    const Bytes before = imageBytes();
+    pressUpdate(s, screen);
+    expectOnlyChanges(before, [] {
+        set_tbl_slot_board_id(3, kPanx6);
+        set_tbl_slot_stn_devices(3, 6);
+        set_tbl_slot_type(3, kStationSlotType);
+        set_tbl_slot_stn_order(1, 0);
+        set_tbl_slot_stn_order(2, 1);
+    });
 }
 
 // Typing in the board list and leaving without a choice puts the board and its ports back.
 TEST(Configuration, LeavingTheBoardListWithoutAChoiceRestoresTheRow) {
     StationShell s;
-    emptySlots();
-    putBoard(2, kKolx12, 10, 0);
-    TF01_102* screen = openConfiguration(s);
+    TF01_102* screen = openWithAKolx12InSlot2(s);
     selectCell(slotGrid(screen), 1, 2);
     typeInto(boardList(screen), "PA");
     EXPECT_EQ(slotGrid(screen)->cell(1, 2), "PA");
@@ -456,7 +516,8 @@ TEST(Configuration, DeleteTakesADawxBoardOutOfItsOrder) {
 }
 
 // The FAVX channel count is written into every FAVX board when the user chose one, and a second
-// Update keeps it; without a FAVX board Refresh shows no count and nothing is written.
+// Update keeps it; without a FAVX board Refresh shows no count, and a count chosen there has
+// nowhere to go: it is refused.
 TEST(Configuration, TheFavxCountGoesToEveryFavxBoard) {
     StationShell s;
     emptySlots();
@@ -487,6 +548,8 @@ TEST(Configuration, TheFavxCountGoesToEveryFavxBoard) {
     chooseComboItem(favx, 0);
     before = imageBytes();
     pressUpdate(s, screen);
+    EXPECT_EQ(s.lastLog(3), QStringList({"[Message] Configuration  (PGM102) Port Number Error", " ",
+                                         kConfigurationPrefix + "Update Fail"}));
     expectOnlyChanges(before, [] {});
 }
 

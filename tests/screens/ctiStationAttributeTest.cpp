@@ -149,6 +149,25 @@ TEST(CtiStationAttribute, ANothingChosenFieldIsRefusedForEachPort) {
     });
 }
 
+// The mode and baud rate go onto the selected ports: with none selected they take no choice.
+TEST(CtiStationAttribute, TheChoicesWaitForASelectedPort) {
+    CtiShell s;
+    s.open();
+    EXPECT_FALSE(s.mode()->enabled());
+    EXPECT_FALSE(s.baud()->enabled());
+    clickRow(s.list(), 1);
+    EXPECT_TRUE(s.mode()->enabled());
+    EXPECT_TRUE(s.baud()->enabled());
+    s.clickRowWith(1, Qt::LeftButton, Qt::ControlModifier); // deselected
+    EXPECT_TRUE(s.selectedPorts().empty());
+    EXPECT_FALSE(s.mode()->enabled());
+    clickRow(s.list(), 2);
+    chooseComboItem(s.mode(), 1);
+    chooseComboItem(s.baud(), 1);
+    s.update();
+    EXPECT_FALSE(s.mode()->enabled()); // the list shows the image again, nothing selected
+}
+
 // A right click opens the range panel with both edits emptied; "OK" adds the ports from the start
 // number's to the end number's to the selection, or only hides the panel when an edit is empty.
 TEST(CtiStationAttribute, TheRangePanelAddsStationsToTheSelection) {

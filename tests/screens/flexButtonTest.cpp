@@ -83,6 +83,8 @@ struct FlexShell : StationShell {
         if (!value.isNull()) editCell(grid(), 2, r, value);
     }
     void update() { clickOn(screen->updateButton()); }
+    // The focus back on the grid, the drop-down closed, as after leaving it.
+    void dropDownAway() { focusOn(grid()); }
     // Log lines of the screen with their text only.
     QString line(const QString& text) const {
         return "[Message] " + screen->caption() + " (PGM115) " + text;
@@ -369,8 +371,31 @@ TEST(FlexButton, RefusedRowsKeepTheirButtons) {
     EXPECT_EQ(s.row(1), QStringList({"CO Line", "5*"})); // the typed texts stay
 }
 
+// The kind comes from the drop-down only; a value is typed where the kind has one, and a kind
+// without one empties the row's value.
+TEST(FlexButton, OnlyAKindWithAValueTakesOne) {
+    FlexShell s;
+    setButton(4, 1, 18, 5);
+    setButton(4, 2, 21, 150); // no kind shown
+    s.show(numberAt(4));
+    ASSERT_EQ(s.row(1), QStringList({"CO Line", "5"}));
+    s.setRow(1, "LOOP", QString());
+    EXPECT_EQ(s.row(1), QStringList({"LOOP", ""}));
+    s.setRow(1, QString(), "7");
+    s.setRow(2, QString(), "7");
+    EXPECT_EQ(s.row(1), QStringList({"LOOP", ""}));
+    EXPECT_EQ(s.row(2), QStringList({"", ""}));
+    s.setRow(1, "CO Line", "7");
+    EXPECT_EQ(s.row(1), QStringList({"CO Line", "7"}));
+    s.dropDownAway();
+    selectCell(s.grid(), 1, 3);
+    s.dropDownAway();
+    QTest::keyClicks(s.grid(), "CO");
+    EXPECT_EQ(s.row(3), QStringList({"Empty", ""}));
+}
+
 // Rows left as Refresh showed them are not written, whatever they hold; two rows without a kind
-// are no repeated key.
+// are no repeated key. A number stored out of its kind's range is refused on every Update.
 TEST(FlexButton, UntouchedRowsKeepTheirBytes) {
     FlexShell s;
     setButton(4, 1, 21, 150); // no speed bin: an empty kind
@@ -384,10 +409,21 @@ TEST(FlexButton, UntouchedRowsKeepTheirBytes) {
     setButton(4, 7, 18, 401);
     s.show(numberAt(4));
     EXPECT_EQ(s.row(1), QStringList({"", ""}));
+    EXPECT_EQ(s.row(7), QStringList({"CO Line", "401"}));
     const Bytes before = imageBytes();
+    for (int update = 0; update < 2; ++update) {
+        s.shell.main->InfoMemo->clearLines();
+        s.update();
+        EXPECT_EQ(s.shell.logLines(),
+                  s.lines({"Button 5 CO Group Error", "Button 7 CO Line Error", "Update Fail"}));
+    }
+    expectOnlyChanges(before, [] {});
+
+    setButton(4, 5, 20, 402);
+    setButton(4, 7, 18, 400);
+    s.show(numberAt(4));
     s.update();
     EXPECT_EQ(s.lastLog(3), QStringList({s.line("Update OK"), " ", s.line("Query OK")}));
-    expectOnlyChanges(before, [] {});
 }
 
 // A row put back after an Update that failed on another row, with no Refresh after it, is

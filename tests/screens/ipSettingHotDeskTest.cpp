@@ -206,8 +206,20 @@ TEST(HotDesk, AgentsAndTimerAreCheckedOnTheirOwn) {
     auto* screen = s.openScreen<TF01_250>(1250);
     typeInto(settingEdit(screen, "CP_edt_AgentNo"), "0");
     clickOn(screen->updateButton());
-    screen->RefreshBtnClick();
     EXPECT_EQ(settingEdit(screen, "CP_edt_AgentRange")->text(), "");
+}
+
+// After "Update OK" the range view shows the agents just stored, not those of the last Refresh.
+TEST(HotDesk, TheRangeViewFollowsTheStoredAgents) {
+    StationShell s;
+    dbSession().DbVersion = 38;
+    set_sys_hot_desk_agent_no(0);
+    auto* screen = s.openScreen<TF01_250>(1250);
+    EXPECT_EQ(settingEdit(screen, "CP_edt_AgentRange")->text(), "");
+    typeInto(settingEdit(screen, "CP_edt_AgentNo"), "10");
+    clickOn(screen->updateButton());
+    EXPECT_EQ(settingMessages(s).last(), kHotDeskPrefix + "Update OK");
+    EXPECT_EQ(settingEdit(screen, "CP_edt_AgentRange")->text(), "690(P590)-699(P599)");
 }
 
 TEST(HotDesk, WritesBackWhatItShows) { expectRoundTripEverywhere({.code = 1250}); }

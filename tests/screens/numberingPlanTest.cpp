@@ -25,6 +25,7 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -315,8 +316,12 @@ TEST(NumberingPlan, StationNumbers) {
                 setStation(port, number);
             if (!c.written.empty()) rebuildPlanIndexes();
         });
-        // The grids keep what was typed.
-        EXPECT_EQ(s.grid("Grid1")->cell(2, c.typed.begin()->first), c.typed.begin()->second);
+        // A written number shows as the port's own; one not written stays typed.
+        for (const auto& [port, text] : c.typed) {
+            EXPECT_EQ(s.grid("Grid1")->cell(1, port),
+                      QString::fromStdString(number_code_to_text(get_stn_logical_no(port))));
+            EXPECT_EQ(s.grid("Grid1")->cell(2, port), c.written.count(port) ? QString() : text);
+        }
     }
 }
 
@@ -332,6 +337,7 @@ TEST(NumberingPlan, FeatureAndExpandedCodes) {
         std::vector<Cell> typed;
         QStringList log;
         std::function<void()> written;
+        std::vector<std::pair<std::string, int>> kept = {}; // rows refused or not reached
     };
     const auto zones = [](const char* first, int count) {
         uint16_t number = code(first);
@@ -353,7 +359,7 @@ TEST(NumberingPlan, FeatureAndExpandedCodes) {
          {{"Grid2", 2, 2, ""}},
          {kUpdateOkLine},
          [&] { zones("300", 0); }},
-        {"single codes, an empty one unset, a reserved row passed over",
+        {"single codes, an empty one unset, a reserved row takes no typing",
          {{"Grid2", 3, 1, "2468"}, {"Grid2", 4, 1, ""}, {"Grid2", 21, 1, "77"}},
          {kUpdateOkLine},
          [] {
@@ -367,7 +373,8 @@ TEST(NumberingPlan, FeatureAndExpandedCodes) {
           {"Grid2", 1, 2, "12345"},
           {"Grid2", 6, 1, "2468"}},
          {kFeatureRefused, kFeatureRefused, kFeatureRefused, kFeatureRefused, kUpdateFailLine},
-         [] { set_real_log_num_code(809, code("2468")); }},
+         [] { set_real_log_num_code(809, code("2468")); },
+         {{"Grid2", 1}, {"Grid2", 3}, {"Grid2", 4}, {"Grid2", 5}}},
         {"first above last ends the feature rows, not the expanded codes",
          {{"Grid2", 2, 1, "310"},
           {"Grid2", 2, 2, "300"},
@@ -378,19 +385,23 @@ TEST(NumberingPlan, FeatureAndExpandedCodes) {
          [] {
              set_expand_flex_num(1, code("*77"));
              set_expand_flex_num(7, kNoNumber);
-         }},
+         },
+         {{"Grid2", 2}, {"Grid2", 3}}},
         {"an expanded code held elsewhere stops the Update",
          {{"grid3", 1, 1, "*78"}, {"grid3", 2, 1, "543"}, {"grid3", 3, 1, "*79"}},
          {kScreen + "(PGM109) Same Number Already Exist", kUpdateFailLine},
-         [] { set_expand_flex_num(1, code("*78")); }},
+         [] { set_expand_flex_num(1, code("*78")); },
+         {{"grid3", 2}, {"grid3", 3}}},
         {"an expanded code that is no number",
          {{"grid3", 2, 1, "*7x"}, {"grid3", 3, 1, "*79"}},
          {kExpandedRefused, kUpdateFailLine},
-         [] {}},
+         [] {},
+         {{"grid3", 2}, {"grid3", 3}}},
         {"an expanded code other numbers continue",
          {{"grid3", 2, 1, "5"}, {"grid3", 3, 1, "*79"}},
          {kExpandedRefused, kUpdateFailLine},
-         [] {}},
+         [] {},
+         {{"grid3", 2}, {"grid3", 3}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -407,9 +418,52 @@ TEST(NumberingPlan, FeatureAndExpandedCodes) {
             c.written();
             rebuildPlanIndexes();
         });
-        EXPECT_EQ(s.grid(c.typed.front().grid)->cell(3, c.typed.front().row), "")
-            << "Update clears the marks";
+        // A row written or passed over loses its mark; a refused row, or one the Update did not
+        // reach, keeps it and what was typed, for the next Update.
+        for (const Cell& cell : c.typed) {
+            const bool kept =
+                std::find(c.kept.begin(), c.kept.end(),
+                          std::pair<std::string, int>(cell.grid, cell.row)) != c.kept.end();
+            EXPECT_EQ(s.grid(cell.grid)->cell(3, cell.row), kept ? "x" : "")
+                << cell.grid << " row " << cell.row;
+            if (kept) {
+                EXPECT_EQ(s.grid(cell.grid)->cell(cell.col, cell.row), cell.text);
+            }
+        }
     }
+}
+
+// After "Update OK" every column shows what is stored: a range shows its last code as written, a
+// plan type its default numbers; a refused row is tried again by the next Update.
+TEST(NumberingPlan, AfterUpdateTheGridsShowWhatIsStored) {
+    NumberingShell s;
+    TF01_02* screen = s.open();
+    s.type("Grid2", 1, 2, "300");
+    s.type("Grid2", 2, 2, "399");
+    chooseComboItem(screen->component<ComboBox>("c1"), 4); // stations 2000 on
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.messages().last(), kUpdateOkLine);
+    EXPECT_EQ(s.grid("Grid2")->cell(1, 2), "300");
+    EXPECT_EQ(s.grid("Grid2")->cell(2, 2), "334");
+    EXPECT_EQ(s.grid("Grid1")->cell(1, 101), "2100");
+    EXPECT_EQ(s.grid("Grid2")->cell(1, 3),
+              QString::fromStdString(number_code_to_text(get_real_log_num_code(806))));
+
+    // Cells that store nothing take no typing: a reserved row, "(~Val)" of a single code.
+    s.type("Grid2", 1, 21, "77");
+    s.type("Grid2", 2, 3, "77");
+    s.type("grid3", 2, 1, "77");
+    EXPECT_EQ(s.grid("Grid2")->cell(1, 21), "-");
+    EXPECT_EQ(s.grid("Grid2")->cell(2, 3), "");
+    EXPECT_EQ(s.grid("grid3")->cell(2, 1), "");
+
+    s.type("Grid2", 1, 3, "5x");
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.messages().last(), kUpdateFailLine);
+    s.startLog();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.messages(), QStringList({kFeatureRefused, kUpdateFailLine}));
+    EXPECT_EQ(s.grid("Grid2")->cell(1, 3), "5x");
 }
 
 // A DID ring destination of a station as the ring modes hold it.
@@ -452,16 +506,17 @@ TEST(NumberingPlan, PlanTypeChangeAppliesItsDefaultsOnce) {
         // The DID entry follows the defaults; the number typed after them does not move it.
         EXPECT_EQ(get_tbl_did_conv_ring_mode(2, 0), stationDestination(3));
 
-        // Every number deleted at once; the second Update writes the number still typed.
+        // The number written shows as the port's own; every number deleted at once shows so,
+        // and the second Update has nothing left to write.
+        EXPECT_EQ(s.grid("Grid1")->cell(1, 3), "3456");
+        EXPECT_EQ(s.grid("Grid1")->cell(2, 3), "");
         screen->SpeedButton1Click();
+        EXPECT_EQ(s.grid("Grid1")->cell(1, 3), "");
         const Bytes deleted = imageBytes();
         s.startLog();
         clickOn(screen->updateButton());
         EXPECT_EQ(s.messages(), QStringList{kUpdateOkLine});
-        expectOnlyChanges(deleted, [] {
-            setStation(3, "3456");
-            rebuildPlanIndexes();
-        });
+        expectOnlyChanges(deleted, [] {});
     }
 }
 

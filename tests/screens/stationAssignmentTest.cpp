@@ -135,6 +135,10 @@ TEST(IcmTenancyGroup, UpdateWritesAttendantsAndToggledGroups) {
     EXPECT_EQ(grid->cell(1, 7), "");
     selectCell(grid, 1, 7);
     EXPECT_TRUE(grid->editing());
+    // Keys that move onto a group cell type nothing into it.
+    QTest::keyClick(grid, Qt::Key_Right);
+    QTest::keyClicks(grid, "V");
+    EXPECT_EQ(grid->cell(2, 7), " ");
 
     const QString error = "ATD Station error";
     EXPECT_EQ(s.update(), s.lines({error, error, error, "Update Fail"}));
@@ -301,7 +305,7 @@ TEST(HotWarmLine, UpdateChecksEachChangedRow) {
         {"CO Group", "72", nullptr},                    // 6
         {"Station", "", "Invalid Station Number"},      // 7
         {"Station", "10500", "Invalid Station Number"}, // 8: never read as 1050
-        {"CO Line", "", nullptr},                       // 9
+        {"CO Line", "", "Invalid CO Line "},            // 9: no number, no line
         {nullptr, nullptr, nullptr},                    // 10
         {"Station", "104", nullptr},                    // 11
     };
@@ -311,15 +315,33 @@ TEST(HotWarmLine, UpdateChecksEachChangedRow) {
         if (c.kind) s.setRow(port, c.kind, c.value ? QString(c.value) : QString());
         if (c.error) expected << c.error;
     }
-    EXPECT_EQ(s.row(2, 2), QStringList({"No Selection", "12"}));
+    // A line without a destination shows no value, and its value cell takes none.
+    EXPECT_EQ(s.row(2, 2), QStringList({"No Selection", ""}));
+    editCell(s.grid(), 2, 2, "3");
+    EXPECT_EQ(s.row(2, 2), QStringList({"No Selection", ""}));
     EXPECT_EQ(s.update(), s.lines(expected << "Update Fail"));
+    // Written rows show their lines as stored; refused ones what was typed.
+    EXPECT_EQ(s.row(4, 2), QStringList({"Flex Button", "44"}));
+    EXPECT_EQ(s.row(9, 2), QStringList({"CO Line", ""}));
+    EXPECT_EQ(s.row(1, 2), QStringList({"CO Group", "73"}));
     expectOnlyChanges(before, [] {
         setLine(2, 0, 0);
         setLine(4, 1, 44);
         setLine(6, 3, 72);
-        setLine(9, 0, 0);
         setLine(11, 4, 4);
     });
+}
+
+// A number stored out of its kind's range, left as shown, is refused on every Update and stays.
+TEST(HotWarmLine, ANumberStoredOutOfRangeIsRefusedOnEveryUpdate) {
+    HotLineShell s;
+    setLine(2, 2, 401);
+    s.open(210);
+    EXPECT_EQ(s.row(2, 2), QStringList({"CO Line", "401"}));
+    const Bytes before = imageBytes();
+    for (int update = 0; update < 2; ++update)
+        EXPECT_EQ(s.update(), s.lines({"Invalid CO Line ", "Update Fail"}));
+    expectOnlyChanges(before, [] {});
 }
 
 // The last value of each number kind is taken and the next refused, by edition.
@@ -410,14 +432,19 @@ TEST(SmdrAccountGroup, UpdateChecksEachChangedRow) {
     editCell(grid, 1, 6, "12");
     editCell(grid, 1, 7, "ab");
     editCell(grid, 1, 8, ""); // emptied: no group
+    editCell(grid, 1, 9, "0");
+    // Port 4's stored 200, shown empty, is refused though untouched.
     EXPECT_EQ(s.update(),
               s.lines({numberOf(1) + ":Group range error", numberOf(3) + ":Group range error",
-                       numberOf(7) + ":Group range error", numberOf(8) + ":Group range error",
-                       "Update Fail"}));
+                       numberOf(4) + ":Group range error", numberOf(7) + ":Group range error",
+                       numberOf(8) + ":Group range error", "Update Fail"}));
     expectOnlyChanges(before, [] {
         set_stn_smdr_account_grp_no(5, 0);
         set_stn_smdr_account_grp_no(6, 12);
     });
+    // A written row shows its group as Refresh does; a refused one what was typed.
+    EXPECT_EQ(grid->cell(1, 9), "Not Assigned");
+    EXPECT_EQ(grid->cell(1, 3), "51");
 }
 
 TEST(SmdrAccountGroup, EditionsOfTwentyThreeGroups) {
@@ -432,7 +459,8 @@ TEST(SmdrAccountGroup, EditionsOfTwentyThreeGroups) {
     const Bytes before = imageBytes();
     editCell(grid, 1, 3, "23");
     editCell(grid, 1, 4, "24");
-    EXPECT_EQ(s.update(), s.lines({numberOf(4) + ":Group range error", "Update Fail"}));
+    EXPECT_EQ(s.update(), s.lines({numberOf(1) + ":Group range error",
+                                   numberOf(4) + ":Group range error", "Update Fail"}));
     expectOnlyChanges(before, [] { set_stn_smdr_account_grp_no(3, 23); });
 }
 
@@ -509,34 +537,72 @@ TEST(PresetCallForward, ADestinationAnotherRowHoldsIsRefused) {
     }
 }
 
-// A row whose ID names no station has nowhere to store its value: a change there is refused with
-// the field's error, again at the next Update, and nothing is written.
-TEST(PerStationGrids, AChangeOnARowNamingNoStationIsRefused) {
+// A row whose number names no station ("...." for no number, "FFFF" for an unset one, an empty
+// row) has nowhere to store a value: its cells take no typing, its kind no drop-down, and Update
+// writes nothing there.
+TEST(PerStationGrids, ARowNamingNoStationTakesNoInput) {
     struct Case {
+        Edition edition;
         int code;
-        const char* error;
-        std::function<void(HotLineShell&)> edit;
-        std::function<void(HotLineShell&)> putBack;
+        int col;
+        uint16_t number; // port 3's
     };
     const Case cases[] = {
-        {209, "Station error", [](HotLineShell& s) { editCell(s.grid(), 1, 3, numberOf(30)); },
-         [](HotLineShell& s) { editCell(s.grid(), 1, 3, ""); }},
-        {210, "Destination Error", [](HotLineShell& s) { s.setRow(3, "CO Line", "5"); },
-         [](HotLineShell& s) { s.setRow(3, "No Selection", ""); }},
-        {211, "....:Group range error", [](HotLineShell& s) { editCell(s.grid(), 1, 3, "9"); },
-         [](HotLineShell& s) { editCell(s.grid(), 1, 3, "Not Assigned"); }},
+        {Edition::VOZU, 204, 1, 0},   {Edition::VOZU, 204, 2, kNoNumber},
+        {Edition::VOZU, 209, 1, 0},   {Edition::VOZU, 209, 1, kNoNumber},
+        {Edition::VOZU, 210, 2, 0},   {Edition::VOZU, 211, 1, 0},
+        {Edition::Office, 212, 2, 0}, {Edition::Office, 212, 2, kNoNumber},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.code) + " column " + std::to_string(c.col) + " number " +
+                     std::to_string(c.number));
+        HotLineShell s(c.edition);
+        set_stn_logical_no(3, c.number);
+        setLine(3, 2, 5);
+        s.open(c.code);
+        const Bytes before = imageBytes();
+        const QString shown = s.grid()->cell(c.col, 3);
+        editCell(s.grid(), c.col, 3, "7");
+        EXPECT_EQ(s.grid()->cell(c.col, 3), shown);
+        if (c.code == 210) {
+            selectCell(s.grid(), 1, 3);
+            EXPECT_FALSE(s.kinds()->isVisible());
+        }
+        EXPECT_EQ(s.update(), s.lines({"Update OK"}));
+        expectOnlyChanges(before, [] {});
+    }
+}
+
+// Two ports with one number: each row is written into its own port, whichever the number finds.
+TEST(PerStationGrids, EachRowIsWrittenIntoItsOwnPort) {
+    struct Case {
+        int code;
+        std::function<void(HotLineShell&, int port)> edit;
+        std::function<void(int port)> written;
+    };
+    const Case cases[] = {
+        {204, [](HotLineShell& s, int port) { editCell(s.grid(), 1, port, QString::number(port)); },
+         [](int port) { set_stn_day_cos(port, uint8_t(port)); }},
+        {209, [](HotLineShell& s, int port) { editCell(s.grid(), 1, port, numberOf(port + 20)); },
+         [](int port) { set_stn_precfw(port, uint16_t(port + 20)); }},
+        {210, [](HotLineShell& s, int port) { s.setRow(port, "CO Line", QString::number(port)); },
+         [](int port) { setLine(port, 2, uint16_t(port)); }},
+        {211, [](HotLineShell& s, int port) { editCell(s.grid(), 1, port, QString::number(port)); },
+         [](int port) { set_stn_smdr_account_grp_no(port, uint8_t(port)); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         HotLineShell s;
-        set_stn_logical_no(3, 0);
+        set_stn_logical_no(5, numberCode(numberOf(2)));
         s.open(c.code);
-        ASSERT_EQ(s.grid()->cell(0, 3), "....");
-        expectEditAndUndo(s, s.screen,
-                          {.prefix = prefixOf(s),
-                           .error = c.error,
-                           .edit = [&] { c.edit(s); },
-                           .putBack = [&] { c.putBack(s); }});
+        const Bytes before = imageBytes();
+        c.edit(s, 2);
+        c.edit(s, 5);
+        EXPECT_EQ(s.update(), s.lines({"Update OK"}));
+        expectOnlyChanges(before, [&] {
+            c.written(2);
+            c.written(5);
+        });
     }
 }
 
@@ -591,6 +657,18 @@ TEST(CtiIpAddress, TheHotelEditionsKeepTheAddressColumnDisabled) {
     EXPECT_EQ(grid->cell(2, 4), "");
     EXPECT_EQ(s.update(), s.lines({"Update OK"}));
     expectOnlyChanges(before, [] {});
+}
+
+// An emptied address keeps the stored one and shows it again after "Update OK".
+TEST(CtiIpAddress, AnEmptiedAddressShowsTheStoredOneAgain) {
+    GridShell s(Edition::Office);
+    set_stn_cti_ip(3, std::string("\x0A\x00\x00\x07", 4));
+    s.open(212);
+    const Bytes before = imageBytes();
+    editCell(s.grid(), 2, 3, "");
+    EXPECT_EQ(s.update(), s.lines({"Update OK"}));
+    expectOnlyChanges(before, [] {});
+    EXPECT_EQ(s.grid()->cell(2, 3), "10.0.0.7");
 }
 
 TEST(CtiIpAddress, UpdateWritesBackWhatItShows) { expectRoundTripEverywhere({.code = 212}); }

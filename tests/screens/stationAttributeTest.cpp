@@ -4,6 +4,7 @@
 #include "screens/config_station/U02_02.h"
 
 #include "dbimage/dbFile.h"
+#include "dbimage/digitCodec.h"
 #include "dbimage/field.h"
 #include "dbimage/inRoom.h"
 #include "dbimage/stationRecord.h"
@@ -218,6 +219,29 @@ TEST(StationAttribute, AStoredValueBeyondTheEditsLimitShowsWholeAndIsRefused) {
               QStringList({kStationAttributePrefix + "SIP U-ID TBL range error", " ",
                            kStationAttributePrefix + "Call Cut Off Timer range error", " ",
                            kStationAttributePrefix + "Update Fail"}));
+    expectOnlyChanges(before, [] {});
+}
+
+// Stored digits a user could not type (D, E, F) show as stored and are refused on every Update,
+// left as shown or not.
+TEST(StationAttribute, StoredDigitsOutOfTheDialSetAreRefusedOnEveryUpdate) {
+    StationShell s;
+    set_stn_cli_outgoing_stn_no(4, 0x1D2);
+    std::string digits(6, '\0');
+    text_to_digit_string("12E", {reinterpret_cast<uint8_t*>(digits.data()), digits.size()}, 12);
+    set_stn_expand_stn_cli(4, digits);
+    TF02_02* screen = showStation(s, "104");
+    EXPECT_EQ(stationControl<Edit>(screen, "IsdnCliOutgoingStnNo")->text(), "1D2");
+    EXPECT_EQ(stationControl<Edit>(screen, "ExpandStnCli")->text(), "12E");
+    const Bytes before = imageBytes();
+    for (int update = 0; update < 2; ++update) {
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.shell.logFrom("Station Attributes  (PGM111/112/113/114) ISND"),
+                  QStringList({kStationAttributePrefix + "ISND CLI Station error", " ",
+                               kStationAttributePrefix + "Long Station CLI error", " ",
+                               kStationAttributePrefix + "Update Fail"}));
+        s.shell.main->InfoMemo->clearLines();
+    }
     expectOnlyChanges(before, [] {});
 }
 

@@ -176,6 +176,28 @@ TEST(StationCos, RangeUpdateRefusesAndWritesNothing) {
     }
 }
 
+// Two ports with one number keep their own COS: an untouched row writes nothing into the other
+// port, an edited row goes into its own.
+TEST(StationCos, APortSharingItsNumberKeepsItsOwnCos) {
+    for (const Edition edition : {Edition::VOZU, Edition::OKAZU}) {
+        SCOPED_TRACE(editionName(edition));
+        StationShell s(edition);
+        set_stn_logical_no(5, numberCode(numberOf(2)));
+        set_stn_day_cos(5, 9);
+        auto* screen = s.openScreen<TF02_04>(204);
+        StringGrid* grid = cosGrid(screen);
+        EXPECT_EQ(grid->cell(1, 5), "9");
+        const Bytes before = imageBytes();
+        clickOn(screen->updateButton());
+        expectOnlyChanges(before, [] {});
+        editCell(grid, 1, 2, "3");
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.lastLog(1),
+                  QStringList{"[Message] Station COS Assignment  (PGM116) Update OK"});
+        expectOnlyChanges(before, [] { set_stn_day_cos(2, 3); });
+    }
+}
+
 TEST(StationCos, RoundTripKeepsEveryByte) { expectRoundTripEverywhere({.code = 204}); }
 
 // Each number with the night COS once, in port order; unnumbered ports are left out.

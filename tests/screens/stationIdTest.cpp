@@ -52,11 +52,16 @@ StationIdRow rowOf(TF02_01* screen, int port) {
     return {list->caption(port - 1), list->subItem(port - 1, 0), list->subItem(port - 1, 1)};
 }
 
-// Chooses the port's row, types the type and the keyset's number, and presses Update.
+// Chooses the port's row, types the type and the keyset's number (the box takes one for a
+// console type only), and presses Update.
 void updateRow(TF02_01* screen, int port, const QString& type, const QString& keyset) {
     clickRow(screen->component<ListView>("ListView"), port - 1);
     typeInto(screen->component<ComboBox>("Info2"), type);
-    typeInto(screen->component<Edit>("Info3"), keyset);
+    auto* keysetBox = screen->component<Edit>("Info3");
+    if (keysetBox->enabled())
+        typeInto(keysetBox, keyset);
+    else
+        EXPECT_TRUE(keyset.isEmpty()) << "no keyset box for " << type.toStdString();
     clickOn(screen->updateButton());
 }
 
@@ -271,7 +276,7 @@ TEST(StationId, TypeChangesDetachConsolesAndSkipWhatNeedsNoChange) {
         {"IP phone in the office", Edition::Office, 8, "IP Phone", "", [] { set_stn_type(8, 96); }},
         {"no IP phone in the older KAZU", Edition::OKAZU, 8, "IP Phone", "Invalid Station Value",
          [] {}},
-        {"ICM BOX for keyset type 5", Edition::VOZU, 9, "ICM BOX", "", [] {}},
+        {"ICM BOX for keyset type 5", Edition::VOZU, 9, "ICM BOX", "Invalid Station Value", [] {}},
         {"GRIX for keyset type 5", Edition::VOZU, 9, "GRIX", "", [] { set_stn_type(9, 0); }},
         {"keyset to FUDX keeps its chain", Edition::VOZU, 5, "FUDX", "",
          [] { set_stn_type(5, 48); }},
@@ -302,9 +307,9 @@ TEST(StationId, TypeChangesDetachConsolesAndSkipWhatNeedsNoChange) {
     }
 }
 
-// A number that names no station changes nothing: an unnumbered port's row, or a number two
-// ports share, which acts on the higher port.
-TEST(StationId, TheStationIsFoundByItsNumberOnly) {
+// The row chosen is written into its own port, also where two ports share its number; the row of
+// a port without a number changes nothing.
+TEST(StationId, ARowIsWrittenIntoItsOwnPort) {
     StationShell s;
     set_stn_logical_no(7, 0);
     set_stn_logical_no(9, numberCode("108"));
@@ -316,34 +321,55 @@ TEST(StationId, TheStationIsFoundByItsNumberOnly) {
     expectOnlyChanges(before, [] {});
 
     updateRow(screen, 8, "FUDX", "");
-    expectOnlyChanges(before, [] { set_stn_type(9, 48); });
-    EXPECT_EQ(rowOf(screen, 9).type, "FUDX");
-    EXPECT_EQ(rowOf(screen, 8).type, "GRIX");
+    expectOnlyChanges(before, [] { set_stn_type(8, 48); });
+    EXPECT_EQ(rowOf(screen, 8).type, "FUDX");
+    EXPECT_EQ(rowOf(screen, 9).type, "GRIX");
 }
 
-// Letters are no keyset number: refused, not taken for "no keyset"; "...." and an empty text
-// name none.
-TEST(StationId, AKeysetNumberThatIsNoNumberIsRefused) {
+// A console's keyset must be a number that names a keyset: letters, "....", an empty text or a
+// station that is no keyset are refused. Other types use no keyset: the box takes none.
+TEST(StationId, AConsoleNeedsAKeysetNumberAndOtherTypesTakeNone) {
+    for (const char* keyset : {"abc", "1x", "....", "", "104"}) {
+        SCOPED_TRACE(keyset);
+        StationShell s;
+        set_stn_type(4, 64);
+        TF02_01* screen = s.openStationId();
+        const Bytes before = imageBytes();
+        updateRow(screen, 3, "DSSDLS1", keyset);
+        EXPECT_EQ(s.lastLog(3),
+                  QStringList({"[Message] Station ID  (PGM110) Invalid Associated Station Number",
+                               " ", "[Message] Station ID  (PGM110) Update Fail"}));
+        expectOnlyChanges(before, [] {});
+    }
+    StationShell s;
+    TF02_01* screen = s.openStationId();
+    clickRow(screen->component<ListView>("ListView"), 2);
+    auto* keysetBox = screen->component<Edit>("Info3");
+    EXPECT_FALSE(keysetBox->enabled());
+    typeInto(screen->component<ComboBox>("Info2"), "DSSDLS2");
+    EXPECT_TRUE(keysetBox->enabled());
+    chooseComboItem(screen->component<ComboBox>("Info2"), 0);
+    EXPECT_FALSE(keysetBox->enabled());
+}
+
+// After "Update OK" the panel shows what the chosen port stores: an emptied type shows the type
+// again, and so does the list.
+TEST(StationId, ThePanelShowsTheStoredTypeAfterUpdate) {
     struct Case {
-        const char* keyset;
-        bool refused;
-    };
-    for (const Case& c :
-         {Case{"abc", true}, Case{"1x", true}, Case{"....", false}, Case{"", false}}) {
-        SCOPED_TRACE(c.keyset);
+        const char* typed;
+        const char* shown;
+        int stored;
+    } const cases[] = {{"", "GRIX", 0}, {"FUDX", "FUDX", 48}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
         StationShell s;
         TF02_01* screen = s.openStationId();
         const Bytes before = imageBytes();
-        updateRow(screen, 3, "FUDX", c.keyset);
-        if (c.refused) {
-            EXPECT_EQ(
-                s.lastLog(3),
-                QStringList({"[Message] Station ID  (PGM110) Invalid Associated Station Number",
-                             " ", "[Message] Station ID  (PGM110) Update Fail"}));
-            expectOnlyChanges(before, [] {});
-        } else {
-            expectOnlyChanges(before, [] { set_stn_type(3, 48); });
-        }
+        updateRow(screen, 3, c.typed, "");
+        EXPECT_EQ(s.lastLog(1), QStringList{"[Message] Station ID  (PGM110) Update OK"});
+        expectOnlyChanges(before, [&] { set_stn_type(3, uint8_t(c.stored)); });
+        EXPECT_EQ(screen->component<ComboBox>("Info2")->text(), c.shown);
+        EXPECT_EQ(rowOf(screen, 3).type, c.shown);
     }
 }
 

@@ -99,9 +99,9 @@ TEST(MembershipGrid, RefreshShowsEachPortsNumberAndMarksUnderItsMember) {
     EXPECT_EQ(g.grid(3)->cell(1, 3), "");
 }
 
-// Marks go to the port the row's number names; other texts leave the member as it is, and rows
-// naming no port ("....", a number no port has) write nothing, not even into a port holding the
-// code "...." reads as.
+// Marks go to the row's own port; other texts leave the member as it is, and rows naming no
+// station ("....", a number no port has) write nothing, not even into a port holding the code
+// "...." reads as.
 TEST(MembershipGrid, UpdateWritesTheMarksOfEachNamedRow) {
     GridCase g;
     set_stn_logical_no(4, kNoNumber);
@@ -121,6 +121,27 @@ TEST(MembershipGrid, UpdateWritesTheMarksOfEachNamedRow) {
     g.screen->UpdateBtnClick();
     EXPECT_EQ(g_members, (std::set<std::pair<int, int>>{{1, 6}, {2, 5}, {3, 7}, {5, 4}, {6, 4}}));
     EXPECT_EQ(g.shell.logLines().last(), "[Message] Sample Access (PGM999) Update OK");
+}
+
+// Two ports sharing a number keep their own rows; a double-click marks only a member the edition
+// has, on a row that shows a station.
+TEST(MembershipGrid, ADoubleClickMarksOnlyCellsUpdateWrites) {
+    GridCase g;
+    set_stn_logical_no(5, text_to_number_code("102"));
+    set_stn_logical_no(4, 0);
+    g.screen->RefreshBtnClick();
+    const auto toggle = [&](int tab, int col, int row) {
+        selectCell(g.grid(tab), col, row);
+        g.screen->grids().toggle(tab);
+    };
+    toggle(0, 1, 2); // port 2, member 3
+    toggle(0, 2, 5); // port 5, which shares port 2's number: member 4
+    toggle(0, 1, 4); // no number
+    toggle(2, 2, 1); // member 8: the edition has none
+    EXPECT_EQ(g.grid(0)->cell(1, 4), " ");
+    EXPECT_EQ(g.grid(2)->cell(2, 1), "");
+    g.screen->UpdateBtnClick();
+    EXPECT_EQ(g_members, (std::set<std::pair<int, int>>{{1, 3}, {2, 3}, {2, 5}, {3, 7}, {5, 4}}));
 }
 
 // Check and Uncheck mark nothing without a member this tab shows, or without two numbered ends.
