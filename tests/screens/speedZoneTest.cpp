@@ -207,6 +207,27 @@ TEST(SpeedZoneTable, RangesAreCheckedInGridOrder) {
     });
 }
 
+// A start cleared beside the stored end clears the range and shows the end empty; an end typed
+// without a start is refused, not dropped.
+TEST(SpeedZoneTable, AnEndWithoutAStart) {
+    StationShell s;
+    set_tbl_spd_zone_start_spd(6, 700);
+    set_tbl_spd_zone_end_spd(6, 720);
+    auto* screen = s.openScreen<TF07_12>(712);
+    StringGrid* grid = gridOf(screen);
+    editCell(grid, 1, 6, "");
+    editCell(grid, 2, 3, "730");
+    const Bytes before = imageBytes();
+    EXPECT_EQ(updateMessages(s, screen), QStringList({kSpeedZonePrefix + "Speed bin start error",
+                                                      kSpeedZonePrefix + "Update Fail"}));
+    expectOnlyChanges(before, [] {
+        set_tbl_spd_zone_start_spd(6, 0);
+        set_tbl_spd_zone_end_spd(6, 0);
+    });
+    EXPECT_EQ(grid->cell(2, 6), "");
+    EXPECT_EQ(grid->cell(2, 3), "730");
+}
+
 // The bins each edition takes; the older KAZU edition takes none and can only clear a range.
 TEST(SpeedZoneTable, EachEditionTakesItsOwnBins) {
     struct Case {
