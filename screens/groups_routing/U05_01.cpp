@@ -1211,9 +1211,17 @@ bool TF05_01::writeSpecial(const FieldBinding& row) {
         return true;
     }
     case AltDest: {
-        if (untouched(control, static_cast<Edit*>(control)->text())) return true;
         const StationField* f = findField(kStationFields, row.control);
         const QString text = static_cast<Edit*>(control)->text();
+        // Untouched, the stored destination is kept unless the field could not take it.
+        if (untouched(control, text)) {
+            const int d = f->get(g);
+            const bool port = d >= 0 && d <= n;
+            const bool group = d > n && d <= n + groups && storedType(d - n) != kGrpPickup;
+            if (port || group) return true;
+            refuse(control, QString::fromLatin1(f->rangeError));
+            return false;
+        }
         if (text.isEmpty()) {
             f->set(g, 0);
             return true;
@@ -1238,9 +1246,11 @@ bool TF05_01::writeSpecial(const FieldBinding& row) {
         return false;
     }
     case Supervisor: {
-        if (untouched(control, static_cast<Edit*>(control)->text())) return true;
         const StationField* f = findField(kStationFields, row.control);
-        const int port = portOfTyped(static_cast<Edit*>(control)->text());
+        // Untouched, the stored supervisor is kept, and checked as a typed one is.
+        const bool kept = untouched(control, static_cast<Edit*>(control)->text());
+        const int port = kept ? (f->get(g) <= n ? f->get(g) : -1)
+                              : portOfTyped(static_cast<Edit*>(control)->text());
         if (port < 0) {
             refuse(control, QString::fromLatin1(f->rangeError));
             return false;
@@ -1250,7 +1260,7 @@ bool TF05_01::writeSpecial(const FieldBinding& row) {
             refuse(control, QString::fromLatin1(f->typeError));
             return false;
         }
-        f->set(g, uint16_t(port));
+        if (!kept) f->set(g, uint16_t(port));
         return true;
     }
     case Name: {

@@ -238,6 +238,41 @@ TEST(StationGroupScreen, EmptiedFieldsShowWhatTheyKeep) {
     EXPECT_EQ(smdi->text(), port);
 }
 
+// Untouched, a stored supervisor or alternate destination is checked as a typed one is: a
+// supervisor that is no keyset, a port beyond the stations, an alternate that is a Pick-Up group
+// or no record at all are refused on every Update.
+TEST(StationGroupScreen, StoredReferencesAreCheckedThoughUntouched) {
+    struct Case {
+        const char* name;
+        std::function<void()> store;
+        const char* error;
+    };
+    const int n = 600;
+    const Case cases[] = {
+        {"single-line supervisor", [] { set_grp_ucd_supervisor(1, 9); },
+         "UCD : Supervisor Station Type error"},
+        {"supervisor beyond the stations", [n] { set_grp_ucd_supervisor(1, uint16_t(n + 1)); },
+         "UCD : Supervisor Station range error"},
+        {"alternate a Pick-Up group", [n] { set_grp_ucd_alt_dest(1, uint16_t(n + 2)); },
+         "UCD : Alternate destination error"},
+        {"alternate beyond the groups", [] { set_grp_ucd_alt_dest(1, 0x8000); },
+         "UCD : Alternate destination error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GroupScreen s(Edition::VOZU, {kGrpUcd, kGrpPickup});
+        s.choose(0);
+        s.typeUpdate("UCD"); // values the tab can take
+        set_stn_type(9, 0x40);
+        c.store();
+        s.choose(0);
+        const Bytes before = imageBytes();
+        s.update();
+        EXPECT_EQ(s.shell.lastLog(3), QStringList({s.log(c.error), " ", s.log("Update Fail")}));
+        expectOnlyChanges(before, [] {});
+    }
+}
+
 // Only what Update reads takes input: a destination box's edit while its button is checked, its
 // "#" with "DAWX", the pick-up box for the types that keep one; "Type Update" refuses a typed
 // text that is no type; an N/A group's member list refuses edits.
