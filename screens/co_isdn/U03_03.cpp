@@ -509,7 +509,12 @@ void TF03_03::writeHunt(int line, int column) {
     const RingColumnDesign& d = kDesigns[column];
     Edit* edit = m_columns[size_t(column)].group;
     const QString text = edit->text();
-    if (!text.isEmpty() && showsStored(line, column, kRingHuntGroup, text)) return;
+    // Untouched, the stored group is kept unless it is a Pick-Up group, which takes no calls.
+    if (!text.isEmpty() && showsStored(line, column, kRingHuntGroup, text)) {
+        if (get_grp_hunt_type(get_col_ring_hunt_grp_no(line, d.mode)) == kGrpPickup)
+            refuse(edit, QString::fromLatin1(d.huntError));
+        return;
+    }
     // A pilot is a dial number of four characters at most, of a group that is no Pick-Up group.
     int group = -1;
     const uint16_t code = text_to_number_code(text.toStdString());
@@ -612,7 +617,11 @@ void TF03_03::writeNet(int line, int column) {
         refuse(edit, error);
         return;
     }
-    if (showsStored(line, column, kRingNetNumber, text)) return;
+    // Untouched, the stored number is kept while the plan defines it.
+    if (showsStored(line, column, kRingNetNumber, text)) {
+        if (!is_flex_number_defined(get_col_ring_net_number(line, d.mode))) refuse(edit, error);
+        return;
+    }
     // A networked number that reaches a station of this switch is no net destination.
     const std::string digits = text.toStdString();
     if (text.size() > kMaxNetText || PortOfNetDssText(digits) != 0) {

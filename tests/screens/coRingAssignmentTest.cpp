@@ -322,6 +322,17 @@ TEST(CoRingAssignment, HuntGroupAndVoiceMessageRefusals) {
             expectOnlyChanges(before, c.written);
         }
     }
+    // A stored Pick-Up group is refused though untouched.
+    RingShell r;
+    setRingPilot(2, "621", kGrpPickup);
+    set_col_ring_table_type(line, kNightMode, kRingHuntGroup);
+    set_col_ring_hunt_grp_no(line, kNightMode, 2);
+    TF03_03* screen = r.open(line);
+    EXPECT_EQ(RingShell::edit(screen, "Edit3")->text(), "621");
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(r.s.lastLog(3), coRingLogged({"Night Hunt Group error", "Update Fail"}));
+    expectOnlyChanges(before, [] {});
 }
 
 // Net numbers go through the networking plan: a number of another node that the plan defines is
