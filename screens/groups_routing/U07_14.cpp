@@ -83,9 +83,8 @@ TF07_14::TF07_14()
     onCreate([this] { FormCreate(); });
     keepUntouched(m_grid, [](StringGrid* grid) { fillCells(grid); });
     // The disconnect situation has no suffix: its cell takes no typing.
-    m_grid->onSelectCell([](int col, int row, bool& canSelect) {
-        if (col == SuffixCol && row == kDisconnectRow) canSelect = false;
-    });
+    m_grid->setTakesTyping(
+        [](int col, int row) { return col != SuffixCol || row != kDisconnectRow; });
 }
 
 void TF07_14::FormCreate() {

@@ -76,8 +76,7 @@ TEST(VoiceMailDialingTable, UpdateWritesEachAcceptedString) {
     });
     // What shows after the Update is what is stored; the disconnect row has no suffix to type.
     EXPECT_EQ(grid->cell(1, 0), "P123");
-    selectCell(grid, 2, 8);
-    EXPECT_NE(QPoint(grid->col(), grid->row()), QPoint(2, 8));
+    editCell(grid, 2, 8, "123");
     EXPECT_EQ(grid->cell(2, 8), "( Not Used )");
     screen->RefreshBtnClick();
     EXPECT_EQ(grid->cell(1, 0), "P123");
