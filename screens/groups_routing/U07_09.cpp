@@ -300,7 +300,13 @@ void TF07_09::writeReroute(int route, int k) {
         r.setType(route, uint8_t(item)); // the group of an earlier hunt setting stays
         return;
     }
-    if (untouched(slot)) return;
+    // Untouched, the stored group is kept while it is one of the groups.
+    if (untouched(slot)) {
+        const int stored = r.getGroup(route);
+        if (stored < 1 || stored > NO_OF_STN_GRP())
+            refuse(slot.value, QString::fromLatin1(r.error));
+        return;
+    }
     const int group = GroupOfPilotText(slot.value->text().toStdString());
     if (group == 0) {
         refuse(slot.value, QString::fromLatin1(r.error));

@@ -333,6 +333,17 @@ TEST(CallRouting, ReroutesWriteTheirTypeAndHuntGroup) {
     // The group edit takes input only with "Hunt".
     EXPECT_FALSE(screen->component<Edit>("Edit_Busy")->isEnabled());
     EXPECT_EQ(screen->component<Edit>("Edit_Busy")->text(), "");
+
+    // A stored hunt reroute to no group is refused though untouched.
+    set_tbl_ccr_reroute_error_type(6, 2);
+    set_tbl_ccr_reroute_error_dest(6, 0x4000);
+    typeInto(screen->component<Edit>("Edit_RIndex"), "6");
+    clickOn(screen->refreshButton());
+    const Bytes shown = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(3),
+              callRoutingLogged({"Error/Timeout Destination Number Error", "Update Fail"}));
+    expectOnlyChanges(shown, [] {});
 }
 
 // The legend and the reroutes follow the edition.
