@@ -201,7 +201,8 @@ TF03_01::TF03_01()
     shown->setVerticalSpacing(1);
     r = 0;
     for (const DisaMode& m : formModes()) {
-        shown->addWidget(new CheckBox(display, m.shownActive, modeCaption(m)), r, 0);
+        auto* active = new CheckBox(display, m.shownActive, modeCaption(m));
+        shown->addWidget(active, r, 0);
         shown->addWidget(new Label(display, QStringLiteral("LabelD%1").arg(r + 1),
                                    QStringLiteral("DAWX MSG No")),
                          r, 1);
@@ -209,7 +210,11 @@ TF03_01::TF03_01()
         message->setReadOnly(true);
         message->setFixedWidth(30);
         shown->addWidget(message, r, 2);
-        shown->addWidget(new CheckBox(display, m.shownDrop, QStringLiteral("#")), r, 3);
+        auto* drop = new CheckBox(display, m.shownDrop, QStringLiteral("#"));
+        shown->addWidget(drop, r, 3);
+        // Nothing reads the display back: a click on its boxes is taken back at once.
+        for (CheckBox* box : {active, drop})
+            box->onClick([box] { box->setChecked(!box->checked()); });
         ++r;
     }
     m_shownDid = new Panel(display, QStringLiteral("Panel_ADID2"));
@@ -408,17 +413,27 @@ void TF03_01::Button2Click() {
 }
 
 // The tool panel's buttons write at once, whatever the old-version flag, then show the list again.
+// A "Normal" line written whole shows both panels from what it stores: an emptied number its
+// stored message, a drop without a message cleared.
 void TF03_01::Button1Click() {
     m_rangeUpdate = false;
     UpdateBtnClick();
     RefreshBtnClick();
+    if (!refusals().empty() || m_type->text() != kNormalCoType) return;
+    if (const std::optional<int> line = DecimalValue(m_number->caption())) fillNormalLine(*line);
 }
 
+// The lines of a range keep their own messages where a number was left empty; a drop without a
+// message is stored cleared on every line and shows so.
 void TF03_01::Button5Click() {
     m_rangeUpdate = true;
     UpdateBtnClick();
     m_rangeUpdate = false;
     RefreshBtnClick();
+    if (!refusals().empty() || m_type->text() != kNormalCoType) return;
+    for (const DisaMode& m : formModes())
+        if (DecimalValue(component<Edit>(m.message)->text()) == 0)
+            component<CheckBox>(m.drop)->setChecked(false);
 }
 
 bool TF03_01::WriteDbImage() {

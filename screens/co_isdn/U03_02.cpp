@@ -598,12 +598,28 @@ void TF03_02::refreshSpecial(const FieldBinding& row) {
     }
 }
 
+// An emptied field that keeps its stored value shows it again, except while All Update writes
+// the controls to line after line, where it keeps each line's own.
+bool TF03_02::keepEmptied(const FieldBinding& row) {
+    if (!m_allUpdate) refreshSpecial(row);
+    return true;
+}
+
 bool TF03_02::writeSpecial(const FieldBinding& row) {
     const CoAttribute& a = kCoAttributes[row.special];
     auto* control = component<QWidget>(QString::fromLatin1(row.control));
     auto* combo = dynamic_cast<ComboBox*>(control);
     const QString text = combo ? combo->text() : dynamic_cast<Edit*>(control)->text();
     const QString error = QString::fromLatin1(row.error);
+    // A combo with nothing chosen and nothing typed keeps the line's value; a stored value the
+    // combo cannot show is still checked below.
+    if (combo && combo->itemIndex() < 0 && text.isEmpty() && !storedShowsEmpty(row))
+        return keepEmptied(row);
+    // A typed text that is no item is refused with the field's error, else its caption's.
+    if (combo && combo->typedNoItem()) {
+        refuse(combo, QString::fromLatin1(a.notItem ? a.notItem : row.error));
+        return false;
+    }
     std::optional<int> value;
     switch (a.kind) {
     case CoAttributeKind::ListCombo:
@@ -625,7 +641,7 @@ bool TF03_02::writeSpecial(const FieldBinding& row) {
         value = combo->itemIndex() + a.base;
         break;
     case CoAttributeKind::Number:
-        if (text.isEmpty() && a.empty == EmptyCoNumber::Skipped) return true;
+        if (text.isEmpty() && a.empty == EmptyCoNumber::Skipped) return keepEmptied(row);
         if (text.isEmpty() && a.empty == EmptyCoNumber::NoTable)
             value = 255;
         else if (const std::optional<int> typed = DecimalValue(text);
@@ -633,15 +649,13 @@ bool TF03_02::writeSpecial(const FieldBinding& row) {
             value = typed;
         break;
     case CoAttributeKind::Name:
-        // A name left as the line shows it keeps its bytes, those after its end included.
-        if (text == coNameText(m_line)) return true;
         if (!IsImageText(text, 12)) break;
-        set_col_name(m_line, text.toStdString());
+        // A name left as the line shows it keeps its bytes, those after its end included.
+        if (text != coNameText(m_line)) set_col_name(m_line, text.toStdString());
         return true;
     case CoAttributeKind::ConvDigits: {
-        if (text == convText(m_line)) return true;
         if (text.isEmpty()) {
-            set_col_conv_dgt(m_line, 0);
+            if (!convText(m_line).isEmpty()) set_col_conv_dgt(m_line, 0);
             return true;
         }
         const std::string digits = text.toStdString();
@@ -653,7 +667,7 @@ bool TF03_02::writeSpecial(const FieldBinding& row) {
             refuse(control, QStringLiteral("DID Digit Convertion data error"));
             return false;
         }
-        set_col_conv_dgt(m_line, text_to_number_code(digits));
+        if (text != convText(m_line)) set_col_conv_dgt(m_line, text_to_number_code(digits));
         return true;
     }
     case CoAttributeKind::Flag:
@@ -664,6 +678,26 @@ bool TF03_02::writeSpecial(const FieldBinding& row) {
         return false;
     }
     return true;
+}
+
+// Whether Refresh shows the line's stored value of a combo as an empty box: a value the combo
+// has no text for.
+bool TF03_02::storedShowsEmpty(const FieldBinding& row) const {
+    const CoAttribute& a = kCoAttributes[row.special];
+    const int value = shownValue(row, row.get(m_line));
+    const bool inRange = value >= row.min && value <= row.max;
+    switch (a.kind) {
+    case CoAttributeKind::ListCombo:
+        return !inRange || listText(a.list, value).isEmpty();
+    case CoAttributeKind::NumberCombo:
+        return !inRange;
+    case CoAttributeKind::IndexCombo: {
+        const int item = value - a.base;
+        return (item < 0 || item >= int(itemsOf(a).size())) && a.fallback < 0;
+    }
+    default:
+        return false;
+    }
 }
 
 void TF03_02::AddCoNumber(int line) {
@@ -684,6 +718,7 @@ void TF03_02::Button1Click() {
                 QStringLiteral("Drag and drop the CO Number from CO Line List(PGM140) Window"));
         return;
     }
+    m_allUpdate = true;
     for (int i = 0; i < m_targets->count(); ++i) {
         const QString number = m_targets->caption(i);
         const std::optional<int> line = DecimalValue(number);
@@ -697,4 +732,5 @@ void TF03_02::Button1Click() {
                                                       QStringLiteral(": ") +
                                                       (ok ? kUpdateOk : kUpdateFail));
     }
+    m_allUpdate = false;
 }

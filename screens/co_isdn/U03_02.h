@@ -31,8 +31,12 @@ protected:
     bool writeSpecial(const FieldBinding& row) override;
 
 private:
+    bool keepEmptied(const FieldBinding& row);
+    bool storedShowsEmpty(const FieldBinding& row) const;
+
     Edit* m_coNumber;
     UpDown* m_upDown;
     ListView* m_targets;
     int m_line = 1; // the line Refresh shows or Update writes
+    bool m_allUpdate = false;
 };

@@ -267,6 +267,7 @@ TF03_03::TF03_03()
         for (int kind = 0; kind < 4; ++kind)
             if (CheckBox* box = col.kinds[size_t(kind)])
                 box->onClick([this, c, kind] { KindBoxClick(c, kind); });
+        fitToKinds(c);
         col.list->onMouseDown([this, c](Qt::MouseButton, QPoint) { ListBoxMouseDown(c); });
         if (!inEditions(d.written, activeEdition())) panel->setEnabled(false);
     }
@@ -370,6 +371,11 @@ std::optional<int> TF03_03::typedLine() const {
 bool TF03_03::ReadDbImage() {
     const std::optional<int> line = typedLine();
     if (!line) return false;
+    showLine(*line);
+    return true;
+}
+
+void TF03_03::showLine(int line) {
     // Every edit but the CO number starts empty; boxes keep their state.
     for (const Column& col : m_columns)
         for (Edit* edit : {col.group, col.message, col.net})
@@ -379,9 +385,8 @@ bool TF03_03::ReadDbImage() {
     for (int c = 0; c < kColumns; ++c) {
         if (!writable(c)) continue;
         m_columns[size_t(c)].list->clearItems();
-        ShowRingTable(*line, c);
+        ShowRingTable(line, c);
     }
-    return true;
 }
 
 void TF03_03::ShowRingTable(int line, int column) {
@@ -417,18 +422,34 @@ void TF03_03::tickKind(int column, int kind) {
 }
 
 // A kind box that becomes ticked unticks the column's other kinds and empties the edits they
-// use; unticking one does nothing.
+// use; unticking one leaves the column without a kind.
 void TF03_03::KindBoxClick(int column, int kind) {
     const Column& col = m_columns[size_t(column)];
-    if (!col.kinds[size_t(kind)]->checked()) return;
-    for (int other = 0; other < int(col.kinds.size()); ++other)
-        if (other != kind && col.kinds[size_t(other)]) col.kinds[size_t(other)]->setChecked(false);
-    if (kind != kRingVoiceMessage) {
-        col.message->setText(QString());
-        col.drop->setChecked(false);
+    if (col.kinds[size_t(kind)]->checked()) {
+        for (int other = 0; other < int(col.kinds.size()); ++other)
+            if (other != kind && col.kinds[size_t(other)])
+                col.kinds[size_t(other)]->setChecked(false);
+        if (kind != kRingVoiceMessage) {
+            col.message->setText(QString());
+            col.drop->setChecked(false);
+        }
+        if (kind != kRingNetNumber && col.net) col.net->setText(QString());
+        if (kind == kRingVoiceMessage || kind == kRingNetNumber) col.group->setText(QString());
     }
-    if (kind != kRingNetNumber && col.net) col.net->setText(QString());
-    if (kind == kRingVoiceMessage || kind == kRingNetNumber) col.group->setText(QString());
+    fitToKinds(column);
+}
+
+// Only the controls of the kind ticked are read by Update: the others take no input.
+void TF03_03::fitToKinds(int column) {
+    const Column& col = m_columns[size_t(column)];
+    const auto ticked = [&col](int kind) {
+        return col.kinds[size_t(kind)] && col.kinds[size_t(kind)]->checked();
+    };
+    col.list->setEnabled(ticked(kRingStations));
+    col.group->setEnabled(ticked(kRingHuntGroup));
+    col.message->setEnabled(ticked(kRingVoiceMessage));
+    col.drop->setEnabled(ticked(kRingVoiceMessage));
+    if (col.net) col.net->setEnabled(ticked(kRingNetNumber));
 }
 
 bool TF03_03::anyKindTicked(int column) const {
@@ -446,7 +467,10 @@ bool TF03_03::WriteDbImage() {
         return true;
     }
     const std::optional<int> line = typedLine();
-    return line && WriteDbImage(*line);
+    if (!line || !WriteDbImage(*line)) return false;
+    // What shows after the Update is what the line stores: marks, added and deleted members.
+    if (refusals().empty()) showLine(*line);
+    return true;
 }
 
 bool TF03_03::WriteDbImage(int line) {
@@ -485,7 +509,12 @@ void TF03_03::writeHunt(int line, int column) {
     const RingColumnDesign& d = kDesigns[column];
     Edit* edit = m_columns[size_t(column)].group;
     const QString text = edit->text();
-    if (!text.isEmpty() && showsStored(line, column, kRingHuntGroup, text)) return;
+    // Untouched, the stored group is kept unless it is a Pick-Up group, which takes no calls.
+    if (!text.isEmpty() && showsStored(line, column, kRingHuntGroup, text)) {
+        if (get_grp_hunt_type(get_col_ring_hunt_grp_no(line, d.mode)) == kGrpPickup)
+            refuse(edit, QString::fromLatin1(d.huntError));
+        return;
+    }
     // A pilot is a dial number of four characters at most, of a group that is no Pick-Up group.
     int group = -1;
     const uint16_t code = text_to_number_code(text.toStdString());
@@ -588,7 +617,11 @@ void TF03_03::writeNet(int line, int column) {
         refuse(edit, error);
         return;
     }
-    if (showsStored(line, column, kRingNetNumber, text)) return;
+    // Untouched, the stored number is kept while the plan defines it.
+    if (showsStored(line, column, kRingNetNumber, text)) {
+        if (!is_flex_number_defined(get_col_ring_net_number(line, d.mode))) refuse(edit, error);
+        return;
+    }
     // A networked number that reaches a station of this switch is no net destination.
     const std::string digits = text.toStdString();
     if (text.size() > kMaxNetText || PortOfNetDssText(digits) != 0) {
@@ -676,7 +709,13 @@ int TF03_03::columnOfMode(const QString& name) const {
 // the numbers are looked up at Update.
 void TF03_03::Button1Click() {
     const int column = columnOfMode(m_mode->caption());
-    if (column < 0) return;
+    // A list whose column has no station kind takes no members.
+    if (column < 0 || !m_columns[size_t(column)].list->isEnabled()) return;
+    // A typed delay must be one of the items.
+    if (m_delay->itemIndex() < 0) {
+        refuse(m_delay, QStringLiteral("Delay Error"));
+        return;
+    }
     const QString startText = component<Edit>(QStringLiteral("Edit_StnStart"))->text();
     const std::optional<int> start = DecimalValue(startText);
     const std::optional<int> end =
@@ -701,7 +740,7 @@ void TF03_03::Button1Click() {
 // From the first selected line on: an added line leaves the list, any other is marked D.
 void TF03_03::Delete1Click() {
     const int column = columnOfMode(m_mode->caption());
-    if (column < 0) return;
+    if (column < 0 || !m_columns[size_t(column)].list->isEnabled()) return;
     ListBox* list = m_columns[size_t(column)].list;
     for (int i = 0; i < list->itemCount();) {
         if (!list->selected(i)) {

@@ -74,6 +74,9 @@ private:
     // Ticks a kind box and applies its rule, as a click that ticks it does.
     void tickKind(int column, int kind);
     bool anyKindTicked(int column) const;
+    void fitToKinds(int column);
+    // Shows a line's five tables, the edits emptied first.
+    void showLine(int line);
     // The text typed in a column is the one Refresh shows for the line's stored kind now.
     bool showsStored(int line, int column, int kind, const QString& text) const;
     void writeHunt(int line, int column);

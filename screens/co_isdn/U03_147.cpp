@@ -38,6 +38,12 @@ bool isMsnEntryTaken(int entry) {
     return find_digit_string_digit(digitBytes(get_tbl_msn_number(entry)), kMsnMapDigits, 0) > 0;
 }
 
+// What a place's cell shows: its index, nothing for an empty place.
+QString placeText(int line, int place) {
+    const uint8_t index = get_col_msn_table(line, place);
+    return index == kEmptyPlace ? QString() : QString::number(index);
+}
+
 } // namespace
 
 TF03_147::TF03_147()
@@ -104,11 +110,8 @@ bool TF03_147::ReadDbImage() {
         dialogs().messageBox(kMsnMapInputCoNumber);
         return false;
     }
-    for (int place = 0; place < kPlaces; ++place) {
-        const uint8_t index = get_col_msn_table(*line, place);
-        m_grid->setCell(MsnMapIndexCol, place,
-                        index == kEmptyPlace ? QString() : QString::number(index));
-    }
+    for (int place = 0; place < kPlaces; ++place)
+        m_grid->setCell(MsnMapIndexCol, place, placeText(*line, place));
     return true;
 }
 
@@ -119,7 +122,12 @@ bool TF03_147::WriteDbImage() {
         dialogs().messageBox(kMsnMapInputCoNumber);
         return false;
     }
-    return writePlaces(*line);
+    if (!writePlaces(*line)) return false;
+    // An emptied cell kept its place's index and shows it again.
+    for (int place = 0; place < kPlaces; ++place)
+        if (m_grid->cell(MsnMapIndexCol, place).isEmpty())
+            m_grid->setCell(MsnMapIndexCol, place, placeText(*line, place));
+    return true;
 }
 
 // An empty cell keeps its place's index; a cell that is no index of the table is reported by its

@@ -5,6 +5,7 @@
 #include "platform/controls.h"
 #include "platform/stringGrid.h"
 #include "shell/messageLog.h"
+#include "shell/onOffCell.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -15,8 +16,8 @@ namespace {
 
 enum Ac15Column { Ac15LineCol, Ac15DelayDialCol, Ac15PauseCol };
 
-const QString kAc15On = QStringLiteral("ON");
-const QString kAc15Off = QStringLiteral("OFF");
+const QString& kAc15On = kCellOn;
+const QString& kAc15Off = kCellOff;
 constexpr int kMinPause = 2;
 constexpr int kMaxPause = 32;
 
@@ -99,11 +100,17 @@ bool TF03_149::ReadDbImage() {
     return true;
 }
 
-// Every line: the delay dial flag is written; a timer that is no number of 2..32 is refused on
-// its line and keeps its stored value.
+// Every line: the delay dial flag is written ("ON" or "OFF"; an emptied cell keeps it, another
+// text is refused); a timer that is no number of 2..32 is refused on its line and keeps its
+// stored value.
 bool TF03_149::WriteDbImage() {
     for (int line = 1; line <= NO_OF_COLS(); ++line) {
-        set_col_ac15_delay_dial(line, m_grid->cell(Ac15DelayDialCol, line - 1) == kAc15On ? 1 : 0);
+        const std::optional<bool> delayDial =
+            OnOffCellChoice(m_grid, Ac15DelayDialCol, line - 1, get_col_ac15_delay_dial(line) != 0);
+        if (delayDial)
+            set_col_ac15_delay_dial(line, *delayDial ? 1 : 0);
+        else
+            refuse(m_grid, QStringLiteral("CO %1 :Delay Dial Error").arg(line));
         const std::optional<int> pause = DecimalValue(m_grid->cell(Ac15PauseCol, line - 1));
         if (pause && *pause >= kMinPause && *pause <= kMaxPause)
             set_col_ac15_pre_sending_pause(line, uint8_t(*pause));

@@ -9,6 +9,8 @@
 #include "platform/stringGrid.h"
 #include "platform/views.h"
 #include "shell/gridHeadings.h"
+#include "shell/listedStations.h"
+#include "shell/onOffCell.h"
 #include "shell/screenOpening.h"
 
 #include <QHBoxLayout>
@@ -23,8 +25,8 @@ enum SmsColumn { SmsCoCol, SmsOutgoingCol, SmsNonCidCol };
 
 constexpr int kRowsAtOpen = 10;
 constexpr int kSmsStationListCode = 201;
-const QString kSmsOn = QStringLiteral("ON");
-const QString kSmsOff = QStringLiteral("OFF");
+const QString& kSmsOn = kCellOn;
+const QString& kSmsOff = kCellOff;
 
 QString flagText(uint8_t flag) { return flag ? kSmsOn : kSmsOff; }
 
@@ -171,23 +173,45 @@ QStringList TF03_292::listedStations() const { return listedNumbers(m_list); }
 void TF03_292::Delete1Click() { deleteSelectedItems(m_list); }
 
 // The list becomes the line's SMS stations: every port's bit cleared, then the bit of each port
-// a listed number names. Nothing is written while no line is shown.
+// a listed number names. Nothing is written while no line is shown, nor for a list holding a
+// number that names no station, which is refused.
 void TF03_292::StationUpdate1Click() {
     const std::optional<int> line = shownLine();
     if (!line) return;
+    QStringList unknown;
+    const std::vector<int> ports = ListedStationPorts(m_list, unknown);
+    for (const QString& number : unknown)
+        refuse(m_list, number + QStringLiteral(" station error"));
+    if (!unknown.isEmpty()) return;
     for (int port = 1; port <= NO_OF_STNS(); ++port)
         set_col2_sms_dest(*line, port, 0);
-    for (const QString& number : listedStations())
-        if (const int port = StationPortOf(number)) set_col2_sms_dest(*line, port, 1);
+    for (const int port : ports)
+        set_col2_sms_dest(*line, port, 1);
 }
 
-// Any text but "ON" clears a flag. A station list that shows the line's stations keeps the
-// line's bitmap.
+// "ON" and "OFF" set a flag, an emptied cell keeps it, another text is refused. A station list
+// that shows the line's stations keeps the line's bitmap.
 bool TF03_292::WriteDbImage() {
+    const struct {
+        int col;
+        const char* error;
+        uint8_t (*get)(int);
+        void (*set)(int, uint8_t);
+    } flags[] = {
+        {SmsOutgoingCol, "CO %1 :SMS Outgoing CO Error", get_col_sms_outgoing,
+         set_col_sms_outgoing},
+        {SmsNonCidCol, "CO %1 :Non CID SMS Error", get_col_non_cid_sms, set_col_non_cid_sms},
+    };
     for (int row = 0; row < std::min(m_grid->rowCount(), NO_OF_COLS()); ++row) {
         const int line = row + 1;
-        set_col_sms_outgoing(line, m_grid->cell(SmsOutgoingCol, row) == kSmsOn ? 1 : 0);
-        set_col_non_cid_sms(line, m_grid->cell(SmsNonCidCol, row) == kSmsOn ? 1 : 0);
+        for (const auto& flag : flags) {
+            const std::optional<bool> on =
+                OnOffCellChoice(m_grid, flag.col, row, flag.get(line) != 0);
+            if (on)
+                flag.set(line, *on ? 1 : 0);
+            else
+                refuse(m_grid, QString::fromLatin1(flag.error).arg(line));
+        }
     }
     if (!untouched(m_list, listedStations().join(u'\n'))) StationUpdate1Click();
     return true;

@@ -170,7 +170,11 @@ bool TF06_01::writePcStation(const FieldBinding& row) {
     auto* edit = component<Edit>(QString::fromLatin1(row.control));
     const QString text = edit->text();
     const bool noNumber = text.isEmpty() || text == kEmptyNumber;
-    if (noNumber && pcStationText() == kEmptyNumber) return true;
+    // An emptied edit keeps such a port and shows it again as Refresh does.
+    if (noNumber && pcStationText() == kEmptyNumber) {
+        edit->setText(kEmptyNumber);
+        return true;
+    }
     const int port = noNumber ? 0 : StationPortOf(text);
     if (!port || is_stn_icmbox_or_fudx(port)) {
         refuse(edit, QString::fromLatin1(row.error));

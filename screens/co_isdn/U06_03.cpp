@@ -66,12 +66,16 @@ struct MsnCoRange {
     int end = 0;
 };
 
-// The start (places 1-3) and end (places 5-7) of a range cell; both 0 when either part is blank.
-// A part that is no whole number (a half-filled mask) gives nothing.
+// The start (places 1-3) and end (places 5-7) of a range cell; both 0 when both parts are
+// blank. A part that is blank while the other is not, or that is no whole number (a half-filled
+// mask), gives nothing: the user's half of a range is refused rather than cleared.
 std::optional<MsnCoRange> rangeOf(const QString& text) {
     const QString start = text.mid(0, 3);
     const QString end = text.mid(4, 3);
-    if (start.trimmed().isEmpty() || end.trimmed().isEmpty()) return MsnCoRange{};
+    const bool noStart = start.trimmed().isEmpty();
+    const bool noEnd = end.trimmed().isEmpty();
+    if (noStart && noEnd) return MsnCoRange{};
+    if (noStart || noEnd) return std::nullopt;
     const std::optional<int> s = tryStrToInt(start);
     const std::optional<int> e = tryStrToInt(end);
     if (!s || !e) return std::nullopt;
@@ -194,6 +198,8 @@ void TF06_03::writeRange(int entry) {
     if (text == msnRangeText(entry)) return;
     set_tbl_msn_co_range_start(entry, uint16_t(range->start));
     set_tbl_msn_co_range_end(entry, uint16_t(range->end));
+    // A cleared range shows empty, as Refresh shows it.
+    m_grid->setCell(MsnRangeCol, entry, msnRangeText(entry));
 }
 
 // The DID table index (0..999, empty for none) or the sub number (0..9, empty for none). A cell

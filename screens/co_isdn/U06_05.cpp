@@ -195,11 +195,17 @@ void TF06_05::writePrefix(int table, int entry) {
         m_grid->setCell(PrefixCodeCol, entry, QString());
         return;
     }
-    if (text == prefixCodeText(table, entry)) return;
-    std::string bytes(kPrefixCodeDigits / 2, '\0');
-    text_to_pause_digit_string(chars, {reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()},
-                               int(chars.size()));
-    if (!set_tbl_prefix_code(table, entry, bytes)) refuseCell(entry, ": Prefix Digit error");
+    if (text != prefixCodeText(table, entry)) {
+        std::string bytes(kPrefixCodeDigits / 2, '\0');
+        text_to_pause_digit_string(chars, {reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()},
+                                   int(chars.size()));
+        if (!set_tbl_prefix_code(table, entry, bytes)) {
+            refuseCell(entry, ": Prefix Digit error");
+            return;
+        }
+    }
+    // Letters typed in lower case show as the upper case they are stored in.
+    m_grid->setCell(PrefixCodeCol, entry, prefixCodeText(table, entry));
 }
 
 void TF06_05::writeDigitCount(int table, int entry, int col) {

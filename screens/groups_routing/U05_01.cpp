@@ -477,6 +477,7 @@ TF05_01::TF05_01()
     head->addWidget(addFieldRow(nullptr, QStringLiteral("Panel_PickupBit"),
                                 QStringLiteral("  Pick-up Attribute"), {m_pickup}),
                     1, 0);
+    m_type->onChange([this] { fitPickup(); });
     m_groupNumber = add<Edit>(nullptr, QStringLiteral("Edit_GrpNumber"));
     m_groupNumber->onChange([this] { Edit_GrpNumberChange(); });
     head->addWidget(addFieldRow(nullptr, QStringLiteral("Panel_GrpNumber"),
@@ -508,7 +509,22 @@ TF05_01::TF05_01()
                 combo->addItem(QString::fromLatin1(row.label.data(), qsizetype(row.label.size())));
     }
     showTab(kGrpNone);
+    fitPickup();
     keepUntouchedFields();
+}
+
+// The pick-up box is written for the types 1 to 5 only: for the others it takes no input.
+void TF05_01::fitPickup() {
+    const int type = typeOfText(m_type->text());
+    m_pickup->setEnabled(type >= kGrpCircular && type <= kGrpVoiceMail);
+}
+
+// A box's edits take input while their radio button is checked, its "#" while "DAWX" is: Update
+// reads nothing else.
+void TF05_01::fitBox(const DestinationBox& box) {
+    for (size_t i = 0; i < box.radio.size(); ++i)
+        box.edit[i]->setEnabled(box.radio[i]->checked());
+    box.drop->setEnabled(box.radio[2]->checked());
 }
 
 // The fields Update leaves as stored while they show what the group the number names stores now.
@@ -644,6 +660,9 @@ void TF05_01::buildTabs() {
         grid->addWidget(new Label(panel, QString::fromLatin1(speedLabel)), 3, 2, 1, 2);
         panel->setMinimumHeight(4 * 26);
         place(tab, panel);
+        for (RadioButton* radio : dest.radio)
+            radio->onClick([this, &dest] { fitBox(dest); });
+        fitBox(dest);
     };
     const QString wrapRange =
         olderKazuGroups() ? QStringLiteral("2 - 999 ( sec )") : QStringLiteral("1 - 999 ( sec )");
@@ -762,7 +781,8 @@ void TF05_01::buildTabs() {
 
     // NET VM: a name edit that nothing fills or stores.
     Tab netVm = page("TabSheet7", "NET VM");
-    textRow(netVm, "Edit_NetvmGrpName", "Hunt Group Name", "", 12);
+    // Nothing stores it: it takes no typing.
+    textRow(netVm, "Edit_NetvmGrpName", "Hunt Group Name", "", 12)->setReadOnly(true);
     component<Label>(QStringLiteral("Label_Edit_NetvmGrpName"))
         ->setObjectName(QStringLiteral("Label97"));
     page("TabSheet6", "N/A");
@@ -916,6 +936,7 @@ void TF05_01::chooseGroup(int row) {
     }
     m_type->setText(m_groups->subItem(row, 0));
     m_pickup->setChecked(m_groups->subItem(row, 1) == QLatin1String("ON"));
+    fitPickup();
     const int type = storedType(group);
     loadAttributes(group, type);
     FillGroupMemberList(group, type);
@@ -947,7 +968,11 @@ void TF05_01::writeAttributes(int group, int type) {
 
 void TF05_01::Button3Click() {
     const int type = typeOfText(m_type->text());
-    if (type < 0) return;
+    // It writes at once: a typed text that is no type is refused.
+    if (type < 0) {
+        refuse(m_type, QString());
+        return;
+    }
     const int group = groupOfNumber(m_groupNumber->text());
     if (!group) {
         logScreen(LogError, QStringLiteral("Group Number error"));
@@ -1004,6 +1029,11 @@ bool TF05_01::WriteDbImage() { return WriteDbImage(m_groupNumber->text()); }
 
 bool TF05_01::WriteDbImage(const QString& number) {
     const int type = typeOfText(m_type->text());
+    // An N/A group keeps no members: edits of its list are refused, not dropped.
+    if (type == kGrpNone && !untouched(m_members, listedMembersText())) {
+        refuse(m_members, QStringLiteral(" Station Assign error"));
+        return false;
+    }
     if (type <= kGrpNone) return true;
     const int group = groupOfNumber(number);
     if (!group) {
@@ -1045,6 +1075,7 @@ void TF05_01::refreshSpecial(const FieldBinding& row) {
             box.edit[i]->setText(int(i) == view.radio ? view.text : QString());
         }
         if (view.drop) box.drop->setChecked(*view.drop);
+        fitBox(box);
         break;
     }
     case Music: {
@@ -1098,7 +1129,11 @@ bool TF05_01::writeSpecial(const FieldBinding& row) {
     case Annc2Loc: {
         const LocationField* f = findField(kLocations, row.control);
         const QString text = static_cast<Edit*>(control)->text();
-        if (text.isEmpty()) return true;
+        // An emptied location keeps it and its flag, and shows them again.
+        if (text.isEmpty()) {
+            refreshSpecial(row);
+            return true;
+        }
         const std::optional<int> loc = DecimalValue(text);
         if (!loc || *loc > 70) {
             refuse(control, QString::fromLatin1(f->error));
@@ -1118,21 +1153,28 @@ bool TF05_01::writeSpecial(const FieldBinding& row) {
             return false;
         };
         const QString sta = box.edit[0]->text();
+        // A station, a group or a speed bin clears the flag, and the box shows it cleared.
+        const auto clearDrop = [&] {
+            f->setDrop(g, 0);
+            box.drop->setChecked(false);
+        };
         if (box.radio[0]->checked()) {
             const int port = portOfTyped(sta);
             if (port < 0) return fail(0);
             f->set(g, uint16_t(port));
-            f->setDrop(g, 0);
+            clearDrop();
         } else if (box.radio[1]->checked()) {
             const QString text = box.edit[1]->text();
             const int group = groupOfNumber(text);
             if (!text.isEmpty() && !group) return fail(1);
             f->set(g, uint16_t(group ? n + group : 0));
-            f->setDrop(g, 0);
+            clearDrop();
         } else if (box.radio[2]->checked()) {
             const QString text = box.edit[2]->text();
+            // The "#" box shows the flag of no destination too: it is written with it.
             if (text.isEmpty()) {
                 f->set(g, 0);
+                f->setDrop(g, box.drop->checked() ? 1 : 0);
                 return true;
             }
             const std::optional<int> message = DecimalValue(text);
@@ -1148,7 +1190,7 @@ bool TF05_01::writeSpecial(const FieldBinding& row) {
                 if (!bin || *bin < kFirstBin() || *bin > kLastBin()) return fail(3);
                 f->set(g, uint16_t(*bin + binOffset()));
             }
-            f->setDrop(g, 0);
+            clearDrop();
         }
         return true;
     }
@@ -1157,7 +1199,10 @@ bool TF05_01::writeSpecial(const FieldBinding& row) {
         // text that is no item is refused.
         const MusicField* f = musicOf(row.control);
         auto* combo = static_cast<ComboBox*>(control);
-        if (combo->text().isEmpty()) return true;
+        if (combo->text().isEmpty()) {
+            refreshSpecial(row);
+            return true;
+        }
         if (!IsValidComboChoice(combo)) {
             refuse(control, QString());
             return false;
@@ -1166,9 +1211,17 @@ bool TF05_01::writeSpecial(const FieldBinding& row) {
         return true;
     }
     case AltDest: {
-        if (untouched(control, static_cast<Edit*>(control)->text())) return true;
         const StationField* f = findField(kStationFields, row.control);
         const QString text = static_cast<Edit*>(control)->text();
+        // Untouched, the stored destination is kept unless the field could not take it.
+        if (untouched(control, text)) {
+            const int d = f->get(g);
+            const bool port = d >= 0 && d <= n;
+            const bool group = d > n && d <= n + groups && storedType(d - n) != kGrpPickup;
+            if (port || group) return true;
+            refuse(control, QString::fromLatin1(f->rangeError));
+            return false;
+        }
         if (text.isEmpty()) {
             f->set(g, 0);
             return true;
@@ -1193,9 +1246,11 @@ bool TF05_01::writeSpecial(const FieldBinding& row) {
         return false;
     }
     case Supervisor: {
-        if (untouched(control, static_cast<Edit*>(control)->text())) return true;
         const StationField* f = findField(kStationFields, row.control);
-        const int port = portOfTyped(static_cast<Edit*>(control)->text());
+        // Untouched, the stored supervisor is kept, and checked as a typed one is.
+        const bool kept = untouched(control, static_cast<Edit*>(control)->text());
+        const int port = kept ? (f->get(g) <= n ? f->get(g) : -1)
+                              : portOfTyped(static_cast<Edit*>(control)->text());
         if (port < 0) {
             refuse(control, QString::fromLatin1(f->rangeError));
             return false;
@@ -1205,18 +1260,18 @@ bool TF05_01::writeSpecial(const FieldBinding& row) {
             refuse(control, QString::fromLatin1(f->typeError));
             return false;
         }
-        f->set(g, uint16_t(port));
+        if (!kept) f->set(g, uint16_t(port));
         return true;
     }
     case Name: {
-        if (untouched(control, static_cast<Edit*>(control)->text())) return true;
         const NameField* f = findField(kNameFields, row.control);
         const QString text = static_cast<Edit*>(control)->text();
+        // A stored name the field cannot take is refused though untouched.
         if (!IsImageText(text, 12)) {
             refuse(control, QString());
             return false;
         }
-        f->set(g, text.toStdString());
+        if (!untouched(control, text)) f->set(g, text.toStdString());
         return true;
     }
     case QueueTone:
@@ -1225,10 +1280,14 @@ bool TF05_01::writeSpecial(const FieldBinding& row) {
         return true;
     case PutMail:
     case GetMail: {
-        const QString text = static_cast<ComboBox*>(control)->text();
-        if (text.isEmpty()) return true;
-        const std::optional<int> index = DecimalValue(text);
-        if (!index || *index < 1 || *index > 4) {
+        auto* combo = static_cast<ComboBox*>(control);
+        if (combo->text().isEmpty()) {
+            refreshSpecial(row);
+            return true;
+        }
+        // The text must be an item's: "1" to "4".
+        const std::optional<int> index = DecimalValue(combo->text());
+        if (!IsValidComboChoice(combo) || !index || *index < 1 || *index > 4) {
             refuse(control, QString::fromLatin1(row.error));
             return false;
         }
@@ -1240,7 +1299,10 @@ bool TF05_01::writeSpecial(const FieldBinding& row) {
     }
     case SmdiPort: {
         const QString text = static_cast<Edit*>(control)->text();
-        if (text.isEmpty()) return true;
+        if (text.isEmpty()) {
+            refreshSpecial(row);
+            return true;
+        }
         const std::optional<int> number = DecimalValue(text);
         if (!number || *number > 13) {
             refuse(control, QString::fromLatin1(row.error));
@@ -1348,15 +1410,20 @@ void TF05_01::moveMember(int step) {
 
 // A list that shows the members stored now is not written: rows added and taken out again, or
 // moved back, leave the members as they are.
-bool TF05_01::WriteGroupMembers(int group, int type) {
-    const int rows = m_members->count();
+// The member list as Update reads it: the rows not marked for deletion.
+QString TF05_01::listedMembersText() const {
     QStringList listed;
-    for (int i = 0; i < rows; ++i) {
+    for (int i = 0; i < m_members->count(); ++i) {
         const QString caption = m_members->caption(i);
         if (!caption.isEmpty() && MemberStatusOfCaption(caption) != QLatin1String("D"))
             listed << MemberNumberOfCaption(caption);
     }
-    if (untouched(m_members, membersText(listed))) return true;
+    return membersText(listed);
+}
+
+bool TF05_01::WriteGroupMembers(int group, int type) {
+    const int rows = m_members->count();
+    if (untouched(m_members, listedMembersText())) return true;
     const int members = groupMemberCount();
     if (rows > members) {
         refuse(m_members, QStringLiteral("station range error"));

@@ -76,6 +76,9 @@ private:
     void keepUntouchedFields();
     // What Update reads from a destination box.
     QString shownState(const DestinationBox& box) const;
+    QString listedMembersText() const;
+    void fitPickup();
+    void fitBox(const DestinationBox& box);
 
     ListView* m_groups;
     ComboBox* m_type;

@@ -135,10 +135,12 @@ TF07_01::TF07_01()
 bool TF07_01::ReadDbImage() {
     // An access mode without a name (3 to 16, or none of the list) shows an empty box.
     m_accessMode->setText(rowName(kAccessModeList, get_sys_lcr_access_mode()));
-    // A weekday whose stored zone is none of the three keeps its box as it was.
+    // A weekday whose stored zone is none of the three is neither read nor written: its box
+    // shows nothing and takes no input.
     for (int d = 0; d < 7; ++d) {
         const uint8_t zone = get_sys_lcr_day_zone(d);
-        if (zone < kLcrZones) m_dayZones[d]->setText(rowName(kDayZoneList, zone));
+        m_dayZones[d]->setEnabled(zone < kLcrZones);
+        m_dayZones[d]->setText(zone < kLcrZones ? rowName(kDayZoneList, zone) : QString());
     }
     for (int p = 0; p < kLcrZones; ++p)
         for (int z = 0; z < kLcrZones; ++z) {
@@ -158,10 +160,13 @@ bool TF07_01::WriteDbImage() {
     return true;
 }
 
-// An empty box leaves the stored mode; a text that names no mode is refused.
+// An empty box leaves the stored mode and shows it again; a text that names no mode is refused.
 void TF07_01::writeAccessMode() {
     const QString text = m_accessMode->text();
-    if (text.isEmpty()) return;
+    if (text.isEmpty()) {
+        m_accessMode->setText(rowName(kAccessModeList, get_sys_lcr_access_mode()));
+        return;
+    }
     const uint8_t code = FindValueListCode(kAccessModeList, text.toStdString());
     if (code == 255) {
         refuse(m_accessMode, QString());
@@ -170,11 +175,16 @@ void TF07_01::writeAccessMode() {
     set_sys_lcr_access_mode(code);
 }
 
-// Only a weekday stored with one of the three zones is written; an empty box leaves it.
+// Only a weekday stored with one of the three zones is written; an empty box leaves it and shows
+// it again.
 void TF07_01::writeDayZone(int day) {
-    if (get_sys_lcr_day_zone(day) >= kLcrZones) return;
+    const uint8_t stored = get_sys_lcr_day_zone(day);
+    if (stored >= kLcrZones) return;
     const QString text = m_dayZones[day]->text();
-    if (text.isEmpty()) return;
+    if (text.isEmpty()) {
+        m_dayZones[day]->setText(rowName(kDayZoneList, stored));
+        return;
+    }
     const uint8_t zone = FindValueListCode(kDayZoneList, text.toStdString());
     if (zone >= kLcrZones) {
         refuse(m_dayZones[day], QStringLiteral("Day Zone range error"));
@@ -183,7 +193,8 @@ void TF07_01::writeDayZone(int day) {
     set_sys_lcr_day_zone(day, zone);
 }
 
-// A pair missing an hour is stored as not set; a refused hour leaves the stored pair.
+// A pair with both hours empty is stored as not set; one hour without the other is refused, as is
+// an hour out of range, and leaves the stored pair.
 void TF07_01::writePeriod(int period, int zone) {
     auto hourOf = [this](Edit* edit, int max, const char* error, bool& refused) {
         std::optional<int> hour;
@@ -201,6 +212,9 @@ void TF07_01::writePeriod(int period, int zone) {
         hourOf(m_start[period][zone], 23, "Start time range error", refused);
     const std::optional<int> end = hourOf(m_end[period][zone], 24, "End time range error", refused);
     if (refused) return;
+    if (start && !end) return refuse(m_end[period][zone], QStringLiteral("End time range error"));
+    if (end && !start)
+        return refuse(m_start[period][zone], QStringLiteral("Start time range error"));
     if (start && end)
         set_sys_lcr_time_zone(zone, period, uint8_t(*start), uint8_t(*end));
     else

@@ -40,12 +40,12 @@ QString addDigitsText(int entry) {
         pause_digit_string_to_text(digitBytes(get_tbl_lcr_dmt_digits(entry)), kAddDigits));
 }
 
-// The older KAZU form packs the add digits up to the first character outside the pause set
-// without testing them; the others refuse any such character.
+// Every edition refuses a character outside the pause set, the older KAZU form too, which would
+// otherwise drop it and what follows it behind "Update OK".
 bool addDigitsAccepted(const std::string& text) {
     if (text.size() > size_t(kAddDigits)) return false;
     // An empty cell clears the digits.
-    if (text.empty() || activeEdition() == Edition::OKAZU) return true;
+    if (text.empty()) return true;
     return IsDigitsOrInSet(text.data(), int(text.size()), kPauseSet, int(sizeof kPauseSet - 1));
 }
 
@@ -132,35 +132,47 @@ bool TF07_03::WriteDbImage() {
 }
 
 // Each cell of the row in column order; a refused cell leaves its field and the next is taken.
+// What a written cell shows afterwards is what is stored.
 void TF07_03::writeEntry(int entry) {
+    // The index stores nothing: a text typed over it is refused.
+    if (DecimalValue(m_grid->cell(DmtIndexCol, entry)) != entry)
+        refuse(m_grid, QStringLiteral("Index Error"));
     const std::string digits = m_grid->cell(DmtDigitsCol, entry).toUpper().toStdString();
     if (!addDigitsAccepted(digits)) {
         refuse(m_grid, QStringLiteral("Add Digits range error"));
-    } else if (QString::fromStdString(digits) != addDigitsText(entry)) {
+    } else {
         // Untouched digits keep their bytes, the ones after their end included.
-        std::string bytes(kAddDigitBytes, '\0');
-        text_to_pause_digit_string(digits, {reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()},
-                                   kAddDigits);
-        set_tbl_lcr_dmt_digits(entry, bytes);
+        if (QString::fromStdString(digits) != addDigitsText(entry)) {
+            std::string bytes(kAddDigitBytes, '\0');
+            text_to_pause_digit_string(
+                digits, {reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()}, kAddDigits);
+            set_tbl_lcr_dmt_digits(entry, bytes);
+        }
+        m_grid->setCell(DmtDigitsCol, entry, addDigitsText(entry));
     }
 
-    // An empty cell leaves these three as they are.
+    // An empty cell leaves these three as they are and shows them again.
     const struct {
         DmtColumn col;
         int min;
         int max;
         const char* error;
+        uint8_t (*get)(int);
         bool (*set)(int, uint8_t);
     } kBytes[] = {
         {RemovalPositionCol, 1, 12, "Removal Position range error",
-         set_tbl_lcr_dmt_removal_position},
+         get_tbl_lcr_dmt_removal_position, set_tbl_lcr_dmt_removal_position},
         {RemovalCountCol, 0, 12, "Number of digits to be removed range error",
-         set_tbl_lcr_dmt_removal_count},
-        {AddPositionCol, 1, 13, "Add Posistion range error", set_tbl_lcr_dmt_add_position},
+         get_tbl_lcr_dmt_removal_count, set_tbl_lcr_dmt_removal_count},
+        {AddPositionCol, 1, 13, "Add Posistion range error", get_tbl_lcr_dmt_add_position,
+         set_tbl_lcr_dmt_add_position},
     };
     for (const auto& field : kBytes) {
         const QString text = m_grid->cell(field.col, entry);
-        if (text.isEmpty()) continue;
+        if (text.isEmpty()) {
+            m_grid->setCell(field.col, entry, QString::number(field.get(entry)));
+            continue;
+        }
         const std::optional<int> value = DecimalValue(text);
         if (!value || *value < field.min || *value > field.max)
             refuse(m_grid, QString::fromLatin1(field.error));

@@ -177,19 +177,24 @@ void TF07_08::writeOwnCos(int code) {
         int col;
         const char* dataError;
         const char* rangeError;
+        uint8_t (*get)(int);
         void (*set)(int, uint8_t);
     } const columns[] = {
-        {AuthDayCol, "Day COS Data error", "Day COS range error", set_tbl_ext_author_day_cos},
-        {AuthNightCol, "Night COS Data error", "Night COS range error",
+        {AuthDayCol, "Day COS Data error", "Day COS range error", get_tbl_ext_author_day_cos,
+         set_tbl_ext_author_day_cos},
+        {AuthNightCol, "Night COS Data error", "Night COS range error", get_tbl_ext_author_nite_cos,
          set_tbl_ext_author_nite_cos},
     };
     for (const Cos& cos : columns) {
         const std::optional<int> value = DecimalValue(m_grid->cell(cos.col, row));
-        if (!value)
+        if (!value) {
             refuse(m_grid, QString::fromLatin1(cos.dataError));
-        else if (*value > maxCos)
+        } else if (*value > maxCos) {
             refuse(m_grid, QString::fromLatin1(cos.rangeError));
-        else
+        } else {
             cos.set(k, uint8_t(*value));
+            // A COS of 0 reads back as 1: the cell shows what the code has now.
+            m_grid->setCell(cos.col, row, QString::number(cos.get(k)));
+        }
     }
 }

@@ -11,6 +11,7 @@
 #include "platform/controls.h"
 #include "platform/menus.h"
 #include "platform/views.h"
+#include "shell/destinationSlot.h"
 #include "shell/imageLists.h"
 
 #include <QGridLayout>
@@ -102,6 +103,7 @@ TF07_09::TF07_09()
         slot.type->setFixedWidth(110);
         slot.value = new Edit(this, QStringLiteral("Edit_%1").arg(d));
         slot.value->setFixedWidth(70);
+        FollowDestinationKind(slot.type, slot.value);
         addFieldRow(left, QStringLiteral("PanelD%1").arg(d),
                     QStringLiteral("%1 Destination").arg(d, 4), {slot.type, slot.value});
     }
@@ -116,6 +118,8 @@ TF07_09::TF07_09()
             slot.type->setFixedWidth(88);
             slot.value = new Edit(this, "Edit_" + name);
             slot.value->setFixedWidth(44);
+            slot.type->onChange([this, k] { fitRerouteValue(k); });
+            fitRerouteValue(k);
             addFieldRow(left, "Panel_" + name, QString::fromLatin1(r.caption),
                         {slot.type, slot.value});
         }
@@ -216,20 +220,33 @@ bool TF07_09::ReadDbImage() {
         logScreen(LogError, QStringLiteral("Table Index range error"));
         return false;
     }
-    for (int d = 1; d <= kSlots; ++d) {
-        const Slot& slot = m_slots[size_t(d - 1)];
-        const Texts shown = slotTexts(route, d);
-        slot.type->setText(shown.type);
-        slot.value->setText(shown.value);
-    }
+    for (int d = 1; d <= kSlots; ++d)
+        showSlot(route, d);
     if (hasReroutes())
         for (int k = 0; k < kReroutes; ++k) {
             const Slot& slot = m_reroutes[size_t(k)];
             const Texts shown = rerouteTexts(route, k);
             slot.type->setItemIndex(int(kRerouteItems.indexOf(shown.type)));
             slot.value->setText(shown.value);
+            fitRerouteValue(k);
         }
     return true;
+}
+
+void TF07_09::showSlot(int route, int d) {
+    const Slot& slot = m_slots[size_t(d - 1)];
+    const Texts shown = slotTexts(route, d);
+    slot.type->setText(shown.type);
+    slot.value->setText(shown.value);
+    FitValueToKind(slot.type, slot.value);
+}
+
+// A reroute's edit names the hunt group: it takes input only while "Hunt" is chosen.
+void TF07_09::fitRerouteValue(int k) {
+    const Slot& slot = m_reroutes[size_t(k)];
+    const bool hunt = slot.type->itemIndex() == 2;
+    if (!hunt) slot.value->setText(QString());
+    slot.value->setEnabled(hunt);
 }
 
 bool TF07_09::WriteDbImage() {
@@ -248,10 +265,16 @@ bool TF07_09::WriteDbImage() {
 
 void TF07_09::writeSlot(int route, int d) {
     const Slot& slot = m_slots[size_t(d - 1)];
-    // An empty type box is no choice: the slot stays as stored.
+    // An empty type box is no choice: the slot keeps its stored kind, which shows again.
+    if (slot.type->text().isEmpty()) slot.type->setText(slotTexts(route, d).type);
     // A slot that shows what is stored keeps its bytes, also where reading its text back would
     // store another value or none.
-    if (slot.type->text().isEmpty() || untouched(slot)) return;
+    if (untouched(slot)) return;
+    // A value typed under a stored kind that has no name cannot be read.
+    if (slot.type->text().isEmpty()) {
+        refuse(slot.type, QString());
+        return;
+    }
     const uint8_t code =
         FindValueListCode(kCallRoutingDestinationList, slot.type->text().toStdString());
     const DestinationEntry entry =
@@ -263,6 +286,8 @@ void TF07_09::writeSlot(int route, int d) {
     }
     set_tbl_ccr_dest_type(route, d, entry.dest.type);
     set_tbl_ccr_dest_value(route, d, entry.dest.value);
+    // A net number that reaches a station is stored as that station, and shows so.
+    showSlot(route, d);
 }
 
 void TF07_09::writeReroute(int route, int k) {
@@ -275,7 +300,13 @@ void TF07_09::writeReroute(int route, int k) {
         r.setType(route, uint8_t(item)); // the group of an earlier hunt setting stays
         return;
     }
-    if (untouched(slot)) return;
+    // Untouched, the stored group is kept while it is one of the groups.
+    if (untouched(slot)) {
+        const int stored = r.getGroup(route);
+        if (stored < 1 || stored > NO_OF_STN_GRP())
+            refuse(slot.value, QString::fromLatin1(r.error));
+        return;
+    }
     const int group = GroupOfPilotText(slot.value->text().toStdString());
     if (group == 0) {
         refuse(slot.value, QString::fromLatin1(r.error));

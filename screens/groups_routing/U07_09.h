@@ -47,6 +47,8 @@ private:
     int indexedRoute() const;
     // An untouched slot keeps its bytes.
     bool untouched(const Slot& slot) const;
+    void showSlot(int route, int d);
+    void fitRerouteValue(int k);
     void writeSlot(int route, int d);
     void writeReroute(int route, int k);
 

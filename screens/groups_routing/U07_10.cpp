@@ -8,6 +8,7 @@
 #include "platform/controls.h"
 #include "platform/stringGrid.h"
 #include "shell/gridHeadings.h"
+#include "shell/onOffCell.h"
 
 #include <optional>
 
@@ -15,8 +16,8 @@ namespace {
 
 enum ExecSecColumn { PairIndexCol, ExecCol, SecCol, CoCallCol, DndCol, GradeCol };
 
-const QString kExecSecOn = QStringLiteral("ON");
-const QString kExecSecOff = QStringLiteral("OFF");
+const QString& kExecSecOn = kCellOn;
+const QString& kExecSecOff = kCellOff;
 constexpr int kWidth = 586;
 
 QString execSecStationText(uint16_t port) { return NumberCellText(get_stn_logical_no(port)); }
@@ -93,13 +94,24 @@ bool TF07_10::WriteDbImage() {
         // A pair whose two numbers show what is stored stays as stored: its numbers may name no
         // station or another port of the same number.
         if (!untouched(m_grid, ExecCol, row) || !untouched(m_grid, SecCol, row)) writePair(row);
-        // The switches are written whatever happened to the pair.
-        set_tbl_exec_co_call_to_sec(row, m_grid->cell(CoCallCol, row) == kExecSecOn ? 1 : 0);
-        set_tbl_exec_call_exec_if_sec_dnd(row, m_grid->cell(DndCol, row) == kExecSecOn ? 1 : 0);
-        // A grade that shows what is stored stays, also one outside 1..12.
-        if (!untouched(m_grid, GradeCol, row)) writeGrade(row);
+        // The switches are written whatever happened to the pair: "ON" or "OFF"; an emptied
+        // cell keeps its switch, another text is refused.
+        writeSwitch(row, CoCallCol, get_tbl_exec_co_call_to_sec, set_tbl_exec_co_call_to_sec,
+                    "CO Call To Sec Error");
+        writeSwitch(row, DndCol, get_tbl_exec_call_exec_if_sec_dnd,
+                    set_tbl_exec_call_exec_if_sec_dnd, "Call Exec If Sec DND Error");
+        writeGrade(row);
     }
     return true;
+}
+
+void TF07_10::writeSwitch(int row, int col, uint8_t (*get)(int), void (*set)(int, uint8_t),
+                          const char* error) {
+    const std::optional<bool> on = OnOffCellChoice(m_grid, col, row, get(row) != 0);
+    if (on)
+        set(row, *on ? 1 : 0);
+    else
+        refuse(m_grid, QString::fromLatin1(error));
 }
 
 // An executive number no station has leaves the pair as it is stored.
@@ -115,11 +127,13 @@ void TF07_10::writePair(int row) {
         }
     }
     if (secText.isEmpty()) {
-        // Both empty clear the pair; an executive without a secretary changes nothing.
-        if (!exec) {
-            set_tbl_exec_sec_exec(row, 0);
-            set_tbl_exec_sec_sec(row, 0);
+        // Both empty clear the pair; an executive without a secretary is refused.
+        if (exec) {
+            refuse(m_grid, QStringLiteral("Secretary station range error"));
+            return;
         }
+        set_tbl_exec_sec_exec(row, 0);
+        set_tbl_exec_sec_sec(row, 0);
         return;
     }
     const uint16_t sec = uint16_t(StationPortOf(secText));
@@ -146,11 +160,15 @@ void TF07_10::writePair(int row) {
     set_tbl_exec_sec_sec(row, sec);
 }
 
+// A grade out of 1..12 is refused, also one stored so and shown untouched, but for a pair in no
+// use (no executive, no secretary), whose grade means nothing: the 0 of a fresh table stays.
 void TF07_10::writeGrade(int row) {
+    const bool untouchedGrade = untouched(m_grid, GradeCol, row);
+    if (untouchedGrade && get_tbl_exec_sec_exec(row) == 0 && get_tbl_exec_sec_sec(row) == 0) return;
     const std::optional<int> grade = DecimalValue(m_grid->cell(GradeCol, row));
     if (!grade || *grade < 1 || *grade > 12) {
         refuse(m_grid, QStringLiteral("Exec Grade error"));
         return;
     }
-    set_tbl_exec_grade(row, uint8_t(*grade));
+    if (!untouchedGrade) set_tbl_exec_grade(row, uint8_t(*grade));
 }

@@ -2,6 +2,7 @@
 
 #include "shell/screenFrame.h"
 
+#include <cstdint>
 #include <memory>
 
 class GridDropDown;
@@ -28,6 +29,8 @@ private:
     static void fillCells(StringGrid* grid);
     void writePair(int row);
     void writeGrade(int row);
+    void writeSwitch(int row, int col, uint8_t (*get)(int), void (*set)(int, uint8_t),
+                     const char* error);
 
     StringGrid* m_grid;                       // StringGrid1
     std::unique_ptr<GridDropDown> m_switches; // ComboBox1

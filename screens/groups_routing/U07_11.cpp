@@ -8,6 +8,7 @@
 #include "platform/controls.h"
 #include "platform/menus.h"
 #include "platform/views.h"
+#include "shell/destinationSlot.h"
 #include "shell/imageLists.h"
 
 #include <QHBoxLayout>
@@ -121,6 +122,7 @@ TF07_11::TF07_11()
         auto* edit = new Edit(this, QStringLiteral("Edit_%1").arg(mode));
         // Narrow enough to leave the captions their room beside the legend.
         edit->setFixedWidth(50);
+        FollowDestinationKind(combo, edit);
         addFieldRow(left, QStringLiteral("Panel_Mode%1").arg(mode), captionOfMode(mode),
                     {combo, edit});
     }
@@ -200,8 +202,11 @@ bool TF07_11::ReadDbImage() {
 
 void TF07_11::ShowDidDestination(int mode, int entry) {
     const Texts shown = destinationTexts(mode, entry);
-    component<ComboBox>(QStringLiteral("ComboBox%1").arg(mode))->setText(shown.type);
-    component<Edit>(QStringLiteral("Edit_%1").arg(mode))->setText(shown.value);
+    auto* combo = component<ComboBox>(QStringLiteral("ComboBox%1").arg(mode));
+    auto* edit = component<Edit>(QStringLiteral("Edit_%1").arg(mode));
+    combo->setText(shown.type);
+    edit->setText(shown.value);
+    FitValueToKind(combo, edit);
 }
 
 bool TF07_11::WriteDbImage() {
@@ -210,15 +215,14 @@ bool TF07_11::WriteDbImage() {
         refuse(m_index, QStringLiteral("Table Index range error"));
         return false;
     }
+    // A stored name the field cannot take is refused though untouched.
     const QString name = m_name->text();
-    if (!untouched(m_name, name)) {
-        if (!name.isEmpty() && !IsImageText(name, kDidNameLength)) {
-            refuse(m_name, QString());
-        } else {
-            std::string bytes = name.toStdString();
-            bytes.resize(kNameBytes, '\0');
-            set_tbl_did_conv_name(entry, bytes);
-        }
+    if (!IsImageText(name, kDidNameLength)) {
+        refuse(m_name, QString());
+    } else if (!untouched(m_name, name)) {
+        std::string bytes = name.toStdString();
+        bytes.resize(kNameBytes, '\0');
+        set_tbl_did_conv_name(entry, bytes);
     }
     for (int mode : modes())
         WriteDidDestination(mode, entry);
@@ -228,11 +232,15 @@ bool TF07_11::WriteDbImage() {
 bool TF07_11::WriteDidDestination(int mode, int entry) {
     auto* combo = component<ComboBox>(QStringLiteral("ComboBox%1").arg(mode));
     auto* edit = component<Edit>(QStringLiteral("Edit_%1").arg(mode));
-    // An empty type box is no choice, and a mode that shows what is stored keeps its bytes: the
-    // mode stays as stored.
-    if (combo->text().isEmpty() ||
-        (untouched(combo, combo->text()) && untouched(edit, edit->text())))
+    // An empty type box is no choice: the mode keeps its stored kind, which shows again.
+    if (combo->text().isEmpty()) combo->setText(destinationTexts(mode, entry).type);
+    // A mode that shows what is stored keeps its bytes.
+    if (untouched(combo, combo->text()) && untouched(edit, edit->text())) return true;
+    // A value typed under a stored kind that has no name cannot be read.
+    if (combo->text().isEmpty()) {
+        refuse(combo, QString());
         return true;
+    }
     const uint8_t code = FindValueListCode(kDidDestinationList, combo->text().toStdString());
     const DestinationEntry read = ReadDestination(code, edit->text().toStdString(), useOf(mode));
     if (read.result == DestinationEntry::Refused) {
@@ -244,5 +252,6 @@ bool TF07_11::WriteDidDestination(int mode, int entry) {
         setDidReroute(entry, read.dest);
     else
         setDidRingMode(entry, mode, read.dest);
+    ShowDidDestination(mode, entry);
     return true;
 }

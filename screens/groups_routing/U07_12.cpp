@@ -8,6 +8,7 @@
 #include "platform/stringGrid.h"
 #include "platform/views.h"
 #include "shell/gridHeadings.h"
+#include "shell/listedStations.h"
 #include "shell/screenOpening.h"
 
 #include <QHBoxLayout>
@@ -193,20 +194,20 @@ void TF07_12::AddZoneStationRow(const QString& number) { addNumberOnce(m_list, n
 
 void TF07_12::Delete1Click() { deleteSelectedItems(m_list); }
 
-// The zone's bit is cleared on every port, then set on the port of every listed number; a
-// number no station has any more is reported and the others still written.
+// The zone's bit is cleared on every port, then set on the port of every listed number; a list
+// holding a number no station has any more is refused and nothing of it written.
 void TF07_12::StationUpdate1Click() {
     const int zone = shownZone();
     if (!zone) return;
+    QStringList unknown;
+    const std::vector<int> ports = ListedStationPorts(m_list, unknown);
+    for (const QString& number : unknown)
+        refuse(nullptr, number + QStringLiteral(" station error"));
+    if (!unknown.isEmpty()) return;
     for (int port = 1; port <= NO_OF_STNS(); ++port)
         set_stn_sys_spd_zone(port, zone, 0);
-    for (const QString& number : listedNumbers(m_list)) {
-        if (number.isEmpty()) continue;
-        if (const int port = StationPortOf(number))
-            set_stn_sys_spd_zone(port, zone, 1);
-        else
-            refuse(nullptr, number + QStringLiteral(" station error"));
-    }
+    for (const int port : ports)
+        set_stn_sys_spd_zone(port, zone, 1);
 }
 
 // The hidden station columns cannot be edited: while they show what is stored the zone keeps its
@@ -232,12 +233,18 @@ void TF07_12::writeStationRange(int z) {
     set_tbl_spd_zone_end_stn(z, uint16_t(end));
 }
 
-// An empty start clears the range; a range must lie in the edition's bins, end no lower than
-// it starts and overlap no other stored range (ranges that touch overlap).
+// An empty start clears the range, and the end shows empty too; an end typed without a start is
+// refused rather than dropped. A range must lie in the edition's bins, end no lower than it starts
+// and overlap no other stored range (ranges that touch overlap).
 void TF07_12::writeBinRange(int z) {
     if (m_grid->cell(StartBinCol, z).isEmpty()) {
+        if (!m_grid->cell(EndBinCol, z).isEmpty() && !untouched(m_grid, EndBinCol, z)) {
+            refuse(m_grid, QStringLiteral("Speed bin start error"));
+            return;
+        }
         set_tbl_spd_zone_start_spd(z, 0);
         set_tbl_spd_zone_end_spd(z, 0);
+        m_grid->setCell(EndBinCol, z, QString());
         return;
     }
     const BuildProfile& profile = activeProfile();

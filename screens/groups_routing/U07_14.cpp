@@ -82,6 +82,9 @@ TF07_14::TF07_14()
     memo->setEnabled(false);
     onCreate([this] { FormCreate(); });
     keepUntouched(m_grid, [](StringGrid* grid) { fillCells(grid); });
+    // The disconnect situation has no suffix: its cell takes no typing.
+    m_grid->setTakesTyping(
+        [](int col, int row) { return col != SuffixCol || row != kDisconnectRow; });
 }
 
 void TF07_14::FormCreate() {
@@ -104,11 +107,11 @@ void TF07_14::fillCells(StringGrid* grid) {
     }
 }
 
-// A string is written unless its cell shows what is stored, so an untouched one keeps its bytes;
-// an empty cell clears it, lower case is taken as upper case.
+// A string is written unless its cell shows what is stored, so an untouched one keeps its bytes,
+// though it is checked all the same; an empty cell clears it, lower case is taken as upper case
+// and shows so.
 void TF07_14::writeDigits(int entry, int col, const char* what) {
     const int row = entry - 1;
-    if (untouched(m_grid, col, row)) return;
     const QString text = m_grid->cell(col, row).toUpper();
     const QString part = QString::fromLatin1(what);
     if (text.size() > kVoiceMailMaxDigits) {
@@ -119,11 +122,13 @@ void TF07_14::writeDigits(int entry, int col, const char* what) {
         refuse(m_grid, part + QStringLiteral(" digit error"));
         return;
     }
+    if (untouched(m_grid, col, row)) return;
     const std::string bytes = digitsBytes(text);
     if (col == VoiceMailPrefixCol)
         set_tbl_vm_outpulse_prefix(entry, bytes);
     else
         set_tbl_vm_outpulse_suffix(entry, bytes);
+    m_grid->setCell(col, row, text);
 }
 
 bool TF07_14::WriteDbImage() {

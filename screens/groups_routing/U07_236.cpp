@@ -8,11 +8,13 @@
 #include "platform/controls.h"
 #include "platform/stringGrid.h"
 #include "shell/gridHeadings.h"
+#include "shell/onOffCell.h"
 
 #include <QVBoxLayout>
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace {
@@ -28,8 +30,8 @@ enum MobileColumn {
     UsageCol
 };
 
-const QString kMobileOn = QStringLiteral("ON");
-const QString kMobileOff = QStringLiteral("OFF");
+const QString& kMobileOn = kCellOn;
+const QString& kMobileOff = kCellOff;
 constexpr uint16_t kNoGroup = 0xFFFF;
 
 // The CO group numbers a mobile extension may go out on.
@@ -57,6 +59,17 @@ QString mobileDigitsText(const std::string& bytes, int digits) {
 }
 
 QString onOff(int bit) { return bit ? kMobileOn : kMobileOff; }
+
+// The on/off columns: Enable, then the three the older KAZU form lacks.
+const MobileSwitch kSwitches[] = {
+    {EnableCol, "Enable Error", get_tbl_mobile_enable, set_tbl_mobile_enable},
+    {CallCol, "Mobile Hunt Call Error", get_tbl_mobile_voice_msg_wait,
+     set_tbl_mobile_voice_msg_wait},
+    {NoticeCol, "Voice Msg wait Notice to Mobile Error", get_tbl_mobile_notice,
+     set_tbl_mobile_notice},
+    {UsageCol, "Usage Error", get_pstn_mobile_hunt,
+     [](int port, uint8_t on) { set_pstn_mobile_hunt(port, on); }},
+};
 
 } // namespace
 
@@ -159,16 +172,17 @@ void TF07_236::writeCoGroup(int port) {
 }
 
 // A number or CLI is written unless its cell shows what is stored, so an untouched one keeps its
-// bytes: an empty cell clears it; digits, '*' and '#' up to the column's length are stored.
+// bytes, though it is checked all the same: an empty cell clears it; digits, '*' and '#' up to
+// the column's length are stored.
 void TF07_236::writeDigits(int port, int col) {
     const int row = port - 1;
-    if (untouched(m_grid, col, row)) return;
     const DigitsColumn& column = col == MobileNumberCol ? kNumber : kCli;
     const QString text = m_grid->cell(col, row);
     if (!text.isEmpty() && (text.size() > column.digits || !IsDialText(text.toStdString()))) {
         refuse(m_grid, QString::fromLatin1(column.error));
         return;
     }
+    if (untouched(m_grid, col, row)) return;
     std::string bytes(size_t(column.bytes), '\0');
     text_to_digit_string(text.toStdString(),
                          {reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()}, column.digits);
@@ -184,14 +198,24 @@ bool TF07_236::WriteDbImage() {
     for (int port = 1; port <= NO_OF_STNS() && port <= m_grid->rowCount(); ++port) {
         const int row = port - 1;
         m_grid->setCell(IdxCol, row, QString::number(port));
-        set_tbl_mobile_enable(port, m_grid->cell(EnableCol, row) == kMobileOn);
+        writeSwitch(port, kSwitches[0]);
         writeCoGroup(port);
         writeDigits(port, MobileNumberCol);
         writeDigits(port, MobileCliCol);
         if (olderMobileForm()) continue;
-        set_tbl_mobile_voice_msg_wait(port, m_grid->cell(CallCol, row) == kMobileOn);
-        set_tbl_mobile_notice(port, m_grid->cell(NoticeCol, row) == kMobileOn);
-        set_pstn_mobile_hunt(port, m_grid->cell(UsageCol, row) == kMobileOn);
+        for (const MobileSwitch& column : std::span(kSwitches).subspan(1))
+            writeSwitch(port, column);
     }
     return true;
+}
+
+// "ON" and "OFF" set a switch, an emptied cell keeps it and shows it again, another text is
+// refused with the column's caption.
+void TF07_236::writeSwitch(int port, const MobileSwitch& column) {
+    const std::optional<bool> on =
+        OnOffCellChoice(m_grid, column.col, port - 1, column.get(port) != 0);
+    if (on)
+        column.set(port, *on ? 1 : 0);
+    else
+        refuse(m_grid, QString::fromLatin1(column.error));
 }

@@ -117,26 +117,48 @@ void TF07_237::FormCreate() {
 }
 
 bool TF07_237::ReadDbImage() {
+    fillList();
+    // The panel always shows an entry as stored: the one it named, else the current row's.
+    showEntry(DecimalValue(m_entry->caption()).value_or(m_grid->row() + 1));
+    return true;
+}
+
+void TF07_237::fillList() {
     for (int entry = 1; entry <= kEntries; ++entry) {
         const uint16_t index = get_tbl_inc_cli_table_index(entry);
         m_grid->setCell(CallerCliCol, entry - 1, cliText(get_tbl_inc_cli_number(entry)));
         m_grid->setCell(CallerIndexCol, entry - 1,
                         index == 0xFFFF ? QString() : QString::number(index));
     }
+}
+
+void TF07_237::showEntry(int entry) {
+    m_entry->setCaption(QString::number(entry));
+    m_cli->setText(m_grid->cell(CallerCliCol, entry - 1));
+    m_index->setText(m_grid->cell(CallerIndexCol, entry - 1));
+}
+
+// The tool bar's Update writes what the panel shows when it differs from its entry in the list,
+// as the panel's own Update does, then shows the list and the entry where it now stands.
+bool TF07_237::WriteDbImage() {
+    const std::optional<int> entry = DecimalValue(m_entry->caption());
+    if (!entry || (m_cli->text() == m_grid->cell(CallerCliCol, *entry - 1) &&
+                   m_index->text() == m_grid->cell(CallerIndexCol, *entry - 1)))
+        return true;
+    const std::optional<int> written = writeEntry(*entry);
+    fillList();
+    if (written) showEntry(*written);
     return true;
 }
 
 void TF07_237::StringGrid1SelectCell(int, int row, bool&) {
-    if (row < 0) return;
-    m_entry->setCaption(QString::number(row + 1));
-    m_cli->setText(m_grid->cell(CallerCliCol, row));
-    m_index->setText(m_grid->cell(CallerIndexCol, row));
+    if (row >= 0) showEntry(row + 1);
 }
 
 void TF07_237::logEntryError(int entry, const char* what) {
-    logScreen(LogError, QStringLiteral("BIN%1- Incoming CLI Destination Table %2")
-                            .arg(entry)
-                            .arg(QString::fromLatin1(what)));
+    refuse(nullptr, QStringLiteral("BIN%1- Incoming CLI Destination Table %2")
+                        .arg(entry)
+                        .arg(QString::fromLatin1(what)));
 }
 
 bool TF07_237::deleteEntry(int entry) {
@@ -151,33 +173,43 @@ void TF07_237::Button1Click() {
     // Nothing is selected yet: there is no entry to change.
     const std::optional<int> selected = DecimalValue(m_entry->caption());
     if (!selected) return;
-    int entry = *selected;
+    // The panel follows the entry to the place where it now stands.
+    if (const std::optional<int> written = writeEntry(*selected)) {
+        RefreshBtnClick();
+        showEntry(*written);
+    }
+}
+
+// The panel's CLI and index into entry n: an empty CLI deletes it. The entry's place afterwards,
+// also after an index error; none when nothing was changed, after a value error.
+std::optional<int> TF07_237::writeEntry(int entry) {
     const QString cli = m_cli->text();
     if (cli.isEmpty()) {
-        if (deleteEntry(entry)) RefreshBtnClick();
-        return;
+        if (!deleteEntry(entry)) return std::nullopt;
+        return entry;
     }
     if (!allCliDigits(cli, kCliDigits)) {
         logEntryError(entry, "Value error");
-        return;
+        return std::nullopt;
     }
     const int moved = set_tbl_inc_cli_number(entry, cliBytes(cli));
     if (moved == 0) {
         logEntryError(entry, "Value error");
-        return;
+        return std::nullopt;
     }
-    entry = moved;
     const QString index = m_index->text();
     if (index.isEmpty())
-        set_tbl_inc_cli_table_index(entry, -1);
+        set_tbl_inc_cli_table_index(moved, -1);
     else if (!allCliDigits(index, kIndexDigits))
-        logEntryError(entry, "Index error");
+        logEntryError(moved, "Index error");
     else
-        set_tbl_inc_cli_table_index(entry, index.toInt());
-    RefreshBtnClick();
+        set_tbl_inc_cli_table_index(moved, index.toInt());
+    return moved;
 }
 
 void TF07_237::Button2Click() {
     const std::optional<int> selected = DecimalValue(m_entry->caption());
-    if (selected && deleteEntry(*selected)) RefreshBtnClick();
+    if (!selected || !deleteEntry(*selected)) return;
+    RefreshBtnClick();
+    showEntry(*selected);
 }

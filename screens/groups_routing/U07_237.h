@@ -4,13 +4,15 @@
 
 #include <QString>
 
+#include <optional>
+
 class Edit;
 class Label;
 class StringGrid;
 
 // Incoming CLI Destination Table (PGM237): the sorted list of up to 100 caller numbers, each
 // sent to an entry of the DID conversion table. The panel under the list changes the image at
-// once, entry by entry; the tool bar's Update writes nothing.
+// once, entry by entry; the tool bar's Update writes the panel when it was edited.
 class TF07_237 : public ProgrammingScreen {
 public:
     TF07_237();
@@ -25,10 +27,14 @@ public:
 
 protected:
     bool ReadDbImage() override;
-    bool WriteDbImage() override { return true; }
+    bool WriteDbImage() override;
 
 private:
     void logEntryError(int entry, const char* what);
+    void fillList();
+    // Shows entry n (from 1) in the panel.
+    void showEntry(int entry);
+    std::optional<int> writeEntry(int entry);
     // Takes entry n out of the list; false after logging when the list refused it.
     bool deleteEntry(int entry);
 

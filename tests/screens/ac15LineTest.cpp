@@ -44,18 +44,21 @@ TEST(Ac15Lines, ShowsEveryLineAndRefusesBadTimersLineByLine) {
     for (const Row& r : {Row{4, "1"}, Row{5, "33"}, Row{6, "258"}, Row{7, " 5"}, Row{8, ""},
                          Row{9, "2"}, Row{10, "32"}})
         editCell(grid, 2, r.line - 1, r.timer);
-    // Only "ON" itself stands for on.
+    // "ON" and "OFF" are the column's choices: another text is refused, an emptied cell keeps
+    // the line's flag and shows it again.
     grid->setCell(1, 0, "on");
     grid->setCell(1, 10, "ON");
+    set_col_ac15_delay_dial(12, 1);
+    grid->setCell(1, 11, "");
     const Bytes before = imageBytes();
     clickOn(screen->updateButton());
-    QStringList expected;
+    QStringList expected{" ", kAc15Prefix + "CO 1 :Delay Dial Error"};
     for (int line : {3, 4, 5, 6, 7, 8})
         expected << " " << kAc15Prefix + QStringLiteral("CO %1 :Preset Pause Timer").arg(line);
     expected << " " << kAc15Prefix + "Update Fail";
     EXPECT_EQ(s.lastLog(int(expected.size())), expected);
+    EXPECT_EQ(grid->cell(1, 11), "ON");
     expectOnlyChanges(before, [] {
-        set_col_ac15_delay_dial(1, 0);
         set_col_ac15_delay_dial(11, 1);
         set_col_ac15_pre_sending_pause(9, 2);
         set_col_ac15_pre_sending_pause(10, 32);

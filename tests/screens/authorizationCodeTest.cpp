@@ -208,6 +208,8 @@ TEST(AuthorizationCodeTable, OwnCosOfTheFurtherCodes) {
             if (stored) set_tbl_ext_author_day_cos(1, uint8_t(cos));
         });
         if (stored) {
+            // A COS of 0 reads back as 1, after the Update as after a Refresh.
+            EXPECT_EQ(grid->cell(2, 28), QString::number(cos ? cos : 1));
             clickOn(screen->refreshButton());
             EXPECT_EQ(grid->cell(2, 28), QString::number(cos ? cos : 1));
         }

@@ -68,7 +68,7 @@ TEST(CallRouting, TypedDestinationsByKindAndEdition) {
         int storedValue;
         const char* error;
     } const cases[] = {
-        {Edition::VOZU, "N/A", "junk", 0, 0, ""},
+        {Edition::VOZU, "N/A", nullptr, 0, 0, ""}, // "N/A" empties the value, which takes no input
         {Edition::VOZU, "Station", "105", 1, 5, ""},
         {Edition::VOZU, "Station", "", -1, 0, "Station Number error"},
         {Edition::VOZU, "Station", "10500", -1, 0, "Station Number error"},
@@ -95,7 +95,8 @@ TEST(CallRouting, TypedDestinationsByKindAndEdition) {
         {Edition::VOZU, "Voice Box", "107", -1, 0, "3 Destination Error"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(editionName(c.edition)) + " " + c.type + " " + c.value);
+        SCOPED_TRACE(std::string(editionName(c.edition)) + " " + c.type + " " +
+                     (c.value ? c.value : ""));
         StationShell s(c.edition);
         setRoutingPilot(2, "621");
         setSlot(4, 3, 3, 9);
@@ -103,7 +104,8 @@ TEST(CallRouting, TypedDestinationsByKindAndEdition) {
         ASSERT_NE(screen, nullptr);
         const Bytes before = imageBytes();
         typeInto(routeTypeBox(screen, 3), c.type);
-        typeInto(routeValueEdit(screen, 3), c.value);
+        EXPECT_EQ(routeValueEdit(screen, 3)->isEnabled(), c.value != nullptr);
+        if (c.value) typeInto(routeValueEdit(screen, 3), c.value);
         clickOn(screen->updateButton());
         if (c.storedType < 0) {
             EXPECT_EQ(s.lastLog(3), callRoutingLogged({c.error, "Update Fail"}));
@@ -281,18 +283,29 @@ TEST(CallRouting, ValuesTypedBackAfterAnUpdateAreWritten) {
 }
 
 // Emptied type boxes leave their slots; "N/A" chosen clears one.
-TEST(CallRouting, EmptyTypeBoxLeavesTheSlot) {
+// An emptied type box keeps the slot's kind and shows it again; a value typed beside it is read as
+// that kind's. "N/A" chosen empties the value.
+TEST(CallRouting, EmptyTypeBoxKeepsTheSlotsKind) {
     StationShell s;
     setSlot(3, 1, 3, 5);
     setSlot(3, 2, 3, 6);
+    setSlot(3, 4, 3, 8);
     TF07_09* screen = openRoutingTable(s, "3");
     const Bytes before = imageBytes();
     typeInto(routeTypeBox(screen, 1), "");
     typeInto(routeValueEdit(screen, 1), "7");
     chooseComboItem(routeTypeBox(screen, 2), 0);
+    EXPECT_EQ(routeValueEdit(screen, 2)->text(), "");
+    typeInto(routeTypeBox(screen, 4), "");
     clickOn(screen->updateButton());
     EXPECT_EQ(s.lastLog(1), callRoutingLogged({"Update OK"}));
-    expectOnlyChanges(before, [] { setSlot(3, 2, 0, 0); });
+    expectOnlyChanges(before, [] {
+        setSlot(3, 1, 3, 7);
+        setSlot(3, 2, 0, 0);
+    });
+    EXPECT_EQ(routeTypeBox(screen, 1)->text(), "DAWX");
+    EXPECT_EQ(routeTypeBox(screen, 4)->text(), "DAWX");
+    EXPECT_EQ(routeValueEdit(screen, 4)->text(), "8");
 }
 
 // Reroutes: "Hunt" needs a pilot number; "Tone" writes only the type and keeps the group.
@@ -317,6 +330,20 @@ TEST(CallRouting, ReroutesWriteTheirTypeAndHuntGroup) {
         set_tbl_ccr_reroute_no_ans_type(5, 2);
         set_tbl_ccr_reroute_no_ans_dest(5, 2);
     });
+    // The group edit takes input only with "Hunt".
+    EXPECT_FALSE(screen->component<Edit>("Edit_Busy")->isEnabled());
+    EXPECT_EQ(screen->component<Edit>("Edit_Busy")->text(), "");
+
+    // A stored hunt reroute to no group is refused though untouched.
+    set_tbl_ccr_reroute_error_type(6, 2);
+    set_tbl_ccr_reroute_error_dest(6, 0x4000);
+    typeInto(screen->component<Edit>("Edit_RIndex"), "6");
+    clickOn(screen->refreshButton());
+    const Bytes shown = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(3),
+              callRoutingLogged({"Error/Timeout Destination Number Error", "Update Fail"}));
+    expectOnlyChanges(shown, [] {});
 }
 
 // The legend and the reroutes follow the edition.

@@ -102,6 +102,15 @@ struct CoShell {
     TF03_02* screen = nullptr;
 };
 
+// The last lines of an Update: "Update OK", or the refusal and "Update Fail".
+void expectUpdateResult(const CoShell& s, const char* error) {
+    if (error)
+        EXPECT_EQ(s.lastLog(4), QStringList({" ", kCoAttributePrefix + error, " ",
+                                             kCoAttributePrefix + "Update Fail"}));
+    else
+        EXPECT_EQ(s.lastLog(1), QStringList{kCoAttributePrefix + "Update OK"});
+}
+
 } // namespace
 
 TEST(CoAttribute, OpensEmptyAndRefreshShowsOnlyTheLineAsked) {
@@ -361,14 +370,62 @@ TEST(CoAttribute, RefusedFieldsKeepTheirBytesAndTheRestIsWritten) {
         if (c.control) typeInto(s.control<QWidget>(c.control), QString::fromUtf8(c.typed));
         clickOn(s.control<CheckBox>("CP_chb_BusyErrorCpt"));
         clickOn(s.screen->updateButton());
-        if (c.error)
-            EXPECT_EQ(s.lastLog(4), QStringList({" ", kCoAttributePrefix + c.error, " ",
-                                                 kCoAttributePrefix + "Update Fail"}));
-        else
-            EXPECT_EQ(s.lastLog(1), QStringList{kCoAttributePrefix + "Update OK"});
+        expectUpdateResult(s, c.error);
         std::vector<ImageChange> changes = c.changes;
         changes.push_back({r + 840, {0x08}}); // busy / error CPT
         expectImageChanges(before, changes);
+    }
+}
+
+// Typed into an editable combo, an item's text is that item and any other text the field's
+// refusal; a combo or timer emptied keeps the line's value and shows it again after Update.
+TEST(CoAttribute, TypedCombosAndEmptiedFieldsLoseNoEdit) {
+    struct Case {
+        const char* name;
+        Edition edition;
+        std::function<void()> store; // before Refresh
+        const char* control;
+        const char* typed;
+        const char* error; // nullptr: "Update OK"
+        const char* shown; // after Update
+        std::function<int()> field;
+        int stored; // after Update
+    };
+    const Case cases[] = {
+        {"LD delay typed as its item", Edition::VOZU, [] { set_col_ld_delay_cnt(3, 1); },
+         "CP_cmb_LdDelayCnt", "3", nullptr, "3", [] { return int(get_col_ld_delay_cnt(3)); }, 3},
+        {"LD delay typed as no item", Edition::VOZU, [] { set_col_ld_delay_cnt(3, 1); },
+         "CP_cmb_LdDelayCnt", "7", "LD Delay Count Error", "7",
+         [] { return int(get_col_ld_delay_cnt(3)); }, 1},
+        {"LD delay emptied", Edition::VOZU, [] { set_col_ld_delay_cnt(3, 1); }, "CP_cmb_LdDelayCnt",
+         "", nullptr, "1", [] { return int(get_col_ld_delay_cnt(3)); }, 1},
+        {"COS emptied", Edition::VOZU, [] { set_col_cos(3, 2); }, "ComboBox_CO_COS", "", nullptr,
+         "COS 2", [] { return int(get_col_cos(3)); }, 2},
+        {"call type typed in lower case", Edition::VOZU, [] {}, "ComboBox_ISDNCallType", "national",
+         "ISDN Call Type Data error", "national", [] { return int(get_col_calling_type(3)); }, 0},
+        {"flash timer emptied", Edition::VOZU, [] { set_col_flash_tmr(3, 120); }, "Edit_FlashTimer",
+         "", nullptr, "120", [] { return int(get_col_flash_tmr(3)); }, 120},
+        {"open loop timer emptied", Edition::VOZU, [] { set_col_loop_supervision_tmr(3, 7); },
+         "Edit_DetectTimer", "", nullptr, "7", [] { return int(get_col_loop_supervision_tmr(3)); },
+         7},
+        {"older CLI type typed as its item", Edition::OKAZU, [] {}, "cmb_CLIType", "2(Long CLI 2)",
+         nullptr, "2(Long CLI 2)", [] { return int(get_col_cli_type(3)); }, 2},
+        {"older CLI type typed as no item", Edition::OKAZU, [] {}, "cmb_CLIType", "3",
+         "CLI Type Error", "3", [] { return int(get_col_cli_type(3)); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CoShell s(c.edition);
+        validLine(3);
+        c.store();
+        s.show(3);
+        typeInto(s.control<QWidget>(c.control), QString::fromLatin1(c.typed));
+        clickOn(s.screen->updateButton());
+        expectUpdateResult(s, c.error);
+        EXPECT_EQ(c.field(), c.stored);
+        QWidget* control = s.control<QWidget>(c.control);
+        auto* combo = dynamic_cast<ComboBox*>(control);
+        EXPECT_EQ(combo ? combo->text() : dynamic_cast<Edit*>(control)->text(), c.shown);
     }
 }
 

@@ -282,6 +282,43 @@ TEST(CoLineList, UpdateWritesTheNormalLinesDisaSettings) {
     });
 }
 
+// After "Update OK" the panels show what the line stores: an emptied number its stored message,
+// a drop typed without a message cleared; the display panel takes no clicks.
+TEST(CoLineList, AnUpdatedLineShowsWhatItStores) {
+    ListShell l;
+    setDisa(3, kDayMode, true, 5, true);
+    setDisa(3, kNightMode, false, 2, false);
+    TF03_01* screen = l.open();
+    L::pickWithTool(screen, 3);
+    auto* shownDay = L::get<CheckBox>(screen, "CheckBox1");
+    clickOn(shownDay);
+    EXPECT_TRUE(shownDay->checked());
+    typeInto(L::get<Edit>(screen, "Edit_M1"), "");
+    typeInto(L::get<Edit>(screen, "Edit_M2"), "0");
+    clickOn(L::get<CheckBox>(screen, "CheckBox_Night"));
+    const Bytes before = imageBytes();
+    clickOn(L::get<Button>(screen, "Button1"));
+    EXPECT_EQ(l.s.lastLog(3), coLineListLogged({"Update OK", "Query OK"}));
+    expectOnlyChanges(before, [] { set_col_disa_annc(3, kNightMode, 0); });
+    EXPECT_EQ(L::get<Edit>(screen, "Edit_M1")->text(), "5");
+    EXPECT_TRUE(L::get<CheckBox>(screen, "CheckBox_Day")->checked());
+    EXPECT_EQ(L::get<Edit>(screen, "Edit_M2")->text(), "0");
+    EXPECT_FALSE(L::get<CheckBox>(screen, "CheckBox_Night")->checked());
+    EXPECT_EQ(L::get<Edit>(screen, "Edit2")->text(), "0");
+
+    // A range: the emptied number keeps each line's message, the drop shows cleared.
+    typeInto(L::get<Edit>(screen, "Edit_M2"), "0");
+    clickOn(L::get<CheckBox>(screen, "CheckBox_Night"));
+    typeInto(L::get<Edit>(screen, "Edit_M1"), "");
+    typeInto(L::get<Edit>(screen, "Edit_Start"), "3");
+    typeInto(L::get<Edit>(screen, "Edit_End"), "4");
+    clickOn(L::get<Button>(screen, "Button5"));
+    EXPECT_EQ(l.s.lastLog(3), coLineListLogged({"Update OK", "Query OK"}));
+    EXPECT_FALSE(L::get<CheckBox>(screen, "CheckBox_Night")->checked());
+    EXPECT_EQ(get_col_disa_drop(4, kNightMode), 0);
+    EXPECT_EQ(get_col_disa_annc(3, kDayMode), 5);
+}
+
 TEST(CoLineList, RangeUpdateWritesEveryLineOfAGoodRange) {
     struct Case {
         const char* start;

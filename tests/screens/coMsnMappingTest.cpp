@@ -102,6 +102,8 @@ TEST(CoMsnMapping, UpdateWritesTheIndexColumnToTheNamedLine) {
         set_col_msn_table(12, 0, 5);
         set_col_msn_table(12, 5, 7);
     });
+    // The emptied cell shows the index its place kept.
+    EXPECT_EQ(grid->cell(1, 3), "7");
 
     // Entry 12 holds no number: row 1 is written, rows 2 to 10 are not.
     editCell(grid, 1, 1, "12");

@@ -230,6 +230,52 @@ TEST(CoRingAssignment, AddAndDeleteMarkTheStationLines) {
     expectOnlyChanges(before, written);
 }
 
+// Only the controls of a column's ticked kind take input; a typed delay must be an item; after
+// "Update OK" the lists show what the line stores.
+TEST(CoRingAssignment, OnlyTheTickedKindTakesInput) {
+    RingShell r;
+    setRingPilot(2, "620", kGrpRing);
+    set_col_ring_table_type(1, kNightMode, kRingHuntGroup);
+    set_col_ring_hunt_grp_no(1, kNightMode, 2);
+    setMembers(1, kDayMode, {{1, 2}, {2, 0}});
+    TF03_03* screen = r.open(1);
+    const auto enabled = [screen](std::initializer_list<const char*> names) {
+        QStringList on;
+        for (const char* name : names)
+            if (screen->component<QWidget>(name)->isEnabled()) on << name;
+        return on;
+    };
+    const auto night = {"ListBox2", "Edit3", "Edit6", "CheckBox2", "Edit_Night_Net"};
+    EXPECT_EQ(enabled(night), QStringList{"Edit3"});
+    clickOn(RingShell::box(screen, "CheckBox_Night_Vocie"));
+    EXPECT_EQ(enabled(night), QStringList({"Edit6", "CheckBox2"}));
+    clickOn(RingShell::box(screen, "CheckBox_Night_Vocie"));
+    EXPECT_EQ(enabled(night), QStringList());
+    clickOn(RingShell::box(screen, "CheckBox_Night_Hunt"));
+    typeInto(RingShell::edit(screen, "Edit3"), "620");
+
+    ListBox* day = RingShell::list(screen, "ListBox1");
+    pressOn(day);
+    auto* delay = screen->component<ComboBox>("ComboBox1");
+    typeInto(delay, "12");
+    addStations(screen, "105", "105");
+    EXPECT_EQ(r.s.lastLog(1), coRingLogged({"Delay Error"}));
+    typeInto(delay, "3");
+    addStations(screen, "105", "105");
+    day->setSelected(0, true);
+    screen->component<MenuItem>("Delete1")->click();
+    EXPECT_EQ(day->items(), (QStringList{"101(2):[D]", "102(0):[Q]", "105(3):[A]"}));
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(r.s.lastLog(1), coRingLogged({"Update OK"}));
+    expectOnlyChanges(before, [] {
+        set_col_ring_cnt(1, kDayMode, 1, 15);
+        set_col_ring_cnt(1, kDayMode, 5, 3);
+    });
+    EXPECT_EQ(day->items(), (QStringList{"102(0):[Q]", "105(3):[Q]"}));
+    EXPECT_EQ(RingShell::edit(screen, "Edit3")->text(), "620");
+}
+
 // Each kind checks its edit; a refused value leaves the table as it was and fails the Update.
 TEST(CoRingAssignment, HuntGroupAndVoiceMessageRefusals) {
     struct Case {
@@ -276,6 +322,17 @@ TEST(CoRingAssignment, HuntGroupAndVoiceMessageRefusals) {
             expectOnlyChanges(before, c.written);
         }
     }
+    // A stored Pick-Up group is refused though untouched.
+    RingShell r;
+    setRingPilot(2, "621", kGrpPickup);
+    set_col_ring_table_type(line, kNightMode, kRingHuntGroup);
+    set_col_ring_hunt_grp_no(line, kNightMode, 2);
+    TF03_03* screen = r.open(line);
+    EXPECT_EQ(RingShell::edit(screen, "Edit3")->text(), "621");
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(r.s.lastLog(3), coRingLogged({"Night Hunt Group error", "Update Fail"}));
+    expectOnlyChanges(before, [] {});
 }
 
 // Net numbers go through the networking plan: a number of another node that the plan defines is

@@ -158,6 +158,34 @@ TEST(DidConversion, ShownRerouteAndUntouchedModes) {
     expectOnlyChanges(before, [] {});
 }
 
+// A stored name too long for the field is refused though untouched; an emptied type box keeps
+// the mode's kind, shows it again and reads the value beside it as that kind's; "N/A" takes no
+// value.
+TEST(DidConversion, StoredNameAndEmptiedKinds) {
+    StationShell s;
+    set_tbl_did_conv_name(5, std::string(13, 'x'));
+    setDidRingMode(5, 2, {kDestDawx, 9});
+    TF07_11* screen = openDidTable(s, "5");
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(3), didConversionLogged({"Name Error", "Update Fail"}));
+    expectOnlyChanges(before, [] {});
+
+    typeInto(screen->component<Edit>("Edit_sysDidConvTblName"), "AB");
+    typeInto(didTypeBox(screen, 2), "");
+    typeInto(didValueEdit(screen, 2), "5");
+    typeInto(didTypeBox(screen, 1), "N/A");
+    EXPECT_FALSE(didValueEdit(screen, 1)->isEnabled());
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), didConversionLogged({"Update OK"}));
+    expectOnlyChanges(before, [] {
+        set_tbl_did_conv_name(5, std::string("AB\0\0\0\0\0\0\0\0\0\0\0", 13));
+        setDidRingMode(5, 2, {kDestDawx, 5});
+        setDidRingMode(5, 1, {kDestNone, 0});
+    });
+    EXPECT_EQ(didTypeBox(screen, 2)->text(), "DAWX");
+}
+
 // A value changed, written, then typed back is written again: untouched means "shows what the
 // entry stores now". A refused value is refused on every Update; an Update with nothing edited
 // writes nothing.

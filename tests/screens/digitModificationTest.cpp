@@ -90,14 +90,18 @@ TEST(DigitModificationTable, CellsAreStoredOrRefusedInEveryEdition) {
         editCell(grid, RemovalCountCol, 5, "13");
         editCell(grid, AddPositionCol, 5, "0");
         editCell(grid, CoGroupCol, 5, "0");
+        editCell(grid, 0, 6, "66"); // the index stores nothing
         clickOn(screen->updateButton());
+        // What shows after the Update is what is stored.
+        EXPECT_EQ(grid->cell(DigitsCol, 0), "P1D*#F0");
+        EXPECT_EQ(grid->cell(AddPositionCol, 4), "9");
         EXPECT_EQ(
             s.shell.logFrom("Digit Modification Table  (PGM222) CO"),
             messageLines(kDigitModificationPrefix,
                          {"CO Group range error", "Removal Position range error",
                           "Add Digits range error", "Alternative DMT Index range error",
                           "Number of digits to be removed range error", "Add Posistion range error",
-                          "CO Group range error", "Update Fail"}));
+                          "CO Group range error", "Index Error", "Update Fail"}));
         expectOnlyChanges(before, [top, base] {
             set_tbl_lcr_dmt_digits(0, packed({0xD1, 0xEB, 0xCF, 0xA0}));
             set_tbl_lcr_dmt_co_group(0, uint16_t(top + base));
@@ -139,8 +143,9 @@ TEST(DigitModificationTable, CoGroupWordOfTheTopGroup) {
     }
 }
 
-// Only the older KAZU form packs add digits up to a character outside the pause set, silently.
-TEST(DigitModificationTable, OlderKazuCutsAddDigitsAtAForeignCharacter) {
+// The older KAZU form too refuses add digits holding a character outside the pause set, rather
+// than cut them there behind "Update OK".
+TEST(DigitModificationTable, AForeignCharacterIsRefusedInEveryForm) {
     for (Edition edition : {Edition::Office, Edition::OKAZU}) {
         SCOPED_TRACE(editionName(edition));
         StationShell s(edition);
@@ -149,12 +154,9 @@ TEST(DigitModificationTable, OlderKazuCutsAddDigitsAtAForeignCharacter) {
         const Bytes before = imageBytes();
         editCell(gridOf(screen), DigitsCol, 0, "12x34");
         clickOn(screen->updateButton());
-        const bool older = edition == Edition::OKAZU;
-        EXPECT_EQ(s.lastLog(1).first(),
-                  kDigitModificationPrefix + (older ? "Update OK" : "Update Fail"));
-        expectOnlyChanges(before, [older] {
-            if (older) set_tbl_lcr_dmt_digits(0, packed({0x12}));
-        });
+        EXPECT_EQ(s.lastLog(3), messageLines(kDigitModificationPrefix,
+                                             {"Add Digits range error", "Update Fail"}));
+        expectOnlyChanges(before, [] {});
     }
 }
 

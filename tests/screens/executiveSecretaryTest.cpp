@@ -73,7 +73,7 @@ TEST(ExecutiveSecretaryTable, PairsAreWrittenOrReported) {
         bool emptied = false;
     } const cases[] = {
         {"", "", "", 0, 0},
-        {"105", "", "", 3, 4},
+        {"105", "", "Secretary station range error", 3, 4}, // not dropped
         {"999", "", "Executive station range error", 3, 4},
         {"999", "105", "Executive station range error", 3, 4},
         {"105", "999", "Secretary station range error", 3, 4},
@@ -90,6 +90,7 @@ TEST(ExecutiveSecretaryTable, PairsAreWrittenOrReported) {
         StationShell s;
         setPair(0, 1, 2);
         setPair(1, 3, 4);
+        set_tbl_exec_grade(0, 1);
         set_tbl_exec_grade(1, 5);
         auto* screen = s.openScreen<TF07_10>(710);
         StringGrid* grid = gridOf(screen);
@@ -108,6 +109,25 @@ TEST(ExecutiveSecretaryTable, PairsAreWrittenOrReported) {
         const uint16_t secPort = c.secPort;
         expectOnlyChanges(before, [execPort, secPort] { setPair(1, execPort, secPort); });
     }
+}
+
+// The switches chosen over their cells, or typed: "ON" and "OFF" only, an emptied cell keeping
+// its switch and showing it again.
+TEST(ExecutiveSecretaryTable, SwitchCellsTakeOnOrOff) {
+    StationShell s;
+    auto* screen = s.openScreen<TF07_10>(710);
+    set_tbl_exec_co_call_to_sec(2, 1);
+    set_tbl_exec_call_exec_if_sec_dnd(3, 1);
+    clickOn(screen->refreshButton());
+    StringGrid* grid = gridOf(screen);
+    grid->setCell(3, 2, "");
+    grid->setCell(4, 3, "on");
+    const Bytes before = imageBytes();
+    EXPECT_EQ(updateMessages(s, screen),
+              QStringList({kExecutiveSecretaryPrefix + "Call Exec If Sec DND Error",
+                           kExecutiveSecretaryPrefix + "Update Fail"}));
+    expectOnlyChanges(before, [] {});
+    EXPECT_EQ(grid->cell(3, 2), "ON");
 }
 
 // The switches chosen over their cells and the grade; a refused grade keeps the stored one and
@@ -153,7 +173,7 @@ TEST(ExecutiveSecretaryTable, SwitchesAndGrade) {
     }
 }
 
-// Grades outside 1..12, the 0 of every unused pair included, stay as stored.
+// Grades outside 1..12 stay as stored: refused in a pair in use, kept in an unused one.
 TEST(ExecutiveSecretaryTable, RoundTripKeepsEveryByte) { expectRoundTripEverywhere({.code = 710}); }
 
 // What the screen shows after "Update OK" is what is stored: a value changed, written and typed
@@ -194,18 +214,23 @@ TEST(ExecutiveSecretaryTable, ValuesTypedBackAfterAnUpdateAreWritten) {
     }
 }
 
-// A new pair in an unused row keeps the row's grade 0 as long as its cell is untouched; a grade
-// outside 1..12 typed into a cell is refused like any other.
+// An unused pair's grade 0 is not refused; a pair in use is refused its grade 0 on every Update,
+// untouched or not, until it has one of 1..12, though the pair itself is written; a grade outside
+// 1..12 typed into a cell is refused like any other.
 TEST(ExecutiveSecretaryTable, UnusedPairsGradeIsNotRefused) {
     StationShell s;
     auto* screen = s.openScreen<TF07_10>(710);
     StringGrid* grid = gridOf(screen);
     const Bytes before = imageBytes();
+    EXPECT_EQ(updateMessages(s, screen), QStringList{kExecutiveSecretaryPrefix + "Update OK"});
     editCell(grid, 1, 3, numberOf(5));
     editCell(grid, 2, 3, numberOf(6));
-    EXPECT_EQ(updateMessages(s, screen), QStringList{kExecutiveSecretaryPrefix + "Update OK"});
+    const QStringList refused{kExecutiveSecretaryPrefix + "Exec Grade error",
+                              kExecutiveSecretaryPrefix + "Update Fail"};
+    EXPECT_EQ(updateMessages(s, screen), refused);
     expectOnlyChanges(before, [] { setPair(3, 5, 6); });
     EXPECT_EQ(get_tbl_exec_grade(3), 0);
+    EXPECT_EQ(updateMessages(s, screen), refused);
     editCell(grid, 5, 3, "13");
     EXPECT_EQ(updateMessages(s, screen),
               QStringList({kExecutiveSecretaryPrefix + "Exec Grade error",

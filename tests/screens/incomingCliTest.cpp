@@ -134,19 +134,33 @@ TEST(IncomingCli, DeleteMovesTheRestUp) {
     EXPECT_EQ(get_tbl_inc_cli_number(5), std::string(10, '\0'));
 }
 
-// Before a row is chosen the panel's buttons change nothing; the tool bar's Update writes
-// nothing either.
-TEST(IncomingCli, NothingChangesWithoutASelectedRow) {
+// After Refresh the panel names the current row's entry. The tool bar's Update writes the panel
+// when it was edited, as the panel's own Update does, and shows the entry where it now stands; an
+// index error fails it.
+TEST(IncomingCli, ToolBarUpdateWritesAnEditedPanel) {
     CliShell t;
     setList({{"111", 1}, {"333", 3}});
     t.screen->ToolButton1Click();
+    EXPECT_EQ(t.screen->component<Label>("Label_Index")->caption(), "1");
+    EXPECT_EQ(t.screen->component<Edit>("Edit_CLID")->text(), "111");
     const Bytes before = imageBytes();
-    typeInto(t.screen->component<Edit>("Edit_CLID"), "");
-    clickOn(t.screen->component<Button>("Button1"));
-    clickOn(t.screen->component<Button>("Button2"));
     clickOn(t.screen->updateButton());
     EXPECT_EQ(t.s.lastLog(1), incomingCliLogged({"Update OK"}));
     expectOnlyChanges(before, [] {});
+
+    typeInto(t.screen->component<Edit>("Edit_CLID"), "444");
+    typeInto(t.screen->component<Edit>("Edit_Index"), "4");
+    clickOn(t.screen->updateButton());
+    EXPECT_EQ(t.s.lastLog(1), incomingCliLogged({"Update OK"}));
+    EXPECT_EQ(shownList(t.screen), (QStringList{"333/3", "444/4"}));
+    EXPECT_EQ(t.screen->component<Label>("Label_Index")->caption(), "2");
+    EXPECT_EQ(t.screen->component<Edit>("Edit_CLID")->text(), "444");
+
+    typeInto(t.screen->component<Edit>("Edit_Index"), "x");
+    clickOn(t.screen->updateButton());
+    EXPECT_EQ(t.s.lastLog(3), incomingCliLogged({"BIN2- Incoming CLI Destination Table Index error",
+                                                 "Update Fail"}));
+    EXPECT_EQ(shownList(t.screen), (QStringList{"333/3", "444/4"}));
 }
 
 TEST(IncomingCli, RoundTripKeepsEveryByte) { expectRoundTripEverywhere({.code = 7237}); }

@@ -120,7 +120,8 @@ TEST(IsdnAttributes, RefusedFieldsKeepTheirValues) {
 }
 
 // An advice-of-charge code beyond the list shows no item and keeps its code; a stored port that
-// names no station shows "...." and stays as it is.
+// names no station shows "...." and stays as it is, also when the edit is emptied, which then
+// shows "...." again.
 TEST(IsdnAttributes, AnUntouchedUpdateKeepsWhatTheScreenCannotShow) {
     for (const uint16_t port : {0, 650}) {
         SCOPED_TRACE(port);
@@ -136,6 +137,11 @@ TEST(IsdnAttributes, AnUntouchedUpdateKeepsWhatTheScreenCannotShow) {
         clickOn(screen->updateButton());
         EXPECT_EQ(s.lastLog(1), QStringList{kIsdnAttributesPrefix + "Update OK"});
         expectOnlyChanges(before, [] {});
+        typeInto(isdnEdit(screen, "Edit_PCStation"), "");
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.lastLog(1), QStringList{kIsdnAttributesPrefix + "Update OK"});
+        expectOnlyChanges(before, [] {});
+        EXPECT_EQ(isdnEdit(screen, "Edit_PCStation")->text(), "....");
     }
 }
 

@@ -67,6 +67,7 @@ TEST(LcrControl, ShowsTheStoredControlBlockAndWritesTheAcceptedChoices) {
             set_sys_lcr_day_zone(0, 2);
             set_sys_lcr_day_zone(6, 0);
         });
+        EXPECT_EQ(dayBox(screen, 3)->text(), "Zone 3"); // the kept zone shows again
     }
 }
 
@@ -78,9 +79,9 @@ TEST(LcrControl, EmptyOrUnnamedAccessModeKeepsTheStoredMode) {
         bool refused;
     };
     const Case cases[] = {
-        {5, nullptr, "", false},  // a spare code shows empty and stays
-        {40, nullptr, "", false}, // a code beyond the list too
-        {1, "", "M01 / Only Loop LCR", false},
+        {5, nullptr, "", false},               // a spare code shows empty and stays
+        {40, nullptr, "", false},              // a code beyond the list too
+        {1, "", "M01 / Only Loop LCR", false}, // and shows it again
         {1, "M05", "M01 / Only Loop LCR", true},
     };
     for (const Case& c : cases) {
@@ -101,24 +102,29 @@ TEST(LcrControl, EmptyOrUnnamedAccessModeKeepsTheStoredMode) {
                       messageLines(kLcrControlPrefix, {"LCR Access Mode Error", "Update Fail"}));
         }
         expectOnlyChanges(before, [] {});
+        if (!c.refused) {
+            EXPECT_EQ(mode->text(), c.shown);
+        }
     }
 }
 
-// A weekday stored with a zone beyond the three is neither shown nor written.
+// A weekday stored with a zone beyond the three is neither shown nor written: its box takes no
+// input.
 TEST(LcrControl, WeekdayBeyondTheZonesIsLeftAlone) {
     StationShell s;
     write(sysLcrDayZone, 0, 4, 0); // Monday
     auto* screen = s.openScreen<TF07_01>(701);
     EXPECT_EQ(dayBox(screen, 1)->text(), "");
+    EXPECT_FALSE(dayBox(screen, 1)->isEnabled());
     EXPECT_EQ(dayBox(screen, 2)->text(), "Zone 1");
     const Bytes before = imageBytes();
-    typeInto(dayBox(screen, 1), "Zone 2");
     typeInto(dayBox(screen, 5), "Zone 2");
     clickOn(screen->updateButton());
     EXPECT_EQ(s.lastLog(1).first(), kLcrControlPrefix + "Update OK");
     expectOnlyChanges(before, [] { set_sys_lcr_day_zone(4, 1); });
 }
 
+// Both hours empty store the pair as not set; one hour without the other is refused.
 TEST(LcrControl, HourPairsAreStoredWholeOrNotSet) {
     struct Case {
         const char* start;
@@ -128,7 +134,8 @@ TEST(LcrControl, HourPairsAreStoredWholeOrNotSet) {
         const char* error;
     };
     const Case cases[] = {
-        {"8", "", 255, 255, nullptr},
+        {"8", "", -1, -1, "End time range error"},
+        {"", "5", -1, -1, "Start time range error"},
         {"", "", 255, 255, nullptr},
         {"18", "6", 18, 6, nullptr},
         {"0", "24", 0, 24, nullptr},
@@ -159,17 +166,5 @@ TEST(LcrControl, HourPairsAreStoredWholeOrNotSet) {
     }
 }
 
-// Refresh and Update store an hour pair missing one hour as not set.
-TEST(LcrControl, RoundTripKeepsEveryByteButIncompletePairs) {
-    expectRoundTripEverywhere({.code = 701, .repairs = [] {
-                                   for (int z = 0; z < 3; ++z)
-                                       for (int p = 0; p < 3; ++p) {
-                                           const uint8_t start = get_sys_lcr_time_zone_start(z, p);
-                                           const uint8_t end = get_sys_lcr_time_zone_end(z, p);
-                                           const bool refused = (start != 255 && start > 23) ||
-                                                                (end != 255 && end > 24);
-                                           if (!refused && (start == 255) != (end == 255))
-                                               set_sys_lcr_time_zone(z, p, 255, 255);
-                                       }
-                               }});
-}
+// An hour pair stored with one hour missing is refused, not repaired.
+TEST(LcrControl, RoundTripKeepsEveryByte) { expectRoundTripEverywhere({.code = 701}); }

@@ -132,8 +132,9 @@ TEST(MobileExtension, SwitchesAreOnOrOff) {
     EXPECT_EQ(combo->text(), "OFF");
     chooseComboItem(combo, 1);
     EXPECT_EQ(grid->cell(1, 0), "ON");
-    grid->setCell(1, 1, "x");
-    grid->setCell(1, 2, "on");
+    grid->setCell(1, 1, "x");  // no choice: refused
+    grid->setCell(1, 2, "on"); // likewise
+    grid->setCell(1, 3, "");   // emptied: the switch stays and shows again
     selectCell(grid, 5, 3);
     EXPECT_EQ(combo->text(), "ON");
     chooseComboItem(combo, 0);
@@ -143,14 +144,15 @@ TEST(MobileExtension, SwitchesAreOnOrOff) {
     EXPECT_FALSE(combo->isVisible());
     const Bytes before = imageBytes();
     clickOn(screen->updateButton());
-    EXPECT_EQ(s.lastLog(1), QStringList{kMobileExtensionPrefix + "Update OK"});
+    EXPECT_EQ(s.lastLog(5), QStringList({kMobileExtensionPrefix + "Enable Error", " ",
+                                         kMobileExtensionPrefix + "Enable Error", " ",
+                                         kMobileExtensionPrefix + "Update Fail"}));
     expectOnlyChanges(before, [] {
         set_tbl_mobile_enable(1, 1);
-        set_tbl_mobile_enable(2, 0);
-        set_tbl_mobile_enable(3, 0);
         set_tbl_mobile_voice_msg_wait(4, 0);
         set_pstn_mobile_hunt(6, 1);
     });
+    EXPECT_EQ(grid->cell(1, 3), "ON");
 }
 
 // The older KAZU edition's form has the first five columns only.

@@ -77,16 +77,24 @@ TEST(MsnTable, RefreshShowsEachEntryFromEntryZero) {
 }
 
 // Both ends 1..NO_OF_COLS and in order are stored, both blank clear the range; every other range
-// keeps the stored one and is reported, a bad start with a good end twice.
+// keeps the stored one and is reported, a bad start with a good end twice; a range with one part
+// blank is refused, one with both blank cleared and shown empty.
 TEST(MsnTable, RangesTypedThroughTheMaskedEdit) {
     struct Case {
         const char* typed;
         int errors;
         int start; // stored afterwards
         int end;
+        const char* shown; // after Update
     } const cases[] = {
-        {"001010", 0, 1, 10}, {"010005", 1, 7, 9}, {"401010", 2, 7, 9}, {"005401", 1, 7, 9},
-        {"000010", 1, 7, 9},  {"12 345", 1, 7, 9}, {"", 0, 0, 0},
+        {"001010", 0, 1, 10, "001-010"},
+        {"010005", 1, 7, 9, "010-005"},
+        {"401010", 2, 7, 9, "401-010"},
+        {"005401", 1, 7, 9, "005-401"},
+        {"000010", 1, 7, 9, "000-010"},
+        {"12 345", 1, 7, 9, "123-45 "},
+        {"", 0, 0, 0, ""},
+        {"012", 1, 7, 9, "012-   "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -104,6 +112,7 @@ TEST(MsnTable, RangesTypedThroughTheMaskedEdit) {
             set_tbl_msn_co_range_start(4, uint16_t(c.start));
             set_tbl_msn_co_range_end(4, uint16_t(c.end));
         });
+        EXPECT_EQ(gridOf(screen)->cell(1, 4), c.shown);
     }
 }
 

@@ -113,6 +113,8 @@ TEST(PrefixDialTable, UpdateWritesTheTableShown) {
     EXPECT_EQ(s.lastLog(3), QStringList({kPrefixDialPrefix + "Idx7: Prefix Digit error", " ",
                                          kPrefixDialPrefix + "Update Fail"}));
     EXPECT_EQ(grid->cell(1, 6), "77");
+    // The prefix typed in lower case shows as stored.
+    EXPECT_EQ(grid->cell(1, 0), "P1D");
     expectOnlyChanges(before, [] {
         set_tbl_prefix_code(1, 0, prefixDialBytes({0xD1, 0xE0}));
         set_tbl_prefix_min_dgt(1, 1, 25);

@@ -105,7 +105,8 @@ TEST(SmsAttributes, TheListTakesDroppedNumbers) {
 }
 
 // "Station Update" writes the list as the shown line's stations at once, also on an old-version
-// file, where Update stays disabled; a number that names no station sets no bit.
+// file, where Update stays disabled; a list holding a number that names no station is refused
+// and nothing of it written.
 TEST(SmsAttributes, StationUpdateWritesTheListAtOnce) {
     StationShell s;
     dbSession().OldDbReadOnly = true;
@@ -118,6 +119,14 @@ TEST(SmsAttributes, StationUpdateWritesTheListAtOnce) {
     EXPECT_EQ(smsCaptions(smsListOf(screen)), QStringList{numberOf(2)});
     dropOntoSmsList(screen, {numberOf(9), "12345", "104a"});
     clickOn(screen->component<Button>("StationUpdate1"));
+    EXPECT_EQ(s.lastLog(3), QStringList({kSmsAttributesPrefix + "12345 station error", " ",
+                                         kSmsAttributesPrefix + "104a station error"}));
+    EXPECT_EQ(smsPorts(3), std::vector<int>{2});
+    ListView* list = smsListOf(screen);
+    list->setSelected(2, true);
+    list->setSelected(3, true);
+    screen->Delete1Click();
+    clickOn(screen->component<Button>("StationUpdate1"));
     EXPECT_EQ(smsPorts(3), std::vector<int>({2, 9}));
     EXPECT_EQ(smsPorts(4), std::vector<int>{2});
 
@@ -126,10 +135,12 @@ TEST(SmsAttributes, StationUpdateWritesTheListAtOnce) {
     EXPECT_TRUE(smsPorts(3).empty());
 }
 
-// Only "ON" sets a flag; the list is written to the line last shown, and only when it changed.
+// "ON" and "OFF" set a flag, another typed text is refused, an emptied cell keeps the flag and
+// shows it again; the list is written to the line last shown, and only when it changed.
 TEST(SmsAttributes, UpdateWritesTheFlagsAndAChangedList) {
     StationShell s;
     set_col_sms_outgoing(2, 1);
+    set_col_sms_outgoing(3, 1);
     set_col2_sms_dest(1, 5, 1);
     set_col2_sms_dest(2, 5, 1);
     auto* screen = openSmsAttributes(s);
@@ -143,13 +154,25 @@ TEST(SmsAttributes, UpdateWritesTheFlagsAndAChangedList) {
     typeInto(flag, "on");
     EXPECT_EQ(grid->cell(1, 1), "on");
     clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(3), QStringList({kSmsAttributesPrefix + "CO 2 :SMS Outgoing CO Error", " ",
+                                         kSmsAttributesPrefix + "Update Fail"}));
+    expectOnlyChanges(before, [] { set_col_sms_outgoing(4, 1); });
+
+    selectCell(grid, 2, 1);
+    selectCell(grid, 1, 1);
+    typeInto(flag, "OFF");
+    selectCell(grid, 1, 2);
+    typeInto(flag, "");
+    selectCell(grid, 2, 2);
+    EXPECT_EQ(grid->cell(1, 2), "");
+    before = imageBytes();
+    clickOn(screen->updateButton());
     EXPECT_EQ(s.lastLog(1), QStringList{kSmsAttributesPrefix + "Update OK"});
-    expectOnlyChanges(before, [] {
-        set_col_sms_outgoing(4, 1);
-        set_col_sms_outgoing(2, 0);
-    });
+    expectOnlyChanges(before, [] { set_col_sms_outgoing(2, 0); });
+    EXPECT_EQ(grid->cell(1, 2), "ON");
 
     // The list of line 2, shown by the click, changed.
+    selectCell(grid, 2, 1);
     dropOntoSmsList(screen, {numberOf(6)});
     before = imageBytes();
     clickOn(screen->updateButton());

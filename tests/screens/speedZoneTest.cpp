@@ -72,24 +72,27 @@ TEST(SpeedZoneTable, DraggedStationsBecomeTheZonesMembers) {
         EXPECT_TRUE(dragListViewItems(rows, members, members->rect().center()));
         EXPECT_EQ(speedZoneCaptions(members), QStringList({numberOf(9), numberOf(5), numberOf(6)}));
 
+        // A list holding a number no station has is refused and nothing of it written.
         screen->AddZoneStationRow("999");
         Bytes before = imageBytes();
         clickOn(screen->component<Button>("StationUpdate1"));
         EXPECT_EQ(s.lastLog(1), QStringList{kSpeedZonePrefix + "999 station error"});
-        expectOnlyChanges(before, [] {
-            set_stn_sys_spd_zone(2, 3, 0);
-            set_stn_sys_spd_zone(5, 3, 1);
-            set_stn_sys_spd_zone(6, 3, 1);
-        });
+        EXPECT_EQ(imageBytes(), before);
 
         // Update writes the list again while it is not what the zone holds: the number no
         // station has is refused again.
-        before = imageBytes();
         EXPECT_EQ(updateMessages(s, screen), QStringList({kSpeedZonePrefix + "999 station error",
                                                           kSpeedZonePrefix + "Update Fail"}));
         EXPECT_EQ(imageBytes(), before);
         members->setSelected(3, true);
         screen->Delete1Click();
+        clickOn(screen->component<Button>("StationUpdate1"));
+        expectOnlyChanges(before, [] {
+            set_stn_sys_spd_zone(2, 3, 0);
+            set_stn_sys_spd_zone(5, 3, 1);
+            set_stn_sys_spd_zone(6, 3, 1);
+        });
+        before = imageBytes();
         members->setSelected(0, true);
         screen->Delete1Click();
         clickOn(screen->updateButton());
@@ -202,6 +205,27 @@ TEST(SpeedZoneTable, RangesAreCheckedInGridOrder) {
         set_tbl_spd_zone_toll_check(1, 1);
         set_tbl_spd_zone_auth_check(5, 1);
     });
+}
+
+// A start cleared beside the stored end clears the range and shows the end empty; an end typed
+// without a start is refused, not dropped.
+TEST(SpeedZoneTable, AnEndWithoutAStart) {
+    StationShell s;
+    set_tbl_spd_zone_start_spd(6, 700);
+    set_tbl_spd_zone_end_spd(6, 720);
+    auto* screen = s.openScreen<TF07_12>(712);
+    StringGrid* grid = gridOf(screen);
+    editCell(grid, 1, 6, "");
+    editCell(grid, 2, 3, "730");
+    const Bytes before = imageBytes();
+    EXPECT_EQ(updateMessages(s, screen), QStringList({kSpeedZonePrefix + "Speed bin start error",
+                                                      kSpeedZonePrefix + "Update Fail"}));
+    expectOnlyChanges(before, [] {
+        set_tbl_spd_zone_start_spd(6, 0);
+        set_tbl_spd_zone_end_spd(6, 0);
+    });
+    EXPECT_EQ(grid->cell(2, 6), "");
+    EXPECT_EQ(grid->cell(2, 3), "730");
 }
 
 // The bins each edition takes; the older KAZU edition takes none and can only clear a range.

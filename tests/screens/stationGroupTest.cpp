@@ -19,6 +19,7 @@
 #include "tests/support/userActions.h"
 
 #include <QCoreApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -184,6 +185,139 @@ TEST(StationGroupScreen, UpdateWritesNothingForNaOrAnotherTypeThanTheStoredOne) 
     type->setText("UCD");
     s.update();
     expectOnlyChanges(before, [] { set_grp_ucd_overflow_tmr(1, 10); });
+}
+
+// An emptied location, music source, mail index or SMDI port keeps its field and shows it again;
+// a mail index typed as no item is refused; a stored name the field cannot take is refused though
+// untouched.
+TEST(StationGroupScreen, EmptiedFieldsShowWhatTheyKeep) {
+    GroupScreen s(Edition::VOZU, {kGrpCircular, kGrpVoiceMail});
+    s.choose(0);
+    s.typeUpdate("Circular"); // values the tab can take
+    s.choose(1);
+    s.typeUpdate("Voice Mail");
+    set_grp_cir_term_annc1_loc(1, 5);
+    set_grp_cir_term_annc1_auto_drop(1, 1);
+    set_grp_cir_term_music_src(1, 1);
+    s.choose(0);
+    auto* location = s.c<Edit>("Edit_termGrpAnnc1Loc");
+    auto* music = s.c<ComboBox>("ComboBox_termGrpMusicSrc");
+    typeInto(location, "");
+    typeInto(music, "");
+    Bytes before = imageBytes();
+    s.update();
+    EXPECT_EQ(s.shell.lastLog(1), QStringList{s.log("Update OK")});
+    expectOnlyChanges(before, [] {});
+    EXPECT_EQ(location->text(), "5");
+    EXPECT_TRUE(s.c<CheckBox>("CheckBox_termGrpDAWX1LocAutoDropBit")->checked());
+    EXPECT_EQ(music->text(), "Internal Music");
+
+    set_grp_cir_term_name(1, "N\x01ME");
+    s.choose(0);
+    s.update();
+    EXPECT_EQ(s.shell.lastLog(3),
+              QStringList({s.log("Hunt Group Name Error"), " ", s.log("Update Fail")}));
+    expectOnlyChanges(before, [] { set_grp_cir_term_name(1, "N\x01ME"); });
+
+    set_grp_vm_put_voice_mail(2, 3);
+    s.choose(1);
+    auto* put = s.c<ComboBox>("ComboBox_vmGrpPutVoiceMail");
+    auto* smdi = s.c<Edit>("Edit_vmGrpSMDIPort");
+    const QString port = smdi->text();
+    typeInto(put, "03");
+    before = imageBytes();
+    s.update();
+    EXPECT_EQ(s.shell.lastLog(3), QStringList({s.log("Voice Mail : Put Mail Index range error"),
+                                               " ", s.log("Update Fail")}));
+    typeInto(put, "");
+    typeInto(smdi, "");
+    s.update();
+    EXPECT_EQ(s.shell.lastLog(1), QStringList{s.log("Update OK")});
+    expectOnlyChanges(before, [] {});
+    EXPECT_EQ(put->text(), "3");
+    EXPECT_EQ(smdi->text(), port);
+}
+
+// Untouched, a stored supervisor or alternate destination is checked as a typed one is: a
+// supervisor that is no keyset, a port beyond the stations, an alternate that is a Pick-Up group
+// or no record at all are refused on every Update.
+TEST(StationGroupScreen, StoredReferencesAreCheckedThoughUntouched) {
+    struct Case {
+        const char* name;
+        std::function<void()> store;
+        const char* error;
+    };
+    const int n = 600;
+    const Case cases[] = {
+        {"single-line supervisor", [] { set_grp_ucd_supervisor(1, 9); },
+         "UCD : Supervisor Station Type error"},
+        {"supervisor beyond the stations", [n] { set_grp_ucd_supervisor(1, uint16_t(n + 1)); },
+         "UCD : Supervisor Station range error"},
+        {"alternate a Pick-Up group", [n] { set_grp_ucd_alt_dest(1, uint16_t(n + 2)); },
+         "UCD : Alternate destination error"},
+        {"alternate beyond the groups", [] { set_grp_ucd_alt_dest(1, 0x8000); },
+         "UCD : Alternate destination error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GroupScreen s(Edition::VOZU, {kGrpUcd, kGrpPickup});
+        s.choose(0);
+        s.typeUpdate("UCD"); // values the tab can take
+        set_stn_type(9, 0x40);
+        c.store();
+        s.choose(0);
+        const Bytes before = imageBytes();
+        s.update();
+        EXPECT_EQ(s.shell.lastLog(3), QStringList({s.log(c.error), " ", s.log("Update Fail")}));
+        expectOnlyChanges(before, [] {});
+    }
+}
+
+// Only what Update reads takes input: a destination box's edit while its button is checked, its
+// "#" with "DAWX", the pick-up box for the types that keep one; "Type Update" refuses a typed
+// text that is no type; an N/A group's member list refuses edits.
+TEST(StationGroupScreen, OnlyWhatUpdateReadsTakesInput) {
+    GroupScreen s(Edition::VOZU, {kGrpRing, kGrpPickup, kGrpNone});
+    set_grp_ring_overflow_dest(1, uint16_t(NO_OF_STNS() + NO_OF_STN_GRP() + 5));
+    s.choose(0);
+    const auto enabled = [&s](std::initializer_list<const char*> names) {
+        QStringList on;
+        for (const char* name : names)
+            if (s.c<QWidget>(name)->isEnabled()) on << name;
+        return on;
+    };
+    const auto box = {"Edit_ring_STA",
+                      "Edit_ring_STAGRP",
+                      "Edit_ring_DAWX",
+                      "Edit_ring_SYSSPD",
+                      "CheckBox_RingGrpOverflowAutoDropBit",
+                      "CheckBox_PickupBit"};
+    EXPECT_EQ(enabled(box), QStringList({"Edit_ring_DAWX", "CheckBox_RingGrpOverflowAutoDropBit",
+                                         "CheckBox_PickupBit"}));
+    auto* sta = s.c<RadioButton>("RadioButton_ring_1");
+    ASSERT_TRUE(sta->isVisible());
+    // On its circle: the button is wider than its caption.
+    QTest::mouseClick(sta, Qt::LeftButton, {}, QPoint(6, sta->height() / 2));
+    EXPECT_TRUE(sta->checked());
+    EXPECT_EQ(enabled(box), QStringList({"Edit_ring_STA", "CheckBox_PickupBit"}));
+    s.choose(1);
+    EXPECT_FALSE(s.c<CheckBox>("CheckBox_PickupBit")->isEnabled());
+
+    const Bytes before = imageBytes();
+    auto* type = s.c<ComboBox>("ComboBox_GrpType");
+    typeInto(type, "pick-up");
+    clickOn(s.c<Button>("Button3"));
+    EXPECT_EQ(s.shell.lastLog(1), QStringList{s.log("Group Type Error")});
+
+    set_grp_member(3, 0, 4);
+    s.choose(2);
+    ASSERT_EQ(s.memberCaptions(), QStringList{numberOf(4) + ":[Q]"});
+    s.members()->setSelected(0, true);
+    s.c<MenuItem>("SelecteditemDelete1")->click();
+    s.update();
+    EXPECT_EQ(s.shell.lastLog(3),
+              QStringList({s.log(" Station Assign error"), " ", s.log("Update Fail")}));
+    expectOnlyChanges(before, [] { set_grp_member(3, 0, 4); });
 }
 
 TEST(StationGroupScreen, DestinationBoxPerEdition) {

@@ -62,7 +62,6 @@ TEST(VoiceMailDialingTable, UpdateWritesEachAcceptedString) {
     editCell(grid, 2, 2, "123456789012");
     editCell(grid, 1, 3, "");
     editCell(grid, 2, 4, "5 5");
-    editCell(grid, 2, 8, "123");
     const Bytes before = imageBytes();
     EXPECT_EQ(updateMessages(s, screen),
               QStringList({kVoiceMailDialingPrefix + "Prefix digit range error",
@@ -75,6 +74,10 @@ TEST(VoiceMailDialingTable, UpdateWritesEachAcceptedString) {
         set_tbl_vm_outpulse_suffix(3, dialBytes("123456789012"));
         set_tbl_vm_outpulse_prefix(4, std::string(7, '\0'));
     });
+    // What shows after the Update is what is stored; the disconnect row has no suffix to type.
+    EXPECT_EQ(grid->cell(1, 0), "P123");
+    editCell(grid, 2, 8, "123");
+    EXPECT_EQ(grid->cell(2, 8), "( Not Used )");
     screen->RefreshBtnClick();
     EXPECT_EQ(grid->cell(1, 0), "P123");
 }

@@ -1,0 +1,15 @@
+#include "shell/destinationSlot.h"
+
+#include "dbimage/destinationType.h"
+#include "platform/controls.h"
+
+void FitValueToKind(const ComboBox* kind, Edit* value) {
+    const bool none = kind->text() == QString::fromStdString(DestinationTypeText(kDestNone));
+    if (none) value->setText(QString());
+    value->setEnabled(!none);
+}
+
+void FollowDestinationKind(ComboBox* kind, Edit* value) {
+    kind->onChange([kind, value] { FitValueToKind(kind, value); });
+    FitValueToKind(kind, value);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+class ComboBox;
+class Edit;
+
+// A destination as the routing screens show it: a box of its kind and an edit of its value. The
+// edit takes input only while the kind has a value: "N/A" has none, and choosing it empties the
+// edit, which Update would not read.
+void FollowDestinationKind(ComboBox* kind, Edit* value);
+// The edit's state for the kind the box shows, after code has set the box's text.
+void FitValueToKind(const ComboBox* kind, Edit* value);
