@@ -215,8 +215,11 @@ void declareMobileExtension(WriteSet& w) {
         .add(pstnMobileHunt, kPorts);
 }
 
-// The tool button's Update writes nothing: entries change through the entry panel only.
-void declareIncomingCli(WriteSet&) {}
+// The tool button's Update writes the entry panel as its own Update does: the table, whose
+// entries move to keep their order, and its end mark.
+void declareIncomingCli(WriteSet& writes) {
+    writes.addSection(Sec::IncCli).add(incCliEndMark);
+}
 
 constexpr ScreenWrites kGroupsRoutingWrites[] = {
     {501, declareStationGroup},        {701, declareLcrControl},
