@@ -101,14 +101,7 @@ struct Tally {
 // How a cycle of changes ended.
 enum class Cycle { Done, NotTaken, Refused };
 
-// The screens of an edition run in parts, so that the runs spread over the test jobs.
-constexpr int kParts = 4;
-struct UndoPart {
-    Edition edition;
-    int part;
-};
-
-class EditAndUndo : public ::testing::TestWithParam<UndoPart> {
+class EditAndUndo : public ::testing::TestWithParam<EditPart> {
 protected:
     void runScreen(TestShell& shell, const SweepCase& c, uint32_t base);
     // One round: a few attempts, each on the image loaded afresh, until one tests the property.
@@ -313,61 +306,28 @@ void EditAndUndo::runRound(TestShell& shell, const SweepCase& c, int round, uint
 void EditAndUndo::runScreen(TestShell& shell, const SweepCase& c, uint32_t base) {
     const TextPool pool = harvestTexts(shell, c, base);
     Tally tally;
-    const char* only = std::getenv("QVT_SWEEP_ROUND");
-    if (only && *only) {
-        runRound(shell, c, int(envNumber("QVT_SWEEP_ROUND", 0)), base, pool, tally);
-    } else {
-        const int rounds = int(envNumber("QVT_SWEEP_UNDO_ROUNDS", 4));
-        for (int round = 0; round < rounds; ++round)
-            runRound(shell, c, round, base, pool, tally);
-    }
-    if (std::getenv("QVT_SWEEP_VERBOSE")) {
-        std::string skipped;
-        for (const auto& [why, count] : tally.skipped)
-            skipped += ", " + std::to_string(count) + " skipped (" + why + ")";
+    for (const int round : roundsToRun(int(envNumber("QVT_SWEEP_UNDO_ROUNDS", 4))))
+        runRound(shell, c, round, base, pool, tally);
+    if (std::getenv("QVT_SWEEP_VERBOSE"))
         std::printf("%s screen %d: %d rounds tested%s; %d attempts refused, %d did not take\n",
-                    editionName(c.edition), c.code, tally.tested, skipped.c_str(),
-                    tally.refusedAttempts, tally.otherAttempts);
-    }
+                    editionName(c.edition), c.code, tally.tested,
+                    skippedRounds(tally.skipped).c_str(), tally.refusedAttempts,
+                    tally.otherAttempts);
 }
 
 TEST_P(EditAndUndo, ValuesPutBackLeaveTheImageAsItWas) {
-    const auto [edition, part] = GetParam();
-    const uint32_t base = envNumber("QVT_SWEEP_SEED", 1);
-    const int only = int(envNumber("QVT_SWEEP_SCREEN", 0));
-    const size_t every = std::max(1u, envNumber("QVT_SWEEP_UNDO_EVERY", 1));
-    const bool noSkip = envNumber("QVT_SWEEP_NO_SKIP", 0) != 0;
-    const std::vector<SweepCase> cases = sweepCases(edition);
-    keepImagesInHeap();
-    sampleDbBytes(edition); // made before the shell: making it resets the session
-    TestShell shell(edition);
-    answerYes(shell.dialogs);
-    // Screen i is this part's when i % kParts is the part; of those, every n-th one is run.
-    for (size_t i = size_t(part); i < cases.size(); i += kParts) {
-        const SweepCase& c = cases[i];
-        if (only ? c.code != only : (i / kParts) % every != 0) continue;
-        if (const KnownFailure* known = knownFailure(c); known && !noSkip) {
-            if (std::getenv("QVT_SWEEP_VERBOSE"))
-                std::printf("%s screen %d skipped: %s\n", editionName(edition), c.code,
-                            known->reason);
-            continue;
-        }
-        runScreen(shell, c, base);
-    }
+    runPart(
+        GetParam(), envNumber("QVT_SWEEP_UNDO_EVERY", 1),
+        [](const SweepCase& c) {
+            const KnownFailure* known = knownFailure(c);
+            return known ? known->reason : nullptr;
+        },
+        [this](TestShell& shell, const SweepCase& c, uint32_t base) { runScreen(shell, c, base); });
 }
 
-std::vector<UndoPart> undoParts() {
-    std::vector<UndoPart> parts;
-    for (const Edition edition : sweepEditions())
-        for (int part = 0; part < kParts; ++part)
-            parts.push_back({edition, part});
-    return parts;
-}
-
-INSTANTIATE_TEST_SUITE_P(Sweep, EditAndUndo, ::testing::ValuesIn(undoParts()),
-                         [](const ::testing::TestParamInfo<UndoPart>& info) {
-                             return std::string(editionName(info.param.edition)) + "_part" +
-                                    std::to_string(info.param.part);
+INSTANTIATE_TEST_SUITE_P(Sweep, EditAndUndo, ::testing::ValuesIn(editParts()),
+                         [](const ::testing::TestParamInfo<EditPart>& info) {
+                             return editPartName(info.param);
                          });
 
 } // namespace

@@ -14,6 +14,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 QString columnName(const StringGrid* grid, int col) {
     return grid->objectName() + QStringLiteral("[%1]").arg(col);
@@ -375,4 +377,56 @@ TextPool harvestTexts(TestShell& shell, const SweepCase& c, uint32_t base) {
         closeScreen(screen);
     }
     return pool;
+}
+
+std::vector<EditPart> editParts() {
+    std::vector<EditPart> parts;
+    for (const Edition edition : sweepEditions())
+        for (int part = 0; part < kEditParts; ++part)
+            parts.push_back({edition, part});
+    return parts;
+}
+
+std::string editPartName(const EditPart& part) {
+    return std::string(editionName(part.edition)) + "_part" + std::to_string(part.part);
+}
+
+void runPart(const EditPart& part, size_t every,
+             const std::function<const char*(const SweepCase&)>& known,
+             const std::function<void(TestShell&, const SweepCase&, uint32_t base)>& run) {
+    const uint32_t base = envNumber("QVT_SWEEP_SEED", 1);
+    const int only = int(envNumber("QVT_SWEEP_SCREEN", 0));
+    const bool noSkip = envNumber("QVT_SWEEP_NO_SKIP", 0) != 0;
+    const std::vector<SweepCase> cases = sweepCases(part.edition);
+    keepImagesInHeap();
+    sampleDbBytes(part.edition); // made before the shell: making it resets the session
+    TestShell shell(part.edition);
+    answerYes(shell.dialogs);
+    for (size_t i = size_t(part.part); i < cases.size(); i += kEditParts) {
+        const SweepCase& c = cases[i];
+        if (only ? c.code != only : (i / kEditParts) % std::max<size_t>(every, 1) != 0) continue;
+        if (const char* reason = known(c); reason && !noSkip) {
+            if (std::getenv("QVT_SWEEP_VERBOSE"))
+                std::printf("%s screen %d skipped: %s\n", editionName(part.edition), c.code,
+                            reason);
+            continue;
+        }
+        run(shell, c, base);
+    }
+}
+
+std::vector<int> roundsToRun(int rounds) {
+    if (const char* only = std::getenv("QVT_SWEEP_ROUND"); only && *only)
+        return {int(envNumber("QVT_SWEEP_ROUND", 0))};
+    std::vector<int> all;
+    for (int round = 0; round < rounds; ++round)
+        all.push_back(round);
+    return all;
+}
+
+std::string skippedRounds(const std::map<std::string, int>& skipped) {
+    std::string listed;
+    for (const auto& [why, count] : skipped)
+        listed += ", " + std::to_string(count) + " skipped (" + why + ")";
+    return listed;
 }

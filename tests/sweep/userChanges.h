@@ -68,3 +68,24 @@ ProgrammingScreen* openOn(TestShell& shell, const SweepCase& c, const Bytes& ima
 
 // The edits' texts and grid columns of the screen on another record and another image.
 TextPool harvestTexts(TestShell& shell, const SweepCase& c, uint32_t base);
+
+// The screens of an edition run in parts, so that the runs spread over the test jobs.
+constexpr int kEditParts = 4;
+struct EditPart {
+    Edition edition;
+    int part;
+};
+// Every part of every edition, and a part's test name: "VOZU_part0".
+std::vector<EditPart> editParts();
+std::string editPartName(const EditPart& part);
+// Runs the screens of a part in one shell of its edition, each with run: screen i of the edition
+// is the part's when i % kEditParts is the part, and of those every n-th one is run; with
+// QVT_SWEEP_SCREEN that screen only (QVT_SWEEP_SEED gives run its base seed). A screen that
+// known gives a reason for is skipped unless QVT_SWEEP_NO_SKIP=1.
+void runPart(const EditPart& part, size_t every,
+             const std::function<const char*(const SweepCase&)>& known,
+             const std::function<void(TestShell&, const SweepCase&, uint32_t base)>& run);
+// The rounds a screen runs: 0 to rounds - 1, or the one QVT_SWEEP_ROUND names.
+std::vector<int> roundsToRun(int rounds);
+// ", 2 skipped (why)" for each reason of a screen's skipped rounds, for QVT_SWEEP_VERBOSE.
+std::string skippedRounds(const std::map<std::string, int>& skipped);
