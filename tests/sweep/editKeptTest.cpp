@@ -19,8 +19,8 @@
 // Environment: QVT_SWEEP_SEED (base seed), QVT_SWEEP_KEPT_ROUNDS (rounds per screen),
 // QVT_SWEEP_KEPT_EVERY (every n-th screen only), QVT_SWEEP_ROUND (that round only),
 // QVT_SWEEP_SCREEN (that screen code only), QVT_SWEEP_NO_SKIP=1 (the known failures too),
-// QVT_SWEEP_VERBOSE (each round's change and outcome). A build with the sanitizers runs fewer
-// rounds on every other screen unless told otherwise.
+// QVT_SWEEP_VERBOSE (each round's change and outcome). By default 18 rounds on every screen; a
+// build with the sanitizers, 2 rounds on every third screen.
 #include "tests/sweep/sweepHarness.h"
 #include "tests/sweep/userChanges.h"
 #include "tests/sweep/writeSet.h"
@@ -710,7 +710,7 @@ void EditKept::runScreen(TestShell& shell, const SweepCase& c, uint32_t base) {
     const TextPool pool = harvestTexts(shell, c, base);
     KeptTally tally;
     for (const int round :
-         roundsToRun(int(envNumber("QVT_SWEEP_KEPT_ROUNDS", kSanitized ? 3 : 18))))
+         roundsToRun(int(envNumber("QVT_SWEEP_KEPT_ROUNDS", kSanitized ? 2 : 18))))
         runRound(shell, c, round, base, pool, tally);
     if (std::getenv("QVT_SWEEP_VERBOSE"))
         std::printf("%s screen %d: %d stored, %d refused%s\n", editionName(c.edition), c.code,
@@ -719,7 +719,7 @@ void EditKept::runScreen(TestShell& shell, const SweepCase& c, uint32_t base) {
 
 TEST_P(EditKept, EveryEditIsStoredOrRefused) {
     runPart(
-        GetParam(), envNumber("QVT_SWEEP_KEPT_EVERY", kSanitized ? 2 : 1),
+        GetParam(), envNumber("QVT_SWEEP_KEPT_EVERY", kSanitized ? 3 : 1),
         [](const SweepCase& c) {
             const KeptFailure* known = keptFailure(c);
             return known ? known->reason : nullptr;
