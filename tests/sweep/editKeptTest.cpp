@@ -66,7 +66,6 @@ struct KeptFailure {
 };
 constexpr EditionSet kAll = kAllEditions;
 constexpr EditionSet kHotelsAndOlderKazu = kHotelBuilds | kOlderKazu;
-constexpr EditionSet kHotelsAndOffice = kHotelBuilds | kOffice;
 constexpr EditionSet kVozu = editionBit(Edition::VOZU);
 // clang-format off
 const KeptFailure kKeptFailures[] = {
@@ -81,15 +80,10 @@ const KeptFailure kKeptFailures[] = {
     {kAll, 210, "StringGrid \"Value\" typed (a number naming nothing, any text) or chosen, \"Destination\" chosen: kept; ComboBox1 chosen leaves \"Destination\" stale until Refresh"},
     {kAll, 211, "\"SMDR Account Group\" typed or chosen in a row whose number another row shares: Update OK writes the other port, Refresh shows \"Not Assigned\""},
     {kKazuBuilds, 212, "\"IP Address\" emptied: kept"},
-    {kAll, 302, "CP_cmb_LdDelayCnt typed an item's text (\"3\"), a number no item shows, or emptied: kept; Edit_FlashTimer, Edit_DetectTimer emptied: kept"},
+    {kAll, 302, "Edit_FlashTimer, Edit_DetectTimer emptied: kept; CP_cmb_LdDelayCnt typed a number no item shows, or emptied: kept"},
     {kAll, 303, "hunt group, voice message and net number edits (Edit1-Edit8, Edit_*_Net, Edit_Lunch_Grp, Edit_Lunch_Msg) typed a number: kept; CheckBox_Day_Hunt, CheckBox_Night_Hunt ticked leave the station lists stale until Refresh"},
     {kAll, 402, "Edit_System_Attd emptied or typed a number, c2-c5 typed a number: Update Fail with no refusal logged; on a VOZU random image the untouched Update rewrites a station's COS and system bytes"},
-    {kAll, 403, "Edit_DAWX_Annc emptied: kept"},
-    {kAll, 405, "Edit_Busy_Dest, Edit_NoAnswer_Dest, Edit_Dnd_Dest, Edit_Error_Dest, Edit_Reroute*_Dest typed a number naming nothing: kept"},
-    {kAll, 411, "StringGrid1 column 4 emptied: kept"},
-    {kAll, 413, "Edit_SMDR_DecimalLocation, Edit_Start_Timer, Edit_Hidden_DialDgt, Edit_SMDR_CostPerMetering emptied: kept"},
-    {kAll, 416, "StringGrid_Timer \"Value\" emptied: kept"},
-    {kAll, 501, "ComboBox_GrpType typed (an item's text, no item, a number), emptied or another type chosen: Update Fail with no refusal logged (older KAZU: kept); Edit_GrpNumber and the group timers emptied, Edit_term_* typed, pick-up and auto-drop boxes ticked: kept"},
+    {kAll, 501, "ComboBox_GrpType typed (an item's text, no item, a number), emptied or another type chosen: Update Fail with no refusal logged (older KAZU: kept); Edit_GrpNumber typed or emptied, Edit_term_* typed a number, ComboBox_termGrpMusicSrc and Edit_termGrpAnnc2Loc emptied, pick-up and auto-drop boxes ticked: kept"},
     {kAll, 601, "Edit_PCStation emptied: kept"},
     {kAll, 603, "StringGrid1 column 1 typed a number, MaskEdit1 typed: kept"},
     {kAll, 701, "ComboBox_sysLcrDayZone_n, ComboBox_sysLcrAccessMode emptied: kept; a time zone's start or end edit emptied: Update OK writes, the other edit of the pair shows a stale value until Refresh"},
@@ -98,29 +92,13 @@ const KeptFailure kKeptFailures[] = {
     {kAll, 710, "StringGrid1 column 1 typed a number naming no station: kept"},
     {kAll, 711, "Edit_0-Edit_4 typed a number naming nothing, ComboBox0-ComboBox4 emptied: kept"},
     {kAll, 712, "StringGrid1 column 2 typed a number naming no station: kept"},
-    {kAll, 802, "Edit_BLF_ManagerIP, Edit_Multicast_IP emptied: kept"},
-    {kAll, 803, "ComboBox_SIP_DTMFMode emptied: kept; ComboBox_NetCO_Type chosen: the CO line list shows the old type until Refresh"},
-    {kAll, 805, "Edit_NumPlan_COGrp emptied: kept"},
-    {kAll, 1001, "StringGrid_Gain cells emptied: kept"},
-    {kAll, 1102, "StringGrid_Slot \"Board Type\" typed through the editable list (an item's text, no item, a number): Update OK, the cell then shows the old board or nothing"},
-    {kHotelsAndOlderKazu, 1201, "Edit_Base_Timer, Edit_Bath_Alarm_Tmr emptied: kept"},
-    {kAll, 1250, "CP_edt_AgentNo, CP_edt_AutoLogoutTmr emptied: kept; CP_edt_AgentNo typed: CP_edt_AgentRange stays empty until Refresh"},
-    {kKazuBuilds, 1401, "Edit_Register_Timer, Edit_Server_Port emptied: kept"},
-    {kAll, 1402, "Edit_Auth_UserPasswd typed with the repeat box empty: kept, the old password stays without a word"},
+    {kAll, 803, "ComboBox_NetCO_Type chosen: the CO line list shows the old type until Refresh"},
+    {kAll, 1102, "StringGrid_Slot \"Board Type\" typed through the editable list a text that is no board (no item, a number): Update OK, the cell then shows the old board or nothing; \"EMPTY\" typed shows EMPTY and port 0 until Refresh blanks the row; FAVX typed leaves ComboBox_Favx_port empty until Refresh"},
+    {kAll, 1250, "CP_edt_AgentNo typed: CP_edt_AgentRange stays empty until Refresh"},
     {kHotelBuilds, 3147, "StringGrid1 column 1 emptied: kept"},
     {kHotelBuilds, 3292, "StringGrid1 columns 1 and 2 typed through their lists a text that is no item, or a number: kept, or another value stored"},
-    {kAll, 4170, "Edit_Modem_Co and Edit_Modem_Sta typed a number (naming nothing, or in the box the chosen device does not use): kept"},
-    {kAll, 4185, "StringGrid_Co \"CO Line\" emptied: kept"},
-    {kHotelBuilds, 4187, "ComboBox_InDigit_Type chosen: the CO line list shows the old type until Refresh"},
-    {kHotelBuilds, 11155, "StringGrid1 columns 1 and 2 of slots whose board carries no such option, chosen through ComboBox1, ComboBox2: kept"},
-    {kHotelsAndOlderKazu, 12301, "Edit_Station_Name typed, ComboBox_Station_Type SERVICE -> NORMAL: kept"},
-    {kHotelsAndOlderKazu, 12304, "StringGrid1 column 1 emptied: kept; columns 4-8 typed or chosen: Update OK changes the file, Refresh empties the cell"},
-    {editionBit(Edition::OKAZU), 12307, "ComboBox_End_Time chosen: Update OK writes, ComboBox_Start_Time shows a stale value until Refresh"},
-    {kVozu, 13380, "CP_edt_IpPhoneNo, CP_edt_NovxNo emptied: kept; CP_edt_Channel typed: Update OK, the box is emptied"},
-    {kHotelsAndOffice, 13383, "CP_edt_ExtContact1, CP_edt_ExtContact2 typed a number (the contact is no LBC, or it names nothing): kept; CP_edt_IntMoh, CP_edt_ExtMoh emptied: kept"},
-    {kVozu, 13386, "CP_med_MacAddr emptied: Update OK shows \"-----\" while the file keeps the address (or stores zeros), Refresh shows it"},
-    {kVozu, 13390, "StringGrid_Gain cells emptied: kept"},
-    {kVozu, 13391, "StringGrid_Gain cells emptied: kept"},
+    {kHotelsAndOlderKazu, 12301, "Edit_Station_Name typed, ComboBox_Station_Type changed from SERVICE to NORMAL: kept"},
+    {kVozu, 13386, "CP_med_MacAddr emptied: Update OK shows \"-----\" while the file keeps the address, Refresh shows it"},
 };
 // clang-format on
 
