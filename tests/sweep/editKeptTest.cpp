@@ -266,7 +266,7 @@ std::string cellNote(const ProgrammingScreen* screen, const QString& where) {
 struct UserEdit {
     Kind kind;
     Change change;
-    bool typing = false; // typed, as typed holds
+    bool typing = false; // the change typed a text, which typed holds
     QString typed;
 };
 
@@ -314,25 +314,24 @@ private:
             if (!combo->isEditable()) return std::nullopt;
             const std::optional<QString> text = textFor(kind, combo->text(), combo);
             if (!text) return std::nullopt;
-            return typed(
-                kind, combo->objectName(), combo->text(), *text, {},
-                [combo] { return combo->lineEdit(); }, [combo] { return combo->text(); });
+            return typed(kind, combo->objectName(), combo->text(), *text, {},
+                         typeInto([combo] { return combo->lineEdit(); }, *text),
+                         [combo] { return combo->text(); });
         }
         if (kind == Kind::ItemTyped || kind == Kind::NoItemTyped) return std::nullopt;
         if (auto* spin = dynamic_cast<SpinEdit*>(w)) {
             QLineEdit* line = spin->findChild<QLineEdit*>();
             const std::optional<QString> text = textFor(kind, spin->text(), nullptr);
             if (!line || !text) return std::nullopt;
-            return typed(
-                kind, spin->objectName(), spin->text(), *text, {}, [line] { return line; },
-                [spin] { return spin->text(); });
+            return typed(kind, spin->objectName(), spin->text(), *text, {},
+                         typeInto([line] { return line; }, *text), [spin] { return spin->text(); });
         }
         if (auto* edit = dynamic_cast<Edit*>(w)) {
             const std::optional<QString> text = textFor(kind, edit->text(), nullptr);
             if (edit->readOnly() || !text) return std::nullopt;
-            return typed(
-                kind, edit->objectName(), edit->text(), *text, {},
-                [edit] { return static_cast<QLineEdit*>(edit); }, [edit] { return edit->text(); });
+            return typed(kind, edit->objectName(), edit->text(), *text, {},
+                         typeInto([edit] { return static_cast<QLineEdit*>(edit); }, *text),
+                         [edit] { return edit->text(); });
         }
         return std::nullopt;
     }
@@ -377,24 +376,29 @@ private:
         return digits;
     }
 
-    // A change typing text into the line edit given (after prepare, where there is one).
+    // Types text into the line edit line gives when the step runs (none: nothing typed).
+    static std::function<void()> typeInto(std::function<QLineEdit*()> line, const QString& text) {
+        return [line, text] {
+            if (QLineEdit* edit = line()) typeText(edit, text);
+        };
+    }
+
+    // A change typing text by apply (after prepare, where there is one).
     static UserEdit typed(Kind kind, const QString& where, const QString& shownText,
                           const QString& text, std::function<void()> prepare,
-                          std::function<QLineEdit*()> line, std::function<QString()> shown) {
+                          std::function<void()> apply, std::function<QString()> shown) {
         Change change;
         change.where = where;
         change.oldText = shownText;
         change.newText = text;
         change.prepare = std::move(prepare);
-        change.apply = [line, text] {
-            if (QLineEdit* edit = line()) typeText(edit, text);
-        };
+        change.apply = std::move(apply);
         change.shown = std::move(shown);
         return UserEdit{kind, std::move(change), true, text};
     }
 
-    // A row of the grid: one whose number another row shows too, one that shows no record, or
-    // any; nothing when the grid has no row that is not fixed.
+    // A row of the grid that is not fixed: one whose number another row shows too, one that
+    // shows no record, or any.
     int chooseRow(const StringGrid* grid) {
         std::vector<int> shared;
         std::vector<int> empty;
@@ -451,21 +455,21 @@ private:
             const Kind asked = kind == Kind::AnyRow ? Kind::ItemTyped : kind;
             const std::optional<QString> text = textFor(asked, shown, dropDown);
             if (!text) return std::nullopt;
-            return typed(
-                kind, where, shown, *text, choose,
-                [grid]() -> QLineEdit* {
-                    ComboBox* open = openDropDown(grid);
-                    return open && open->isEditable() ? open->lineEdit() : nullptr;
-                },
-                cell);
+            return typed(kind, where, shown, *text, choose,
+                         typeInto(
+                             [grid]() -> QLineEdit* {
+                                 ComboBox* open = openDropDown(grid);
+                                 return open && open->isEditable() ? open->lineEdit() : nullptr;
+                             },
+                             *text),
+                         cell);
         }
         if (!grid->editing()) {
             if (kind != Kind::AnyRow) return std::nullopt;
-            // A grid of marks: the double click's effect is seen only when it is made.
+            // A grid of marks: a double click toggles the mark.
             Change change;
             change.where = where;
             change.oldText = shown;
-            change.toggle = true;
             change.prepare = choose;
             change.apply = [grid, col, row] { doubleClickCell(grid, col, row); };
             change.shown = cell;
@@ -484,10 +488,10 @@ private:
             text = textFor(kind, shown, nullptr);
         }
         if (!text) return std::nullopt;
-        UserEdit edit = typed(kind, where, shown, *text, choose, {}, cell);
         const QString typedText = *text;
-        edit.change.apply = [grid, typedText] { typeIntoCell(grid, typedText); };
-        return edit;
+        return typed(
+            kind, where, shown, typedText, choose,
+            [grid, typedText] { typeIntoCell(grid, typedText); }, cell);
     }
 
     ProgrammingScreen* m_screen;
