@@ -7,10 +7,12 @@
 // number or show no record included), or a value chosen, ticked or typed as the edit-and-undo
 // property does; then Update:
 //  - "Update OK": the control shows what the user left there (the same number in another
-//    spelling, "03" for "3", counts as the same; an emptied field may show again what it showed
-//    when the image is unchanged), and a Refresh shows every control as the screen showed it;
-//  - "Update Fail": the image is byte for byte what the untouched Update left, and the log names
-//    the refusal;
+//    spelling, "03" for "3", and listed texts a screen shows for one value count as the same;
+//    an emptied field may show again what it showed when the image is unchanged; a listed
+//    control whose text Update moves into the record may show another when it changed), and a
+//    Refresh shows every control as the screen showed it;
+//  - "Update Fail": the image is byte for byte what the untouched Update left, and the log or a
+//    message box names the refusal;
 //  - never an exception box, and the screen stays open.
 // Rounds take in turn the edition's sample DB file, a seeded random image and the sample, both
 // of the latter with records that share numbers; an image whose untouched Update is refused (a
@@ -35,6 +37,7 @@
 #include "tests/fixtures/memoryImage.h"
 #include "tests/fixtures/sampleDb.h"
 #include "tests/shell/shellFixture.h"
+#include "tests/support/scriptedDialogs.h"
 #include "tests/support/userActions.h"
 
 #include <QLineEdit>
@@ -69,34 +72,12 @@ constexpr EditionSet kHotelsAndOlderKazu = kHotelBuilds | kOlderKazu;
 constexpr EditionSet kVozu = editionBit(Edition::VOZU);
 // clang-format off
 const KeptFailure kKeptFailures[] = {
-    {kAll, 102, "c1 (plan type) chosen: Update OK writes the plan's numbers, Grid1 shows the old ones until Refresh; Grid1 \"New Station Number\" typed: Update OK, column 1 keeps the old number, or Update Fail with no refusal logged"},
-    {kAll, 201, "untouched Update rewrites a station's type (a row whose number another port shares; a type the list lacks becomes IP Phone); Info2 typed a type's name, Info3 typed a keyset number: Update OK, the row then shows the old type and no keyset"},
-    {kAll, 203, "StringGrid \"Value\" typed for a button that takes no value: Update OK, the cell is emptied"},
-    {kAll, 204, "two ports sharing a number: the untouched Update rewrites the other port's COS, a Day/Night COS edited in such a row is written to the other port; in a row whose number names no port: kept"},
-    {kAll, 205, "a mark toggled in a row whose number another row shares (or names no port): kept, the other port is written"},
-    {kAll, 206, "a mark toggled in a row whose number another row shares (or names no port): kept, the other port is written"},
-    {kAll, 207, "a mark toggled in a row whose number another row shares (or names no port): kept, the other port is written"},
-    {kAll, 209, "StringGrid \"Value\" chosen in a row whose number another row shares: Update OK writes the other port, Refresh shows the old value"},
-    {kAll, 210, "StringGrid \"Value\" typed (a number naming nothing, any text) or chosen, \"Destination\" chosen: kept; ComboBox1 chosen leaves \"Destination\" stale until Refresh"},
-    {kAll, 211, "\"SMDR Account Group\" typed or chosen in a row whose number another row shares: Update OK writes the other port, Refresh shows \"Not Assigned\""},
-    {kKazuBuilds, 212, "\"IP Address\" emptied: kept"},
-    {kAll, 302, "Edit_FlashTimer, Edit_DetectTimer emptied: kept; CP_cmb_LdDelayCnt typed a number no item shows, or emptied: kept"},
-    {kAll, 303, "hunt group, voice message and net number edits (Edit1-Edit8, Edit_*_Net, Edit_Lunch_Grp, Edit_Lunch_Msg) typed a number: kept; CheckBox_Day_Hunt, CheckBox_Night_Hunt ticked leave the station lists stale until Refresh"},
-    {kAll, 402, "Edit_System_Attd emptied or typed a number, c2-c5 typed a number: Update Fail with no refusal logged; on a VOZU random image the untouched Update rewrites a station's COS and system bytes"},
-    {kAll, 501, "ComboBox_GrpType typed (an item's text, no item, a number), emptied or another type chosen: Update Fail with no refusal logged (older KAZU: kept); Edit_GrpNumber typed or emptied, Edit_term_* typed a number, ComboBox_termGrpMusicSrc and Edit_termGrpAnnc2Loc emptied, pick-up and auto-drop boxes ticked: kept"},
-    {kAll, 601, "Edit_PCStation emptied: kept"},
-    {kAll, 603, "StringGrid1 column 1 typed a number, MaskEdit1 typed: kept"},
-    {kAll, 701, "ComboBox_sysLcrDayZone_n, ComboBox_sysLcrAccessMode emptied: kept; a time zone's start or end edit emptied: Update OK writes, the other edit of the pair shows a stale value until Refresh"},
-    {kAll, 703, "StringGrid1 cells of columns 0, 2, 3, 4 emptied, column 0 typed: kept"},
-    {kAll, 709, "Edit_1-Edit_10, Edit_Error, Edit_Busy, Edit_NoAns typed a number naming nothing, ComboBox1-ComboBox10 emptied: kept"},
-    {kAll, 710, "StringGrid1 column 1 typed a number naming no station: kept"},
-    {kAll, 711, "Edit_0-Edit_4 typed a number naming nothing, ComboBox0-ComboBox4 emptied: kept"},
-    {kAll, 712, "StringGrid1 column 2 typed a number naming no station: kept"},
+    {kAll, 201, "untouched Update on a random image rewrites the type byte of the station shown where the stored type has bits the type list does not show (0x65 -> 0x60); Refresh shows the same"},
+    {kAll, 402, "Edit_System_Attd typed another station's number on an image whose ports share numbers: kept; on a VOZU random image the untouched Update rewrites a station's COS, bar chain and system bytes (\"Bar record chain error\")"},
+    {kAll, 501, "ComboBox_GrpType typed (an item's text, no item, a number) or emptied: kept, the type changes only through Type Update; CheckBox_termGrpDAWX1LocAutoDropBit, CheckBox_termGrpDAWX2LocAutoDropBit ticked: kept; CheckBox_PickupBit ticked: the group list shows the old pick-up mark until Refresh"},
     {kAll, 803, "ComboBox_NetCO_Type chosen: the CO line list shows the old type until Refresh"},
-    {kAll, 1102, "StringGrid_Slot \"Board Type\" typed through the editable list a text that is no board (no item, a number): Update OK, the cell then shows the old board or nothing; \"EMPTY\" typed shows EMPTY and port 0 until Refresh blanks the row; FAVX typed leaves ComboBox_Favx_port empty until Refresh"},
-    {kAll, 1250, "CP_edt_AgentNo typed: CP_edt_AgentRange stays empty until Refresh"},
-    {kHotelBuilds, 3147, "StringGrid1 column 1 emptied: kept"},
-    {kHotelBuilds, 3292, "StringGrid1 columns 1 and 2 typed through their lists a text that is no item, or a number: kept, or another value stored"},
+    {kAll, 1102, "StringGrid_Slot \"Board Type\" typed through the editable list a text that is no board (\"zz\", a number): Update OK, file unchanged, the cell then shows the old board or nothing; no refusal"},
+    {kHotelBuilds | kOffice, 7237, "Edit_Index typed: Update OK, file unchanged, the panel shows the stored index again"},
     {kHotelsAndOlderKazu, 12301, "Edit_Station_Name typed, ComboBox_Station_Type changed from SERVICE to NORMAL: kept"},
     {kVozu, 13386, "CP_med_MacAddr emptied: Update OK shows \"-----\" while the file keeps the address, Refresh shows it"},
 };
@@ -111,9 +92,35 @@ struct LeftOut {
 };
 const LeftOut kLeftOut[] = {
     {415, "Edit_Slave", "the slave number the Add button links; Update does not read it"},
+    {501, "Edit_GrpNumber",
+     "names the group Update writes to, as a station number names a station"},
     {1402, "Edit_Auth_PasswdRepeat",
      "a password's repeat box: it never shows the stored secret, Refresh empties it"},
 };
+
+// Controls whose text Update moves into the record, after which they show another entry or
+// nothing: after "Update OK" such a control may show other than what was left there where the
+// file changed; Refresh must still show what the screen shows. A grid column is named
+// "Grid[col]".
+struct Moved {
+    int code;
+    const char* control;
+    const char* reason;
+};
+const Moved kMoved[] = {
+    {102, "Grid1[2]", "a \"New Station Number\" becomes the port's number in column 1"},
+    {7237, "Edit_CLID",
+     "an emptied CLI deletes its entry: the panel then shows the entry in its place"},
+};
+
+bool moved(const SweepCase& c, const QString& where) {
+    return std::any_of(std::begin(kMoved), std::end(kMoved), [&](const Moved& m) {
+        const QString control = QString::fromLatin1(m.control);
+        return m.code == c.code &&
+               (where == control || (control.endsWith(QLatin1Char(']')) &&
+                                     where.startsWith(control.chopped(1) + QLatin1Char(','))));
+    });
+}
 
 // Screens whose Update with nothing edited may change bytes of a random image: their fields show
 // a stored value they cannot show as another (a getter's default, a ticked box for any non-zero
@@ -196,9 +203,25 @@ bool isDecimal(const QString& text) {
     });
 }
 
-// The same text, or the same number in another spelling ("03" and "3").
-bool sameValue(const QString& a, const QString& b) {
+// Texts a screen shows for one value, with why.
+struct SameTexts {
+    int code;
+    const char* a;
+    const char* b;
+    const char* reason;
+};
+const SameTexts kSameTexts[] = {
+    {1102, "EMPTY", "", "an empty slot shows no board; \"EMPTY\" is its name in the board list"},
+};
+
+// The same text, the same number in another spelling ("03" and "3"), or texts the screen shows
+// for one value.
+bool sameValue(const SweepCase& c, const QString& a, const QString& b) {
     if (a == b) return true;
+    for (const SameTexts& same : kSameTexts)
+        if (same.code == c.code && ((a == QLatin1String(same.a) && b == QLatin1String(same.b)) ||
+                                    (a == QLatin1String(same.b) && b == QLatin1String(same.a))))
+            return true;
     if (!isDecimal(a) || !isDecimal(b)) return false;
     auto digits = [](const QString& text) {
         const qsizetype first = text.indexOf(QRegularExpression(QStringLiteral("[^0]")));
@@ -207,9 +230,10 @@ bool sameValue(const QString& a, const QString& b) {
     return digits(a) == digits(b);
 }
 
-// The entries whose shown values differ but as numbers in other spellings, a line each (a
-// dozen at most); empty when none.
-std::string valueDifferences(const ShownControls& before, const ShownControls& after) {
+// The entries whose shown values differ but as the same value (sameValue), a line each (a dozen
+// at most); empty when none.
+std::string valueDifferences(const SweepCase& c, const ShownControls& before,
+                             const ShownControls& after) {
     const std::map<QString, QString> was(before.begin(), before.end());
     const std::map<QString, QString> is(after.begin(), after.end());
     auto value = [](const std::map<QString, QString>& shown, const QString& name) {
@@ -223,7 +247,7 @@ std::string valueDifferences(const ShownControls& before, const ShownControls& a
     for (const QString& name : changedEntries(before, after)) {
         const auto old = value(was, name);
         const auto now = value(is, name);
-        if (!old || !now || !sameValue(*old, *now))
+        if (!old || !now || !sameValue(c, *old, *now))
             differences << QString::fromStdString(name.toStdString() + ": " + quoted(old) + " -> " +
                                                   quoted(now));
     }
@@ -585,7 +609,7 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
         if (kept != loaded) {
             screen->RefreshBtnClick();
             chooseRows(*screen);
-            const std::string shownNow = valueDifferences(shownLoaded, shownControls(screen));
+            const std::string shownNow = valueDifferences(c, shownLoaded, shownControls(screen));
             if (attempt == 0 && (!repairs(c.code) || !shownNow.empty()))
                 ADD_FAILURE() << describe(name) << "\nthe Update with nothing edited changed bytes "
                               << "(section, record, offset: old -> new):"
@@ -636,11 +660,23 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
         std::string problems;
         auto fail = [&](const std::string& what) { problems += "\n" + what; };
         const int firstLine = int(shell.logLines().size());
+        const size_t updateBox = shell.dialogs.transcript().size();
         const UpdateResult result = update(screen);
+        // A refusal is named by a line of its own, before "Update Fail" on its line, or by a
+        // message box.
         const QStringList refusals = [&] {
-            QStringList lines = logLinesFrom(shell, firstLine, true);
-            lines.removeIf([](const QString& line) { return line.contains(kUpdateFail); });
-            return lines;
+            QStringList named = logLinesFrom(shell, firstLine, true);
+            named.removeIf([&](const QString& line) {
+                QString rest = line;
+                rest.remove(kUpdateFail).remove(QStringLiteral("[Message]"));
+                if (screen) rest.remove(screen->caption());
+                rest.remove(QRegularExpression(QStringLiteral("\\(PGM[^)]*\\)")));
+                return rest.trimmed().isEmpty();
+            });
+            const auto& boxes = shell.dialogs.transcript();
+            for (size_t i = updateBox; i < boxes.size(); ++i)
+                if (boxes[i].kind == ScriptedDialogs::Message) named << boxes[i].text;
+            return named;
         }();
         const bool refused = result == UpdateResult::Fail ||
                              (result == UpdateResult::None && !logsResult && !refusals.isEmpty());
@@ -654,20 +690,24 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
                 fail("\"Update Fail\" yet the image changed (section, record, offset: old -> "
                      "new):" +
                      changed);
-            if (refusals.isEmpty()) fail("\"Update Fail\" names no refusal in the log");
+            if (refusals.isEmpty())
+                fail("\"Update Fail\" names no refusal, in the log or in a message box");
         } else if (result != UpdateResult::None || !logsResult) {
             chooseRows(*screen);
             const QString shown = change.shown();
             const bool unchanged = imageBytes() == kept;
-            if (!sameValue(shown, left) &&
-                !(left.isEmpty() && unchanged && shown == change.oldText))
-                fail("after \"Update OK\" " + change.where.toStdString() + " shows \"" +
-                     shortText(shown).toStdString() + "\", not the \"" +
+            if (!sameValue(c, shown, left) &&
+                !(left.isEmpty() && unchanged && shown == change.oldText) &&
+                !(!unchanged && moved(c, change.where)))
+                fail(std::string("after \"Update OK\" (the image ") +
+                     (unchanged ? "unchanged" : "changed") + ") " + change.where.toStdString() +
+                     " shows \"" + shortText(shown).toStdString() + "\", not the \"" +
                      shortText(left).toStdString() + "\" left there");
             const ShownControls onScreen = shownControls(screen);
             screen->RefreshBtnClick();
             chooseRows(*screen);
-            if (const std::string differences = valueDifferences(onScreen, shownControls(screen));
+            if (const std::string differences =
+                    valueDifferences(c, onScreen, shownControls(screen));
                 !differences.empty())
                 fail(std::string("after \"Update OK\" (the image ") +
                      (unchanged ? "unchanged" : "changed") +
