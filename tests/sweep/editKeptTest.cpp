@@ -83,14 +83,15 @@ const KeptFailure kKeptFailures[] = {
 };
 // clang-format on
 
-// Controls the property does not change, with why. A grid named here is left out with all its
-// cells.
-struct LeftOut {
+// A control of a screen, with why a table lists it.
+struct ListedControl {
     int code;
     const char* control;
     const char* reason;
 };
-const LeftOut kLeftOut[] = {
+
+// Controls the property does not change. A grid named here is left out with all its cells.
+const ListedControl kLeftOut[] = {
     {415, "Edit_Slave", "the slave number the Add button links; Update does not read it"},
     {501, "Edit_GrpNumber",
      "names the group Update writes to, as a station number names a station"},
@@ -102,19 +103,14 @@ const LeftOut kLeftOut[] = {
 // nothing: after "Update OK" such a control may show other than what was left there where the
 // file changed; Refresh must still show what the screen shows. A grid column is named
 // "Grid[col]".
-struct Moved {
-    int code;
-    const char* control;
-    const char* reason;
-};
-const Moved kMoved[] = {
+const ListedControl kMoved[] = {
     {102, "Grid1[2]", "a \"New Station Number\" becomes the port's number in column 1"},
     {7237, "Edit_CLID",
      "an emptied CLI deletes its entry: the panel then shows the entry in its place"},
 };
 
 bool moved(const SweepCase& c, const QString& where) {
-    return std::any_of(std::begin(kMoved), std::end(kMoved), [&](const Moved& m) {
+    return std::any_of(std::begin(kMoved), std::end(kMoved), [&](const ListedControl& m) {
         const QString control = QString::fromLatin1(m.control);
         return m.code == c.code &&
                (where == control || (control.endsWith(QLatin1Char(']')) &&
@@ -162,7 +158,7 @@ bool repairs(int code) {
 
 std::set<QString> leftOut(const SweepCase& c) {
     std::set<QString> controls;
-    for (const LeftOut& entry : kLeftOut)
+    for (const ListedControl& entry : kLeftOut)
         if (entry.code == c.code) controls.insert(QString::fromLatin1(entry.control));
     return controls;
 }
