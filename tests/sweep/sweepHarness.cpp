@@ -2,6 +2,9 @@
 
 #include "builds/screenList.h"
 #include "dbimage/digitCodec.h"
+#include "dbimage/numbering.h"
+#include "dbimage/numberingTables.h"
+#include "dbimage/stationGroup.h"
 #include "dbimage/stationRecord.h"
 #include "platform/controls.h"
 #include "platform/stringGrid.h"
@@ -12,6 +15,7 @@
 #include "shell/screenOpening.h"
 #include "shell/screenRegistry.h"
 #include "shell/screenTable.h"
+#include "tests/fixtures/memoryImage.h"
 #include "tests/fixtures/session.h"
 #include "tests/shell/shellFixture.h"
 
@@ -25,6 +29,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <stdexcept>
 
 void PrintTo(const SweepCase& c, std::ostream* out) {
     *out << editionName(c.edition) << " screen " << c.code;
@@ -99,6 +104,38 @@ Bytes sweepImage(Edition edition, uint32_t seed) {
     return image;
 }
 
+Bytes shareNumbers(Bytes file, uint32_t seed) {
+    loadFileImage(file);
+    const Bytes loaded = imageBytes();
+    Rng rng(seed ^ 0x5AA5u);
+    const int ports = NO_OF_STNS();
+    auto copyNumber = [&](int from, int to) {
+        if (from != to) set_stn_logical_no(to, get_stn_logical_no(from));
+    };
+    const int dozen = std::min(ports, 12);
+    const int first = 1 + below(rng, dozen);
+    copyNumber(first, 1 + (first + below(rng, dozen - 1)) % dozen);
+    for (int pair = 0; pair < 3; ++pair)
+        copyNumber(1 + below(rng, ports), 1 + below(rng, ports));
+    const IndexRange pilots = numberingRange(kPilotRange);
+    const int groups = NO_OF_STN_GRP();
+    if (groups > 1) {
+        set_real_log_num_code(pilots.first + below(rng, groups),
+                              GetGroupPilotNumberRaw(1 + below(rng, groups)));
+        set_real_log_num_code(pilots.first + below(rng, groups),
+                              get_stn_logical_no(1 + below(rng, ports)));
+    }
+    // Station numbers and pilots are words outside the bit areas: their bytes stand in the file
+    // as in the loaded image.
+    const Bytes shared = imageBytes();
+    for (size_t i = 0; i < shared.size(); ++i)
+        if (shared[i] != loaded[i]) file[i] = shared[i];
+    loadFileImage(file);
+    if (imageBytes() != shared)
+        throw std::logic_error("the shared numbers did not load as they were placed");
+    return file;
+}
+
 void keepImagesInHeap() {
     mallopt(M_MMAP_THRESHOLD, 64 << 20);
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
@@ -129,17 +166,20 @@ template <typename Control> Control* control(ProgrammingScreen& screen, const ch
 } // namespace
 
 const std::vector<const char*>& recordControlNames() {
-    static const std::vector<const char*> names = {"Edit_StationNumber", "Edit_CoNumber",
-                                                   "ComboBox_Grp",       "ComboBox_Index",
-                                                   "ComboBox_Cos_Type",  "ComboBox_Cos_Level"};
+    static const std::vector<const char*> names = {
+        "Edit_StationNumber", "Edit_CoNumber",     "Edit_CONumber",     "ComboBox_Grp",
+        "ComboBox_Index",     "ComboBox_Cos_Type", "ComboBox_Cos_Level"};
     return names;
 }
 
 void nameRecord(ProgrammingScreen& screen, const RecordChoice& record) {
     const QString station =
         QString::fromStdString(number_code_to_text(get_stn_logical_no(record.port)));
-    for (const auto& [name, key] : {std::pair{"Edit_StationNumber", station},
-                                    std::pair{"Edit_CoNumber", QString::number(record.coLine)}})
+    // The CO line screens spell the edit's name in two ways.
+    const QString coLine = QString::number(record.coLine);
+    for (const auto& [name, key] :
+         {std::pair{"Edit_StationNumber", station}, std::pair{"Edit_CoNumber", coLine},
+          std::pair{"Edit_CONumber", coLine}})
         if (auto* edit = control<Edit>(screen, name)) edit->setText(key);
     for (const auto& [name, item] : {std::pair{"ComboBox_Grp", record.item},
                                      {"ComboBox_Index", record.item},
@@ -330,7 +370,10 @@ std::string exceptionBoxes(const TestShell& shell, size_t first) {
 
 std::string describe(const RoundName& r) {
     return "screen " + std::to_string(r.c.code) + " in " + editionName(r.c.edition) + ", round " +
-           std::to_string(r.round) + " (" + (r.sample ? "sample DB file" : "random image") +
+           std::to_string(r.round) + " (" +
+           (r.image    ? r.image
+            : r.sample ? "sample DB file"
+                       : "random image") +
            "), seed " + std::to_string(r.seed) + " (base " + std::to_string(r.base) + ")";
 }
 

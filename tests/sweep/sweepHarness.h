@@ -58,6 +58,13 @@ int below(Rng& rng, int n);
 // make one every other round.
 Bytes sweepImage(Edition edition, uint32_t seed);
 
+// A DB file of the edition whose records share numbers, as the grids that find a row's record by
+// its number meet them: a few station numbers copied onto other ports (one pair among the first
+// dozen), a group's pilot number onto another group and a station's number onto a group's pilot,
+// drawn from the seed. Loads images to place them: call it with the edition's shell up, before
+// the round loads its own.
+Bytes shareNumbers(Bytes file, uint32_t seed);
+
 // Each round copies the 3 MB image several times: keeps such blocks in the heap rather than
 // mapping and unmapping them, which costs more than the rest of the round.
 void keepImagesInHeap();
@@ -125,6 +132,7 @@ struct RoundName {
     bool sample; // the edition's sample DB file, else a random image
     uint32_t seed;
     uint32_t base;
+    const char* image = nullptr; // what the image is, where it is neither of those
 };
 std::string describe(const RoundName& r);
 // env: the variables that pick the round; test: the test's full name.

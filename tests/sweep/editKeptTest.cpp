@@ -1,0 +1,753 @@
+// Every screen of every edition: no edit is lost behind "Update OK". Refresh, Update with nothing
+// edited (it must change no byte, but on the screens whose repairs are listed below, and those
+// only where the screen shows the same after a Refresh), then one change as a user makes it: an
+// item's text typed into an editable combo box or a grid's drop-down, a text that is no item typed
+// there, an edit, cell or editable combo emptied, a number typed that may name no record (random
+// digits, or the shown number with a leading zero), a cell of any row changed (rows that share a
+// number or show no record included), or a value chosen, ticked or typed as the edit-and-undo
+// property does; then Update:
+//  - "Update OK": the control shows what the user left there (the same number in another
+//    spelling, "03" for "3", and listed texts a screen shows for one value count as the same;
+//    an emptied field may show again what it showed when the image is unchanged; a listed
+//    control whose text Update moves into the record may show another when it changed), and a
+//    Refresh shows every control as the screen showed it;
+//  - "Update Fail": the image is byte for byte what the untouched Update left, and the log or a
+//    message box names the refusal;
+//  - never an exception box, and the screen stays open.
+// Rounds take in turn the edition's sample DB file, a seeded random image and the sample, both
+// of the latter with records that share numbers; an image whose untouched Update is refused (a
+// stored value out of range) is checked only for its bytes.
+//
+// Environment: QVT_SWEEP_SEED (base seed), QVT_SWEEP_KEPT_ROUNDS (rounds per screen),
+// QVT_SWEEP_KEPT_EVERY (every n-th screen only), QVT_SWEEP_ROUND (that round only),
+// QVT_SWEEP_SCREEN (that screen code only), QVT_SWEEP_NO_SKIP=1 (the known failures too),
+// QVT_SWEEP_VERBOSE (each round's change and outcome). By default 18 rounds on every screen; a
+// build with the sanitizers, 2 rounds on every third screen.
+#include "tests/sweep/sweepHarness.h"
+#include "tests/sweep/userChanges.h"
+#include "tests/sweep/writeSet.h"
+
+#include "builds/screenList.h"
+#include "platform/controls.h"
+#include "platform/menus.h"
+#include "platform/stringGrid.h"
+#include "shell/mainForm.h"
+#include "shell/screenFrame.h"
+#include "shell/screenTable.h"
+#include "tests/fixtures/memoryImage.h"
+#include "tests/fixtures/sampleDb.h"
+#include "tests/shell/shellFixture.h"
+#include "tests/support/scriptedDialogs.h"
+#include "tests/support/userActions.h"
+
+#include <QLineEdit>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Screens the property does not hold on yet, in the editions named, skipped unless
+// QVT_SWEEP_NO_SKIP=1: the control, the way it was changed and what went wrong. "Kept" means
+// Update logs "Update OK" and leaves the file as it was while the control keeps the user's text,
+// until a Refresh shows the stored value again.
+struct KeptFailure {
+    EditionSet editions;
+    int code;
+    const char* reason;
+};
+constexpr EditionSet kAll = kAllEditions;
+constexpr EditionSet kHotelsAndOlderKazu = kHotelBuilds | kOlderKazu;
+constexpr EditionSet kVozu = editionBit(Edition::VOZU);
+// clang-format off
+const KeptFailure kKeptFailures[] = {
+    {kAll, 201, "untouched Update on a random image rewrites the type byte of the station shown where the stored type has bits the type list does not show (0x65 -> 0x60); Refresh shows the same"},
+    {kAll, 402, "Edit_System_Attd typed another station's number on an image whose ports share numbers: kept; on a VOZU random image the untouched Update rewrites a station's COS, bar chain and system bytes (\"Bar record chain error\")"},
+    {kAll, 501, "ComboBox_GrpType typed (an item's text, no item, a number) or emptied: kept, the type changes only through Type Update; CheckBox_termGrpDAWX1LocAutoDropBit, CheckBox_termGrpDAWX2LocAutoDropBit ticked: kept; CheckBox_PickupBit ticked: the group list shows the old pick-up mark until Refresh"},
+    {kAll, 803, "ComboBox_NetCO_Type chosen: the CO line list shows the old type until Refresh"},
+    {kAll, 1102, "StringGrid_Slot \"Board Type\" typed through the editable list a text that is no board (\"zz\", a number): Update OK, file unchanged, the cell then shows the old board or nothing; no refusal"},
+    {kHotelBuilds | kOffice, 7237, "Edit_Index typed: Update OK, file unchanged, the panel shows the stored index again"},
+    {kHotelsAndOlderKazu, 12301, "Edit_Station_Name typed, ComboBox_Station_Type changed from SERVICE to NORMAL: kept"},
+    {kVozu, 13386, "CP_med_MacAddr emptied: Update OK shows \"-----\" while the file keeps the address, Refresh shows it"},
+};
+// clang-format on
+
+// A control of a screen, with why a table lists it.
+struct ListedControl {
+    int code;
+    const char* control;
+    const char* reason;
+};
+
+// Controls the property does not change. A grid named here is left out with all its cells.
+const ListedControl kLeftOut[] = {
+    {415, "Edit_Slave", "the slave number the Add button links; Update does not read it"},
+    {501, "Edit_GrpNumber",
+     "names the group Update writes to, as a station number names a station"},
+    {1402, "Edit_Auth_PasswdRepeat",
+     "a password's repeat box: it never shows the stored secret, Refresh empties it"},
+};
+
+// Controls whose text Update moves into the record, after which they show another entry or
+// nothing: after "Update OK" such a control may show other than what was left there where the
+// file changed; Refresh must still show what the screen shows. A grid column is named
+// "Grid[col]".
+const ListedControl kMoved[] = {
+    {102, "Grid1[2]", "a \"New Station Number\" becomes the port's number in column 1"},
+    {7237, "Edit_CLID",
+     "an emptied CLI deletes its entry: the panel then shows the entry in its place"},
+};
+
+bool moved(const SweepCase& c, const QString& where) {
+    return std::any_of(std::begin(kMoved), std::end(kMoved), [&](const ListedControl& m) {
+        const QString control = QString::fromLatin1(m.control);
+        return m.code == c.code &&
+               (where == control || (control.endsWith(QLatin1Char(']')) &&
+                                     where.startsWith(control.chopped(1) + QLatin1Char(','))));
+    });
+}
+
+// Screens whose Update with nothing edited may change bytes of a random image: their fields show
+// a stored value they cannot show as another (a getter's default, a ticked box for any non-zero
+// byte) and Update writes what they show. Refresh must then show what it showed before.
+struct Repairs {
+    int code;
+    const char* reason;
+};
+const Repairs kRepairs[] = {
+    {202, "line length, ring type and scroll speed out of range read as their defaults"},
+    {302, "DID conversion, NPI, CLI type, DISA timers and collect-call fields out of range read "
+          "as their defaults"},
+    {401, "the hidden CO-CO Xfer CPT Detect flag is cleared on every Update"},
+    {404, "a day class outside the classes shows 1"},
+    {406, "a contact that is no LBC stores no station"},
+    {416, "timers out of range read as 0"},
+    {708, "a code's class out of range reads as 1"},
+    {803, "a DTMF mode out of range reads as 2"},
+    {901, "codec, TEGX mode, DTMF mode and jitter buffer out of range read as their defaults"},
+    {1006, "gains out of range read as their defaults"},
+    {1102, "Update runs the slot assignment: a slot's type, counts and orders follow its board"},
+    {1201, "a flag byte other than 0 shows ticked and is written 1"},
+    {4162, "a password whose first byte is zero shows empty, which Update stores as four zeros"},
+    {4175, "a port id the port table lacks shows COM2"},
+    {4184, "a relay out of range reads as 0"},
+    {4185, "a port id the port table lacks shows COM2"},
+    {4186, "a flag byte other than 0 shows ticked and is written 1"},
+    {4187, "a SOVX type out of range reads as 0"},
+    {13380, "the TEGX order is compacted: entries naming no TEGX slot are emptied"},
+    {13382, "a codec beyond the list shows the first one"},
+    {13383, "a firewall flag of 2 or more reads 0"},
+    {13386, "a firewall flag of 2 or more reads 0"},
+};
+
+bool repairs(int code) {
+    return std::any_of(std::begin(kRepairs), std::end(kRepairs),
+                       [code](const Repairs& r) { return r.code == code; });
+}
+
+std::set<QString> leftOut(const SweepCase& c) {
+    std::set<QString> controls;
+    for (const ListedControl& entry : kLeftOut)
+        if (entry.code == c.code) controls.insert(QString::fromLatin1(entry.control));
+    return controls;
+}
+
+const KeptFailure* keptFailure(const SweepCase& c) {
+    for (const KeptFailure& known : kKeptFailures)
+        if (known.code == c.code && inEditions(known.editions, c.edition)) return &known;
+    return nullptr;
+}
+
+// The ways of changing a control the property makes, one per attempt.
+enum class Kind { Value, ItemTyped, NoItemTyped, Emptied, NumberTyped, AnyRow };
+constexpr std::array kKinds = {Kind::Value,   Kind::ItemTyped,   Kind::NoItemTyped,
+                               Kind::Emptied, Kind::NumberTyped, Kind::AnyRow};
+
+const char* kindName(Kind kind) {
+    switch (kind) {
+    case Kind::Value:
+        return "another value chosen, ticked or typed";
+    case Kind::ItemTyped:
+        return "an item's text typed";
+    case Kind::NoItemTyped:
+        return "a text that is no item typed";
+    case Kind::Emptied:
+        return "emptied";
+    case Kind::NumberTyped:
+        return "a number typed";
+    case Kind::AnyRow:
+        return "a cell of any row changed";
+    }
+    return "";
+}
+
+// A plain decimal number: digits only.
+bool isDecimal(const QString& text) {
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    });
+}
+
+// Texts a screen shows for one value, with why.
+struct SameTexts {
+    int code;
+    const char* a;
+    const char* b;
+    const char* reason;
+};
+const SameTexts kSameTexts[] = {
+    {1102, "EMPTY", "", "an empty slot shows no board; \"EMPTY\" is its name in the board list"},
+};
+
+// The same text, the same number in another spelling ("03" and "3"), or texts the screen shows
+// for one value.
+bool sameValue(const SweepCase& c, const QString& a, const QString& b) {
+    if (a == b) return true;
+    for (const SameTexts& same : kSameTexts)
+        if (same.code == c.code && ((a == QLatin1String(same.a) && b == QLatin1String(same.b)) ||
+                                    (a == QLatin1String(same.b) && b == QLatin1String(same.a))))
+            return true;
+    if (!isDecimal(a) || !isDecimal(b)) return false;
+    auto digits = [](const QString& text) {
+        const qsizetype first = text.indexOf(QRegularExpression(QStringLiteral("[^0]")));
+        return first < 0 ? QString() : text.mid(first);
+    };
+    return digits(a) == digits(b);
+}
+
+// The entries whose shown values differ but as the same value (sameValue), a line each (a dozen
+// at most); empty when none.
+std::string valueDifferences(const SweepCase& c, const ShownControls& before,
+                             const ShownControls& after) {
+    const std::map<QString, QString> was(before.begin(), before.end());
+    const std::map<QString, QString> is(after.begin(), after.end());
+    auto value = [](const std::map<QString, QString>& shown, const QString& name) {
+        const auto it = shown.find(name);
+        return it == shown.end() ? std::optional<QString>() : std::optional(it->second);
+    };
+    auto quoted = [](const std::optional<QString>& text) {
+        return text ? "\"" + shortText(*text).toStdString() + "\"" : std::string("(not shown)");
+    };
+    QStringList differences;
+    for (const QString& name : changedEntries(before, after)) {
+        const auto old = value(was, name);
+        const auto now = value(is, name);
+        if (!old || !now || !sameValue(c, *old, *now))
+            differences << QString::fromStdString(name.toStdString() + ": " + quoted(old) + " -> " +
+                                                  quoted(now));
+    }
+    return differences.isEmpty() ? std::string() : listed(differences);
+}
+
+// Where a grid cell stands, for a failure's listing: " (column \"Day COS\", row \"12\")", the
+// row named by what its first column shows, and whether that is empty or shown by another row
+// too; empty for a control that is no grid.
+std::string cellNote(const ProgrammingScreen* screen, const QString& where) {
+    static const QRegularExpression cell(QStringLiteral("^(.*)\\[(\\d+),(\\d+)\\]$"));
+    const QRegularExpressionMatch match = cell.match(where);
+    const auto* grid =
+        match.hasMatch()
+            ? dynamic_cast<const StringGrid*>(screen->findChild<QWidget*>(match.captured(1)))
+            : nullptr;
+    if (!grid) return {};
+    const int col = match.captured(2).toInt();
+    const int row = match.captured(3).toInt();
+    QStringList notes;
+    if (grid->fixedRows() > 0 && !grid->cell(col, 0).trimmed().isEmpty())
+        notes << QStringLiteral("column \"%1\"").arg(grid->cell(col, 0).simplified());
+    if (col > 0) {
+        const QString& label = grid->cell(0, row);
+        int shared = 0;
+        for (int other = grid->fixedRows(); other < grid->rowCount(); ++other)
+            shared += other != row && grid->cell(0, other) == label;
+        if (label.isEmpty())
+            notes << QStringLiteral("a row whose first column is empty");
+        else
+            notes << QStringLiteral("row \"%1\"%2")
+                         .arg(label,
+                              shared ? QStringLiteral(", which another row shows too") : QString());
+    }
+    return notes.isEmpty() ? std::string()
+                           : " (" + notes.join(QStringLiteral(", ")).toStdString() + ")";
+}
+
+// A change and the way it was made.
+struct UserEdit {
+    Kind kind;
+    Change change;
+    bool typing = false; // the change typed a text, which typed holds
+    QString typed;
+};
+
+// Makes the one change of an attempt in the way asked, on a control drawn at random.
+class EditMaker {
+public:
+    EditMaker(ProgrammingScreen* screen, Rng& rng, const TextPool& pool,
+              const std::set<QString>& excluded)
+        : m_screen(screen), m_rng(rng), m_pool(pool), m_excluded(excluded) {}
+
+    std::optional<UserEdit> make(Kind kind) {
+        if (kind == Kind::Value) {
+            std::vector<Change> changes = makeChanges(m_screen, m_rng, m_pool, m_excluded, {}, 1);
+            if (changes.empty() || excluded(changes.front().where)) return std::nullopt;
+            return UserEdit{kind, std::move(changes.front()), false, {}};
+        }
+        std::vector<QWidget*> controls;
+        for (QWidget* w : m_screen->findChildren<QWidget*>())
+            if (usable(w, m_screen) && !isRecordControl(w) && !m_excluded.count(w->objectName()) &&
+                (dynamic_cast<Edit*>(w) || dynamic_cast<ComboBox*>(w) ||
+                 dynamic_cast<SpinEdit*>(w) || dynamic_cast<StringGrid*>(w)))
+                controls.push_back(w);
+        std::shuffle(controls.begin(), controls.end(), m_rng);
+        for (QWidget* w : controls) {
+            // A grid offers many cells: try a few of them.
+            const bool isGrid = dynamic_cast<StringGrid*>(w) != nullptr;
+            for (int tries = isGrid ? 6 : 1; tries > 0; --tries)
+                if (std::optional<UserEdit> edit = editOf(kind, w);
+                    edit && !excluded(edit->change.where))
+                    return edit;
+        }
+        return std::nullopt;
+    }
+
+private:
+    // A control or cell left out, or a cell of a grid left out.
+    bool excluded(const QString& where) const {
+        return m_excluded.count(where) || m_excluded.count(where.section(QLatin1Char('['), 0, 0));
+    }
+
+    std::optional<UserEdit> editOf(Kind kind, QWidget* w) {
+        if (auto* grid = dynamic_cast<StringGrid*>(w)) return cellEdit(kind, grid);
+        if (kind == Kind::AnyRow) return std::nullopt;
+        if (auto* combo = dynamic_cast<ComboBox*>(w)) {
+            if (!combo->isEditable()) return std::nullopt;
+            const std::optional<QString> text = textFor(kind, combo->text(), combo);
+            if (!text) return std::nullopt;
+            return typed(kind, combo->objectName(), combo->text(), *text, {},
+                         typeInto([combo] { return combo->lineEdit(); }, *text),
+                         [combo] { return combo->text(); });
+        }
+        if (kind == Kind::ItemTyped || kind == Kind::NoItemTyped) return std::nullopt;
+        if (auto* spin = dynamic_cast<SpinEdit*>(w)) {
+            QLineEdit* line = spin->findChild<QLineEdit*>();
+            const std::optional<QString> text = textFor(kind, spin->text(), nullptr);
+            if (!line || !text) return std::nullopt;
+            return typed(kind, spin->objectName(), spin->text(), *text, {},
+                         typeInto([line] { return line; }, *text), [spin] { return spin->text(); });
+        }
+        if (auto* edit = dynamic_cast<Edit*>(w)) {
+            const std::optional<QString> text = textFor(kind, edit->text(), nullptr);
+            if (edit->readOnly() || !text) return std::nullopt;
+            return typed(kind, edit->objectName(), edit->text(), *text, {},
+                         typeInto([edit] { return static_cast<QLineEdit*>(edit); }, *text),
+                         [edit] { return edit->text(); });
+        }
+        return std::nullopt;
+    }
+
+    // The text typed for a kind over a control that shows shown; nothing when the kind does not
+    // apply. An editable combo's items decide the item texts.
+    std::optional<QString> textFor(Kind kind, const QString& shown, const ComboBox* combo) {
+        switch (kind) {
+        case Kind::ItemTyped: {
+            if (!combo) return std::nullopt;
+            const std::vector<int> items = otherItems(combo, shown);
+            if (items.empty()) return std::nullopt;
+            return combo->itemText(items[size_t(below(m_rng, int(items.size())))]);
+        }
+        case Kind::NoItemTyped: {
+            if (!combo) return std::nullopt;
+            QString text = QStringLiteral("zz");
+            if (below(m_rng, 2))
+                for (int tries = 0; tries < 20; ++tries)
+                    if (const QString n = QString::number(below(m_rng, 1000));
+                        ComboIndexOfText(combo, n) < 0 && n != shown) {
+                        text = n;
+                        break;
+                    }
+            return text;
+        }
+        case Kind::Emptied:
+            if (shown.isEmpty()) return std::nullopt;
+            return QString();
+        case Kind::NumberTyped:
+            if (isDecimal(shown) && below(m_rng, 2)) return QStringLiteral("0") + shown;
+            return randomDigits();
+        default:
+            return std::nullopt;
+        }
+    }
+
+    QString randomDigits() {
+        QString digits;
+        for (int i = 1 + below(m_rng, 4); i > 0; --i)
+            digits += QChar('0' + below(m_rng, 10));
+        return digits;
+    }
+
+    // Types text into the line edit line gives when the step runs (none: nothing typed).
+    static std::function<void()> typeInto(std::function<QLineEdit*()> line, const QString& text) {
+        return [line, text] {
+            if (QLineEdit* edit = line()) typeText(edit, text);
+        };
+    }
+
+    // A change typing text by apply (after prepare, where there is one).
+    static UserEdit typed(Kind kind, const QString& where, const QString& shownText,
+                          const QString& text, std::function<void()> prepare,
+                          std::function<void()> apply, std::function<QString()> shown) {
+        Change change;
+        change.where = where;
+        change.oldText = shownText;
+        change.newText = text;
+        change.prepare = std::move(prepare);
+        change.apply = std::move(apply);
+        change.shown = std::move(shown);
+        return UserEdit{kind, std::move(change), true, text};
+    }
+
+    // A row of the grid that is not fixed: one whose number another row shows too, one that
+    // shows no record, or any.
+    int chooseRow(const StringGrid* grid) {
+        std::vector<int> shared;
+        std::vector<int> empty;
+        std::map<QString, int> seen;
+        for (int row = grid->fixedRows(); row < grid->rowCount(); ++row)
+            ++seen[grid->cell(0, row)];
+        for (int row = grid->fixedRows(); row < grid->rowCount(); ++row) {
+            const QString& label = grid->cell(0, row);
+            if (label.isEmpty())
+                empty.push_back(row);
+            else if (seen[label] > 1)
+                shared.push_back(row);
+        }
+        // Half the time a row that shares its number, where there is one.
+        const int rows = grid->rowCount() - grid->fixedRows();
+        const int way = below(m_rng, 4);
+        if (way < 2 && !shared.empty()) return shared[size_t(below(m_rng, int(shared.size())))];
+        if (way == 2 && !empty.empty()) return empty[size_t(below(m_rng, int(empty.size())))];
+        return grid->fixedRows() + below(m_rng, rows);
+    }
+
+    // A cell of any row, changed in the way asked where the cell lets a user: typed into through
+    // the grid's editor, or through the editable drop-down it opens; for a cell of any row, also
+    // an item of a list that is not editable or a mark toggled by a double click.
+    std::optional<UserEdit> cellEdit(Kind kind, StringGrid* grid) {
+        const int cols = grid->colCount() - grid->fixedCols();
+        if (cols <= 0 || grid->rowCount() <= grid->fixedRows()) return std::nullopt;
+        const int col = grid->fixedCols() + below(m_rng, cols);
+        const int row = chooseRow(grid);
+        if (grid->colWidth(col) == 0) return std::nullopt;
+        auto choose = [grid, col, row] { chooseCell(grid, col, row); };
+        choose();
+        if (grid->col() != col || grid->row() != row) return std::nullopt;
+        const QString shown = grid->cell(col, row);
+        const QString where = cellName(grid, col, row);
+        auto cell = [grid, col, row] { return grid->cell(col, row); };
+        if (ComboBox* dropDown = openDropDown(grid)) {
+            if (!dropDown->isEditable()) {
+                if (kind != Kind::AnyRow) return std::nullopt;
+                const std::vector<int> items = otherItems(dropDown, shown);
+                if (items.empty()) return std::nullopt;
+                const int item = items[size_t(below(m_rng, int(items.size())))];
+                Change change;
+                change.where = where;
+                change.oldText = shown;
+                change.newText = dropDown->itemText(item);
+                change.prepare = choose;
+                change.apply = [grid, item] {
+                    if (ComboBox* open = openDropDown(grid)) chooseComboItem(open, item);
+                };
+                change.shown = cell;
+                return UserEdit{kind, std::move(change), false, {}};
+            }
+            const Kind asked = kind == Kind::AnyRow ? Kind::ItemTyped : kind;
+            const std::optional<QString> text = textFor(asked, shown, dropDown);
+            if (!text) return std::nullopt;
+            return typed(kind, where, shown, *text, choose,
+                         typeInto(
+                             [grid]() -> QLineEdit* {
+                                 ComboBox* open = openDropDown(grid);
+                                 return open && open->isEditable() ? open->lineEdit() : nullptr;
+                             },
+                             *text),
+                         cell);
+        }
+        if (!grid->editing()) {
+            if (kind != Kind::AnyRow) return std::nullopt;
+            // A grid of marks: a double click toggles the mark.
+            Change change;
+            change.where = where;
+            change.oldText = shown;
+            change.prepare = choose;
+            change.apply = [grid, col, row] { doubleClickCell(grid, col, row); };
+            change.shown = cell;
+            return UserEdit{kind, std::move(change), false, {}};
+        }
+        if (kind == Kind::ItemTyped || kind == Kind::NoItemTyped) return std::nullopt;
+        std::optional<QString> text;
+        if (kind == Kind::AnyRow) {
+            // A text the column shows in another row or on another image, else digits.
+            std::vector<QString> texts;
+            if (const auto pooled = m_pool.find(columnName(grid, col)); pooled != m_pool.end())
+                for (const QString& t : pooled->second)
+                    if (t != shown) texts.push_back(t);
+            text = texts.empty() ? randomDigits() : texts[size_t(below(m_rng, int(texts.size())))];
+        } else {
+            text = textFor(kind, shown, nullptr);
+        }
+        if (!text) return std::nullopt;
+        const QString typedText = *text;
+        return typed(
+            kind, where, shown, typedText, choose,
+            [grid, typedText] { typeIntoCell(grid, typedText); }, cell);
+    }
+
+    ProgrammingScreen* m_screen;
+    Rng& m_rng;
+    const TextPool& m_pool;
+    const std::set<QString>& m_excluded;
+};
+
+// What one screen's rounds did, for QVT_SWEEP_VERBOSE.
+struct KeptTally {
+    int stored = 0;
+    int refused = 0;
+    std::map<std::string, int> skipped; // by reason
+};
+
+// A build with the sanitizers runs the property on fewer rounds and screens by default.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+class EditKept : public ::testing::TestWithParam<EditPart> {
+protected:
+    void runScreen(TestShell& shell, const SweepCase& c, uint32_t base);
+    // One round: a few attempts, each on the image loaded afresh, until one change takes.
+    void runRound(TestShell& shell, const SweepCase& c, int round, uint32_t base,
+                  const TextPool& pool, KeptTally& tally);
+};
+
+void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_t base,
+                        const TextPool& pool, KeptTally& tally) {
+    const uint32_t seed = roundSeed(base, round, c);
+    Rng rng(seed);
+    // The sample DB file, a random image and the sample, both with records sharing numbers.
+    const int source = round % 3;
+    const bool sample = source != 1;
+    const RoundName name{c,    round, sample,
+                         seed, base,  source == 2 ? "sample DB file, numbers shared" : nullptr};
+    const Bytes image = source == 0   ? sampleDbBytes(c.edition)
+                        : source == 1 ? shareNumbers(sweepImage(c.edition, seed), seed)
+                                      : shareNumbers(sampleDbBytes(c.edition), seed);
+    // The sample's first dozen stations are its keysets, single-line phones and console.
+    const int stations = sample ? std::min(NO_OF_STNS(), 12) : NO_OF_STNS();
+    const RecordChoice record{1 + below(rng, stations), 1 + below(rng, 4), below(rng, 3)};
+    const bool verbose = std::getenv("QVT_SWEEP_VERBOSE") != nullptr;
+    const bool logsResult = declarationOf(c.code)->logsResult;
+    std::set<QString> excluded = leftOut(c);
+    auto skip = [&](const std::string& why) {
+        ++tally.skipped[why];
+        if (verbose) std::printf("%s: skipped (%s)\n", describe(name).c_str(), why.c_str());
+    };
+    const std::string rerun = rerunCommand(
+        "QVT_SWEEP_SEED=" + std::to_string(base) + " QVT_SWEEP_SCREEN=" + std::to_string(c.code) +
+            " QVT_SWEEP_ROUND=" + std::to_string(round) + " QVT_SWEEP_NO_SKIP=1",
+        std::string("Sweep/EditKept.") +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    auto update = [&](ProgrammingScreen* screen) {
+        const int line = int(shell.logLines().size());
+        screen->updateButton()->click();
+        return updateResult(shell, line);
+    };
+
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        const size_t firstBox = shell.dialogs.transcript().size();
+        QPointer<ProgrammingScreen> screen = openOn(shell, c, image, record);
+        if (!screen) {
+            ADD_FAILURE() << describe(name) << ": the screen did not open";
+            return;
+        }
+        if (!screen->updateButton()->isEnabled() || !screen->updateButton()->isVisible()) {
+            closeScreen(screen);
+            return skip("Update not enabled");
+        }
+        // The untouched Update: it may refuse a stored value out of range, but changes no byte;
+        // a screen's listed repairs change only what it does not show otherwise.
+        const Bytes loaded = imageBytes();
+        const ShownControls shownLoaded = shownControls(screen);
+        const UpdateResult untouched = update(screen);
+        const Bytes kept = imageBytes();
+        if (!screen) {
+            ADD_FAILURE() << describe(name) << ": the untouched Update closed the screen";
+            return;
+        }
+        if (kept != loaded) {
+            screen->RefreshBtnClick();
+            chooseRows(*screen);
+            const std::string shownNow = valueDifferences(c, shownLoaded, shownControls(screen));
+            if (attempt == 0 && (!repairs(c.code) || !shownNow.empty()))
+                ADD_FAILURE() << describe(name) << "\nthe Update with nothing edited changed bytes "
+                              << "(section, record, offset: old -> new):"
+                              << strayBytes(loaded, kept, WriteSet(kept.size()))
+                              << "\nRefresh then shows"
+                              << (shownNow.empty() ? " what it showed before"
+                                                   : " other values:" + shownNow)
+                              << "\nthe log:" << listed(logLinesFrom(shell, 0, false))
+                              << "\nrerun: " << rerun;
+        }
+        if (untouched == UpdateResult::Fail || (untouched == UpdateResult::None && logsResult)) {
+            closeScreen(screen);
+            return skip("the untouched Update refuses a stored value");
+        }
+
+        // One change, in a way drawn for the attempt; another way when the screen offers none.
+        std::array<Kind, kKinds.size()> kinds = kKinds;
+        std::shuffle(kinds.begin(), kinds.end(), rng);
+        std::optional<UserEdit> edit;
+        for (Kind kind : kinds)
+            if ((edit = EditMaker(screen, rng, pool, excluded).make(kind))) break;
+        if (!edit) {
+            closeScreen(screen);
+            return skip("no control to change");
+        }
+        Change& change = edit->change;
+        if (change.prepare) change.prepare();
+        change.apply();
+        if (!screen) {
+            ADD_FAILURE() << describe(name) << ": the screen closed while "
+                          << change.where.toStdString() << " was changed\nrerun: " << rerun;
+            return;
+        }
+        const QString left = change.shown();
+        std::string how = "\nchanged: " + change.where.toStdString() +
+                          cellNote(screen, change.where) + ", " + kindName(edit->kind) + ": \"" +
+                          shortText(change.oldText).toStdString() + "\"";
+        if (edit->typing) how += " -> typed \"" + shortText(edit->typed).toStdString() + "\"";
+        how += " -> shows \"" + shortText(left).toStdString() + "\"";
+        if (left == change.oldText) {
+            // The control took nothing: not this test's.
+            excluded.insert(change.where);
+            closeScreen(screen);
+            if (verbose) std::printf("%s: not taken%s\n", describe(name).c_str(), how.c_str());
+            continue;
+        }
+
+        std::string problems;
+        auto fail = [&](const std::string& what) { problems += "\n" + what; };
+        const int firstLine = int(shell.logLines().size());
+        const size_t updateBox = shell.dialogs.transcript().size();
+        const UpdateResult result = update(screen);
+        // A refusal is named by a line of its own, before "Update Fail" on its line, or by a
+        // message box.
+        const QStringList refusals = [&] {
+            QStringList named = logLinesFrom(shell, firstLine, true);
+            named.removeIf([&](const QString& line) {
+                QString rest = line;
+                rest.remove(kUpdateFail).remove(QStringLiteral("[Message]"));
+                if (screen) rest.remove(screen->caption());
+                rest.remove(QRegularExpression(QStringLiteral("\\(PGM[^)]*\\)")));
+                return rest.trimmed().isEmpty();
+            });
+            const auto& boxes = shell.dialogs.transcript();
+            for (size_t i = updateBox; i < boxes.size(); ++i)
+                if (boxes[i].kind == ScriptedDialogs::Message) named << boxes[i].text;
+            return named;
+        }();
+        const bool refused = result == UpdateResult::Fail ||
+                             (result == UpdateResult::None && !logsResult && !refusals.isEmpty());
+        if (result == UpdateResult::None && logsResult)
+            fail("Update logged no \"Update OK\" or \"Update Fail\"");
+        if (!screen) {
+            fail("the screen closed");
+        } else if (refused) {
+            if (const std::string changed = strayBytes(kept, imageBytes(), WriteSet(kept.size()));
+                !changed.empty())
+                fail("\"Update Fail\" yet the image changed (section, record, offset: old -> "
+                     "new):" +
+                     changed);
+            if (refusals.isEmpty())
+                fail("\"Update Fail\" names no refusal, in the log or in a message box");
+        } else if (result != UpdateResult::None || !logsResult) {
+            chooseRows(*screen);
+            const QString shown = change.shown();
+            const bool unchanged = imageBytes() == kept;
+            if (!sameValue(c, shown, left) &&
+                !(left.isEmpty() && unchanged && shown == change.oldText) &&
+                !(!unchanged && moved(c, change.where)))
+                fail(std::string("after \"Update OK\" (the image ") +
+                     (unchanged ? "unchanged" : "changed") + ") " + change.where.toStdString() +
+                     " shows \"" + shortText(shown).toStdString() + "\", not the \"" +
+                     shortText(left).toStdString() + "\" left there");
+            const ShownControls onScreen = shownControls(screen);
+            screen->RefreshBtnClick();
+            chooseRows(*screen);
+            if (const std::string differences =
+                    valueDifferences(c, onScreen, shownControls(screen));
+                !differences.empty())
+                fail(std::string("after \"Update OK\" (the image ") +
+                     (unchanged ? "unchanged" : "changed") +
+                     ") Refresh shows other values than the screen showed:" + differences);
+        }
+        problems += exceptionBoxes(shell, firstBox);
+        if (!problems.empty())
+            ADD_FAILURE() << describe(name) << how << problems
+                          << "\nthe log:" << listed(logLinesFrom(shell, firstLine, false))
+                          << "\nrerun: " << rerun;
+        else if (verbose)
+            std::printf("%s: %s%s\n", describe(name).c_str(), refused ? "refused" : "stored",
+                        how.c_str());
+        ++(refused ? tally.refused : tally.stored);
+        closeScreen(screen);
+        return;
+    }
+    skip("no change took");
+}
+
+void EditKept::runScreen(TestShell& shell, const SweepCase& c, uint32_t base) {
+    const TextPool pool = harvestTexts(shell, c, base);
+    KeptTally tally;
+    for (const int round :
+         roundsToRun(int(envNumber("QVT_SWEEP_KEPT_ROUNDS", kSanitized ? 2 : 18))))
+        runRound(shell, c, round, base, pool, tally);
+    if (std::getenv("QVT_SWEEP_VERBOSE"))
+        std::printf("%s screen %d: %d stored, %d refused%s\n", editionName(c.edition), c.code,
+                    tally.stored, tally.refused, skippedRounds(tally.skipped).c_str());
+}
+
+TEST_P(EditKept, EveryEditIsStoredOrRefused) {
+    runPart(
+        GetParam(), envNumber("QVT_SWEEP_KEPT_EVERY", kSanitized ? 3 : 1),
+        [](const SweepCase& c) {
+            const KeptFailure* known = keptFailure(c);
+            return known ? known->reason : nullptr;
+        },
+        [this](TestShell& shell, const SweepCase& c, uint32_t base) { runScreen(shell, c, base); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Sweep, EditKept, ::testing::ValuesIn(editParts()),
+                         [](const ::testing::TestParamInfo<EditPart>& info) {
+                             return editPartName(info.param);
+                         });
+
+} // namespace

@@ -1,0 +1,91 @@
+#pragma once
+
+// What the edit properties share: a change of one control as a user makes it, the controls they
+// change, the screen opened on an image and the texts other records and images show.
+#include "tests/sweep/sweepHarness.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+// One change of a control as a user makes it, and its putting back.
+struct Change {
+    QString where;         // the control, with the cell of a grid
+    QStringList mayChange; // the shown entries the change may alter (its own and partners')
+    QString oldText;
+    QString newText;
+    bool toggle = false;           // a mark toggled: its new text is seen once it is made
+    std::function<void()> prepare; // what a user does first: choosing the cell
+    std::function<void()> apply;
+    std::function<void()> undo;
+    std::function<QString()> shown; // what the control shows now
+};
+
+// Texts another record or another image showed, by the edit's name or the grid column's.
+using TextPool = std::map<QString, std::set<QString>>;
+
+// "Grid[col]": a grid column's entry in a text pool.
+QString columnName(const StringGrid* grid, int col);
+bool usable(const QWidget* w, const QWidget* form);
+// One of the controls that name the record a screen shows (recordControlNames).
+bool isRecordControl(const QWidget* w);
+// Items of a combo box a user may choose in place of the one shown.
+std::vector<int> otherItems(const ComboBox* combo, const QString& shown);
+// Chooses the item showing text, or types it where no item does.
+void chooseText(ComboBox* combo, const QString& text);
+QString checkMarkOf(bool checked);
+// Chooses a cell by a click; a cell already current is left first, so that its drop-down opens
+// again as it does for a user coming back to it.
+void chooseCell(StringGrid* grid, int col, int row);
+// Types into the current cell through the grid's own editor, ending with Enter.
+void typeIntoCell(StringGrid* grid, const QString& text);
+void doubleClickCell(StringGrid* grid, int col, int row);
+
+// Up to count changes of one attempt, each on another control or cell, drawn at random from the
+// screen's controls: another item of the same list, the toggled box, a text the same grid column
+// shows in another row or on another image, another record's text. Controls and cells named in
+// excluded are left alone, and the empty cells of the grids named in emptyKeeps.
+std::vector<Change> makeChanges(ProgrammingScreen* screen, Rng& rng, const TextPool& pool,
+                                const std::set<QString>& excluded,
+                                const std::set<QString>& emptyKeeps, int count);
+
+// Runs one step of a change (its apply or undo): the cell chosen first, then the step. Fails
+// with why unless the control shows the text expected (any other than the old one where none is
+// given: a toggled mark) and no shown entry changed but those the change may change; adds those
+// it changed to touched.
+bool runStep(ProgrammingScreen* screen, Change& change, const std::function<void()>& step,
+             const std::optional<QString>& expected, QStringList& touched, std::string& why);
+
+// The screen opened on an image, a record named and shown; nullptr when it did not open.
+ProgrammingScreen* openOn(TestShell& shell, const SweepCase& c, const Bytes& image,
+                          const RecordChoice& record);
+
+// The edits' texts and grid columns of the screen on another record and another image.
+TextPool harvestTexts(TestShell& shell, const SweepCase& c, uint32_t base);
+
+// The screens of an edition run in parts, so that the runs spread over the test jobs.
+constexpr int kEditParts = 4;
+struct EditPart {
+    Edition edition;
+    int part;
+};
+// Every part of every edition, and a part's test name: "VOZU_part0".
+std::vector<EditPart> editParts();
+std::string editPartName(const EditPart& part);
+// Runs the screens of a part in one shell of its edition, each with run: screen i of the edition
+// is the part's when i % kEditParts is the part, and of those every n-th one is run; with
+// QVT_SWEEP_SCREEN that screen only (QVT_SWEEP_SEED gives run its base seed). A screen that
+// known gives a reason for is skipped unless QVT_SWEEP_NO_SKIP=1.
+void runPart(const EditPart& part, size_t every,
+             const std::function<const char*(const SweepCase&)>& known,
+             const std::function<void(TestShell&, const SweepCase&, uint32_t base)>& run);
+// The rounds a screen runs: 0 to rounds - 1, or the one QVT_SWEEP_ROUND names.
+std::vector<int> roundsToRun(int rounds);
+// ", 2 skipped (why)" for each reason of a screen's skipped rounds, for QVT_SWEEP_VERBOSE.
+std::string skippedRounds(const std::map<std::string, int>& skipped);
