@@ -21,8 +21,7 @@
 // Environment: QVT_SWEEP_SEED (base seed), QVT_SWEEP_KEPT_ROUNDS (rounds per screen),
 // QVT_SWEEP_KEPT_EVERY (every n-th screen only), QVT_SWEEP_ROUND (that round only),
 // QVT_SWEEP_SCREEN (that screen code only), QVT_SWEEP_NO_SKIP=1 (the known failures too),
-// QVT_SWEEP_VERBOSE (each round's change and outcome). By default 18 rounds on every screen; a
-// build with the sanitizers, 2 rounds on every third screen.
+// QVT_SWEEP_VERBOSE (each round's change and outcome). By default 18 rounds on every screen.
 #include "tests/sweep/sweepHarness.h"
 #include "tests/sweep/userChanges.h"
 #include "tests/sweep/writeSet.h"
@@ -527,19 +526,6 @@ struct KeptTally {
     std::map<std::string, int> skipped; // by reason
 };
 
-// A build with the sanitizers runs the property on fewer rounds and screens by default.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
-
 class EditKept : public ::testing::TestWithParam<EditPart> {
 protected:
     void runScreen(TestShell& shell, const SweepCase& c, uint32_t base);
@@ -727,8 +713,7 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
 void EditKept::runScreen(TestShell& shell, const SweepCase& c, uint32_t base) {
     const TextPool pool = harvestTexts(shell, c, base);
     KeptTally tally;
-    for (const int round :
-         roundsToRun(int(envNumber("QVT_SWEEP_KEPT_ROUNDS", kSanitized ? 2 : 18))))
+    for (const int round : roundsToRun(int(envNumber("QVT_SWEEP_KEPT_ROUNDS", 18))))
         runRound(shell, c, round, base, pool, tally);
     if (std::getenv("QVT_SWEEP_VERBOSE"))
         std::printf("%s screen %d: %d stored, %d refused%s\n", editionName(c.edition), c.code,
@@ -737,7 +722,7 @@ void EditKept::runScreen(TestShell& shell, const SweepCase& c, uint32_t base) {
 
 TEST_P(EditKept, EveryEditIsStoredOrRefused) {
     runPart(
-        GetParam(), envNumber("QVT_SWEEP_KEPT_EVERY", kSanitized ? 3 : 1),
+        GetParam(), envNumber("QVT_SWEEP_KEPT_EVERY", 1),
         [](const SweepCase& c) {
             const KeptFailure* known = keptFailure(c);
             return known ? known->reason : nullptr;
