@@ -243,6 +243,8 @@ bool TF08_03::WriteDbImage() {
         if (!line || *line < 1 || *line > NO_OF_COLS()) continue;
         m_line = *line;
         writeFields();
+        // The list shows the line's type as stored now.
+        m_lines->setSubItem(item, 0, lineTypeText(m_line));
     }
     return true;
 }

@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -29,6 +30,9 @@ constexpr int kHotelStationNameLength = 12;
 QString stationName(int port) {
     return StoredText(get_pstn_stn_name(GetStationRef(port))).left(kHotelStationNameLength);
 }
+
+// A port whose type names no station keeps no name.
+bool holdsName(int port) { return IsStationId({uint16_t(port), get_stn_type(port)}); }
 
 } // namespace
 
@@ -244,7 +248,9 @@ void TF12_301::OkBtnClick() {
 // Every selected station in port order gets the lower controls. A row the screen cannot show is
 // refused and never written; with the first selected row among them the controls show no station
 // and nothing is written. A refused name is logged once and written to none; the name that shows
-// what is stored is taken as it is stored, and refused all the same when the field cannot hold it.
+// what is stored is taken as it is stored, and refused all the same when the field cannot hold it,
+// or when a station that keeps no name would take it. The attendant, always a service station, is
+// refused the type NORMAL.
 bool TF12_301::WriteDbImage() {
     std::vector<int> ports;
     bool unshown = false;
@@ -259,10 +265,19 @@ bool TF12_301::WriteDbImage() {
     if (!shownPort()) return true;
     std::optional<QString> name = m_stationName->text();
     if (!untouched(m_stationName, *name) && name == QLatin1String("(null)")) name->clear();
-    if (!IsImageText(*name, kHotelStationNameLength)) {
+    const auto keepsNoName = [&name](int port) {
+        return !holdsName(port) && stationName(port) != *name;
+    };
+    if (!IsImageText(*name, kHotelStationNameLength) ||
+        std::any_of(ports.begin(), ports.end(), keepsNoName)) {
         refuse(m_stationName, QStringLiteral("Service Station Name(12 char) Error"));
         name.reset();
     }
+    const int attendant = get_sys_first_main_atd_sta_no();
+    if (m_stationType->itemIndex() == 0 &&
+        std::find(ports.begin(), ports.end(), attendant) != ports.end() &&
+        get_stn_service_station(attendant))
+        refuse(m_stationType, {});
     bool reset = false;
     for (const int port : ports) {
         reset = writeStation(port, name) || reset;

@@ -156,9 +156,11 @@ bool TF13_386::WriteDbImage() {
         const MacEntry mac =
             EnterMac(m_mac->maskText().toStdString(), m_phone, activeProfile().noOfIpPhones,
                      [](int i) { return get_iph_ip_phone_mac_addr(i); });
-        if (mac.outcome == MacEntry::Store)
+        // A stored address shows as Refresh shows it: an emptied box as six zero pairs.
+        if (mac.outcome == MacEntry::Store) {
             set_iph_ip_phone_mac_addr(m_phone, mac.bytes);
-        else if (mac.outcome == MacEntry::Malformed)
+            m_mac->setText(ipPhoneText(MacText(get_iph_ip_phone_mac_addr(m_phone))));
+        } else if (mac.outcome == MacEntry::Malformed)
             refuse(m_mac, QStringLiteral("MAC Address Input Error"), kPgm386);
         for (size_t i = 0; i < mac.holders.size(); ++i)
             refuse(m_mac, QStringLiteral("Same MAC Address Error"), kPgm386);

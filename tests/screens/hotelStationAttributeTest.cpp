@@ -8,6 +8,7 @@
 #include "dbimage/hotelRooms.h"
 #include "dbimage/protStationRecord.h"
 #include "dbimage/stationRecord.h"
+#include "dbimage/stationWorkTable.h"
 #include "dbimage/systemRecord.h"
 #include "platform/controls.h"
 #include "platform/menus.h"
@@ -127,7 +128,8 @@ TEST(HotelStationAttribute, TenStationsBecomeServiceStationsWithOneNameAndClass)
 }
 
 // A room turned into a service station and back: COS 7 and its bar records released on the way
-// out, the plain room's defaults on the way back. The attendant stays a service station.
+// out, the plain room's defaults on the way back. The attendant stays a service station: NORMAL
+// is refused for it.
 TEST(HotelStationAttribute, TypeChangesRunTheRoomRoutinesAndTheAttendantStaysService) {
     StationShell s;
     clearBarRecords();
@@ -163,12 +165,15 @@ TEST(HotelStationAttribute, TypeChangesRunTheRoomRoutinesAndTheAttendantStaysSer
     EXPECT_EQ(get_stn_service_station(5), 0);
     EXPECT_EQ(get_stn_day_cos(5), 7);
 
+    // NORMAL chosen for the attendant is refused and nothing changes.
     clickRow(screen.list(), 2);
     chooseComboItem(screen.type(), 0);
     const Bytes before = imageBytes();
-    updateMessages(s, screen.form);
-    // Nothing changes: the attendant is put back to SERVICE before the type is compared.
+    EXPECT_EQ(updateMessages(s, screen.form),
+              QStringList({hotelStationPrefix(screen.form) + "Station Type Error",
+                           hotelStationPrefix(screen.form) + "Update Fail"}));
     expectOnlyChanges(before, [] {});
+    EXPECT_EQ(screen.type()->text(), "NORMAL");
 }
 
 // After "Update OK" the controls show what is stored: a change of type resets the check boxes
@@ -361,6 +366,29 @@ TEST(HotelStationAttribute, NameTypedBackAfterUpdateIsWrittenOrRefused) {
                          hotelStationPrefix(screen.form) + "Update Fail"}));
     expectOnlyChanges(renamed, [] {});
     EXPECT_EQ(nameOf(8), "BAR");
+}
+
+// A port whose type names no station keeps no name: a name typed for it, alone or with a room
+// in a range, is refused and written to neither; the edit keeps it.
+TEST(HotelStationAttribute, ANameAPortCannotKeepIsRefused) {
+    for (const int last : {5, 6}) {
+        SCOPED_TRACE(last);
+        StationShell s;
+        clearBarRecords();
+        set_stn_type(5, 0xA0);
+        RebuildStationWorkTable();
+        Screen screen(s);
+        screen.selectRange(numberOf(5), numberOf(last));
+        EXPECT_EQ(screen.name()->text(), "");
+        typeInto(screen.name(), "BAR");
+        const Bytes before = imageBytes();
+        EXPECT_EQ(
+            updateMessages(s, screen.form),
+            QStringList({hotelStationPrefix(screen.form) + "Service Station Name(12 char) Error",
+                         hotelStationPrefix(screen.form) + "Update Fail"}));
+        expectOnlyChanges(before, [] {});
+        EXPECT_EQ(screen.name()->text(), "BAR");
+    }
 }
 
 // A row the screen could not show (its number names no station, or another port) is never

@@ -72,6 +72,8 @@ TEST(IpPhoneAttribute, PortViewFollowsTheGatewaysPorts) {
     }
 }
 
+// A MAC is stored unless another phone holds it; a stored one, an emptied box's six zero bytes
+// included, shows as Refresh shows it; a refused one stays as typed.
 TEST(IpPhoneAttribute, MacAndCtiEntries) {
     RemoteDeviceShell s;
     const Bytes mac = {0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E};
@@ -79,33 +81,49 @@ TEST(IpPhoneAttribute, MacAndCtiEntries) {
     storeIpPhoneBytes(ipPhoneNovxAt(1), {0x02, 0, 0, 0, 0, 0x01});
     auto* screen = s.openScreen<TF13_386>(13386);
     showPhone(screen, 4);
+    auto* macBox = ipPhonePart<MaskEdit>(screen, "CP_med_MacAddr");
     const QString fail = kIpPhonePrefix + "Update Fail";
     struct Case {
         const char* mac;
         const char* cti;
         std::vector<ImageChange> changes;
         QStringList log;
+        const char* shown; // the MAC box after Update
     } const cases[] = {
         {"001a2b3c4d5e",
          "10.1.2.3",
          {{phoneAt(4) + kCti, {10, 1, 2, 3}}},
-         {kIpPhonePrefix + "Same MAC Address Error", fail}},
+         {kIpPhonePrefix + "Same MAC Address Error", fail},
+         "00-1a-2b-3c-4d-5e"},
         // A gateway's MAC is no duplicate among the phones.
         {"020000000001",
          "",
          {{phoneAt(4), {2, 0, 0, 0, 0, 1}}},
-         {kIpPhonePrefix + "CTI IP Address Error", fail}},
-        {"", "10.1.2.3 4", {{phoneAt(4), {0, 0, 0, 0, 0, 0}}}, {kIpPhonePrefix + "Update OK"}},
-        {"", "1.2.3.4.5", {}, {kIpPhonePrefix + "CTI IP Address Error", fail}},
+         {kIpPhonePrefix + "CTI IP Address Error", fail},
+         "02-00-00-00-00-01"},
+        {"",
+         "10.1.2.3 4",
+         {{phoneAt(4), {0, 0, 0, 0, 0, 0}}},
+         {kIpPhonePrefix + "Update OK"},
+         "00-00-00-00-00-00"},
+        {"", "1.2.3.4.5", {}, {kIpPhonePrefix + "CTI IP Address Error", fail}, "00-00-00-00-00-00"},
+        {"0a0b0c0d0e0f",
+         "10.1.2.3",
+         {{phoneAt(4), {10, 11, 12, 13, 14, 15}}},
+         {kIpPhonePrefix + "Update OK"},
+         "0A-0B-0C-0D-0E-0F"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mac);
         const Bytes before = imageBytes();
-        typeInto(ipPhonePart<MaskEdit>(screen, "CP_med_MacAddr"), c.mac);
+        typeInto(macBox, c.mac);
         typeInto(ipPhonePart<Edit>(screen, "CP_edt_CtiIp"), c.cti);
         EXPECT_EQ(updateMessages(s, screen), c.log);
         expectImageChanges(before, c.changes);
+        EXPECT_EQ(macBox->text(), c.shown);
     }
+    clickOn(screen->refreshButton());
+    EXPECT_EQ(macBox->text(), "0A-0B-0C-0D-0E-0F");
 }
 
 // The login texts: an emptied box clears the field, a typed one is zero-padded; the password

@@ -202,6 +202,30 @@ TEST(NetCoLineAttribute, TypedDtmfModes) {
     EXPECT_EQ(dtmf->text(), "RFC2833 DTMF");
 }
 
+// A line type chosen for two lines shows in the list at once, as Refresh shows it.
+TEST(NetCoLineAttribute, TheListShowsTheWrittenType) {
+    StationShell s;
+    for (const int line : {2, 3})
+        imageByte(netCoLineAt(line) + kDtmf) = 2;
+    auto* screen = s.openScreen<TF08_03>(803);
+    selectCoRange(screen, 1, "2", "3");
+    auto* type = coLinePart<ComboBox>(screen, "ComboBox_NetCO_Type");
+    EXPECT_EQ(type->text(), "PSTN");
+    pickComboItem(type, 1);
+    const Bytes before = imageBytes();
+    EXPECT_EQ(updateMessages(s, screen), QStringList{coLineMessagePrefix(screen) + "Update OK"});
+    expectImageChanges(before, {{netCoLineAt(2), {0x20}}, {netCoLineAt(3), {0x20}}});
+    const auto shown = [&] {
+        return QStringList({coLineListOf(screen)->subItem(1, 0),
+                            coLineListOf(screen)->subItem(2, 0),
+                            coLineListOf(screen)->subItem(3, 0), type->text()});
+    };
+    EXPECT_EQ(shown(), QStringList({"NET", "NET", "PSTN", "NET"}));
+    clickOn(screen->refreshButton());
+    clickRow(coLineListOf(screen), 1);
+    EXPECT_EQ(shown(), QStringList({"NET", "NET", "PSTN", "NET"}));
+}
+
 // The older KAZU form has no VoIP or DTMF panels and is smaller.
 TEST(NetCoLineAttribute, TheOlderKazuForm) {
     StationShell s(Edition::OKAZU);

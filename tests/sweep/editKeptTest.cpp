@@ -74,11 +74,8 @@ const KeptFailure kKeptFailures[] = {
     {kAll, 201, "untouched Update on a random image rewrites the type byte of the station shown where the stored type has bits the type list does not show (0x65 -> 0x60); Refresh shows the same"},
     {kAll, 402, "Edit_System_Attd typed another station's number on an image whose ports share numbers: kept; on a VOZU random image the untouched Update rewrites a station's COS, bar chain and system bytes (\"Bar record chain error\")"},
     {kAll, 501, "ComboBox_GrpType typed (an item's text, no item, a number) or emptied: kept, the type changes only through Type Update; CheckBox_termGrpDAWX1LocAutoDropBit, CheckBox_termGrpDAWX2LocAutoDropBit ticked: kept; CheckBox_PickupBit ticked: the group list shows the old pick-up mark until Refresh"},
-    {kAll, 803, "ComboBox_NetCO_Type chosen: the CO line list shows the old type until Refresh"},
     {kAll, 1102, "StringGrid_Slot \"Board Type\" typed through the editable list a text that is no board (\"zz\", a number): Update OK, file unchanged, the cell then shows the old board or nothing; no refusal"},
     {kHotelBuilds | kOffice, 7237, "Edit_Index typed: Update OK, file unchanged, the panel shows the stored index again"},
-    {kHotelsAndOlderKazu, 12301, "Edit_Station_Name typed, ComboBox_Station_Type changed from SERVICE to NORMAL: kept"},
-    {kVozu, 13386, "CP_med_MacAddr emptied: Update OK shows \"-----\" while the file keeps the address, Refresh shows it"},
 };
 // clang-format on
 
@@ -207,6 +204,8 @@ struct SameTexts {
 };
 const SameTexts kSameTexts[] = {
     {1102, "EMPTY", "", "an empty slot shows no board; \"EMPTY\" is its name in the board list"},
+    {13386, "-----", "00-00-00-00-00-00",
+     "an emptied MAC box stores six zero bytes, which show as zero pairs"},
 };
 
 // The same text, the same number in another spelling ("03" and "3"), or texts the screen shows
