@@ -375,10 +375,13 @@ bool TF13_383::WriteDbImage() {
     const int r = shownNovx();
     const MacEntry mac = EnterMac(m_mac->maskText().toStdString(), r, activeProfile().noOfRsgm,
                                   [](int i) { return get_iph_novxm_mac_addr(i); });
-    if (mac.outcome == MacEntry::Store)
+    // A stored address shows as Refresh shows it: an emptied box as six zero pairs.
+    if (mac.outcome == MacEntry::Store) {
         set_iph_novxm_mac_addr(r, mac.bytes);
-    else if (mac.outcome == MacEntry::Malformed)
+        m_mac->setText(novxText(MacText(get_iph_novxm_mac_addr(r))));
+    } else if (mac.outcome == MacEntry::Malformed) {
         refuse(m_mac, QStringLiteral("MAC Address Input Error"), kPgm383);
+    }
     for (size_t i = 0; i < mac.holders.size(); ++i)
         refuse(m_mac, QStringLiteral("Same MAC Address Error"), kPgm383);
     set_iph_novxm_outside_nat_firewall(

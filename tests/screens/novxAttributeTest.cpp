@@ -64,16 +64,25 @@ TEST(NovxAttribute, MacEntryRefusesDuplicatesAndMalformedTexts) {
         const char* typed;
         std::vector<ImageChange> changes;
         QStringList log;
+        const char* shown; // the box after Update: a stored address as Refresh shows it
     } const cases[] = {
-        {7, "001a2b3c4d5e", {}, {sameMac, fail}},
-        {7, "GG0102030405", {}, {prefix("(PGM383)") + "MAC Address Input Error", fail}},
-        {7, "0a0b0c0d0e0f", {{novxGatewayAt(7), {10, 11, 12, 13, 14, 15}}}, {ok}},
-        {7, "0A0B0C0D0E0F", {}, {ok}},
-        {7, "", {{novxGatewayAt(7), {0, 0, 0, 0, 0, 0}}}, {ok}},
-        {5, "001A2B3C4D5F", {{novxGatewayAt(5) + 5, {0x5F}}}, {ok}},
-        {5, "001A2B3C4D5E", {{novxGatewayAt(5) + 5, {0x5E}}}, {ok}},
+        {7, "001a2b3c4d5e", {}, {sameMac, fail}, "00-1a-2b-3c-4d-5e"},
+        {7,
+         "GG0102030405",
+         {},
+         {prefix("(PGM383)") + "MAC Address Input Error", fail},
+         "GG-01-02-03-04-05"},
+        {7,
+         "0a0b0c0d0e0f",
+         {{novxGatewayAt(7), {10, 11, 12, 13, 14, 15}}},
+         {ok},
+         "0A-0B-0C-0D-0E-0F"},
+        {7, "0A0B0C0D0E0F", {}, {ok}, "0A-0B-0C-0D-0E-0F"},
+        {7, "", {{novxGatewayAt(7), {0, 0, 0, 0, 0, 0}}}, {ok}, "00-00-00-00-00-00"},
+        {5, "001A2B3C4D5F", {{novxGatewayAt(5) + 5, {0x5F}}}, {ok}, "00-1A-2B-3C-4D-5F"},
+        {5, "001A2B3C4D5E", {{novxGatewayAt(5) + 5, {0x5E}}}, {ok}, "00-1A-2B-3C-4D-5E"},
         // Zero pairs mean no address and are never a duplicate.
-        {9, "000000000000", {}, {ok}},
+        {9, "000000000000", {}, {ok}, "00-00-00-00-00-00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -82,6 +91,7 @@ TEST(NovxAttribute, MacEntryRefusesDuplicatesAndMalformedTexts) {
         typeInto(mac, c.typed);
         EXPECT_EQ(updateMessages(s, screen), c.log);
         expectImageChanges(before, c.changes);
+        EXPECT_EQ(mac->text(), c.shown);
     }
 }
 
