@@ -36,6 +36,7 @@ public:
     void FillGroupList();
     void AddGroupRow(const QString& number, const QString& type, const QString& pickup);
     bool WriteDbImage(const QString& number);
+    void showGroupRows(int group);
 
     // The member list.
     void FillGroupMemberList(int group, int type);
@@ -78,6 +79,7 @@ private:
     QString shownState(const DestinationBox& box) const;
     QString listedMembersText() const;
     void fitPickup();
+    void fitDropBoxes();
     void fitBox(const DestinationBox& box);
 
     ListView* m_groups;
@@ -100,4 +102,5 @@ private:
     std::array<std::vector<FieldBinding>, 8> m_rows;
     int m_group = 0;
     int m_rememberedRow = -1;
+    std::vector<int> m_rowGroups; // the group each row of the list shows
 };
