@@ -36,7 +36,6 @@ public:
     void FillGroupList();
     void AddGroupRow(const QString& number, const QString& type, const QString& pickup);
     bool WriteDbImage(const QString& number);
-    void showGroupRows(int group);
 
     // The member list.
     void FillGroupMemberList(int group, int type);
@@ -72,6 +71,7 @@ private:
     void loadAttributes(int group, int type);
     void writeAttributes(int group, int type);
     void chooseGroup(int row);
+    void showGroupRows(int group);
     void moveMember(int step);
     void addMember(const QString& number);
     void keepUntouchedFields();
