@@ -510,6 +510,7 @@ TF05_01::TF05_01()
     }
     showTab(kGrpNone);
     fitPickup();
+    fitDropBoxes();
     keepUntouchedFields();
 }
 
@@ -517,6 +518,20 @@ TF05_01::TF05_01()
 void TF05_01::fitPickup() {
     const int type = typeOfText(m_type->text());
     m_pickup->setEnabled(type >= kGrpCircular && type <= kGrpVoiceMail);
+}
+
+// A location's "#" is stored only with a location other than 0: it takes input only while its
+// edit shows one.
+void TF05_01::fitDropBoxes() {
+    for (const LocationField& f : kLocations) {
+        auto* location = component<Edit>(QString::fromLatin1(f.edit));
+        auto* drop = component<CheckBox>(QString::fromLatin1(f.drop));
+        const auto fit = [location, drop] {
+            drop->setEnabled(DecimalValue(location->text()).value_or(0) != 0);
+        };
+        location->onChange(fit);
+        fit();
+    }
 }
 
 // A box's edits take input while their radio button is checked, its "#" while "DAWX" is: Update
@@ -901,12 +916,14 @@ bool TF05_01::ReadDbImage() {
 
 void TF05_01::FillGroupList() {
     m_groups->clear();
+    m_rowGroups.clear();
     for (int g = 1; g <= NO_OF_STN_GRP(); ++g) {
         const QString number =
             QString::fromStdString(number_code_to_text(GetGroupPilotNumberRaw(g)));
         if (number.startsWith(u'.')) continue;
         const int type = storedType(g);
         AddGroupRow(number, QString::fromLatin1(kTypeTexts[type]), pickupText(g, type));
+        m_rowGroups.push_back(g);
     }
     logScreen(LogInfo, kQueryOk, kPgm190);
 }
@@ -1009,17 +1026,14 @@ void TF05_01::Button3Click() {
 }
 
 void TF05_01::UpdateBtnClick() {
-    const QString notAssigned = caption() + QStringLiteral(" Type is not assigned! Update Fail");
-    // A text typed over the items chooses none.
-    if (!olderKazuGroups() && ComboIndexOfText(m_type, m_type->text()) < 0) {
-        LogScreenMessage(LogError, notAssigned);
-        return;
-    }
-    // The attributes of one type must not be written over another type's layout.
+    // Update never stores the type, only "Type Update" does: a text that is no type, and a type
+    // other than the stored one, are refused in every edition (the attributes of one type must
+    // not be written over another type's layout either).
     const int type = typeOfText(m_type->text());
     const int group = groupOfNumber(m_groupNumber->text());
-    if (type > kGrpNone && group && type != storedType(group)) {
-        LogScreenMessage(LogError, notAssigned);
+    if (type < 0 || (group && type != storedType(group))) {
+        LogScreenMessage(LogError,
+                         caption() + QStringLiteral(" Type is not assigned! Update Fail"));
         return;
     }
     ProgrammingScreen::UpdateBtnClick();
@@ -1043,7 +1057,18 @@ bool TF05_01::WriteDbImage(const QString& number) {
     if (type <= kGrpVoiceMail) set_grp_cir_term_pickup(group, m_pickup->checked() ? 1 : 0);
     writeAttributes(group, type);
     if (!WriteGroupMembers(group, type)) refuse(m_members, QStringLiteral(" Station Assign error"));
+    showGroupRows(group);
     return true;
+}
+
+// The list's rows of a group show its type and pick-up mark as stored.
+void TF05_01::showGroupRows(int group) {
+    const int type = storedType(group);
+    for (size_t row = 0; row < m_rowGroups.size(); ++row)
+        if (m_rowGroups[row] == group) {
+            m_groups->setSubItem(int(row), 0, QString::fromLatin1(kTypeTexts[type]));
+            m_groups->setSubItem(int(row), 1, pickupText(group, type));
+        }
 }
 
 // --- hand-written fields ---
@@ -1140,8 +1165,9 @@ bool TF05_01::writeSpecial(const FieldBinding& row) {
             return false;
         }
         f->set(g, uint8_t(*loc));
-        const bool drop = component<CheckBox>(QString::fromLatin1(f->drop))->checked();
-        f->setDrop(g, *loc != 0 && drop ? 1 : 0);
+        auto* drop = component<CheckBox>(QString::fromLatin1(f->drop));
+        f->setDrop(g, *loc != 0 && drop->checked() ? 1 : 0);
+        drop->setChecked(f->getDrop(g) != 0);
         return true;
     }
     case Overflow: {

@@ -71,6 +71,7 @@ private:
     void loadAttributes(int group, int type);
     void writeAttributes(int group, int type);
     void chooseGroup(int row);
+    void showGroupRows(int group);
     void moveMember(int step);
     void addMember(const QString& number);
     void keepUntouchedFields();
@@ -78,6 +79,7 @@ private:
     QString shownState(const DestinationBox& box) const;
     QString listedMembersText() const;
     void fitPickup();
+    void fitDropBoxes();
     void fitBox(const DestinationBox& box);
 
     ListView* m_groups;
@@ -100,4 +102,5 @@ private:
     std::array<std::vector<FieldBinding>, 8> m_rows;
     int m_group = 0;
     int m_rememberedRow = -1;
+    std::vector<int> m_rowGroups; // the group each row of the list shows
 };

@@ -104,6 +104,10 @@ TF07_237::TF07_237()
     followRefresh(update);
     followRefresh(remove);
 
+    // An entry without a CLI keeps no index: the index takes input only beside a CLI.
+    m_cli->onChange([this] { m_index->setEnabled(!m_cli->text().isEmpty()); });
+    m_index->setEnabled(false);
+
     m_grid->onSelectCell(
         [this](int col, int row, bool& canSelect) { StringGrid1SelectCell(col, row, canSelect); });
     update->onClick([this] { Button1Click(); });

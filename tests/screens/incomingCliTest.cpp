@@ -55,11 +55,12 @@ struct CliShell {
         screen = s.openScreen<TF07_237>(7237);
         if (screen) screen->ToolButton1Click();
     }
-    // Selects entry n's row, types into the panel and presses its Update.
+    // Selects entry n's row, types into the panel (an index not given is not typed) and presses
+    // its Update.
     void update(int n, const char* number, const char* index) {
         selectCell(screen->component<StringGrid>("StringGrid1"), 1, n - 1);
         typeInto(screen->component<Edit>("Edit_CLID"), number);
-        typeInto(screen->component<Edit>("Edit_Index"), index);
+        if (index) typeInto(screen->component<Edit>("Edit_Index"), index);
         clickOn(screen->component<Button>("Button1"));
     }
     StationShell s;
@@ -99,7 +100,7 @@ TEST(IncomingCli, PanelUpdateKeepsTheListSorted) {
          "4",
          {"111/1", "333/3", "555/5"},
          {"BIN2- Incoming CLI Destination Table Value error"}},
-        {"empty deletes", 2, "", "4", {"111/1", "555/5"}, {"Query OK"}},
+        {"empty deletes", 2, "", nullptr, {"111/1", "555/5"}, {"Query OK"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -161,6 +162,32 @@ TEST(IncomingCli, ToolBarUpdateWritesAnEditedPanel) {
     EXPECT_EQ(t.s.lastLog(3), incomingCliLogged({"BIN2- Incoming CLI Destination Table Index error",
                                                  "Update Fail"}));
     EXPECT_EQ(shownList(t.screen), (QStringList{"333/3", "444/4"}));
+}
+
+// An entry without a CLI keeps no index: the index takes input only while the panel shows a CLI,
+// so the tool bar's Update drops no typed index.
+TEST(IncomingCli, IndexTakesInputBesideACli) {
+    CliShell t;
+    setList({{"111", 1}});
+    t.screen->ToolButton1Click();
+    auto* index = t.screen->component<Edit>("Edit_Index");
+    auto* number = t.screen->component<Edit>("Edit_CLID");
+    selectCell(t.screen->component<StringGrid>("StringGrid1"), 1, 1);
+    EXPECT_FALSE(index->isEnabled());
+    typeInto(number, "222");
+    ASSERT_TRUE(index->isEnabled());
+    typeInto(index, "22");
+    const Bytes before = imageBytes();
+    clickOn(t.screen->updateButton());
+    EXPECT_EQ(t.s.lastLog(1), incomingCliLogged({"Update OK"}));
+    expectOnlyChanges(before, [] {
+        set_tbl_inc_cli_number(2, cli("222"));
+        set_tbl_inc_cli_table_index(2, 22);
+    });
+    EXPECT_EQ(index->text(), "22");
+    EXPECT_TRUE(index->isEnabled());
+    typeInto(number, "");
+    EXPECT_FALSE(index->isEnabled());
 }
 
 TEST(IncomingCli, RoundTripKeepsEveryByte) { expectRoundTripEverywhere({.code = 7237}); }

@@ -22,6 +22,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 const char* const kGroupEditionNames[] = {"VOZU", "RIZO", "MUZO", "Office", "OKAZU"};
@@ -161,30 +163,38 @@ TEST(StationGroupScreen, TypeUpdateStoresTheTypeWithItsDefaultsAtOnce) {
     EXPECT_EQ(old.groups()->subItem(0, 1), "OFF");
 }
 
-TEST(StationGroupScreen, UpdateWritesNothingForNaOrAnotherTypeThanTheStoredOne) {
-    GroupScreen s(Edition::VOZU, {kGrpUcd});
+// Update never stores the type: a text that is no type, an emptied box and a type other than the
+// stored one ("N/A" included) are refused and keep what the user left there, in the older KAZU
+// edition too; the stored type writes its tab, and "N/A" on an N/A group writes nothing.
+TEST(StationGroupScreen, UpdateRefusesATypeOtherThanTheStoredOne) {
+    for (Edition edition : {Edition::VOZU, Edition::OKAZU}) {
+        for (const char* text : {"N/A", "Ring", "Rung", ""}) {
+            SCOPED_TRACE(std::string(kGroupEditionNames[int(edition)]) + " \"" + text + "\"");
+            GroupScreen s(edition, {kGrpUcd});
+            s.choose(0);
+            s.typeUpdate("UCD"); // values the tab can take
+            typeInto(s.c<Edit>("Edit_ucdGrpOverflowTmr"), "10");
+            auto* type = s.c<ComboBox>("ComboBox_GrpType");
+            typeInto(type, text);
+            const Bytes before = imageBytes();
+            s.update();
+            EXPECT_EQ(s.shell.lastLog(1), QStringList{"[Message] " + s.screen->caption() +
+                                                      " Type is not assigned! Update Fail"});
+            expectOnlyChanges(before, [] {});
+            EXPECT_EQ(type->text(), text);
+
+            typeInto(type, "UCD");
+            s.update();
+            EXPECT_EQ(s.shell.lastLog(1), QStringList{s.log("Update OK")});
+            expectOnlyChanges(before, [] { set_grp_ucd_overflow_tmr(1, 10); });
+        }
+    }
+    GroupScreen s(Edition::VOZU, {kGrpNone});
     s.choose(0);
-    s.setText("Edit_ucdGrpOverflowTmr", "10");
-    auto* type = s.c<ComboBox>("ComboBox_GrpType");
     const Bytes before = imageBytes();
-
-    type->setText("N/A");
     s.update();
-    EXPECT_TRUE(s.logged(s.log("Update OK")));
-
-    type->setText("Ring");
-    s.update();
-    EXPECT_EQ(s.shell.lastLog(1).first(),
-              "[Message] " + s.screen->caption() + " Type is not assigned! Update Fail");
-    type->setText("Rung"); // no item
-    s.update();
-    EXPECT_EQ(s.shell.lastLog(1).first(),
-              "[Message] " + s.screen->caption() + " Type is not assigned! Update Fail");
+    EXPECT_EQ(s.shell.lastLog(1), QStringList{s.log("Update OK")});
     expectOnlyChanges(before, [] {});
-
-    type->setText("UCD");
-    s.update();
-    expectOnlyChanges(before, [] { set_grp_ucd_overflow_tmr(1, 10); });
 }
 
 // An emptied location, music source, mail index or SMDI port keeps its field and shows it again;
@@ -318,6 +328,67 @@ TEST(StationGroupScreen, OnlyWhatUpdateReadsTakesInput) {
     EXPECT_EQ(s.shell.lastLog(3),
               QStringList({s.log(" Station Assign error"), " ", s.log("Update Fail")}));
     expectOnlyChanges(before, [] { set_grp_member(3, 0, 4); });
+}
+
+// A location's "#" takes input only while its edit shows a location other than 0, and shows the
+// flag as stored after Update: location 0 clears it.
+TEST(StationGroupScreen, LocationDropBoxTakesInputBesideALocation) {
+    GroupScreen s(Edition::VOZU, {kGrpCircular});
+    s.choose(0);
+    s.typeUpdate("Circular"); // values the tab can take
+    set_grp_cir_term_annc1_loc(1, 0);
+    set_grp_cir_term_annc1_auto_drop(1, 0);
+    s.choose(0);
+    auto* location = s.c<Edit>("Edit_termGrpAnnc1Loc");
+    auto* drop = s.c<CheckBox>("CheckBox_termGrpDAWX1LocAutoDropBit");
+    EXPECT_FALSE(drop->isEnabled());
+    clickOn(drop);
+    EXPECT_FALSE(drop->checked());
+
+    // Location 5 with "#" ticked, then 0, which clears the flag.
+    for (const auto& [text, loc, flag] : {std::tuple{"5", 5, 1}, std::tuple{"0", 0, 0}}) {
+        SCOPED_TRACE(text);
+        typeInto(location, text);
+        ASSERT_EQ(drop->isEnabled(), loc != 0);
+        if (loc) clickOn(drop);
+        const Bytes before = imageBytes();
+        s.update();
+        EXPECT_EQ(s.shell.lastLog(1), QStringList{s.log("Update OK")});
+        expectOnlyChanges(before, [loc, flag] {
+            set_grp_cir_term_annc1_loc(1, uint8_t(loc));
+            set_grp_cir_term_annc1_auto_drop(1, uint8_t(flag));
+        });
+        EXPECT_EQ(drop->checked(), flag != 0);
+    }
+}
+
+// After Update the group list shows the stored pick-up mark on the row of the group written; a
+// group sharing its pilot number keeps its own row.
+TEST(StationGroupScreen, GroupListShowsTheStoredPickupAfterUpdate) {
+    GroupScreen s(Edition::VOZU, {kGrpCircular, kGrpCircular});
+    s.choose(0);
+    s.typeUpdate("Circular"); // values the tab can take
+    set_grp_cir_term_pickup(1, 0);
+    set_grp_cir_term_pickup(2, 0);
+    setGroupPilot(2, "620", kGrpCircular);
+    s.screen->refreshButton()->click();
+    s.choose(0);
+    clickOn(s.c<CheckBox>("CheckBox_PickupBit"));
+    const Bytes before = imageBytes();
+    s.update();
+    EXPECT_EQ(s.shell.lastLog(1), QStringList{s.log("Update OK")});
+    expectOnlyChanges(before, [] { set_grp_cir_term_pickup(1, 1); });
+    const auto rows = [&s] {
+        QStringList shown;
+        for (int r = 0; r < s.groups()->count(); ++r)
+            shown << s.groups()->caption(r) + "|" + s.groups()->subItem(r, 0) + "|" +
+                         s.groups()->subItem(r, 1);
+        return shown;
+    };
+    const QStringList expected{"620|Circular|ON", "620|Circular|OFF"};
+    EXPECT_EQ(rows(), expected);
+    s.screen->refreshButton()->click();
+    EXPECT_EQ(rows(), expected);
 }
 
 TEST(StationGroupScreen, DestinationBoxPerEdition) {

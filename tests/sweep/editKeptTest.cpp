@@ -73,9 +73,7 @@ constexpr EditionSet kVozu = editionBit(Edition::VOZU);
 const KeptFailure kKeptFailures[] = {
     {kAll, 201, "untouched Update on a random image rewrites the type byte of the station shown where the stored type has bits the type list does not show (0x65 -> 0x60); Refresh shows the same"},
     {kAll, 402, "Edit_System_Attd typed another station's number on an image whose ports share numbers: kept; on a VOZU random image the untouched Update rewrites a station's COS, bar chain and system bytes (\"Bar record chain error\")"},
-    {kAll, 501, "ComboBox_GrpType typed (an item's text, no item, a number) or emptied: kept, the type changes only through Type Update; CheckBox_termGrpDAWX1LocAutoDropBit, CheckBox_termGrpDAWX2LocAutoDropBit ticked: kept; CheckBox_PickupBit ticked: the group list shows the old pick-up mark until Refresh"},
     {kAll, 1102, "StringGrid_Slot \"Board Type\" typed through the editable list a text that is no board (\"zz\", a number): Update OK, file unchanged, the cell then shows the old board or nothing; no refusal"},
-    {kHotelBuilds | kOffice, 7237, "Edit_Index typed: Update OK, file unchanged, the panel shows the stored index again"},
 };
 // clang-format on
 
@@ -129,6 +127,7 @@ const Repairs kRepairs[] = {
     {404, "a day class outside the classes shows 1"},
     {406, "a contact that is no LBC stores no station"},
     {416, "timers out of range read as 0"},
+    {501, "an SMDI port id the port table lacks shows port 2, whose id Update stores"},
     {708, "a code's class out of range reads as 1"},
     {803, "a DTMF mode out of range reads as 2"},
     {901, "codec, TEGX mode, DTMF mode and jitter buffer out of range read as their defaults"},
