@@ -71,7 +71,6 @@ constexpr EditionSet kHotelsAndOlderKazu = kHotelBuilds | kOlderKazu;
 constexpr EditionSet kVozu = editionBit(Edition::VOZU);
 // clang-format off
 const KeptFailure kKeptFailures[] = {
-    {kAll, 201, "untouched Update on a random image rewrites the type byte of the station shown where the stored type has bits the type list does not show (0x65 -> 0x60); Refresh shows the same"},
     {kAll, 402, "Edit_System_Attd typed another station's number on an image whose ports share numbers: kept; on a VOZU random image the untouched Update rewrites a station's COS, bar chain and system bytes (\"Bar record chain error\")"},
     {kAll, 501, "ComboBox_GrpType typed (an item's text, no item, a number) or emptied: kept, the type changes only through Type Update; CheckBox_termGrpDAWX1LocAutoDropBit, CheckBox_termGrpDAWX2LocAutoDropBit ticked: kept; CheckBox_PickupBit ticked: the group list shows the old pick-up mark until Refresh"},
     {kAll, 803, "ComboBox_NetCO_Type chosen: the CO line list shows the old type until Refresh"},
