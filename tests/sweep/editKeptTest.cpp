@@ -73,7 +73,6 @@ constexpr EditionSet kVozu = editionBit(Edition::VOZU);
 const KeptFailure kKeptFailures[] = {
     {kAll, 501, "ComboBox_GrpType typed (an item's text, no item, a number) or emptied: kept, the type changes only through Type Update; CheckBox_termGrpDAWX1LocAutoDropBit, CheckBox_termGrpDAWX2LocAutoDropBit ticked: kept; CheckBox_PickupBit ticked: the group list shows the old pick-up mark until Refresh"},
     {kAll, 803, "ComboBox_NetCO_Type chosen: the CO line list shows the old type until Refresh"},
-    {kAll, 1102, "StringGrid_Slot \"Board Type\" typed through the editable list a text that is no board (\"zz\", a number): Update OK, file unchanged, the cell then shows the old board or nothing; no refusal"},
     {kHotelBuilds | kOffice, 7237, "Edit_Index typed: Update OK, file unchanged, the panel shows the stored index again"},
     {kHotelsAndOlderKazu, 12301, "Edit_Station_Name typed, ComboBox_Station_Type changed from SERVICE to NORMAL: kept"},
     {kVozu, 13386, "CP_med_MacAddr emptied: Update OK shows \"-----\" while the file keeps the address, Refresh shows it"},
