@@ -527,8 +527,7 @@ void GridDropDown::open(int col, int row) {
     }
     m_col = col;
     m_row = row;
-    m_textWhenOpened = text;
-    if (m_variant == RestoringCell) {
+    if (m_variant == UnchosenCell) {
         m_combo->setItemIndex(-1);
     } else {
         m_combo->setItemIndex(ComboIndexOfText(m_combo, text));
@@ -560,13 +559,8 @@ void GridDropDown::exit() {
         m_combo->hide();
         return;
     }
-    if (m_variant == RestoringCell) {
-        if (m_combo->itemIndex() >= 0)
-            m_combo->hide();
-        else if (!m_grid->cell(m_col, m_row).isEmpty()) {
-            m_grid->setCell(m_col, m_row, m_textWhenOpened);
-            m_onRestored.fire(m_col, m_row);
-        }
+    if (m_variant == UnchosenCell) {
+        if (m_combo->itemIndex() >= 0) m_combo->hide();
     } else {
         write();
         m_combo->hide();

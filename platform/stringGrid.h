@@ -181,8 +181,9 @@ public:
         // each change and the exit write its text into the grid's current cell.
         CurrentCell,
         // Opens 3 pixels below the cell's top with no item chosen; each change writes its text
-        // into the cell; an exit with no item chosen puts back the text the cell had.
-        RestoringCell,
+        // into the cell; the exit hides it once an item is chosen, else leaves it open over the
+        // cell, which keeps a typed text for the form to take or refuse.
+        UnchosenCell,
         // Opens on any cell, at the cell's top, on the item equal to the cell's text (an editable
         // drop-down shows the cell's text when no item is); each change writes its text into the
         // cell it opened on; the exit only hides it.
@@ -199,10 +200,6 @@ public:
     void onWritten(std::function<void(int col, int row, const QString& text)> handler) {
         m_onWritten.set(std::move(handler));
     }
-    // Runs after an exit put back the text a cell had when the drop-down opened on it.
-    void onRestored(std::function<void(int col, int row)> handler) {
-        m_onRestored.set(std::move(handler));
-    }
 
 private:
     void write();
@@ -213,7 +210,5 @@ private:
     Variant m_variant;
     int m_col = -1;
     int m_row = -1;
-    QString m_textWhenOpened;
     Event<int, int, const QString&> m_onWritten;
-    Event<int, int> m_onRestored;
 };

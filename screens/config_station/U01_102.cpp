@@ -274,13 +274,11 @@ TF01_102::TF01_102()
     m_grid->onDrawCell(
         [this](int col, int row, CellStyle& style) { StringGrid_SlotDrawCell(col, row, style); });
     m_boardList = new ComboBox(slotPage, QStringLiteral("ComboBox_Slot_Type"), ComboBox::DropDown);
+    // A typed text that names no board stays in its cell, for Update to refuse.
     m_boardDropDown =
-        std::make_unique<GridDropDown>(m_grid, m_boardList, GridDropDown::RestoringCell);
+        std::make_unique<GridDropDown>(m_grid, m_boardList, GridDropDown::UnchosenCell);
     m_boardDropDown->onWritten(
         [this](int, int row, const QString& text) { ComboBox_Slot_TypeChange(row, text); });
-    // Leaving with no choice puts back the board, and with it its port count.
-    m_boardDropDown->onRestored(
-        [this](int, int row) { m_grid->setCell(kPortCol, row, m_portWhenOpened); });
 
     TabSheet* logicalPage =
         m_pages->addPage(QStringLiteral("TabSheet2"), QStringLiteral("Logical Assignment"));
@@ -472,20 +470,21 @@ void TF01_102::writeSiteName() {
 void TF01_102::SlotUpdateBtnClick() { writeSlots(); }
 
 // Every row of the grid into its slot. A row that shows what its slot holds keeps the slot's
-// bytes; an empty row clears its slot, and so does "EMPTY"; a text that names no board is
-// refused. A written row shows its slot as stored, and a cleared slot leaves the order lists.
+// bytes; an empty row clears its slot, and so does "EMPTY"; a text that names no board the slot
+// takes is refused. A written row shows its slot as stored, and a cleared slot leaves the order
+// lists.
 void TF01_102::writeSlots() {
     m_boardDropDown->hide();
     for (int slot = 1; slot <= kGridSlots(); ++slot) {
         const QString board = m_grid->cell(kBoardCol, slot);
+        if (!boardTaken(slot, board)) {
+            refuse(m_grid, QStringLiteral("Board Type Error"), kSlotPgm);
+            continue;
+        }
         const SlotBoardId id = board.isEmpty()
                                    ? kEmptySlot
                                    : SlotBoardIdOfBoardType(BoardTypeOfName(board.toStdString()));
         if (id == kEmptySlot) {
-            if (!board.isEmpty() && board != kEmptyBoard) {
-                refuse(m_grid, QStringLiteral("Board Type Error"), kSlotPgm);
-                continue;
-            }
             clearSlot(slot, !board.isEmpty());
             showSlot(slot);
             for (ListBox* list : m_orders)
@@ -509,6 +508,17 @@ void TF01_102::writeSlots() {
         if (id == kFavxBoardId) m_favxPlaced = true;
     }
     fillSlotList();
+}
+
+// A board text a row may hold: empty, "EMPTY" or a board's name; in the KAZU editions a board
+// the slot's list offers, or the one the slot holds.
+bool TF01_102::boardTaken(int slot, const QString& board) const {
+    if (board.isEmpty() || board == kEmptyBoard) return true;
+    if (SlotBoardIdOfBoardType(BoardTypeOfName(board.toStdString())) == kEmptySlot) return false;
+    if (!inEditions(kPerSlotBoards, activeEdition()) || board == storedSlot(slot).board)
+        return true;
+    QString refusal;
+    return boardItemsFor(slot, refusal).contains(board);
 }
 
 void TF01_102::showSlot(int slot) {
@@ -594,7 +604,6 @@ void TF01_102::StringGrid_SlotSelectCell(int col, int row, bool& canSelect) {
         }
         m_boardList->setItems(items);
     }
-    m_portWhenOpened = m_grid->cell(kPortCol, row);
     m_boardDropDown->open(kBoardCol, row);
     if (perSlot) m_boardList->setText(m_grid->cell(kBoardCol, row));
 }

@@ -53,6 +53,8 @@ private:
     bool slotsChanged() const;
     // A row of the grid shows its slot as stored.
     void showSlot(int slot);
+    // A board cell's text that Slot Assignment takes for the slot.
+    bool boardTaken(int slot, const QString& board) const;
     void writeOrders();
     void writeFavx();
     QString storedFavxChannels() const;
@@ -75,6 +77,5 @@ private:
     std::array<ListBox*, 3> m_orders{};
     ComboBox* m_favxPorts;
     QStringList m_allBoards;   // the board list of the editions with one list for all slots
-    QString m_portWhenOpened;  // the port cell of the row the board list opened on
     bool m_favxPlaced = false; // a FAVX board placed since the last Refresh or FAVX write
 };

@@ -316,10 +316,11 @@ TF02_01::TF02_01()
     m_list->onDblClick([this] { StationAttribute1Click(); });
     m_type->onChange([this] { showKeysetBox(); });
     showKeysetBox();
-    // The type the station shown stores now, as its row names it.
+    // The type and keyset the station shown stores now, as its row names them.
     keepUntouched(m_type, [this] {
         return m_port ? QString::fromLatin1(StationTypeName(get_stn_type(m_port))) : QString();
     });
+    keepUntouched(m_associated, [this] { return m_port ? keysetText(m_port) : QString(); });
 }
 
 // The keyset box takes a number only while the type chosen is a console's.
@@ -335,19 +336,19 @@ void TF02_01::AddStationRow(const QString& number, const QString& type, const QS
 
 void TF02_01::FillStationTypeItems() { m_type->setItems(stationTypeItems()); }
 
+// The number of a console's keyset; empty for a station that is no console.
+QString TF02_01::keysetText(int port) {
+    if (deviceClassOf(get_stn_type(port)) != 1) return {};
+    const uint16_t keyset = get_stn_logical_no(get_stn_asc_dev(port));
+    return keyset != kNoNumber ? stationTypeNumberText(keyset) : QString();
+}
+
 bool TF02_01::ReadDbImage() {
     m_list->clear();
     RebuildStationWorkTable();
-    for (int port = 1; port <= NO_OF_STNS(); ++port) {
-        const StationType type = get_stn_type(port);
-        QString associated;
-        if (deviceClassOf(type) == 1) {
-            const uint16_t keyset = get_stn_logical_no(get_stn_asc_dev(port));
-            if (keyset != kNoNumber) associated = stationTypeNumberText(keyset);
-        }
+    for (int port = 1; port <= NO_OF_STNS(); ++port)
         AddStationRow(stationTypeNumberText(get_stn_logical_no(port)),
-                      QString::fromLatin1(StationTypeName(type)), associated);
-    }
+                      QString::fromLatin1(StationTypeName(get_stn_type(port))), keysetText(port));
     return true;
 }
 
@@ -418,12 +419,17 @@ bool TF02_01::writeStationType() {
     const int port = shownPort();
     if (!port) return false;
     const StationType cur = get_stn_type(port);
+    // The type the station shows keeps its byte, bits no item names included.
+    if (!isConsoleIndex(index) && untouched(m_type, typeText)) return true;
 
-    // The keyset of a console: a number that names a keyset of type 0.
+    // The keyset of a console: a number that names a keyset of type 0. The keyset a console
+    // shows is its own, also where another port shares its number.
     int associated = 0;
     if (isConsoleIndex(index)) {
-        associated = StationPortOf(m_associated->text());
-        if (!associated || get_stn_type(associated) != 0) {
+        const QString keyset = m_associated->text();
+        associated = !keyset.isEmpty() && untouched(m_associated, keyset) ? get_stn_asc_dev(port)
+                                                                          : StationPortOf(keyset);
+        if (!IsStationPort(associated) || get_stn_type(associated) != 0) {
             refuse(m_associated, kInvalidAssociated);
             return false;
         }
@@ -446,6 +452,7 @@ bool TF02_01::writeStationType() {
 bool TF02_01::writeIpPhone() {
     const int port = shownPort();
     if (!port) return false;
+    if (untouched(m_type, kIpPhone)) return true;
     const StationType cur = get_stn_type(port);
     if (deviceClassOf(cur) == 1 || !ChangeStationType({uint16_t(port), cur}, ipPhoneIndex(), 0)) {
         refuse(m_type, kInvalidValue);

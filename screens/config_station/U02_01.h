@@ -38,6 +38,7 @@ protected:
     bool WriteDbImage() override;
 
 private:
+    static QString keysetText(int port);
     void showRow(int row);
     void showKeysetBox();
     int shownPort();

@@ -4,7 +4,6 @@
 #include "dbimage/digitCodec.h"
 #include "dbimage/hotelRooms.h"
 #include "dbimage/netDssCode.h"
-#include "dbimage/numbering.h"
 #include "dbimage/protStationRecord.h"
 #include "dbimage/stationRecord.h"
 #include "dbimage/systemRecord.h"
@@ -21,9 +20,8 @@ namespace {
 const QString kNotInOrder = QStringLiteral("You should be entered the attendant in order");
 const QString kNotProper = QStringLiteral("You should be entered the proper attendant");
 
-// The longest networked number; a station number has at most four characters.
+// The longest networked number.
 constexpr int kMostNetDigits = 16;
-constexpr int kMostStationChars = 4;
 
 // The nation whose system attendant is its reception.
 constexpr uint16_t kReceptionNation = 0x45FF;
@@ -114,9 +112,10 @@ bool TF04_02::writeSlot(int slot) {
     }
     if (text.size() > kMostNetDigits) return refuseSlot(kNotProper);
     const std::string chars = text.toStdString();
-    // A longer text is never a station number, though its first four digits may be one.
-    const uint16_t port =
-        text.size() <= kMostStationChars ? FindPortBySortedNumber(text_to_number_code(chars)) : 0;
+    // The station that holds the number now, looked up strictly: also where the sorted index of
+    // the file lags behind its numbers. A longer text is never a station number, though its
+    // first four digits may be one.
+    const auto port = uint16_t(StationPortOf(text));
     if (port) {
         if (port == stored) return heldBefore(port) ? refuseSlot(kNotProper) : true;
         // Only a keyset of the first type becomes a new attendant.

@@ -132,7 +132,7 @@ TEST(StringGrid, DropDownWritesItsChoiceBackIntoTheCell) {
     } cases[] = {
         {GridDropDown::RememberedCell, 1, 3, "", ""},
         {GridDropDown::CurrentCell, 1, 0, "", ""},
-        {GridDropDown::RestoringCell, -1, 3, "PANX8", ""},
+        {GridDropDown::UnchosenCell, -1, 3, "PANX8", ""},
         {GridDropDown::OverCell, 1, 0, "", "TEGX"},
         {GridDropDown::AnyRememberedCell, 1, 3, "", ""},
     };
@@ -168,19 +168,20 @@ TEST(StringGrid, DropDownWritesItsChoiceBackIntoTheCell) {
         EXPECT_EQ(grid->cell(1, 2), "GOTX");
         EXPECT_EQ(written.first(), "1,2=GOTX");
 
-        // Typing a text that is no item, then leaving.
-        QStringList restored;
-        dropDown.onRestored(
-            [&](int col, int row) { restored << QStringLiteral("%1,%2").arg(col).arg(row); });
+        // Typing nothing over a text that is no item, then leaving.
         grid->setCurrentCell(1, 3);
         ASSERT_TRUE(dropDown.isOpen());
         EXPECT_EQ(form->combo->text(), c.overTegx);
         typeInto(form->combo, QString());
         focusOn(grid);
-        EXPECT_EQ(grid->cell(1, 3),
-                  c.variant == GridDropDown::RestoringCell ? "TEGX" : c.afterExit);
-        EXPECT_EQ(restored,
-                  c.variant == GridDropDown::RestoringCell ? QStringList{"1,3"} : QStringList{});
+        EXPECT_EQ(grid->cell(1, 3), c.variant == GridDropDown::UnchosenCell ? "TEGX" : c.afterExit);
+        if (c.variant == GridDropDown::UnchosenCell) {
+            // A typed text that is no item stays in the cell, the list open over it.
+            typeInto(form->combo, QStringLiteral("zz"));
+            focusOn(grid);
+            EXPECT_EQ(grid->cell(1, 3), "zz");
+            EXPECT_TRUE(dropDown.isOpen());
+        }
 
         // The remembering drop-down opens only on a cell that holds a text.
         grid->setCurrentCell(1, 5);

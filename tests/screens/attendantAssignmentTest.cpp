@@ -232,6 +232,37 @@ TEST(AttendantAssignment, AnAttendantTypedBackIsWrittenOrRefused) {
     EXPECT_EQ(imageBytes(), before);
 }
 
+// A typed number names the station that holds it now, though the file's sorted number index still
+// lists it at its former port: a number no station holds any more is refused.
+TEST(AttendantAssignment, ATypedNumberNamesTheStationThatHoldsItNow) {
+    AttendantShell a;
+    putSlot(0, 1);
+    set_stn_logical_no(1, numberCode("5000"));
+    set_stn_logical_no(12, numberCode("1000")); // port 1's number in the index
+    TF04_02* screen = a.open();
+    Edit* system = AttendantShell::slotEdit(screen, 0);
+    EXPECT_EQ(system->text(), "5000");
+    typeInto(system, "1000");
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(a.s.lastLog(1), QStringList{kAttendantPrefix + "Update OK"});
+    expectOnlyChanges(before, [&] {
+        putSlot(0, 12);
+        MakeServiceStation(a.reporter(), 12, "FRONT-DESK");
+    });
+    EXPECT_EQ(system->text(), "1000");
+
+    set_stn_logical_no(12, numberCode("1011"));
+    typeInto(system, "1000");
+    const Bytes kept = imageBytes();
+    a.s.shell.dialogs.expectMessage();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(a.s.shell.dialogs.texts(), QStringList{kProper});
+    EXPECT_EQ(a.s.lastLog(1), QStringList{kAttendantPrefix + "Update Fail"});
+    EXPECT_EQ(imageBytes(), kept);
+    EXPECT_EQ(system->text(), "1000");
+}
+
 TEST(AttendantAssignment, WritesBackWhatItShows) {
     // The texts Refresh showed; whether the untouched Update passed the order check.
     auto shown = std::make_shared<std::array<QString, 5>>();

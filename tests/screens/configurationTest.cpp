@@ -325,30 +325,48 @@ TEST(Configuration, ABoardChangeKeepsTheOrdersAndEmptyClearsThem) {
     EXPECT_EQ(orderList(screen, "ListBox_Sta")->items(), QStringList{"3"});
 }
 
-// A board name typed is that board; a text that names no board is put back when the list is left,
-// and refused should it reach the grid.
-TEST(Configuration, ATypedBoardNameIsThatBoard) {
-    StationShell s;
-    TF01_102* screen = openWithAKolx12InSlot2(s);
-    selectCell(slotGrid(screen), 1, 2);
-    typeInto(boardList(screen), "PANX6");
-    EXPECT_EQ(boardList(screen)->itemIndex(), ComboIndexOfText(boardList(screen), "PANX6"));
-    selectCell(slotGrid(screen), 1, 3);
-    typeInto(boardList(screen), "PANX");
-    const Bytes before = imageBytes();
-    pressUpdate(s, screen);
-    EXPECT_EQ(s.lastLog(1), QStringList{kConfigurationPrefix + "Update OK"});
-    expectOnlyChanges(before, [] {
-        set_tbl_slot_board_id(2, kPanx6);
-        set_tbl_slot_stn_devices(2, 6);
-    });
-    EXPECT_EQ(slotGrid(screen)->cell(1, 2), "PANX6");
-    EXPECT_EQ(slotGrid(screen)->cell(1, 3), "");
-
-    slotGrid(screen)->setCell(1, 3, "PANX");
-    pressUpdate(s, screen);
-    EXPECT_EQ(s.lastLog(3), QStringList({kSlotPrefix + "Board Type Error", " ",
-                                         kConfigurationPrefix + "Update Fail"}));
+// A board name typed is that board. Any other text stays in its cell when the list is left, and
+// Update refuses it and keeps the slot: a text that names no board, or in the KAZU editions a
+// board the slot's list does not offer.
+TEST(Configuration, ATypedBoardNameIsThatBoardAndAnyOtherTextIsRefused) {
+    {
+        StationShell s;
+        TF01_102* screen = openWithAKolx12InSlot2(s);
+        selectCell(slotGrid(screen), 1, 2);
+        typeInto(boardList(screen), "PANX6");
+        EXPECT_EQ(boardList(screen)->itemIndex(), ComboIndexOfText(boardList(screen), "PANX6"));
+        const Bytes before = imageBytes();
+        pressUpdate(s, screen);
+        EXPECT_EQ(s.lastLog(1), QStringList{kConfigurationPrefix + "Update OK"});
+        expectOnlyChanges(before, [] {
+            set_tbl_slot_board_id(2, kPanx6);
+            set_tbl_slot_stn_devices(2, 6);
+        });
+        EXPECT_EQ(slotGrid(screen)->cell(1, 2), "PANX6");
+    }
+    struct Case {
+        Edition edition;
+        int slot;
+        const char* typed;
+    } const cases[] = {{Edition::VOZU, 2, "PANX"},
+                       {Edition::VOZU, 3, "885"},
+                       {Edition::Office, 7, "PANX8"},
+                       {Edition::OKAZU, 3, "TEGX"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(editionName(c.edition)) + " " + c.typed);
+        StationShell s(c.edition);
+        TF01_102* screen = openWithAKolx12InSlot2(s);
+        selectCell(slotGrid(screen), 1, c.slot);
+        typeInto(boardList(screen), c.typed);
+        focusOn(slotGrid(screen));
+        EXPECT_EQ(slotGrid(screen)->cell(1, c.slot), c.typed);
+        const Bytes before = imageBytes();
+        pressUpdate(s, screen);
+        EXPECT_EQ(s.lastLog(3), QStringList({kSlotPrefix + "Board Type Error", " ",
+                                             kConfigurationPrefix + "Update Fail"}));
+        expectOnlyChanges(before, [] {});
+        EXPECT_EQ(slotGrid(screen)->cell(1, c.slot), c.typed);
+    }
 }
 
 // An edit on the page behind is not lost: the grid is written when a row was changed, an order
@@ -376,17 +394,17 @@ TEST(Configuration, TheEditsOfBothPagesAreWritten) {
     });
 }
 
-// Typing in the board list and leaving without a choice puts the board and its ports back.
-TEST(Configuration, LeavingTheBoardListWithoutAChoiceRestoresTheRow) {
+// Typing in the board list and leaving without a choice keeps the text typed, with no ports, and
+// the list open over it.
+TEST(Configuration, LeavingTheBoardListWithoutAChoiceKeepsTheTypedText) {
     StationShell s;
     TF01_102* screen = openWithAKolx12InSlot2(s);
     selectCell(slotGrid(screen), 1, 2);
     typeInto(boardList(screen), "PA");
+    focusOn(slotGrid(screen));
     EXPECT_EQ(slotGrid(screen)->cell(1, 2), "PA");
     EXPECT_EQ(slotGrid(screen)->cell(2, 2), "0");
-    focusOn(slotGrid(screen));
-    EXPECT_EQ(slotGrid(screen)->cell(1, 2), "KOLX12");
-    EXPECT_EQ(slotGrid(screen)->cell(2, 2), "10");
+    EXPECT_TRUE(boardList(screen)->isVisible());
 
     // Port cells take a typed count only on the boards whose count the user sets.
     selectCell(slotGrid(screen), 2, 2);

@@ -277,7 +277,7 @@ TEST(StationId, TypeChangesDetachConsolesAndSkipWhatNeedsNoChange) {
         {"no IP phone in the older KAZU", Edition::OKAZU, 8, "IP Phone", "Invalid Station Value",
          [] {}},
         {"ICM BOX for keyset type 5", Edition::VOZU, 9, "ICM BOX", "Invalid Station Value", [] {}},
-        {"GRIX for keyset type 5", Edition::VOZU, 9, "GRIX", "", [] { set_stn_type(9, 0); }},
+        {"GRIX for keyset type 5, which shows GRIX", Edition::VOZU, 9, "GRIX", "", [] {}},
         {"keyset to FUDX keeps its chain", Edition::VOZU, 5, "FUDX", "",
          [] { set_stn_type(5, 48); }},
         {"the same type again", Edition::VOZU, 8, "SLT(DTMF)", "", [] {}},
@@ -324,6 +324,46 @@ TEST(StationId, ARowIsWrittenIntoItsOwnPort) {
     expectOnlyChanges(before, [] { set_stn_type(8, 48); });
     EXPECT_EQ(rowOf(screen, 8).type, "FUDX");
     EXPECT_EQ(rowOf(screen, 9).type, "GRIX");
+}
+
+// Update with nothing typed, or the type typed that the row shows, keeps a stored type byte whose
+// low bits no item names, and a console keeps its own keyset where another port shares its number.
+TEST(StationId, AnUntouchedRowKeepsItsStoredBytes) {
+    struct Case {
+        Edition edition;
+        int type;
+        const char* shown;
+    } const cases[] = {
+        {Edition::VOZU, 0x65, "IP Phone"},     {Edition::Office, 0x65, "IP Phone"},
+        {Edition::MUZO, 0x3e, "FUDX"},         {Edition::OKAZU, 0x0a, "GRIX"},
+        {Edition::VOZU, 0x4b, "SLT(DTMF)"},    {Edition::RIZO, 0x28, "ICM BOX"},
+        {Edition::Office, 0x5c, "ISDN Phone"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(editionName(c.edition)) + " type " + std::to_string(c.type));
+        for (const QString& typed : {QString(), QString::fromLatin1(c.shown)}) {
+            StationShell s(c.edition);
+            set_stn_type(3, uint8_t(c.type));
+            TF02_01* screen = s.openStationId();
+            const Bytes before = imageBytes();
+            updateRow(screen, 3, typed, "");
+            EXPECT_EQ(s.lastLog(1), QStringList{"[Message] Station ID  (PGM110) Update OK"});
+            expectOnlyChanges(before, [] {});
+            EXPECT_EQ(screen->component<ComboBox>("Info2")->text(), c.shown);
+        }
+    }
+
+    StationShell s;
+    hangConsoles(5, 11, {16});
+    set_stn_logical_no(9, numberCode(numberOf(5)));
+    TF02_01* screen = s.openStationId();
+    const Bytes before = imageBytes();
+    clickRow(screen->component<ListView>("ListView"), 10);
+    EXPECT_EQ(screen->component<Edit>("Info3")->text(), numberOf(5));
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{"[Message] Station ID  (PGM110) Update OK"});
+    expectOnlyChanges(before, [] {});
+    EXPECT_EQ(rowOf(screen, 11), (StationIdRow{numberOf(11), "DSSDLS1", numberOf(5)}));
 }
 
 // A console's keyset must be a number that names a keyset: letters, "....", an empty text or a

@@ -1,7 +1,6 @@
 // Both station screens keep every byte they do not change, in every edition, on a random image
 // and on the sample DB file.
 #include "dbimage/buildProfile.h"
-#include "dbimage/digitCodec.h"
 #include "dbimage/stationRecord.h"
 #include "dbimage/systemRecord.h"
 #include "platform/controls.h"
@@ -12,22 +11,13 @@
 
 #include <gtest/gtest.h>
 
-// The first row chosen as the user would, nothing else changed. Update acts on the port the row's
-// number names; every type of the keyset family shows as "GRIX", which Update stores as type 0.
+// The first row chosen as the user would, nothing else changed: the type it shows keeps its byte,
+// low bits no item names included.
 TEST(StationRoundTrip, StationIdWritesBackWhatItShows) {
-    expectRoundTripEverywhere({.code = 201,
-                               .repairs =
-                                   [] {
-                                       const int port = StationPortOf(QString::fromStdString(
-                                           number_code_to_text(get_stn_logical_no(1))));
-                                       if (port && deviceClassOf(get_stn_type(port)) == 0)
-                                           set_stn_type(port, 0);
-                                   },
-                               .update =
-                                   [](ProgrammingScreen& screen) {
-                                       clickRow(screen.component<ListView>("ListView"), 0);
-                                       screen.UpdateBtnClick();
-                                   }});
+    expectRoundTripEverywhere({.code = 201, .update = [](ProgrammingScreen& screen) {
+                                   clickRow(screen.component<ListView>("ListView"), 0);
+                                   screen.UpdateBtnClick();
+                               }});
 }
 
 // Getters that read an out-of-range byte as their default show it so, and Update stores that

@@ -71,9 +71,6 @@ constexpr EditionSet kHotelsAndOlderKazu = kHotelBuilds | kOlderKazu;
 constexpr EditionSet kVozu = editionBit(Edition::VOZU);
 // clang-format off
 const KeptFailure kKeptFailures[] = {
-    {kAll, 201, "untouched Update on a random image rewrites the type byte of the station shown where the stored type has bits the type list does not show (0x65 -> 0x60); Refresh shows the same"},
-    {kAll, 402, "Edit_System_Attd typed another station's number on an image whose ports share numbers: kept; on a VOZU random image the untouched Update rewrites a station's COS, bar chain and system bytes (\"Bar record chain error\")"},
-    {kAll, 1102, "StringGrid_Slot \"Board Type\" typed through the editable list a text that is no board (\"zz\", a number): Update OK, file unchanged, the cell then shows the old board or nothing; no refusal"},
 };
 // clang-format on
 
@@ -124,6 +121,7 @@ const Repairs kRepairs[] = {
     {302, "DID conversion, NPI, CLI type, DISA timers and collect-call fields out of range read "
           "as their defaults"},
     {401, "the hidden CO-CO Xfer CPT Detect flag is cleared on every Update"},
+    {402, "every Update makes each local attendant a service station, unchanged ones too"},
     {404, "a day class outside the classes shows 1"},
     {406, "a contact that is no LBC stores no station"},
     {416, "timers out of range read as 0"},
