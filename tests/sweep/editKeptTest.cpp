@@ -205,24 +205,32 @@ struct SameTexts {
     const char* b;
     const char* reason;
 };
+// A number stands in the table in its plain spelling ("0").
 const SameTexts kSameTexts[] = {
     {1102, "EMPTY", "", "an empty slot shows no board; \"EMPTY\" is its name in the board list"},
+    {211, "0", "Not Assigned", "group 0 is no group, shown by its name"},
+    {413, "", "0", "an emptied cost stores 0, shown as six zeros"},
+    {4185, "0", "Not", "CO line 0 is no line, shown by its name"},
 };
+
+// A text as the value it names: a decimal number in its plain spelling ("3" for "03", "0" for
+// "00"), any other text as it stands.
+QString valueText(const QString& text) {
+    if (!isDecimal(text)) return text;
+    const qsizetype first = text.indexOf(QRegularExpression(QStringLiteral("[^0]")));
+    return first < 0 ? QStringLiteral("0") : text.mid(first);
+}
 
 // The same text, the same number in another spelling ("03" and "3"), or texts the screen shows
 // for one value.
 bool sameValue(const SweepCase& c, const QString& a, const QString& b) {
-    if (a == b) return true;
-    for (const SameTexts& same : kSameTexts)
-        if (same.code == c.code && ((a == QLatin1String(same.a) && b == QLatin1String(same.b)) ||
-                                    (a == QLatin1String(same.b) && b == QLatin1String(same.a))))
-            return true;
-    if (!isDecimal(a) || !isDecimal(b)) return false;
-    auto digits = [](const QString& text) {
-        const qsizetype first = text.indexOf(QRegularExpression(QStringLiteral("[^0]")));
-        return first < 0 ? QString() : text.mid(first);
-    };
-    return digits(a) == digits(b);
+    const QString x = valueText(a);
+    const QString y = valueText(b);
+    if (x == y) return true;
+    return std::any_of(std::begin(kSameTexts), std::end(kSameTexts), [&](const SameTexts& same) {
+        return same.code == c.code && ((x == QLatin1String(same.a) && y == QLatin1String(same.b)) ||
+                                       (x == QLatin1String(same.b) && y == QLatin1String(same.a)));
+    });
 }
 
 // The entries whose shown values differ but as the same value (sameValue), a line each (a dozen
