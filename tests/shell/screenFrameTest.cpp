@@ -316,7 +316,6 @@ TEST(ScreenFrame, ARefusalMayNameThePgmNumbersOfAPart) {
     EXPECT_EQ(f.screen->refusals().size(), 1u);
 }
 
-// An empty edit bound to keep its field leaves it as it is.
 // An emptied edit that keeps its field shows the stored value again; one that does not is refused.
 TEST(ScreenFrame, AnEmptyEditMayKeepItsField) {
     FrameCase f;
@@ -350,12 +349,14 @@ TEST(ScreenFrame, AnEditMayShowOnlyValuesInItsRange) {
     }
 }
 
+// Nothing chosen leaves the field as it is, which the box then shows again.
 TEST(ScreenFrame, NothingChosenLeavesAFieldAsItIs) {
     FrameCase f;
     f.screen->RefreshBtnClick();
     f.control<ComboBox>("PlanType")->setItemIndex(-1);
     f.screen->UpdateBtnClick();
     EXPECT_EQ(get_sys_numbering_plan(), 3);
+    EXPECT_EQ(f.control<ComboBox>("PlanType")->itemIndex(), 3);
     EXPECT_EQ(f.lastLog(1), QStringList({"[Message] Sample Attribute (PGM999) Update OK"}));
 }
 

@@ -111,10 +111,12 @@ bool moved(const SweepCase& c, const QString& where) {
 
 // Screens whose Update with nothing edited may change bytes of a random image: their fields show
 // a stored value they cannot show as another (a getter's default, a ticked box for any non-zero
-// byte) and Update writes what they show. Refresh must then show what it showed before.
+// byte) and Update writes what they show. Refresh must then show what it showed before, but on
+// the screens whose repair drops a value they show.
 struct Repairs {
     int code;
     const char* reason;
+    bool dropsShown = false;
 };
 const Repairs kRepairs[] = {
     {202, "line length, ring type and scroll speed out of range read as their defaults"},
@@ -123,7 +125,8 @@ const Repairs kRepairs[] = {
     {401, "the hidden CO-CO Xfer CPT Detect flag is cleared on every Update"},
     {402, "every Update makes each local attendant a service station, unchanged ones too"},
     {404, "a day class outside the classes shows 1"},
-    {406, "a contact that is no LBC stores no station"},
+    {406, "a contact that is no LBC stores no station, though Refresh shows the one it holds",
+     true},
     {416, "timers out of range read as 0"},
     {501, "an SMDI port id the port table lacks shows port 2, whose id Update stores"},
     {708, "a code's class out of range reads as 1"},
@@ -144,9 +147,10 @@ const Repairs kRepairs[] = {
     {13386, "a firewall flag of 2 or more reads 0"},
 };
 
-bool repairs(int code) {
-    return std::any_of(std::begin(kRepairs), std::end(kRepairs),
-                       [code](const Repairs& r) { return r.code == code; });
+const Repairs* repairsOf(int code) {
+    const auto* at = std::find_if(std::begin(kRepairs), std::end(kRepairs),
+                                  [code](const Repairs& r) { return r.code == code; });
+    return at == std::end(kRepairs) ? nullptr : at;
 }
 
 std::set<QString> leftOut(const SweepCase& c) {
@@ -199,26 +203,34 @@ struct SameTexts {
     const char* b;
     const char* reason;
 };
+// A number stands in the table in its plain spelling ("0").
 const SameTexts kSameTexts[] = {
     {1102, "EMPTY", "", "an empty slot shows no board; \"EMPTY\" is its name in the board list"},
     {13386, "-----", "00-00-00-00-00-00",
      "an emptied MAC box stores six zero bytes, which show as zero pairs"},
+    {211, "0", "Not Assigned", "group 0 is no group, shown by its name"},
+    {413, "", "0", "an emptied cost stores 0, shown as six zeros"},
+    {4185, "0", "Not", "CO line 0 is no line, shown by its name"},
 };
+
+// A text as the value it names: a decimal number in its plain spelling ("3" for "03", "0" for
+// "00"), any other text as it stands.
+QString valueText(const QString& text) {
+    if (!isDecimal(text)) return text;
+    const qsizetype first = text.indexOf(QRegularExpression(QStringLiteral("[^0]")));
+    return first < 0 ? QStringLiteral("0") : text.mid(first);
+}
 
 // The same text, the same number in another spelling ("03" and "3"), or texts the screen shows
 // for one value.
 bool sameValue(const SweepCase& c, const QString& a, const QString& b) {
-    if (a == b) return true;
-    for (const SameTexts& same : kSameTexts)
-        if (same.code == c.code && ((a == QLatin1String(same.a) && b == QLatin1String(same.b)) ||
-                                    (a == QLatin1String(same.b) && b == QLatin1String(same.a))))
-            return true;
-    if (!isDecimal(a) || !isDecimal(b)) return false;
-    auto digits = [](const QString& text) {
-        const qsizetype first = text.indexOf(QRegularExpression(QStringLiteral("[^0]")));
-        return first < 0 ? QString() : text.mid(first);
-    };
-    return digits(a) == digits(b);
+    const QString x = valueText(a);
+    const QString y = valueText(b);
+    if (x == y) return true;
+    return std::any_of(std::begin(kSameTexts), std::end(kSameTexts), [&](const SameTexts& same) {
+        return same.code == c.code && ((x == QLatin1String(same.a) && y == QLatin1String(same.b)) ||
+                                       (x == QLatin1String(same.b) && y == QLatin1String(same.a)));
+    });
 }
 
 // The entries whose shown values differ but as the same value (sameValue), a line each (a dozen
@@ -588,7 +600,8 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
             screen->RefreshBtnClick();
             chooseRows(*screen);
             const std::string shownNow = valueDifferences(c, shownLoaded, shownControls(screen));
-            if (attempt == 0 && (!repairs(c.code) || !shownNow.empty()))
+            const Repairs* repair = repairsOf(c.code);
+            if (attempt == 0 && (!repair || (!shownNow.empty() && !repair->dropsShown)))
                 ADD_FAILURE() << describe(name) << "\nthe Update with nothing edited changed bytes "
                               << "(section, record, offset: old -> new):"
                               << strayBytes(loaded, kept, WriteSet(kept.size()))
