@@ -1,12 +1,25 @@
 #include "shell/listedStations.h"
 
+#include "dbimage/buildProfile.h"
+#include "dbimage/stationRecord.h"
 #include "platform/views.h"
 #include "shell/screenFrame.h"
 
-std::vector<int> ListedStationPorts(const ListView* list, QStringList& unknown) {
+std::vector<int> ListedStationPorts(const ListView* list, const std::function<bool(int)>& isMember,
+                                    QStringList& unknown) {
+    std::vector<int> members;
+    for (int port = 1; port <= NO_OF_STNS(); ++port)
+        if (isMember(port)) members.push_back(port);
     std::vector<int> ports;
     for (const QString& number : listedNumbers(list)) {
         if (number.isEmpty()) continue;
+        bool shown = false;
+        for (const int port : members)
+            if (NumberCellText(get_stn_logical_no(port)) == number) {
+                ports.push_back(port);
+                shown = true;
+            }
+        if (shown) continue;
         if (const int port = StationPortOf(number))
             ports.push_back(port);
         else

@@ -156,7 +156,9 @@ TF03_01::TF03_01()
         message->setMaxLength(2);
         message->setFixedWidth(30);
         rows->addWidget(message, r, 2);
-        rows->addWidget(new CheckBox(m_edit, m.drop, QStringLiteral("#")), r, 3);
+        auto* drop = new CheckBox(m_edit, m.drop, QStringLiteral("#"));
+        drop->onClick([this, mode = m.mode] { m_dropsClicked.insert(mode); });
+        rows->addWidget(drop, r, 3);
         ++r;
     }
     tool->addWidget(m_edit, 2, 0, 1, 3);
@@ -344,6 +346,7 @@ void TF03_01::fillNormalLine(int line) {
     }
     for (const DisaMode& m : formModes())
         component<Edit>(m.message)->setText(component<Edit>(m.shownMessage)->text());
+    m_dropsClicked.clear();
 }
 
 void TF03_01::clearDisplayPanel() {
@@ -360,6 +363,7 @@ void TF03_01::clearEditPanel() {
         component<CheckBox>(m.drop)->setChecked(false);
         component<Edit>(m.message)->setText(QString());
     }
+    m_dropsClicked.clear();
 }
 
 void TF03_01::setDisplayEnabled(bool enabled) {
@@ -482,7 +486,15 @@ void TF03_01::writeLine(int line, bool range) {
             set_col_disa_active(line, m.mode, component<CheckBox>(m.active)->checked());
         for (const DisaMode& m : formModes()) {
             auto* edit = component<Edit>(m.message);
-            if (edit->text().isEmpty()) continue;
+            // An empty number keeps the mode's message and drop flag: a "#" the user changed
+            // beside it would be dropped, and is refused.
+            if (edit->text().isEmpty()) {
+                const bool drop = component<CheckBox>(m.drop)->checked();
+                if (m_dropsClicked.contains(m.mode) &&
+                    drop != (get_col_disa_drop(line, m.mode) != 0))
+                    refuse(edit, QString::fromLatin1(range ? m.rangeError : m.error));
+                continue;
+            }
             const std::optional<int> message = DecimalValue(edit->text());
             if (!message || *message > kLineListMaxMessage) {
                 refuse(edit, QString::fromLatin1(range ? m.rangeError : m.error));

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <set>
+
 class ComboBox;
 class Label;
 class ListView;
@@ -56,4 +58,6 @@ private:
     ComboBox* m_type;           // ComboBox_COType
     ComboBox* m_signalType;     // ComboBox_Type1
     bool m_rangeUpdate = false; // the worker writes the range, not the picked line
+    // The modes whose "#" box the user clicked since the edit panel was filled or cleared.
+    std::set<int> m_dropsClicked;
 };

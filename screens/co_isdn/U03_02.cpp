@@ -611,9 +611,9 @@ bool TF03_02::writeSpecial(const FieldBinding& row) {
     auto* combo = dynamic_cast<ComboBox*>(control);
     const QString text = combo ? combo->text() : dynamic_cast<Edit*>(control)->text();
     const QString error = QString::fromLatin1(row.error);
-    // A combo with nothing chosen and nothing typed keeps the line's value; a stored value the
-    // combo cannot show is still checked below.
-    if (combo && combo->itemIndex() < 0 && text.isEmpty() && !storedShowsEmpty(row))
+    // A combo with nothing chosen and nothing typed keeps the line's value, unless the field
+    // must be chosen; a stored value the combo cannot show is still checked below.
+    if (combo && combo->itemIndex() < 0 && text.isEmpty() && !a.noChoice && !storedShowsEmpty(row))
         return keepEmptied(row);
     // A typed text that is no item is refused with the field's error, else its caption's.
     if (combo && combo->typedNoItem()) {

@@ -19,8 +19,10 @@
 #include <QSet>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -140,14 +142,28 @@ QString ringPilotText(int group) {
     return QString::fromStdString(number_code_to_text(pilot));
 }
 
+// A line Refresh lists for a station table, with the port it shows.
+struct StoredMember {
+    int port;
+    QString line;
+};
+
 // The lines Refresh lists for a station table: every port whose entry is a delay, in port order.
-QStringList storedMembers(int line, int mode) {
-    QStringList lines;
+std::vector<StoredMember> storedMemberLines(int line, int mode) {
+    std::vector<StoredMember> members;
     for (int port = 1; port <= NO_OF_STNS(); ++port) {
         const uint8_t entry = get_col_ring_cnt(line, mode, port);
         if (entry <= kMaxDelay)
-            lines << memberLine(ringStationText(port), QString::number(entry), QStringLiteral("Q"));
+            members.push_back({port, memberLine(ringStationText(port), QString::number(entry),
+                                                QStringLiteral("Q"))});
     }
+    return members;
+}
+
+QStringList storedMembers(int line, int mode) {
+    QStringList lines;
+    for (const StoredMember& member : storedMemberLines(line, mode))
+        lines << member.line;
     return lines;
 }
 
@@ -587,24 +603,34 @@ void TF03_03::WriteRingMembers(int line, int column, bool keepShown) {
         refuse(list, kMemberRangeError);
         return;
     }
-    QSet<QString> stored;
-    if (keepShown)
-        for (const QString& member : storedMembers(line, mode))
-            stored.insert(member);
+    // The members the table holds now, each taken by the first list line that shows it: that line
+    // keeps the member's port, though another port may carry its number.
+    std::vector<StoredMember> stored;
+    if (keepShown) stored = storedMemberLines(line, mode);
+    const auto takeStored = [&stored](const QString& text) {
+        const auto it = std::find_if(stored.begin(), stored.end(),
+                                     [&text](const StoredMember& m) { return m.line == text; });
+        if (it == stored.end()) return 0;
+        const int port = it->port;
+        stored.erase(it);
+        return port;
+    };
     for (int i = 0; i < list->itemCount(); ++i) {
         const QString text = list->item(i);
         if (text.isEmpty()) continue;
         // A line that shows a member the table holds now is left as it is.
-        if (stored.contains(text)) continue;
+        if (takeStored(text)) continue;
         const RingMemberItem item = parseMember(text);
-        const int port = StationPortOf(item.number);
+        const bool drop = item.mark == QLatin1String("D");
+        // A line marked D leaves the member it showed; any other number is looked up.
+        int port = drop ? takeStored(memberLine(item.number, item.delay, QStringLiteral("Q"))) : 0;
+        if (!port) port = StationPortOf(item.number);
         const std::optional<int> delay = DecimalValue(item.delay);
         if (!port || !delay || *delay > kMaxDelay) {
             refuse(list, kMemberRangeError);
             continue;
         }
-        set_col_ring_cnt(line, mode, port,
-                         item.mark == QLatin1String("D") ? kNoMember : uint8_t(*delay));
+        set_col_ring_cnt(line, mode, port, drop ? kNoMember : uint8_t(*delay));
     }
 }
 

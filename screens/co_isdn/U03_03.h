@@ -47,7 +47,7 @@ public:
     // no kind chosen, and then nothing is written.
     bool WriteDbImage(int line);
     // Writes the member entries a station list names; keepShown skips the lines that show a
-    // member the line's table holds now.
+    // member the line's table holds now, and takes a line marked D for the member it showed.
     void WriteRingMembers(int line, int column, bool keepShown = false);
 
     static constexpr int kColumns = 5;

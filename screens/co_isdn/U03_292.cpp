@@ -173,13 +173,15 @@ QStringList TF03_292::listedStations() const { return listedNumbers(m_list); }
 void TF03_292::Delete1Click() { deleteSelectedItems(m_list); }
 
 // The list becomes the line's SMS stations: every port's bit cleared, then the bit of each port
-// a listed number names. Nothing is written while no line is shown, nor for a list holding a
-// number that names no station, which is refused.
+// a listed number names; a number that shows the line's stations keeps their ports. Nothing is
+// written while no line is shown, nor for a list holding a number that names no station, which
+// is refused.
 void TF03_292::StationUpdate1Click() {
     const std::optional<int> line = shownLine();
     if (!line) return;
     QStringList unknown;
-    const std::vector<int> ports = ListedStationPorts(m_list, unknown);
+    const std::vector<int> ports = ListedStationPorts(
+        m_list, [&line](int port) { return is_col2_sms_dest(*line, port); }, unknown);
     for (const QString& number : unknown)
         refuse(m_list, number + QStringLiteral(" station error"));
     if (!unknown.isEmpty()) return;

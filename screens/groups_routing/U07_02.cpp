@@ -267,16 +267,24 @@ bool TF07_02::ReadDbImage() {
     return true;
 }
 
+// The items the panel chooses for a grid row: its type (an empty type cell finds the list's
+// first spare row, whose code chooses "INT") and its password.
+std::pair<int, int> TF07_02::rowChoices(int row) const {
+    const uint8_t type =
+        FindValueListCode(kLeadingTypeList, m_grid->cell(LeadingTypeCol, row).toStdString());
+    const QString password = m_grid->cell(PasswordCol, row);
+    return {type < kTypes.size() ? type : -1, password == kPasswordOn    ? 1
+                                              : password == kPasswordOff ? 0
+                                                                         : -1};
+}
+
 // From the grid's cells, not from the image.
 void TF07_02::ShowLeadingDigitEntry(int row) {
     m_index->setCaption(QString::number(row));
-    // An empty type cell finds the list's first spare row, whose code chooses "INT".
-    const uint8_t type =
-        FindValueListCode(kLeadingTypeList, m_grid->cell(LeadingTypeCol, row).toStdString());
-    m_type->setItemIndex(type < kTypes.size() ? type : -1);
+    const auto [type, password] = rowChoices(row);
+    m_type->setItemIndex(type);
     m_digits->setText(m_grid->cell(LeadingDigitsCol, row));
-    const QString password = m_grid->cell(PasswordCol, row);
-    m_password->setItemIndex(password == kPasswordOn ? 1 : password == kPasswordOff ? 0 : -1);
+    m_password->setItemIndex(password);
     for (int k = 0; k < int(m_dmt.size()); ++k)
         m_dmt[k]->setText(m_grid->cell(FirstDmtCol + k, row));
 }
@@ -311,6 +319,10 @@ void TF07_02::Button1Click() {
         rebuild_tbl_lcr_ldt_index();
         logScreen(LogInfo, kUpdateOk);
         RefreshBtnClick();
+        return;
+    } else if (std::pair(m_type->itemIndex(), m_password->itemIndex()) != rowChoices(n)) {
+        // Without digits there is no entry to take a type or password chosen for it.
+        dialogs().messageBox(QStringLiteral("Input Compared Digits"));
         return;
     }
 

@@ -3,6 +3,7 @@
 #include "shell/screenFrame.h"
 
 #include <array>
+#include <utility>
 
 class ComboBox;
 class Edit;
@@ -25,6 +26,7 @@ protected:
     bool ReadDbImage() override;
 
 private:
+    std::pair<int, int> rowChoices(int row) const;
     // Stops the panel: "Idx<n>" and the error text after the caption and PGM text.
     void refuseEntry(QWidget* control, int entry, const QString& error);
 

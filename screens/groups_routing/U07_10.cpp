@@ -114,13 +114,20 @@ void TF07_10::writeSwitch(int row, int col, uint8_t (*get)(int), void (*set)(int
         refuse(m_grid, QString::fromLatin1(error));
 }
 
+// The port a station cell names: the stored one while the cell shows it, though another port may
+// carry its number; else the port its number names strictly (0 for none).
+uint16_t TF07_10::cellPort(int col, int row, uint16_t stored) const {
+    if (IsStationPort(stored) && untouched(m_grid, col, row)) return stored;
+    return uint16_t(StationPortOf(m_grid->cell(col, row)));
+}
+
 // An executive number no station has leaves the pair as it is stored.
 void TF07_10::writePair(int row) {
     const QString execText = m_grid->cell(ExecCol, row);
     const QString secText = m_grid->cell(SecCol, row);
     uint16_t exec = 0;
     if (!execText.isEmpty()) {
-        exec = uint16_t(StationPortOf(execText));
+        exec = cellPort(ExecCol, row, get_tbl_exec_sec_exec(row));
         if (!exec) {
             refuse(m_grid, QStringLiteral("Executive station range error"));
             return;
@@ -136,7 +143,7 @@ void TF07_10::writePair(int row) {
         set_tbl_exec_sec_sec(row, 0);
         return;
     }
-    const uint16_t sec = uint16_t(StationPortOf(secText));
+    const uint16_t sec = cellPort(SecCol, row, get_tbl_exec_sec_sec(row));
     if (!sec) {
         refuse(m_grid, QStringLiteral("Secretary station range error"));
         return;

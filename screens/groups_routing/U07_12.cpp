@@ -194,13 +194,15 @@ void TF07_12::AddZoneStationRow(const QString& number) { addNumberOnce(m_list, n
 
 void TF07_12::Delete1Click() { deleteSelectedItems(m_list); }
 
-// The zone's bit is cleared on every port, then set on the port of every listed number; a list
-// holding a number no station has any more is refused and nothing of it written.
+// The zone's bit is cleared on every port, then set on the port of every listed number (a
+// number that shows the zone's members keeps their ports); a list holding a number no station
+// has any more is refused and nothing of it written.
 void TF07_12::StationUpdate1Click() {
     const int zone = shownZone();
     if (!zone) return;
     QStringList unknown;
-    const std::vector<int> ports = ListedStationPorts(m_list, unknown);
+    const std::vector<int> ports = ListedStationPorts(
+        m_list, [zone](int port) { return get_stn_sys_spd_zone(port, zone) != 0; }, unknown);
     for (const QString& number : unknown)
         refuse(nullptr, number + QStringLiteral(" station error"));
     if (!unknown.isEmpty()) return;

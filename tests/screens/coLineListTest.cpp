@@ -283,7 +283,8 @@ TEST(CoLineList, UpdateWritesTheNormalLinesDisaSettings) {
 }
 
 // After "Update OK" the panels show what the line stores: an emptied number its stored message,
-// a drop typed without a message cleared; the display panel takes no clicks.
+// a drop typed without a message cleared; the display panel takes no clicks. A "#" changed beside
+// an emptied number is refused.
 TEST(CoLineList, AnUpdatedLineShowsWhatItStores) {
     ListShell l;
     setDisa(3, kDayMode, true, 5, true);
@@ -317,6 +318,17 @@ TEST(CoLineList, AnUpdatedLineShowsWhatItStores) {
     EXPECT_FALSE(L::get<CheckBox>(screen, "CheckBox_Night")->checked());
     EXPECT_EQ(get_col_disa_drop(4, kNightMode), 0);
     EXPECT_EQ(get_col_disa_annc(3, kDayMode), 5);
+
+    // An emptied number keeps the drop flag too: a "#" the user changed beside it is refused.
+    L::pickWithTool(screen, 3);
+    typeInto(L::get<Edit>(screen, "Edit_M1"), "");
+    clickOn(L::get<CheckBox>(screen, "CheckBox_Day"));
+    const Bytes kept = imageBytes();
+    clickOn(L::get<Button>(screen, "Button1"));
+    EXPECT_EQ(l.s.lastLog(5),
+              coLineListLogged({"Day MSG No range error", "Update Fail", "Query OK"}));
+    expectOnlyChanges(kept, [] {});
+    EXPECT_FALSE(L::get<CheckBox>(screen, "CheckBox_Day")->checked());
 }
 
 TEST(CoLineList, RangeUpdateWritesEveryLineOfAGoodRange) {

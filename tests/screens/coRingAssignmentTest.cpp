@@ -230,6 +230,24 @@ TEST(CoRingAssignment, AddAndDeleteMarkTheStationLines) {
     expectOnlyChanges(before, written);
 }
 
+// A line marked D leaves the member it showed, though another port carries its number.
+TEST(CoRingAssignment, ADeletedLineLeavesTheMemberItShowed) {
+    RingShell r;
+    set_stn_logical_no(2, numberCode(numberOf(5)));
+    setMembers(1, kDayMode, {{2, 3}, {6, 2}});
+    TF03_03* screen = r.open(1);
+    ListBox* day = RingShell::list(screen, "ListBox1");
+    pressOn(day);
+    day->setSelected(0, true);
+    screen->component<MenuItem>("Delete1")->click();
+    EXPECT_EQ(day->items(), (QStringList{"105(3):[D]", "106(2):[Q]"}));
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(r.s.lastLog(1), coRingLogged({"Update OK"}));
+    expectOnlyChanges(before, [] { set_col_ring_cnt(1, kDayMode, 2, 15); });
+    EXPECT_EQ(day->items(), QStringList{"106(2):[Q]"});
+}
+
 // Only the controls of a column's ticked kind take input; a typed delay must be an item; after
 // "Update OK" the lists show what the line stores.
 TEST(CoRingAssignment, OnlyTheTickedKindTakesInput) {

@@ -111,6 +111,20 @@ TEST(ExecutiveSecretaryTable, PairsAreWrittenOrReported) {
     }
 }
 
+// A number left as shown keeps the port it shows, though another port carries it.
+TEST(ExecutiveSecretaryTable, AnUntouchedNumberKeepsThePortItShows) {
+    StationShell s;
+    set_stn_logical_no(9, numberCode(numberOf(3)));
+    setPair(1, 3, 4);
+    set_tbl_exec_grade(1, 5);
+    auto* screen = s.openScreen<TF07_10>(710);
+    const Bytes before = imageBytes();
+    editCell(gridOf(screen), 2, 1, numberOf(6));
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{kExecutiveSecretaryPrefix + "Update OK"});
+    expectOnlyChanges(before, [] { setPair(1, 3, 6); });
+}
+
 // The switches chosen over their cells, or typed: "ON" and "OFF" only, an emptied cell keeping
 // its switch and showing it again.
 TEST(ExecutiveSecretaryTable, SwitchCellsTakeOnOrOff) {

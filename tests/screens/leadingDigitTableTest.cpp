@@ -201,6 +201,7 @@ TEST(LeadingDigitTable, RefusalsStopThePanelWithNothingWritten) {
         QStringList zone1;
         const char* error; // logged after "Idx2"; nullptr: a message box
         const char* box;
+        int type = -1; // the type item chosen first; -1: as the row shows
     };
     const Case cases[] = {
         {"5", {"1", "2", ""}, ":DMT range error", nullptr},
@@ -209,6 +210,8 @@ TEST(LeadingDigitTable, RefusalsStopThePanelWithNothingWritten) {
         {"5A", {"1", "2", "3"}, ":Compared Digits range error", nullptr},
         {"", {"1", "2", ""}, nullptr, "Input Compared Digits"},
         {"5", {}, nullptr, "Input DMT Index"},
+        // A type chosen for a row without digits would be dropped.
+        {"", {}, nullptr, "Input Compared Digits", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.digits) + " " + c.zone1.join(',').toStdString());
@@ -217,7 +220,9 @@ TEST(LeadingDigitTable, RefusalsStopThePanelWithNothingWritten) {
         auto* screen = s.openScreen<TF07_02>(702);
         const Bytes before = imageBytes();
         if (c.box) s.shell.dialogs.expectMessage();
-        enterEntry(screen, 2, c.digits, c.zone1);
+        selectCell(gridOf(screen), 0, 2);
+        if (c.type >= 0) chooseComboItem(screen->component<ComboBox>("ComboBox_Type"), c.type);
+        enterEntry(screen, -1, c.digits, c.zone1);
         if (c.box) {
             EXPECT_EQ(s.shell.dialogs.texts(), QStringList({c.box}));
         } else {

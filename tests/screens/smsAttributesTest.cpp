@@ -191,6 +191,21 @@ TEST(SmsAttributes, AStationDroppedBackIsWritten) {
         [&] { dropOntoSmsList(screen, {numberOf(6)}); });
 }
 
+// A listed number another port shares keeps the station's port it shows.
+TEST(SmsAttributes, ASharedNumberKeepsTheStationsPort) {
+    StationShell s;
+    set_stn_logical_no(2, numberCode(numberOf(5)));
+    set_col2_sms_dest(1, 2, 1);
+    set_col2_sms_dest(1, 6, 1);
+    auto* screen = openSmsAttributes(s);
+    EXPECT_EQ(smsCaptions(smsListOf(screen)), QStringList({numberOf(5), numberOf(6)}));
+    deleteListLine(screen, smsListOf(screen), 1);
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{kSmsAttributesPrefix + "Update OK"});
+    expectOnlyChanges(before, [] { set_col2_sms_dest(1, 6, 0); });
+}
+
 // A cell emptied by typing, or not yet filled by a Refresh, still opens the drop-down, on OFF.
 TEST(SmsAttributes, AnEmptyFlagCellOpensTheDropDownOnOff) {
     StationShell s;

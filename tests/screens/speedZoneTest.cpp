@@ -134,6 +134,21 @@ TEST(SpeedZoneTable, MemberTakenOutAfterAnUpdateIsWritten) {
     EXPECT_EQ(imageBytes(), before);
 }
 
+// A listed number another port shares keeps the member's port it shows.
+TEST(SpeedZoneTable, ASharedNumberKeepsTheMembersPort) {
+    StationShell s;
+    set_stn_logical_no(2, numberCode(numberOf(5)));
+    set_stn_sys_spd_zone(2, 1, 1);
+    set_stn_sys_spd_zone(6, 1, 1);
+    auto* screen = s.openScreen<TF07_12>(712);
+    ListView* members = membersOf(screen);
+    EXPECT_EQ(speedZoneCaptions(members), QStringList({numberOf(5), numberOf(6)}));
+    deleteListLine(screen, members, 1);
+    const Bytes before = imageBytes();
+    clickOn(screen->component<Button>("StationUpdate1"));
+    expectOnlyChanges(before, [] { set_stn_sys_spd_zone(6, 1, 0); });
+}
+
 // Before a zone is shown "Station Update" is disabled and writes nothing; on an old-version
 // file it still writes, though Update stays disabled.
 TEST(SpeedZoneTable, StationUpdateNeedsAShownZone) {
