@@ -20,8 +20,8 @@
 //
 // Environment: QVT_SWEEP_SEED (base seed), QVT_SWEEP_KEPT_ROUNDS (rounds per screen),
 // QVT_SWEEP_KEPT_EVERY (every n-th screen only), QVT_SWEEP_ROUND (that round only),
-// QVT_SWEEP_SCREEN (that screen code only), QVT_SWEEP_NO_SKIP=1 (the known failures too),
-// QVT_SWEEP_VERBOSE (each round's change and outcome). By default 18 rounds on every screen.
+// QVT_SWEEP_SCREEN (that screen code only), QVT_SWEEP_VERBOSE (each round's change and
+// outcome). By default 18 rounds on every screen.
 #include "tests/sweep/sweepHarness.h"
 #include "tests/sweep/userChanges.h"
 #include "tests/sweep/writeSet.h"
@@ -56,23 +56,6 @@
 #include <vector>
 
 namespace {
-
-// Screens the property does not hold on yet, in the editions named, skipped unless
-// QVT_SWEEP_NO_SKIP=1: the control, the way it was changed and what went wrong. "Kept" means
-// Update logs "Update OK" and leaves the file as it was while the control keeps the user's text,
-// until a Refresh shows the stored value again.
-struct KeptFailure {
-    EditionSet editions;
-    int code;
-    const char* reason;
-};
-constexpr EditionSet kAll = kAllEditions;
-constexpr EditionSet kHotelsAndOlderKazu = kHotelBuilds | kOlderKazu;
-constexpr EditionSet kVozu = editionBit(Edition::VOZU);
-// clang-format off
-const KeptFailure kKeptFailures[] = {
-};
-// clang-format on
 
 // A control of a screen, with why a table lists it.
 struct ListedControl {
@@ -158,12 +141,6 @@ std::set<QString> leftOut(const SweepCase& c) {
     for (const ListedControl& entry : kLeftOut)
         if (entry.code == c.code) controls.insert(QString::fromLatin1(entry.control));
     return controls;
-}
-
-const KeptFailure* keptFailure(const SweepCase& c) {
-    for (const KeptFailure& known : kKeptFailures)
-        if (known.code == c.code && inEditions(known.editions, c.edition)) return &known;
-    return nullptr;
 }
 
 // The ways of changing a control the property makes, one per attempt.
@@ -566,7 +543,7 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
     };
     const std::string rerun = rerunCommand(
         "QVT_SWEEP_SEED=" + std::to_string(base) + " QVT_SWEEP_SCREEN=" + std::to_string(c.code) +
-            " QVT_SWEEP_ROUND=" + std::to_string(round) + " QVT_SWEEP_NO_SKIP=1",
+            " QVT_SWEEP_ROUND=" + std::to_string(round),
         std::string("Sweep/EditKept.") +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     auto update = [&](ProgrammingScreen* screen) {
@@ -730,13 +707,7 @@ void EditKept::runScreen(TestShell& shell, const SweepCase& c, uint32_t base) {
 }
 
 TEST_P(EditKept, EveryEditIsStoredOrRefused) {
-    runPart(
-        GetParam(), envNumber("QVT_SWEEP_KEPT_EVERY", 1),
-        [](const SweepCase& c) {
-            const KeptFailure* known = keptFailure(c);
-            return known ? known->reason : nullptr;
-        },
-        [this](TestShell& shell, const SweepCase& c, uint32_t base) { runScreen(shell, c, base); });
+    runPart(GetParam(), envNumber("QVT_SWEEP_KEPT_EVERY", 1), [this](TestShell& shell, const SweepCase& c, uint32_t base) { runScreen(shell, c, base); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Sweep, EditKept, ::testing::ValuesIn(editParts()),

@@ -10,8 +10,7 @@
 //
 // Environment: QVT_SWEEP_SEED (base seed), QVT_SWEEP_UNDO_ROUNDS (rounds per screen),
 // QVT_SWEEP_ROUND (that round only), QVT_SWEEP_SCREEN (that screen code only),
-// QVT_SWEEP_UNDO_EVERY (every n-th screen only), QVT_SWEEP_NO_SKIP=1 (the known failures too),
-// QVT_SWEEP_VERBOSE (what each screen's rounds did, the rounds skipped and why).
+// QVT_SWEEP_UNDO_EVERY (every n-th screen only), QVT_SWEEP_VERBOSE (what each screen's rounds did, the rounds skipped and why).
 #include "tests/sweep/sweepHarness.h"
 #include "tests/sweep/userChanges.h"
 #include "tests/sweep/writeSet.h"
@@ -39,15 +38,6 @@
 #include <vector>
 
 namespace {
-
-// Screens the property does not hold on yet, skipped unless QVT_SWEEP_NO_SKIP=1; no edition
-// means every edition.
-struct KnownFailure {
-    std::optional<Edition> edition;
-    int code;
-    const char* reason;
-};
-const std::vector<KnownFailure> kKnownFailures = {};
 
 // Controls whose choice is an action rather than a value: putting it back does not undo it.
 struct NotAValue {
@@ -82,12 +72,6 @@ std::set<QString> notValues(const SweepCase& c) {
     for (const NotAValue& entry : kNotValues)
         if (entry.code == c.code) controls.insert(QString::fromLatin1(entry.control));
     return controls;
-}
-
-const KnownFailure* knownFailure(const SweepCase& c) {
-    for (const KnownFailure& known : kKnownFailures)
-        if (known.code == c.code && (!known.edition || *known.edition == c.edition)) return &known;
-    return nullptr;
 }
 
 // What one screen's rounds did, for QVT_SWEEP_VERBOSE.
@@ -287,8 +271,7 @@ void EditAndUndo::runRound(TestShell& shell, const SweepCase& c, int round, uint
             ADD_FAILURE() << describe(name) << problems << "\nchanged:" << input << "\nrerun: "
                           << rerunCommand("QVT_SWEEP_SEED=" + std::to_string(base) +
                                               " QVT_SWEEP_SCREEN=" + std::to_string(c.code) +
-                                              " QVT_SWEEP_ROUND=" + std::to_string(round) +
-                                              " QVT_SWEEP_NO_SKIP=1",
+                                              " QVT_SWEEP_ROUND=" + std::to_string(round),
                                           test);
         } else if (verbose) {
             std::printf("%s: attempt %d passed, changed:%s\n", describe(name).c_str(), attempt,
@@ -316,13 +299,7 @@ void EditAndUndo::runScreen(TestShell& shell, const SweepCase& c, uint32_t base)
 }
 
 TEST_P(EditAndUndo, ValuesPutBackLeaveTheImageAsItWas) {
-    runPart(
-        GetParam(), envNumber("QVT_SWEEP_UNDO_EVERY", 1),
-        [](const SweepCase& c) {
-            const KnownFailure* known = knownFailure(c);
-            return known ? known->reason : nullptr;
-        },
-        [this](TestShell& shell, const SweepCase& c, uint32_t base) { runScreen(shell, c, base); });
+    runPart(GetParam(), envNumber("QVT_SWEEP_UNDO_EVERY", 1), [this](TestShell& shell, const SweepCase& c, uint32_t base) { runScreen(shell, c, base); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Sweep, EditAndUndo, ::testing::ValuesIn(editParts()),

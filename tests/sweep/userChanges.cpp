@@ -392,11 +392,9 @@ std::string editPartName(const EditPart& part) {
 }
 
 void runPart(const EditPart& part, size_t every,
-             const std::function<const char*(const SweepCase&)>& known,
              const std::function<void(TestShell&, const SweepCase&, uint32_t base)>& run) {
     const uint32_t base = envNumber("QVT_SWEEP_SEED", 1);
     const int only = int(envNumber("QVT_SWEEP_SCREEN", 0));
-    const bool noSkip = envNumber("QVT_SWEEP_NO_SKIP", 0) != 0;
     const std::vector<SweepCase> cases = sweepCases(part.edition);
     keepImagesInHeap();
     sampleDbBytes(part.edition); // made before the shell: making it resets the session
@@ -405,12 +403,6 @@ void runPart(const EditPart& part, size_t every,
     for (size_t i = size_t(part.part); i < cases.size(); i += kEditParts) {
         const SweepCase& c = cases[i];
         if (only ? c.code != only : (i / kEditParts) % std::max<size_t>(every, 1) != 0) continue;
-        if (const char* reason = known(c); reason && !noSkip) {
-            if (std::getenv("QVT_SWEEP_VERBOSE"))
-                std::printf("%s screen %d skipped: %s\n", editionName(part.edition), c.code,
-                            reason);
-            continue;
-        }
         run(shell, c, base);
     }
 }

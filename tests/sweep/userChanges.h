@@ -80,10 +80,8 @@ std::vector<EditPart> editParts();
 std::string editPartName(const EditPart& part);
 // Runs the screens of a part in one shell of its edition, each with run: screen i of the edition
 // is the part's when i % kEditParts is the part, and of those every n-th one is run; with
-// QVT_SWEEP_SCREEN that screen only (QVT_SWEEP_SEED gives run its base seed). A screen that
-// known gives a reason for is skipped unless QVT_SWEEP_NO_SKIP=1.
+// QVT_SWEEP_SCREEN that screen only (QVT_SWEEP_SEED gives run its base seed).
 void runPart(const EditPart& part, size_t every,
-             const std::function<const char*(const SweepCase&)>& known,
              const std::function<void(TestShell&, const SweepCase&, uint32_t base)>& run);
 // The rounds a screen runs: 0 to rounds - 1, or the one QVT_SWEEP_ROUND names.
 std::vector<int> roundsToRun(int rounds);
