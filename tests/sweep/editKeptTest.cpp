@@ -295,6 +295,8 @@ public:
                 controls.push_back(w);
         std::shuffle(controls.begin(), controls.end(), m_rng);
         for (QWidget* w : controls) {
+            // Trying a grid's cells selects its rows, which may disable another control.
+            if (!usable(w, m_screen)) continue;
             // A grid offers many cells: try a few of them.
             const bool isGrid = dynamic_cast<StringGrid*>(w) != nullptr;
             for (int tries = isGrid ? 6 : 1; tries > 0; --tries)
