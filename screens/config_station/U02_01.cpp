@@ -423,12 +423,14 @@ bool TF02_01::writeStationType() {
     if (!isConsoleIndex(index) && untouched(m_type, typeText)) return true;
 
     // The keyset of a console: a number that names a keyset of type 0. The keyset a console
-    // shows is its own, also where another port shares its number.
+    // shows is its own, also where another port shares its number; a console left as it shows
+    // keeps the keyset it hangs on, of whatever keyset type.
     int associated = 0;
     if (isConsoleIndex(index)) {
         const QString keyset = m_associated->text();
-        associated = !keyset.isEmpty() && untouched(m_associated, keyset) ? get_stn_asc_dev(port)
-                                                                          : StationPortOf(keyset);
+        const bool kept = !keyset.isEmpty() && untouched(m_associated, keyset);
+        associated = kept ? get_stn_asc_dev(port) : StationPortOf(keyset);
+        if (kept && IsStationPort(associated) && untouched(m_type, typeText)) return true;
         if (!IsStationPort(associated) || get_stn_type(associated) != 0) {
             refuse(m_associated, kInvalidAssociated);
             return false;

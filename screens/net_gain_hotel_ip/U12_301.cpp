@@ -178,18 +178,16 @@ void TF12_301::followShownStation() {
         control->setEnabled(shown);
 }
 
-int TF12_301::portOfRow(int row) const {
-    return StationPortOf(m_list->caption(row)) == row + 1 ? row + 1 : 0;
-}
+int TF12_301::portOfRow(int row) const { return StationPortOf(m_list->caption(row)) ? row + 1 : 0; }
 
 int TF12_301::shownPort() const {
     const int row = m_list->selected();
     return row < 0 ? 0 : portOfRow(row);
 }
 
-// Shows the first selected station, found by its number. A number that names no station, or
-// another port (of several ports with one number the last one has it), cannot be shown: the
-// controls keep what they showed, and Update writes nothing.
+// Shows the first selected station: the row's own port, also where another port shares its
+// number. A number that names no station cannot be shown: the controls keep what they showed,
+// and Update writes nothing.
 void TF12_301::ListViewSelectItem() {
     followShownStation();
     const int row = m_list->selected();

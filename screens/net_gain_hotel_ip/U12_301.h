@@ -35,7 +35,8 @@ protected:
     bool WriteDbImage() override;
 
 private:
-    // The port of a row when its number names that port now; 0 when the screen cannot show it.
+    // The port of a row, the one Refresh filled it from, when its number names a station now; 0
+    // when the screen cannot show it.
     int portOfRow(int row) const;
     // The station the lower controls show: the first selected row's port, 0 when none.
     int shownPort() const;

@@ -391,21 +391,23 @@ TEST(HotelStationAttribute, ANameAPortCannotKeepIsRefused) {
     }
 }
 
-// A row the screen could not show (its number names no station, or another port) is never
-// written: the controls still show the room shown before, and Update refuses the row. Rows of a
-// range that it can show are written.
-TEST(HotelStationAttribute, RowItCouldNotShowIsNeverWritten) {
+// A row the screen could not show (its number names no station) is never written: the controls
+// still show the room shown before, and Update refuses the row. A row whose number another port
+// shares shows and takes its own port. Rows of a range that it can show are written.
+TEST(HotelStationAttribute, ARowIsWrittenIntoItsOwnPortOrRefused) {
     struct Case {
         const char* what;
         int clicked; // the row clicked after port 2's; -1: the range of ports 1 to 6
+        bool refused;
         std::function<void()> written;
     };
     const std::vector<Case> cases = {
-        {"a number that names no station", 3, [] {}},
-        {"a number that names another port", 4, [] {}},
-        {"a range over both", -1,
+        {"a number that names no station", 3, true, [] {}},
+        {"a number another port shares", 4, false,
+         [] { SetRoomName(GetStationRef(5), paddedRoomName("ROOM5")); }},
+        {"a range over both", -1, true,
          [] {
-             // Port 1's controls go to ports 1, 2, 3 and 6.
+             // Port 1's controls go to ports 1, 2, 3, 5 and 6.
              set_stn_guest_display(2, 0);
              SetRoomName(GetStationRef(2), paddedRoomName(""));
          }},
@@ -418,19 +420,25 @@ TEST(HotelStationAttribute, RowItCouldNotShowIsNeverWritten) {
         set_stn_guest_display(2, 1);
         set_stn_logical_no(4, 0);
         set_stn_logical_no(9, numberCode(numberOf(5)));
+        SetRoomName(GetStationRef(9), paddedRoomName("ROOM9"));
         Screen screen(s);
         clickRow(screen.list(), 1);
         s.shell.main->InfoMemo->clearLines();
         if (c.clicked >= 0) {
             clickRow(screen.list(), c.clicked);
-            EXPECT_EQ(s.lastLog(1), QStringList{hotelStationPrefix(screen.form) + "Station error"});
+            if (c.refused)
+                EXPECT_EQ(s.lastLog(1),
+                          QStringList{hotelStationPrefix(screen.form) + "Station error"});
+            else
+                typeInto(screen.name(), "ROOM5");
         } else {
             screen.selectRange(numberOf(1), numberOf(6));
         }
         const Bytes before = imageBytes();
         EXPECT_EQ(updateMessages(s, screen.form),
-                  QStringList({hotelStationPrefix(screen.form) + "Station error",
-                               hotelStationPrefix(screen.form) + "Update Fail"}));
+                  c.refused ? QStringList({hotelStationPrefix(screen.form) + "Station error",
+                                           hotelStationPrefix(screen.form) + "Update Fail"})
+                            : QStringList{hotelStationPrefix(screen.form) + "Update OK"});
         expectOnlyChanges(before, c.written);
     }
 }

@@ -327,7 +327,8 @@ TEST(StationId, ARowIsWrittenIntoItsOwnPort) {
 }
 
 // Update with nothing typed, or the type typed that the row shows, keeps a stored type byte whose
-// low bits no item names, and a console keeps its own keyset where another port shares its number.
+// low bits no item names, and a console keeps its own keyset where another port shares its number
+// and one of a keyset type other than 0, which a new console could not take.
 TEST(StationId, AnUntouchedRowKeepsItsStoredBytes) {
     struct Case {
         Edition edition;
@@ -353,17 +354,23 @@ TEST(StationId, AnUntouchedRowKeepsItsStoredBytes) {
         }
     }
 
-    StationShell s;
-    hangConsoles(5, 11, {16});
-    set_stn_logical_no(9, numberCode(numberOf(5)));
-    TF02_01* screen = s.openStationId();
-    const Bytes before = imageBytes();
-    clickRow(screen->component<ListView>("ListView"), 10);
-    EXPECT_EQ(screen->component<Edit>("Info3")->text(), numberOf(5));
-    clickOn(screen->updateButton());
-    EXPECT_EQ(s.lastLog(1), QStringList{"[Message] Station ID  (PGM110) Update OK"});
-    expectOnlyChanges(before, [] {});
-    EXPECT_EQ(rowOf(screen, 11), (StationIdRow{numberOf(11), "DSSDLS1", numberOf(5)}));
+    for (const bool shared : {true, false}) {
+        SCOPED_TRACE(shared ? "a shared keyset number" : "a keyset of type 5");
+        StationShell s;
+        hangConsoles(5, 11, {16});
+        if (shared)
+            set_stn_logical_no(9, numberCode(numberOf(5)));
+        else
+            set_stn_type(5, 5);
+        TF02_01* screen = s.openStationId();
+        const Bytes before = imageBytes();
+        clickRow(screen->component<ListView>("ListView"), 10);
+        EXPECT_EQ(screen->component<Edit>("Info3")->text(), numberOf(5));
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.lastLog(1), QStringList{"[Message] Station ID  (PGM110) Update OK"});
+        expectOnlyChanges(before, [] {});
+        EXPECT_EQ(rowOf(screen, 11), (StationIdRow{numberOf(11), "DSSDLS1", numberOf(5)}));
+    }
 }
 
 // A console's keyset must be a number that names a keyset: letters, "....", an empty text or a

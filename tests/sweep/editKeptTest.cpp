@@ -295,7 +295,7 @@ public:
                 controls.push_back(w);
         std::shuffle(controls.begin(), controls.end(), m_rng);
         for (QWidget* w : controls) {
-            // Trying a grid's cells selects its rows, which may disable another control.
+            // A grid's cell tried before may have chosen a row that leaves this control no input.
             if (!usable(w, m_screen)) continue;
             // A grid offers many cells: try a few of them.
             const bool isGrid = dynamic_cast<StringGrid*>(w) != nullptr;
@@ -709,7 +709,9 @@ void EditKept::runScreen(TestShell& shell, const SweepCase& c, uint32_t base) {
 }
 
 TEST_P(EditKept, EveryEditIsStoredOrRefused) {
-    runPart(GetParam(), envNumber("QVT_SWEEP_KEPT_EVERY", 1), [this](TestShell& shell, const SweepCase& c, uint32_t base) { runScreen(shell, c, base); });
+    runPart(
+        GetParam(), envNumber("QVT_SWEEP_KEPT_EVERY", 1),
+        [this](TestShell& shell, const SweepCase& c, uint32_t base) { runScreen(shell, c, base); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Sweep, EditKept, ::testing::ValuesIn(editParts()),
