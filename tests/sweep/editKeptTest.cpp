@@ -295,6 +295,8 @@ public:
                 controls.push_back(w);
         std::shuffle(controls.begin(), controls.end(), m_rng);
         for (QWidget* w : controls) {
+            // A cell chosen by an earlier try may have disabled or hidden the control.
+            if (!usable(w, m_screen)) continue;
             // A grid offers many cells: try a few of them.
             const bool isGrid = dynamic_cast<StringGrid*>(w) != nullptr;
             for (int tries = isGrid ? 6 : 1; tries > 0; --tries)
@@ -707,7 +709,9 @@ void EditKept::runScreen(TestShell& shell, const SweepCase& c, uint32_t base) {
 }
 
 TEST_P(EditKept, EveryEditIsStoredOrRefused) {
-    runPart(GetParam(), envNumber("QVT_SWEEP_KEPT_EVERY", 1), [this](TestShell& shell, const SweepCase& c, uint32_t base) { runScreen(shell, c, base); });
+    runPart(
+        GetParam(), envNumber("QVT_SWEEP_KEPT_EVERY", 1),
+        [this](TestShell& shell, const SweepCase& c, uint32_t base) { runScreen(shell, c, base); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Sweep, EditKept, ::testing::ValuesIn(editParts()),
