@@ -10,7 +10,8 @@
 //
 // Environment: QVT_SWEEP_SEED (base seed), QVT_SWEEP_UNDO_ROUNDS (rounds per screen),
 // QVT_SWEEP_ROUND (that round only), QVT_SWEEP_SCREEN (that screen code only),
-// QVT_SWEEP_UNDO_EVERY (every n-th screen only), QVT_SWEEP_VERBOSE (what each screen's rounds did, the rounds skipped and why).
+// QVT_SWEEP_UNDO_EVERY (every n-th screen only), QVT_SWEEP_VERBOSE (what each screen's rounds did,
+// the rounds skipped and why).
 #include "tests/sweep/sweepHarness.h"
 #include "tests/sweep/userChanges.h"
 #include "tests/sweep/writeSet.h"
@@ -58,6 +59,7 @@ struct EmptyKeeps {
 };
 const EmptyKeeps kEmptyKeeps[] = {
     {416, "StringGrid_Timer"}, // a stored value outside the shown range shows empty
+    {3147, "StringGrid1"},     // a place's index cannot be cleared: an empty place keeps it
 };
 
 std::set<QString> emptyKeepingGrids(const SweepCase& c) {
@@ -299,7 +301,9 @@ void EditAndUndo::runScreen(TestShell& shell, const SweepCase& c, uint32_t base)
 }
 
 TEST_P(EditAndUndo, ValuesPutBackLeaveTheImageAsItWas) {
-    runPart(GetParam(), envNumber("QVT_SWEEP_UNDO_EVERY", 1), [this](TestShell& shell, const SweepCase& c, uint32_t base) { runScreen(shell, c, base); });
+    runPart(
+        GetParam(), envNumber("QVT_SWEEP_UNDO_EVERY", 1),
+        [this](TestShell& shell, const SweepCase& c, uint32_t base) { runScreen(shell, c, base); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Sweep, EditAndUndo, ::testing::ValuesIn(editParts()),
