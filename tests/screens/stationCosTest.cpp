@@ -177,24 +177,32 @@ TEST(StationCos, RangeUpdateRefusesAndWritesNothing) {
 }
 
 // Two ports with one number keep their own COS: an untouched row writes nothing into the other
-// port, an edited row goes into its own.
+// port, an edited row goes into its own. The other port's stored COS 10, which the older KAZU
+// edition refuses, is refused on every Update and changes nothing.
 TEST(StationCos, APortSharingItsNumberKeepsItsOwnCos) {
-    for (const Edition edition : {Edition::VOZU, Edition::OKAZU}) {
-        SCOPED_TRACE(editionName(edition));
-        StationShell s(edition);
+    const struct {
+        Edition edition;
+        uint8_t otherCos; // port 5's
+        const char* result;
+    } cases[] = {{Edition::VOZU, 9, "Update OK"},
+                 {Edition::OKAZU, 9, "Update OK"},
+                 {Edition::OKAZU, 10, "Update Fail"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(editionName(c.edition)) + " " + std::to_string(c.otherCos));
+        StationShell s(c.edition);
         set_stn_logical_no(5, numberCode(numberOf(2)));
-        set_stn_day_cos(5, 9);
+        set_stn_day_cos(5, c.otherCos);
         auto* screen = s.openScreen<TF02_04>(204);
         StringGrid* grid = cosGrid(screen);
-        EXPECT_EQ(grid->cell(1, 5), "9");
+        EXPECT_EQ(grid->cell(1, 5), QString::number(c.otherCos));
         const Bytes before = imageBytes();
         clickOn(screen->updateButton());
         expectOnlyChanges(before, [] {});
         editCell(grid, 1, 2, "3");
         clickOn(screen->updateButton());
-        EXPECT_EQ(s.lastLog(1),
-                  QStringList{"[Message] Station COS Assignment  (PGM116) Update OK"});
+        EXPECT_EQ(s.lastLog(1), QStringList{kStationCosPrefix + c.result});
         expectOnlyChanges(before, [] { set_stn_day_cos(2, 3); });
+        EXPECT_EQ(grid->cell(1, 5), QString::number(c.otherCos));
     }
 }
 

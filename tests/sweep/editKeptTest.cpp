@@ -187,6 +187,7 @@ const SameTexts kSameTexts[] = {
      "an emptied MAC box stores six zero bytes, which show as zero pairs"},
     {211, "0", "Not Assigned", "group 0 is no group, shown by its name"},
     {413, "", "0", "an emptied cost stores 0, shown as six zeros"},
+    {708, "0", "1", "a code's own COS of 0 is stored as typed and reads back as COS 1"},
     {4185, "0", "Not", "CO line 0 is no line, shown by its name"},
 };
 

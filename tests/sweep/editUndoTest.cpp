@@ -59,6 +59,7 @@ struct EmptyKeeps {
 };
 const EmptyKeeps kEmptyKeeps[] = {
     {416, "StringGrid_Timer"}, // a stored value outside the shown range shows empty
+    {3147, "StringGrid1"},     // a place's index cannot be cleared: an empty place keeps it
 };
 
 std::set<QString> emptyKeepingGrids(const SweepCase& c) {
