@@ -2,13 +2,14 @@
 
 #include "platform/stringGrid.h"
 
-std::optional<bool> OnOffCellChoice(StringGrid* grid, int col, int row, bool stored) {
+bool WriteOnOffCell(StringGrid* grid, int col, int row, int record, uint8_t (*get)(int),
+                    void (*set)(int, uint8_t)) {
     const QString text = grid->cell(col, row);
     if (text.isEmpty()) {
-        grid->setCell(col, row, stored ? kCellOn : kCellOff);
-        return stored;
+        grid->setCell(col, row, OnOffText(get(record) != 0));
+        return true;
     }
-    if (text == kCellOn) return true;
-    if (text == kCellOff) return false;
-    return std::nullopt;
+    if (text != kCellOn && text != kCellOff) return false;
+    set(record, text == kCellOn ? 1 : 0);
+    return true;
 }

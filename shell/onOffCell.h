@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include <optional>
+#include <cstdint>
 
 class StringGrid;
 
@@ -10,7 +10,12 @@ class StringGrid;
 inline const QString kCellOn = QStringLiteral("ON");
 inline const QString kCellOff = QStringLiteral("OFF");
 
-// The switch a cell of an on/off column sets, as Update reads it: "ON" and "OFF" are the column's
-// two choices; an emptied cell keeps the stored switch and shows it again; any other text, a
-// typed "on" included, is no choice of the column (none), which the screen refuses.
-std::optional<bool> OnOffCellChoice(StringGrid* grid, int col, int row, bool stored);
+// The text a cell of such a column shows for a switch.
+inline QString OnOffText(bool on) { return on ? kCellOn : kCellOff; }
+
+// Writes the switch a cell of an on/off column sets into record, as Update reads it: "ON" and
+// "OFF" are the column's two choices; an emptied cell keeps the stored switch and shows it again.
+// Any other text, a typed "on" included, is no choice of the column: nothing is written and the
+// result is false, for the screen to refuse.
+bool WriteOnOffCell(StringGrid* grid, int col, int row, int record, uint8_t (*get)(int),
+                    void (*set)(int, uint8_t));

@@ -16,8 +16,6 @@ namespace {
 
 enum Ac15Column { Ac15LineCol, Ac15DelayDialCol, Ac15PauseCol };
 
-const QString& kAc15On = kCellOn;
-const QString& kAc15Off = kCellOff;
 constexpr int kMinPause = 2;
 constexpr int kMaxPause = 32;
 
@@ -66,7 +64,7 @@ TF03_149::TF03_149()
     m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     body()->setStretchFactor(m_grid, 1);
     m_delayDial = add<ComboBox>(nullptr, QStringLiteral("ComboBox1"), ComboBox::DropDownList);
-    m_delayDial->setItems({kAc15Off, kAc15On});
+    m_delayDial->setItems({kCellOff, kCellOn});
     m_editor = std::make_unique<GridDropDown>(m_grid, m_delayDial, GridDropDown::RememberedCell);
     m_grid->onSelectCell(
         [this](int col, int row, bool& canSelect) { StringGrid1SelectCell(col, row, canSelect); });
@@ -90,8 +88,7 @@ bool TF03_149::ReadDbImage() {
     // An editor left open would write its old choice into the row it covers.
     m_editor->hide();
     for (int line = 1; line <= NO_OF_COLS(); ++line) {
-        m_grid->setCell(Ac15DelayDialCol, line - 1,
-                        get_col_ac15_delay_dial(line) ? kAc15On : kAc15Off);
+        m_grid->setCell(Ac15DelayDialCol, line - 1, OnOffText(get_col_ac15_delay_dial(line) != 0));
         // Shown as stored, without a range test.
         m_grid->setCell(Ac15PauseCol, line - 1,
                         QString::number(get_col_ac15_pre_sending_pause(line)));
@@ -105,11 +102,8 @@ bool TF03_149::ReadDbImage() {
 // stored value.
 bool TF03_149::WriteDbImage() {
     for (int line = 1; line <= NO_OF_COLS(); ++line) {
-        const std::optional<bool> delayDial =
-            OnOffCellChoice(m_grid, Ac15DelayDialCol, line - 1, get_col_ac15_delay_dial(line) != 0);
-        if (delayDial)
-            set_col_ac15_delay_dial(line, *delayDial ? 1 : 0);
-        else
+        if (!WriteOnOffCell(m_grid, Ac15DelayDialCol, line - 1, line, get_col_ac15_delay_dial,
+                            set_col_ac15_delay_dial))
             refuse(m_grid, QStringLiteral("CO %1 :Delay Dial Error").arg(line));
         const std::optional<int> pause = DecimalValue(m_grid->cell(Ac15PauseCol, line - 1));
         if (pause && *pause >= kMinPause && *pause <= kMaxPause)

@@ -25,10 +25,6 @@ enum SmsColumn { SmsCoCol, SmsOutgoingCol, SmsNonCidCol };
 
 constexpr int kRowsAtOpen = 10;
 constexpr int kSmsStationListCode = 201;
-const QString& kSmsOn = kCellOn;
-const QString& kSmsOff = kCellOff;
-
-QString flagText(uint8_t flag) { return flag ? kSmsOn : kSmsOff; }
 
 } // namespace
 
@@ -64,7 +60,7 @@ TF03_292::TF03_292()
                       {{"Panel2", "CO"}, {"Panel3", "SMS Outgoing CO"}, {"Panel4", "Non CID SMS"}});
     lines->addWidget(m_grid, 1);
     auto* flag = add<ComboBox>(nullptr, QStringLiteral("ComboBox1"), ComboBox::DropDown);
-    flag->setItems({kSmsOff, kSmsOn});
+    flag->setItems({kCellOff, kCellOn});
     m_dropDown = std::make_unique<GridDropDown>(m_grid, flag, GridDropDown::RememberedCell);
     m_zone = add<Label>(nullptr, QStringLiteral("Label_zone"));
     m_zone->hide();
@@ -111,8 +107,8 @@ bool TF03_292::ReadDbImage() {
     m_grid->setFocus();
     for (int line = 1; line <= NO_OF_COLS(); ++line) {
         m_grid->setCell(SmsCoCol, line - 1, QString::number(line));
-        m_grid->setCell(SmsOutgoingCol, line - 1, flagText(get_col_sms_outgoing(line)));
-        m_grid->setCell(SmsNonCidCol, line - 1, flagText(get_col_non_cid_sms(line)));
+        m_grid->setCell(SmsOutgoingCol, line - 1, OnOffText(get_col_sms_outgoing(line) != 0));
+        m_grid->setCell(SmsNonCidCol, line - 1, OnOffText(get_col_non_cid_sms(line) != 0));
     }
     StringGrid1Click();
     return true;
@@ -151,10 +147,10 @@ QStringList TF03_292::storedStations(std::optional<int> line) {
 void TF03_292::StringGrid1SelectCell(int col, int row, bool&) {
     m_dropDown->hide();
     if (col != SmsOutgoingCol && col != SmsNonCidCol) return;
-    if (m_grid->cell(col, row).isEmpty()) m_grid->setCell(col, row, kSmsOff);
+    if (m_grid->cell(col, row).isEmpty()) m_grid->setCell(col, row, kCellOff);
     m_dropDown->open(col, row);
     auto* flag = component<ComboBox>(QStringLiteral("ComboBox1"));
-    if (m_dropDown->isOpen()) flag->setItemIndex(m_grid->cell(col, row) == kSmsOn ? 1 : 0);
+    if (m_dropDown->isOpen()) flag->setItemIndex(m_grid->cell(col, row) == kCellOn ? 1 : 0);
 }
 
 void TF03_292::Button2Click() {
@@ -207,11 +203,7 @@ bool TF03_292::WriteDbImage() {
     for (int row = 0; row < std::min(m_grid->rowCount(), NO_OF_COLS()); ++row) {
         const int line = row + 1;
         for (const auto& flag : flags) {
-            const std::optional<bool> on =
-                OnOffCellChoice(m_grid, flag.col, row, flag.get(line) != 0);
-            if (on)
-                flag.set(line, *on ? 1 : 0);
-            else
+            if (!WriteOnOffCell(m_grid, flag.col, row, line, flag.get, flag.set))
                 refuse(m_grid, QString::fromLatin1(flag.error).arg(line));
         }
     }

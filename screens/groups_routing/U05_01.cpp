@@ -1434,8 +1434,6 @@ void TF05_01::moveMember(int step) {
     m_members->setSelected(row, false);
 }
 
-// A list that shows the members stored now is not written: rows added and taken out again, or
-// moved back, leave the members as they are.
 // The member list as Update reads it: the rows not marked for deletion.
 QString TF05_01::listedMembersText() const {
     QStringList listed;
@@ -1447,6 +1445,8 @@ QString TF05_01::listedMembersText() const {
     return membersText(listed);
 }
 
+// A list that shows the members stored now is not written: rows added and taken out again, or
+// moved back, leave the members as they are.
 bool TF05_01::WriteGroupMembers(int group, int type) {
     const int rows = m_members->count();
     if (untouched(m_members, listedMembersText())) return true;

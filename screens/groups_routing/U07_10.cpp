@@ -16,8 +16,6 @@ namespace {
 
 enum ExecSecColumn { PairIndexCol, ExecCol, SecCol, CoCallCol, DndCol, GradeCol };
 
-const QString& kExecSecOn = kCellOn;
-const QString& kExecSecOff = kCellOff;
 constexpr int kWidth = 586;
 
 QString execSecStationText(uint16_t port) { return NumberCellText(get_stn_logical_no(port)); }
@@ -51,7 +49,7 @@ TF07_10::TF07_10()
                        {"Panel7", "Exec Grade(1-12)"}});
     body()->addWidget(m_grid, 1);
     auto* combo = add<ComboBox>(nullptr, QStringLiteral("ComboBox1"), ComboBox::DropDownList);
-    combo->setItems({kExecSecOff, kExecSecOn});
+    combo->setItems({kCellOff, kCellOn});
     m_switches = std::make_unique<GridDropDown>(m_grid, combo, GridDropDown::CurrentCell);
     m_grid->onSelectCell(
         [this](int col, int row, bool& canSelect) { StringGrid1SelectCell(col, row, canSelect); });
@@ -83,8 +81,8 @@ void TF07_10::fillCells(StringGrid* grid) {
         grid->setCell(PairIndexCol, i, QString::number(i + 1));
         grid->setCell(ExecCol, i, execSecStationText(get_tbl_exec_sec_exec(i)));
         grid->setCell(SecCol, i, execSecStationText(get_tbl_exec_sec_sec(i)));
-        grid->setCell(CoCallCol, i, get_tbl_exec_co_call_to_sec(i) ? kExecSecOn : kExecSecOff);
-        grid->setCell(DndCol, i, get_tbl_exec_call_exec_if_sec_dnd(i) ? kExecSecOn : kExecSecOff);
+        grid->setCell(CoCallCol, i, OnOffText(get_tbl_exec_co_call_to_sec(i) != 0));
+        grid->setCell(DndCol, i, OnOffText(get_tbl_exec_call_exec_if_sec_dnd(i) != 0));
         grid->setCell(GradeCol, i, QString::number(get_tbl_exec_grade(i)));
     }
 }
@@ -107,10 +105,7 @@ bool TF07_10::WriteDbImage() {
 
 void TF07_10::writeSwitch(int row, int col, uint8_t (*get)(int), void (*set)(int, uint8_t),
                           const char* error) {
-    const std::optional<bool> on = OnOffCellChoice(m_grid, col, row, get(row) != 0);
-    if (on)
-        set(row, *on ? 1 : 0);
-    else
+    if (!WriteOnOffCell(m_grid, col, row, row, get, set))
         refuse(m_grid, QString::fromLatin1(error));
 }
 

@@ -30,8 +30,6 @@ enum MobileColumn {
     UsageCol
 };
 
-const QString& kMobileOn = kCellOn;
-const QString& kMobileOff = kCellOff;
 constexpr uint16_t kNoGroup = 0xFFFF;
 
 // The CO group numbers a mobile extension may go out on.
@@ -58,7 +56,13 @@ QString mobileDigitsText(const std::string& bytes, int digits) {
     return QString::fromStdString(digit_string_to_text(digitBytes(bytes), digits));
 }
 
-QString onOff(int bit) { return bit ? kMobileOn : kMobileOff; }
+// An on/off column of the mobile grid: the refusal of a text that is no choice, and its field.
+struct MobileSwitch {
+    int col;
+    const char* error;
+    uint8_t (*get)(int port);
+    void (*set)(int port, uint8_t on);
+};
 
 // The on/off columns: Enable, then the three the older KAZU form lacks.
 const MobileSwitch kSwitches[] = {
@@ -109,7 +113,7 @@ TF07_236::TF07_236()
     body()->addWidget(m_grid, 1);
 
     auto* combo = add<ComboBox>(nullptr, QStringLiteral("ComboBox1"), ComboBox::DropDownList);
-    combo->setItems({kMobileOff, kMobileOn});
+    combo->setItems({kCellOff, kCellOn});
     m_switch = std::make_unique<GridDropDown>(m_grid, combo, GridDropDown::AnyRememberedCell);
     m_grid->onSelectCell(
         [this](int col, int row, bool& canSelect) { StringGrid1SelectCell(col, row, canSelect); });
@@ -125,7 +129,7 @@ void TF07_236::StringGrid1SelectCell(int col, int row, bool&) {
     if (!isSwitchColumn(col)) return;
     m_switch->open(col, row);
     component<ComboBox>(QStringLiteral("ComboBox1"))
-        ->setItemIndex(m_grid->cell(col, row) == kMobileOn ? 1 : 0);
+        ->setItemIndex(m_grid->cell(col, row) == kCellOn ? 1 : 0);
 }
 
 bool TF07_236::ReadDbImage() {
@@ -140,7 +144,7 @@ void TF07_236::fillCells(StringGrid* grid) {
     for (int port = 1; port <= NO_OF_STNS() && port <= grid->rowCount(); ++port) {
         const int row = port - 1;
         grid->setCell(IdxCol, row, QString::number(port));
-        grid->setCell(EnableCol, row, onOff(get_tbl_mobile_enable(port)));
+        grid->setCell(EnableCol, row, OnOffText(get_tbl_mobile_enable(port) != 0));
         const uint16_t group = get_tbl_mobile_co_grp(port);
         grid->setCell(CoGrpCol, row,
                       group == kNoGroup ? QString()
@@ -149,9 +153,9 @@ void TF07_236::fillCells(StringGrid* grid) {
                       mobileDigitsText(get_tbl_mobile_telno(port), kNumber.digits));
         grid->setCell(MobileCliCol, row, mobileDigitsText(get_tbl_mobile_cli(port), kCli.digits));
         if (olderMobileForm()) continue;
-        grid->setCell(CallCol, row, onOff(get_tbl_mobile_voice_msg_wait(port)));
-        grid->setCell(NoticeCol, row, onOff(get_tbl_mobile_notice(port)));
-        grid->setCell(UsageCol, row, onOff(get_pstn_mobile_hunt(port)));
+        grid->setCell(CallCol, row, OnOffText(get_tbl_mobile_voice_msg_wait(port) != 0));
+        grid->setCell(NoticeCol, row, OnOffText(get_tbl_mobile_notice(port) != 0));
+        grid->setCell(UsageCol, row, OnOffText(get_pstn_mobile_hunt(port) != 0));
     }
 }
 
@@ -198,24 +202,19 @@ bool TF07_236::WriteDbImage() {
     for (int port = 1; port <= NO_OF_STNS() && port <= m_grid->rowCount(); ++port) {
         const int row = port - 1;
         m_grid->setCell(IdxCol, row, QString::number(port));
-        writeSwitch(port, kSwitches[0]);
+        // "ON" and "OFF" set a switch, an emptied cell keeps it and shows it again, another text
+        // is refused with the column's caption.
+        const auto writeSwitch = [this, port, row](const MobileSwitch& column) {
+            if (!WriteOnOffCell(m_grid, column.col, row, port, column.get, column.set))
+                refuse(m_grid, QString::fromLatin1(column.error));
+        };
+        writeSwitch(kSwitches[0]);
         writeCoGroup(port);
         writeDigits(port, MobileNumberCol);
         writeDigits(port, MobileCliCol);
         if (olderMobileForm()) continue;
         for (const MobileSwitch& column : std::span(kSwitches).subspan(1))
-            writeSwitch(port, column);
+            writeSwitch(column);
     }
     return true;
-}
-
-// "ON" and "OFF" set a switch, an emptied cell keeps it and shows it again, another text is
-// refused with the column's caption.
-void TF07_236::writeSwitch(int port, const MobileSwitch& column) {
-    const std::optional<bool> on =
-        OnOffCellChoice(m_grid, column.col, port - 1, column.get(port) != 0);
-    if (on)
-        column.set(port, *on ? 1 : 0);
-    else
-        refuse(m_grid, QString::fromLatin1(column.error));
 }

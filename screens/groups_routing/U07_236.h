@@ -2,19 +2,10 @@
 
 #include "shell/screenFrame.h"
 
-#include <cstdint>
 #include <memory>
 
 class GridDropDown;
 class StringGrid;
-
-// An on/off column of the mobile grid: the refusal of a text that is no choice, and its field.
-struct MobileSwitch {
-    int col;
-    const char* error;
-    uint8_t (*get)(int port);
-    void (*set)(int port, uint8_t on);
-};
 
 // Mobile Extension (PGM236): every port's mobile extension in one grid row: enabled, the CO
 // group and number the mobile is reached through, the CLI sent and three on/off options, chosen
@@ -35,7 +26,6 @@ private:
     static void fillCells(StringGrid* grid);
     void writeCoGroup(int port);
     void writeDigits(int port, int col);
-    void writeSwitch(int port, const MobileSwitch& column);
 
     StringGrid* m_grid;
     std::unique_ptr<GridDropDown> m_switch; // ComboBox1 over the on/off cells

@@ -57,13 +57,6 @@
 
 namespace {
 
-// A control of a screen, with why a table lists it.
-struct ListedControl {
-    int code;
-    const char* control;
-    const char* reason;
-};
-
 // Controls the property does not change. A grid named here is left out with all its cells.
 const ListedControl kLeftOut[] = {
     {415, "Edit_Slave", "the slave number the Add button links; Update does not read it"},
@@ -134,13 +127,6 @@ const Repairs* repairsOf(int code) {
     const auto* at = std::find_if(std::begin(kRepairs), std::end(kRepairs),
                                   [code](const Repairs& r) { return r.code == code; });
     return at == std::end(kRepairs) ? nullptr : at;
-}
-
-std::set<QString> leftOut(const SweepCase& c) {
-    std::set<QString> controls;
-    for (const ListedControl& entry : kLeftOut)
-        if (entry.code == c.code) controls.insert(QString::fromLatin1(entry.control));
-    return controls;
 }
 
 // The ways of changing a control the property makes, one per attempt.
@@ -539,7 +525,7 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
     const RecordChoice record{1 + below(rng, stations), 1 + below(rng, 4), below(rng, 3)};
     const bool verbose = std::getenv("QVT_SWEEP_VERBOSE") != nullptr;
     const bool logsResult = declarationOf(c.code)->logsResult;
-    std::set<QString> excluded = leftOut(c);
+    std::set<QString> excluded = listedControls(kLeftOut, c.code);
     auto skip = [&](const std::string& why) {
         ++tally.skipped[why];
         if (verbose) std::printf("%s: skipped (%s)\n", describe(name).c_str(), why.c_str());

@@ -27,6 +27,21 @@ struct Change {
     std::function<QString()> shown; // what the control shows now
 };
 
+// A control of a screen a property's table lists, with why.
+struct ListedControl {
+    int code;
+    const char* control;
+    const char* reason;
+};
+
+// The controls a table lists for a screen.
+template <size_t N> std::set<QString> listedControls(const ListedControl (&table)[N], int code) {
+    std::set<QString> controls;
+    for (const ListedControl& entry : table)
+        if (entry.code == code) controls.insert(QString::fromLatin1(entry.control));
+    return controls;
+}
+
 // Texts another record or another image showed, by the edit's name or the grid column's.
 using TextPool = std::map<QString, std::set<QString>>;
 
