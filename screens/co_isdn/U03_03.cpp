@@ -207,9 +207,11 @@ std::optional<std::vector<MemberEntry>> memberEntries(const QStringList& lines, 
     };
     std::vector<MemberEntry> entries;
     for (const QString& text : lines) {
+        // A line that shows a member the table holds now is left as it is.
         if (text.isEmpty() || takeStored(text)) continue;
         const RingMemberItem item = parseMember(text);
         const bool drop = item.mark == QLatin1String("D");
+        // A line marked D leaves the member it showed; any other number is looked up.
         int port = drop ? takeStored(memberLine(item.number, item.delay, QStringLiteral("Q"))) : 0;
         if (!port) port = StationPortOf(item.number);
         const std::optional<int> delay = DecimalValue(item.delay);

@@ -173,18 +173,24 @@ TEST(CoRingAssignment, ShowsEachKindAndWritesOnlyWhatChanged) {
 // the screen comes to it from a line it showed before: no kind ticked, edits and lists empty. An
 // untouched Update then refuses and writes nothing; a kind the user ticks there is written.
 TEST(CoRingAssignment, AnErasedLineShowsNothingOfTheLineBefore) {
-    const std::pair<const char*, std::function<void(RingShell&, TF03_03*&)>> ways[] = {
-        {"Enter in the CO number",
+    struct Way {
+        const char* name;
+        Edition edition;
+        std::function<void(RingShell&, TF03_03*&)> moveToLine3;
+    };
+    const auto stepUp = [](RingShell&, TF03_03*& screen) {
+        screen->component<UpDown>("UpDown1")->step(UpDown::Up);
+    };
+    const Way ways[] = {
+        {"Enter in the CO number", Edition::VOZU,
          [](RingShell&, TF03_03*& screen) {
              Edit* number = RingShell::edit(screen, "Edit_CONumber");
              typeInto(number, "3");
              QTest::keyClick(number, Qt::Key_Return);
          }},
-        {"the up-down",
-         [](RingShell&, TF03_03*& screen) {
-             screen->component<UpDown>("UpDown1")->step(UpDown::Up);
-         }},
-        {"the CO Line List",
+        {"the up-down", Edition::VOZU, stepUp},
+        {"the up-down", Edition::MUZO, stepUp},
+        {"the CO Line List", Edition::VOZU,
          [](RingShell& r, TF03_03*& screen) {
              auto* lines = r.s.openScreen<TF03_01>(301);
              clickRow(lines->component<ListView>("ListView"), 2);
@@ -193,9 +199,9 @@ TEST(CoRingAssignment, AnErasedLineShowsNothingOfTheLineBefore) {
          }},
     };
     const int modes[] = {kDayMode, kNightMode, kWeekendMode, kLunchMode, kOnDemandMode};
-    for (const auto& [way, moveToLine3] : ways) {
-        SCOPED_TRACE(way);
-        RingShell r;
+    for (const Way& way : ways) {
+        SCOPED_TRACE(std::string(editionName(way.edition)) + ", " + way.name);
+        RingShell r(way.edition);
         setMembers(2, kDayMode, {{5, 3}});
         setRingPilot(1, "620", kGrpUcd);
         set_col_ring_hunt_grp_no(2, kNightMode, 1);
@@ -214,7 +220,7 @@ TEST(CoRingAssignment, AnErasedLineShowsNothingOfTheLineBefore) {
             set_col_ring_table_type(3, mode, 255);
         TF03_03* screen = r.open(2);
         ASSERT_TRUE(RingShell::box(screen, "CheckBox3")->checked());
-        moveToLine3(r, screen);
+        way.moveToLine3(r, screen);
         ASSERT_NE(screen, nullptr);
         ASSERT_EQ(RingShell::edit(screen, "Edit_CONumber")->text(), "3");
         QStringList shown;
