@@ -353,7 +353,7 @@ void TF03_01::fillDisplayPanel(int line, const QString& text) {
     auto* shownNumber = component<Edit>(QStringLiteral("Edit_M5"));
     typeName->setText(QString());
     shownNumber->setText(QString());
-    const bool signalling = typeCode(text) && (text == kAnalogDid || text == kTie);
+    const bool signalling = text == kAnalogDid || text == kTie;
     m_shownDid->setVisible(signalling);
     setDisplayEnabled(text == kNormalCoType || signalling);
     if (text == kNormalCoType) {
