@@ -213,7 +213,13 @@ TEST(StationGroupScreen, ARowShowsItsGroupAsAFreshWindowDoes) {
         store();
         movePilot();
         s.choose(first);
-        s.choose(row);
+        // The Up and Down keys choose the row they move to, as a click does.
+        if (row == first + 1 || row == first - 1) {
+            focusOn(s.groups()->view());
+            QTest::keyClick(s.groups()->view(), row > first ? Qt::Key_Down : Qt::Key_Up);
+        } else {
+            s.choose(row);
+        }
         EXPECT_EQ(panelState(s.screen), expected);
         EXPECT_EQ(s.c<Edit>("Edit_GrpNumber")->text(), s.groups()->caption(row));
         if (row != 3) continue;
