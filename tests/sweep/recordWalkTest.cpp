@@ -159,15 +159,9 @@ struct OwnedWalk {
     Move move;
 };
 const OwnedWalk kOwnedElsewhereForNow[] = {
-    {301, Move::ListRow},       // the DISA message edits keep the line shown before
-    {303, Move::RefreshButton}, // a ring kind outside 0..3 keeps the kind boxes shown before,
-    {303, Move::EnterKey},      // and the untouched Update writes them; a number that names
-    {303, Move::Arrow},         // no line keeps every station list
-    {501, Move::ListRow},       // the member list keeps the group shown before
-    {709, Move::RefreshButton}, // an index that names no route keeps the reroute combos
-    {709, Move::EnterKey},
-    {711, Move::RefreshButton}, // an index that names no entry keeps the table name (older KAZU)
-    {711, Move::EnterKey},
+    // A CO number that names no line keeps every station list of the line shown before.
+    {303, Move::RefreshButton},
+    {303, Move::EnterKey},
 };
 
 bool ownedElsewhere(const Walk& walk) {
