@@ -641,9 +641,11 @@ void TF03_03::writeNet(int line, int column) {
     Edit* edit = m_columns[size_t(column)].net;
     const QString text = edit->text();
     const QString error = QString::fromLatin1(d.netError);
-    // Untouched, the stored number is checked against the plan as it is now, but not written.
+    // Untouched, the stored number is checked against the plan as it is now, but not written; an
+    // empty edit shows one the plan cannot name.
     if (showsStored(line, column, kRingNetNumber, text)) {
-        if (!isNetDestination(get_col_ring_net_number(line, d.mode))) refuse(edit, error);
+        if (text.isEmpty() || !isNetDestination(get_col_ring_net_number(line, d.mode)))
+            refuse(edit, error);
         return;
     }
     // The text must be its code's whole dial text: letters or digits after it would be lost.
