@@ -467,8 +467,7 @@ TF05_01::TF05_01()
     m_groups->addColumn(QStringLiteral("Type"), 70);
     m_groups->addColumn(QStringLiteral("Pickup"), 45);
     m_groups->setFixedWidth(190);
-    m_groups->onClick([this] { ListView2Click(); });
-    m_groups->onKeyUp([this](int& key) { ListView2KeyUp(key); });
+    m_groups->onChoose([this] { ListView2Click(); });
 
     auto* right = new QVBoxLayout;
     columns->addLayout(right, 1);
@@ -943,10 +942,6 @@ void TF05_01::FillGroupList() {
 
 void TF05_01::AddGroupRow(const QString& number, const QString& type, const QString& pickup) {
     m_groups->addItem(number, {type, pickup}, 0);
-}
-
-void TF05_01::ListView2KeyUp(int& key) {
-    if (key == 38 || key == 40) ListView2Click();
 }
 
 void TF05_01::ListView2Click() {

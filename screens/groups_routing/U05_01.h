@@ -28,7 +28,6 @@ public:
 
     void ToolButton1Click();
     void ListView2Click();
-    void ListView2KeyUp(int& key);
     void Edit_GrpNumberChange();
     void Button3Click();
     void UpdateBtnClick();
