@@ -3,6 +3,7 @@
 #include "shell/screenFrame.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <vector>
@@ -85,6 +86,7 @@ private:
     void keepUntouchedFields();
     // What Update reads from a destination box.
     QString shownState(const DestinationBox& box) const;
+    QStringList storedCaptions() const;
     QString listedMembersText() const;
     void fitPickup();
     void fitDropBoxes();
