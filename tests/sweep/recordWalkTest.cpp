@@ -154,24 +154,6 @@ const ListedControl kNotWalked[] = {
     {414, "UpDown1", "a stub screen: its Update does nothing and it shows no record"},
 };
 
-// TEMPORARY: walks that still find a control left showing the record shown before, on screens
-// whose units other work is changing now. Emptied when that work lands.
-struct OwnedWalk {
-    int code;
-    Move move;
-};
-const OwnedWalk kOwnedElsewhereForNow[] = {
-    // A CO number that names no line keeps every station list of the line shown before.
-    {303, Move::RefreshButton},
-    {303, Move::EnterKey},
-};
-
-bool ownedElsewhere(const Walk& walk) {
-    return std::any_of(
-        std::begin(kOwnedElsewhereForNow), std::end(kOwnedElsewhereForNow),
-        [&](const OwnedWalk& o) { return o.code == walk.code && o.move == walk.move; });
-}
-
 template <typename Control> Control* named(ProgrammingScreen& screen, const char* name) {
     return dynamic_cast<Control*>(screen.findChild<QWidget*>(QLatin1String(name)));
 }
@@ -514,14 +496,9 @@ void expectNoRecordKey(TestShell& shell, const SweepCase& c) {
 
 void walkScreen(TestShell& shell, const SweepCase& c, uint32_t base) {
     std::vector<const Walk*> walks;
-    bool listed = false;
-    for (const Walk& walk : kWalks) {
-        if (walk.code != c.code) continue;
-        listed = true;
-        if (!ownedElsewhere(walk)) walks.push_back(&walk);
-    }
-    if (!listed) return expectNoRecordKey(shell, c);
-    if (walks.empty()) return;
+    for (const Walk& walk : kWalks)
+        if (walk.code == c.code) walks.push_back(&walk);
+    if (walks.empty()) return expectNoRecordKey(shell, c);
     for (const int round : roundsToRun(int(envNumber("QVT_SWEEP_WALK_ROUNDS", 9)))) {
         const uint32_t seed = roundSeed(base, round, c);
         Rng rng(seed);
