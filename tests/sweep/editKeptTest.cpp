@@ -1,11 +1,11 @@
-// Every screen of every edition: no edit is lost behind "Update OK". Refresh, Update with nothing
-// edited (it must change no byte, but on the screens whose repairs are listed below, and those
-// only where the screen shows the same after a Refresh), then one change as a user makes it: an
-// item's text typed into an editable combo box or a grid's drop-down, a text that is no item typed
-// there, an edit, cell or editable combo emptied, a number typed that may name no record (random
-// digits, or the shown number with a leading zero), a cell of any row changed (rows that share a
-// number or show no record included), or a value chosen, ticked or typed as the edit-and-undo
-// property does; then Update:
+// Every screen of every edition: no edit is lost behind "Update OK", and a refused Update writes
+// nothing it refused. Refresh, Update with nothing edited (it must change no byte, but on the
+// screens whose repairs are listed below, and those only where the screen shows the same after a
+// Refresh), then one change as a user makes it: an item's text typed into an editable combo box
+// or a grid's drop-down, a text that is no item typed there, an edit, cell or editable combo
+// emptied, a number typed that may name no record (random digits, or the shown number with a
+// leading zero), a cell of any row changed (rows that share a number or show no record
+// included), or a value chosen, ticked or typed as the edit-and-undo property does; then Update:
 //  - "Update OK": the control shows what the user left there (the same number in another
 //    spelling, "03" for "3", and listed texts a screen shows for one value count as the same;
 //    an emptied field may show again what it showed when the image is unchanged; a listed
@@ -14,14 +14,23 @@
 //  - "Update Fail": the image is byte for byte what the untouched Update left, and the log or a
 //    message box names the refusal;
 //  - never an exception box, and the screen stays open.
+// Further rounds make two or three such changes at once, each on another control, often one of
+// them with a list or range tool of the screen (a station range added to a member list, numbers
+// dragged onto one, a range of records selected or written at once; see userChanges.h). After
+// "Update OK" the checks above hold for every change whose control still takes input (a tool's
+// list is checked by the Refresh alone, and not where the tool selected other records). After
+// "Update Fail" every bit the Update changed must be one a group of the changes accepted together
+// also changes, to the same value: the changes are made again on windows opened afresh, alone
+// and in groups (see strayWrites).
 // Rounds take in turn the edition's sample DB file, a seeded random image and the sample, both
 // of the latter with records that share numbers; an image whose untouched Update is refused (a
 // stored value out of range) is checked only for its bytes.
 //
-// Environment: QVT_SWEEP_SEED (base seed), QVT_SWEEP_KEPT_ROUNDS (rounds per screen),
+// Environment: QVT_SWEEP_SEED (base seed), QVT_SWEEP_KEPT_ROUNDS (rounds of one change per
+// screen), QVT_SWEEP_KEPT_MULTI (rounds of several changes per screen, numbered from 1000),
 // QVT_SWEEP_KEPT_EVERY (every n-th screen only), QVT_SWEEP_ROUND (that round only),
-// QVT_SWEEP_SCREEN (that screen code only), QVT_SWEEP_VERBOSE (each round's change and
-// outcome). By default 18 rounds on every screen.
+// QVT_SWEEP_SCREEN (that screen code only), QVT_SWEEP_VERBOSE (each round's changes and
+// outcome). By default 18 rounds of one change and 4 of several on every screen.
 #include "tests/sweep/sweepHarness.h"
 #include "tests/sweep/userChanges.h"
 #include "tests/sweep/writeSet.h"
@@ -140,16 +149,24 @@ struct AwaitedMend {
     Problem problem;
     const char* subject;
     const char* finding;
+    EditionSet editions = kAllEditions;
 };
 const AwaitedMend kAwaitingOtherDevelopersMends[] = {
     {303, Problem::WroteRefused, "member range error",
      "a station list with a number that names no station writes the kind, clears a new station "
      "table and writes the lines before the bad one"},
+    {501, Problem::WroteRefused, "station error",
+     "a member list with a number that names no station, or one another group type holds, "
+     "writes its other members: it is not refused whole"},
     {501, Problem::RefreshShowsOther, "ListView1[",
      "after \"Update OK\" the member list still shows its lines marked [A] and [D]"},
+    {303, Problem::WroteRefused, "Hunt Group",
+     "the older form writes a column's hunt group kind before it looks the pilot number up",
+     kOlderKazu},
 };
 
 bool awaitsMend(int code, Problem problem, const QStringList& subjects) {
+    const Edition edition = activeEdition();
     return !subjects.isEmpty() &&
            std::any_of(std::begin(kAwaitingOtherDevelopersMends),
                        std::end(kAwaitingOtherDevelopersMends), [&](const AwaitedMend& m) {
@@ -157,6 +174,7 @@ bool awaitsMend(int code, Problem problem, const QStringList& subjects) {
                                return subject.contains(QLatin1String(m.subject));
                            };
                            return m.code == code && m.problem == problem &&
+                                  inEditions(m.editions, edition) &&
                                   (problem == Problem::WroteRefused
                                        ? std::any_of(subjects.begin(), subjects.end(), names)
                                        : std::all_of(subjects.begin(), subjects.end(), names));
@@ -612,7 +630,8 @@ struct Outcome {
     bool refused = false;
     Mismatch mismatch = Mismatch::None;
     Bytes image;
-    std::string other; // what a change showed otherwise
+    std::string other;   // what a change showed otherwise
+    QStringList updated; // what each change's control showed after Update (empty when not made)
 };
 
 // The control a change names: a grid's for a cell, a list's for a tool's work.
@@ -677,7 +696,7 @@ Outcome EditKept::remake(TestShell& shell, const SweepCase& c, const Bytes& imag
     Outcome outcome;
     QPointer<ProgrammingScreen> screen = openOn(shell, c, image, record);
     holder->screen = screen;
-    if (!screen) return {true, Mismatch::Made, {}, "the screen did not open"};
+    if (!screen) return {true, Mismatch::Made, {}, "the screen did not open", {}};
     screen->updateButton()->click();
     const int firstLine = int(shell.logLines().size());
     const size_t firstBox = shell.dialogs.transcript().size();
@@ -712,6 +731,9 @@ Outcome EditKept::remake(TestShell& shell, const SweepCase& c, const Bytes& imag
     outcome.refused = result == UpdateResult::Fail ||
                       (result == UpdateResult::None && !declarationOf(c.code)->logsResult &&
                        !namedRefusals(shell, screen, firstLine, firstBox).isEmpty());
+    if (screen) chooseRows(*screen);
+    for (size_t i = 0; i < edits.size(); ++i)
+        outcome.updated << (screen && made[i] ? edits[i].edit.change.shown() : QString());
     if (!screen && outcome.mismatch == Mismatch::None) {
         outcome.mismatch = Mismatch::Made;
         outcome.other = "the screen closed";
@@ -798,7 +820,7 @@ std::string EditKept::strayWrites(TestShell& shell, const SweepCase& c, const By
     std::string closest;
     for (const uint32_t group : groups) {
         const Outcome outcome =
-            group == 0 ? Outcome{false, Mismatch::None, kept, {}}
+            group == 0 ? Outcome{false, Mismatch::None, kept, {}, {}}
             : std::popcount(group) == 1
                 ? alone[size_t(std::countr_zero(group))]
                 : remake(shell, c, image, record, holder, steps, edits, madeOf(group));
@@ -965,6 +987,8 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
 
         std::string problems;
         auto fail = [&](const std::string& what) { problems += "\n" + what; };
+        // The changes that after "Update OK" show other than what was left there, with why.
+        std::vector<std::pair<size_t, std::string>> lost;
         // A problem another developer's mend is awaited for is passed over.
         auto failUnlessAwaited = [&](Problem problem, const QStringList& subjects,
                                      const std::string& what) {
@@ -999,7 +1023,8 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
         } else if (result != UpdateResult::None || !logsResult) {
             chooseRows(*screen);
             const bool unchanged = after == kept;
-            for (const MadeEdit& edit : edits) {
+            for (size_t i = 0; i < edits.size(); ++i) {
+                const MadeEdit& edit = edits[i];
                 const Change& change = edit.edit.change;
                 if (!edit.held) continue;
                 const QString shown = change.shown();
@@ -1009,12 +1034,11 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
                     !(edit.left.isEmpty() && (unchanged || edits.size() > 1) &&
                       shown == change.oldText) &&
                     !(!unchanged && moved(c, change.where)))
-                    failUnlessAwaited(Problem::ShownAfterOk, {change.where},
-                                      std::string("after \"Update OK\" (the image ") +
-                                          (unchanged ? "unchanged" : "changed") + ") " +
-                                          change.where.toStdString() + " shows \"" +
-                                          shortText(shown).toStdString() + "\", not the \"" +
-                                          shortText(edit.left).toStdString() + "\" left there");
+                    lost.push_back({i, std::string("after \"Update OK\" (the image ") +
+                                           (unchanged ? "unchanged" : "changed") + ") " +
+                                           change.where.toStdString() + " shows \"" +
+                                           shortText(shown).toStdString() + "\", not the \"" +
+                                           shortText(edit.left).toStdString() + "\" left there"});
             }
             // Refresh shows the first records again where a tool selected others.
             const bool selected = std::any_of(edits.begin(), edits.end(), [](const MadeEdit& e) {
@@ -1035,6 +1059,25 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
         problems += exceptionBoxes(shell, firstBox);
         const std::string log = listed(logLinesFrom(shell, firstLine, false));
         closeScreen(screen);
+        // Where a change of several does not show what was left, it is made again alone: when it
+        // is stored then, the loss comes from the other changes, which the screen is allowed to
+        // resolve so (a type change that resets the room's flags), and the round passes.
+        for (const auto& [i, what] : lost) {
+            if (edits.size() > 1) {
+                std::vector<bool> made(edits.size(), false);
+                made[i] = true;
+                const Outcome alone = remake(shell, c, image, record, holder, steps, edits, made);
+                if (!alone.refused && alone.mismatch == Mismatch::None &&
+                    sameValue(c, alone.updated[qsizetype(i)], edits[i].left)) {
+                    ++tally.skipped["a change stored alone, lost to another change"];
+                    if (verbose)
+                        std::printf("%s: stored alone, lost to another change:%s\n%s\n",
+                                    describe(name).c_str(), how.c_str(), what.c_str());
+                    continue;
+                }
+            }
+            failUnlessAwaited(Problem::ShownAfterOk, {edits[i].edit.change.where}, what);
+        }
         // A refused round writes nothing of what it refused: with one change nothing at all,
         // with several only what the changes accepted apart write.
         if (refused && after != kept) {
