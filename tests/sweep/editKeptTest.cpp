@@ -85,6 +85,9 @@ const ListedControl kMoved[] = {
     {102, "Grid1[2]", "a \"New Station Number\" becomes the port's number in column 1"},
     {7237, "Edit_CLID",
      "an emptied CLI deletes its entry: the panel then shows the entry in its place"},
+    {203, "StringGrid[2]",
+     "a value typed becomes the button's key, which the row then shows by its label (a PGM code "
+     "value \"9866\" is the code 98, shown \" DID RESTRICTION\")"},
 };
 
 bool moved(const SweepCase& c, const QString& where) {
@@ -160,6 +163,9 @@ const AwaitedMend kAwaitingOtherDevelopersMends[] = {
      "writes its other members: it is not refused whole"},
     {501, Problem::RefreshShowsOther, "ListView1[",
      "after \"Update OK\" the member list still shows its lines marked [A] and [D]"},
+    {709, Problem::ShownAfterOk, "Edit_",
+     "a value typed under a destination type box the user emptied is dropped behind \"Update "
+     "OK\": the empty box takes the stored type N/A again, under which the value is not stored"},
     {303, Problem::WroteRefused, "Hunt Group",
      "the older form writes a column's hunt group kind before it looks the pilot number up",
      kOlderKazu},
