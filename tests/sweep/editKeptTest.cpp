@@ -158,6 +158,9 @@ const AwaitedMend kAwaitingOtherDevelopersMends[] = {
     {303, Problem::WroteRefused, "member range error",
      "a station list with a number that names no station writes the kind, clears a new station "
      "table and writes the lines before the bad one"},
+    {303, Problem::WroteRefused, "Hunt Group",
+     "the older form writes a column's hunt group kind before it looks the pilot number up",
+     kOlderKazu},
     {501, Problem::WroteRefused, "station error",
      "a member list with a number that names no station, or one another group type holds, "
      "writes its other members: it is not refused whole"},
@@ -166,9 +169,6 @@ const AwaitedMend kAwaitingOtherDevelopersMends[] = {
     {709, Problem::ShownAfterOk, "Edit_",
      "a value typed under a destination type box the user emptied is dropped behind \"Update "
      "OK\": the empty box takes the stored type N/A again, under which the value is not stored"},
-    {303, Problem::WroteRefused, "Hunt Group",
-     "the older form writes a column's hunt group kind before it looks the pilot number up",
-     kOlderKazu},
 };
 
 bool awaitsMend(int code, Problem problem, const QStringList& subjects) {

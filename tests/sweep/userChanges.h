@@ -100,8 +100,8 @@ std::vector<int> otherItems(const ComboBox* combo, const QString& shown);
 // Chooses the item showing text, or types it where no item does.
 void chooseText(ComboBox* combo, const QString& text);
 QString checkMarkOf(bool checked);
-// Chooses a cell by a click; a cell already current is left first, so that its drop-down opens
-// again as it does for a user coming back to it.
+// Chooses a cell by a click, coming from the cell below it (the first row's for the last row), so
+// that the cell is entered alike whatever was current before and its drop-down opens afresh.
 void chooseCell(StringGrid* grid, int col, int row);
 // Types into the current cell through the grid's own editor, ending with Enter.
 void typeIntoCell(StringGrid* grid, const QString& text);
