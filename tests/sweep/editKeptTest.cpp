@@ -152,18 +152,8 @@ struct AwaitedMend {
     Problem problem;
     const char* subject;
     const char* finding;
-    EditionSet editions = kAllEditions;
 };
-const AwaitedMend kAwaitingOtherDevelopersMends[] = {
-    {303, Problem::WroteRefused, "member range error",
-     "a station list with a number that names no station writes the kind, clears a new station "
-     "table and writes the lines before the bad one"},
-    {303, Problem::WroteRefused, "Hunt Group",
-     "the older form writes a column's hunt group kind before it looks the pilot number up",
-     kOlderKazu},
-    {501, Problem::WroteRefused, "station error",
-     "a member list with a number that names no station, or one another group type holds, "
-     "writes its other members: it is not refused whole"},
+const std::vector<AwaitedMend> kAwaitingOtherDevelopersMends = {
     {501, Problem::RefreshShowsOther, "ListView1[",
      "after \"Update OK\" the member list still shows its lines marked [A] and [D]"},
     {709, Problem::ShownAfterOk, "Edit_",
@@ -172,19 +162,17 @@ const AwaitedMend kAwaitingOtherDevelopersMends[] = {
 };
 
 bool awaitsMend(int code, Problem problem, const QStringList& subjects) {
-    const Edition edition = activeEdition();
-    return !subjects.isEmpty() &&
-           std::any_of(std::begin(kAwaitingOtherDevelopersMends),
-                       std::end(kAwaitingOtherDevelopersMends), [&](const AwaitedMend& m) {
-                           const auto names = [&m](const QString& subject) {
-                               return subject.contains(QLatin1String(m.subject));
-                           };
-                           return m.code == code && m.problem == problem &&
-                                  inEditions(m.editions, edition) &&
-                                  (problem == Problem::WroteRefused
-                                       ? std::any_of(subjects.begin(), subjects.end(), names)
-                                       : std::all_of(subjects.begin(), subjects.end(), names));
-                       });
+    const auto awaited = [&](const AwaitedMend& m) {
+        const auto names = [&m](const QString& subject) {
+            return subject.contains(QLatin1String(m.subject));
+        };
+        return m.code == code && m.problem == problem &&
+               (problem == Problem::WroteRefused
+                    ? std::any_of(subjects.begin(), subjects.end(), names)
+                    : std::all_of(subjects.begin(), subjects.end(), names));
+    };
+    return !subjects.isEmpty() && std::any_of(kAwaitingOtherDevelopersMends.begin(),
+                                              kAwaitingOtherDevelopersMends.end(), awaited);
 }
 
 // The entries a listing of differences names, one a line ("  name: old -> new").
