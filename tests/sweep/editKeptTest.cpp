@@ -137,53 +137,6 @@ const Repairs kRepairs[] = {
     {13386, "a firewall flag of 2 or more reads 0"},
 };
 
-// What a round found wrong, where another developer's mend is awaited.
-enum class Problem {
-    WroteRefused,      // "Update Fail" yet it wrote what it refused: subjects are the refusals
-    ShownAfterOk,      // after "Update OK" a control shows other than left: subject its name
-    RefreshShowsOther, // Refresh shows other values: subjects the entries that differ
-};
-
-// TEMPORARY: findings in screens other developers are changing now. The property passes over
-// exactly these until their work lands, then this table is emptied: a problem of the kind on the
-// screen, where a refusal of the round names the text, or every entry that differs holds it.
-struct AwaitedMend {
-    int code;
-    Problem problem;
-    const char* subject;
-    const char* finding;
-};
-const std::vector<AwaitedMend> kAwaitingOtherDevelopersMends = {
-    {501, Problem::RefreshShowsOther, "ListView1[",
-     "after \"Update OK\" the member list still shows its lines marked [A] and [D]"},
-    {709, Problem::ShownAfterOk, "Edit_",
-     "a value typed under a destination type box the user emptied is dropped behind \"Update "
-     "OK\": the empty box takes the stored type N/A again, under which the value is not stored"},
-};
-
-bool awaitsMend(int code, Problem problem, const QStringList& subjects) {
-    const auto awaited = [&](const AwaitedMend& m) {
-        const auto names = [&m](const QString& subject) {
-            return subject.contains(QLatin1String(m.subject));
-        };
-        return m.code == code && m.problem == problem &&
-               (problem == Problem::WroteRefused
-                    ? std::any_of(subjects.begin(), subjects.end(), names)
-                    : std::all_of(subjects.begin(), subjects.end(), names));
-    };
-    return !subjects.isEmpty() && std::any_of(kAwaitingOtherDevelopersMends.begin(),
-                                              kAwaitingOtherDevelopersMends.end(), awaited);
-}
-
-// The entries a listing of differences names, one a line ("  name: old -> new").
-QStringList entriesOf(const std::string& differences) {
-    QStringList entries;
-    for (const QString& line : QString::fromStdString(differences).split(QLatin1Char('\n')))
-        if (!line.trimmed().isEmpty())
-            entries << line.trimmed().section(QStringLiteral(": "), 0, 0);
-    return entries;
-}
-
 const Repairs* repairsOf(int code) {
     const auto* at = std::find_if(std::begin(kRepairs), std::end(kRepairs),
                                   [code](const Repairs& r) { return r.code == code; });
@@ -594,6 +547,36 @@ struct KeptTally {
     std::map<std::string, int> skipped; // by reason
 };
 
+// TEMPORARY: a finding in a screen another developer is changing now. The property passes over
+// exactly it until that work lands; then this block and its one use in runRound go.
+struct AwaitedMend {
+    int code;
+    const char* entry; // every entry Refresh shows otherwise holds this in its name
+    const char* finding;
+};
+const AwaitedMend kAwaitingOtherDevelopersMends[] = {
+    {501, "ListView1[",
+     "after \"Update OK\" the member list still shows its lines marked [A] and [D]"},
+};
+
+// Whether a mend is awaited for every entry a listing of differences names ("  name: old -> new",
+// one a line); such a round counts as skipped.
+bool awaitsMend(int code, const std::string& differences, KeptTally& tally) {
+    QStringList entries;
+    for (const QString& line : QString::fromStdString(differences).split(QLatin1Char('\n')))
+        if (!line.trimmed().isEmpty())
+            entries << line.trimmed().section(QStringLiteral(": "), 0, 0);
+    for (const AwaitedMend& m : kAwaitingOtherDevelopersMends)
+        if (m.code == code && !entries.isEmpty() &&
+            std::all_of(entries.begin(), entries.end(), [&m](const QString& entry) {
+                return entry.contains(QLatin1String(m.entry));
+            })) {
+            ++tally.skipped["a mend of another developer awaited"];
+            return true;
+        }
+    return false;
+}
+
 // The rounds of several changes are numbered from here, so that a round's number names it
 // whatever the number of rounds of one change.
 constexpr int kFirstMultiRound = 1000;
@@ -620,7 +603,7 @@ struct Step {
 // made (it needs an earlier change), or showed another when Update ran (a later change altered
 // it).
 enum class Mismatch { None, Made, Left };
-struct Outcome {
+struct RemadeRound {
     bool refused = false;
     Mismatch mismatch = Mismatch::None;
     Bytes image;
@@ -671,10 +654,10 @@ protected:
                   const TextPool& pool, KeptTally& tally);
     // The steps of a round taken again on a window opened afresh on its image: every cell chosen
     // as in the round, only the changes marked made.
-    Outcome remake(TestShell& shell, const SweepCase& c, const Bytes& image,
-                   const RecordChoice& record, const ScreenHolder& holder,
-                   const std::vector<Step>& steps, const std::vector<MadeEdit>& edits,
-                   const std::vector<bool>& made);
+    RemadeRound remake(TestShell& shell, const SweepCase& c, const Bytes& image,
+                       const RecordChoice& record, const ScreenHolder& holder,
+                       const std::vector<Step>& steps, const std::vector<MadeEdit>& edits,
+                       const std::vector<bool>& made);
     // Why a refused round of several changes wrote what it wrote, or an empty text when every
     // byte it changed is one the changes accepted apart write too.
     std::string strayWrites(TestShell& shell, const SweepCase& c, const Bytes& image,
@@ -683,11 +666,11 @@ protected:
                             const Bytes& kept, const Bytes& after, KeptTally& tally);
 };
 
-Outcome EditKept::remake(TestShell& shell, const SweepCase& c, const Bytes& image,
-                         const RecordChoice& record, const ScreenHolder& holder,
-                         const std::vector<Step>& steps, const std::vector<MadeEdit>& edits,
-                         const std::vector<bool>& made) {
-    Outcome outcome;
+RemadeRound EditKept::remake(TestShell& shell, const SweepCase& c, const Bytes& image,
+                             const RecordChoice& record, const ScreenHolder& holder,
+                             const std::vector<Step>& steps, const std::vector<MadeEdit>& edits,
+                             const std::vector<bool>& made) {
+    RemadeRound outcome;
     QPointer<ProgrammingScreen> screen = openOn(shell, c, image, record);
     holder->screen = screen;
     if (!screen) return {true, Mismatch::Made, {}, "the screen did not open", {}};
@@ -764,9 +747,10 @@ std::string EditKept::strayWrites(TestShell& shell, const SweepCase& c, const By
                     made[i] = true;
         return made;
     };
-    std::vector<Outcome> alone;
+    std::vector<RemadeRound> alone;
     for (size_t u = 0; u < units.size();) {
-        Outcome outcome = remake(shell, c, image, record, holder, steps, edits, madeOf(1u << u));
+        RemadeRound outcome =
+            remake(shell, c, image, record, holder, steps, edits, madeOf(1u << u));
         const bool earlier = outcome.mismatch == Mismatch::Made && u > 0;
         if (outcome.mismatch == Mismatch::None) {
             alone.push_back(std::move(outcome));
@@ -813,8 +797,8 @@ std::string EditKept::strayWrites(TestShell& shell, const SweepCase& c, const By
             if (std::popcount(mask) == size && mask != accepted) groups.push_back(mask);
     std::string closest;
     for (const uint32_t group : groups) {
-        const Outcome outcome =
-            group == 0 ? Outcome{false, Mismatch::None, kept, {}, {}}
+        const RemadeRound outcome =
+            group == 0 ? RemadeRound{false, Mismatch::None, kept, {}, {}}
             : std::popcount(group) == 1
                 ? alone[size_t(std::countr_zero(group))]
                 : remake(shell, c, image, record, holder, steps, edits, madeOf(group));
@@ -983,15 +967,6 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
         auto fail = [&](const std::string& what) { problems += "\n" + what; };
         // The changes that after "Update OK" show other than what was left there, with why.
         std::vector<std::pair<size_t, std::string>> lost;
-        // A problem another developer's mend is awaited for is passed over.
-        auto failUnlessAwaited = [&](Problem problem, const QStringList& subjects,
-                                     const std::string& what) {
-            if (!awaitsMend(c.code, problem, subjects)) return fail(what);
-            ++tally.skipped["a mend of another developer awaited"];
-            if (verbose)
-                std::printf("%s: awaiting another developer's mend:%s\n%s\n",
-                            describe(name).c_str(), how.c_str(), what.c_str());
-        };
         const int updateLine = int(shell.logLines().size());
         const size_t updateBox = shell.dialogs.transcript().size();
         screen->updateButton()->click();
@@ -1043,12 +1018,10 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
             chooseRows(*screen);
             if (const std::string differences =
                     selected ? std::string() : valueDifferences(c, onScreen, shownControls(screen));
-                !differences.empty())
-                failUnlessAwaited(
-                    Problem::RefreshShowsOther, entriesOf(differences),
-                    std::string("after \"Update OK\" (the image ") +
-                        (unchanged ? "unchanged" : "changed") +
-                        ") Refresh shows other values than the screen showed:" + differences);
+                !differences.empty() && !awaitsMend(c.code, differences, tally))
+                fail(std::string("after \"Update OK\" (the image ") +
+                     (unchanged ? "unchanged" : "changed") +
+                     ") Refresh shows other values than the screen showed:" + differences);
         }
         problems += exceptionBoxes(shell, firstBox);
         const std::string log = listed(logLinesFrom(shell, firstLine, false));
@@ -1060,7 +1033,8 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
             if (edits.size() > 1) {
                 std::vector<bool> made(edits.size(), false);
                 made[i] = true;
-                const Outcome alone = remake(shell, c, image, record, holder, steps, edits, made);
+                const RemadeRound alone =
+                    remake(shell, c, image, record, holder, steps, edits, made);
                 if (!alone.refused && alone.mismatch == Mismatch::None &&
                     sameValue(c, alone.updated[qsizetype(i)], edits[i].left)) {
                     ++tally.skipped["a change stored alone, lost to another change"];
@@ -1070,21 +1044,19 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
                     continue;
                 }
             }
-            failUnlessAwaited(Problem::ShownAfterOk, {edits[i].edit.change.where}, what);
+            fail(what);
         }
         // A refused round writes nothing of what it refused: with one change nothing at all,
         // with several only what the changes accepted apart write.
         if (refused && after != kept) {
             if (edits.size() == 1 && !edits.front().edit.change.tool)
-                failUnlessAwaited(Problem::WroteRefused, refusals,
-                                  "\"Update Fail\" yet the image changed (section, record, "
-                                  "offset: old -> new):" +
-                                      strayBytes(kept, after, WriteSet(kept.size())));
+                fail("\"Update Fail\" yet the image changed (section, record, "
+                     "offset: old -> new):" +
+                     strayBytes(kept, after, WriteSet(kept.size())));
             else if (const std::string stray = strayWrites(shell, c, image, record, holder, steps,
                                                            edits, kept, after, tally);
                      !stray.empty())
-                failUnlessAwaited(Problem::WroteRefused, refusals,
-                                  "\"Update Fail\" yet it wrote what it refused:" + stray);
+                fail("\"Update Fail\" yet it wrote what it refused:" + stray);
         }
         if (!problems.empty())
             ADD_FAILURE() << describe(name) << how << problems << "\nthe log:" << log
