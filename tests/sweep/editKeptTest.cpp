@@ -547,36 +547,6 @@ struct KeptTally {
     std::map<std::string, int> skipped; // by reason
 };
 
-// TEMPORARY: a finding in a screen another developer is changing now. The property passes over
-// exactly it until that work lands; then this block and its one use in runRound go.
-struct AwaitedMend {
-    int code;
-    const char* entry; // every entry Refresh shows otherwise holds this in its name
-    const char* finding;
-};
-const AwaitedMend kAwaitingOtherDevelopersMends[] = {
-    {501, "ListView1[",
-     "after \"Update OK\" the member list still shows its lines marked [A] and [D]"},
-};
-
-// Whether a mend is awaited for every entry a listing of differences names ("  name: old -> new",
-// one a line); such a round counts as skipped.
-bool awaitsMend(int code, const std::string& differences, KeptTally& tally) {
-    QStringList entries;
-    for (const QString& line : QString::fromStdString(differences).split(QLatin1Char('\n')))
-        if (!line.trimmed().isEmpty())
-            entries << line.trimmed().section(QStringLiteral(": "), 0, 0);
-    for (const AwaitedMend& m : kAwaitingOtherDevelopersMends)
-        if (m.code == code && !entries.isEmpty() &&
-            std::all_of(entries.begin(), entries.end(), [&m](const QString& entry) {
-                return entry.contains(QLatin1String(m.entry));
-            })) {
-            ++tally.skipped["a mend of another developer awaited"];
-            return true;
-        }
-    return false;
-}
-
 // The rounds of several changes are numbered from here, so that a round's number names it
 // whatever the number of rounds of one change.
 constexpr int kFirstMultiRound = 1000;
@@ -1018,7 +988,7 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
             chooseRows(*screen);
             if (const std::string differences =
                     selected ? std::string() : valueDifferences(c, onScreen, shownControls(screen));
-                !differences.empty() && !awaitsMend(c.code, differences, tally))
+                !differences.empty())
                 fail(std::string("after \"Update OK\" (the image ") +
                      (unchanged ? "unchanged" : "changed") +
                      ") Refresh shows other values than the screen showed:" + differences);
