@@ -190,6 +190,9 @@ void TF03_292::StationUpdate1Click() {
 // "ON" and "OFF" set a flag, an emptied cell keeps it, another text is refused. A station list
 // that shows the line's stations keeps the line's bitmap.
 bool TF03_292::WriteDbImage() {
+    // An Update by its key leaves the drop-down open: it closes first, or leaving it later would
+    // write its text again over the cell Update shows.
+    m_dropDown->hide();
     const struct {
         int col;
         const char* error;

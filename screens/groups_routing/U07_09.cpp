@@ -266,16 +266,22 @@ bool TF07_09::WriteDbImage() {
 
 void TF07_09::writeSlot(int route, int d) {
     const Slot& slot = m_slots[size_t(d - 1)];
-    // An empty type box is no choice: the slot keeps its stored kind, which shows again.
-    if (slot.type->text().isEmpty()) slot.type->setText(slotTexts(route, d).type);
+    // An empty type box is no choice: the slot keeps its stored kind, which shows again. A value
+    // typed under it is read as that kind's; a kind that takes none ("N/A", or a kind without a
+    // name) would drop it, so the box is refused and nothing of the slot is written.
+    if (slot.type->text().isEmpty()) {
+        const QString kept = slotTexts(route, d).type;
+        const bool takesNoValue =
+            kept.isEmpty() || kept == callRoutingText(DestinationTypeText(kDestNone));
+        if (takesNoValue && !ProgrammingScreen::untouched(slot.value, slot.value->text())) {
+            refuse(slot.type, QString());
+            return;
+        }
+        slot.type->setText(kept);
+    }
     // A slot that shows what is stored keeps its bytes, also where reading its text back would
     // store another value or none.
     if (untouched(slot)) return;
-    // A value typed under a stored kind that has no name cannot be read.
-    if (slot.type->text().isEmpty()) {
-        refuse(slot.type, QString());
-        return;
-    }
     const uint8_t code =
         FindValueListCode(kCallRoutingDestinationList, slot.type->text().toStdString());
     const DestinationEntry entry =

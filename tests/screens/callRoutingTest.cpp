@@ -310,6 +310,29 @@ TEST(CallRouting, EmptyTypeBoxKeepsTheSlotsKind) {
     EXPECT_EQ(routeValueEdit(screen, 4)->text(), "8");
 }
 
+// A value typed under an emptied type box whose kept kind takes no value ("N/A", or a kind without
+// a name) is refused by the box and nothing of its slot is written; the slots after it still are.
+TEST(CallRouting, ValueUnderAnEmptiedBoxOfAKindWithoutValueIsRefused) {
+    StationShell s;
+    setSlot(3, 5, 0, 77); // "N/A" keeps a value it does not show
+    setSlot(3, 6, 40, 1234);
+    setSlot(3, 7, 3, 8);
+    TF07_09* screen = openRoutingTable(s, "3");
+    const Bytes before = imageBytes();
+    typeInto(routeTypeBox(screen, 5), "");
+    ASSERT_TRUE(routeValueEdit(screen, 5)->isEnabled());
+    typeInto(routeValueEdit(screen, 5), "299");
+    typeInto(routeValueEdit(screen, 6), "5");
+    typeInto(routeTypeBox(screen, 7), "");
+    typeInto(routeValueEdit(screen, 7), "9");
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(5),
+              callRoutingLogged({"5 Destination Error", "6 Destination Error", "Update Fail"}));
+    expectOnlyChanges(before, [] { setSlot(3, 7, 3, 9); });
+    EXPECT_EQ(routeTypeBox(screen, 5)->text(), "");
+    EXPECT_EQ(routeValueEdit(screen, 5)->text(), "299");
+}
+
 // Reroutes: "Hunt" needs a pilot number; "Tone" writes only the type and keeps the group.
 TEST(CallRouting, ReroutesWriteTheirTypeAndHuntGroup) {
     StationShell s;

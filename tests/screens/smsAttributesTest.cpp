@@ -221,6 +221,23 @@ TEST(SmsAttributes, AnEmptyFlagCellOpensTheDropDownOnOff) {
     EXPECT_EQ(flag->text(), "OFF");
 }
 
+// An Update by its key leaves the focus in the drop-down: a cell emptied there keeps its flag and
+// shows it, also once the user leaves the cell.
+TEST(SmsAttributes, AnEmptiedCellShowsItsKeptFlagAfterAnUpdateByKey) {
+    StationShell s;
+    set_col_sms_outgoing(2, 1);
+    auto* screen = openSmsAttributes(s);
+    StringGrid* grid = gridOf(screen);
+    selectCell(grid, 1, 1);
+    typeInto(screen->component<ComboBox>("ComboBox1"), "");
+    const Bytes before = imageBytes();
+    screen->updateButton()->click();
+    EXPECT_EQ(s.lastLog(1), QStringList{kSmsAttributesPrefix + "Update OK"});
+    expectOnlyChanges(before, [] {});
+    focusOn(smsListOf(screen));
+    EXPECT_EQ(grid->cell(1, 1), "ON");
+}
+
 // A window the desktop reopens has shown no line: "Station Update" writes nothing.
 TEST(SmsAttributes, StationUpdateWithNoLineShownWritesNothing) {
     StationShell s;

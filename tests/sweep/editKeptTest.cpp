@@ -1,11 +1,11 @@
-// Every screen of every edition: no edit is lost behind "Update OK". Refresh, Update with nothing
-// edited (it must change no byte, but on the screens whose repairs are listed below, and those
-// only where the screen shows the same after a Refresh), then one change as a user makes it: an
-// item's text typed into an editable combo box or a grid's drop-down, a text that is no item typed
-// there, an edit, cell or editable combo emptied, a number typed that may name no record (random
-// digits, or the shown number with a leading zero), a cell of any row changed (rows that share a
-// number or show no record included), or a value chosen, ticked or typed as the edit-and-undo
-// property does; then Update:
+// Every screen of every edition: no edit is lost behind "Update OK", and a refused Update writes
+// nothing it refused. Refresh, Update with nothing edited (it must change no byte, but on the
+// screens whose repairs are listed below, and those only where the screen shows the same after a
+// Refresh), then one change as a user makes it: an item's text typed into an editable combo box
+// or a grid's drop-down, a text that is no item typed there, an edit, cell or editable combo
+// emptied, a number typed that may name no record (random digits, or the shown number with a
+// leading zero), a cell of any row changed (rows that share a number or show no record
+// included), or a value chosen, ticked or typed as the edit-and-undo property does; then Update:
 //  - "Update OK": the control shows what the user left there (the same number in another
 //    spelling, "03" for "3", and listed texts a screen shows for one value count as the same;
 //    an emptied field may show again what it showed when the image is unchanged; a listed
@@ -14,14 +14,23 @@
 //  - "Update Fail": the image is byte for byte what the untouched Update left, and the log or a
 //    message box names the refusal;
 //  - never an exception box, and the screen stays open.
+// Further rounds make two or three such changes at once, each on another control, often one of
+// them with a list or range tool of the screen (a station range added to a member list, numbers
+// dragged onto one, a range of records selected or written at once; see userChanges.h). After
+// "Update OK" the checks above hold for every change whose control still takes input (a tool's
+// list is checked by the Refresh alone, and not where the tool selected other records). After
+// "Update Fail" every bit the Update changed must be one a group of the changes accepted together
+// also changes, to the same value: the changes are made again on windows opened afresh, alone
+// and in groups (see strayWrites).
 // Rounds take in turn the edition's sample DB file, a seeded random image and the sample, both
 // of the latter with records that share numbers; an image whose untouched Update is refused (a
 // stored value out of range) is checked only for its bytes.
 //
-// Environment: QVT_SWEEP_SEED (base seed), QVT_SWEEP_KEPT_ROUNDS (rounds per screen),
+// Environment: QVT_SWEEP_SEED (base seed), QVT_SWEEP_KEPT_ROUNDS (rounds of one change per
+// screen), QVT_SWEEP_KEPT_MULTI (rounds of several changes per screen, numbered from 1000),
 // QVT_SWEEP_KEPT_EVERY (every n-th screen only), QVT_SWEEP_ROUND (that round only),
-// QVT_SWEEP_SCREEN (that screen code only), QVT_SWEEP_VERBOSE (each round's change and
-// outcome). By default 18 rounds on every screen.
+// QVT_SWEEP_SCREEN (that screen code only), QVT_SWEEP_VERBOSE (each round's changes and
+// outcome). By default 18 rounds of one change and 4 of several on every screen.
 #include "tests/sweep/sweepHarness.h"
 #include "tests/sweep/userChanges.h"
 #include "tests/sweep/writeSet.h"
@@ -41,11 +50,13 @@
 
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -74,6 +85,9 @@ const ListedControl kMoved[] = {
     {102, "Grid1[2]", "a \"New Station Number\" becomes the port's number in column 1"},
     {7237, "Edit_CLID",
      "an emptied CLI deletes its entry: the panel then shows the entry in its place"},
+    {203, "StringGrid[2]",
+     "a value typed becomes the button's key, which the row then shows by its label (a PGM code "
+     "value \"9866\" is the code 98, shown \" DID RESTRICTION\")"},
 };
 
 bool moved(const SweepCase& c, const QString& where) {
@@ -130,7 +144,8 @@ const Repairs* repairsOf(int code) {
 }
 
 // The ways of changing a control the property makes, one per attempt.
-enum class Kind { Value, ItemTyped, NoItemTyped, Emptied, NumberTyped, AnyRow };
+// A list or range tool's work is made only in the rounds of several changes.
+enum class Kind { Value, ItemTyped, NoItemTyped, Emptied, NumberTyped, AnyRow, Tool };
 constexpr std::array kKinds = {Kind::Value,   Kind::ItemTyped,   Kind::NoItemTyped,
                                Kind::Emptied, Kind::NumberTyped, Kind::AnyRow};
 
@@ -148,6 +163,8 @@ const char* kindName(Kind kind) {
         return "a number typed";
     case Kind::AnyRow:
         return "a cell of any row changed";
+    case Kind::Tool:
+        return "a list or range tool worked";
     }
     return "";
 }
@@ -264,19 +281,21 @@ struct UserEdit {
 // Makes the one change of an attempt in the way asked, on a control drawn at random.
 class EditMaker {
 public:
-    EditMaker(ProgrammingScreen* screen, Rng& rng, const TextPool& pool,
+    EditMaker(ScreenHolder screen, Rng& rng, const TextPool& pool,
               const std::set<QString>& excluded)
-        : m_screen(screen), m_rng(rng), m_pool(pool), m_excluded(excluded) {}
+        : m_holder(std::move(screen)), m_screen(m_holder->screen), m_rng(rng), m_pool(pool),
+          m_excluded(excluded) {}
 
     std::optional<UserEdit> make(Kind kind) {
         if (kind == Kind::Value) {
-            std::vector<Change> changes = makeChanges(m_screen, m_rng, m_pool, m_excluded, {}, 1);
+            std::vector<Change> changes = makeChanges(m_holder, m_rng, m_pool, m_excluded, {}, 1);
             if (changes.empty() || excluded(changes.front().where)) return std::nullopt;
             return UserEdit{kind, std::move(changes.front()), false, {}};
         }
         std::vector<QWidget*> controls;
         for (QWidget* w : m_screen->findChildren<QWidget*>())
-            if (usable(w, m_screen) && !isRecordControl(w) && !m_excluded.count(w->objectName()) &&
+            if (usable(w, m_screen) && !isRecordControl(w) && !isDropDown(w) &&
+                !m_excluded.count(w->objectName()) &&
                 (dynamic_cast<Edit*>(w) || dynamic_cast<ComboBox*>(w) ||
                  dynamic_cast<SpinEdit*>(w) || dynamic_cast<StringGrid*>(w)))
                 controls.push_back(w);
@@ -307,24 +326,37 @@ private:
             if (!combo->isEditable()) return std::nullopt;
             const std::optional<QString> text = textFor(kind, combo->text(), combo);
             if (!text) return std::nullopt;
+            const ControlRef ref(m_holder, combo);
             return typed(kind, combo->objectName(), combo->text(), *text, {},
-                         typeInto([combo] { return combo->lineEdit(); }, *text),
-                         [combo] { return combo->text(); });
+                         typeInto(
+                             [ref]() -> QLineEdit* {
+                                 ComboBox* c = ref.get<ComboBox>();
+                                 return c ? c->lineEdit() : nullptr;
+                             },
+                             *text),
+                         shownBy<ComboBox>(ref, [](const ComboBox* c) { return c->text(); }));
         }
         if (kind == Kind::ItemTyped || kind == Kind::NoItemTyped) return std::nullopt;
         if (auto* spin = dynamic_cast<SpinEdit*>(w)) {
-            QLineEdit* line = spin->findChild<QLineEdit*>();
             const std::optional<QString> text = textFor(kind, spin->text(), nullptr);
-            if (!line || !text) return std::nullopt;
+            if (!spin->findChild<QLineEdit*>() || !text) return std::nullopt;
+            const ControlRef ref(m_holder, spin);
             return typed(kind, spin->objectName(), spin->text(), *text, {},
-                         typeInto([line] { return line; }, *text), [spin] { return spin->text(); });
+                         typeInto(
+                             [ref]() -> QLineEdit* {
+                                 SpinEdit* s = ref.get<SpinEdit>();
+                                 return s ? s->findChild<QLineEdit*>() : nullptr;
+                             },
+                             *text),
+                         shownBy<SpinEdit>(ref, [](const SpinEdit* s) { return s->text(); }));
         }
         if (auto* edit = dynamic_cast<Edit*>(w)) {
             const std::optional<QString> text = textFor(kind, edit->text(), nullptr);
             if (edit->readOnly() || !text) return std::nullopt;
+            const ControlRef ref(m_holder, edit);
             return typed(kind, edit->objectName(), edit->text(), *text, {},
-                         typeInto([edit] { return static_cast<QLineEdit*>(edit); }, *text),
-                         [edit] { return edit->text(); });
+                         typeInto([ref]() -> QLineEdit* { return ref.get<Edit>(); }, *text),
+                         shownBy<Edit>(ref, [](const Edit* e) { return e->text(); }));
         }
         return std::nullopt;
     }
@@ -369,10 +401,17 @@ private:
         return digits;
     }
 
-    // Types text into the line edit line gives when the step runs (none: nothing typed).
+    // Types text into the line edit line gives when the step runs (none: nothing typed). A combo
+    // box takes the focus and a key that moves the cursor first, as a user's typing begins.
     static std::function<void()> typeInto(std::function<QLineEdit*()> line, const QString& text) {
         return [line, text] {
-            if (QLineEdit* edit = line()) typeText(edit, text);
+            QLineEdit* edit = line();
+            if (!edit) return;
+            if (auto* combo = dynamic_cast<ComboBox*>(edit->parentWidget())) {
+                focusOn(combo);
+                QTest::keyClick(combo, Qt::Key_End);
+            }
+            typeText(edit, text);
         };
     }
 
@@ -422,12 +461,15 @@ private:
         const int col = grid->fixedCols() + below(m_rng, cols);
         const int row = chooseRow(grid);
         if (grid->colWidth(col) == 0) return std::nullopt;
-        auto choose = [grid, col, row] { chooseCell(grid, col, row); };
-        choose();
+        const ControlRef ref(m_holder, grid);
+        const auto choose =
+            onControl<StringGrid>(ref, [col, row](StringGrid* g) { chooseCell(g, col, row); });
+        chooseWhileDrawing(m_holder, choose);
         if (grid->col() != col || grid->row() != row) return std::nullopt;
         const QString shown = grid->cell(col, row);
         const QString where = cellName(grid, col, row);
-        auto cell = [grid, col, row] { return grid->cell(col, row); };
+        const auto cell =
+            shownBy<StringGrid>(ref, [col, row](const StringGrid* g) { return g->cell(col, row); });
         if (ComboBox* dropDown = openDropDown(grid)) {
             if (!dropDown->isEditable()) {
                 if (kind != Kind::AnyRow) return std::nullopt;
@@ -439,9 +481,9 @@ private:
                 change.oldText = shown;
                 change.newText = dropDown->itemText(item);
                 change.prepare = choose;
-                change.apply = [grid, item] {
-                    if (ComboBox* open = openDropDown(grid)) chooseComboItem(open, item);
-                };
+                change.apply = onControl<StringGrid>(ref, [item](StringGrid* g) {
+                    if (ComboBox* open = openDropDown(g)) chooseComboItem(open, item);
+                });
                 change.shown = cell;
                 return UserEdit{kind, std::move(change), false, {}};
             }
@@ -450,8 +492,9 @@ private:
             if (!text) return std::nullopt;
             return typed(kind, where, shown, *text, choose,
                          typeInto(
-                             [grid]() -> QLineEdit* {
-                                 ComboBox* open = openDropDown(grid);
+                             [ref]() -> QLineEdit* {
+                                 const StringGrid* g = ref.get<StringGrid>();
+                                 ComboBox* open = g ? openDropDown(g) : nullptr;
                                  return open && open->isEditable() ? open->lineEdit() : nullptr;
                              },
                              *text),
@@ -464,7 +507,8 @@ private:
             change.where = where;
             change.oldText = shown;
             change.prepare = choose;
-            change.apply = [grid, col, row] { doubleClickCell(grid, col, row); };
+            change.apply = onControl<StringGrid>(
+                ref, [col, row](StringGrid* g) { doubleClickCell(g, col, row); });
             change.shown = cell;
             return UserEdit{kind, std::move(change), false, {}};
         }
@@ -484,9 +528,11 @@ private:
         const QString typedText = *text;
         return typed(
             kind, where, shown, typedText, choose,
-            [grid, typedText] { typeIntoCell(grid, typedText); }, cell);
+            onControl<StringGrid>(ref, [typedText](StringGrid* g) { typeIntoCell(g, typedText); }),
+            cell);
     }
 
+    ScreenHolder m_holder;
     ProgrammingScreen* m_screen;
     Rng& m_rng;
     const TextPool& m_pool;
@@ -497,16 +543,245 @@ private:
 struct KeptTally {
     int stored = 0;
     int refused = 0;
+    int replayed = 0; // refused rounds of several changes whose changes were made again apart
     std::map<std::string, int> skipped; // by reason
 };
+
+// The rounds of several changes are numbered from here, so that a round's number names it
+// whatever the number of rounds of one change.
+constexpr int kFirstMultiRound = 1000;
+// The rounds of several changes a screen runs by default, after those of one change.
+constexpr int kMultiRounds = 4;
+
+// A change made in a round, with what its control showed once it was made and when Update ran.
+struct MadeEdit {
+    UserEdit edit;
+    QString made;
+    QString left;
+    bool held = true; // its control took input when Update ran (a later change may disable it)
+};
+
+// A step of a round as the user took it: a cell chosen (while a change was drawn, or before it
+// was made), or a change made.
+struct Step {
+    std::function<void()> run;
+    int edit = -1; // the change it makes; -1 for a cell chosen
+};
+
+// What the changes of a round, or some of them made again, came to.
+// How a change made again differed from the round: it took no input or showed another text once
+// made (it needs an earlier change), or showed another when Update ran (a later change altered
+// it).
+enum class Mismatch { None, Made, Left };
+struct RemadeRound {
+    bool refused = false;
+    Mismatch mismatch = Mismatch::None;
+    Bytes image;
+    std::string other;   // what a change showed otherwise
+    QStringList updated; // what each change's control showed after Update (empty when not made)
+};
+
+// The control a change names: a grid's for a cell, a list's for a tool's work.
+const QWidget* controlOf(const ProgrammingScreen* screen, const Change& change) {
+    const QString name =
+        change.where.section(QLatin1Char('['), 0, 0).section(QLatin1Char(' '), 0, 0);
+    return screen ? screen->findChild<QWidget*>(name) : nullptr;
+}
+
+// The refusals the log names from line first on (lines of their own, not the result line) and
+// the message boxes shown from box first on.
+QStringList namedRefusals(const TestShell& shell, const ProgrammingScreen* screen, int first,
+                          size_t firstBox) {
+    QStringList named = logLinesFrom(shell, first, true);
+    named.removeIf([&](const QString& line) {
+        QString rest = line;
+        rest.remove(kUpdateFail).remove(QStringLiteral("[Message]"));
+        if (screen) rest.remove(screen->caption());
+        rest.remove(QRegularExpression(QStringLiteral("\\(PGM[^)]*\\)")));
+        return rest.trimmed().isEmpty();
+    });
+    const auto& boxes = shell.dialogs.transcript();
+    for (size_t i = firstBox; i < boxes.size(); ++i)
+        if (boxes[i].kind == ScriptedDialogs::Message) named << boxes[i].text;
+    return named;
+}
+
+// The bits a refused run changed that the expected image (what the accepted changes write)
+// does not hold: the bytes as the untouched Update left them where they are right, so that
+// strayBytes lists only the others.
+Bytes strayBase(const Bytes& kept, const Bytes& after, const Bytes& expected) {
+    Bytes base = after;
+    for (size_t i = 0; i < after.size(); ++i)
+        if ((after[i] ^ kept[i]) & (after[i] ^ expected[i])) base[i] = kept[i];
+    return base;
+}
 
 class EditKept : public ::testing::TestWithParam<EditPart> {
 protected:
     void runScreen(TestShell& shell, const SweepCase& c, uint32_t base);
-    // One round: a few attempts, each on the image loaded afresh, until one change takes.
+    // One round: a few attempts, each on the image loaded afresh, until the changes take.
     void runRound(TestShell& shell, const SweepCase& c, int round, uint32_t base,
                   const TextPool& pool, KeptTally& tally);
+    // The steps of a round taken again on a window opened afresh on its image: every cell chosen
+    // as in the round, only the changes marked made.
+    RemadeRound remake(TestShell& shell, const SweepCase& c, const Bytes& image,
+                       const RecordChoice& record, const ScreenHolder& holder,
+                       const std::vector<Step>& steps, const std::vector<MadeEdit>& edits,
+                       const std::vector<bool>& made);
+    // Why a refused round of several changes wrote what it wrote, or an empty text when every
+    // byte it changed is one the changes accepted apart write too.
+    std::string strayWrites(TestShell& shell, const SweepCase& c, const Bytes& image,
+                            const RecordChoice& record, const ScreenHolder& holder,
+                            const std::vector<Step>& steps, const std::vector<MadeEdit>& edits,
+                            const Bytes& kept, const Bytes& after, KeptTally& tally);
 };
+
+RemadeRound EditKept::remake(TestShell& shell, const SweepCase& c, const Bytes& image,
+                             const RecordChoice& record, const ScreenHolder& holder,
+                             const std::vector<Step>& steps, const std::vector<MadeEdit>& edits,
+                             const std::vector<bool>& made) {
+    RemadeRound outcome;
+    QPointer<ProgrammingScreen> screen = openOn(shell, c, image, record);
+    holder->screen = screen;
+    if (!screen) return {true, Mismatch::Made, {}, "the screen did not open", {}};
+    screen->updateButton()->click();
+    const int firstLine = int(shell.logLines().size());
+    const size_t firstBox = shell.dialogs.transcript().size();
+    auto differs = [&](size_t i, const QString& expected, Mismatch mismatch) {
+        const Change& change = edits[i].edit.change;
+        const QString shown = screen ? change.shown() : QString();
+        if (outcome.mismatch != Mismatch::None || shown == expected) return;
+        outcome.mismatch = mismatch;
+        outcome.other =
+            change.where.toStdString() + " shows \"" + shortText(shown).toStdString() + "\"";
+    };
+    for (const Step& step : steps) {
+        if (!screen) break;
+        if (step.edit < 0) {
+            step.run();
+            continue;
+        }
+        const auto i = size_t(step.edit);
+        if (!made[i]) continue;
+        if (const QWidget* control = controlOf(screen, edits[i].edit.change);
+            control && !usable(control, screen) && outcome.mismatch == Mismatch::None) {
+            outcome.mismatch = Mismatch::Made;
+            outcome.other = edits[i].edit.change.where.toStdString() + " takes no input";
+        }
+        step.run();
+        differs(i, edits[i].made, Mismatch::Made);
+    }
+    for (size_t i = 0; i < edits.size(); ++i)
+        if (made[i]) differs(i, edits[i].left, Mismatch::Left);
+    if (screen) screen->updateButton()->click();
+    const UpdateResult result = updateResult(shell, firstLine);
+    outcome.refused = result == UpdateResult::Fail ||
+                      (result == UpdateResult::None && !declarationOf(c.code)->logsResult &&
+                       !namedRefusals(shell, screen, firstLine, firstBox).isEmpty());
+    if (screen) chooseRows(*screen);
+    for (size_t i = 0; i < edits.size(); ++i)
+        outcome.updated << (screen && made[i] ? edits[i].edit.change.shown() : QString());
+    if (!screen && outcome.mismatch == Mismatch::None) {
+        outcome.mismatch = Mismatch::Made;
+        outcome.other = "the screen closed";
+    }
+    outcome.image = imageBytes();
+    closeScreen(screen);
+    return outcome;
+}
+
+// A refused Update writes nothing of what it refused: every bit the round changed must be one
+// that a group of its changes accepted together also changes to the same value (a screen that
+// stops at its first refusal may write less), a group that leaves out at least one change. The
+// changes are made again alone first: a change that takes no input or shows otherwise alone than
+// after the changes before it (it needs a box one of them ticked) is made together with the
+// change before it, as one, and a change whose control a later change altered (a kind box that
+// empties the edits of the other kinds) together with the change after it. The group of the
+// changes accepted alone is tried first; where changes accepted alone are refused together (two
+// rows given one number) or refused alone are accepted together (a code that only one usage
+// takes), every other group is tried.
+std::string EditKept::strayWrites(TestShell& shell, const SweepCase& c, const Bytes& image,
+                                  const RecordChoice& record, const ScreenHolder& holder,
+                                  const std::vector<Step>& steps,
+                                  const std::vector<MadeEdit>& edits, const Bytes& kept,
+                                  const Bytes& after, KeptTally& tally) {
+    ++tally.replayed;
+    std::vector<std::vector<size_t>> units;
+    for (size_t i = 0; i < edits.size(); ++i)
+        units.push_back({i});
+    auto madeOf = [&](uint32_t mask) {
+        std::vector<bool> made(edits.size(), false);
+        for (size_t u = 0; u < units.size(); ++u)
+            if (mask & (1u << u))
+                for (size_t i : units[u])
+                    made[i] = true;
+        return made;
+    };
+    std::vector<RemadeRound> alone;
+    for (size_t u = 0; u < units.size();) {
+        RemadeRound outcome =
+            remake(shell, c, image, record, holder, steps, edits, madeOf(1u << u));
+        const bool earlier = outcome.mismatch == Mismatch::Made && u > 0;
+        if (outcome.mismatch == Mismatch::None) {
+            alone.push_back(std::move(outcome));
+            ++u;
+        } else if (earlier || u + 1 == units.size()) {
+            if (u == 0) return "\nmade alone, " + outcome.other;
+            units[u - 1].insert(units[u - 1].end(), units[u].begin(), units[u].end());
+            units.erase(units.begin() + std::ptrdiff_t(u));
+            alone.pop_back();
+            --u;
+        } else {
+            units[u].insert(units[u].end(), units[u + 1].begin(), units[u + 1].end());
+            units.erase(units.begin() + std::ptrdiff_t(u + 1));
+        }
+    }
+    if (units.size() == 1) {
+        ++tally.skipped["changes that work only together, refused"];
+        return {};
+    }
+    auto groupName = [&](uint32_t mask) {
+        QStringList places;
+        for (size_t u = 0; u < units.size(); ++u)
+            if (mask & (1u << u))
+                for (size_t i : units[u])
+                    places << edits[i].edit.change.where;
+        return places.isEmpty() ? std::string("none")
+                                : places.join(QStringLiteral(", ")).toStdString();
+    };
+    std::string problems;
+    uint32_t accepted = 0;
+    for (size_t u = 0; u < units.size(); ++u) {
+        if (!alone[u].refused)
+            accepted |= 1u << u;
+        else if (const std::string wrote = strayBytes(kept, alone[u].image, WriteSet(kept.size()));
+                 units[u].size() == 1 && !wrote.empty())
+            problems += "\nmade alone, " + groupName(1u << u) +
+                        " is refused yet the image changed:" + wrote;
+    }
+    const uint32_t all = (1u << units.size()) - 1;
+    std::vector<uint32_t> groups;
+    if (accepted != all) groups.push_back(accepted);
+    for (int size = int(units.size()) - 1; size >= 0; --size)
+        for (uint32_t mask = 0; mask < all; ++mask)
+            if (std::popcount(mask) == size && mask != accepted) groups.push_back(mask);
+    std::string closest;
+    for (const uint32_t group : groups) {
+        const RemadeRound outcome =
+            group == 0 ? RemadeRound{false, Mismatch::None, kept, {}, {}}
+            : std::popcount(group) == 1
+                ? alone[size_t(std::countr_zero(group))]
+                : remake(shell, c, image, record, holder, steps, edits, madeOf(group));
+        if (outcome.refused || outcome.mismatch != Mismatch::None) continue;
+        const std::string stray =
+            strayBytes(strayBase(kept, after, outcome.image), after, WriteSet(kept.size()));
+        if (stray.empty()) return problems;
+        if (closest.empty())
+            closest = "\nthe image holds bits the changes accepted together (" + groupName(group) +
+                      ") do not write (section, record, offset: old -> new):" + stray;
+    }
+    return problems + closest;
+}
 
 void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_t base,
                         const TextPool& pool, KeptTally& tally) {
@@ -525,6 +800,7 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
     const RecordChoice record{1 + below(rng, stations), 1 + below(rng, 4), below(rng, 3)};
     const bool verbose = std::getenv("QVT_SWEEP_VERBOSE") != nullptr;
     const bool logsResult = declarationOf(c.code)->logsResult;
+    const bool multi = round >= kFirstMultiRound;
     std::set<QString> excluded = listedControls(kLeftOut, c.code);
     auto skip = [&](const std::string& why) {
         ++tally.skipped[why];
@@ -548,6 +824,7 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
             ADD_FAILURE() << describe(name) << ": the screen did not open";
             return;
         }
+        const ScreenHolder holder = holdScreen(screen);
         if (!screen->updateButton()->isEnabled() || !screen->updateButton()->isVisible()) {
             closeScreen(screen);
             return skip("Update not enabled");
@@ -582,104 +859,182 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
             return skip("the untouched Update refuses a stored value");
         }
 
-        // One change, in a way drawn for the attempt; another way when the screen offers none.
-        std::array<Kind, kKinds.size()> kinds = kKinds;
-        std::shuffle(kinds.begin(), kinds.end(), rng);
-        std::optional<UserEdit> edit;
-        for (Kind kind : kinds)
-            if ((edit = EditMaker(screen, rng, pool, excluded).make(kind))) break;
-        if (!edit) {
-            closeScreen(screen);
-            return skip("no control to change");
+        // One change, or two or three each on another control, among them often the work of
+        // one of the screen's list or range tools; each change in a way drawn for it, another way
+        // when the screen offers none.
+        const int firstLine = int(shell.logLines().size());
+        const size_t changeBox = shell.dialogs.transcript().size();
+        const int count = multi ? 2 + below(rng, 2) : 1;
+        const int toolAt = multi && hasTools(c.code) && below(rng, 4) ? below(rng, count) : -1;
+        std::set<QString> taken = excluded;
+        if (multi) taken.merge(toolControls(c.code));
+        std::vector<MadeEdit> edits;
+        std::vector<Step> steps;
+        std::string how;
+        bool notTaken = false;
+        for (int i = 0; i < count && screen; ++i) {
+            std::vector<std::function<void()>> chosen;
+            holder->chosen = &chosen;
+            std::optional<UserEdit> edit;
+            if (i == toolAt)
+                if (std::optional<Change> change = makeToolChange(holder, c.code, rng))
+                    edit = UserEdit{Kind::Tool, std::move(*change), false, {}};
+            std::array<Kind, kKinds.size()> kinds = kKinds;
+            std::shuffle(kinds.begin(), kinds.end(), rng);
+            for (Kind kind : kinds)
+                if (edit || (edit = EditMaker(holder, rng, pool, taken).make(kind))) break;
+            holder->chosen = nullptr;
+            for (std::function<void()>& choose : chosen)
+                steps.push_back({std::move(choose)});
+            if (!edit) break;
+            Change& change = edit->change;
+            if (change.prepare) {
+                steps.push_back({change.prepare});
+                change.prepare();
+            }
+            steps.push_back({change.apply, int(edits.size())});
+            change.apply();
+            if (!screen) {
+                ADD_FAILURE() << describe(name) << how << "\nthe screen closed while "
+                              << change.where.toStdString() << " was changed\nrerun: " << rerun;
+                return;
+            }
+            const QString made = change.shown();
+            how += "\nchanged: " + change.where.toStdString() + cellNote(screen, change.where) +
+                   ", " + kindName(edit->kind) + ": \"" + shortText(change.oldText).toStdString() +
+                   "\"";
+            if (edit->typing) how += " -> typed \"" + shortText(edit->typed).toStdString() + "\"";
+            if (change.tool) how += " -> \"" + shortText(change.newText).toStdString() + "\"";
+            how += " -> shows \"" + shortText(made).toStdString() + "\"";
+            if (made == change.oldText && !change.tool) {
+                // The control took nothing: not this test's.
+                excluded.insert(change.where);
+                notTaken = true;
+                break;
+            }
+            taken.insert(change.where);
+            edits.push_back({std::move(*edit), made, {}});
         }
-        Change& change = edit->change;
-        if (change.prepare) change.prepare();
-        change.apply();
-        if (!screen) {
-            ADD_FAILURE() << describe(name) << ": the screen closed while "
-                          << change.where.toStdString() << " was changed\nrerun: " << rerun;
-            return;
-        }
-        const QString left = change.shown();
-        std::string how = "\nchanged: " + change.where.toStdString() +
-                          cellNote(screen, change.where) + ", " + kindName(edit->kind) + ": \"" +
-                          shortText(change.oldText).toStdString() + "\"";
-        if (edit->typing) how += " -> typed \"" + shortText(edit->typed).toStdString() + "\"";
-        how += " -> shows \"" + shortText(left).toStdString() + "\"";
-        if (left == change.oldText) {
-            // The control took nothing: not this test's.
-            excluded.insert(change.where);
+        if (notTaken || (!edits.empty() && !screen)) {
             closeScreen(screen);
             if (verbose) std::printf("%s: not taken%s\n", describe(name).c_str(), how.c_str());
             continue;
         }
+        if (edits.empty()) {
+            closeScreen(screen);
+            return skip("no control to change");
+        }
+        for (MadeEdit& edit : edits) {
+            edit.left = edit.edit.change.shown();
+            const QWidget* control = controlOf(screen, edit.edit.change);
+            edit.held = !control || usable(control, screen);
+            if (edit.left != edit.made)
+                how += "\nthen " + edit.edit.change.where.toStdString() + " shows \"" +
+                       shortText(edit.left).toStdString() + "\"";
+        }
 
         std::string problems;
         auto fail = [&](const std::string& what) { problems += "\n" + what; };
-        const int firstLine = int(shell.logLines().size());
+        // The changes that after "Update OK" show other than what was left there, with why.
+        std::vector<std::pair<size_t, std::string>> lost;
+        const int updateLine = int(shell.logLines().size());
         const size_t updateBox = shell.dialogs.transcript().size();
-        const UpdateResult result = update(screen);
+        screen->updateButton()->click();
+        // A tool that writes at once logs its own result line: the round's result is the first
+        // "Update Fail" from the first change on, else what Update logged.
+        const UpdateResult result = updateResult(shell, firstLine) == UpdateResult::Fail
+                                        ? UpdateResult::Fail
+                                        : updateResult(shell, updateLine);
         // A refusal is named by a line of its own, before "Update Fail" on its line, or by a
         // message box.
-        const QStringList refusals = [&] {
-            QStringList named = logLinesFrom(shell, firstLine, true);
-            named.removeIf([&](const QString& line) {
-                QString rest = line;
-                rest.remove(kUpdateFail).remove(QStringLiteral("[Message]"));
-                if (screen) rest.remove(screen->caption());
-                rest.remove(QRegularExpression(QStringLiteral("\\(PGM[^)]*\\)")));
-                return rest.trimmed().isEmpty();
-            });
-            const auto& boxes = shell.dialogs.transcript();
-            for (size_t i = updateBox; i < boxes.size(); ++i)
-                if (boxes[i].kind == ScriptedDialogs::Message) named << boxes[i].text;
-            return named;
-        }();
+        const QStringList refusals = namedRefusals(shell, screen, firstLine, changeBox);
         const bool refused = result == UpdateResult::Fail ||
-                             (result == UpdateResult::None && !logsResult && !refusals.isEmpty());
+                             (result == UpdateResult::None && !logsResult &&
+                              !namedRefusals(shell, screen, updateLine, updateBox).isEmpty());
         if (result == UpdateResult::None && logsResult)
             fail("Update logged no \"Update OK\" or \"Update Fail\"");
+        const Bytes after = imageBytes();
         if (!screen) {
             fail("the screen closed");
         } else if (refused) {
-            if (const std::string changed = strayBytes(kept, imageBytes(), WriteSet(kept.size()));
-                !changed.empty())
-                fail("\"Update Fail\" yet the image changed (section, record, offset: old -> "
-                     "new):" +
-                     changed);
             if (refusals.isEmpty())
                 fail("\"Update Fail\" names no refusal, in the log or in a message box");
         } else if (result != UpdateResult::None || !logsResult) {
             chooseRows(*screen);
-            const QString shown = change.shown();
-            const bool unchanged = imageBytes() == kept;
-            if (!sameValue(c, shown, left) &&
-                !(left.isEmpty() && unchanged && shown == change.oldText) &&
-                !(!unchanged && moved(c, change.where)))
-                fail(std::string("after \"Update OK\" (the image ") +
-                     (unchanged ? "unchanged" : "changed") + ") " + change.where.toStdString() +
-                     " shows \"" + shortText(shown).toStdString() + "\", not the \"" +
-                     shortText(left).toStdString() + "\" left there");
+            const bool unchanged = after == kept;
+            for (size_t i = 0; i < edits.size(); ++i) {
+                const MadeEdit& edit = edits[i];
+                const Change& change = edit.edit.change;
+                if (!edit.held) continue;
+                const QString shown = change.shown();
+                // An emptied field may show again what it showed where the screen keeps the
+                // stored value for it: the image is unchanged then, but for the other changes.
+                if (!change.tool && !sameValue(c, shown, edit.left) &&
+                    !(edit.left.isEmpty() && (unchanged || edits.size() > 1) &&
+                      shown == change.oldText) &&
+                    !(!unchanged && moved(c, change.where)))
+                    lost.push_back({i, std::string("after \"Update OK\" (the image ") +
+                                           (unchanged ? "unchanged" : "changed") + ") " +
+                                           change.where.toStdString() + " shows \"" +
+                                           shortText(shown).toStdString() + "\", not the \"" +
+                                           shortText(edit.left).toStdString() + "\" left there"});
+            }
+            // Refresh shows the first records again where a tool selected others.
+            const bool selected = std::any_of(edits.begin(), edits.end(), [](const MadeEdit& e) {
+                return e.edit.change.selects;
+            });
             const ShownControls onScreen = shownControls(screen);
             screen->RefreshBtnClick();
             chooseRows(*screen);
             if (const std::string differences =
-                    valueDifferences(c, onScreen, shownControls(screen));
+                    selected ? std::string() : valueDifferences(c, onScreen, shownControls(screen));
                 !differences.empty())
                 fail(std::string("after \"Update OK\" (the image ") +
                      (unchanged ? "unchanged" : "changed") +
                      ") Refresh shows other values than the screen showed:" + differences);
         }
         problems += exceptionBoxes(shell, firstBox);
+        const std::string log = listed(logLinesFrom(shell, firstLine, false));
+        closeScreen(screen);
+        // Where a change of several does not show what was left, it is made again alone: when it
+        // is stored then, the loss comes from the other changes, which the screen is allowed to
+        // resolve so (a type change that resets the room's flags), and the round passes.
+        for (const auto& [i, what] : lost) {
+            if (edits.size() > 1) {
+                std::vector<bool> made(edits.size(), false);
+                made[i] = true;
+                const RemadeRound alone =
+                    remake(shell, c, image, record, holder, steps, edits, made);
+                if (!alone.refused && alone.mismatch == Mismatch::None &&
+                    sameValue(c, alone.updated[qsizetype(i)], edits[i].left)) {
+                    ++tally.skipped["a change stored alone, lost to another change"];
+                    if (verbose)
+                        std::printf("%s: stored alone, lost to another change:%s\n%s\n",
+                                    describe(name).c_str(), how.c_str(), what.c_str());
+                    continue;
+                }
+            }
+            fail(what);
+        }
+        // A refused round writes nothing of what it refused: with one change nothing at all,
+        // with several only what the changes accepted apart write.
+        if (refused && after != kept) {
+            if (edits.size() == 1 && !edits.front().edit.change.tool)
+                fail("\"Update Fail\" yet the image changed (section, record, "
+                     "offset: old -> new):" +
+                     strayBytes(kept, after, WriteSet(kept.size())));
+            else if (const std::string stray = strayWrites(shell, c, image, record, holder, steps,
+                                                           edits, kept, after, tally);
+                     !stray.empty())
+                fail("\"Update Fail\" yet it wrote what it refused:" + stray);
+        }
         if (!problems.empty())
-            ADD_FAILURE() << describe(name) << how << problems
-                          << "\nthe log:" << listed(logLinesFrom(shell, firstLine, false))
+            ADD_FAILURE() << describe(name) << how << problems << "\nthe log:" << log
                           << "\nrerun: " << rerun;
         else if (verbose)
             std::printf("%s: %s%s\n", describe(name).c_str(), refused ? "refused" : "stored",
                         how.c_str());
         ++(refused ? tally.refused : tally.stored);
-        closeScreen(screen);
         return;
     }
     skip("no change took");
@@ -688,11 +1043,17 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
 void EditKept::runScreen(TestShell& shell, const SweepCase& c, uint32_t base) {
     const TextPool pool = harvestTexts(shell, c, base);
     KeptTally tally;
-    for (const int round : roundsToRun(int(envNumber("QVT_SWEEP_KEPT_ROUNDS", 18))))
+    std::vector<int> rounds = roundsToRun(int(envNumber("QVT_SWEEP_KEPT_ROUNDS", 18)));
+    if (!std::getenv("QVT_SWEEP_ROUND") || !*std::getenv("QVT_SWEEP_ROUND"))
+        for (int round = 0; round < int(envNumber("QVT_SWEEP_KEPT_MULTI", kMultiRounds)); ++round)
+            rounds.push_back(kFirstMultiRound + round);
+    for (const int round : rounds)
         runRound(shell, c, round, base, pool, tally);
     if (std::getenv("QVT_SWEEP_VERBOSE"))
-        std::printf("%s screen %d: %d stored, %d refused%s\n", editionName(c.edition), c.code,
-                    tally.stored, tally.refused, skippedRounds(tally.skipped).c_str());
+        std::printf("%s screen %d: %d stored, %d refused (%d of several changes made again "
+                    "apart)%s\n",
+                    editionName(c.edition), c.code, tally.stored, tally.refused, tally.replayed,
+                    skippedRounds(tally.skipped).c_str());
 }
 
 TEST_P(EditKept, EveryEditIsStoredOrRefused) {

@@ -297,7 +297,8 @@ void addShown(ShownControls& shown, const QString& name, const QWidget* w) {
     }
 }
 
-// A drop-down laid over a grid's cell: shown only while its cell is chosen.
+} // namespace
+
 bool isDropDown(const QWidget* w) {
     if (!dynamic_cast<const ComboBox*>(w) || !w->parentWidget()) return false;
     for (QObject* sibling : w->parentWidget()->children())
@@ -305,8 +306,6 @@ bool isDropDown(const QWidget* w) {
             return true;
     return false;
 }
-
-} // namespace
 
 ShownControls shownControls(const Form* form) {
     ShownControls shown;

@@ -104,6 +104,8 @@ QString shortText(const QString& text);
 
 // The drop-down open over a cell of the grid; nullptr when none is.
 ComboBox* openDropDown(const StringGrid* grid);
+// A drop-down laid over a grid's cell: shown only while its cell is chosen.
+bool isDropDown(const QWidget* w);
 // "Grid[col,row]": a cell named in listings.
 QString cellName(const QWidget* grid, int col, int row);
 

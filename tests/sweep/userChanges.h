@@ -9,10 +9,53 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
+
+// The window changes act on. A change finds its controls by name each time it runs, so that it
+// can be made again on another window of the same screen: the slot then holds that window.
+struct ScreenSlot {
+    QPointer<ProgrammingScreen> screen;
+    // Where the cells chosen while changes are drawn are kept, when they are: a user's clicks,
+    // which move drop-downs and may write into the cell left, so a change made again follows them.
+    std::vector<std::function<void()>>* chosen = nullptr;
+};
+using ScreenHolder = std::shared_ptr<ScreenSlot>;
+ScreenHolder holdScreen(ProgrammingScreen* screen);
+// Chooses a cell while a change is drawn, and keeps the choice where the slot asks.
+void chooseWhileDrawing(const ScreenHolder& screen, const std::function<void()>& choose);
+
+// A control of the window a holder names, found again by its name and its place among the
+// controls of that name; nullptr when that window has none or is closed.
+class ControlRef {
+public:
+    ControlRef(ScreenHolder holder, const QWidget* control);
+    template <typename T> T* get() const { return dynamic_cast<T*>(widget()); }
+
+private:
+    QWidget* widget() const;
+
+    ScreenHolder m_holder;
+    QString m_name;
+    int m_occurrence = 0;
+};
+
+// A step that acts on a control found again when it runs (nothing when it is gone), and what a
+// control shows (empty when it is gone).
+template <typename T, typename Step> std::function<void()> onControl(ControlRef ref, Step step) {
+    return [ref, step] {
+        if (T* control = ref.get<T>()) step(control);
+    };
+}
+template <typename T, typename Text> std::function<QString()> shownBy(ControlRef ref, Text text) {
+    return [ref, text] {
+        const T* control = ref.get<T>();
+        return control ? QString(text(control)) : QString();
+    };
+}
 
 // One change of a control as a user makes it, and its putting back.
 struct Change {
@@ -20,7 +63,9 @@ struct Change {
     QStringList mayChange; // the shown entries the change may alter (its own and partners')
     QString oldText;
     QString newText;
-    bool toggle = false;           // a mark toggled: its new text is seen once it is made
+    bool toggle = false;  // a mark toggled: its new text is seen once it is made
+    bool tool = false;    // a list or range tool's work: shown is the list it fills or selects in
+    bool selects = false; // a tool's work that selects the records the screen shows and writes
     std::function<void()> prepare; // what a user does first: choosing the cell
     std::function<void()> apply;
     std::function<void()> undo;
@@ -55,8 +100,8 @@ std::vector<int> otherItems(const ComboBox* combo, const QString& shown);
 // Chooses the item showing text, or types it where no item does.
 void chooseText(ComboBox* combo, const QString& text);
 QString checkMarkOf(bool checked);
-// Chooses a cell by a click; a cell already current is left first, so that its drop-down opens
-// again as it does for a user coming back to it.
+// Chooses a cell by a click, coming from the cell below it (the first row's for the last row), so
+// that the cell is entered alike whatever was current before and its drop-down opens afresh.
 void chooseCell(StringGrid* grid, int col, int row);
 // Types into the current cell through the grid's own editor, ending with Enter.
 void typeIntoCell(StringGrid* grid, const QString& text);
@@ -65,7 +110,11 @@ void doubleClickCell(StringGrid* grid, int col, int row);
 // Up to count changes of one attempt, each on another control or cell, drawn at random from the
 // screen's controls: another item of the same list, the toggled box, a text the same grid column
 // shows in another row or on another image, another record's text. Controls and cells named in
-// excluded are left alone, and the empty cells of the grids named in emptyKeeps.
+// excluded are left alone, and the empty cells of the grids named in emptyKeeps. The changes act
+// on the window the holder names when they run.
+std::vector<Change> makeChanges(const ScreenHolder& screen, Rng& rng, const TextPool& pool,
+                                const std::set<QString>& excluded,
+                                const std::set<QString>& emptyKeeps, int count);
 std::vector<Change> makeChanges(ProgrammingScreen* screen, Rng& rng, const TextPool& pool,
                                 const std::set<QString>& excluded,
                                 const std::set<QString>& emptyKeeps, int count);
@@ -102,3 +151,14 @@ void runPart(const EditPart& part, size_t every,
 std::vector<int> roundsToRun(int rounds);
 // ", 2 skipped (why)" for each reason of a screen's skipped rounds, for QVT_SWEEP_VERBOSE.
 std::string skippedRounds(const std::map<std::string, int>& skipped);
+
+// The list and range tools of the screens, worked as a user works them: a station or line range
+// typed into an add or selection panel, or numbers dragged onto a member list, then the button
+// that adds or writes. The numbers come from the image: a station's number, a range of a few, one
+// running past the edition's last station or line, numbers that name nothing. Whether a screen
+// has such a tool, and one change made with one of its tools that takes input now, drawn at
+// random; nothing when none does.
+bool hasTools(int code);
+// The controls of the tools' panels: no fields of the screen.
+std::set<QString> toolControls(int code);
+std::optional<Change> makeToolChange(const ScreenHolder& screen, int code, Rng& rng);
