@@ -139,6 +139,8 @@ void ListView::selectionChanged(const QItemSelection& taken, const QItemSelectio
         m_onSelectItem.fire(row, false);
     for (const int row : chosen)
         m_onSelectItem.fire(row, true);
+    if (let.empty() && chosen.empty()) return;
+    m_onSelectionChange.fire();
     // The selected item before the change: the first of the rows let go and of those that stay.
     int before = let.empty() ? -1 : let.front();
     for (int row = 0; row < count() && (before < 0 || row < before); ++row)

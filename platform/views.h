@@ -68,6 +68,11 @@ public:
     // search, a drag across the items, a control-click that lets the first one go (then with no
     // item or another one selected). Never when code sets the selection or the items.
     void onChoose(std::function<void()> handler) { m_onChoose.set(std::move(handler)); }
+    // SelectionChange: the user changed which items are selected, by any means, once for each
+    // change; a click that leaves the selection as it was, and code, tell nothing.
+    void onSelectionChange(std::function<void()> handler) {
+        m_onSelectionChange.set(std::move(handler));
+    }
 
     QAbstractItemView* view() const { return m_view; }
 
@@ -95,6 +100,7 @@ private:
     Event<> m_onClick;
     Event<int, bool> m_onSelectItem;
     Event<> m_onChoose;
+    Event<> m_onSelectionChange;
     friend class ListViewDrag;
 };
 

@@ -95,7 +95,7 @@ TF02_123::TF02_123()
     grid->addWidget(m_mode, 1, 1);
     grid->addWidget(m_baud, 2, 1);
 
-    m_list->onChoose([this] {
+    m_list->onSelectionChange([this] {
         ListViewSelectItem();
         showChoices();
     });

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -177,3 +178,70 @@ TEST(ListViewEvents, ChooseFiresOnceForEveryMoveOfTheUser) {
 }
 
 } // namespace
+
+// SelectionChange tells each change the user makes to which items are selected, once, however
+// it is made; a click that changes nothing, a key that moves nothing, and code tell nothing.
+TEST(ListViewEvents, SelectionChangeFiresOnceForEveryChangeOfTheUser) {
+    ListView list(nullptr, QStringLiteral("ListView"), ListView::Report);
+    showPorts(list, {"201", "202", "203", "204", "205", "206"});
+    int changes = 0;
+    list.onSelectionChange([&] { ++changes; });
+    QWidget* surface = list.view()->viewport();
+    QAbstractItemView* view = list.view();
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        int fired;
+        QString selected; // the rows selected after it
+    };
+    const auto click = [&](int row, Qt::KeyboardModifiers keys = {}) {
+        return [&, row, keys] {
+            QTest::mouseClick(surface, Qt::LeftButton, keys, itemCentre(list, row));
+        };
+    };
+    const auto key = [&](Qt::Key k, Qt::KeyboardModifiers keys = {}) {
+        return [=] { QTest::keyClick(view, k, keys); };
+    };
+    const Step steps[] = {
+        {"click", click(1), 1, "1"},
+        {"click on the selected row", click(1), 0, "1"},
+        {"control-click adds a row", click(3, Qt::ControlModifier), 1, "1 3"},
+        {"shift-click", click(4, Qt::ShiftModifier), 1, "1 3 4"},
+        {"click on the first of several", click(1), 1, "1"},
+        {"shift-down", key(Qt::Key_Down, Qt::ShiftModifier), 1, "1 2"},
+        {"home", key(Qt::Key_Home), 1, "0"},
+        {"up at the top", key(Qt::Key_Up), 0, "0"},
+        {"control-down, space",
+         [&] {
+             QTest::keyClick(view, Qt::Key_Down, Qt::ControlModifier);
+             QTest::keyClick(view, Qt::Key_Space);
+         },
+         1, "0 1"},
+        {"drag across rows",
+         [&] {
+             QTest::mousePress(surface, Qt::LeftButton, {}, itemCentre(list, 3));
+             QTest::mouseMove(surface, itemCentre(list, 5));
+             QTest::mouseRelease(surface, Qt::LeftButton, {}, itemCentre(list, 5));
+         },
+         -1, "3 4 5"},
+        {"code",
+         [&] {
+             list.setSelected(0, true);
+             list.setSelected(3, false);
+         },
+         0, "0 4 5"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        changes = 0;
+        step.act();
+        if (step.fired < 0)
+            EXPECT_GE(changes, 1);
+        else
+            EXPECT_EQ(changes, step.fired);
+        QStringList rows;
+        for (int row = 0; row < list.count(); ++row)
+            if (list.isSelected(row)) rows << QString::number(row);
+        EXPECT_EQ(rows.join(u' '), step.selected);
+    }
+}

@@ -11,6 +11,7 @@
 #include "shell/screenFrame.h"
 #include "tests/fixtures/numbering.h"
 #include "tests/screens/stationFixture.h"
+#include "tests/support/userActions.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -117,3 +118,36 @@ TEST(ListRowChoice, EveryMoveOfTheHighlightChoosesTheRow) {
 }
 
 } // namespace
+
+// A list whose panel follows every change of the selection: a click that leaves the selection as
+// it was keeps what the user chose in the panel; a click on another row shows that row.
+TEST(ListRowChoice, AClickThatChangesNoSelectionKeepsThePanelsEdits) {
+    struct Case {
+        int code;
+        const char* list;
+        const char* combo;
+    } const cases[] = {
+        {803, "ListView_CO_Line", "ComboBox_NetCO_Type"},
+        {2123, "ListView", "Info2"},
+        {4187, "ListView_CO_Line", "ComboBox_InDigit_Type"},
+        {12301, "ListView", "ComboBox_Station_Type"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("screen " + std::to_string(c.code));
+        StationShell s;
+        auto* screen = s.openScreen<ProgrammingScreen>(c.code);
+        ASSERT_NE(screen, nullptr);
+        auto* list = screen->component<ListView>(QString::fromLatin1(c.list));
+        auto* combo = screen->component<ComboBox>(QString::fromLatin1(c.combo));
+        clickRow(list, 3);
+        const QStringList shown = panelState(screen);
+        chooseComboItem(combo, combo->itemIndex() == 1 ? 0 : 1);
+        const QStringList edited = panelState(screen);
+        ASSERT_NE(edited, shown);
+        clickRow(list, 3);
+        EXPECT_EQ(panelState(screen), edited);
+        clickRow(list, 4);
+        clickRow(list, 3);
+        EXPECT_EQ(panelState(screen), shown);
+    }
+}
