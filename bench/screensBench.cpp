@@ -59,6 +59,7 @@ public:
     void messageBox(const QString&) override { ++shown; }
     bool confirm(const QString&) override { return ++shown, false; }
     bool okCancel(const QString&, const QString&) override { return ++shown, false; }
+    YesNoAnswer askYesNo(const QString&) override { return ++shown, YesNoAnswer::No; }
     std::optional<QString> inputBox(const QString&, const QString&, const QString&) override {
         return ++shown, std::nullopt;
     }

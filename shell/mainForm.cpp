@@ -746,10 +746,15 @@ bool TmainForm::saveAtExit() {
         if (autoSave) LogScreenMessage(LogError, catalogue(40));
         return true;
     }
-    const QString path = fromStd(dbSession().CurrentFilePath);
-    if (!autoSave && !dialogs().confirm(catalogue(43) + path)) {
-        freeDbImage();
-        return true;
+    if (!autoSave) {
+        // Only No discards the edits; Escape or the close box keeps the program with its image.
+        const YesNoAnswer answer =
+            dialogs().askYesNo(catalogue(43) + fromStd(dbSession().CurrentFilePath));
+        if (answer == YesNoAnswer::Neither) return false;
+        if (answer == YesNoAnswer::No) {
+            freeDbImage();
+            return true;
+        }
     }
     // A failed save keeps the image and the program, so the edits can still go elsewhere.
     if (!saveDbFileAtExit(StartupDir, reporter())) {
