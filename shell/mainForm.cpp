@@ -168,13 +168,18 @@ TmainForm::TmainForm()
     InfoSplitter->setSizes({620, 170});
     page->setStretchFactor(InfoSplitter, 1);
 
-    StatusPanel = add<Panel>(page, QStringLiteral("StatusPanel"));
+    // The status bar: the last message on the left, in a panel of its own so that a long one
+    // never runs into the version line on the right.
+    auto* statusBar = add<Panel>(page, QStringLiteral("StatusBar"));
+    statusBar->setFixedHeight(24);
+    auto* statusRow = new QHBoxLayout(statusBar);
+    statusRow->setContentsMargins(0, 0, 8, 0);
+    statusRow->setSpacing(8);
+    StatusPanel = new Panel(statusBar, QStringLiteral("StatusPanel"));
+    StatusPanel->setFrameStyle(QFrame::NoFrame);
     StatusPanel->setAlignment(Qt::AlignLeft);
-    StatusPanel->setFixedHeight(24);
-    auto* statusRow = new QHBoxLayout(StatusPanel);
-    statusRow->setContentsMargins(4, 0, 8, 0);
-    statusRow->addStretch(1);
-    VersionLabel = new Label(StatusPanel, QStringLiteral("VersionLabel"));
+    statusRow->addWidget(StatusPanel, 1);
+    VersionLabel = new Label(statusBar, QStringLiteral("VersionLabel"));
     statusRow->addWidget(VersionLabel);
 
     m_log = MessageLog(InfoMemo, StatusPanel);
