@@ -1,6 +1,8 @@
 #include "tests/sweep/userChanges.h"
 
+#include "builds/screenList.h"
 #include "platform/controls.h"
+#include "platform/richLog.h"
 #include "platform/stringGrid.h"
 #include "shell/mainForm.h"
 #include "shell/screenFrame.h"
