@@ -65,18 +65,22 @@ int upperBound(int k) {
 
 std::span<const uint8_t> bytesOf(const std::string& s) { return digitBytes(s); }
 
+// The compared digits: the six digit bytes and the byte that ends a 12-digit key.
+constexpr int kKeyDigitBytes = 7;
+
 struct LdtKey {
     std::string digits;
     uint8_t type;
     std::string dmt;
-    int compared; // digit bytes compared: the leading non-zero ones and the zero that ends them
+    int compared; // digit bytes compared: the leading non-zero ones and the byte after them
 };
 
+// A key given six digit bytes ends with a zero byte, as the screen writes it.
 LdtKey makeKey(const std::string& digits, uint8_t type, const std::string& dmt) {
-    const std::string field = digits.substr(0, 6);
+    const std::string field = digits.substr(0, kKeyDigitBytes);
     const int leading =
         static_cast<int>(field.find('\0') == std::string::npos ? field.size() : field.find('\0'));
-    return {field, static_cast<uint8_t>(type & 0x7F), dmt, std::min(leading + 1, 6)};
+    return {field, static_cast<uint8_t>(type & 0x7F), dmt, std::min(leading + 1, kKeyDigitBytes)};
 }
 
 // The key against entry i: 0 equal, 1 the key sorts after the entry, 2 before it.
@@ -84,7 +88,8 @@ int compareKey(const LdtKey& key, int i) {
     const std::string stored = entry(i);
     if (stored.empty()) return 1;
     const auto storedBytes = bytesOf(stored);
-    if (int order = compare_byte_strings(bytesOf(key.digits), storedBytes.first(6), key.compared))
+    if (int order = compare_byte_strings(bytesOf(key.digits), storedBytes.first(kKeyDigitBytes),
+                                         key.compared))
         return order;
     const uint8_t storedType = storedBytes[7] & 0x7F;
     if (key.type != storedType) return key.type > storedType ? 1 : 2;

@@ -24,20 +24,38 @@ constexpr Field expandFlexNumWord{Sec::File,  {0x26215C, 0x14B19C, 0x81EA6, kAbs
 
 constexpr int kExpandedCodeCount = 7;
 
+// The edition's entries of the two tables (the counts above are VOZU's, the largest): the sorted
+// index holds ports 0..NO_OF_STNS, the feature table the numbering indexes after the stations.
+// An index past them names no entry, since the next table follows at once.
+inline int realStaNumEntries() { return NO_OF_STNS() + 1; }
+inline int realLogNumEntries() {
+    return activeProfile().noOfNumberingEntries - realStaNumEntries();
+}
+inline int realLogNumElement(int k) {
+    const int e = flatElement(k, 1, -realStaNumEntries());
+    return e < realLogNumEntries() ? e : -1;
+}
+
 // Entry i (0..NO_OF_STNS) of the sorted station index.
-inline uint16_t get_real_sta_num_number(int i) { return wordOf(realStaNumNumber, 0, i, kNoNumber); }
-inline uint16_t get_real_sta_num_port(int i) { return wordOf(realStaNumPort, 0, i); }
+inline uint16_t get_real_sta_num_number(int i) {
+    return isIndexBelow(i, realStaNumEntries()) ? wordOf(realStaNumNumber, 0, i, kNoNumber)
+                                                : kNoNumber;
+}
+inline uint16_t get_real_sta_num_port(int i) {
+    return isIndexBelow(i, realStaNumEntries()) ? wordOf(realStaNumPort, 0, i) : 0;
+}
 inline void set_real_sta_num_entry(int i, uint16_t number, uint16_t port) {
+    if (!isIndexBelow(i, realStaNumEntries())) return;
     write(realStaNumNumber, 0, number, i);
     write(realStaNumPort, 0, port, i);
 }
 
 // The code of numbering index k after the stations (NO_OF_STNS+1 ..); 0xFFFF when unset.
 inline uint16_t get_real_log_num_code(int k) {
-    return wordOf(realLogNumCode, 0, flatElement(k, 1, -NO_OF_STNS() - 1), kNoNumber);
+    return wordOf(realLogNumCode, 0, realLogNumElement(k), kNoNumber);
 }
 inline void set_real_log_num_code(int k, uint16_t code) {
-    write(realLogNumCode, 0, code, flatElement(k, 1, -NO_OF_STNS() - 1));
+    write(realLogNumCode, 0, code, realLogNumElement(k));
 }
 
 inline uint16_t get_real_pl_table_last_word() {

@@ -92,10 +92,12 @@ bool BuildNumberingDigitAnalysis() {
     return BuildDigitAnalysisTable(NumberingWorkTable(), storedExpandedCodes()) != 254;
 }
 
+// A number 0 would sort in beside entry 0 and, as a second 0, be unset there: an 0xFFFF ahead of
+// the lowest station number that the binary searches then miss.
 void ClearStationNumber(int port) {
     set_stn_logical_no(port, 0);
     set_stn_cli_outgoing_stn_no(port, 0);
-    StationNumberWorkTable()[size_t(port)] = {0, uint16_t(port)};
+    StationNumberWorkTable()[size_t(port)] = {kNoNumber, uint16_t(port)};
 }
 
 void ApplyNumberingPlanDefaults() {

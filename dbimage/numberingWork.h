@@ -48,7 +48,7 @@ bool SortAndFindDuplicateNumber();
 bool BuildNumberingDigitAnalysis();
 
 // Takes a port's number away in the image (station and CLI station number 0) and in the station
-// work table; the caller stores the sorted index.
+// work table, where the port becomes unnumbered (0xFFFF); the caller stores the sorted index.
 void ClearStationNumber(int port);
 
 // Every station number, feature code and expanded code to the defaults of the plan type and

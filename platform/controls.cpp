@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QValidator>
@@ -315,13 +316,32 @@ int ComboIndexOfText(const ComboBox* combo, const QString& text) {
     return -1;
 }
 
+void releaseCurrentRow(QAbstractItemView* view, int row) {
+    if (view->currentIndex().row() == row)
+        view->selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
+}
+
 ListBox::ListBox(QWidget* parent, const QString& name) : Control<QListWidget>(parent) {
     setObjectName(name);
     connect(this, &QListWidget::itemClicked, this, [this] { m_onClick.fire(); });
     connect(this, &QListWidget::currentRowChanged, this, [this] {
-        if (hasFocus() && !(QApplication::mouseButtons() & Qt::LeftButton))
+        if (!m_settingByCode && hasFocus() && !(QApplication::mouseButtons() & Qt::LeftButton))
             m_onClick.fire(); // moved with the keys
     });
+}
+
+void ListBox::deleteItem(int index) {
+    if (index < 0 || index >= count()) return;
+    const QScopedValueRollback byCode(m_settingByCode, true);
+    releaseCurrentRow(this, index);
+    delete takeItem(index);
+}
+
+int ListBox::itemIndex() const {
+    if (selected(currentRow())) return currentRow();
+    for (int i = 0; i < count(); ++i)
+        if (selected(i)) return i;
+    return -1;
 }
 
 QStringList ListBox::items() const {
@@ -332,8 +352,14 @@ QStringList ListBox::items() const {
 }
 
 void ListBox::setItems(const QStringList& items) {
+    const QScopedValueRollback byCode(m_settingByCode, true);
     clear();
     addItems(items);
+}
+
+void ListBox::clearItems() {
+    const QScopedValueRollback byCode(m_settingByCode, true);
+    clear();
 }
 
 QString ListBox::item(int index) const {
@@ -346,6 +372,7 @@ void ListBox::setItem(int index, const QString& text) {
 }
 
 void ListBox::setItemIndex(int index) {
+    const QScopedValueRollback byCode(m_settingByCode, true);
     setCurrentRow(index >= 0 && index < count() ? index : -1);
     if (index < 0) clearSelection();
 }

@@ -167,31 +167,40 @@ private:
 // The first item of a combo box whose text equals text exactly (case-sensitive); -1 when none.
 int ComboIndexOfText(const ComboBox* combo, const QString& text);
 
+// A list box. What an action acts on is what the list shows selected: ItemIndex is the item shown
+// selected (the current row when it is, else the first selected item), -1 when none is, though Qt
+// may keep a current row that is not selected (an item let go with Ctrl, or after a removal).
 class ListBox : public Control<QListWidget> {
 public:
     ListBox(QWidget* parent, const QString& name);
     QStringList items() const;
     void setItems(const QStringList& items);
     void addItem(const QString& item) { QListWidget::addItem(item); }
-    void deleteItem(int index) { delete takeItem(index); }
-    void clearItems() { clear(); }
+    // Removes an item; the others keep their selection, and none comes out selected by it.
+    void deleteItem(int index);
+    void clearItems();
     int itemCount() const { return count(); }
     QString item(int index) const;
     void setItem(int index, const QString& text);
-    int itemIndex() const { return currentRow(); }
+    int itemIndex() const;
     void setItemIndex(int index);
     void setMultiSelect(bool multi);
     bool selected(int index) const;
     void setSelected(int index, bool selected);
-    // The user chose an item (mouse or keys).
+    // The user chose an item (mouse or keys); never when code sets the items or the choice.
     void onClick(std::function<void()> handler) { m_onClick.set(std::move(handler)); }
 
 protected:
     QWidget* eventArea() override { return viewport(); }
 
 private:
+    bool m_settingByCode = false;
     Event<> m_onClick;
 };
+
+// Lets go of a list's current row before the row is removed, so that the removal selects nothing:
+// Qt hands a removed current row on to a neighbour, and a list of one choice selects it.
+void releaseCurrentRow(QAbstractItemView* view, int row);
 
 // A list box whose items carry check boxes.
 class CheckListBox : public ListBox {

@@ -1,5 +1,6 @@
 #include "platform/views.h"
 
+#include "platform/controls.h"
 #include "platform/menus.h"
 
 #include <QDrag>
@@ -196,6 +197,7 @@ int ListView::addItem(const QString& caption, const QStringList& subItems, int i
 
 void ListView::deleteItem(int index) {
     const QScopedValueRollback byCode(m_settingByCode, true);
+    releaseCurrentRow(m_view, index);
     m_model->removeRow(index);
 }
 

@@ -31,6 +31,7 @@ public:
     void setColumnWidth(int column, int width);
 
     int addItem(const QString& caption, const QStringList& subItems = {}, int imageIndex = -1);
+    // Removes an item; the others keep their selection, and none comes out selected by it.
     void deleteItem(int index);
     void clear();
     int count() const { return m_model->rowCount(); }
@@ -43,7 +44,8 @@ public:
     void setMultiSelect(bool multi);
     bool isSelected(int index) const;
     void setSelected(int index, bool selected);
-    // The first selected item; -1 when none.
+    // The first selected item, what an action acts on; -1 when none is shown selected, whatever
+    // the current row.
     int selected() const;
     QStringList selectedCaptions() const;
 

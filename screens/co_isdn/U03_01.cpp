@@ -43,7 +43,7 @@ const PerEdition<std::span<const CoType>> kLineListCoTypes{
     {kHotelTypes, kHotelTypes, kHotelTypes, kKazuTypes, kKazuTypes}};
 
 bool isKazu() { return inEditions(kKazuBuilds, activeEdition()); }
-// The older KAZU form has no Lunch row and clears neither panel before it fills it.
+// The older KAZU form has no Lunch row, and its type change does not clear the edit panel first.
 bool isOlderLineListForm() { return activeEdition() == Edition::OKAZU; }
 
 // The text of a stored type; empty for a code the edition does not know.
@@ -256,6 +256,7 @@ TF03_01::TF03_01()
     m_list->onClick([this] { ListViewClick(); });
     m_list->onMouseDown([this](Qt::MouseButton, QPoint) { ListViewMouseDown(); });
     m_list->onKeyUp([this](int& key) { ListViewKeyUp(key); });
+    m_list->onSelectItem([this](int, bool) { ListViewSelectItem(); });
     // ListViewDblClick: the same as "CO Attribute".
     m_list->onDblClick([this] { COAttribute1Click(); });
     m_type->onChange([this] { ComboBox_COTypeChange(); });
@@ -272,11 +273,15 @@ void TF03_01::fillFixed() {
     m_type->setItems(items);
 }
 
+// The line the panels show stays highlighted, so that the tool panel's Update and the pop-up
+// menu act on the line the list shows selected.
 bool TF03_01::ReadDbImage() {
     m_list->clear();
     for (int line = 1; line <= NO_OF_COLS(); ++line)
         m_list->addItem(QString::number(line), {coTypeText(get_col_service_type(line))},
                         kLineImage);
+    if (const std::optional<int> line = DecimalValue(m_number->caption()))
+        m_list->setSelected(*line - 1, true);
     return true;
 }
 
@@ -285,6 +290,17 @@ void TF03_01::ListViewMouseDown() { ListViewClick(); }
 
 void TF03_01::ListViewKeyUp(int& key) {
     if (key == 38 || key == 40) ListViewClick();
+}
+
+// Any other choice of the user's that leaves another line selected first (Home, End, the page
+// keys, a control-click) shows that line too, so that the panels always name the line selected.
+void TF03_01::ListViewSelectItem() {
+    if (!showsSelectedLine()) ListViewClick();
+}
+
+bool TF03_01::showsSelectedLine() const {
+    const int row = m_list->selected();
+    return row >= 0 && m_list->caption(row) == m_number->caption();
 }
 
 void TF03_01::ListViewClick() {
@@ -299,15 +315,22 @@ void TF03_01::ListViewClick() {
     const QString text = m_list->subItem(row, 0);
     m_number->setCaption(number);
     m_type->setText(text);
-    if (!isOlderLineListForm()) clearDisplayPanel();
+    // Nothing of the line shown before stays, in every edition's form: a type the panels do not
+    // show leaves them empty, and Update refuses its empty type text.
+    clearDisplayPanel();
+    clearEditPanel();
+    for (const char* name : {"Edit_Type", "Edit_M5", "Edit_M4"})
+        component<Edit>(name)->setText(QString());
+    m_signalType->setItemIndex(-1);
 
     if (text == kNormalCoType) {
         ComboBox_COTypeChange();
         fillNormalLine(line);
         setDisplayEnabled(true);
-    } else if (isKazu() || text == kIsdnDid || text == kDcoDid) {
+    } else if (isKazu() || !typeCode(text) || text == kIsdnDid || text == kDcoDid) {
         ComboBox_COTypeChange();
         setDisplayEnabled(false);
+        if (!typeCode(text)) setEditPanelEnabled(false);
     } else if (text == kAnalogDid || text == kTie) {
         ComboBox_COTypeChange();
         const bool did = text == kAnalogDid;
@@ -442,9 +465,9 @@ void TF03_01::Button5Click() {
 
 bool TF03_01::WriteDbImage() {
     if (m_rangeUpdate) return writeRange();
-    // Line 0 belongs to no CO line.
+    // Line 0 belongs to no CO line; a line the list does not show selected is not written.
     const std::optional<int> line = DecimalValue(m_number->caption());
-    if (!line || *line < 1 || *line > NO_OF_COLS()) {
+    if (!line || *line < 1 || *line > NO_OF_COLS() || !showsSelectedLine()) {
         refuse(m_type, kLineRangeError);
         return false;
     }

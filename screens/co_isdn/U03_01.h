@@ -23,6 +23,7 @@ public:
     void ListViewClick();
     void ListViewMouseDown();
     void ListViewKeyUp(int& key);
+    void ListViewSelectItem();
     void UpdateTool1Click();
     void Button2Click();
     void ComboBox_COTypeChange();
@@ -41,6 +42,8 @@ private:
     void writeLine(int line, bool range);
     bool writeRange();
     bool typeChosen();
+    // The list's first selected line is the line the panels show.
+    bool showsSelectedLine() const;
     void clearDisplayPanel();
     void clearEditPanel();
     void setDisplayEnabled(bool enabled);

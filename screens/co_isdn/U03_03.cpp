@@ -181,6 +181,52 @@ QString storedRingText(int line, int mode, int kind) {
     return {};
 }
 
+// What a station list writes for one port: its delay, or kNoMember for a line marked D.
+struct MemberEntry {
+    int port;
+    uint8_t value;
+};
+
+// The entries a station list writes to a table; none when the list has more lines than there are
+// stations or a line names no station or holds no delay. keepShown leaves out the lines that show
+// a member the table holds now, and takes a line marked D for the member it showed.
+std::optional<std::vector<MemberEntry>> memberEntries(const QStringList& lines, int line, int mode,
+                                                      bool keepShown) {
+    if (lines.size() > NO_OF_STNS()) return std::nullopt;
+    // The members the table holds now, each taken by the first list line that shows it: that line
+    // keeps the member's port, though another port may carry its number.
+    std::vector<StoredMember> stored;
+    if (keepShown) stored = storedMemberLines(line, mode);
+    const auto takeStored = [&stored](const QString& text) {
+        const auto it = std::find_if(stored.begin(), stored.end(),
+                                     [&text](const StoredMember& m) { return m.line == text; });
+        if (it == stored.end()) return 0;
+        const int port = it->port;
+        stored.erase(it);
+        return port;
+    };
+    std::vector<MemberEntry> entries;
+    for (const QString& text : lines) {
+        // A line that shows a member the table holds now is left as it is.
+        if (text.isEmpty() || takeStored(text)) continue;
+        const RingMemberItem item = parseMember(text);
+        const bool drop = item.mark == QLatin1String("D");
+        // A line marked D leaves the member it showed; any other number is looked up.
+        int port = drop ? takeStored(memberLine(item.number, item.delay, QStringLiteral("Q"))) : 0;
+        if (!port) port = StationPortOf(item.number);
+        const std::optional<int> delay = DecimalValue(item.delay);
+        if (!port || !delay || *delay > kMaxDelay) return std::nullopt;
+        entries.push_back({port, drop ? kNoMember : uint8_t(*delay)});
+    }
+    return entries;
+}
+
+// A net destination is a number of another node that the plan defines: one that reaches a
+// station here is none.
+bool isNetDestination(uint16_t code) {
+    return code != 0 && is_flex_number_defined(code) && PortOfNetDssCode(code) == 0;
+}
+
 } // namespace
 
 TF03_03::TF03_03()
@@ -384,32 +430,34 @@ std::optional<int> TF03_03::typedLine() const {
     return line;
 }
 
+// Refresh also empties the pop-up panels' range boxes; an Update leaves them as typed.
 bool TF03_03::ReadDbImage() {
     const std::optional<int> line = typedLine();
     if (!line) return false;
+    for (const char* name : {"Edit_StnStart", "Edit_StnEnd", "Edit_Start", "Edit_End"})
+        component<Edit>(QString::fromLatin1(name))->setText(QString());
     showLine(*line);
     return true;
 }
 
 void TF03_03::showLine(int line) {
-    // Every edit but the CO number starts empty; boxes keep their state.
-    for (const Column& col : m_columns)
-        for (Edit* edit : {col.group, col.message, col.net})
-            if (edit) edit->setText(QString());
-    for (const char* name : {"Edit_StnStart", "Edit_StnEnd", "Edit_Start", "Edit_End"})
-        component<Edit>(QString::fromLatin1(name))->setText(QString());
-    for (int c = 0; c < kColumns; ++c) {
-        if (!writable(c)) continue;
-        m_columns[size_t(c)].list->clearItems();
-        ShowRingTable(line, c);
-    }
+    for (int c = 0; c < kColumns; ++c)
+        if (writable(c)) ShowRingTable(line, c);
 }
 
+// The column starts as a fresh window shows it, so nothing of the line shown before stays: a
+// kind that is none ticks no box and leaves the column empty.
 void TF03_03::ShowRingTable(int line, int column) {
     const int mode = kDesigns[column].mode;
     const Column& col = m_columns[size_t(column)];
+    for (CheckBox* box : col.kinds)
+        if (box) box->setChecked(false);
+    col.drop->setChecked(false);
+    for (Edit* edit : {col.group, col.message, col.net})
+        if (edit) edit->setText(QString());
+    col.list->clearItems();
+    fitToKinds(column);
     const int kind = get_col_ring_table_type(line, mode);
-    // Another kind ticks nothing: the column keeps the boxes of the line shown before.
     if (kind < 0 || kind > kRingNetNumber || !col.kinds[size_t(kind)]) return;
     tickKind(column, kind);
     switch (kind) {
@@ -431,9 +479,7 @@ void TF03_03::ShowRingTable(int line, int column) {
 }
 
 void TF03_03::tickKind(int column, int kind) {
-    CheckBox* box = m_columns[size_t(column)].kinds[size_t(kind)];
-    if (box->checked()) return;
-    box->setChecked(true);
+    m_columns[size_t(column)].kinds[size_t(kind)]->setChecked(true);
     KindBoxClick(column, kind);
 }
 
@@ -505,10 +551,9 @@ bool TF03_03::WriteDbImage(int line) {
         const auto ticked = [&](int kind) {
             return col.kinds[size_t(kind)] && col.kinds[size_t(kind)]->checked();
         };
-        if (ticked(kRingHuntGroup))
-            isOlderRingForm() ? writeOlderHunt(line, c) : writeHunt(line, c);
+        if (ticked(kRingHuntGroup)) writeHunt(line, c);
         if (ticked(kRingVoiceMessage)) writeVoice(line, c);
-        if (ticked(kRingStations)) writeStations(line, c);
+        if (ticked(kRingStations)) WriteRingMembers(line, c);
         if (ticked(kRingNetNumber)) writeNet(line, c);
     }
     return true;
@@ -521,48 +566,34 @@ bool TF03_03::showsStored(int line, int column, int kind, const QString& text) c
     return get_col_ring_table_type(line, mode) == kind && text == storedRingText(line, mode, kind);
 }
 
+// A hunt group rings when it has a pilot and, but in the older KAZU form, is no Pick-Up group,
+// which takes no calls.
 void TF03_03::writeHunt(int line, int column) {
     const RingColumnDesign& d = kDesigns[column];
+    const bool older = isOlderRingForm();
     Edit* edit = m_columns[size_t(column)].group;
     const QString text = edit->text();
-    // Untouched, the stored group is kept unless it is a Pick-Up group, which takes no calls.
-    if (!text.isEmpty() && showsStored(line, column, kRingHuntGroup, text)) {
-        if (get_grp_hunt_type(get_col_ring_hunt_grp_no(line, d.mode)) == kGrpPickup)
-            refuse(edit, QString::fromLatin1(d.huntError));
+    const QString error = QString::fromLatin1(older ? d.olderHuntError : d.huntError);
+    const auto takesCalls = [older](int group) {
+        return older || get_grp_hunt_type(group) != kGrpPickup;
+    };
+    // Untouched, the stored group is checked but not written; an empty edit shows one out of
+    // range or without a pilot.
+    if (showsStored(line, column, kRingHuntGroup, text)) {
+        if (text.isEmpty() || !takesCalls(get_col_ring_hunt_grp_no(line, d.mode)))
+            refuse(edit, error);
         return;
     }
-    // A pilot is a dial number of four characters at most, of a group that is no Pick-Up group.
+    // A pilot is a dial number of four characters at most.
     int group = -1;
     const uint16_t code = text_to_number_code(text.toStdString());
     if (text.isEmpty() || text.size() > kMaxGroupText || code == kNoNumber ||
-        !FindGroupByPilot(code, &group) || get_grp_hunt_type(group) == kGrpPickup) {
-        refuse(edit, QString::fromLatin1(d.huntError));
+        !FindGroupByPilot(code, &group) || !takesCalls(group)) {
+        refuse(edit, error);
         return;
     }
     set_col_ring_table_type(line, d.mode, kRingHuntGroup);
     set_col_ring_hunt_grp_no(line, d.mode, uint16_t(group));
-}
-
-// The older KAZU form writes the kind first and group 0 for an empty edit, and leaves a group
-// equal to the stored one unwritten.
-void TF03_03::writeOlderHunt(int line, int column) {
-    const RingColumnDesign& d = kDesigns[column];
-    Edit* edit = m_columns[size_t(column)].group;
-    const QString text = edit->text();
-    if (showsStored(line, column, kRingHuntGroup, text)) return;
-    set_col_ring_table_type(line, d.mode, kRingHuntGroup);
-    if (text.isEmpty()) {
-        set_col_ring_hunt_grp_no(line, d.mode, 0);
-        return;
-    }
-    int group = -1;
-    if (text.size() > kMaxGroupText ||
-        !FindGroupByPilot(text_to_number_code(text.toStdString()), &group)) {
-        refuse(edit, QString::fromLatin1(d.olderHuntError));
-        return;
-    }
-    if (group != get_col_ring_hunt_grp_no(line, d.mode))
-        set_col_ring_hunt_grp_no(line, d.mode, uint16_t(group));
 }
 
 void TF03_03::writeVoice(int line, int column) {
@@ -584,54 +615,25 @@ void TF03_03::writeVoice(int line, int column) {
     set_col_ring_hebx_msg_no(line, d.mode, uint16_t(*message));
 }
 
-// A table that becomes a station table starts without members: its old hunt group or net bytes
-// share the member entries and would ring as members.
-void TF03_03::writeStations(int line, int column) {
+// The list is one field, checked whole before the table is touched. A table that becomes a
+// station table starts without members: its old hunt group or net bytes share the member entries
+// and would ring as members.
+void TF03_03::WriteRingMembers(int line, int column) {
     const int mode = kDesigns[column].mode;
+    ListBox* list = m_columns[size_t(column)].list;
     const bool wasStations = get_col_ring_table_type(line, mode) == kRingStations;
+    const std::optional<std::vector<MemberEntry>> entries =
+        memberEntries(list->items(), line, mode, wasStations);
+    if (!entries) {
+        refuse(list, kMemberRangeError);
+        return;
+    }
     set_col_ring_table_type(line, mode, kRingStations);
     if (!wasStations)
         for (int port = 1; port <= NO_OF_STNS(); ++port)
             set_col_ring_cnt(line, mode, port, keepsDelays(mode) ? kNoDelay : kNoMember);
-    WriteRingMembers(line, column, wasStations);
-}
-
-void TF03_03::WriteRingMembers(int line, int column, bool keepShown) {
-    const int mode = kDesigns[column].mode;
-    ListBox* list = m_columns[size_t(column)].list;
-    if (list->itemCount() > NO_OF_STNS()) {
-        refuse(list, kMemberRangeError);
-        return;
-    }
-    // The members the table holds now, each taken by the first list line that shows it: that line
-    // keeps the member's port, though another port may carry its number.
-    std::vector<StoredMember> stored;
-    if (keepShown) stored = storedMemberLines(line, mode);
-    const auto takeStored = [&stored](const QString& text) {
-        const auto it = std::find_if(stored.begin(), stored.end(),
-                                     [&text](const StoredMember& m) { return m.line == text; });
-        if (it == stored.end()) return 0;
-        const int port = it->port;
-        stored.erase(it);
-        return port;
-    };
-    for (int i = 0; i < list->itemCount(); ++i) {
-        const QString text = list->item(i);
-        if (text.isEmpty()) continue;
-        // A line that shows a member the table holds now is left as it is.
-        if (takeStored(text)) continue;
-        const RingMemberItem item = parseMember(text);
-        const bool drop = item.mark == QLatin1String("D");
-        // A line marked D leaves the member it showed; any other number is looked up.
-        int port = drop ? takeStored(memberLine(item.number, item.delay, QStringLiteral("Q"))) : 0;
-        if (!port) port = StationPortOf(item.number);
-        const std::optional<int> delay = DecimalValue(item.delay);
-        if (!port || !delay || *delay > kMaxDelay) {
-            refuse(list, kMemberRangeError);
-            continue;
-        }
-        set_col_ring_cnt(line, mode, port, drop ? kNoMember : uint8_t(*delay));
-    }
+    for (const MemberEntry& entry : *entries)
+        set_col_ring_cnt(line, mode, entry.port, entry.value);
 }
 
 void TF03_03::writeNet(int line, int column) {
@@ -639,23 +641,15 @@ void TF03_03::writeNet(int line, int column) {
     Edit* edit = m_columns[size_t(column)].net;
     const QString text = edit->text();
     const QString error = QString::fromLatin1(d.netError);
-    if (text.isEmpty()) {
-        refuse(edit, error);
-        return;
-    }
-    // Untouched, the stored number is kept while the plan defines it.
+    // Untouched, the stored number is checked against the plan as it is now, but not written.
     if (showsStored(line, column, kRingNetNumber, text)) {
-        if (!is_flex_number_defined(get_col_ring_net_number(line, d.mode))) refuse(edit, error);
+        if (!isNetDestination(get_col_ring_net_number(line, d.mode))) refuse(edit, error);
         return;
     }
-    // A networked number that reaches a station of this switch is no net destination.
+    // The text must be its code's whole dial text: letters or digits after it would be lost.
     const std::string digits = text.toStdString();
-    if (text.size() > kMaxNetText || PortOfNetDssText(digits) != 0) {
-        refuse(edit, error);
-        return;
-    }
-    const uint16_t code = NetDssCodeOfText(digits);
-    if (code == 0 || !is_flex_number_defined(code)) {
+    const uint16_t code = text.size() <= kMaxNetText ? NetDssCodeOfText(digits) : 0;
+    if (!isNetDestination(code) || NetDssCodeText(code) != digits) {
         refuse(edit, error);
         return;
     }
@@ -742,11 +736,18 @@ void TF03_03::Button1Click() {
         refuse(m_delay, QStringLiteral("Delay Error"));
         return;
     }
-    const QString startText = component<Edit>(QStringLiteral("Edit_StnStart"))->text();
+    // A station range names four-digit numbers.
+    auto* startEdit = component<Edit>(QStringLiteral("Edit_StnStart"));
+    auto* endEdit = component<Edit>(QStringLiteral("Edit_StnEnd"));
+    const QString startText = startEdit->text();
     const std::optional<int> start = DecimalValue(startText);
-    const std::optional<int> end =
-        DecimalValue(component<Edit>(QStringLiteral("Edit_StnEnd"))->text());
-    if (!start || !end || *start > kMaxStation || *end > kMaxStation) return;
+    const std::optional<int> end = DecimalValue(endEdit->text());
+    for (const auto& [edit, number] : {std::pair{startEdit, start}, std::pair{endEdit, end}}) {
+        if (!number || *number > kMaxStation) {
+            refuse(edit, kMemberRangeError);
+            return;
+        }
+    }
     const int delay = m_delay->itemIndex();
     const bool allowed =
         keepsDelays(kDesigns[column].mode) ? delay >= 0 && delay <= kMaxDelay : delay == 0;

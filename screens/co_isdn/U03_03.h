@@ -46,9 +46,9 @@ public:
     // Validates the columns and writes them to a CO line 1..NO_OF_COLS; false when a column has
     // no kind chosen, and then nothing is written.
     bool WriteDbImage(int line);
-    // Writes the member entries a station list names; keepShown skips the lines that show a
-    // member the line's table holds now, and takes a line marked D for the member it showed.
-    void WriteRingMembers(int line, int column, bool keepShown = false);
+    // Makes the table a station table with the member entries its list names; a list with a bad
+    // line is refused whole and leaves the table as it was.
+    void WriteRingMembers(int line, int column);
 
     static constexpr int kColumns = 5;
 
@@ -80,9 +80,7 @@ private:
     // The text typed in a column is the one Refresh shows for the line's stored kind now.
     bool showsStored(int line, int column, int kind, const QString& text) const;
     void writeHunt(int line, int column);
-    void writeOlderHunt(int line, int column);
     void writeVoice(int line, int column);
-    void writeStations(int line, int column);
     void writeNet(int line, int column);
     int columnOfMode(const QString& name) const;
 

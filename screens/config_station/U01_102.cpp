@@ -381,6 +381,7 @@ bool TF01_102::ReadDbImage() {
 
     fillSlotList();
     fillOrderLists();
+    m_entryDeleted = {};
     // Without a FAVX board, or with a count the list does not offer, nothing is chosen.
     m_favxPorts->setItemIndex(ComboIndexOfText(m_favxPorts, storedFavxChannels()));
     m_favxPlaced = false;
@@ -417,14 +418,16 @@ QString TF01_102::storedFavxChannels() const {
 }
 
 // The slots are written when their page is in front or a row was changed, the order lists when
-// one was changed: an edit on the page behind is not lost.
+// one was changed: an edit on the page behind is not lost. Whether a list was changed is judged
+// before the first write, since a board of another kind moves its slot between the lists.
 bool TF01_102::WriteDbImage() {
     dialogs().messageBox(QStringLiteral(
         "If you change the configuration, please upload this file and download after MP reset"));
+    const ListFlags touched = touchedOrders();
     writeNation();
     writeSiteName();
     if (m_pages->activePage() == m_pages->page(0) || slotsChanged()) writeSlots();
-    writeOrders();
+    writeOrders(touched);
     writeFavx();
     return true;
 }
@@ -467,7 +470,12 @@ void TF01_102::writeSiteName() {
     ShowSiteName(text);
 }
 
-void TF01_102::SlotUpdateBtnClick() { writeSlots(); }
+// The lists the user left as stored follow the boards written; changed ones wait for Update.
+void TF01_102::SlotUpdateBtnClick() {
+    const ListFlags touched = touchedOrders();
+    writeSlots();
+    showStoredOrders(touched);
+}
 
 // Every row of the grid into its slot. A row that shows what its slot holds keeps the slot's
 // bytes; an empty row clears its slot, and so does "EMPTY"; a text that names no board the slot
@@ -537,13 +545,28 @@ void TF01_102::SlotClearBtnClick() {
     RefreshBtnClick();
 }
 
-// A changed list stores each entry's position as its slot's order; a list that shows the stored
-// orders keeps them (a slot the grid has just cleared has left both).
-void TF01_102::writeOrders() {
+TF01_102::ListFlags TF01_102::touchedOrders() const {
+    const std::array<QStringList, 3> orders = storedOrders();
+    ListFlags touched{};
+    for (size_t list = 0; list < touched.size(); ++list)
+        touched[list] = m_entryDeleted[list] || m_orders[list]->items() != orders[list];
+    return touched;
+}
+
+void TF01_102::showStoredOrders(const ListFlags& kept) {
+    const std::array<QStringList, 3> orders = storedOrders();
+    for (OrderList list : {Col, Sta, Dawx})
+        if (!kept[list] && m_orders[list]->items() != orders[list])
+            m_orders[list]->setItems(orders[list]);
+}
+
+// A changed list stores each entry's position as its slot's order, closing the gaps deletes left;
+// an untouched list keeps the stored orders. The lists then show what is stored.
+void TF01_102::writeOrders(const ListFlags& touched) {
     const bool virtualTegx = hasVirtualTegx();
     for (OrderList list : {Col, Sta, Dawx}) {
+        if (!touched[list]) continue;
         const QStringList entries = m_orders[list]->items();
-        if (entries == storedOrders()[list]) continue;
         if (virtualTegx && list == Col) set_iph_virtual_tegx_col_order(kNoOrder);
         if (virtualTegx && list == Sta) set_iph_virtual_tegx_stn_order(kNoOrder);
         for (int i = 0; i < int(entries.size()); ++i) {
@@ -556,6 +579,8 @@ void TF01_102::writeOrders() {
                 setOrder(list, slot, uint8_t(i));
         }
     }
+    m_entryDeleted = {};
+    showStoredOrders({});
 }
 
 // The FAVX boards share one channel count, written when the setting shows another than stored
@@ -710,12 +735,14 @@ void TF01_102::AssignToDAWX1Click() {
 }
 
 void TF01_102::Delete1Click() {
+    // The older KAZU edition deletes the selected entry of every list at once.
     if (!inEditions(kAsksFirst, activeEdition())) {
         for (OrderList list : {Col, Sta, Dawx})
             if (m_orders[list]->itemIndex() >= 0) deleteEntry(list, m_orders[list]->itemIndex());
         return;
     }
-    // The first list with a chosen entry, in the order COL, STA, DAWX.
+    // The first list that shows an entry selected, in the order COL, STA, DAWX; a current row
+    // without a selection is no choice.
     for (OrderList list : {Col, Sta, Dawx}) {
         const int index = m_orders[list]->itemIndex();
         if (index < 0) continue;
@@ -729,6 +756,7 @@ void TF01_102::Delete1Click() {
 void TF01_102::deleteEntry(OrderList list, int index) {
     const int slot = m_orders[list]->item(index).toInt();
     m_orders[list]->deleteItem(index);
+    m_entryDeleted[list] = true;
     // The virtual TEGX's order is written by Update.
     if (!isSlot(slot)) return;
     setOrder(list, slot, kNoOrder);

@@ -36,7 +36,7 @@ public:
 
     // The three order lists: CO-line, station and DAWX boards.
     enum OrderList { Col, Sta, Dawx };
-    // A spin button's click: the chosen entry one place up (step -1) or down (+1).
+    // A spin button's click: the entry shown selected one place up (step -1) or down (+1).
     void moveEntry(OrderList list, int step);
 
 protected:
@@ -55,7 +55,13 @@ private:
     void showSlot(int slot);
     // A board cell's text that Slot Assignment takes for the slot.
     bool boardTaken(int slot, const QString& board) const;
-    void writeOrders();
+    // The order lists the user changed: a list that shows other than its stored orders, or one
+    // an entry was deleted from since the last Refresh or Update.
+    using ListFlags = std::array<bool, 3>;
+    ListFlags touchedOrders() const;
+    void writeOrders(const ListFlags& touched);
+    // The lists but those kept show the stored orders, those that show them already unchanged.
+    void showStoredOrders(const ListFlags& kept);
     void writeFavx();
     QString storedFavxChannels() const;
     void fillSlotList();
@@ -76,6 +82,7 @@ private:
     ListView* m_slotList;
     std::array<ListBox*, 3> m_orders{};
     ComboBox* m_favxPorts;
-    QStringList m_allBoards;   // the board list of the editions with one list for all slots
-    bool m_favxPlaced = false; // a FAVX board placed since the last Refresh or FAVX write
+    QStringList m_allBoards;    // the board list of the editions with one list for all slots
+    bool m_favxPlaced = false;  // a FAVX board placed since the last Refresh or FAVX write
+    ListFlags m_entryDeleted{}; // by list, since the last Refresh or Update
 };

@@ -87,6 +87,10 @@ QString groupStationText(int port) {
     return code == 0xFFFF ? QString() : NumberCellText(code);
 }
 QString groupPilotText(int group) { return NumberCellText(GetGroupPilotNumber(group)); }
+// The number a group's row of the list shows.
+QString listedNumber(int group) {
+    return QString::fromStdString(number_code_to_text(GetGroupPilotNumberRaw(group)));
+}
 
 // System speed bins of the destination box and the codes they take.
 const PerEdition<int> kFirstBin{{200, 200, 200, 2000, 200}};
@@ -508,9 +512,8 @@ TF05_01::TF05_01()
             if (!row.label.empty())
                 combo->addItem(QString::fromLatin1(row.label.data(), qsizetype(row.label.size())));
     }
-    showTab(kGrpNone);
-    fitPickup();
     fitDropBoxes();
+    showNoGroup();
     keepUntouchedFields();
 }
 
@@ -546,22 +549,22 @@ void TF05_01::fitBox(const DestinationBox& box) {
 void TF05_01::keepUntouchedFields() {
     for (const DestinationField& f : kGroupOverflowDestinations)
         keepUntouched(m_boxes[size_t(f.box)].drop, [this, &f] {
-            const int g = groupOfNumber(m_groupNumber->text());
+            const int g = editedGroup(m_groupNumber->text());
             const BoxView view = g ? overflowView(f, g) : BoxView{};
             return boxState(view.radio, view.text, view.drop.value_or(false));
         });
     for (const StationField& f : kStationFields)
         keepUntouched(component<Edit>(QString::fromLatin1(f.edit)), [this, &f] {
-            const int g = groupOfNumber(m_groupNumber->text());
+            const int g = editedGroup(m_groupNumber->text());
             return g ? stationFieldText(f, g) : QString();
         });
     for (const NameField& f : kNameFields)
         keepUntouched(component<Edit>(QString::fromLatin1(f.edit)), [this, &f] {
-            const int g = groupOfNumber(m_groupNumber->text());
+            const int g = editedGroup(m_groupNumber->text());
             return g ? groupNameText(f, g) : QString();
         });
     keepUntouched(m_members, [this] {
-        const int g = groupOfNumber(m_groupNumber->text());
+        const int g = editedGroup(m_groupNumber->text());
         return g ? storedMembersText(g) : QString();
     });
 }
@@ -905,7 +908,11 @@ void TF05_01::ToolButton1Click() {
     if (m_rememberedRow >= 0 && m_rememberedRow < m_groups->count()) {
         m_groups->setSelected(m_rememberedRow, true);
         ListView2Click();
+        return;
     }
+    // No row is chosen again: the panel shows no group, as in a window opened fresh.
+    showNoGroup();
+    m_groupNumber->setText(QString());
 }
 
 bool TF05_01::ReadDbImage() {
@@ -918,8 +925,7 @@ void TF05_01::FillGroupList() {
     m_groups->clear();
     m_rowGroups.clear();
     for (int g = 1; g <= NO_OF_STN_GRP(); ++g) {
-        const QString number =
-            QString::fromStdString(number_code_to_text(GetGroupPilotNumberRaw(g)));
+        const QString number = listedNumber(g);
         if (number.startsWith(u'.')) continue;
         const int type = storedType(g);
         AddGroupRow(number, QString::fromLatin1(kTypeTexts[type]), pickupText(g, type));
@@ -942,22 +948,74 @@ void TF05_01::ListView2Click() {
     chooseGroup(row);
 }
 
+// A row shows its group as a window opened fresh on it does: nothing of the group shown before
+// stays, and a row whose number names no group leaves the panel empty, which Update refuses.
 void TF05_01::chooseGroup(int row) {
     m_rememberedRow = row;
-    m_groupNumber->setText(m_groups->caption(row));
-    showTab(kGrpNone);
-    const int group = groupOfNumber(m_groups->caption(row));
+    const QString number = m_groups->caption(row);
+    m_groupNumber->setText(number);
+    showNoGroup();
+    const int group = groupOfRow(row);
     if (!group) {
         logScreen(LogError, QStringLiteral("Query error"));
         return;
     }
-    m_type->setText(m_groups->subItem(row, 0));
-    m_pickup->setChecked(m_groups->subItem(row, 1) == QLatin1String("ON"));
-    fitPickup();
+    m_rowGroup = group;
+    m_rowNumber = number;
+    // The type and pick-up mark as stored now, which the row shows until a "Type Update".
     const int type = storedType(group);
+    m_type->setText(QString::fromLatin1(kTypeTexts[type]));
+    m_pickup->setChecked(pickupText(group, type) == QLatin1String("ON"));
+    fitPickup();
     loadAttributes(group, type);
     FillGroupMemberList(group, type);
     logScreen(LogInfo, kQueryOk);
+}
+
+int TF05_01::groupOfRow(int row) const {
+    const QString number = m_groups->caption(row);
+    const int named = groupOfNumber(number);
+    const int listed = row < int(m_rowGroups.size()) ? m_rowGroups[size_t(row)] : 0;
+    if (named && listed && listedNumber(listed) == number) return listed;
+    return named;
+}
+
+int TF05_01::editedGroup(const QString& number) const {
+    const int named = groupOfNumber(number);
+    if (named && m_rowGroup && number == m_rowNumber && listedNumber(m_rowGroup) == number)
+        return m_rowGroup;
+    return named;
+}
+
+void TF05_01::showNoGroup() {
+    m_rowGroup = 0;
+    m_rowNumber.clear();
+    m_type->setItemIndex(-1);
+    m_type->setText(QString());
+    m_pickup->setChecked(false);
+    fitPickup();
+    m_members->clear();
+    showFreshTabs();
+    showTab(kGrpNone);
+}
+
+// Every tab empty, as a fresh window shows them: loading a type's tab fills only its own fields,
+// and its destination box's "#" keeps its state beside a station, a group or a speed bin.
+void TF05_01::showFreshTabs() {
+    for (QWidget* w : m_pages->findChildren<QWidget*>()) {
+        if (auto* edit = dynamic_cast<Edit*>(w)) {
+            edit->setText(QString());
+        } else if (auto* box = dynamic_cast<CheckBox*>(w)) {
+            box->setChecked(false);
+        } else if (auto* radio = dynamic_cast<RadioButton*>(w)) {
+            radio->setChecked(false);
+        } else if (auto* combo = dynamic_cast<ComboBox*>(w)) {
+            combo->setItemIndex(-1);
+            combo->setText(QString());
+        }
+    }
+    for (const DestinationBox& box : m_boxes)
+        fitBox(box);
 }
 
 void TF05_01::Edit_GrpNumberChange() { m_groupNumLabel->setCaption(m_groupNumber->text()); }
@@ -969,6 +1027,7 @@ void TF05_01::showTab(int type) {
 }
 
 void TF05_01::loadAttributes(int group, int type) {
+    showFreshTabs();
     showTab(type);
     if (m_rows[size_t(type)].empty()) return;
     m_group = group;
@@ -990,7 +1049,7 @@ void TF05_01::Button3Click() {
         refuse(m_type, QString());
         return;
     }
-    const int group = groupOfNumber(m_groupNumber->text());
+    const int group = editedGroup(m_groupNumber->text());
     if (!group) {
         logScreen(LogError, QStringLiteral("Group Number error"));
         return;
@@ -1030,7 +1089,7 @@ void TF05_01::UpdateBtnClick() {
     // other than the stored one, are refused in every edition (the attributes of one type must
     // not be written over another type's layout either).
     const int type = typeOfText(m_type->text());
-    const int group = groupOfNumber(m_groupNumber->text());
+    const int group = editedGroup(m_groupNumber->text());
     if (type < 0 || (group && type != storedType(group))) {
         LogScreenMessage(LogError,
                          caption() + QStringLiteral(" Type is not assigned! Update Fail"));
@@ -1043,17 +1102,18 @@ bool TF05_01::WriteDbImage() { return WriteDbImage(m_groupNumber->text()); }
 
 bool TF05_01::WriteDbImage(const QString& number) {
     const int type = typeOfText(m_type->text());
+    // A number that names no group is refused whatever the type: the panel shows no group.
+    const int group = editedGroup(number);
+    if (!group) {
+        refuse(m_groupNumber, QStringLiteral("Group Number error"));
+        return false;
+    }
     // An N/A group keeps no members: edits of its list are refused, not dropped.
     if (type == kGrpNone && !untouched(m_members, listedMembersText())) {
         refuse(m_members, QStringLiteral(" Station Assign error"));
         return false;
     }
     if (type <= kGrpNone) return true;
-    const int group = groupOfNumber(number);
-    if (!group) {
-        refuse(m_groupNumber, QStringLiteral("Group Number error"));
-        return false;
-    }
     if (type <= kGrpVoiceMail) set_grp_cir_term_pickup(group, m_pickup->checked() ? 1 : 0);
     writeAttributes(group, type);
     if (!WriteGroupMembers(group, type)) refuse(m_members, QStringLiteral(" Station Assign error"));
@@ -1446,7 +1506,8 @@ QString TF05_01::listedMembersText() const {
 }
 
 // A list that shows the members stored now is not written: rows added and taken out again, or
-// moved back, leave the members as they are.
+// moved back, leave the members as they are. The list is one field: every row is checked before
+// any member is cleared, and a row no member can take refuses the whole list.
 bool TF05_01::WriteGroupMembers(int group, int type) {
     const int rows = m_members->count();
     if (untouched(m_members, listedMembersText())) return true;
@@ -1455,59 +1516,66 @@ bool TF05_01::WriteGroupMembers(int group, int type) {
         refuse(m_members, QStringLiteral("station range error"));
         return false;
     }
-    // Every row is read before any member is cleared.
+    // What each row stores in its own member index (a NET VM group's rows in member 0); an empty
+    // caption and a row marked for deletion store nothing.
     struct Row {
-        QString number;
-        int priority = 0;
-        bool skipped = false;
+        bool stores = false;
+        uint16_t member = 0;
+        uint8_t priority = 0;
     };
-    std::vector<Row> list;
-    for (int i = 0; i < rows; ++i) {
-        const QString caption = m_members->caption(i);
-        Row row;
-        row.skipped = caption.isEmpty() || MemberStatusOfCaption(caption) == QLatin1String("D");
+    std::vector<Row> list(static_cast<size_t>(rows));
+    bool refused = false;
+    for (int j = 0; j < rows; ++j) {
+        const QString caption = m_members->caption(j);
+        if (caption.isEmpty() || MemberStatusOfCaption(caption) == QLatin1String("D")) continue;
         const bool priced = type == kGrpUcd && caption.contains(u'(');
-        row.number = priced ? UcdMemberNumberOfCaption(caption) : MemberNumberOfCaption(caption);
+        const QString number =
+            priced ? UcdMemberNumberOfCaption(caption) : MemberNumberOfCaption(caption);
+        Row& row = list[size_t(j)];
+        row.stores = true;
         // A row listed before the group was UCD has no priority of its own.
-        if (priced) row.priority = DecimalValue(UcdPriorityOfCaption(caption)).value_or(0);
-        list.push_back(row);
+        if (priced) row.priority = uint8_t(DecimalValue(UcdPriorityOfCaption(caption)).value_or(0));
+        const QString error = number + QStringLiteral(" station error");
+        if (type == kGrpNetVm) {
+            // An empty number clears member 0; any other reaches a local voice mail station or
+            // a number of the networking plan.
+            if (number.isEmpty()) continue;
+            const std::string digits = number.toStdString();
+            const int port = PortOfNetDssText(digits);
+            const uint16_t code = port ? 0 : NetDssCodeOfText(digits);
+            if (port >= 1 && port <= NO_OF_STNS())
+                row.member = uint16_t(port);
+            else if (code != 0 && is_flex_number_defined(code))
+                row.member = code;
+            else {
+                refuse(m_members, error);
+                refused = true;
+            }
+            continue;
+        }
+        const int port = StationPortOf(number);
+        // Voice mail members are keysets or single-line telephones.
+        const uint8_t stationType = port ? get_stn_type(port) : 0;
+        const bool voiceMailStation =
+            olderKazuGroups() || stationType < 16 || (stationType >= 0x40 && stationType <= 0x4F);
+        if (!port || !IsStationFreeForGroup(group, type, port) ||
+            (type == kGrpVoiceMail && !voiceMailStation)) {
+            refuse(m_members, error);
+            refused = true;
+            continue;
+        }
+        row.member = uint16_t(port);
     }
+    if (refused) return false;
     for (int i = 0; i < members; ++i)
         set_grp_member(group, i, 0);
     for (int j = 0; j < rows; ++j) {
         const Row& row = list[size_t(j)];
-        if (row.skipped) continue;
-        if (type == kGrpNetVm) {
-            if (row.number.isEmpty()) {
-                set_grp_member(group, 0, 0);
-                continue;
-            }
-            const std::string digits = row.number.toStdString();
-            const int port = PortOfNetDssText(digits);
-            if (port >= 1 && port <= NO_OF_STNS()) {
-                set_grp_member(group, 0, uint16_t(port));
-            } else if (!port) {
-                const uint16_t code = NetDssCodeOfText(digits);
-                if (code != 0 && is_flex_number_defined(code)) set_grp_member(group, 0, code);
-            }
-            continue;
-        }
-        const int port = StationPortOf(row.number);
-        const QString refused = row.number + QStringLiteral(" station error");
-        if (!port || !IsStationFreeForGroup(group, type, port)) {
-            refuse(m_members, refused);
-            continue;
-        }
-        if (type == kGrpVoiceMail && !olderKazuGroups()) {
-            // Voice mail members are keysets or single-line telephones.
-            const uint8_t stationType = get_stn_type(port);
-            if (!(stationType < 16 || (stationType >= 0x40 && stationType <= 0x4F))) {
-                refuse(m_members, refused);
-                continue;
-            }
-        }
-        set_grp_member(group, j, uint16_t(port));
-        if (type == kGrpUcd) set_grp_ucd_grp_priority(group, j, uint8_t(row.priority));
+        if (!row.stores) continue;
+        // Every row of a NET VM group writes member 0: the last one wins.
+        const int index = type == kGrpNetVm ? 0 : j;
+        set_grp_member(group, index, row.member);
+        if (type == kGrpUcd) set_grp_ucd_grp_priority(group, index, row.priority);
     }
     return true;
 }

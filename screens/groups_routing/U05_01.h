@@ -71,6 +71,15 @@ private:
     void loadAttributes(int group, int type);
     void writeAttributes(int group, int type);
     void chooseGroup(int row);
+    // The group a row shows: the one Refresh listed it for while its pilot is still the row's
+    // number, else the group the number names; 0 when it names none.
+    int groupOfRow(int row) const;
+    // The group Update and "Type Update" address: the chosen row's own while the number edit
+    // still shows its number, else the group the typed number names; 0 when none.
+    int editedGroup(const QString& number) const;
+    // The panel as a window opened fresh shows it, before a group is chosen.
+    void showNoGroup();
+    void showFreshTabs();
     void showGroupRows(int group);
     void moveMember(int step);
     void addMember(const QString& number);
@@ -102,5 +111,7 @@ private:
     std::array<std::vector<FieldBinding>, 8> m_rows;
     int m_group = 0;
     int m_rememberedRow = -1;
+    int m_rowGroup = 0;           // the group the chosen row showed; 0 when none
+    QString m_rowNumber;          // the chosen row's number
     std::vector<int> m_rowGroups; // the group each row of the list shows
 };

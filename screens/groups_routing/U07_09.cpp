@@ -211,15 +211,8 @@ void TF07_09::Edit_RIndexKeyDown(int& key) {
 }
 
 bool TF07_09::ReadDbImage() {
-    if (m_index->text().isEmpty()) {
-        logScreen(LogError, QStringLiteral("Table Index error"));
-        return false;
-    }
-    const int route = DecimalValue(m_index->text()).value_or(0);
-    if (route < 1 || route > kTables) {
-        logScreen(LogError, QStringLiteral("Table Index range error"));
-        return false;
-    }
+    // An index that names no table shows none: nothing of the table shown before stays.
+    const int route = indexedRoute();
     for (int d = 1; d <= kSlots; ++d)
         showSlot(route, d);
     if (hasReroutes())
@@ -230,6 +223,14 @@ bool TF07_09::ReadDbImage() {
             slot.value->setText(shown.value);
             fitRerouteValue(k);
         }
+    if (m_index->text().isEmpty()) {
+        logScreen(LogError, QStringLiteral("Table Index error"));
+        return false;
+    }
+    if (!route) {
+        logScreen(LogError, QStringLiteral("Table Index range error"));
+        return false;
+    }
     return true;
 }
 

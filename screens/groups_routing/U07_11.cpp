@@ -187,16 +187,15 @@ void TF07_11::Edit_IndexKeyDown(int& key) {
 }
 
 bool TF07_11::ReadDbImage() {
+    // An index that names no entry shows none: nothing of the entry shown before stays.
+    const int entry = indexedEntry();
+    m_name->setText(entry < 0 ? QString() : StoredText(get_tbl_did_conv_name(entry)));
+    for (int mode : modes())
+        ShowDidDestination(mode, entry);
     if (m_index->text().isEmpty()) {
         logScreen(LogError, QStringLiteral("Table Index error"));
         return false;
     }
-    const int entry = DecimalValue(m_index->text()).value_or(-1);
-    // Another index shows nothing.
-    if (entry < 0 || entry >= kEntries) return true;
-    m_name->setText(StoredText(get_tbl_did_conv_name(entry)));
-    for (int mode : modes())
-        ShowDidDestination(mode, entry);
     return true;
 }
 

@@ -136,7 +136,14 @@ void TF07_237::fillList() {
     }
 }
 
+// The list highlights the entry the panel shows, so the panel's Update and Delete act on the
+// entry the user sees selected.
 void TF07_237::showEntry(int entry) {
+    m_grid->setRow(entry - 1);
+    fillPanel(entry);
+}
+
+void TF07_237::fillPanel(int entry) {
     m_entry->setCaption(QString::number(entry));
     m_cli->setText(m_grid->cell(CallerCliCol, entry - 1));
     m_index->setText(m_grid->cell(CallerIndexCol, entry - 1));
@@ -156,7 +163,7 @@ bool TF07_237::WriteDbImage() {
 }
 
 void TF07_237::StringGrid1SelectCell(int, int row, bool&) {
-    if (row >= 0) showEntry(row + 1);
+    if (row >= 0) fillPanel(row + 1);
 }
 
 void TF07_237::logEntryError(int entry, const char* what) {
@@ -177,7 +184,7 @@ void TF07_237::Button1Click() {
     // Nothing is selected yet: there is no entry to change.
     const std::optional<int> selected = DecimalValue(m_entry->caption());
     if (!selected) return;
-    // The panel follows the entry to the place where it now stands.
+    // The list and the panel follow the entry to the place where it now stands.
     if (const std::optional<int> written = writeEntry(*selected)) {
         RefreshBtnClick();
         showEntry(*written);

@@ -32,8 +32,9 @@ protected:
 private:
     void logEntryError(int entry, const char* what);
     void fillList();
-    // Shows entry n (from 1) in the panel.
+    // Highlights entry n (from 1) in the list and shows it in the panel.
     void showEntry(int entry);
+    void fillPanel(int entry);
     std::optional<int> writeEntry(int entry);
     // Takes entry n out of the list; false after logging when the list refused it.
     bool deleteEntry(int entry);

@@ -81,7 +81,8 @@ TF13_385::TF13_385()
     one->addWidget(new Label(m_tool, QStringLiteral("Label1"), QStringLiteral("Station ")));
     m_station = stationEdit("CP_edt_sta");
     one->addWidget(m_station);
-    one->addWidget(button("CP_btn_1", "Get", &TF13_385::CP_btn_1Click));
+    auto* get = button("CP_btn_1", "Get", &TF13_385::CP_btn_1Click);
+    one->addWidget(get);
     auto* oneUpdate = button("CP_btn_oneupdate", "Update", &TF13_385::CP_btn_oneupdateClick);
     one->addWidget(oneUpdate);
     auto* range = new QHBoxLayout;
@@ -96,13 +97,14 @@ TF13_385::TF13_385()
     tool->addWidget(button("Button3", "Close", &TF13_385::Button3Click));
     m_tool->setVisible(false);
     // The tool writes whatever the file's version, once a Refresh has filled the screen; where
-    // the edition's layout has no alarm map it writes nothing.
+    // the edition's layout has no alarm map it neither fetches nor writes zones.
     if (isPresent(iphNovxAlarmAccess)) {
         followRefresh(oneUpdate);
         followRefresh(rangeUpdate);
     } else {
-        oneUpdate->setEnabled(false);
-        rangeUpdate->setEnabled(false);
+        for (QWidget* control :
+             std::initializer_list<QWidget*>{get, m_zones, oneUpdate, rangeUpdate})
+            control->setEnabled(false);
     }
     onCreate([this] { FormCreate(); });
 }

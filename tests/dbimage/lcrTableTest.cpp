@@ -32,6 +32,7 @@ int store(const Key& key, int a) {
     const int r = insert_tbl_lcr_ldt_entry(digits(key.text, 6), a, key.type, dmtOf(key));
     if (r >= 0) {
         set_tbl_lcr_ldt_digits(r, digits(key.text, 6));
+        set_tbl_lcr_ldt_digit_end(r, 0);
         set_tbl_lcr_ldt_type(r, key.type);
         set_tbl_lcr_ldt_dmt_zones(r, dmtOf(key));
     }
@@ -150,6 +151,75 @@ TEST_P(LcrLdt, AFullTableLosesNoEntry) {
     ASSERT_EQ(rows.size(), 249u) << "the last entry is freed, not left twice";
     EXPECT_EQ(rows.front(), keyOf(2) + "/1/0");
     EXPECT_EQ(rows.back(), "5/1/0");
+}
+
+// The key's digits compare up to and including their first zero byte: for an 11- or 12-digit
+// key that is the byte after the six digit bytes, so a stored entry with a non-zero byte there (a
+// 13th digit, or a stale byte after an 11-digit text) is another key and is never overwritten.
+TEST_P(LcrLdt, KeyDigitsCompareThroughTheirEndingByte) {
+    // Entry i of Lcr_ldt: 17 bytes at 0x737AD (VOZU), 18 at 0x8E5C (MUZO); its seven digit
+    // bytes first.
+    const size_t table = GetParam() == Edition::VOZU ? 0x737AD : 0x8E5C;
+    const size_t entrySize = GetParam() == Edition::VOZU ? 17 : 18;
+    const auto digitBytesAt = [&](int i) {
+        const size_t at = table + entrySize * size_t(i);
+        return Bytes(&imageByte(at), &imageByte(at) + 7);
+    };
+    const Bytes nine = {0x90, 0, 0, 0, 0, 0, 0};
+    // "1234567890" and the last two digit bytes.
+    const auto keyBytes = [](uint8_t last, uint8_t after) {
+        return Bytes{0x12, 0x34, 0x56, 0x78, 0x9A, last, after};
+    };
+    struct Case {
+        const char* what;
+        Bytes stored; // entry 0's digit bytes; entry 1 holds "9"
+        const char* key;
+        int place;
+        std::vector<Bytes> after; // the digit bytes of the used entries
+    } const cases[] = {
+        {"12 digits, ending byte 0: equal, overwritten",
+         keyBytes(0x12, 0),
+         "123456789012",
+         0,
+         {keyBytes(0x12, 0), nine}},
+        {"12 digits and a 13th: the key sorts before it",
+         keyBytes(0x12, 0x30),
+         "123456789012",
+         0,
+         {keyBytes(0x12, 0), keyBytes(0x12, 0x30), nine}},
+        {"11 digits and a stale byte after them",
+         keyBytes(0x10, 0x30),
+         "12345678901",
+         0,
+         {keyBytes(0x10, 0), keyBytes(0x10, 0x30), nine}},
+        {"10 digits: the byte after their zero byte takes no part",
+         keyBytes(0, 0x30),
+         "1234567890",
+         0,
+         {keyBytes(0, 0), nine}},
+        {"12 digits greater than the stored ones",
+         keyBytes(0x12, 0x30),
+         "123456789013",
+         1,
+         {keyBytes(0x12, 0x30), keyBytes(0x13, 0), nine}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        installBlankImage();
+        for (int i = 0; i < 2; ++i) {
+            const Bytes& stored = i == 0 ? c.stored : nine;
+            const size_t at = table + entrySize * size_t(i);
+            std::copy(stored.begin(), stored.end(), &imageByte(at));
+            imageByte(at + 7) = 1;                                    // type INT
+            std::fill(&imageByte(at + 9), &imageByte(at + 17), 0xFF); // DMT T1 0, the rest none
+        }
+        rebuild_tbl_lcr_ldt_index();
+        EXPECT_EQ(store({c.key}, 2), c.place);
+        std::vector<Bytes> after;
+        for (int i = 0; i < 3; ++i)
+            if (imageByte(table + entrySize * size_t(i)) != 0) after.push_back(digitBytesAt(i));
+        EXPECT_EQ(after, c.after);
+    }
 }
 
 TEST_P(LcrLdt, ScratchValidNeedsDigitsAndADayZoneT1) {

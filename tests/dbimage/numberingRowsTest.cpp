@@ -139,6 +139,50 @@ TEST(NumberingRows, GoldenOffsets) {
     expectImageWrites(cases);
 }
 
+// The sorted station index and the feature table end where the edition's own counts end them: an
+// index past either names no entry, as the next table follows at once.
+TEST(NumberingRows, TablesEndWithTheEditionsEntries) {
+    const ImageWrite cases[] = {
+        {Edition::Office,
+         "sorted index 28",
+         [] { set_real_sta_num_entry(28, 0x1234, 0x5678); },
+         0xE0B4 + 4 * 28,
+         {0x12, 0x34, 0x56, 0x78}},
+        {Edition::Office, "sorted index 29", [] { set_real_sta_num_entry(29, 0x1234, 1); }, {}},
+        {Edition::Office,
+         "feature 127",
+         [] { set_real_log_num_code(127, 0x1234); },
+         0xE328 + 2 * 98,
+         {0x12, 0x34}},
+        {Edition::Office, "feature 128", [] { set_real_log_num_code(128, 0x1234); }, {}},
+        {Edition::RIZO,
+         "sorted index 300",
+         [] { set_real_sta_num_entry(300, 0x1234, 0x5678); },
+         0x337B8 + 4 * 300,
+         {0x12, 0x34, 0x56, 0x78}},
+        {Edition::RIZO, "sorted index 301", [] { set_real_sta_num_entry(301, 0x1234, 1); }, {}},
+        {Edition::RIZO,
+         "feature 521",
+         [] { set_real_log_num_code(521, 0x1234); },
+         0x34494 + 2 * 220,
+         {0x12, 0x34}},
+        {Edition::RIZO, "feature 522", [] { set_real_log_num_code(522, 0x1234); }, {}},
+    };
+    expectImageWrites(cases);
+
+    // Nor do the getters read the next table.
+    ScopedEdition scoped(Edition::MUZO);
+    installBlankImage();
+    set_digit_analysis_word(0, 0x1234);
+    constexpr size_t kAfterIndex = 0x14680 + 4 * 129; // after entry 128
+    for (size_t k = 0; k < 4; ++k)
+        imageByte(kAfterIndex + k) = k % 2 ? 0x34 : 0x12;
+    EXPECT_EQ(get_real_log_num_code(258), kNoNumber);
+    EXPECT_EQ(get_real_sta_num_number(129), kNoNumber);
+    EXPECT_EQ(get_real_sta_num_port(129), 0);
+    EXPECT_EQ(get_real_sta_num_number(128), 0);
+}
+
 TEST(NumberingRows, AbsentAndRefusedFields) {
     ScopedEdition scoped(Edition::Office);
     installBlankImage();

@@ -54,8 +54,50 @@ TEST(NumberingWork, PlanDefaultsReachEveryNumberingTable) {
     EXPECT_EQ(imageBytes()[0x26215D], 0xEF);
 }
 
+// A deleted port sorts in as unnumbered: the index saved stays in order behind entry 0, and both
+// binary searches over it still find the lowest station number.
+TEST(NumberingWork, DeletedStationSortsInAsUnnumbered) {
+    const struct {
+        Edition edition;
+        size_t index; // __real_sta_num_table
+    } cases[] = {{Edition::VOZU, 0x7ECAE},
+                 {Edition::RIZO, 0x337B8},
+                 {Edition::MUZO, 0x14680},
+                 {Edition::Office, 0xE0B4},
+                 {Edition::OKAZU, 0xEED8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(editionName(c.edition));
+        ScopedEdition scoped(c.edition);
+        installBlankImage();
+        set_stn_logical_no(1, 0x211);
+        set_stn_logical_no(2, 0x212);
+        set_stn_logical_no(3, 0x213);
+        LoadNumberingWorkTables();
+        ClearStationNumber(2);
+        StoreStationNumberTable();
+
+        const Bytes image = imageBytes();
+        const auto entry = [&](int i) {
+            return Bytes(image.begin() + long(c.index + 4 * size_t(i)),
+                         image.begin() + long(c.index + 4 * size_t(i) + 4));
+        };
+        EXPECT_EQ(entry(0), (Bytes{0x00, 0x00, 0x00, 0x00}));
+        EXPECT_EQ(entry(1), (Bytes{0x02, 0x11, 0x00, 0x01}));
+        EXPECT_EQ(entry(2), (Bytes{0x02, 0x13, 0x00, 0x03}));
+        for (int i = 3; i <= NO_OF_STNS(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(entry(i)[0], 0xFF);
+            EXPECT_EQ(entry(i)[1], 0xFF);
+        }
+        EXPECT_EQ(FindPortBySortedNumber(0x211), 1);
+        EXPECT_EQ(FindPortBySortedNumber(0x213), 3);
+        EXPECT_EQ(FindPortBySortedNumber(0x212), 0);
+        EXPECT_EQ(analyse("211"), flexKeyValue(16, 1));
+    }
+}
+
 // The sorted station index goes in big-endian, but for entry 0, which keeps the program's own
-// (little-endian) order: a deleted port sorted there shows in its bytes.
+// (little-endian) order: whatever the work table holds there shows in its bytes.
 TEST(NumberingWork, SortedIndexKeepsEntryZeroUnswapped) {
     ScopedEdition scoped(Edition::VOZU);
     installBlankImage();

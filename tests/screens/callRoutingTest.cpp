@@ -185,7 +185,8 @@ TEST(CallRouting, NetNumbersResolveThroughThePlan) {
     EXPECT_EQ(routeValueEdit(screen, 2)->text(), "3105");
 }
 
-// The index: empty or outside 1..70 shows nothing and writes nothing.
+// The index: empty or outside 1..70 shows no table (nothing of the one shown before) and writes
+// nothing.
 TEST(CallRouting, TableIndexErrors) {
     struct Case {
         const char* index;
@@ -201,7 +202,8 @@ TEST(CallRouting, TableIndexErrors) {
         typeInto(screen->component<Edit>("Edit_RIndex"), c.index);
         screen->ToolButton1Click();
         EXPECT_EQ(s.lastLog(1), callRoutingLogged({c.refresh}));
-        EXPECT_EQ(routeValueEdit(screen, 1)->text(), "12");
+        EXPECT_EQ(routeTypeBox(screen, 1)->text(), "");
+        EXPECT_EQ(routeValueEdit(screen, 1)->text(), "");
         const Bytes before = imageBytes();
         typeInto(routeValueEdit(screen, 1), "13");
         clickOn(screen->updateButton());

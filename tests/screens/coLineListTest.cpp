@@ -568,7 +568,7 @@ TEST(CoLineList, ItsLinesDragIntoTheAttributeScreensAllUpdate) {
 }
 
 // The KAZU editions know Normal and ISDN DID only; the older KAZU form has no Lunch, calls
-// On-demand "DM" and clears neither panel before filling it.
+// On-demand "DM" and its type change keeps the edit panel of the line shown.
 TEST(CoLineList, TheKazuEditions) {
     {
         ListShell l(Edition::Office);
@@ -588,17 +588,101 @@ TEST(CoLineList, TheKazuEditions) {
     EXPECT_EQ(L::get<CheckBox>(screen, "CheckBox_DMActive")->caption(), "DM");
     EXPECT_EQ(L::get<CheckBox>(screen, "CheckBox8")->caption(), "DM");
     L::pickWithTool(screen, 1);
-    clickRow(L::get<ListView>(screen, "ListView"), 1);
-    EXPECT_EQ(L::get<Edit>(screen, "Edit1")->text(), "6");
+    auto* type = L::get<ComboBox>(screen, "ComboBox_COType");
+    chooseComboItem(type, 1);
     EXPECT_FALSE(L::get<Edit>(screen, "Edit_M1")->isEnabled());
-    chooseComboItem(L::get<ComboBox>(screen, "ComboBox_COType"), 0);
+    chooseComboItem(type, 0);
     EXPECT_EQ(L::get<Edit>(screen, "Edit_M1")->text(), "6");
+    EXPECT_TRUE(L::get<CheckBox>(screen, "CheckBox_Day")->checked());
+    // Line 2 shows nothing of line 1: Normal chosen there writes only the type.
+    clickRow(L::get<ListView>(screen, "ListView"), 1);
+    EXPECT_EQ(L::get<Edit>(screen, "Edit1")->text(), "");
+    EXPECT_FALSE(L::get<Edit>(screen, "Edit_M1")->isEnabled());
+    chooseComboItem(type, 0);
+    EXPECT_EQ(L::get<Edit>(screen, "Edit_M1")->text(), "");
     const Bytes before = imageBytes();
     clickOn(L::get<Button>(screen, "Button1"));
-    expectOnlyChanges(before, [] {
-        set_col_service_type(2, 0);
-        setDisa(2, kDayMode, true, 6, true);
-    });
+    expectOnlyChanges(before, [] { set_col_service_type(2, 0); });
+}
+
+// A picked line shows nothing of the line shown before, in every edition: a line of a type the
+// panels do not show leaves them empty, and Update refuses it and writes nothing.
+TEST(CoLineList, APickedLineKeepsNothingOfTheLineBefore) {
+    struct Case {
+        Edition edition;
+        int before; // the line shown first
+        int line;
+        bool refused;
+    };
+    // Line 1 Normal, 2 Analog DID (ISDN DID in the KAZU editions), 3 of a type no edition shows.
+    const Case cases[] = {
+        {Edition::VOZU, 1, 3, true},   {Edition::VOZU, 2, 3, true},  {Edition::MUZO, 1, 3, true},
+        {Edition::Office, 1, 3, true}, {Edition::OKAZU, 1, 3, true}, {Edition::OKAZU, 1, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(editionName(c.edition)) + " line " + std::to_string(c.before) +
+                     " then " + std::to_string(c.line));
+        ListShell l(c.edition);
+        for (int mode : kModes)
+            setDisa(1, mode, true, 6, true);
+        const bool kazu = c.edition == Edition::Office || c.edition == Edition::OKAZU;
+        set_col_service_type(2, kazu ? 2 : 1);
+        set_col_did_signal_type(2, 1);
+        set_col_did_info(2, 12);
+        set_col_service_type(3, 3);
+        TF03_01* screen = l.open();
+        L::pickWithTool(screen, c.before);
+        clickRow(L::get<ListView>(screen, "ListView"), c.line - 1);
+        QStringList shown;
+        for (QWidget* control : screen->findChildren<QWidget*>()) {
+            const auto* box = dynamic_cast<CheckBox*>(control);
+            const auto* edit = dynamic_cast<Edit*>(control);
+            if ((box && box->checked()) || (edit && !edit->text().isEmpty()))
+                shown << control->objectName();
+        }
+        EXPECT_EQ(shown, QStringList());
+        if (!c.refused) continue;
+        const Bytes before = imageBytes();
+        clickOn(L::get<Button>(screen, "Button1"));
+        EXPECT_EQ(l.s.lastLog(5), coLineListLogged({"CO Type Error", "Update Fail", "Query OK"}));
+        expectOnlyChanges(before, [] {});
+    }
+}
+
+// Update and the pop-up menu act on the line the list shows selected, and the panels show it:
+// a key that moves the selection shows the line it chose; after Update the line stays
+// highlighted; a line no longer selected is not written.
+TEST(CoLineList, ActionsHitTheLineShownSelected) {
+    ListShell l;
+    setDisa(1, kDayMode, true, 4, false);
+    TF03_01* screen = l.open();
+    auto* list = L::get<ListView>(screen, "ListView");
+    QAbstractItemView* view = list->view();
+    L::pickWithTool(screen, 5);
+    focusOn(view);
+    QTest::keyClick(view, Qt::Key_Home);
+    EXPECT_EQ(list->selected(), 0);
+    EXPECT_EQ(L::get<Label>(screen, "Label_CO_Num")->caption(), "1");
+    EXPECT_EQ(L::get<Edit>(screen, "Edit_M1")->text(), "4");
+    typeInto(L::get<Edit>(screen, "Edit_M1"), "7");
+    const Bytes before = imageBytes();
+    clickOn(L::get<Button>(screen, "Button1"));
+    EXPECT_EQ(l.s.lastLog(3), coLineListLogged({"Update OK", "Query OK"}));
+    expectOnlyChanges(before, [] { set_col_disa_annc(1, kDayMode, 7); });
+    EXPECT_EQ(list->selectedCaptions(), QStringList{"1"});
+    L::get<MenuItem>(screen, "CORingAssignment1")->click();
+    auto* ring = dynamic_cast<TF03_03*>(l.s.shell.main->clientArea()->findForm("F03_03"));
+    ASSERT_NE(ring, nullptr);
+    EXPECT_EQ(ring->component<Edit>("Edit_CONumber")->text(), "1");
+
+    // A control-click lets go of the line: the panels still name it, Update writes nothing.
+    const QPoint first = view->visualRect(view->model()->index(0, 0)).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, first);
+    ASSERT_EQ(list->selected(), -1);
+    const Bytes kept = imageBytes();
+    clickOn(L::get<Button>(screen, "Button1"));
+    EXPECT_EQ(l.s.lastLog(5), coLineListLogged({"Range error", "Update Fail", "Query OK"}));
+    expectOnlyChanges(kept, [] {});
 }
 
 // The tool panel's Update on the first line with nothing edited writes back what it shows: the

@@ -12,6 +12,8 @@
 #include "dbimage/stationGroup.h"
 #include "platform/controls.h"
 #include "platform/menus.h"
+#include "platform/views.h"
+#include "screens/co_isdn/U03_01.h"
 #include "shell/mainForm.h"
 #include "shell/screenOpening.h"
 #include "tests/fixtures/memoryImage.h"
@@ -165,13 +167,88 @@ TEST(CoRingAssignment, ShowsEachKindAndWritesOnlyWhatChanged) {
     clickOn(screen->updateButton());
     EXPECT_EQ(r.s.lastLog(3), coRingLogged({"Lunch Hunt Group error", "Update Fail"}));
     expectOnlyChanges(before, [&] { setMembers(line, kOnDemandMode, {}); });
+}
 
-    // A line whose Day kind is none keeps the Day boxes of the line shown before.
-    set_col_ring_table_type(line + 1, kDayMode, 255);
-    typeInto(RingShell::edit(screen, "Edit_CONumber"), QString::number(line + 1));
-    screen->ToolButton1Click();
-    EXPECT_TRUE(RingShell::box(screen, "CheckBox_Day_Station")->checked());
-    EXPECT_EQ(RingShell::list(screen, "ListBox1")->itemCount(), 0);
+// An erased line (every kind 255) shows its columns as a window opened fresh on it does, however
+// the screen comes to it from a line it showed before: no kind ticked, edits and lists empty. An
+// untouched Update then refuses and writes nothing; a kind the user ticks there is written.
+TEST(CoRingAssignment, AnErasedLineShowsNothingOfTheLineBefore) {
+    struct Way {
+        const char* name;
+        Edition edition;
+        std::function<void(RingShell&, TF03_03*&)> moveToLine3;
+    };
+    const auto stepUp = [](RingShell&, TF03_03*& screen) {
+        screen->component<UpDown>("UpDown1")->step(UpDown::Up);
+    };
+    const Way ways[] = {
+        {"Enter in the CO number", Edition::VOZU,
+         [](RingShell&, TF03_03*& screen) {
+             Edit* number = RingShell::edit(screen, "Edit_CONumber");
+             typeInto(number, "3");
+             QTest::keyClick(number, Qt::Key_Return);
+         }},
+        {"the up-down", Edition::VOZU, stepUp},
+        {"the up-down", Edition::MUZO, stepUp},
+        {"the CO Line List", Edition::VOZU,
+         [](RingShell& r, TF03_03*& screen) {
+             auto* lines = r.s.openScreen<TF03_01>(301);
+             clickRow(lines->component<ListView>("ListView"), 2);
+             lines->component<MenuItem>("CORingAssignment1")->click();
+             screen = dynamic_cast<TF03_03*>(r.s.shell.main->clientArea()->findForm("F03_03"));
+         }},
+    };
+    const int modes[] = {kDayMode, kNightMode, kWeekendMode, kLunchMode, kOnDemandMode};
+    for (const Way& way : ways) {
+        SCOPED_TRACE(std::string(editionName(way.edition)) + ", " + way.name);
+        RingShell r(way.edition);
+        setMembers(2, kDayMode, {{5, 3}});
+        setRingPilot(1, "620", kGrpUcd);
+        set_col_ring_hunt_grp_no(2, kNightMode, 1);
+        set_col_ring_hebx_msg_no(2, kWeekendMode, 5);
+        set_col_ring_hebx_drop(2, kWeekendMode, 1);
+        applyDefaults(0);
+        freePlanIndex();
+        setPlanCode(1, "31**");
+        set_net_num_pln_co_group_num(1, 3);
+        ASSERT_TRUE(ReindexPlanEntry(1));
+        set_col_ring_table_type(2, kLunchMode, kRingNetNumber);
+        set_col_ring_net_number(2, kLunchMode, NetDssCodeOfText("3105"));
+        setMembers(2, kOnDemandMode, {{6, 0}});
+        setMembers(3, kDayMode, {{5, 3}}); // entries that no kind makes members
+        for (const int mode : modes)
+            set_col_ring_table_type(3, mode, 255);
+        TF03_03* screen = r.open(2);
+        ASSERT_TRUE(RingShell::box(screen, "CheckBox3")->checked());
+        way.moveToLine3(r, screen);
+        ASSERT_NE(screen, nullptr);
+        ASSERT_EQ(RingShell::edit(screen, "Edit_CONumber")->text(), "3");
+        QStringList shown;
+        for (QWidget* control : screen->findChildren<QWidget*>()) {
+            const auto* box = dynamic_cast<CheckBox*>(control);
+            const auto* edit = dynamic_cast<Edit*>(control);
+            const auto* list = dynamic_cast<ListBox*>(control);
+            if ((box && box->checked()) || (list && list->itemCount()) ||
+                (edit && !edit->text().isEmpty() && edit->objectName() != "Edit_CONumber"))
+                shown << control->objectName();
+        }
+        EXPECT_EQ(shown, QStringList());
+
+        const Bytes before = imageBytes();
+        clickOn(screen->updateButton());
+        EXPECT_EQ(r.s.lastLog(3), coRingLogged({"Day CO Ring Type select error", "Update Fail"}));
+        expectOnlyChanges(before, [] {});
+        for (const char* box :
+             {"CheckBox_Day_Station", "CheckBox_Night_Station", "CheckBox_Weekend_Station",
+              "CheckBox_Lunch_Station", "CheckBox_Ondemand_Station"})
+            clickOn(RingShell::box(screen, box));
+        clickOn(screen->updateButton());
+        EXPECT_EQ(r.s.lastLog(1), coRingLogged({"Update OK"}));
+        expectOnlyChanges(before, [&] {
+            for (const int mode : modes)
+                setMembers(3, mode, {});
+        });
+    }
 }
 
 TEST(CoRingAssignment, AddAndDeleteMarkTheStationLines) {
@@ -216,18 +293,115 @@ TEST(CoRingAssignment, AddAndDeleteMarkTheStationLines) {
     screen->component<MenuItem>("Delete1")->click();
     EXPECT_EQ(day->items(), (QStringList{"101(2):[D]", "100(4):[A]", "103(4):[A]"}));
 
-    // No station is numbered 100; a second Update writes the D line again.
+    // No station is numbered 100: the list is refused whole, again on a second Update.
     const Bytes before = imageBytes();
+    for (int i = 0; i < 2; ++i) {
+        clickOn(screen->updateButton());
+        EXPECT_EQ(r.s.lastLog(3), coRingLogged({"member range error", "Update Fail"}));
+        expectOnlyChanges(before, [] {});
+    }
+    day->setSelected(0, false);
+    day->setSelected(1, true);
+    screen->component<MenuItem>("Delete1")->click();
     clickOn(screen->updateButton());
-    EXPECT_EQ(r.s.lastLog(3), coRingLogged({"member range error", "Update Fail"}));
-    const auto written = [] {
+    EXPECT_EQ(r.s.lastLog(1), coRingLogged({"Update OK"}));
+    expectOnlyChanges(before, [] {
         set_col_ring_cnt(1, kDayMode, 1, 15);
         set_col_ring_cnt(1, kDayMode, 3, 4);
-    };
-    expectOnlyChanges(before, written);
-    set_col_ring_cnt(1, kDayMode, 1, 2);
+    });
+}
+
+// A station range that is no four-digit number is refused, and the list takes nothing of it. The
+// range boxes keep what the user typed through "Update OK"; Refresh empties them.
+TEST(CoRingAssignment, AddRefusesARangeThatIsNoStationNumber) {
+    RingShell r;
+    TF03_03* screen = r.open(1);
+    ListBox* night = RingShell::list(screen, "ListBox2");
+    pressOn(night);
+    const QStringList shown = night->items();
+    const std::pair<const char*, const char*> ranges[] = {
+        {"", "105"}, {"105", ""}, {"1o5", "106"}, {"-1", "105"}, {"105", "10000"}, {"+105", "106"}};
+    for (const auto& [start, end] : ranges) {
+        SCOPED_TRACE(std::string(start) + ".." + end);
+        addStations(screen, start, end);
+        EXPECT_EQ(r.s.lastLog(1), coRingLogged({"member range error"}));
+        EXPECT_EQ(night->items(), shown);
+    }
+    addStations(screen, "9999", "9999");
+    EXPECT_EQ(night->items().last(), "9999(0):[A]");
+    night->deleteItem(night->itemCount() - 1);
+    addStations(screen, "105", "105");
+    clickOn(screen->component<Button>("CO_RangeBtn"));
+    typeInto(RingShell::edit(screen, "Edit_Start"), "2");
+    typeInto(RingShell::edit(screen, "Edit_End"), "3");
     clickOn(screen->updateButton());
-    expectOnlyChanges(before, written);
+    EXPECT_EQ(r.s.lastLog(1), coRingLogged({"Update OK"}));
+    QStringList boxes;
+    for (const char* name : {"Edit_StnStart", "Edit_StnEnd", "Edit_Start", "Edit_End"})
+        boxes << RingShell::edit(screen, name)->text();
+    EXPECT_EQ(boxes, (QStringList{"105", "105", "2", "3"}));
+    screen->ToolButton1Click();
+    for (const char* name : {"Edit_StnStart", "Edit_StnEnd", "Edit_Start", "Edit_End"})
+        EXPECT_EQ(RingShell::edit(screen, name)->text(), "") << name;
+}
+
+// A member list is one field, checked whole before the table is touched: a line that names no
+// station, or one line more than there are stations, leaves the kind, the hunt group word or
+// message, the drop flag and every member entry as they were, and the good lines unwritten.
+TEST(CoRingAssignment, AStationListIsRefusedWholeBeforeTheTableIsTouched) {
+    struct Case {
+        const char* name;
+        std::function<void()> store;
+        const char* box; // the Station box to tick; nullptr: ticked already
+        const char* list;
+        const char* start;
+        const char* end;
+        bool extra; // the station 999, which no port has, added too
+    };
+    const int line = 5;
+    const Case cases[] = {
+        {"Day voice message to stations",
+         [] {
+             set_col_ring_hebx_msg_no(line, kDayMode, 5);
+             set_col_ring_hebx_drop(line, kDayMode, 1);
+         },
+         "CheckBox_Day_Station", "ListBox1", "105", "106", true},
+        {"Weekend hunt group to stations",
+         [] { set_col_ring_hunt_grp_no(line, kWeekendMode, 0x0305); }, "CheckBox_Weekend_Station",
+         "ListBox3", "105", "106", true},
+        {"Day stations with a member",
+         [] {
+             setMembers(line, kDayMode, {{1, 2}});
+         },
+         nullptr, "ListBox1", "105", "106", true},
+        {"one line more than there are stations",
+         [] { set_col_ring_hebx_msg_no(line, kNightMode, 7); }, "CheckBox_Night_Station",
+         "ListBox2", "101", "701", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RingShell r;
+        c.store();
+        TF03_03* screen = r.open(line);
+        ListBox* list = RingShell::list(screen, c.list);
+        if (c.box) clickOn(RingShell::box(screen, c.box));
+        pressOn(list);
+        addStations(screen, c.start, c.end);
+        if (c.extra) addStations(screen, "999", "999");
+        const Bytes before = imageBytes();
+        clickOn(screen->updateButton());
+        EXPECT_EQ(r.s.lastLog(3), coRingLogged({"member range error", "Update Fail"}));
+        expectOnlyChanges(before, [] {});
+        // Range Update checks each line's list the same way.
+        clickOn(screen->component<Button>("CO_RangeBtn"));
+        typeInto(RingShell::edit(screen, "Edit_Start"), QString::number(line));
+        typeInto(RingShell::edit(screen, "Edit_End"), QString::number(line + 1));
+        r.s.shell.dialogs.expectMessage();
+        clickOn(screen->component<Button>("RangeUpdate"));
+        EXPECT_EQ(r.s.lastLog(5),
+                  coRingLogged({"member range error", "member range error", "Update Fail"}));
+        expectOnlyChanges(before, [] {});
+    }
 }
 
 // A line marked D leaves the member it showed, though another port carries its number.
@@ -361,7 +535,13 @@ TEST(CoRingAssignment, NetNumbersOfThePlan) {
         bool written;
     };
     const Case cases[] = {
-        {"3105", true}, {"1512", false}, {"3300", false}, {"", false}, {"31050000000000000", false},
+        {"3105", true},
+        {"1512", false},
+        {"3300", false},
+        {"", false},
+        {"3105abc", false},
+        {"31050", false},
+        {"31050000000000000", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -391,6 +571,18 @@ TEST(CoRingAssignment, NetNumbersOfThePlan) {
         // Shown again as its dial text; untouched, it writes nothing.
         screen->ToolButton1Click();
         EXPECT_EQ(RingShell::edit(screen, "Edit_Ondemand_Net")->text(), c.text);
+        const Bytes written = imageBytes();
+        clickOn(screen->updateButton());
+        EXPECT_EQ(r.s.lastLog(1), coRingLogged({"Update OK"}));
+        expectOnlyChanges(written, [] {});
+        // A stored number that reaches a station here is refused on every Update, untouched.
+        set_col_ring_net_number(1, kOnDemandMode, NetDssCodeOfText("1512"));
+        screen->ToolButton1Click();
+        EXPECT_EQ(RingShell::edit(screen, "Edit_Ondemand_Net")->text(), "1512");
+        const Bytes local = imageBytes();
+        clickOn(screen->updateButton());
+        EXPECT_EQ(r.s.lastLog(3), coRingLogged({"Ondemand Net number error", "Update Fail"}));
+        expectOnlyChanges(local, [] {});
     }
 }
 
@@ -607,39 +799,55 @@ TEST(CoRingAssignment, TheKazuEditionsColumns) {
         EXPECT_EQ(r.s.lastLog(1), QStringList{kCoRingPrefix + "Update OK"});
         expectOnlyChanges(before, [] {});
     }
+    // The older form takes a Pick-Up group; it checks a group before it writes the kind, and a
+    // stored group out of range or without a pilot, which it cannot show, is refused untouched.
     struct Case {
-        const char* text;
+        const char* name;
+        std::function<void()> store;
+        const char* text; // typed anew; nullptr: untouched
         const char* refusal;
         std::function<void()> written;
     };
+    const auto storeGroup = [](uint16_t group) {
+        return [group] { set_col_ring_hunt_grp_no(2, kWeekendMode, group); };
+    };
+    const auto storeMessage = [] { set_col_ring_hebx_msg_no(2, kWeekendMode, 9); };
     const Case cases[] = {
-        {"", "", [] { set_col_ring_hunt_grp_no(2, kWeekendMode, 0); }},
-        {"620", "", [] { set_col_ring_hunt_grp_no(2, kWeekendMode, 1); }},
-        {"621", "", [] {}}, // the stored group
-        {"999", "Weekend Hunt Group Data error",
-         [] { set_col_ring_table_type(2, kWeekendMode, kRingHuntGroup); }},
+        {"a pilot", storeGroup(2), "620", "", [] { set_col_ring_hunt_grp_no(2, kWeekendMode, 1); }},
+        {"the stored Pick-Up group", storeGroup(2), nullptr, "", [] {}},
+        {"emptied", storeGroup(2), "", "Weekend Hunt Group Data error", [] {}},
+        {"no group's pilot", storeGroup(2), "999", "Weekend Hunt Group Data error", [] {}},
+        {"no pilot instead of a message", storeMessage, "999", "Weekend Hunt Group Data error",
+         [] {}},
+        {"a pilot instead of a message", storeMessage, "620", "",
+         [] { set_col_ring_hunt_grp_no(2, kWeekendMode, 1); }},
+        {"a stored group out of range", storeGroup(11), nullptr, "Weekend Hunt Group Data error",
+         [] {}},
+        {"a stored group without a pilot", storeGroup(3), nullptr, "Weekend Hunt Group Data error",
+         [] {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.name);
         RingShell r(Edition::OKAZU);
         setRingPilot(1, "620", kGrpUcd);
         setRingPilot(2, "621", kGrpPickup);
-        set_col_ring_hunt_grp_no(2, kWeekendMode, 2);
+        set_grp_hunt_type(3, kGrpUcd);
+        c.store();
         TF03_03* screen = r.open(2);
         EXPECT_EQ(screen->width(), 490);
         EXPECT_EQ(screen->component<ListBox>("ListBox5"), nullptr);
         EXPECT_EQ(screen->component<CheckBox>("CheckBox_Day_Net"), nullptr);
-        EXPECT_EQ(RingShell::edit(screen, "Edit4")->text(), "621");
-        // A station list first, then the hunt group again, so that the text is typed anew.
-        clickOn(RingShell::box(screen, "CheckBox_Weekend_Station"));
-        clickOn(RingShell::box(screen, "CheckBox_Weekend_Hunt"));
-        typeInto(RingShell::edit(screen, "Edit4"), c.text);
+        if (c.text) {
+            CheckBox* hunt = RingShell::box(screen, "CheckBox_Weekend_Hunt");
+            if (!hunt->checked()) clickOn(hunt);
+            typeInto(RingShell::edit(screen, "Edit4"), c.text);
+        }
         const Bytes before = imageBytes();
         clickOn(screen->updateButton());
-        EXPECT_EQ(r.s.lastLog(1).first(),
-                  kCoRingPrefix + (*c.refusal ? "Update Fail" : "Update OK"));
         if (*c.refusal) {
-            EXPECT_EQ(r.s.lastLog(3).first(), kCoRingPrefix + c.refusal);
+            EXPECT_EQ(r.s.lastLog(3), coRingLogged({c.refusal, "Update Fail"}));
+        } else {
+            EXPECT_EQ(r.s.lastLog(1), coRingLogged({"Update OK"}));
         }
         expectOnlyChanges(before, c.written);
     }

@@ -21,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -105,9 +106,42 @@ TF01_102* openWithAKolx12InSlot2(StationShell& s) {
     return openConfiguration(s);
 }
 
+// Three order lists with gaps in their stored orders: STA 1, 3, 4 (orders 0, 1, 3), COL 2, 5
+// (1, 3), DAWX 12 (5).
+TF01_102* openWithOrderGaps(StationShell& s) {
+    emptySlots();
+    putBoard(1, kKolx12, 12, 0);
+    putBoard(3, kKolx12, 12, 1);
+    putBoard(4, kKolx12, 12, 3);
+    putBoard(2, kJafx4, 4, 1);
+    putBoard(5, kJafx4, 4, 3);
+    set_tbl_slot_yarx_port(2, 1);
+    putBoard(12, kDawx, 4, 5);
+    return openConfiguration(s);
+}
+
 void showLogicalPage(TF01_102* screen) {
     auto* pages = screen->component<PageControl>("PageControl1");
     pages->setActivePage(pages->page(1));
+}
+
+// Clicks an entry of an order list as the user does, with Ctrl held when given.
+void clickEntry(ListBox* list, int row, Qt::KeyboardModifiers modifiers = {}) {
+    const QRect at = list->visualItemRect(list->QListWidget::item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, at.center());
+}
+
+// Clicks an arrow of an order list's spin button.
+void clickSpin(TF01_102* screen, const char* spin, const char* arrow) {
+    clickOn(screen->component<UpDown>(spin)->findChild<QToolButton*>(arrow));
+}
+
+// The entries an order list shows selected.
+QStringList selectedEntries(const ListBox* list) {
+    QStringList entries;
+    for (int i = 0; i < list->itemCount(); ++i)
+        if (list->selected(i)) entries << list->item(i);
+    return entries;
 }
 
 } // namespace
@@ -531,6 +565,117 @@ TEST(Configuration, DeleteTakesADawxBoardOutOfItsOrder) {
     });
     screen->RefreshBtnClick();
     EXPECT_EQ(dawx->itemCount(), 0);
+}
+
+// Delete acts on the entry the user chose, in its own list: an entry after the one deleted does
+// not come out chosen, so a second Delete on an entry of another list takes that entry (the older
+// KAZU edition deletes without asking). Update then stores the positions the changed lists show,
+// closing their gaps; the untouched DAWX list keeps its order.
+TEST(Configuration, DeleteTakesTheChosenEntryAndUpdateClosesTheGap) {
+    for (const Edition edition : {Edition::VOZU, Edition::OKAZU}) {
+        SCOPED_TRACE(editionName(edition));
+        StationShell s(edition);
+        TF01_102* screen = openWithOrderGaps(s);
+        showLogicalPage(screen);
+        ListBox* col = orderList(screen, "ListBox_Co");
+        ListBox* sta = orderList(screen, "ListBox_Sta");
+        const bool asks = edition != Edition::OKAZU;
+        if (asks) s.shell.dialogs.expectConfirm(true).expectConfirm(true);
+        const Bytes before = imageBytes();
+        clickEntry(col, 0);
+        screen->component<MenuItem>("Delete1")->click();
+        EXPECT_EQ(col->items(), QStringList{"5"});
+        EXPECT_EQ(selectedEntries(col), QStringList());
+        clickEntry(sta, 1);
+        screen->component<MenuItem>("Delete1")->click();
+        EXPECT_EQ(s.shell.dialogs.texts(), asks ? QStringList({"Do you want to delete slot 2?",
+                                                               "Do you want to delete slot 3?"})
+                                                : QStringList());
+        EXPECT_EQ(col->items(), QStringList{"5"});
+        EXPECT_EQ(sta->items(), QStringList({"1", "4"}));
+        EXPECT_EQ(selectedEntries(sta), QStringList());
+        const auto deleted = [] {
+            set_tbl_slot_col_order(2, kNoOrder);
+            set_tbl_slot_yarx_port(2, 0);
+            set_tbl_slot_stn_order(3, kNoOrder);
+        };
+        expectOnlyChanges(before, deleted);
+
+        pressUpdate(s, screen);
+        expectOnlyChanges(before, [&] {
+            deleted();
+            set_tbl_slot_col_order(5, 0);
+            set_tbl_slot_stn_order(4, 1);
+        });
+    }
+}
+
+// The spin buttons move the entry shown chosen in their own list, and nothing when none is: an
+// entry let go with Ctrl, or the one after an entry deleted, though Qt keeps it the current row.
+TEST(Configuration, SpinButtonsMoveNothingWithoutAChosenEntry) {
+    struct Case {
+        const char* name;
+        std::function<void(StationShell&, TF01_102*, ListBox*)> choose;
+    };
+    const Case cases[] = {
+        {"let go with Ctrl",
+         [](StationShell&, TF01_102*, ListBox* col) {
+             clickEntry(col, 1);
+             clickEntry(col, 1, Qt::ControlModifier);
+         }},
+        {"after a Delete",
+         [](StationShell& s, TF01_102* screen, ListBox* col) {
+             clickEntry(col, 0);
+             s.shell.dialogs.expectConfirm(true);
+             screen->component<MenuItem>("Delete1")->click();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StationShell s;
+        emptySlots();
+        putBoard(2, kJafx4, 4, 0);
+        putBoard(5, kJafx4, 4, 1);
+        putBoard(7, kJafx4, 4, 2);
+        TF01_102* screen = openConfiguration(s);
+        showLogicalPage(screen);
+        ListBox* col = orderList(screen, "ListBox_Co");
+        c.choose(s, screen, col);
+        const QStringList shown = col->items();
+        for (const char* arrow : {"up", "down"}) {
+            clickSpin(screen, "CSpinButton1", arrow);
+            EXPECT_EQ(col->items(), shown) << arrow;
+        }
+    }
+}
+
+// Whether an order list was touched is judged from what it showed before the first write: a
+// board of another kind in a slot moves the slot between the lists Refresh builds, and the
+// orders of the other slots stay as stored, by Update on the slot page or by Slot Assignment and
+// a later Update. The lists then show what is stored.
+TEST(Configuration, ABoardOfAnotherKindRenumbersNoUntouchedOrder) {
+    for (const bool assignFirst : {false, true}) {
+        SCOPED_TRACE(assignFirst ? "Slot Assignment, then Update" : "Update");
+        StationShell s;
+        TF01_102* screen = openWithOrderGaps(s);
+        const Bytes before = imageBytes();
+        chooseBoard(screen, 4, "JAFX4");
+        if (assignFirst) {
+            clickOn(screen->component<Button>("SlotUpdateBtn"));
+            showLogicalPage(screen);
+        }
+        pressUpdate(s, screen);
+        const auto written = [] {
+            set_tbl_slot_board_id(4, kJafx4);
+            set_tbl_slot_col_devices(4, 4);
+            set_tbl_slot_type(4, kCoSlotType);
+        };
+        expectOnlyChanges(before, written);
+        EXPECT_EQ(orderList(screen, "ListBox_Co")->items(), QStringList({"2", "4", "5"}));
+        EXPECT_EQ(orderList(screen, "ListBox_Sta")->items(), QStringList({"1", "3"}));
+        pressUpdate(s, screen);
+        expectOnlyChanges(before, written);
+    }
 }
 
 // The FAVX channel count is written into every FAVX board when the user chose one, and a second

@@ -216,14 +216,21 @@ TEST(DidConversion, ValuesTypedBackAfterAnUpdateAreWritten) {
     }
 }
 
-// The index: empty refused; the up-down wraps except in the older KAZU form.
+// The index: empty refused, and no entry shown (nothing of the one shown before); the up-down
+// wraps except in the older KAZU form.
 TEST(DidConversion, TableIndex) {
     {
         StationShell s;
+        set_tbl_did_conv_name(1, std::string("One\0\0\0\0\0\0\0\0\0\0", 13));
+        setDidRingMode(1, 0, {kDestDawx, 12});
         TF07_11* screen = openDidTable(s, "1");
+        ASSERT_EQ(didValueEdit(screen, 0)->text(), "12");
         typeInto(screen->component<Edit>("Edit_Index"), "");
         screen->ToolButton1Click();
         EXPECT_EQ(s.lastLog(1), didConversionLogged({"Table Index error"}));
+        EXPECT_EQ(screen->component<Edit>("Edit_sysDidConvTblName")->text(), "");
+        EXPECT_EQ(didTypeBox(screen, 0)->text(), "");
+        EXPECT_EQ(didValueEdit(screen, 0)->text(), "");
         const Bytes before = imageBytes();
         clickOn(screen->updateButton());
         EXPECT_EQ(s.lastLog(3), didConversionLogged({"Table Index range error", "Update Fail"}));

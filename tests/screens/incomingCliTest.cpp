@@ -135,6 +135,34 @@ TEST(IncomingCli, DeleteMovesTheRestUp) {
     EXPECT_EQ(get_tbl_inc_cli_number(5), std::string(10, '\0'));
 }
 
+// After an Update that moves the entry, and after a Delete, the list highlights the entry the
+// panel shows: the next Delete removes the entry the user sees selected.
+TEST(IncomingCli, ListHighlightsTheEntryThePanelShows) {
+    CliShell t;
+    setList({{"111", 1}, {"333", 3}, {"555", 5}});
+    t.screen->ToolButton1Click();
+    auto* grid = t.screen->component<StringGrid>("StringGrid1");
+    const auto expectShown = [&](int entry, const char* number) {
+        EXPECT_EQ(grid->row(), entry - 1);
+        EXPECT_EQ(t.screen->component<Label>("Label_Index")->caption(), QString::number(entry));
+        EXPECT_EQ(t.screen->component<Edit>("Edit_CLID")->text(), number);
+    };
+    t.update(1, "444", "4");
+    EXPECT_EQ(shownList(t.screen), (QStringList{"333/3", "444/4", "555/5"}));
+    expectShown(2, "444");
+    clickOn(t.screen->component<Button>("Button2"));
+    EXPECT_EQ(shownList(t.screen), (QStringList{"333/3", "555/5"}));
+    expectShown(2, "555");
+    // The tool bar's Update moves the list's highlight as well.
+    typeInto(t.screen->component<Edit>("Edit_CLID"), "222");
+    clickOn(t.screen->updateButton());
+    EXPECT_EQ(shownList(t.screen), (QStringList{"222/5", "333/3"}));
+    expectShown(1, "222");
+    clickOn(t.screen->component<Button>("Button2"));
+    EXPECT_EQ(shownList(t.screen), (QStringList{"333/3"}));
+    expectShown(1, "333");
+}
+
 // After Refresh the panel names the current row's entry. The tool bar's Update writes the panel
 // when it was edited, as the panel's own Update does, and shows the entry where it now stands; an
 // index error fails it.

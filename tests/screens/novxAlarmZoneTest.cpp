@@ -147,8 +147,9 @@ TEST(NovxAlarmZone, RoundTripKeepsEveryByte) {
                                }});
 }
 
-// The zones follow the edition's gateways; where its layout has no alarm map the tool's buttons
-// stay disabled after Refresh too, so it never reports an Update it did not make.
+// The zones follow the edition's gateways; where its layout has no alarm map the whole tool stays
+// disabled after Refresh too: it never fetches zones it cannot store, nor reports an Update it did
+// not make.
 TEST(NovxAlarmZone, EditionsZonesAndTool) {
     const struct {
         Edition edition;
@@ -166,7 +167,10 @@ TEST(NovxAlarmZone, EditionsZonesAndTool) {
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(alarmZonePart<ComboBox>(screen, "CP_cmb_Zone")->itemCount(), c.zones);
         clickOn(screen->refreshButton());
-        EXPECT_EQ(alarmZonePart<Button>(screen, "CP_btn_oneupdate")->isEnabled(), c.writes);
-        EXPECT_EQ(alarmZonePart<Button>(screen, "CP_btn_rangeupdate")->isEnabled(), c.writes);
+        for (const char* control :
+             {"CP_btn_1", "CP_chl_Page", "CP_btn_oneupdate", "CP_btn_rangeupdate"}) {
+            SCOPED_TRACE(control);
+            EXPECT_EQ(alarmZonePart<QWidget>(screen, control)->isEnabled(), c.writes);
+        }
     }
 }

@@ -92,19 +92,27 @@ void storeStationIndex(std::vector<StationNumberEntry> index) {
         set_real_sta_num_entry(i, index[size_t(i)].number, index[size_t(i)].port);
 }
 
+uint16_t storedStationNumber(int port) {
+    return get_stn_logical_no(port) ? get_stn_logical_no(port) : kNoNumber;
+}
+
+// The sorted station index of the station numbers in the image, a number 0 sorted in as none.
+void storeStationIndexOfImage() {
+    std::vector<StationNumberEntry> index(size_t(NO_OF_STNS() + 1), StationNumberEntry{0, 0});
+    for (int port = 1; port <= NO_OF_STNS(); ++port)
+        index[size_t(port)] = {storedStationNumber(port), uint16_t(port)};
+    storeStationIndex(index);
+}
+
 // What an accepted change rebuilds from the numbers in the image: the sorted station index and
 // the digit analysis table.
 void rebuildPlanIndexes() {
-    std::vector<StationNumberEntry> index(size_t(NO_OF_STNS() + 1), StationNumberEntry{0, 0});
     std::vector<NumberEntry> table(size_t(activeProfile().noOfNumberingEntries), NumberEntry{0, 0});
-    for (int port = 1; port <= NO_OF_STNS(); ++port) {
-        const uint16_t number = get_stn_logical_no(port) ? get_stn_logical_no(port) : kNoNumber;
-        index[size_t(port)] = {number, uint16_t(port)};
-        table[size_t(port)] = {number, uint16_t(port)};
-    }
+    for (int port = 1; port <= NO_OF_STNS(); ++port)
+        table[size_t(port)] = {storedStationNumber(port), uint16_t(port)};
     for (int k = NO_OF_STNS() + 1; k < activeProfile().noOfNumberingEntries; ++k)
         table[size_t(k)] = {get_real_log_num_code(k), uint16_t(k)};
-    storeStationIndex(index);
+    storeStationIndexOfImage();
     std::vector<uint16_t> extras;
     for (int j = 1; hasExpandedCodes() && j <= kExpandedCodeCount; ++j)
         extras.push_back(get_expand_flex_num(j));
@@ -537,6 +545,7 @@ TEST(NumberingPlan, DeleteStationNumbersAtOnce) {
         NumberingShell s;
         for (int port = 1; port <= 6; ++port)
             setStation(port, std::to_string(99 + port).c_str());
+        storeStationIndexOfImage();
         dbSession().OldDbReadOnly = true;
         TF01_02* screen = s.open();
         EXPECT_FALSE(screen->updateButton()->isEnabled());
@@ -551,19 +560,17 @@ TEST(NumberingPlan, DeleteStationNumbersAtOnce) {
         EXPECT_EQ(s.messages(), log);
         expectOnlyChanges(before, [&] {
             if (!c.first) return;
+            // Deleted ports sort in as unnumbered.
             for (int port = c.first; port <= c.last; ++port)
                 setStation(port, "");
-            // The last port deleted sorts in as number 0, the earlier ones as unnumbered.
-            std::vector<StationNumberEntry> index(size_t(NO_OF_STNS() + 1), {0, 0});
-            for (int port = 1; port <= NO_OF_STNS(); ++port) {
-                const uint16_t n = get_stn_logical_no(port);
-                index[size_t(port)] = {port == c.last ? uint16_t(0)
-                                       : n            ? n
-                                                      : kNoNumber,
-                                       uint16_t(port)};
-            }
-            storeStationIndex(index);
+            storeStationIndexOfImage();
         });
+        // The saved index stays sorted: every port keeping its number is found by it.
+        for (int port = 1; port <= NO_OF_STNS(); ++port) {
+            if (const uint16_t n = get_stn_logical_no(port)) {
+                ASSERT_EQ(FindPortBySortedNumber(n), port) << number_code_to_text(n);
+            }
+        }
     }
 
     NumberingShell s;
@@ -574,12 +581,9 @@ TEST(NumberingPlan, DeleteStationNumbersAtOnce) {
     EXPECT_EQ(s.messages(),
               QStringList{"[Message] Numbering Plan  All Station Number is deleted."});
     expectOnlyChanges(before, [] {
-        std::vector<StationNumberEntry> index(size_t(NO_OF_STNS() + 1), {0, 0});
-        for (int port = 1; port <= NO_OF_STNS(); ++port) {
+        for (int port = 1; port <= NO_OF_STNS(); ++port)
             setStation(port, "");
-            index[size_t(port)] = {0, uint16_t(port)};
-        }
-        storeStationIndex(index);
+        storeStationIndexOfImage();
     });
 }
 

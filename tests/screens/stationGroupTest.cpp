@@ -1,4 +1,5 @@
 #include "dbimage/stationGroup.h"
+#include "builds/screenList.h"
 #include "dbimage/boardTables.h"
 #include "dbimage/dbFile.h"
 #include "dbimage/netDssCode.h"
@@ -11,8 +12,10 @@
 #include "platform/menus.h"
 #include "platform/views.h"
 #include "screens/groups_routing/U05_01.h"
+#include "shell/mainForm.h"
 #include "tests/fixtures/memoryImage.h"
 #include "tests/fixtures/numbering.h"
+#include "tests/fixtures/sampleDb.h"
 #include "tests/screens/stationFixture.h"
 #include "tests/support/formPicture.h"
 #include "tests/support/scriptedDialogs.h"
@@ -67,6 +70,13 @@ public:
         setText("Edit1", number);
         c<Button>("Button1")->click();
     }
+    // Chooses "Selected item Delete" on one row of the member list alone: an added row goes, a
+    // loaded one is marked.
+    void deleteMember(int row) {
+        for (int i = 0; i < members()->count(); ++i)
+            members()->setSelected(i, i == row);
+        c<MenuItem>("SelecteditemDelete1")->click();
+    }
     QStringList memberCaptions() const {
         QStringList captions;
         for (int i = 0; i < members()->count(); ++i)
@@ -82,6 +92,37 @@ public:
     StationShell shell;
     TF05_01* screen = nullptr;
 };
+
+// What the group's side of the screen shows: every edit, box, button and combo box with whether it
+// takes input, the tab shown and the member list; the group number aside.
+QStringList panelState(const TF05_01* screen) {
+    QStringList state;
+    for (const QWidget* w : screen->findChildren<QWidget*>()) {
+        const QString name = w->objectName();
+        QString shown;
+        if (auto* edit = dynamic_cast<const Edit*>(w)) {
+            if (name == QLatin1String("Edit_GrpNumber")) continue;
+            shown = edit->text();
+        } else if (auto* box = dynamic_cast<const CheckBox*>(w)) {
+            shown = box->checked() ? "ticked" : "";
+        } else if (auto* radio = dynamic_cast<const RadioButton*>(w)) {
+            shown = radio->checked() ? "checked" : "";
+        } else if (auto* combo = dynamic_cast<const ComboBox*>(w)) {
+            shown = QString::number(combo->itemIndex()) + " " + combo->text();
+        } else if (auto* pages = dynamic_cast<const PageControl*>(w)) {
+            shown = pages->activePage()->objectName();
+        } else if (auto* list = dynamic_cast<const ListView*>(w);
+                   list && name == QLatin1String("ListView1")) {
+            for (int i = 0; i < list->count(); ++i)
+                shown += list->caption(i) + " ";
+        } else {
+            continue;
+        }
+        state << name + "=" + shown + (w->isEnabled() ? "" : " (no input)");
+    }
+    state.sort();
+    return state;
+}
 
 } // namespace
 
@@ -114,6 +155,109 @@ TEST(StationGroupScreen, ListsGroupsWithPilotsAndKeepsARememberedRowInRange) {
     EXPECT_EQ(s.groups()->count(), 2);
     EXPECT_EQ(s.groups()->selected(), -1);
     EXPECT_EQ(s.shell.shell.logLines().mid(lines).filter("(PGM191)").size(), 0);
+    // Its group is shown no more.
+    EXPECT_EQ(s.c<Edit>("Edit_GrpNumber")->text(), "");
+    EXPECT_EQ(s.c<ComboBox>("ComboBox_GrpType")->text(), "");
+    EXPECT_EQ(s.c<PageControl>("PageControl1")->activePage()->objectName(), "TabSheet6");
+}
+
+// A row shows its group alone, as a window opened fresh on it does, whatever row was chosen
+// before: no tab keeps another group's values, and no "#" box its state. A row whose number
+// names no group any more (its pilot changed since the list was filled) shows the panel as a
+// window opened fresh shows it, and Update refuses it.
+TEST(StationGroupScreen, ARowShowsItsGroupAsAFreshWindowDoes) {
+    const std::initializer_list<uint8_t> types = {kGrpRing, kGrpRing, kGrpUcd, kGrpCircular};
+    const auto store = [] {
+        const int dawx = NO_OF_STNS() + NO_OF_STN_GRP() + 5;
+        set_grp_ring_overflow_dest(1, uint16_t(dawx)); // "#" shows the flag
+        set_grp_ring_overflow_auto_drop(1, 1);
+        set_grp_ring_wrap_up_tmr(1, 30);
+        set_grp_member(1, 0, 1);
+        set_grp_ring_overflow_dest(2, 7); // "#" keeps its state
+        set_grp_ring_overflow_auto_drop(2, 1);
+        set_grp_member(2, 0, 2);
+        set_grp_ucd_overflow_dest(3, uint16_t(dawx));
+        set_grp_ucd_overflow_auto_drop(3, 1);
+        set_grp_member(4, 0, 3);
+    };
+    // Group 4's pilot changes once the list shows it.
+    const auto movePilot = [] {
+        set_real_log_num_code(numberingRange(kPilotRange).first + 3, numberCode("629"));
+    };
+    QStringList noGroup;
+    {
+        GroupScreen fresh(Edition::VOZU, types);
+        noGroup = panelState(fresh.screen);
+    }
+    const std::pair<int, int> walks[] = {{0, 1}, {1, 0}, {0, 2}, {2, 1}, {0, 3}, {3, 0}};
+    for (const auto& [first, row] : walks) {
+        SCOPED_TRACE(std::to_string(first) + " then " + std::to_string(row));
+        QStringList expected = noGroup;
+        if (row != 3) {
+            GroupScreen fresh(Edition::VOZU, types);
+            store();
+            fresh.choose(row);
+            expected = panelState(fresh.screen);
+        }
+        GroupScreen s(Edition::VOZU, types);
+        store();
+        movePilot();
+        s.choose(first);
+        s.choose(row);
+        EXPECT_EQ(panelState(s.screen), expected);
+        EXPECT_EQ(s.c<Edit>("Edit_GrpNumber")->text(), s.groups()->caption(row));
+        if (row != 3) continue;
+
+        EXPECT_EQ(s.shell.lastLog(1), QStringList{s.log("Query error")});
+        const Bytes before = imageBytes();
+        s.update();
+        EXPECT_EQ(s.shell.lastLog(1), QStringList{"[Message] " + s.screen->caption() +
+                                                  " Type is not assigned! Update Fail"});
+        for (const char* type : {"Circular", "N/A"}) {
+            typeInto(s.c<ComboBox>("ComboBox_GrpType"), type);
+            s.update();
+            EXPECT_EQ(s.shell.lastLog(3),
+                      QStringList({s.log("Group Number error"), " ", s.log("Update Fail")}));
+        }
+        expectOnlyChanges(before, [] {});
+    }
+}
+
+// Two groups answering to one pilot number keep their own rows: each row shows and writes its own
+// group. After a "Type Update" a row shows the type stored, which its list text shows only after
+// the next Refresh.
+TEST(StationGroupScreen, ARowShowsAndWritesItsOwnGroup) {
+    GroupScreen s(Edition::VOZU, {kGrpCircular, kGrpCircular});
+    // Values the tab can take.
+    SetCircularGroupDefaults(1);
+    SetCircularGroupDefaults(2);
+    set_grp_cir_term_overflow_tmr(1, 10);
+    set_grp_cir_term_overflow_tmr(2, 20);
+    setGroupPilot(2, "620", kGrpCircular);
+    s.screen->refreshButton()->click();
+    s.choose(1);
+    auto* timer = s.c<Edit>("Edit_termGrpOverflowTmr");
+    EXPECT_EQ(timer->text(), "20");
+    typeInto(timer, "30");
+    Bytes before = imageBytes();
+    s.update();
+    EXPECT_EQ(s.shell.lastLog(1), QStringList{s.log("Update OK")});
+    expectOnlyChanges(before, [] { set_grp_cir_term_overflow_tmr(2, 30); });
+    s.choose(0);
+    EXPECT_EQ(timer->text(), "10");
+
+    s.choose(1);
+    s.typeUpdate("Ring");
+    s.choose(0);
+    s.choose(1);
+    EXPECT_EQ(s.groups()->subItem(1, 0), "Circular");
+    EXPECT_EQ(s.c<ComboBox>("ComboBox_GrpType")->text(), "Ring");
+    EXPECT_EQ(s.c<PageControl>("PageControl1")->activePage()->objectName(), "TabSheet2");
+    typeInto(s.c<Edit>("Edit_ringGrpOverflowTmr"), "40");
+    before = imageBytes();
+    s.update();
+    EXPECT_EQ(s.shell.lastLog(1), QStringList{s.log("Update OK")});
+    expectOnlyChanges(before, [] { set_grp_ring_overflow_tmr(2, 40); });
 }
 
 TEST(StationGroupScreen, TypeUpdateStoresTheTypeWithItsDefaultsAtOnce) {
@@ -574,6 +718,8 @@ TEST(StationGroupScreen, SmdiPortShowsAndStoresPortNumbers) {
 
 TEST(StationGroupScreen, MemberListAddDeleteAndOrder) {
     GroupScreen s(Edition::VOZU, {kGrpCircular});
+    s.choose(0);
+    s.typeUpdate("Circular"); // values the tab can take
     set_grp_member(1, 0, 1);
     set_grp_member(1, 1, 2);
     set_grp_member(1, 2, 3);
@@ -607,14 +753,21 @@ TEST(StationGroupScreen, MemberListAddDeleteAndOrder) {
     EXPECT_EQ(s.memberCaptions(), QStringList({"101:[Q]", "103:[A]", "102:[D]", "0104:[A]"}));
     EXPECT_TRUE(s.members()->isSelected(1));
 
-    // The D row leaves its index empty; "0104" is no station and is refused with a message.
+    // "0104" is no station: the list is refused whole.
     const Bytes before = imageBytes();
     s.update();
+    expectOnlyChanges(before, [] {});
+    EXPECT_EQ(s.shell.lastLog(5),
+              QStringList({s.log("0104 station error"), " ", s.log(" Station Assign error"), " ",
+                           s.log("Update Fail")}));
+    // Without it, the D row leaves its index empty.
+    s.deleteMember(3);
+    s.update();
+    EXPECT_EQ(s.shell.lastLog(1), QStringList{s.log("Update OK")});
     expectOnlyChanges(before, [] {
         set_grp_member(1, 1, 3);
         set_grp_member(1, 2, 0);
     });
-    EXPECT_TRUE(s.logged(s.log("0104 station error")));
 }
 
 // What the screen shows after "Update OK" is what is stored: a field or the member list
@@ -726,6 +879,77 @@ TEST(StationGroupScreen, MemberLimitsPerEdition) {
     }
 }
 
+// The member list is one field: a row naming no station, or a station the group may not take,
+// refuses the whole list, and the stored members stay; without that row the list is written.
+TEST(StationGroupScreen, AListWithARowNoMemberTakesIsRefusedWhole) {
+    struct Case {
+        const char* name;
+        QString bad;
+    };
+    const Case cases[] = {
+        {"no station", QStringLiteral("999")},
+        {"a member of a Ring group", numberOf(7)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GroupScreen s(Edition::VOZU, {kGrpCircular, kGrpRing});
+        s.choose(0);
+        s.typeUpdate("Circular"); // values the tab can take
+        set_grp_member(1, 0, 1);
+        set_grp_member(1, 1, 2);
+        set_grp_member(2, 0, 7);
+        s.choose(0);
+        s.addStation(c.bad);
+        s.addStation(numberOf(5));
+        const Bytes before = imageBytes();
+        s.update();
+        expectOnlyChanges(before, [] {});
+        const QByteArray error = (c.bad + " station error").toLatin1();
+        EXPECT_EQ(s.shell.lastLog(5),
+                  QStringList({s.log(error.constData()), " ", s.log(" Station Assign error"), " ",
+                               s.log("Update Fail")}));
+        EXPECT_EQ(s.memberCaptions(),
+                  QStringList({"101:[Q]", "102:[Q]", c.bad + ":[A]", numberOf(5) + ":[A]"}));
+
+        s.deleteMember(2);
+        s.update();
+        EXPECT_EQ(s.shell.lastLog(1), QStringList{s.log("Update OK")});
+        expectOnlyChanges(before, [] { set_grp_member(1, 2, 5); });
+    }
+}
+
+// As a new user tries it on the sample file: 999 and the real station 1004 added to the
+// reception group with the station add tool; Update fails and writes no member.
+TEST(StationGroupScreen, SampleGroupKeepsItsMembersWhenOneAddedNumberIsNoStation) {
+    TestShell shell(Edition::VOZU);
+    registerScreens();
+    const std::filesystem::path sample = shell.dir() / "SAMPLE.USR";
+    writeSampleDbFile(Edition::VOZU, sample);
+    ASSERT_TRUE(shell.main->LoadDbFile(QString::fromStdString(sample.string())));
+    typeInto(mainForm->PGMNoEdit, "190");
+    QTest::keyClick(mainForm->PGMNoEdit, Qt::Key_Return);
+    auto* screen = dynamic_cast<TF05_01*>(mainForm->clientArea()->findForm("F05_01"));
+    ASSERT_NE(screen, nullptr);
+    const int port = StationPortOf("1004");
+    ASSERT_NE(port, 0);
+    for (int i = 0; i < groupMemberCount(); ++i)
+        ASSERT_NE(get_grp_member(1, i), port);
+    clickRow(screen->component<ListView>("ListView2"), 0);
+    screen->component<MenuItem>("ViewStationList1")->click();
+    clickOn(screen->component<RadioButton>("RadioButton1"));
+    for (const char* number : {"999", "1004"}) {
+        typeInto(screen->component<Edit>("Edit1"), number);
+        clickOn(screen->component<Button>("Button1"));
+    }
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    expectOnlyChanges(before, [] {});
+    const QString prefix = "[Message] " + screen->caption() + " (PGM191) ";
+    const QStringList log = shell.logLines();
+    EXPECT_TRUE(log.contains(prefix + "999 station error"));
+    EXPECT_EQ(log.last(), prefix + "Update Fail");
+}
+
 TEST(StationGroupScreen, MemberTestAcrossGroupsAndTypes) {
     GroupScreen s(Edition::VOZU, {kGrpRing, kGrpCircular, kGrpPickup, kGrpUcd, kGrpVoiceMail});
     set_grp_member(1, 0, 7); // station 107 rings in group 1
@@ -797,9 +1021,14 @@ TEST(StationGroupScreen, NetVmMemberIsListedWithZeroAndWrittenBack) {
     s.choose(0);
     EXPECT_EQ(s.memberCaptions(), QStringList({"3107(0):[Q]"}));
     set_grp_member(1, 0, 0);
-    s.addStation("9999"); // reaches nothing: writes nothing
+    s.addStation("9999"); // reaches nothing: the list is refused whole
     const Bytes before = imageBytes();
     s.update();
+    expectOnlyChanges(before, [] {});
+    EXPECT_TRUE(s.logged(s.log("9999 station error")));
+    s.deleteMember(1);
+    s.update();
+    EXPECT_EQ(s.shell.lastLog(1), QStringList{s.log("Update OK")});
     expectOnlyChanges(before, [] { set_grp_member(1, 0, 50007); });
 }
 

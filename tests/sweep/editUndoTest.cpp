@@ -17,6 +17,7 @@
 #include "tests/sweep/writeSet.h"
 
 #include "builds/screenList.h"
+#include "dbimage/boardTables.h"
 #include "platform/controls.h"
 #include "platform/menus.h"
 #include "platform/richLog.h"
@@ -26,6 +27,7 @@
 #include "tests/fixtures/memoryImage.h"
 #include "tests/fixtures/sampleDb.h"
 #include "tests/shell/shellFixture.h"
+#include "tests/support/userActions.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +54,64 @@ const ListedControl kEmptyKeeps[] = {
     {416, "StringGrid_Timer", "a stored value outside the shown range shows empty"},
     {3147, "StringGrid1", "a place's index cannot be cleared: an empty place keeps it"},
 };
+
+// The kind of board a name names: station boards, CO-line boards, or any other.
+int boardKind(const QString& name) {
+    const SlotBoardId id = SlotBoardIdOfBoardType(BoardTypeOfName(name.toStdString()));
+    return id >= 1 && id <= 63 ? 1 : id >= 64 && id <= 127 ? 2 : 0;
+}
+
+// A board of another kind chosen for a slot on the Configuration screen's slot page (a station
+// board for a CO board, or the other way round): the slot moves between the order lists Refresh
+// builds, while the orders the user left alone must stay as stored. Slots whose board list does
+// not offer the board they hold, or no board of another kind, are passed over.
+std::optional<Change> boardOfAnotherKind(ProgrammingScreen* screen, Rng& rng,
+                                         const std::set<QString>& excluded) {
+    auto* grid = screen->findChild<StringGrid*>(QStringLiteral("StringGrid_Slot"));
+    if (!grid || !usable(grid, screen)) return std::nullopt;
+    constexpr int boardCol = 1, portCol = 2;
+    std::vector<int> rows;
+    for (int row = grid->fixedRows(); row < grid->rowCount(); ++row)
+        if (boardKind(grid->cell(boardCol, row)) != 0) rows.push_back(row);
+    std::shuffle(rows.begin(), rows.end(), rng);
+    for (const int row : rows) {
+        const QString where = cellName(grid, boardCol, row);
+        if (excluded.count(where)) continue;
+        chooseCell(grid, boardCol, row);
+        ComboBox* dropDown = openDropDown(grid);
+        const QString shown = grid->cell(boardCol, row);
+        if (!dropDown || ComboIndexOfText(dropDown, shown) < 0) continue;
+        std::vector<int> items;
+        for (int i = 0; i < dropDown->itemCount(); ++i) {
+            const int kind = boardKind(dropDown->itemText(i));
+            if (kind != 0 && kind != boardKind(shown)) items.push_back(i);
+        }
+        if (items.empty()) continue;
+        const int item = items[size_t(below(rng, int(items.size())))];
+        Change change;
+        change.where = where;
+        change.mayChange = {cellName(grid, portCol, row)}; // the board's port count
+        change.oldText = shown;
+        change.newText = dropDown->itemText(item);
+        change.prepare = [grid, row] { chooseCell(grid, boardCol, row); };
+        change.apply = [grid, item] {
+            if (ComboBox* open = openDropDown(grid)) chooseComboItem(open, item);
+        };
+        change.undo = [grid, shown] {
+            if (ComboBox* open = openDropDown(grid)) chooseText(open, shown);
+        };
+        change.shown = [grid, row] { return grid->cell(boardCol, row); };
+        return change;
+    }
+    return std::nullopt;
+}
+
+// Changes a screen's rounds make besides those drawn at random.
+struct AddedChange {
+    int code;
+    std::optional<Change> (*make)(ProgrammingScreen*, Rng&, const std::set<QString>& excluded);
+};
+const AddedChange kAddedChanges[] = {{1102, boardOfAnotherKind}};
 
 // What one screen's rounds did, for QVT_SWEEP_VERBOSE.
 struct Tally {
@@ -192,6 +252,13 @@ void EditAndUndo::runRound(TestShell& shell, const SweepCase& c, int round, uint
         }
         std::vector<Change> changes =
             makeChanges(screen, rng, pool, excluded, emptyKeeps, 1 + below(rng, 3));
+        for (const AddedChange& added : kAddedChanges)
+            if (added.code == c.code)
+                if (std::optional<Change> change = added.make(screen, rng, excluded);
+                    change &&
+                    std::none_of(changes.begin(), changes.end(),
+                                 [&](const Change& other) { return other.where == change->where; }))
+                    changes.push_back(std::move(*change));
         if (changes.empty()) {
             closeScreen(screen);
             return skip("no control to change");
