@@ -406,7 +406,7 @@ void CheckListBox::addItem(const QString& item) {
 }
 
 void CheckListBox::setItems(const QStringList& items) {
-    clear();
+    clearItems();
     for (const QString& item : items)
         addItem(item);
 }

@@ -37,6 +37,37 @@ int storedValue(const FieldBinding& row, int shown) {
     return shownValue(row, shown);
 }
 
+// What puts a control back to what it shows now: its text, chosen item, tick, value or cells.
+std::function<void()> shownStateOf(QWidget* control) {
+    if (auto* box = dynamic_cast<CheckBox*>(control))
+        return [box, on = box->checked()] { box->setChecked(on); };
+    if (auto* combo = dynamic_cast<ComboBox*>(control))
+        return [combo, item = combo->itemIndex(), text = combo->text()] {
+            combo->setItemIndex(item);
+            if (item < 0 && combo->isEditable()) combo->setText(text);
+        };
+    if (auto* spin = dynamic_cast<SpinEdit*>(control))
+        return [spin, value = spin->value()] { spin->setValue(value); };
+    if (auto* edit = dynamic_cast<Edit*>(control))
+        return [edit, text = edit->text()] { edit->setText(text); };
+    if (auto* grid = dynamic_cast<StringGrid*>(control)) {
+        std::vector<QStringList> rows;
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            QStringList cells;
+            for (int col = 0; col < grid->colCount(); ++col)
+                cells << grid->cell(col, row);
+            rows.push_back(cells);
+        }
+        return [grid, rows] {
+            grid->setRowCount(int(rows.size()));
+            for (int row = 0; row < int(rows.size()); ++row)
+                for (int col = 0; col < int(rows[size_t(row)].size()); ++col)
+                    grid->setCell(col, row, rows[size_t(row)][col]);
+        };
+    }
+    return {};
+}
+
 } // namespace
 
 std::optional<int> DecimalValue(const QString& text) {
@@ -99,6 +130,24 @@ void ProgrammingScreen::FormShow() {
         setBounds(left(), top(), m_design.fixedSize.width(), m_design.fixedSize.height());
     fillFixed();
     if (m_design.paintTagged) PaintTaggedControls(this);
+    // What the record's controls show before the first Refresh, taken once.
+    if (m_showsOneRecord && m_openedState.empty()) {
+        std::vector<QWidget*> controls = m_recordControls;
+        for (const Bound& bound : m_bindings)
+            controls.push_back(bound.control);
+        for (QWidget* control : controls)
+            if (std::function<void()> state = shownStateOf(control)) m_openedState.push_back(state);
+    }
+}
+
+void ProgrammingScreen::showsOneRecord(std::initializer_list<QWidget*> recordControls) {
+    m_showsOneRecord = true;
+    m_recordControls = recordControls;
+}
+
+void ProgrammingScreen::showRecordAsOpened() {
+    for (const std::function<void()>& state : m_openedState)
+        state();
 }
 
 void ProgrammingScreen::logScreen(int level, const QString& text, const QString& pgmText) const {
@@ -108,6 +157,7 @@ void ProgrammingScreen::logScreen(int level, const QString& text, const QString&
 }
 
 void ProgrammingScreen::RefreshBtnClick() {
+    showRecordAsOpened();
     if (!ReadDbImage()) return;
     logScreen(LogInfo, kQueryOk, m_design.queryPgmText);
     m_refreshed = true;

@@ -153,6 +153,16 @@ protected:
     RecordStepper addRecordStepper(Panel* title, const QString& labelName, const QString& label,
                                    int last);
 
+    // A screen that shows one record of many calls this: its bound fields and the controls given
+    // show the record (the controls that name it are none of them). The frame keeps what each
+    // showed when the window opened and shows that again as every Refresh begins, so that what
+    // Refresh leaves unfilled (a record it cannot show, a value a control cannot show) never shows
+    // the record shown before.
+    void showsOneRecord(std::initializer_list<QWidget*> recordControls = {});
+    // Shows the record's controls as the window opened: for a record chosen outside Refresh (a
+    // list row) that cannot be shown.
+    void showRecordAsOpened();
+
     // Untouched cells and texts. A screen that leaves what the user did not change as stored
     // names here how Refresh shows the stored values; every Update derives them from the image
     // before the worker runs, so a cell or text is untouched only while it shows what is stored
@@ -209,6 +219,10 @@ private:
     std::vector<FieldRefusal> m_refusals;
     std::vector<DerivedGrid> m_derivedGrids;
     std::vector<DerivedText> m_derivedTexts;
+    bool m_showsOneRecord = false;
+    std::vector<QWidget*> m_recordControls;
+    // Puts one record control back to what it showed when the window opened.
+    std::vector<std::function<void()>> m_openedState;
 };
 
 // Opens the screen of a code with the caption the menu tree gives it, puts key into its edit

@@ -18,7 +18,10 @@ int TegxSlotOfBox(int boxSlot) {
     return 0;
 }
 
-TegxBoardScreen::TegxBoardScreen(ScreenDesign design) : ProgrammingScreen(std::move(design)) {}
+// A slot without a TEGX board shows no settings.
+TegxBoardScreen::TegxBoardScreen(ScreenDesign design) : ProgrammingScreen(std::move(design)) {
+    showsOneRecord();
+}
 
 Panel* TegxBoardScreen::addSlotRow(QLayout* layout, const QString& label) {
     auto* panel = add<Panel>(layout, QStringLiteral("Panel_Board_Index"));

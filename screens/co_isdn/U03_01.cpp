@@ -307,69 +307,73 @@ void TF03_01::ListViewClick() {
     if (m_list->count() == 0) return;
     const int row = m_list->selected();
     if (row < 0) return;
-    m_edit->setVisible(true);
-    m_shownDid->setVisible(false);
-    m_signal->setVisible(false);
     const QString number = m_list->caption(row);
-    const int line = number.toInt();
     const QString text = m_list->subItem(row, 0);
     m_number->setCaption(number);
     m_type->setText(text);
-    // Nothing of the line shown before stays, in every edition's form: a type the panels do not
-    // show leaves them empty, and Update refuses its empty type text.
-    clearDisplayPanel();
-    clearEditPanel();
-    for (const char* name : {"Edit_Type", "Edit_M5", "Edit_M4"})
-        component<Edit>(name)->setText(QString());
-    m_signalType->setItemIndex(-1);
+    fillEditPanel(number.toInt(), text);
+    fillDisplayPanel(number.toInt(), text);
+}
 
+// The tool panel takes the line's settings. Nothing of the line shown before stays, in every
+// edition's form: a type the panels do not show leaves it empty and disabled, and Update refuses
+// its empty type text.
+void TF03_01::fillEditPanel(int line, const QString& text) {
+    m_edit->setVisible(true);
+    m_signal->setVisible(false);
+    clearEditPanel();
+    component<Edit>(QStringLiteral("Edit_M4"))->setText(QString());
+    m_signalType->setItemIndex(-1);
+    ComboBox_COTypeChange();
     if (text == kNormalCoType) {
-        ComboBox_COTypeChange();
-        fillNormalLine(line);
-        setDisplayEnabled(true);
-    } else if (isKazu() || !typeCode(text) || text == kIsdnDid || text == kDcoDid) {
-        ComboBox_COTypeChange();
-        setDisplayEnabled(false);
-        if (!typeCode(text)) setEditPanelEnabled(false);
-    } else if (text == kAnalogDid || text == kTie) {
-        ComboBox_COTypeChange();
-        const bool did = text == kAnalogDid;
-        auto* shownNumber = component<Edit>(QStringLiteral("Edit_M5"));
-        m_shownDid->setVisible(true);
-        component<Label>(QStringLiteral("Label_Type2"))
-            ->setCaption(did ? QStringLiteral("Signal Type") : QStringLiteral("Tie Line Type"));
-        shownNumber->setEnabled(did);
-        // A stored type beyond the names chooses nothing and shows no name.
-        const int stored = did ? get_col_did_signal_type(line) : get_col_tie_signal_type(line);
-        const bool named = stored < m_signalType->itemCount();
-        m_signalType->setItemIndex(named ? stored : -1);
-        component<Edit>(QStringLiteral("Edit_Type"))
-            ->setText(named ? m_signalType->items().at(stored) : QString());
-        if (did) {
-            const QString info = QString::number(get_col_did_info(line));
-            component<Edit>(QStringLiteral("Edit_M4"))->setText(info);
-            shownNumber->setText(info);
-        } else {
-            shownNumber->setText(QStringLiteral("0"));
+        // The getter reads a number above 70 as 0.
+        for (const DisaMode& m : formModes()) {
+            component<CheckBox>(m.active)->setChecked(get_col_disa_active(line, m.mode) != 0);
+            component<Edit>(m.message)->setText(QString::number(get_col_disa_annc(line, m.mode)));
+            component<CheckBox>(m.drop)->setChecked(get_col_disa_drop(line, m.mode) != 0);
         }
+    } else if (!typeCode(text)) {
+        setEditPanelEnabled(false);
+    } else if (text == kAnalogDid || text == kTie) {
+        const bool did = text == kAnalogDid;
+        // A stored type beyond the names chooses nothing.
+        const int stored = did ? get_col_did_signal_type(line) : get_col_tie_signal_type(line);
+        m_signalType->setItemIndex(stored < m_signalType->itemCount() ? stored : -1);
+        if (did)
+            component<Edit>(QStringLiteral("Edit_M4"))
+                ->setText(QString::number(get_col_did_info(line)));
     }
 }
 
-// Both panels take the line's DISA settings; the edit panel's numbers are the display's texts.
-void TF03_01::fillNormalLine(int line) {
-    for (const DisaMode& m : formModes()) {
-        const bool active = get_col_disa_active(line, m.mode) != 0;
-        const bool drop = get_col_disa_drop(line, m.mode) != 0;
-        component<CheckBox>(m.shownActive)->setChecked(active);
-        component<CheckBox>(m.active)->setChecked(active);
-        // The getter reads a number above 70 as 0.
-        component<Edit>(m.shownMessage)->setText(QString::number(get_col_disa_annc(line, m.mode)));
-        component<CheckBox>(m.shownDrop)->setChecked(drop);
-        component<CheckBox>(m.drop)->setChecked(drop);
+// The display panel shows a Normal line's DISA settings or a DID or TIE line's signalling; any
+// other type leaves it empty and disabled.
+void TF03_01::fillDisplayPanel(int line, const QString& text) {
+    clearDisplayPanel();
+    auto* typeName = component<Edit>(QStringLiteral("Edit_Type"));
+    auto* shownNumber = component<Edit>(QStringLiteral("Edit_M5"));
+    typeName->setText(QString());
+    shownNumber->setText(QString());
+    const bool signalling = text == kAnalogDid || text == kTie;
+    m_shownDid->setVisible(signalling);
+    setDisplayEnabled(text == kNormalCoType || signalling);
+    if (text == kNormalCoType) {
+        for (const DisaMode& m : formModes()) {
+            component<CheckBox>(m.shownActive)->setChecked(get_col_disa_active(line, m.mode) != 0);
+            component<Edit>(m.shownMessage)
+                ->setText(QString::number(get_col_disa_annc(line, m.mode)));
+            component<CheckBox>(m.shownDrop)->setChecked(get_col_disa_drop(line, m.mode) != 0);
+        }
     }
-    for (const DisaMode& m : formModes())
-        component<Edit>(m.message)->setText(component<Edit>(m.shownMessage)->text());
-    m_dropsClicked.clear();
+    if (!signalling) return;
+    const bool did = text == kAnalogDid;
+    component<Label>(QStringLiteral("Label_Type2"))
+        ->setCaption(did ? QStringLiteral("Signal Type") : QStringLiteral("Tie Line Type"));
+    shownNumber->setEnabled(did);
+    const QStringList names = did ? ItemTexts(kDidSignalNames) : ItemTexts(kTieLineNames);
+    const int stored = did ? get_col_did_signal_type(line) : get_col_tie_signal_type(line);
+    // A stored type beyond the names shows no name.
+    typeName->setText(stored < names.size() ? names.at(stored) : QString());
+    shownNumber->setText(did ? QString::number(get_col_did_info(line)) : QStringLiteral("0"));
 }
 
 void TF03_01::clearDisplayPanel() {
@@ -440,24 +444,32 @@ void TF03_01::Button2Click() {
 }
 
 // The tool panel's buttons write at once, whatever the old-version flag, then show the list again.
-// A "Normal" line written whole shows both panels from what it stores: an emptied number its
-// stored message, a drop without a message cleared.
+// After "Update OK" both panels show what the line stores, as a pick of it does: an emptied number
+// its stored message, a drop without a message cleared, a new type its own panel.
 void TF03_01::Button1Click() {
     m_rangeUpdate = false;
     UpdateBtnClick();
     RefreshBtnClick();
-    if (!refusals().empty() || m_type->text() != kNormalCoType) return;
-    if (const std::optional<int> line = DecimalValue(m_number->caption())) fillNormalLine(*line);
+    if (refusals().empty()) ListViewClick();
 }
 
 // The lines of a range keep their own messages where a number was left empty; a drop without a
-// message is stored cleared on every line and shows so.
+// message is stored cleared on every line and shows so. The display panel shows what the line it
+// names stores when the range took that line.
 void TF03_01::Button5Click() {
     m_rangeUpdate = true;
     UpdateBtnClick();
     m_rangeUpdate = false;
     RefreshBtnClick();
-    if (!refusals().empty() || m_type->text() != kNormalCoType) return;
+    if (!refusals().empty()) return;
+    const std::optional<int> line = DecimalValue(m_number->caption());
+    const std::optional<int> start =
+        DecimalValue(component<Edit>(QStringLiteral("Edit_Start"))->text());
+    const std::optional<int> end =
+        DecimalValue(component<Edit>(QStringLiteral("Edit_End"))->text());
+    if (line && start && end && *line >= *start && *line <= *end)
+        fillDisplayPanel(*line, m_list->subItem(*line - 1, 0));
+    if (m_type->text() != kNormalCoType) return;
     for (const DisaMode& m : formModes())
         if (DecimalValue(component<Edit>(m.message)->text()) == 0)
             component<CheckBox>(m.drop)->setChecked(false);

@@ -48,7 +48,9 @@ private:
     void clearEditPanel();
     void setDisplayEnabled(bool enabled);
     void setEditPanelEnabled(bool enabled);
-    void fillNormalLine(int line);
+    // Fill the tool panel and the display panel from a line of a type text.
+    void fillEditPanel(int line, const QString& text);
+    void fillDisplayPanel(int line, const QString& text);
     // Opens a screen on the picked line's CO number.
     void openOnPickedLine(int code);
 

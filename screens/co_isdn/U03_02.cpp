@@ -485,6 +485,8 @@ TF03_02::TF03_02()
             row.max = kShownMeteringUnits() - 1;
     }
     setBindings(bindings);
+    // A number that names no line shows none.
+    showsOneRecord();
 
     // The CO lines All Update writes.
     auto* assign = add<Panel>(body(), QStringLiteral("Panel3"));

@@ -433,7 +433,12 @@ std::optional<int> TF03_03::typedLine() const {
 // Refresh also empties the pop-up panels' range boxes; an Update leaves them as typed.
 bool TF03_03::ReadDbImage() {
     const std::optional<int> line = typedLine();
-    if (!line) return false;
+    if (!line) {
+        // A number that names no line shows no line, as a fresh window does.
+        for (int c = 0; c < kColumns; ++c)
+            if (writable(c)) clearColumn(c);
+        return false;
+    }
     for (const char* name : {"Edit_StnStart", "Edit_StnEnd", "Edit_Start", "Edit_End"})
         component<Edit>(QString::fromLatin1(name))->setText(QString());
     showLine(*line);
@@ -445,10 +450,7 @@ void TF03_03::showLine(int line) {
         if (writable(c)) ShowRingTable(line, c);
 }
 
-// The column starts as a fresh window shows it, so nothing of the line shown before stays: a
-// kind that is none ticks no box and leaves the column empty.
-void TF03_03::ShowRingTable(int line, int column) {
-    const int mode = kDesigns[column].mode;
+void TF03_03::clearColumn(int column) {
     const Column& col = m_columns[size_t(column)];
     for (CheckBox* box : col.kinds)
         if (box) box->setChecked(false);
@@ -457,6 +459,14 @@ void TF03_03::ShowRingTable(int line, int column) {
         if (edit) edit->setText(QString());
     col.list->clearItems();
     fitToKinds(column);
+}
+
+// The column starts as a fresh window shows it, so nothing of the line shown before stays: a
+// kind that is none ticks no box and leaves the column empty.
+void TF03_03::ShowRingTable(int line, int column) {
+    const int mode = kDesigns[column].mode;
+    const Column& col = m_columns[size_t(column)];
+    clearColumn(column);
     const int kind = get_col_ring_table_type(line, mode);
     if (kind < 0 || kind > kRingNetNumber || !col.kinds[size_t(kind)]) return;
     tickKind(column, kind);
@@ -641,9 +651,11 @@ void TF03_03::writeNet(int line, int column) {
     Edit* edit = m_columns[size_t(column)].net;
     const QString text = edit->text();
     const QString error = QString::fromLatin1(d.netError);
-    // Untouched, the stored number is checked against the plan as it is now, but not written.
+    // Untouched, the stored number is checked against the plan as it is now, but not written; an
+    // empty edit shows one the plan cannot name.
     if (showsStored(line, column, kRingNetNumber, text)) {
-        if (!isNetDestination(get_col_ring_net_number(line, d.mode))) refuse(edit, error);
+        if (text.isEmpty() || !isNetDestination(get_col_ring_net_number(line, d.mode)))
+            refuse(edit, error);
         return;
     }
     // The text must be its code's whole dial text: letters or digits after it would be lost.

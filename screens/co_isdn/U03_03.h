@@ -77,6 +77,8 @@ private:
     void fitToKinds(int column);
     // Shows a line's five tables, the edits emptied first.
     void showLine(int line);
+    // A column as a fresh window shows it: no kind ticked, edits and list empty.
+    void clearColumn(int column);
     // The text typed in a column is the one Refresh shows for the line's stored kind now.
     bool showsStored(int line, int column, int kind, const QString& text) const;
     void writeHunt(int line, int column);

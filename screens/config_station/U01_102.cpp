@@ -699,22 +699,16 @@ void TF01_102::AssignToSTA1Click() {
         return;
     }
     if (!isSlot(slot)) return;
-    const QString refusal = QStringLiteral("Select the STA Board");
     switch (get_tbl_slot_type(slot)) {
     case kTypeStation:
     case kTypeYarx:
         addToList(Sta, QString::number(slot));
         break;
+    // A TEGX, even one that serves IP phones, has no station order to store: Update would drop
+    // its entry and leave a gap where it stood.
     case kTypeCoLine:
-        // A TEGX that serves IP phones counts among the station boards in a file of revision 1.
-        if (dbSession().DbRevisionLevel == 1 && get_tbl_slot_board_id(slot) == kTegxBoardId &&
-            is_iph_tegx_slot(slot))
-            addToList(Sta, QString::number(slot));
-        else
-            dialogs().messageBox(refusal);
-        break;
     case kTypeDawx:
-        dialogs().messageBox(refusal);
+        dialogs().messageBox(QStringLiteral("Select the STA Board"));
         break;
     }
 }

@@ -330,6 +330,8 @@ TF02_02::TF02_02()
     for (QGridLayout* grid : grids)
         grid->setRowStretch(grid->rowCount(), 1);
     setBindings(bindings);
+    // A number that names no station shows none.
+    showsOneRecord();
 
     // The target stations of Update All.
     add<Panel>(body(), QStringLiteral("Panel3"), QStringLiteral("Station Attributes Assignment"))

@@ -75,6 +75,11 @@ bool TF02_125::WriteDbImage() {
         refuse(m_from, kCopyStationError);
         return false;
     }
+    // A list the user left with no target chosen copies nowhere.
+    if (m_target->itemIndex() < 0) {
+        refuse(m_target, QStringLiteral("Copy Target Error"));
+        return false;
+    }
     if (m_target->itemIndex() == ToIcmGroup) {
         const std::optional<int> group = groupNumber(m_destination->text());
         if (!group || *group < 1 || *group > activeProfile().noOfIcmTenancyGrp) {

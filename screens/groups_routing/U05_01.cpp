@@ -123,6 +123,12 @@ QString MemberStatusOfCaption(const QString& caption) {
 QString UcdPriorityOfCaption(const QString& caption) {
     return memberCaptionBetween(caption, u'(', u')');
 }
+// The number of a member row: a row listed while its group was UCD, or a NET VM member, carries a
+// priority after it, whatever type the group has now.
+QString memberNumberOfRow(const QString& caption) {
+    return caption.contains(u'(') ? UcdMemberNumberOfCaption(caption)
+                                  : MemberNumberOfCaption(caption);
+}
 
 // Hand-written fields, in their place in the tab tables.
 enum GroupSpecial {
@@ -308,16 +314,17 @@ std::vector<std::pair<QString, QString>> loadedMembers(int group, int type) {
     return members;
 }
 
-// The member list as Update reads it: the number part of each caption ("201", "201(3)") of the
-// rows not marked for deletion; loaded, each number once.
+// The member list as Update reads it: each row's number, with its priority in a UCD group ("201",
+// "201(3)"), of the rows not marked for deletion; loaded, each number once.
 QString membersText(const QStringList& numbers) { return numbers.join(u'\n'); }
 QString storedMembersText(int group) {
     QStringList numbers;
     QStringList seen;
-    for (const auto& [number, priority] : loadedMembers(group, storedType(group))) {
+    const int type = storedType(group);
+    for (const auto& [number, priority] : loadedMembers(group, type)) {
         if (seen.contains(number)) continue;
         seen << number;
-        numbers << (priority.isEmpty() ? number : number + u'(' + priority + u')');
+        numbers << (type == kGrpUcd ? number + u'(' + priority + u')' : number);
     }
     return membersText(numbers);
 }
@@ -1411,12 +1418,9 @@ void TF05_01::FillGroupMemberList(int group, int type) {
 }
 
 void TF05_01::AddGroupMemberRow(const QString& number, int state, const QString& priority) {
-    for (int i = 0; i < m_members->count(); ++i) {
-        const QString caption = m_members->caption(i);
-        const QString listed =
-            priority.isEmpty() ? MemberNumberOfCaption(caption) : UcdMemberNumberOfCaption(caption);
-        if (listed == number) return;
-    }
+    // A row listed with a priority or without one names its number all the same.
+    for (int i = 0; i < m_members->count(); ++i)
+        if (memberNumberOfRow(m_members->caption(i)) == number) return;
     QString caption = number;
     if (!priority.isEmpty()) caption += u'(' + priority + u')';
     caption += state == 0 ? QStringLiteral(":[Q]") : QStringLiteral(":[A]");
@@ -1496,11 +1500,12 @@ void TF05_01::moveMember(int step) {
 
 // The member list as Update reads it: the rows not marked for deletion.
 QString TF05_01::listedMembersText() const {
+    const bool ucd = typeOfText(m_type->text()) == kGrpUcd;
     QStringList listed;
     for (int i = 0; i < m_members->count(); ++i) {
         const QString caption = m_members->caption(i);
         if (!caption.isEmpty() && MemberStatusOfCaption(caption) != QLatin1String("D"))
-            listed << MemberNumberOfCaption(caption);
+            listed << (ucd ? MemberNumberOfCaption(caption) : memberNumberOfRow(caption));
     }
     return membersText(listed);
 }
@@ -1528,13 +1533,12 @@ bool TF05_01::WriteGroupMembers(int group, int type) {
     for (int j = 0; j < rows; ++j) {
         const QString caption = m_members->caption(j);
         if (caption.isEmpty() || MemberStatusOfCaption(caption) == QLatin1String("D")) continue;
-        const bool priced = type == kGrpUcd && caption.contains(u'(');
-        const QString number =
-            priced ? UcdMemberNumberOfCaption(caption) : MemberNumberOfCaption(caption);
+        const QString number = memberNumberOfRow(caption);
         Row& row = list[size_t(j)];
         row.stores = true;
         // A row listed before the group was UCD has no priority of its own.
-        if (priced) row.priority = uint8_t(DecimalValue(UcdPriorityOfCaption(caption)).value_or(0));
+        if (type == kGrpUcd)
+            row.priority = uint8_t(DecimalValue(UcdPriorityOfCaption(caption)).value_or(0));
         const QString error = number + QStringLiteral(" station error");
         if (type == kGrpNetVm) {
             // An empty number clears member 0; any other reaches a local voice mail station or

@@ -145,6 +145,7 @@ TF12_301::TF12_301()
     m_list->onMouseDown([this](Qt::MouseButton button, QPoint) { ListViewMouseDown(button); });
     ok->onClick([this] { OkBtnClick(); });
     close->onClick([this] { CloseBtnClick(); });
+    showsOneRecord({m_guestDisplay, m_bathRing, m_stationType, m_stationName, m_roomRate});
     // The name shows the shown station's stored name until the user changes it.
     keepUntouched(m_stationName, [this] {
         const int port = shownPort();
@@ -186,8 +187,8 @@ int TF12_301::shownPort() const {
 }
 
 // Shows the first selected station: the row's own port, also where another port shares its
-// number. A number that names no station cannot be shown: the controls keep what they showed,
-// and Update writes nothing.
+// number. A number that names no station cannot be shown: the controls show none, and Update
+// writes nothing.
 void TF12_301::ListViewSelectItem() {
     followShownStation();
     const int row = m_list->selected();
@@ -195,6 +196,7 @@ void TF12_301::ListViewSelectItem() {
     m_stationLabel->setCaption(m_list->caption(row));
     const int port = portOfRow(row);
     if (!port) {
+        showRecordAsOpened();
         logScreen(LogError, QStringLiteral("Station error"));
         return;
     }

@@ -114,20 +114,27 @@ TEST(ListSelection, ARemovalSelectsNothingByItself) {
 // Choosing, removing or replacing entries is the program's doing: the list box tells no click,
 // though it has the focus.
 TEST(ListSelection, CodeTellsNoClick) {
+    const auto noClick = [](ListBox& box, const std::function<void(const QStringList&)>& setItems) {
+        setItems({"1", "2", "3"});
+        box.show();
+        focusOn(&box);
+        ASSERT_TRUE(box.hasFocus());
+        int clicks = 0;
+        box.onClick([&] { ++clicks; });
+        box.setItemIndex(1);
+        box.deleteItem(1);
+        box.deleteItem(0);
+        setItems({"4", "5"});
+        box.setItemIndex(1);
+        setItems({"6"});
+        box.setItemIndex(0);
+        box.clearItems();
+        EXPECT_EQ(clicks, 0);
+    };
     ListBox box(nullptr, QStringLiteral("ListBox_Co"));
-    box.setItems({"1", "2", "3"});
-    box.show();
-    focusOn(&box);
-    ASSERT_TRUE(box.hasFocus());
-    int clicks = 0;
-    box.onClick([&] { ++clicks; });
-    box.setItemIndex(1);
-    box.deleteItem(1);
-    box.deleteItem(0);
-    box.setItems({"4", "5"});
-    box.setItemIndex(1);
-    box.clearItems();
-    EXPECT_EQ(clicks, 0);
+    noClick(box, [&](const QStringList& items) { box.setItems(items); });
+    CheckListBox checks(nullptr, QStringLiteral("CP_chl_Page"));
+    noClick(checks, [&](const QStringList& items) { checks.setItems(items); });
 }
 
 } // namespace

@@ -432,7 +432,8 @@ TEST(CoAttribute, TypedCombosAndEmptiedFieldsLoseNoEdit) {
     }
 }
 
-// A CO number that names no line is answered with a box; nothing is read or written.
+// A CO number that names no line is answered with a box; nothing is written, and the screen shows
+// no line.
 TEST(CoAttribute, TheCoNumberBoxMustNameALine) {
     CoShell s;
     validLine(3);
@@ -451,6 +452,7 @@ TEST(CoAttribute, TheCoNumberBoxMustNameALine) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
+        s.show(3);
         typeInto(box, c.text);
         const Bytes before = imageBytes();
         s.shell.dialogs.expectMessage().expectMessage();
@@ -459,7 +461,8 @@ TEST(CoAttribute, TheCoNumberBoxMustNameALine) {
         const QStringList texts = s.shell.dialogs.texts();
         EXPECT_EQ(texts.mid(texts.size() - 2), QStringList({c.onUpdate, c.onRefresh}));
         expectImageChanges(before, {});
-        EXPECT_EQ(s.control<ComboBox>("ComboBox_CO_COS")->text(), "COS 4");
+        // The box names no line: the screen shows none.
+        EXPECT_EQ(s.control<ComboBox>("ComboBox_CO_COS")->text(), "");
     }
     // Enter in an empty box does nothing; the arrows wrap and show the line they reach.
     typeInto(box, "");

@@ -331,6 +331,76 @@ TEST(CoLineList, AnUpdatedLineShowsWhatItStores) {
     EXPECT_FALSE(L::get<CheckBox>(screen, "CheckBox_Day")->checked());
 }
 
+namespace {
+
+// What a panel of the screen shows: each box, edit, choice and caption with its state, and which
+// of them are hidden or disabled.
+QStringList panelState(TF03_01* screen, const char* panel) {
+    QStringList state;
+    for (QWidget* w : L::get<Panel>(screen, panel)->findChildren<QWidget*>()) {
+        QString shown = w->objectName();
+        if (const auto* box = dynamic_cast<CheckBox*>(w))
+            shown += box->checked() ? " ticked" : "";
+        else if (const auto* edit = dynamic_cast<Edit*>(w))
+            shown += " '" + edit->text() + "'";
+        else if (const auto* combo = dynamic_cast<ComboBox*>(w))
+            shown += QStringLiteral(" %1 '%2'").arg(combo->itemIndex()).arg(combo->text());
+        else if (const auto* label = dynamic_cast<Label*>(w))
+            shown += " '" + label->caption() + "'";
+        else if (!dynamic_cast<Panel*>(w))
+            continue;
+        state << shown + (w->isVisibleTo(screen) ? "" : " hidden") +
+                     (w->isEnabled() ? "" : " disabled");
+    }
+    return state;
+}
+
+} // namespace
+
+// After "Update OK" a line whose type changed shows in both panels what a pick of it shows: the
+// display panel keeps nothing of the type it had. A range that takes the line shown refreshes the
+// display panel too.
+TEST(CoLineList, AnUpdatedLineShowsItsNewTypeAsAPickDoes) {
+    struct Case {
+        const char* name;
+        Edition edition;
+        int storedType;
+        int chosen; // the item of the type combo
+        bool range; // lines 2..4 by Range Update
+    };
+    const Case cases[] = {
+        {"Normal to Analog DID", Edition::VOZU, 0, 1, false},
+        {"Normal to ISDN DID", Edition::VOZU, 0, 2, false},
+        {"TIE to Normal", Edition::VOZU, 5, 0, false},
+        {"Normal to ISDN DID, older KAZU", Edition::OKAZU, 0, 1, false},
+        {"Normal to TIE by a range", Edition::VOZU, 0, 3, true},
+        {"Analog DID to Normal by a range", Edition::MUZO, 1, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListShell l(c.edition);
+        set_col_service_type(3, uint8_t(c.storedType));
+        setDisa(3, kDayMode, true, 6, true);
+        setDisa(3, kNightMode, true, 2, false);
+        TF03_01* screen = l.open();
+        L::pickWithTool(screen, 3);
+        chooseComboItem(L::get<ComboBox>(screen, "ComboBox_COType"), c.chosen);
+        if (c.range) {
+            typeInto(L::get<Edit>(screen, "Edit_Start"), "2");
+            typeInto(L::get<Edit>(screen, "Edit_End"), "4");
+        }
+        clickOn(L::get<Button>(screen, c.range ? "Button5" : "Button1"));
+        ASSERT_EQ(l.s.lastLog(3), coLineListLogged({"Update OK", "Query OK"}));
+        const QStringList display = panelState(screen, "Panel5");
+        const QStringList tool = panelState(screen, "Panel_Tool");
+        clickRow(L::get<ListView>(screen, "ListView"), 2);
+        EXPECT_EQ(display, panelState(screen, "Panel5"));
+        if (!c.range) {
+            EXPECT_EQ(tool, panelState(screen, "Panel_Tool"));
+        }
+    }
+}
+
 TEST(CoLineList, RangeUpdateWritesEveryLineOfAGoodRange) {
     struct Case {
         const char* start;

@@ -44,8 +44,8 @@ TF03_147* showLine(StationShell& s, const QString& line) {
 
 } // namespace
 
-// The screen opens without a Refresh; a number that names no CO line shows a box and leaves the
-// grid as it was.
+// The screen opens without a Refresh; a number that names no CO line shows a box and clears the
+// places another line showed.
 TEST(CoMsnMapping, RefreshNeedsACoLine) {
     StationShell s;
     takeEntries();
@@ -67,14 +67,19 @@ TEST(CoMsnMapping, RefreshNeedsACoLine) {
     EXPECT_EQ(s.lastLog(1), QStringList{kCoMsnPrefix + "Query OK"});
 
     const QString tooLong(21, QLatin1Char('1'));
+    // A number that names no line shows no line's places.
     for (const QString& number :
          {QString("12a"), QString(), QString("0"), QString("401"), tooLong}) {
         SCOPED_TRACE(number.toStdString());
+        typeInto(msnEdit(screen, "Edit_CoNumber"), "12");
+        clickOn(screen->refreshButton());
         s.shell.dialogs.expectMessage();
         typeInto(msnEdit(screen, "Edit_CoNumber"), number);
         clickOn(screen->refreshButton());
         EXPECT_EQ(s.shell.dialogs.texts().last(), kInputCoNumber);
-        EXPECT_EQ(grid->cell(1, 0), "5");
+        EXPECT_EQ(grid->cell(0, 0), "1");
+        EXPECT_EQ(grid->cell(1, 0), "");
+        EXPECT_EQ(grid->cell(1, 9), "");
         EXPECT_EQ(s.lastLog(1), QStringList{kCoMsnPrefix + "Query OK"});
     }
 }

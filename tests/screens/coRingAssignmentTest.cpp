@@ -575,14 +575,20 @@ TEST(CoRingAssignment, NetNumbersOfThePlan) {
         clickOn(screen->updateButton());
         EXPECT_EQ(r.s.lastLog(1), coRingLogged({"Update OK"}));
         expectOnlyChanges(written, [] {});
-        // A stored number that reaches a station here is refused on every Update, untouched.
-        set_col_ring_net_number(1, kOnDemandMode, NetDssCodeOfText("1512"));
-        screen->ToolButton1Click();
-        EXPECT_EQ(RingShell::edit(screen, "Edit_Ondemand_Net")->text(), "1512");
-        const Bytes local = imageBytes();
-        clickOn(screen->updateButton());
-        EXPECT_EQ(r.s.lastLog(3), coRingLogged({"Ondemand Net number error", "Update Fail"}));
-        expectOnlyChanges(local, [] {});
+        // A stored number that reaches a station here, or one whose index slot names no plan
+        // entry (shown empty), is refused on every Update, untouched.
+        write(netIdxNumberMap2, 0, 200, 154);
+        const uint16_t noEntry = 50000 + 100 * 154 + 5;
+        for (const uint16_t stored : {NetDssCodeOfText("1512"), noEntry}) {
+            set_col_ring_net_number(1, kOnDemandMode, stored);
+            screen->ToolButton1Click();
+            EXPECT_EQ(RingShell::edit(screen, "Edit_Ondemand_Net")->text(),
+                      stored == noEntry ? "" : "1512");
+            const Bytes kept = imageBytes();
+            clickOn(screen->updateButton());
+            EXPECT_EQ(r.s.lastLog(3), coRingLogged({"Ondemand Net number error", "Update Fail"}));
+            expectOnlyChanges(kept, [] {});
+        }
     }
 }
 

@@ -37,7 +37,8 @@ const QString kUpdateMessage =
                    "MP reset");
 
 // Board ids and slot types as the image stores them.
-constexpr uint8_t kKolx12 = 1, kPanx6 = 16, kFavx = 45, kJafx4 = 64, kGotx = 112, kDawx = 208;
+constexpr uint8_t kKolx12 = 1, kPanx6 = 16, kFavx = 45, kJafx4 = 64, kTegx = 96, kGotx = 112,
+                  kDawx = 208;
 constexpr uint8_t kStationSlotType = 4, kCoSlotType = 2, kDawxSlotType = 8;
 
 // A board in a slot as a switch would have stored it: its devices and one order by its kind.
@@ -537,6 +538,26 @@ TEST(Configuration, LogicalAssignmentStoresThePositionsOfChangedLists) {
     });
     EXPECT_EQ(get_tbl_slot_stn_order(1), 4);
     EXPECT_EQ(get_tbl_slot_hebx_order(12), 9);
+}
+
+// A TEGX that serves the IP phones of a revision-1 file has no station order to store: the STA
+// list refuses it as it refuses any CO board, so no Update can report an entry it dropped.
+TEST(Configuration, TheStationListRefusesATegx) {
+    StationShell s;
+    dbSession().DbRevisionLevel = 1;
+    emptySlots();
+    putBoard(1, kKolx12, 12, 0);
+    putBoard(9, kTegx, 8, 0);
+    set_iph_slot(1, 9);
+    ASSERT_TRUE(is_iph_tegx_slot(9));
+    TF01_102* screen = openConfiguration(s);
+    showLogicalPage(screen);
+    auto* slotList = screen->component<ListView>("ListView");
+    slotList->setSelected(8, true);
+    s.shell.dialogs.expectMessage();
+    screen->component<MenuItem>("AssignToSTA1")->click();
+    EXPECT_EQ(s.shell.dialogs.texts(), QStringList{"Select the STA Board"});
+    EXPECT_EQ(orderList(screen, "ListBox_Sta")->items(), QStringList{"1"});
 }
 
 // Delete writes at once: the slot leaves the list for good; without a chosen entry it says so.

@@ -592,7 +592,7 @@ TEST(FlexButton, NumberKindsTakeTheirEditionsBounds) {
 TEST(CopyDssButton, CopiesAStationsButtonsOntoAStationOrAGroup) {
     struct Case {
         const char* name;
-        int target;              // ListBox1: 0 "To Station", 1 "To ICM Group"
+        int target; // ListBox1: 0 "To Station", 1 "To ICM Group", -1 the chosen one let go
         const char* destination; // a text, or the number of this port
         int port;
         const char* result;
@@ -608,6 +608,8 @@ TEST(CopyDssButton, CopiesAStationsButtonsOntoAStationOrAGroup) {
         {"group 0", 1, "0", 0, "ICM Group Input error", {}},
         {"group 16", 1, "16", 0, "ICM Group Input error", {}},
         {"letters", 1, "1a", 0, "ICM Group Input error", {}},
+        // Ctrl takes the choice back; the list still has a current row.
+        {"no target", -1, "", 5, "Copy Target Error", {}},
         // Editions of five ICM groups.
         {"group 2 of five", 1, "2", 0, "Update OK", {6, 7}, Edition::MUZO},
         {"group 5 of five", 1, "5", 0, "Update OK", {}, Edition::Office},
@@ -632,7 +634,15 @@ TEST(CopyDssButton, CopiesAStationsButtonsOntoAStationOrAGroup) {
         EXPECT_TRUE(copy->updateButton()->enabled());
         EXPECT_FALSE(copy->refreshButton()->isVisible());
         const Bytes before = imageBytes();
-        copy->component<ListBox>("ListBox1")->setItemIndex(c.target);
+        auto* target = copy->component<ListBox>("ListBox1");
+        if (c.target >= 0) {
+            target->setItemIndex(c.target);
+        } else {
+            const QRect shown = target->visualItemRect(target->QListWidget::item(0));
+            QTest::mouseClick(target->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              shown.center());
+            ASSERT_EQ(target->currentRow(), 0);
+        }
         typeInto(copy->component<Edit>("Edit_Dest_Stn"),
                  c.port ? numberAt(c.port) : QString(c.destination));
         clickOn(copy->updateButton());

@@ -119,13 +119,16 @@ TEST(StationAttribute, RefreshNeedsANumberThatNamesAStation) {
     screen->RefreshBtnClick();
     EXPECT_EQ(s.shell.dialogs.texts(), QStringList{"Input Current Station Number"});
 
-    typeInto(stationControl<Edit>(screen, "Edit_StationNumber"), "104");
-    screen->RefreshBtnClick();
+    // A number that names no station shows none: the controls show what the window opened with.
     for (const char* number : {"999", "1a", "...."}) {
+        typeInto(stationControl<Edit>(screen, "Edit_StationNumber"), "104");
+        screen->RefreshBtnClick();
+        EXPECT_TRUE(ticked(screen, "DndBit"));
         typeInto(stationControl<Edit>(screen, "Edit_StationNumber"), number);
         screen->RefreshBtnClick();
         EXPECT_EQ(s.lastLog(1), QStringList{kStationAttributePrefix + "Station error"});
-        EXPECT_TRUE(ticked(screen, "DndBit")); // the controls keep what they show
+        EXPECT_FALSE(ticked(screen, "DndBit"));
+        EXPECT_EQ(stationControl<ComboBox>(screen, "LineLength")->itemIndex(), -1);
     }
 }
 

@@ -64,6 +64,16 @@ public:
         c<ComboBox>("ComboBox_GrpType")->setText(QString::fromLatin1(type));
         c<Button>("Button3")->click();
     }
+    // Gives the first group a type's defaults (values its tab can take) and stored members, and
+    // shows it.
+    void showFirstGroup(const char* type, std::initializer_list<uint16_t> ports) {
+        choose(0);
+        typeUpdate(type);
+        int member = 0;
+        for (uint16_t port : ports)
+            set_grp_member(1, member++, port);
+        choose(0);
+    }
     // Adds one station with the add tool.
     void addStation(const QString& number) {
         c<RadioButton>("RadioButton1")->setChecked(true);
@@ -203,7 +213,13 @@ TEST(StationGroupScreen, ARowShowsItsGroupAsAFreshWindowDoes) {
         store();
         movePilot();
         s.choose(first);
-        s.choose(row);
+        // The Up and Down keys choose the row they move to, as a click does.
+        if (row == first + 1 || row == first - 1) {
+            focusOn(s.groups()->view());
+            QTest::keyClick(s.groups()->view(), row > first ? Qt::Key_Down : Qt::Key_Up);
+        } else {
+            s.choose(row);
+        }
         EXPECT_EQ(panelState(s.screen), expected);
         EXPECT_EQ(s.c<Edit>("Edit_GrpNumber")->text(), s.groups()->caption(row));
         if (row != 3) continue;
@@ -718,12 +734,7 @@ TEST(StationGroupScreen, SmdiPortShowsAndStoresPortNumbers) {
 
 TEST(StationGroupScreen, MemberListAddDeleteAndOrder) {
     GroupScreen s(Edition::VOZU, {kGrpCircular});
-    s.choose(0);
-    s.typeUpdate("Circular"); // values the tab can take
-    set_grp_member(1, 0, 1);
-    set_grp_member(1, 1, 2);
-    set_grp_member(1, 2, 3);
-    s.choose(0);
+    s.showFirstGroup("Circular", {1, 2, 3});
     EXPECT_EQ(s.memberCaptions(), QStringList({"101:[Q]", "102:[Q]", "103:[Q]"}));
 
     // A listed number is not added twice; a range pads to its start's length.
@@ -893,12 +904,8 @@ TEST(StationGroupScreen, AListWithARowNoMemberTakesIsRefusedWhole) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GroupScreen s(Edition::VOZU, {kGrpCircular, kGrpRing});
-        s.choose(0);
-        s.typeUpdate("Circular"); // values the tab can take
-        set_grp_member(1, 0, 1);
-        set_grp_member(1, 1, 2);
         set_grp_member(2, 0, 7);
-        s.choose(0);
+        s.showFirstGroup("Circular", {1, 2});
         s.addStation(c.bad);
         s.addStation(numberOf(5));
         const Bytes before = imageBytes();
@@ -1009,6 +1016,37 @@ TEST(StationGroupScreen, UcdPrioritiesAndRowsWithoutOne) {
         set_grp_member(1, 3, 4);
         set_grp_ucd_grp_priority(1, 2, 7);
     });
+}
+
+// Rows listed while the group was UCD keep their priority in their captions after a "Type Update"
+// to another type: untouched, the list is not written; their numbers are listed already; moved,
+// each row is written as its station.
+TEST(StationGroupScreen, RowsListedAsUcdAfterTypeUpdateAreReadByTheirNumbers) {
+    for (const char* type : {"Circular", "Voice Mail"}) {
+        SCOPED_TRACE(type);
+        GroupScreen s(Edition::VOZU, {kGrpUcd});
+        s.showFirstGroup("UCD", {1, 2});
+        set_grp_ucd_grp_priority(1, 1, 4);
+        set_stn_type(2, 0x20); // no voice mail member, though a stored one
+        s.choose(0);
+        s.typeUpdate(type);
+        ASSERT_EQ(s.memberCaptions(), QStringList({"101(0):[Q]", "102(4):[Q]"}));
+        const Bytes before = imageBytes();
+        s.update();
+        EXPECT_EQ(s.shell.lastLog(1), QStringList{s.log("Update OK")});
+        expectOnlyChanges(before, [] {});
+        if (type != std::string("Circular")) continue;
+        s.addStation(numberOf(1)); // listed already
+        EXPECT_EQ(s.members()->count(), 2);
+        s.members()->setSelected(0, true);
+        s.c<UpDown>("CSpinButton1")->step(UpDown::Down);
+        s.update();
+        EXPECT_EQ(s.shell.lastLog(1), QStringList{s.log("Update OK")});
+        expectOnlyChanges(before, [] {
+            set_grp_member(1, 0, 2);
+            set_grp_member(1, 1, 1);
+        });
+    }
 }
 
 TEST(StationGroupScreen, NetVmMemberIsListedWithZeroAndWrittenBack) {

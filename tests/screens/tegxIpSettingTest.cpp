@@ -109,14 +109,14 @@ TEST(TegxIpSetting, ASlotWithoutTheTegxBoardIsRefused) {
         EXPECT_EQ(tegxIpEdit(screen, "Edit_IP_Addr")->text(), "10.1.2.3 ");
         EXPECT_TRUE(screen->updateButton()->isEnabled());
 
-        // Back on slot 1, whose option record belongs to another board: Refresh leaves every
-        // box as it was, the combo boxes included.
+        // Back on slot 1, whose option record belongs to another board: Refresh shows no slot's
+        // settings, as the window opened, the combo boxes included.
         pickSlot(screen, 1);
         s.shell.dialogs.expectMessage();
         clickOn(screen->refreshButton());
-        EXPECT_EQ(tegxIpEdit(screen, "Edit_IP_Addr")->text(), "10.1.2.3 ");
-        EXPECT_EQ(tegxIpCombo(screen, "ComboBox_Default_Codec")->text(), "G.711_ALAW");
-        EXPECT_EQ(tegxIpCombo(screen, "ComboBox_Throughput")->text(), "High");
+        EXPECT_EQ(tegxIpEdit(screen, "Edit_IP_Addr")->text(), "");
+        EXPECT_EQ(tegxIpCombo(screen, "ComboBox_Default_Codec")->itemIndex(), -1);
+        EXPECT_EQ(tegxIpCombo(screen, "ComboBox_Throughput")->itemIndex(), -1);
         const Bytes before = imageBytes();
         s.shell.dialogs.expectMessage();
         EXPECT_EQ(updateMessages(s, screen),
@@ -124,7 +124,10 @@ TEST(TegxIpSetting, ASlotWithoutTheTegxBoardIsRefused) {
         EXPECT_EQ(s.shell.dialogs.texts().size(), 3);
         expectImageChanges(before, {});
 
-        // Slot 5 holds a TEGX board too: Update writes what the screen shows into it.
+        // Slot 5 holds a TEGX board too: Update writes what the screen shows, slot 3's settings,
+        // into it.
+        pickSlot(screen, kSlot);
+        clickOn(screen->refreshButton());
         set_tbl_slot_board_id(5, kTegxBoardId);
         pickSlot(screen, 5);
         const Bytes blank = imageBytes();

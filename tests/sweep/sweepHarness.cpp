@@ -1,11 +1,13 @@
 #include "tests/sweep/sweepHarness.h"
 
 #include "builds/screenList.h"
+#include "dbimage/boardTables.h"
 #include "dbimage/digitCodec.h"
 #include "dbimage/numbering.h"
 #include "dbimage/numberingTables.h"
 #include "dbimage/stationGroup.h"
 #include "dbimage/stationRecord.h"
+#include "dbimage/systemTables.h"
 #include "platform/controls.h"
 #include "platform/stringGrid.h"
 #include "platform/views.h"
@@ -16,6 +18,7 @@
 #include "shell/screenRegistry.h"
 #include "shell/screenTable.h"
 #include "tests/fixtures/memoryImage.h"
+#include "tests/fixtures/sampleDb.h"
 #include "tests/fixtures/session.h"
 #include "tests/shell/shellFixture.h"
 
@@ -101,6 +104,28 @@ Bytes sweepImage(Edition edition, uint32_t seed) {
     HeaderSpec header;
     if (edition == Edition::OKAZU) header.version = '6';
     writeHeader(image, edition, header);
+    return image;
+}
+
+Bytes mixedImage(Edition edition, uint32_t seed) {
+    Bytes image = sampleDbBytes(edition);
+    const Bytes random = sweepImage(edition, seed);
+    for (const Section& section : profileOf(edition).sections) {
+        if (section.offset == kAbsent || section.stride <= 0 || section.count < 2) continue;
+        for (int record = 1; record < section.count; record += 2) {
+            const size_t at = size_t(section.offset) + size_t(record) * size_t(section.stride);
+            if (at + size_t(section.stride) > image.size()) break;
+            std::memcpy(image.data() + at, random.data() + at, size_t(section.stride));
+        }
+    }
+    // The sample carries no TEGX board: one in slot 5, between two random slots, gives the
+    // screens of a TEGX slot a slot of that kind beside slots of other kinds.
+    loadFileImage(image);
+    const Bytes loaded = imageBytes();
+    set_tbl_slot_board_id(5, kTegxBoardId);
+    const Bytes placed = imageBytes();
+    for (size_t i = 0; i < placed.size(); ++i)
+        if (placed[i] != loaded[i]) image[i] = placed[i];
     return image;
 }
 

@@ -58,6 +58,12 @@ int below(Rng& rng, int n);
 // make one every other round.
 Bytes sweepImage(Edition edition, uint32_t seed);
 
+// The edition's sample DB file with every other record of each record section (the odd-numbered
+// ones: ports 1, 3, ..., CO lines 1, 3, ...) replaced by the bytes of a seeded random image, so
+// that records of undefined kinds sit next to sane ones; and a TEGX board in slot 5. Loads images
+// to place the board: call it with the edition's shell up.
+Bytes mixedImage(Edition edition, uint32_t seed);
+
 // A DB file of the edition whose records share numbers, as the grids that find a row's record by
 // its number meet them: a few station numbers copied onto other ports (one pair among the first
 // dozen), a group's pilot number onto another group and a station's number onto a group's pilot,

@@ -19,14 +19,14 @@ template <typename... Fields> void addAll(WriteSet& writes, const Fields&... fie
 
 // A new plan type lays the plan's defaults over every station and feature number and rebuilds
 // the DID conversion and reroute tables whole; every check of a number rebuilds the digit
-// analysis table.
+// analysis table. The sorted index and the feature table end at the edition's own counts.
 void declareNumberingPlan(WriteSet& writes) {
+    const int e = editionIndex();
     writes.add(sysNumberingPlan)
         .add(stnLogicalNo)
         .add(stnCliOutgoingStnNo)
-        .add(realStaNumNumber)
-        .add(realStaNumPort)
-        .add(realLogNumCode)
+        .addBytes(realStaNumNumber.sec, realStaNumNumber.off[e], 4 * realStaNumEntries())
+        .addBytes(realLogNumCode.sec, realLogNumCode.off[e], 2 * realLogNumEntries())
         .add(expandFlexNumWord)
         .add(digitAnalysisWord)
         .addSection(Sec::DidConv)
