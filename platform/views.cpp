@@ -45,6 +45,9 @@ public:
         setActiveDragSource(nullptr);
     }
 
+    // A press begins a click that has chosen nothing yet.
+    static void pressing(ListView* list) { list->m_chosenByPress = false; }
+
     // MouseDown comes after the view has handled the press, so the handler sees the pressed item
     // chosen, as the class library's list view shows it.
     static void pressed(ListView* list, QAbstractItemView* view, const QMouseEvent* event) {
@@ -60,6 +63,7 @@ public:
 protected:
     void startDrag(Qt::DropActions) override { ListViewDrag::start(m_list, this); }
     void mousePressEvent(QMouseEvent* event) override {
+        ListViewDrag::pressing(m_list);
         View::mousePressEvent(event);
         ListViewDrag::pressed(m_list, this, event);
     }
@@ -113,18 +117,38 @@ QAbstractItemView* ListView::makeView(bool report) {
         view->selectionModel()->setParent(this); // outlives whichever view goes first
         connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                 [this](const QItemSelection& selected, const QItemSelection& deselected) {
-                    if (m_settingByCode) return;
-                    for (const int row : rowsOf(deselected))
-                        m_onSelectItem.fire(row, false);
-                    for (const int row : rowsOf(selected))
-                        m_onSelectItem.fire(row, true);
+                    selectionChanged(selected, deselected);
                 });
     }
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     layout()->addWidget(view);
-    connect(view, &QAbstractItemView::clicked, this, [this] { m_onClick.fire(); });
+    connect(view, &QAbstractItemView::clicked, this, [this] {
+        m_onClick.fire();
+        // A click whose press left the selected item as it was chooses it again.
+        if (!m_chosenByPress) m_onChoose.fire();
+    });
     return view;
+}
+
+void ListView::selectionChanged(const QItemSelection& taken, const QItemSelection& letGo) {
+    if (m_settingByCode) return;
+    const std::vector<int> let = rowsOf(letGo);
+    const std::vector<int> chosen = rowsOf(taken);
+    for (const int row : let)
+        m_onSelectItem.fire(row, false);
+    for (const int row : chosen)
+        m_onSelectItem.fire(row, true);
+    // The selected item before the change: the first of the rows let go and of those that stay.
+    int before = let.empty() ? -1 : let.front();
+    for (int row = 0; row < count() && (before < 0 || row < before); ++row)
+        if (isSelected(row) && !std::binary_search(chosen.begin(), chosen.end(), row)) {
+            before = row;
+            break;
+        }
+    if (selected() == before) return;
+    m_chosenByPress = true;
+    m_onChoose.fire();
 }
 
 void ListView::applyStyle() {

@@ -62,6 +62,13 @@ public:
         m_onSelectItem.set(std::move(handler));
     }
 
+    // Choose: the user made an item the selected one, so that a panel beside the list shows it.
+    // Once for each action: a click on an item (also on the one already selected), and every
+    // other change of the selected item by the user: the arrow, Home, End and page keys, typed
+    // search, a drag across the items, a control-click that lets the first one go (then with no
+    // item or another one selected). Never when code sets the selection or the items.
+    void onChoose(std::function<void()> handler) { m_onChoose.set(std::move(handler)); }
+
     QAbstractItemView* view() const { return m_view; }
 
 protected:
@@ -81,9 +88,13 @@ private:
     QListView* m_iconView = nullptr;   // made when first shown
     const ImageList* m_images = nullptr;
     std::vector<int> m_widths;
+    void selectionChanged(const QItemSelection& taken, const QItemSelection& letGo);
+
     bool m_settingByCode = false;
+    bool m_chosenByPress = false; // the press of the click under way changed the selected item
     Event<> m_onClick;
     Event<int, bool> m_onSelectItem;
+    Event<> m_onChoose;
     friend class ListViewDrag;
 };
 

@@ -158,7 +158,17 @@ void ProgrammingScreen::logScreen(int level, const QString& text, const QString&
 
 void ProgrammingScreen::RefreshBtnClick() {
     showRecordAsOpened();
-    if (!ReadDbImage()) return;
+    if (!ReadDbImage()) {
+        // A record it cannot show leaves the window as it opened, with nothing to write: Update
+        // and the buttons that copy the controls elsewhere would write the empty form.
+        if (m_showsOneRecord) {
+            m_refreshed = false;
+            for (QWidget* button : m_refreshFollowers)
+                button->setEnabled(false);
+            setUpdateEnabled(false);
+        }
+        return;
+    }
     logScreen(LogInfo, kQueryOk, m_design.queryPgmText);
     m_refreshed = true;
     for (QWidget* button : m_refreshFollowers)

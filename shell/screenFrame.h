@@ -157,7 +157,8 @@ protected:
     // show the record (the controls that name it are none of them). The frame keeps what each
     // showed when the window opened and shows that again as every Refresh begins, so that what
     // Refresh leaves unfilled (a record it cannot show, a value a control cannot show) never shows
-    // the record shown before.
+    // the record shown before. A Refresh that cannot show its record leaves Update and the
+    // buttons that follow it or Refresh disabled, as the window opened.
     void showsOneRecord(std::initializer_list<QWidget*> recordControls = {});
     // Shows the record's controls as the window opened: for a record chosen outside Refresh (a
     // list row) that cannot be shown.

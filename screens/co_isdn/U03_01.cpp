@@ -253,10 +253,8 @@ TF03_01::TF03_01()
         ->onClick([this] { CORingAssignment1Click(); });
     m_list->setPopupMenu(popup);
 
-    m_list->onClick([this] { ListViewClick(); });
+    m_list->onChoose([this] { ListViewClick(); });
     m_list->onMouseDown([this](Qt::MouseButton, QPoint) { ListViewMouseDown(); });
-    m_list->onKeyUp([this](int& key) { ListViewKeyUp(key); });
-    m_list->onSelectItem([this](int, bool) { ListViewSelectItem(); });
     // ListViewDblClick: the same as "CO Attribute".
     m_list->onDblClick([this] { COAttribute1Click(); });
     m_type->onChange([this] { ComboBox_COTypeChange(); });
@@ -287,16 +285,6 @@ bool TF03_01::ReadDbImage() {
 
 // Any button pressed on the list shows the pressed line, before a drag or the pop-up menu.
 void TF03_01::ListViewMouseDown() { ListViewClick(); }
-
-void TF03_01::ListViewKeyUp(int& key) {
-    if (key == 38 || key == 40) ListViewClick();
-}
-
-// Any other choice of the user's that leaves another line selected first (Home, End, the page
-// keys, a control-click) shows that line too, so that the panels always name the line selected.
-void TF03_01::ListViewSelectItem() {
-    if (!showsSelectedLine()) ListViewClick();
-}
 
 bool TF03_01::showsSelectedLine() const {
     const int row = m_list->selected();

@@ -22,8 +22,6 @@ public:
 
     void ListViewClick();
     void ListViewMouseDown();
-    void ListViewKeyUp(int& key);
-    void ListViewSelectItem();
     void UpdateTool1Click();
     void Button2Click();
     void ComboBox_COTypeChange();

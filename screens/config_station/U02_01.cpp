@@ -311,8 +311,7 @@ TF02_01::TF02_01()
     m_list->setPopupMenu(popup);
     panel->setPopupMenu(popup);
 
-    m_list->onClick([this] { ListViewClick(); });
-    m_list->onKeyUp([this](int& key) { ListViewKeyUp(key); });
+    m_list->onChoose([this] { ListViewClick(); });
     m_list->onDblClick([this] { StationAttribute1Click(); });
     m_type->onChange([this] { showKeysetBox(); });
     showKeysetBox();
@@ -370,10 +369,6 @@ void TF02_01::showRow(int row) {
     m_type->setText(m_list->subItem(row, 0));
     m_associated->setText(m_list->subItem(row, 1));
     showKeysetBox();
-}
-
-void TF02_01::ListViewKeyUp(int& key) {
-    if (key == 38 || key == 40) ListViewClick();
 }
 
 void TF02_01::StationAttribute1Click() { openOnSelectedStation(kStationAttributeScreen); }

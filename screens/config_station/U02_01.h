@@ -26,7 +26,6 @@ public:
     TF02_01();
 
     void ListViewClick();
-    void ListViewKeyUp(int& key);
     void StationAttribute1Click();
     void STA_02_03Click();
 

@@ -95,8 +95,8 @@ TF02_123::TF02_123()
     grid->addWidget(m_mode, 1, 1);
     grid->addWidget(m_baud, 2, 1);
 
-    m_list->onSelectItem([this](int index, bool selected) {
-        ListViewSelectItem(index, selected);
+    m_list->onChoose([this] {
+        ListViewSelectItem();
         showChoices();
     });
     m_list->onMouseDown(
@@ -133,7 +133,11 @@ bool TF02_123::ReadDbImage() {
     return true;
 }
 
-void TF02_123::ListViewSelectItem(int index, bool) {
+// Shows the first selected port; with none selected the choices keep what they show and take no
+// input.
+void TF02_123::ListViewSelectItem() {
+    const int index = m_list->selected();
+    if (index < 0) return;
     m_number->setCaption(m_list->subItem(index, kNumberSub));
     m_mode->setItemIndex(ComboIndexOfText(m_mode, m_list->subItem(index, kModeSub)));
     m_baud->setItemIndex(ComboIndexOfText(m_baud, m_list->subItem(index, kBaudSub)));

@@ -17,7 +17,7 @@ class TF02_123 : public ProgrammingScreen {
 public:
     TF02_123();
 
-    void ListViewSelectItem(int index, bool selected);
+    void ListViewSelectItem();
     void ListViewMouseDown(Qt::MouseButton button, QPoint pos);
     // "All STA": the range from the first port's number to the last port's.
     void Button1Click();

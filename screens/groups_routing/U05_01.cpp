@@ -467,8 +467,7 @@ TF05_01::TF05_01()
     m_groups->addColumn(QStringLiteral("Type"), 70);
     m_groups->addColumn(QStringLiteral("Pickup"), 45);
     m_groups->setFixedWidth(190);
-    m_groups->onClick([this] { ListView2Click(); });
-    m_groups->onKeyUp([this](int& key) { ListView2KeyUp(key); });
+    m_groups->onChoose([this] { ListView2Click(); });
 
     auto* right = new QVBoxLayout;
     columns->addLayout(right, 1);
@@ -945,10 +944,6 @@ void TF05_01::AddGroupRow(const QString& number, const QString& type, const QStr
     m_groups->addItem(number, {type, pickup}, 0);
 }
 
-void TF05_01::ListView2KeyUp(int& key) {
-    if (key == 38 || key == 40) ListView2Click();
-}
-
 void TF05_01::ListView2Click() {
     const int row = m_groups->selected();
     if (m_groups->count() == 0 || row < 0) return;
@@ -1123,7 +1118,12 @@ bool TF05_01::WriteDbImage(const QString& number) {
     if (type <= kGrpNone) return true;
     if (type <= kGrpVoiceMail) set_grp_cir_term_pickup(group, m_pickup->checked() ? 1 : 0);
     writeAttributes(group, type);
-    if (!WriteGroupMembers(group, type)) refuse(m_members, QStringLiteral(" Station Assign error"));
+    // A list that was written shows the members as stored, as a Refresh shows them; a refused
+    // one keeps its edits.
+    if (WriteGroupMembers(group, type))
+        FillGroupMemberList(group, storedType(group));
+    else
+        refuse(m_members, QStringLiteral(" Station Assign error"));
     showGroupRows(group);
     return true;
 }
@@ -1498,15 +1498,23 @@ void TF05_01::moveMember(int step) {
     m_members->setSelected(row, false);
 }
 
-// The member list as Update reads it: the rows not marked for deletion.
-QString TF05_01::listedMembersText() const {
-    const bool ucd = typeOfText(m_type->text()) == kGrpUcd;
-    QStringList listed;
+// The captions of the rows Update stores: those with a caption, not marked for deletion.
+QStringList TF05_01::storedCaptions() const {
+    QStringList captions;
     for (int i = 0; i < m_members->count(); ++i) {
         const QString caption = m_members->caption(i);
         if (!caption.isEmpty() && MemberStatusOfCaption(caption) != QLatin1String("D"))
-            listed << (ucd ? MemberNumberOfCaption(caption) : memberNumberOfRow(caption));
+            captions << caption;
     }
+    return captions;
+}
+
+// The member list as Update reads it.
+QString TF05_01::listedMembersText() const {
+    const bool ucd = typeOfText(m_type->text()) == kGrpUcd;
+    QStringList listed;
+    for (const QString& caption : storedCaptions())
+        listed << (ucd ? MemberNumberOfCaption(caption) : memberNumberOfRow(caption));
     return membersText(listed);
 }
 
@@ -1517,7 +1525,10 @@ bool TF05_01::WriteGroupMembers(int group, int type) {
     const int rows = m_members->count();
     if (untouched(m_members, listedMembersText())) return true;
     const int members = groupMemberCount();
-    if (rows > members) {
+    // A NET VM group keeps one number, in member 0: a second line is one too many.
+    const int limit = type == kGrpNetVm ? 1 : members;
+    const int counted = type == kGrpNetVm ? int(storedCaptions().size()) : rows;
+    if (counted > limit) {
         refuse(m_members, QStringLiteral("station range error"));
         return false;
     }
@@ -1576,7 +1587,6 @@ bool TF05_01::WriteGroupMembers(int group, int type) {
     for (int j = 0; j < rows; ++j) {
         const Row& row = list[size_t(j)];
         if (!row.stores) continue;
-        // Every row of a NET VM group writes member 0: the last one wins.
         const int index = type == kGrpNetVm ? 0 : j;
         set_grp_member(group, index, row.member);
         if (type == kGrpUcd) set_grp_ucd_grp_priority(group, index, row.priority);

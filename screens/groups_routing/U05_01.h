@@ -3,6 +3,7 @@
 #include "shell/screenFrame.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <vector>
@@ -28,7 +29,6 @@ public:
 
     void ToolButton1Click();
     void ListView2Click();
-    void ListView2KeyUp(int& key);
     void Edit_GrpNumberChange();
     void Button3Click();
     void UpdateBtnClick();
@@ -86,6 +86,7 @@ private:
     void keepUntouchedFields();
     // What Update reads from a destination box.
     QString shownState(const DestinationBox& box) const;
+    QStringList storedCaptions() const;
     QString listedMembersText() const;
     void fitPickup();
     void fitDropBoxes();

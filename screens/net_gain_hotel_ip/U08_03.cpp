@@ -84,7 +84,7 @@ TF08_03::TF08_03()
     m_lines->addColumn(QStringLiteral("CO Type"), 100);
     m_lines->setMultiSelect(true);
     body()->setStretchFactor(m_lines, 1);
-    m_lines->onSelectItem([this](int, bool) { ListView_CO_LineSelectItem(); });
+    m_lines->onChoose([this] { ListView_CO_LineSelectItem(); });
     m_lines->onMouseDown(
         [this](Qt::MouseButton button, QPoint) { ListView_CO_LineMouseDown(button); });
 

@@ -141,7 +141,7 @@ TF12_301::TF12_301()
     m_rangePanel->hide();
     attributes->addStretch(1);
 
-    m_list->onSelectItem([this](int, bool) { ListViewSelectItem(); });
+    m_list->onChoose([this] { ListViewSelectItem(); });
     m_list->onMouseDown([this](Qt::MouseButton button, QPoint) { ListViewMouseDown(button); });
     ok->onClick([this] { OkBtnClick(); });
     close->onClick([this] { CloseBtnClick(); });

@@ -109,7 +109,7 @@ TF04_15::TF04_15()
     body()->setStretchFactor(m_list, 1);
 
     updateButton()->onClick([this] { UpdateBtnClick(); });
-    m_list->onClick([this] { ListView_Linked_PairClick(); });
+    m_list->onChoose([this] { ListView_Linked_PairClick(); });
     addButton->onClick([this] { SpeedButtonAddClick(); });
     deleteButton->onClick([this] { SpeedButtonDeleteClick(); });
     m_allClear->onClick([this] { Button_All_Clear_Click(); });

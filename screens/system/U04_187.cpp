@@ -47,7 +47,7 @@ TF04_187::TF04_187()
     m_lines->addColumn(QStringLiteral("IN Digit Type"), 80);
     m_lines->setMultiSelect(true);
     body()->setStretchFactor(m_lines, 1);
-    m_lines->onSelectItem([this](int, bool) { ListView_CO_LineSelectItem(); });
+    m_lines->onChoose([this] { ListView_CO_LineSelectItem(); });
     m_lines->onMouseDown(
         [this](Qt::MouseButton button, QPoint) { ListView_CO_LineMouseDown(button); });
 

@@ -1,7 +1,11 @@
 // A screen that shows one record of many, moved by the user from a record it shows to one it
 // cannot show, shows what the window opened with: the box ticked and the item chosen for the
-// first record are unticked and unchosen, and the untouched Update writes nothing and fails.
+// first record are unticked and unchosen, and nothing is written. A Refresh that could not show
+// the record leaves Update, and the buttons that copy the controls to other records, disabled as
+// the window opened: they would write the empty form, to the record the key names next or to every
+// listed one. A list row the screen cannot show is refused by Update.
 #include "screens/co_isdn/U03_02.h"
+#include "screens/config_station/U02_02.h"
 #include "screens/net_gain_hotel_ip/U12_301.h"
 #include "screens/net_gain_hotel_ip/U14_01.h"
 
@@ -56,7 +60,20 @@ TEST(RecordNotShown, ABoxAndAComboShowNoneAndUpdateWritesNothing) {
         std::function<void(ProgrammingScreen*)> moveOn;
         const char* box;
         const char* combo;
+        const char*
+            copyButton;       // copies the controls to a list of records, where the screen has one
+        bool listRow = false; // moved by a list row, not by Refresh
     } cases[] = {
+        {"Station Attribute, a number no station has", 202,
+         [] {
+             set_stn_fwd(3, 1);
+             set_stn_ring_type(3, 2);
+         },
+         [](ProgrammingScreen* screen) {
+             typeKeyAndEnter(screen, "Edit_StationNumber", numberOf(3));
+         },
+         [](ProgrammingScreen* screen) { typeKeyAndEnter(screen, "Edit_StationNumber", "9999"); },
+         "FwdBit", "DifferentialRing", "UpdateAllBtn"},
         {"CO Attribute, a CO number past the last line", 302,
          [] {
              set_col_disa_account_code(3, 1);
@@ -66,7 +83,7 @@ TEST(RecordNotShown, ABoxAndAComboShowNoneAndUpdateWritesNothing) {
          [](ProgrammingScreen* screen) {
              typeKeyAndEnter(screen, "Edit_CONumber", QString::number(NO_OF_COLS() + 1));
          },
-         "CheckBox_DISAAccount", "ComboBox_CO_COS"},
+         "CheckBox_DISAAccount", "ComboBox_CO_COS", "Button1"},
         {"SIP Attributes I, a slot without the TEGX board", 1401,
          [] {
              dbSession().DbVersion = 38;
@@ -79,7 +96,7 @@ TEST(RecordNotShown, ABoxAndAComboShowNoneAndUpdateWritesNothing) {
              clickArrowUp(screen);
              clickOn(screen->refreshButton());
          },
-         "CP_chb_UsePrivacy", "ComboBox_Connection_Mode"},
+         "CP_chb_UsePrivacy", "ComboBox_Connection_Mode", nullptr},
         {"Hotel Station Attribute, a row whose number names no station", 12301,
          [] {
              set_stn_bath_ring(1, 1);
@@ -88,7 +105,7 @@ TEST(RecordNotShown, ABoxAndAComboShowNoneAndUpdateWritesNothing) {
          },
          [](ProgrammingScreen* screen) { clickRow(screen, 0); },
          [](ProgrammingScreen* screen) { clickRow(screen, 1); }, "CheckBox_Bath_Ring",
-         "ComboBox_Room_Rate"},
+         "ComboBox_Room_Rate", nullptr, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,9 +127,16 @@ TEST(RecordNotShown, ABoxAndAComboShowNoneAndUpdateWritesNothing) {
         EXPECT_EQ(combo->text(), opened);
 
         const Bytes before = imageBytes();
-        const QStringList messages = updateMessages(s, screen);
-        ASSERT_FALSE(messages.isEmpty());
-        EXPECT_TRUE(messages.last().endsWith(kUpdateFail)) << messages.last().toStdString();
+        if (c.listRow) {
+            const QStringList messages = updateMessages(s, screen);
+            ASSERT_FALSE(messages.isEmpty());
+            EXPECT_TRUE(messages.last().endsWith(kUpdateFail)) << messages.last().toStdString();
+        } else {
+            EXPECT_FALSE(screen->updateButton()->isEnabled());
+            if (c.copyButton) {
+                EXPECT_FALSE(screen->component<QWidget>(c.copyButton)->isEnabled());
+            }
+        }
         expectImageChanges(before, {});
     }
 }

@@ -25,6 +25,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <tuple>
 
 namespace {
@@ -794,7 +795,7 @@ TEST(StationGroupScreen, ValuesPutBackAfterAnUpdateAreWritten) {
         {"Edit_termGrpAltDest", "105", ""},
         {"Edit_term_STA", "107", ""},
         {"Edit_termGrpName", "SALES", ""},
-        {"", "104", ""},
+        {"", "104", ""}, // after "Update OK" the list shows 104 stored: it is marked
         {"Edit_termGrpAltDest", "999", "Circular / Terminal : Alternate destination error"},
     };
     for (const Case& c : cases) {
@@ -817,9 +818,8 @@ TEST(StationGroupScreen, ValuesPutBackAfterAnUpdateAreWritten) {
         };
         const auto putBack = [&] {
             if (*c.edit) return s.setText(c.edit, stored);
-            s.members()->setSelected(2, true);
-            s.c<MenuItem>("SelecteditemDelete1")->click();
-            EXPECT_EQ(s.memberCaptions(), QStringList({"101:[Q]", "102:[Q]"}));
+            s.deleteMember(2);
+            EXPECT_EQ(s.memberCaptions(), QStringList({"101:[Q]", "102:[Q]", "104:[D]"}));
         };
         expectEditAndUndo(
             s.shell, s.screen,
@@ -1018,6 +1018,46 @@ TEST(StationGroupScreen, UcdPrioritiesAndRowsWithoutOne) {
     });
 }
 
+// After "Update OK" the member list shows what is stored, as a Refresh of the group shows it:
+// added and moved lines as loaded ones, lines marked for deletion gone.
+TEST(StationGroupScreen, MemberListShowsWhatIsStoredAfterUpdate) {
+    struct Case {
+        const char* type;
+        std::function<void(GroupScreen&)> edit;
+        QStringList shown;
+    };
+    const Case cases[] = {
+        {"Circular",
+         [](GroupScreen& s) { s.addStation(numberOf(3)); },
+         {"101:[Q]", "102:[Q]", "103:[Q]"}},
+        {"Circular", [](GroupScreen& s) { s.deleteMember(0); }, {"102:[Q]"}},
+        {"Ring",
+         [](GroupScreen& s) {
+             s.members()->setSelected(0, true);
+             s.c<UpDown>("CSpinButton1")->step(UpDown::Down);
+         },
+         {"102:[Q]", "101:[Q]"}},
+        {"UCD",
+         [](GroupScreen& s) {
+             s.deleteMember(1);
+             s.setText("Edit2", "7");
+             s.addStation(numberOf(4));
+         },
+         {"101(0):[Q]", "104(7):[Q]"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        GroupScreen s(Edition::VOZU, {kGrpCircular});
+        s.showFirstGroup(c.type, {1, 2});
+        c.edit(s);
+        s.update();
+        EXPECT_EQ(s.shell.lastLog(1), QStringList{s.log("Update OK")});
+        EXPECT_EQ(s.memberCaptions(), c.shown);
+        s.choose(0);
+        EXPECT_EQ(s.memberCaptions(), c.shown);
+    }
+}
+
 // Rows listed while the group was UCD keep their priority in their captions after a "Type Update"
 // to another type: untouched, the list is not written; their numbers are listed already; moved,
 // each row is written as its station.
@@ -1049,25 +1089,63 @@ TEST(StationGroupScreen, RowsListedAsUcdAfterTypeUpdateAreReadByTheirNumbers) {
     }
 }
 
-TEST(StationGroupScreen, NetVmMemberIsListedWithZeroAndWrittenBack) {
-    GroupScreen s(Edition::VOZU, {kGrpNetVm});
+// The NET VM group 1 with the networking number 3107 (code 50007, the plan's "31**" entry to CO
+// group 3) in member 0, shown.
+void showNetVmMember(GroupScreen& s) {
     freePlanIndex();
     setPlanCode(0, "31**");
     set_net_num_pln_co_group_num(0, 3);
     ASSERT_TRUE(ReindexPlanEntry(0));
     set_grp_member(1, 0, 50007);
     s.choose(0);
+}
+
+TEST(StationGroupScreen, NetVmMemberIsListedWithZeroAndWrittenBack) {
+    GroupScreen s(Edition::VOZU, {kGrpNetVm});
+    showNetVmMember(s);
     EXPECT_EQ(s.memberCaptions(), QStringList({"3107(0):[Q]"}));
     set_grp_member(1, 0, 0);
-    s.addStation("9999"); // reaches nothing: the list is refused whole
     const Bytes before = imageBytes();
-    s.update();
-    expectOnlyChanges(before, [] {});
-    EXPECT_TRUE(s.logged(s.log("9999 station error")));
-    s.deleteMember(1);
     s.update();
     EXPECT_EQ(s.shell.lastLog(1), QStringList{s.log("Update OK")});
     expectOnlyChanges(before, [] { set_grp_member(1, 0, 50007); });
+    EXPECT_EQ(s.memberCaptions(), QStringList({"3107(0):[Q]"}));
+}
+
+// A NET VM group keeps one number in member 0: a list of two lines, or one line that reaches
+// nothing, is refused whole; one line that takes the place of the one marked is written, and the
+// list then shows it as stored.
+TEST(StationGroupScreen, NetVmGroupTakesOneNumber) {
+    struct Case {
+        const char* what;
+        bool markStored; // the stored line marked for deletion
+        const char* added;
+        const char* error; // empty: written
+    } const cases[] = {
+        {"a second line", false, "3108", "station range error"},
+        {"a line that reaches nothing", true, "9999", "9999 station error"},
+        {"a line in place of the stored one", true, "3108", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GroupScreen s(Edition::VOZU, {kGrpNetVm});
+        showNetVmMember(s);
+        if (c.markStored) s.deleteMember(0);
+        s.addStation(c.added);
+        const QStringList listed = s.memberCaptions();
+        const Bytes before = imageBytes();
+        s.update();
+        if (*c.error) {
+            EXPECT_TRUE(s.logged(s.log(c.error)));
+            EXPECT_EQ(s.shell.lastLog(1), QStringList{s.log("Update Fail")});
+            expectOnlyChanges(before, [] {});
+            EXPECT_EQ(s.memberCaptions(), listed);
+        } else {
+            EXPECT_EQ(s.shell.lastLog(1), QStringList{s.log("Update OK")});
+            expectOnlyChanges(before, [] { set_grp_member(1, 0, 50008); });
+            EXPECT_EQ(s.memberCaptions(), QStringList({"3108(0):[Q]"}));
+        }
+    }
 }
 
 TEST(StationGroupScreen, RoundTripOfEveryType) {

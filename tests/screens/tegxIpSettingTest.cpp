@@ -109,20 +109,23 @@ TEST(TegxIpSetting, ASlotWithoutTheTegxBoardIsRefused) {
         EXPECT_EQ(tegxIpEdit(screen, "Edit_IP_Addr")->text(), "10.1.2.3 ");
         EXPECT_TRUE(screen->updateButton()->isEnabled());
 
-        // Back on slot 1, whose option record belongs to another board: Refresh shows no slot's
-        // settings, as the window opened, the combo boxes included.
+        // Back on slot 1, whose option record belongs to another board: Update refuses it and
+        // writes nothing; Refresh shows no slot's settings, as the window opened, the combo boxes
+        // included, and leaves Update disabled, so that the empty form is written nowhere.
         pickSlot(screen, 1);
-        s.shell.dialogs.expectMessage();
-        clickOn(screen->refreshButton());
-        EXPECT_EQ(tegxIpEdit(screen, "Edit_IP_Addr")->text(), "");
-        EXPECT_EQ(tegxIpCombo(screen, "ComboBox_Default_Codec")->itemIndex(), -1);
-        EXPECT_EQ(tegxIpCombo(screen, "ComboBox_Throughput")->itemIndex(), -1);
         const Bytes before = imageBytes();
         s.shell.dialogs.expectMessage();
         EXPECT_EQ(updateMessages(s, screen),
                   QStringList{kTegxIpPrefix + "(PGM340/341) Update Fail"});
-        EXPECT_EQ(s.shell.dialogs.texts().size(), 3);
+        EXPECT_EQ(s.shell.dialogs.texts().size(), 2);
         expectImageChanges(before, {});
+        s.shell.dialogs.expectMessage();
+        clickOn(screen->refreshButton());
+        EXPECT_EQ(s.shell.dialogs.texts().size(), 3);
+        EXPECT_EQ(tegxIpEdit(screen, "Edit_IP_Addr")->text(), "");
+        EXPECT_EQ(tegxIpCombo(screen, "ComboBox_Default_Codec")->itemIndex(), -1);
+        EXPECT_EQ(tegxIpCombo(screen, "ComboBox_Throughput")->itemIndex(), -1);
+        EXPECT_FALSE(screen->updateButton()->isEnabled());
 
         // Slot 5 holds a TEGX board too: Update writes what the screen shows, slot 3's settings,
         // into it.

@@ -32,6 +32,7 @@
 #include "tests/shell/shellFixture.h"
 #include "tests/support/userActions.h"
 
+#include <QAbstractButton>
 #include <QLayout>
 #include <QTest>
 #include <QToolButton>
@@ -41,6 +42,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -299,9 +301,9 @@ bool inLayout(const QLayout* layout, const QWidget* w) {
     return false;
 }
 
-// What the screen shows but the drop-downs laid over its grids' cells: no layout holds them, and
-// where one stands, or whether it shows, is the cell's open editor, not the record.
-ShownControls shownWithoutDropDowns(ProgrammingScreen* screen) {
+// The drop-downs laid over the screen's grids' cells: no layout holds them, and where one stands,
+// or whether it shows, is the cell's open editor, not the record.
+QStringList gridDropDowns(ProgrammingScreen* screen) {
     QStringList dropDowns;
     for (const ComboBox* combo : screen->findChildren<ComboBox*>()) {
         const QWidget* parent = combo->parentWidget();
@@ -309,14 +311,51 @@ ShownControls shownWithoutDropDowns(ProgrammingScreen* screen) {
             !inLayout(parent->layout(), combo))
             dropDowns << combo->objectName();
     }
-    ShownControls shown = shownControls(screen);
-    std::erase_if(shown, [&](const auto& entry) { return dropDowns.contains(entry.first); });
-    return shown;
+    return dropDowns;
+}
+
+// What the shown controls hold beyond what they show, which the next Update or typing acts on:
+// whether each control and button takes input, the item a combo box has chosen, the cells of a
+// grid's hidden columns.
+ShownControls heldState(ProgrammingScreen* screen) {
+    ShownControls held;
+    std::map<QString, int> seen;
+    for (QWidget* w : screen->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(screen) || w->objectName().isEmpty() ||
+            dynamic_cast<UpDown*>(w->parentWidget()))
+            continue;
+        QString name = w->objectName();
+        if (const int n = seen[name]++; n > 0) name += QStringLiteral("#") + QString::number(n);
+        const bool control = dynamic_cast<QAbstractButton*>(w) || dynamic_cast<QLineEdit*>(w) ||
+                             dynamic_cast<QComboBox*>(w) || dynamic_cast<StringGrid*>(w) ||
+                             dynamic_cast<ListView*>(w) || dynamic_cast<ListBox*>(w) ||
+                             dynamic_cast<SpinEdit*>(w);
+        // Update's state is judged by what an untouched Update does.
+        if (control && w != screen->updateButton())
+            held.emplace_back(name + QStringLiteral(" enabled"),
+                              w->isEnabled() ? QStringLiteral("yes") : QStringLiteral("no"));
+        if (auto* combo = dynamic_cast<ComboBox*>(w))
+            held.emplace_back(name + QStringLiteral(" item"), QString::number(combo->itemIndex()));
+        if (auto* grid = dynamic_cast<StringGrid*>(w))
+            for (int col = 0; col < grid->colCount(); ++col)
+                if (grid->colWidth(col) == 0)
+                    for (int row = 0; row < grid->rowCount(); ++row)
+                        held.emplace_back(cellName(grid, col, row) + QStringLiteral(" hidden"),
+                                          grid->cell(col, row));
+    }
+    return held;
 }
 
 Outcome updateUntouched(TestShell& shell, QPointer<ProgrammingScreen>& screen, size_t firstBox) {
     Outcome outcome;
-    outcome.shown = shownWithoutDropDowns(screen);
+    // What the screen shows and holds but its grids' drop-downs.
+    outcome.shown = shownControls(screen);
+    const ShownControls held = heldState(screen);
+    outcome.shown.insert(outcome.shown.end(), held.begin(), held.end());
+    const QStringList dropDowns = gridDropDowns(screen);
+    std::erase_if(outcome.shown, [&](const auto& entry) {
+        return dropDowns.contains(entry.first.section(QLatin1Char(' '), 0, 0));
+    });
     outcome.canUpdate = screen->updateButton()->isEnabled() && screen->updateButton()->isVisible();
     const int line = int(shell.logLines().size());
     if (outcome.canUpdate) screen->updateButton()->click();
@@ -359,10 +398,24 @@ void walkOnce(TestShell& shell, const SweepCase& c, const Walk& walk, const Roun
     }
     const auto [first, last] = *range;
     // Half the walks start among the first records, where the sample keeps its configured ones.
-    const int a =
-        first + below(rng, below(rng, 2) ? std::min(8, last - first + 1) : last - first + 1);
-    const bool arrow = walk.move == Move::Arrow || walk.move == Move::ArrowRefresh;
+    const auto drawRecord = [&, first = first, last = last] {
+        return first + below(rng, below(rng, 2) ? std::min(8, last - first + 1) : last - first + 1);
+    };
+    int a = drawRecord();
     const bool up = below(rng, 2) == 0;
+    if (walk.chosenAfterRefresh) {
+        choose(*screen, walk, a, up);
+    } else {
+        // A walk starts from a record the screen shows, where a few draws find one: Refresh
+        // enables Update only then, and leaves it so for the move.
+        for (int draws = 1;; ++draws) {
+            putKey(*screen, walk, a);
+            screen->RefreshBtnClick();
+            if (screen->updateButton()->isEnabled() || draws == 4) break;
+            a = drawRecord();
+        }
+    }
+    const bool arrow = walk.move == Move::Arrow || walk.move == Move::ArrowRefresh;
     int b = first + below(rng, last - first);
     if (b >= a) ++b;
     // A typed key may name no record: the screen cannot show it.
@@ -372,12 +425,6 @@ void walkOnce(TestShell& shell, const SweepCase& c, const Walk& walk, const Roun
     if (typed && keyEdit && below(rng, 4) == 0 &&
         (keyEdit->maxLength() == 0 || keyText(walk, last + 1).size() <= keyEdit->maxLength()))
         b = last + 1;
-    if (walk.chosenAfterRefresh) {
-        choose(*screen, walk, a, up);
-    } else {
-        putKey(*screen, walk, a);
-        screen->RefreshBtnClick();
-    }
     choose(*screen, walk, b, up);
     if (!screen) {
         ADD_FAILURE() << describe(name) << ": the screen closed on the walk";
