@@ -52,12 +52,14 @@ namespace {
 
 constexpr double kBudgetMs = 50;
 constexpr int kHeavyScreens = 5;
+constexpr double kTwinGoal = 1.5; // a screen against its plain Qt twin
 
 // Answers every dialog at once, as a user who cancels would, and counts them.
 class QuietDialogs : public DialogService {
 public:
     void messageBox(const QString&) override { ++shown; }
     bool confirm(const QString&) override { return ++shown, false; }
+    YesNoAnswer askYesNo(const QString&) override { return ++shown, YesNoAnswer::No; }
     bool okCancel(const QString&, const QString&) override { return ++shown, false; }
     std::optional<QString> inputBox(const QString&, const QString&, const QString&) override {
         return ++shown, std::nullopt;
@@ -515,7 +517,23 @@ void closeScreen(Form* window) {
     return window;
 }
 
+std::string screenName(int code) {
+    return "Screen/" + std::to_string(code) + "_" + rowOf(code).formName;
+}
+std::string twinName(int code) {
+    return "Twin/" + std::to_string(code) + "_" + rowOf(code).formName;
+}
+
+// The goals as scripts/bench reads them from the labels: a screen against the budget, a twin
+// as the floor of its screen.
+std::string goalText(double goal) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", goal);
+    return text;
+}
+
 void ScreenOpenAndRefresh(benchmark::State& state, int code) {
+    state.SetLabel("goal=" + goalText(kBudgetMs) + "ms");
     const int dialogsBefore = program->dialogs.shown;
     for (auto _ : state) {
         Form* window = openAndSettle(code);
@@ -531,7 +549,8 @@ void ScreenOpenAndRefresh(benchmark::State& state, int code) {
                                                    benchmark::Counter::kAvgIterations);
 }
 
-void TwinOpenAndFill(benchmark::State& state, const Census* census) {
+void TwinOpenAndFill(benchmark::State& state, int code, const Census* census) {
+    state.SetLabel("floor_of=" + screenName(code) + " goal=" + goalText(kTwinGoal) + "x");
     for (auto _ : state) {
         std::vector<Built> built;
         auto* form = new QWidget;
@@ -587,13 +606,6 @@ public:
     std::map<std::string, Median> medians;
 };
 
-std::string screenName(int code) {
-    return "Screen/" + std::to_string(code) + "_" + rowOf(code).formName;
-}
-std::string twinName(int code) {
-    return "Twin/" + std::to_string(code) + "_" + rowOf(code).formName;
-}
-
 void printSummary(const MedianReporter& reporter, const std::vector<int>& codes,
                   const std::map<int, Census>& census, const std::vector<int>& heavy) {
     if (reporter.medians.empty()) return;
@@ -613,18 +625,23 @@ void printSummary(const MedianReporter& reporter, const std::vector<int>& codes,
                     found->second.cpu, within ? "ok" : "OVER");
     }
     std::printf("%d screen(s) over the budget\n", over);
-    std::printf("\nThe heaviest screens against their plain Qt twins (goal: within 1.5x)\n");
-    std::printf("%-6s %-8s %9s %9s %6s %9s %9s %6s\n", "code", "form", "screen ms", "twin ms",
-                "ratio", "scr cpu", "twin cpu", "ratio");
+    std::printf("\nThe heaviest screens against their plain Qt twins (goal: within %gx)\n",
+                kTwinGoal);
+    std::printf("%-6s %-8s %9s %9s %6s %9s %9s %6s  %s\n", "code", "form", "screen ms", "twin ms",
+                "ratio", "scr cpu", "twin cpu", "ratio", "goal");
+    over = 0;
     for (int code : heavy) {
         const auto screen = reporter.medians.find(screenName(code));
         const auto twin = reporter.medians.find(twinName(code));
         if (screen == reporter.medians.end() || twin == reporter.medians.end()) continue;
         const auto& [wall, cpu] = screen->second;
-        std::printf("%-6d %-8s %9.2f %9.2f %6.2f %9.2f %9.2f %6.2f\n", code, rowOf(code).formName,
-                    wall, twin->second.wall, wall / twin->second.wall, cpu, twin->second.cpu,
-                    cpu / twin->second.cpu);
+        const bool within = wall <= kTwinGoal * twin->second.wall;
+        over += !within;
+        std::printf("%-6d %-8s %9.2f %9.2f %6.2f %9.2f %9.2f %6.2f  %s\n", code,
+                    rowOf(code).formName, wall, twin->second.wall, wall / twin->second.wall, cpu,
+                    twin->second.cpu, cpu / twin->second.cpu, within ? "ok" : "OVER");
     }
+    std::printf("%d screen(s) over their twin's goal\n", over);
 }
 
 } // namespace
@@ -669,7 +686,8 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
     for (int code : heavy)
-        benchmark::RegisterBenchmark(twinName(code).c_str(), TwinOpenAndFill, &census.at(code))
+        benchmark::RegisterBenchmark(twinName(code).c_str(), TwinOpenAndFill, code,
+                                     &census.at(code))
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
 

@@ -61,6 +61,7 @@ QString numberText(uint16_t code) { return QString::fromStdString(number_code_to
 
 // Creates a screen in the area, shows a station and paints it; the window is freed untimed.
 template <class Screen> void openScreen(benchmark::State& state, const QString& number) {
+    state.SetLabel("goal=50ms"); // every screen's open and Refresh
     installStations();
     MdiArea area(nullptr, QStringLiteral("ClientArea"));
     area.resize(1000, 800);

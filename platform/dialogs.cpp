@@ -4,11 +4,29 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 
 namespace {
 
 QString appTitle() { return QApplication::applicationName(); }
+
+// A Yes/No box whose Escape and close box click neither button (a plain one clicks No).
+class YesNoBox : public QMessageBox {
+public:
+    explicit YesNoBox(const QString& text)
+        : QMessageBox(QMessageBox::Question, appTitle(), text, QMessageBox::Yes | QMessageBox::No,
+                      QApplication::activeWindow()) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Cancel))
+            reject();
+        else
+            QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override { QDialog::closeEvent(event); }
+};
 
 class QtDialogService : public DialogService {
 public:
@@ -18,6 +36,18 @@ public:
     bool confirm(const QString& text) override {
         return QMessageBox::question(QApplication::activeWindow(), appTitle(), text,
                                      QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    }
+    YesNoAnswer askYesNo(const QString& text) override {
+        YesNoBox box(text);
+        box.exec();
+        switch (box.standardButton(box.clickedButton())) {
+        case QMessageBox::Yes:
+            return YesNoAnswer::Yes;
+        case QMessageBox::No:
+            return YesNoAnswer::No;
+        default:
+            return YesNoAnswer::Neither;
+        }
     }
     bool okCancel(const QString& text, const QString& caption) override {
         return QMessageBox::question(QApplication::activeWindow(), caption, text,

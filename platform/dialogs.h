@@ -13,6 +13,9 @@ struct FileDialogOptions {
     QString defaultExt; // appended (after a dot) to a chosen name that has no extension
 };
 
+// The answer to a Yes/No question that guards unsaved work.
+enum class YesNoAnswer { Yes, No, Neither };
+
 // Every dialog the program shows goes through the one installed service, so tests can answer
 // them in order.
 class DialogService {
@@ -20,8 +23,10 @@ public:
     virtual ~DialogService() = default;
     // A plain message box with an OK button, titled with the application's title.
     virtual void messageBox(const QString& text) = 0;
-    // A confirmation with Yes and No; true for Yes.
+    // A confirmation with Yes and No; true for Yes. Escape and the close box answer No.
     virtual bool confirm(const QString& text) = 0;
+    // A question with Yes and No whose No discards work: Escape and the close box answer neither.
+    virtual YesNoAnswer askYesNo(const QString& text) = 0;
     // A box with OK and Cancel under a caption of its own; true for OK.
     virtual bool okCancel(const QString& text, const QString& caption) = 0;
     // An input box; no value when cancelled.

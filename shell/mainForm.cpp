@@ -168,13 +168,18 @@ TmainForm::TmainForm()
     InfoSplitter->setSizes({620, 170});
     page->setStretchFactor(InfoSplitter, 1);
 
-    StatusPanel = add<Panel>(page, QStringLiteral("StatusPanel"));
+    // The status bar: the last message on the left, in a panel of its own so that a long one
+    // never runs into the version line on the right.
+    auto* statusBar = add<Panel>(page, QStringLiteral("StatusBar"));
+    statusBar->setFixedHeight(24);
+    auto* statusRow = new QHBoxLayout(statusBar);
+    statusRow->setContentsMargins(0, 0, 8, 0);
+    statusRow->setSpacing(8);
+    StatusPanel = new Panel(statusBar, QStringLiteral("StatusPanel"));
+    StatusPanel->setFrameStyle(QFrame::NoFrame);
     StatusPanel->setAlignment(Qt::AlignLeft);
-    StatusPanel->setFixedHeight(24);
-    auto* statusRow = new QHBoxLayout(StatusPanel);
-    statusRow->setContentsMargins(4, 0, 8, 0);
-    statusRow->addStretch(1);
-    VersionLabel = new Label(StatusPanel, QStringLiteral("VersionLabel"));
+    statusRow->addWidget(StatusPanel, 1);
+    VersionLabel = new Label(statusBar, QStringLiteral("VersionLabel"));
     statusRow->addWidget(VersionLabel);
 
     m_log = MessageLog(InfoMemo, StatusPanel);
@@ -746,10 +751,15 @@ bool TmainForm::saveAtExit() {
         if (autoSave) LogScreenMessage(LogError, catalogue(40));
         return true;
     }
-    const QString path = fromStd(dbSession().CurrentFilePath);
-    if (!autoSave && !dialogs().confirm(catalogue(43) + path)) {
-        freeDbImage();
-        return true;
+    if (!autoSave) {
+        // Only No discards the edits; Escape or the close box keeps the program with its image.
+        const YesNoAnswer answer =
+            dialogs().askYesNo(catalogue(43) + fromStd(dbSession().CurrentFilePath));
+        if (answer == YesNoAnswer::Neither) return false;
+        if (answer == YesNoAnswer::No) {
+            freeDbImage();
+            return true;
+        }
     }
     // A failed save keeps the image and the program, so the edits can still go elsewhere.
     if (!saveDbFileAtExit(StartupDir, reporter())) {

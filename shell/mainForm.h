@@ -143,7 +143,8 @@ private:
     // Rebuilds the menu tree from the menu file in the launcher's folder (or the start-up
     // folder); the operator network's own file when operatorFile is set.
     void reloadMenuTree(bool operatorFile);
-    // Writes the image to the file the program holds at exit; false keeps the program open.
+    // Writes the image to the file the program holds at exit, or frees it when the user says No;
+    // false keeps the program open with its image (the question escaped, or the save failed).
     bool saveAtExit();
 
     MdiArea* m_clientArea;

@@ -3,8 +3,9 @@
 // "db/SITE.USR" of that folder as Load File does, sets the site name "SAVED ON EXIT" without
 // saving it, and writes "ready" to the folder's file "dialogs". Each dialog's text goes there too;
 // a question takes its answer from the next line of the folder's file "answers" ("yes" or "ok";
-// any other line, or none, answers No or Cancel), given after the milliseconds that follow the
-// word, as a user who takes that long.
+// "escape" leaves a question that guards unsaved work with Escape; any other line, or none,
+// answers No or Cancel), given after the milliseconds that follow the word, as a user who takes
+// that long.
 #include "dbimage/systemRecord.h"
 #include "platform/dialogs.h"
 #include "shell/mainForm.h"
@@ -29,8 +30,13 @@ void note(const QString& line) {
 class ScriptedAnswers : public DialogService {
 public:
     void messageBox(const QString& text) override { note(text); }
-    bool confirm(const QString& text) override { return answer(text); }
-    bool okCancel(const QString& text, const QString&) override { return answer(text); }
+    bool confirm(const QString& text) override { return isYes(answer(text)); }
+    YesNoAnswer askYesNo(const QString& text) override {
+        const std::string word = answer(text);
+        if (word == "escape") return YesNoAnswer::Neither;
+        return isYes(word) ? YesNoAnswer::Yes : YesNoAnswer::No;
+    }
+    bool okCancel(const QString& text, const QString&) override { return isYes(answer(text)); }
     std::optional<QString> inputBox(const QString&, const QString& prompt,
                                     const QString&) override {
         note(prompt);
@@ -51,7 +57,10 @@ public:
     void exceptionBox(const QString& text) override { note(text); }
 
 private:
-    bool answer(const QString& text) {
+    static bool isYes(const std::string& word) { return word == "yes" || word == "ok"; }
+
+    // The next answer's word, once its time has passed.
+    std::string answer(const QString& text) {
         note(text);
         std::ifstream answers(g_folder / "answers");
         std::string line;
@@ -67,7 +76,7 @@ private:
             QTimer::singleShot(thinking, &dialog, &QEventLoop::quit);
             dialog.exec();
         }
-        return word == "yes" || word == "ok";
+        return word;
     }
 
     int m_asked = 0;

@@ -249,10 +249,24 @@ private:
 // closes once it has ended, and both stay while its user keeps it open.
 TEST_F(MainWindow, ExitAsksTheRunningEditionToCloseAsItsOwnExitDoes) {
     // Its user takes longer over the last question than the launcher waits for an answer.
-    ScriptedEdition edition(install,
-                            {"yes", "cancel", "yes " + QString::number(kCloseAnswerWaitMs + 1000)});
+    ScriptedEdition edition(
+        install, {"escape", "yes", "cancel", "yes " + QString::number(kCloseAnswerWaitMs + 1000)});
     clickOn(mainForm->linkPanels[7]);
     ASSERT_TRUE(edition.shows("ready"));
+    const QString question = "Save changes to " + edition.dbName();
+
+    // Its user leaves its exit question with Escape: it keeps its edits, unsaved.
+    {
+        ScriptedDialogs script;
+        script.expectConfirm(true);
+        clickOn(mainForm->ExitPanel);
+    }
+    ASSERT_TRUE(edition.shows(question));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !launcher.closingStartedProgram(); }, 30000));
+    EXPECT_TRUE(launcher.startedProgramRuns());
+    EXPECT_TRUE(mainForm->formVisible());
+    EXPECT_EQ(closed, 0);
+    EXPECT_FALSE(edition.dbSaved());
 
     // Its save fails (the file's folder is gone) and its user keeps it open.
     const std::filesystem::path kept = install.root() / "kept";
@@ -264,8 +278,8 @@ TEST_F(MainWindow, ExitAsksTheRunningEditionToCloseAsItsOwnExitDoes) {
     }
     ASSERT_TRUE(edition.shows("Can't perform FileWrite."));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !launcher.closingStartedProgram(); }, 30000));
-    EXPECT_EQ(edition.dialogs(), QStringList({"ready", "Save changes to " + edition.dbName(),
-                                              "Can't perform FileWrite."}));
+    EXPECT_EQ(edition.dialogs(),
+              QStringList({"ready", question, question, "Can't perform FileWrite."}));
     EXPECT_TRUE(launcher.startedProgramRuns());
     EXPECT_TRUE(mainForm->formVisible());
     EXPECT_EQ(closed, 0);
@@ -278,7 +292,7 @@ TEST_F(MainWindow, ExitAsksTheRunningEditionToCloseAsItsOwnExitDoes) {
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return closed == 1; }, 30000));
     EXPECT_FALSE(launcher.startedProgramRuns());
-    EXPECT_EQ(edition.dialogs().mid(3), QStringList({"Save changes to " + edition.dbName()}));
+    EXPECT_EQ(edition.dialogs().mid(4), QStringList({question}));
     EXPECT_TRUE(edition.dbSaved());
 }
 

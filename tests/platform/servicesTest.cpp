@@ -5,7 +5,12 @@
 #include "tests/support/qtPrint.h"
 #include "tests/support/scriptedDialogs.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFontInfo>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -14,12 +19,18 @@ namespace {
 TEST(ScriptedDialogs, AnswersInOrderAndKeepsATranscript) {
     ScriptedDialogs script;
     script.expectConfirm(true)
+        .expectConfirmEscaped()
+        .expectConfirmEscaped()
+        .expectConfirm(false)
         .expectInput(QStringLiteral("Front desk"))
         .expectSaveFile(QStringLiteral("/tmp/log"))
         .expectOkCancel(false)
         .expectFolder(std::nullopt)
         .expectMessage();
     EXPECT_TRUE(dialogs().confirm(QStringLiteral("Do you want to delete all data?")));
+    EXPECT_FALSE(dialogs().confirm(QStringLiteral("Delete slot?")));
+    EXPECT_EQ(dialogs().askYesNo(QStringLiteral("Save changes to A")), YesNoAnswer::Neither);
+    EXPECT_EQ(dialogs().askYesNo(QStringLiteral("Save changes to B")), YesNoAnswer::No);
     EXPECT_EQ(dialogs().inputBox("Save current desktop", "Save current desktop", ""), "Front desk");
     FileDialogOptions save;
     save.defaultExt = QStringLiteral("RTF");
@@ -30,9 +41,10 @@ TEST(ScriptedDialogs, AnswersInOrderAndKeepsATranscript) {
     dialogs().messageBox(QStringLiteral("Select the COS"));
     EXPECT_TRUE(script.allAnswered());
     EXPECT_EQ(script.texts(),
-              QStringList({"Do you want to delete all data?", "Save current desktop", "", "Delete?",
+              QStringList({"Do you want to delete all data?", "Delete slot?", "Save changes to A",
+                           "Save changes to B", "Save current desktop", "", "Delete?",
                            "Set Directory", "Select the COS"}));
-    EXPECT_EQ(script.transcript()[2].file.defaultExt, "RTF");
+    EXPECT_EQ(script.transcript()[5].file.defaultExt, "RTF");
 }
 
 TEST(ScriptedDialogs, FailsTheTestOnADialogItDidNotExpect) {
@@ -56,6 +68,55 @@ TEST(ScriptedDialogs, FailsTheTestOnADialogItDidNotExpect) {
             EXPECT_FALSE(dialogs().confirm(QStringLiteral("Save changes to ")));
         },
         "unexpected confirmation");
+}
+
+// What a user does to the Yes/No box standing open.
+enum class BoxAction { ClickYes, ClickNo, Escape, CloseBox };
+
+void actOnBoxOnceShown(BoxAction action) {
+    QTimer::singleShot(10, [action] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return actOnBoxOnceShown(action);
+        switch (action) {
+        case BoxAction::ClickYes:
+            box->button(QMessageBox::Yes)->click();
+            break;
+        case BoxAction::ClickNo:
+            box->button(QMessageBox::No)->click();
+            break;
+        case BoxAction::Escape:
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Escape);
+            break;
+        case BoxAction::CloseBox:
+            box->close();
+            break;
+        }
+    });
+}
+
+// Escape and the close box of a plain confirmation say No; those of a question that guards
+// unsaved work choose neither Yes nor No, so that nothing is discarded.
+TEST(QtDialogs, OnlyTheQuestionGuardingWorkTellsEscapeFromNo) {
+    struct Case {
+        const char* name;
+        BoxAction action;
+        bool confirmed;
+        YesNoAnswer asked;
+    } cases[] = {
+        {"Yes", BoxAction::ClickYes, true, YesNoAnswer::Yes},
+        {"No", BoxAction::ClickNo, false, YesNoAnswer::No},
+        {"Escape", BoxAction::Escape, false, YesNoAnswer::Neither},
+        {"close box", BoxAction::CloseBox, false, YesNoAnswer::Neither},
+    };
+    DialogService* previous = installDialogService(nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        actOnBoxOnceShown(c.action);
+        EXPECT_EQ(dialogs().confirm(QStringLiteral("Delete?")), c.confirmed);
+        actOnBoxOnceShown(c.action);
+        EXPECT_EQ(dialogs().askYesNo(QStringLiteral("Save changes to A")), c.asked);
+    }
+    installDialogService(previous);
 }
 
 TEST(FileDialogs, FiltersAndDefaultExtensionFollowTheClassLibrary) {

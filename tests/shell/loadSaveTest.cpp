@@ -9,7 +9,9 @@
 #include "platform/menus.h"
 #include "platform/richLog.h"
 #include "shell/aboutBox.h"
+#include "shell/desktops.h"
 #include "shell/optionForm.h"
+#include "shell/settingsFile.h"
 #include "tests/fixtures/memoryImage.h"
 #include "tests/shell/shellFixture.h"
 #include "tests/support/qtPrint.h"
@@ -322,6 +324,38 @@ TEST(Exit, AsksOrSavesAsTheOptionsSay) {
     }
 }
 
+// Escape or the close box of the exit question answers neither Yes nor No: the program stays
+// with its edited image, the screens the exit closed stay closed and the default desktop it
+// stored stays stored. The next exit asks again.
+TEST(Exit, AnEscapedQuestionKeepsTheProgramWithItsImage) {
+    TestShell shell(Edition::MUZO, "restorewindow=1\r\n");
+    TmainForm* form = shell.main;
+    const Bytes before = makeImage(Edition::MUZO);
+    const QString path = shell.putFile("A.USR", before);
+    ASSERT_TRUE(form->LoadDbFile(path));
+    dbImage().bytes(0x1000, 1)[0] = 0x5A;
+    const Bytes editing = imageBytes();
+    openScreen(form, "F02_04");
+
+    shell.dialogs.expectConfirmEscaped();
+    clickItem(form, "Exit1");
+    EXPECT_EQ(shell.dialogs.texts(), QStringList({"Save changes to " + path}));
+    EXPECT_TRUE(form->formVisible());
+    ASSERT_TRUE(DbLoaded());
+    EXPECT_EQ(imageBytes(), editing) << "loaded, edited and in editing order";
+    EXPECT_TRUE(openScreens(form).isEmpty());
+    EXPECT_EQ(settingsFile().readString(kDefaultDesktopSection, QStringLiteral("form1_name"), {}),
+              "F02_04");
+    EXPECT_EQ(readFile(path.toStdString()), before);
+    EXPECT_FALSE(fs::exists(shell.dir() / "data" / "A.BAK"));
+
+    shell.dialogs.expectConfirm(true);
+    clickItem(form, "Exit1");
+    EXPECT_FALSE(form->formVisible());
+    EXPECT_FALSE(DbLoaded());
+    EXPECT_EQ(readFile(path.toStdString()), editing);
+}
+
 TEST(Exit, FailedSaveKeepsTheProgramOpenWithItsEdits) {
     TestShell shell(Edition::MUZO, "autosave=1\r\n");
     TmainForm* form = shell.main;
@@ -427,11 +461,18 @@ TEST(Exit, ACloseRequestRunsExitUnlessADialogIsOpen) {
     shell.about->closeForm();
     shell.about->setWindowModality(Qt::NonModal);
 
+    // Its user leaves the exit question with Escape: the program stays with its image.
+    shell.dialogs.expectConfirmEscaped();
+    ASSERT_TRUE(requestClose(::getpid()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return requests == 2; }, 10000));
+    EXPECT_TRUE(form->formVisible());
+    EXPECT_TRUE(DbLoaded());
+
     shell.dialogs.expectConfirm(true);
     ASSERT_TRUE(requestClose(::getpid()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !form->formVisible(); }, 10000));
-    EXPECT_EQ(requests, 2);
-    EXPECT_EQ(shell.dialogs.texts(), QStringList({"Save changes to " + path}));
+    EXPECT_EQ(requests, 3);
+    EXPECT_EQ(shell.dialogs.texts(), QStringList(2, "Save changes to " + path));
     EXPECT_EQ(readFile(path.toStdString())[0x1000], 0x5A);
 }
 

@@ -137,3 +137,26 @@ TEST(MainWindow, ScreensSetTheNationAndSiteBoxes) {
     EXPECT_EQ(shell.main->Edit_SiteName->text(), "SEOUL OFFICE");
     EXPECT_TRUE(shell.main->Edit_SiteName->readOnly());
 }
+
+// The last message and the version line share the status bar without running into each other,
+// also in the window at its narrowest.
+TEST(MainWindow, StatusMessageAndVersionLineKeepApart) {
+    TestShell shell;
+    TmainForm* form = shell.main;
+    const std::filesystem::path sample = shell.dir() / "SAMPLE_VOZU.USR";
+    writeSampleDbFile(Edition::VOZU, sample);
+    ASSERT_TRUE(form->LoadDbFile(QString::fromStdString(sample.string())));
+    form->LogScreenMessage(
+        LogWindow,
+        QStringLiteral("All active windows are closed except DB File List, automatically."));
+    for (const int width : {950, form->minimumSizeHint().width()}) {
+        SCOPED_TRACE(width);
+        form->resize(width, 600);
+        QCoreApplication::processEvents();
+        const QRect message(form->StatusPanel->mapTo(form, QPoint()), form->StatusPanel->size());
+        const QRect version(form->VersionLabel->mapTo(form, QPoint()), form->VersionLabel->size());
+        EXPECT_FALSE(message.intersects(version));
+        EXPECT_TRUE(form->rect().contains(version));
+        EXPECT_GE(version.width(), form->VersionLabel->sizeHint().width());
+    }
+}

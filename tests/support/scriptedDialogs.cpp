@@ -26,6 +26,10 @@ ScriptedDialogs& ScriptedDialogs::expectConfirm(bool yes) {
     m_steps.push_back({Confirm, yes, std::nullopt});
     return *this;
 }
+ScriptedDialogs& ScriptedDialogs::expectConfirmEscaped() {
+    m_steps.push_back({Confirm, false, std::nullopt, true});
+    return *this;
+}
 ScriptedDialogs& ScriptedDialogs::expectOkCancel(bool ok) {
     m_steps.push_back({OkCancel, ok, std::nullopt});
     return *this;
@@ -88,6 +92,12 @@ void ScriptedDialogs::messageBox(const QString& text) { take(Message, text); }
 bool ScriptedDialogs::confirm(const QString& text) {
     const auto step = take(Confirm, text);
     return step && step->yes;
+}
+
+YesNoAnswer ScriptedDialogs::askYesNo(const QString& text) {
+    const auto step = take(Confirm, text);
+    if (!step || step->escaped) return YesNoAnswer::Neither;
+    return step->yes ? YesNoAnswer::Yes : YesNoAnswer::No;
 }
 
 bool ScriptedDialogs::okCancel(const QString& text, const QString&) {

@@ -29,6 +29,9 @@ public:
 
     ScriptedDialogs& expectMessage();
     ScriptedDialogs& expectConfirm(bool yes);
+    // A Yes/No question the user leaves with Escape or its close box: a confirmation takes it as
+    // No, a question that guards unsaved work as neither.
+    ScriptedDialogs& expectConfirmEscaped();
     ScriptedDialogs& expectOkCancel(bool ok);
     ScriptedDialogs& expectInput(std::optional<QString> answer);
     ScriptedDialogs& expectOpenFile(std::optional<QString> answer);
@@ -48,6 +51,7 @@ public:
 
     void messageBox(const QString& text) override;
     bool confirm(const QString& text) override;
+    YesNoAnswer askYesNo(const QString& text) override;
     bool okCancel(const QString& text, const QString& caption) override;
     std::optional<QString> inputBox(const QString& caption, const QString& prompt,
                                     const QString& defaultText) override;
@@ -62,6 +66,7 @@ private:
         Kind kind;
         bool yes = false;
         std::optional<QString> answer;
+        bool escaped = false;
     };
     // The next step when it is of this kind; records the dialog either way.
     std::optional<Step> take(Kind kind, const QString& text, const FileDialogOptions& file = {});

@@ -19,6 +19,8 @@
 #include "dbimage/digitCodec.h"
 #include "dbimage/stationRecord.h"
 #include "platform/controls.h"
+#include "platform/menus.h"
+#include "platform/richLog.h"
 #include "platform/stringGrid.h"
 #include "platform/views.h"
 #include "shell/mainForm.h"

@@ -1,10 +1,12 @@
 #include "tests/sweep/userChanges.h"
 
+#include "builds/screenList.h"
 #include "dbimage/buildProfile.h"
 #include "dbimage/digitCodec.h"
 #include "dbimage/stationRecord.h"
 #include "platform/controls.h"
 #include "platform/menus.h"
+#include "platform/richLog.h"
 #include "platform/stringGrid.h"
 #include "platform/views.h"
 #include "shell/mainForm.h"
