@@ -692,86 +692,85 @@ RemadeRound EditKept::remake(TestShell& shell, const SweepCase& c, const Bytes& 
 
 // A refused Update writes nothing of what it refused: every bit the round changed must be one
 // that a group of its changes accepted together also changes to the same value (a screen that
-// stops at its first refusal may write less), a group that leaves out at least one change. The
-// changes are made again alone first: a change that takes no input or shows otherwise alone than
-// after the changes before it (it needs a box one of them ticked) is made together with the
-// change before it, as one, and a change whose control a later change altered (a kind box that
-// empties the edits of the other kinds) together with the change after it. The group of the
-// changes accepted alone is tried first; where changes accepted alone are refused together (two
-// rows given one number) or refused alone are accepted together (a code that only one usage
-// takes), every other group is tried.
+// stops at its first refusal may write less), a group that leaves out at least one change. Each
+// change is made again with the fewest others it needs: none, or those without which it takes no
+// input or shows otherwise than in the round (a box one of them ticked; a kind box that empties
+// the edits of the other kinds). A group holds with each change the others it needs. The group of
+// the changes accepted so is tried first; where changes accepted apart are refused together (two
+// rows given one number) or refused apart are accepted together (a code that only one usage
+// takes), every other group is tried. Changes that each need all the others write nothing when
+// refused.
 std::string EditKept::strayWrites(TestShell& shell, const SweepCase& c, const Bytes& image,
                                   const RecordChoice& record, const ScreenHolder& holder,
                                   const std::vector<Step>& steps,
                                   const std::vector<MadeEdit>& edits, const Bytes& kept,
                                   const Bytes& after, KeptTally& tally) {
     ++tally.replayed;
-    std::vector<std::vector<size_t>> units;
-    for (size_t i = 0; i < edits.size(); ++i)
-        units.push_back({i});
-    auto madeOf = [&](uint32_t mask) {
-        std::vector<bool> made(edits.size(), false);
-        for (size_t u = 0; u < units.size(); ++u)
-            if (mask & (1u << u))
-                for (size_t i : units[u])
-                    made[i] = true;
-        return made;
-    };
-    std::vector<RemadeRound> alone;
-    for (size_t u = 0; u < units.size();) {
-        RemadeRound outcome =
-            remake(shell, c, image, record, holder, steps, edits, madeOf(1u << u));
-        const bool earlier = outcome.mismatch == Mismatch::Made && u > 0;
-        if (outcome.mismatch == Mismatch::None) {
-            alone.push_back(std::move(outcome));
-            ++u;
-        } else if (earlier || u + 1 == units.size()) {
-            if (u == 0) return "\nmade alone, " + outcome.other;
-            units[u - 1].insert(units[u - 1].end(), units[u].begin(), units[u].end());
-            units.erase(units.begin() + std::ptrdiff_t(u));
-            alone.pop_back();
-            --u;
-        } else {
-            units[u].insert(units[u].end(), units[u + 1].begin(), units[u + 1].end());
-            units.erase(units.begin() + std::ptrdiff_t(u + 1));
+    const auto n = edits.size();
+    const uint32_t all = (1u << n) - 1;
+    std::map<uint32_t, RemadeRound> remade{{0, RemadeRound{false, Mismatch::None, kept, {}, {}}}};
+    auto outcomeOf = [&](uint32_t group) -> const RemadeRound& {
+        auto at = remade.find(group);
+        if (at == remade.end()) {
+            std::vector<bool> made(n);
+            for (size_t i = 0; i < n; ++i)
+                made[i] = (group & (1u << i)) != 0;
+            at = remade.emplace(group, remake(shell, c, image, record, holder, steps, edits, made))
+                     .first;
         }
-    }
-    if (units.size() == 1) {
-        ++tally.skipped["changes that work only together, refused"];
-        return {};
-    }
-    auto groupName = [&](uint32_t mask) {
+        return at->second;
+    };
+    auto groupName = [&](uint32_t group) {
         QStringList places;
-        for (size_t u = 0; u < units.size(); ++u)
-            if (mask & (1u << u))
-                for (size_t i : units[u])
-                    places << edits[i].edit.change.where;
+        for (size_t i = 0; i < n; ++i)
+            if (group & (1u << i)) places << edits[i].edit.change.where;
         return places.isEmpty() ? std::string("none")
                                 : places.join(QStringLiteral(", ")).toStdString();
     };
+    // Each change with the fewest others it needs.
+    std::vector<uint32_t> needs(n, all);
+    for (size_t i = 0; i < n; ++i) {
+        std::vector<uint32_t> tries;
+        for (uint32_t group = 1; group <= all; ++group)
+            if (group & (1u << i)) tries.push_back(group);
+        std::stable_sort(tries.begin(), tries.end(), [](uint32_t x, uint32_t y) {
+            return std::popcount(x) < std::popcount(y);
+        });
+        for (const uint32_t group : tries)
+            if (outcomeOf(group).mismatch == Mismatch::None) {
+                needs[i] = group;
+                break;
+            }
+    }
+    if (const RemadeRound& round = outcomeOf(all); round.mismatch != Mismatch::None)
+        return "\nmade again, " + round.other;
     std::string problems;
     uint32_t accepted = 0;
-    for (size_t u = 0; u < units.size(); ++u) {
-        if (!alone[u].refused)
-            accepted |= 1u << u;
-        else if (const std::string wrote = strayBytes(kept, alone[u].image, WriteSet(kept.size()));
-                 units[u].size() == 1 && !wrote.empty())
-            problems += "\nmade alone, " + groupName(1u << u) +
+    for (size_t i = 0; i < n; ++i) {
+        const RemadeRound& outcome = outcomeOf(needs[i]);
+        if (!outcome.refused)
+            accepted |= needs[i];
+        else if (const std::string wrote = strayBytes(kept, outcome.image, WriteSet(kept.size()));
+                 needs[i] == 1u << i && !wrote.empty())
+            problems += "\nmade alone, " + groupName(needs[i]) +
                         " is refused yet the image changed:" + wrote;
     }
-    const uint32_t all = (1u << units.size()) - 1;
+    // The groups that hold what each of their changes needs, the accepted one first, then the
+    // larger before the smaller.
+    auto holdsNeeds = [&](uint32_t group) {
+        for (size_t i = 0; i < n; ++i)
+            if ((group & (1u << i)) && (needs[i] & ~group)) return false;
+        return true;
+    };
     std::vector<uint32_t> groups;
     if (accepted != all) groups.push_back(accepted);
-    for (int size = int(units.size()) - 1; size >= 0; --size)
-        for (uint32_t mask = 0; mask < all; ++mask)
-            if (std::popcount(mask) == size && mask != accepted) groups.push_back(mask);
+    for (int size = int(n) - 1; size >= 0; --size)
+        for (uint32_t group = 0; group < all; ++group)
+            if (std::popcount(group) == size && group != accepted && holdsNeeds(group))
+                groups.push_back(group);
     std::string closest;
     for (const uint32_t group : groups) {
-        const RemadeRound outcome =
-            group == 0 ? RemadeRound{false, Mismatch::None, kept, {}, {}}
-            : std::popcount(group) == 1
-                ? alone[size_t(std::countr_zero(group))]
-                : remake(shell, c, image, record, holder, steps, edits, madeOf(group));
+        const RemadeRound& outcome = outcomeOf(group);
         if (outcome.refused || outcome.mismatch != Mismatch::None) continue;
         const std::string stray =
             strayBytes(strayBase(kept, after, outcome.image), after, WriteSet(kept.size()));
