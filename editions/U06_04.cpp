@@ -190,8 +190,6 @@ void TF06_04::fillValues(StringGrid* grid) const {
 // Row by row, by name; a refused code keeps its stored value and the other rows are still
 // written.
 bool TF06_04::WriteDbImage() {
-    // An open drop-down hands its choice to the grid first.
-    m_grid->setFocus();
     bool written = true;
     for (int row = 0; row < m_grid->rowCount(); ++row) {
         const QString name = m_grid->cell(NameCol, row);

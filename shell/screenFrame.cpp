@@ -17,8 +17,10 @@
 #include "shell/screenTable.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QHash>
+#include <QLayout>
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
@@ -66,6 +68,22 @@ std::function<void()> shownStateOf(QWidget* control) {
         };
     }
     return {};
+}
+
+bool inLayout(const QLayout* layout, const QWidget* w) {
+    for (int i = 0; layout && i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == w || inLayout(item->layout(), w)) return true;
+    }
+    return false;
+}
+
+// The grid a combo box is laid over while one of its cells is edited: a grid beside it, the
+// combo box held by no layout. Null for any other combo box.
+StringGrid* gridUnder(const ComboBox* combo) {
+    const QWidget* parent = combo->parentWidget();
+    if (!parent || inLayout(parent->layout(), combo)) return nullptr;
+    return parent->findChild<StringGrid*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 } // namespace
@@ -157,6 +175,7 @@ void ProgrammingScreen::logScreen(int level, const QString& text, const QString&
 }
 
 void ProgrammingScreen::RefreshBtnClick() {
+    closeCellDropDowns();
     showRecordAsOpened();
     if (!ReadDbImage()) {
         // A record it cannot show leaves the window as it opened, with nothing to write: Update
@@ -239,7 +258,21 @@ ProgrammingScreen::RecordStepper ProgrammingScreen::addRecordStepper(Panel* titl
     return {number, upDown};
 }
 
+// A drop-down open over a cell (Update or Refresh by its key leaves the focus in it) closes as the
+// user's leaving closes it, its text going into its cell, before the cells are read or filled:
+// left open, its exit would later write that text over what Update or Refresh shows.
+void ProgrammingScreen::closeCellDropDowns() {
+    for (ComboBox* combo : findChildren<ComboBox*>()) {
+        StringGrid* grid = combo->isHidden() ? nullptr : gridUnder(combo);
+        if (!grid) continue;
+        const QWidget* focus = QApplication::focusWidget();
+        if (focus == combo || combo->isAncestorOf(focus)) grid->setFocus(Qt::OtherFocusReason);
+        combo->hide();
+    }
+}
+
 void ProgrammingScreen::UpdateBtnClick() {
+    closeCellDropDowns();
     m_refusals.clear();
     deriveStored();
     const bool written = WriteDbImage();

@@ -82,7 +82,8 @@ struct FieldRefusal {
 // Update, Close; Refresh copies the image into the controls and logs "Query OK"; Update checks
 // the controls, writes the accepted values through the accessors and logs "Update OK", or
 // "Update Fail" after any refused field. A screen declares its plain fields in one binding table
-// and hands only its special fields to its own code.
+// and hands only its special fields to its own code. Before Update reads the controls and before
+// Refresh fills them, a drop-down open over a grid cell closes as the user's leaving closes it.
 class ProgrammingScreen : public Form {
 public:
     explicit ProgrammingScreen(ScreenDesign design);
@@ -201,6 +202,7 @@ private:
         QString shown;
     };
     void FormShow();
+    void closeCellDropDowns();
     void setUpdateEnabled(bool enabled);
     void deriveStored();
     QString captionOf(const QWidget* control) const;

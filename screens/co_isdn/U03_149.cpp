@@ -85,8 +85,6 @@ void TF03_149::StringGrid1SelectCell(int col, int row, bool&) {
 }
 
 bool TF03_149::ReadDbImage() {
-    // An editor left open would write its old choice into the row it covers.
-    m_editor->hide();
     for (int line = 1; line <= NO_OF_COLS(); ++line) {
         m_grid->setCell(Ac15DelayDialCol, line - 1, OnOffText(get_col_ac15_delay_dial(line) != 0));
         // Shown as stored, without a range test.

@@ -101,7 +101,6 @@ void TF03_292::fillFixed() {
 }
 
 bool TF03_292::ReadDbImage() {
-    m_dropDown->hide();
     m_grid->setRowCount(NO_OF_COLS());
     m_list->clear();
     m_grid->setFocus();
@@ -190,9 +189,6 @@ void TF03_292::StationUpdate1Click() {
 // "ON" and "OFF" set a flag, an emptied cell keeps it, another text is refused. A station list
 // that shows the line's stations keeps the line's bitmap.
 bool TF03_292::WriteDbImage() {
-    // An Update by its key leaves the drop-down open: it closes first, or leaving it later would
-    // write its text again over the cell Update shows.
-    m_dropDown->hide();
     const struct {
         int col;
         const char* error;

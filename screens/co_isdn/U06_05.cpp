@@ -131,16 +131,10 @@ void TF06_05::StringGrid1SelectCell(int col, int row, bool&) {
     if (col >= PrefixSendingCol) m_dropDowns[col - PrefixSendingCol]->open(col, row);
 }
 
-void TF06_05::hideDropDowns() {
-    for (const auto& dropDown : m_dropDowns)
-        dropDown->hide();
-}
-
 // Nothing happens while no table is chosen, as when the window opens.
 bool TF06_05::ReadDbImage() {
     const int table = m_index->itemIndex();
     if (table < 0) return false;
-    hideDropDowns();
     m_grid->setRowCount(kPrefixTableEntries);
     const auto* type = component<ComboBox>(QStringLiteral("ComboBox_Type"));
     const auto* plan = component<ComboBox>(QStringLiteral("ComboBox_Plan"));

@@ -32,7 +32,6 @@ private:
     void writeSendingComplete(int table, int entry);
     void writeCode(int table, int entry, int col);
     void refuseCell(int entry, const char* error);
-    void hideDropDowns();
 
     ComboBox* m_index;  // ComboBox_Index
     StringGrid* m_grid; // StringGrid1

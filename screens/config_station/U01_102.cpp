@@ -371,7 +371,6 @@ bool TF01_102::ReadDbImage() {
         m_grid->setCell(kBoardCol, slot, cells.board);
         m_grid->setCell(kPortCol, slot, cells.ports);
     }
-    m_boardDropDown->hide();
     m_grid->setEditing(false);
 
     m_nation->setItemIndex(NationIndexOfCode(get_sys_nation_code()));

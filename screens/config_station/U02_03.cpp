@@ -450,8 +450,6 @@ TF02_03::RowText TF02_03::rowText(int row) const {
 }
 
 bool TF02_03::ReadDbImage() {
-    // A drop-down left open would write its old kind into the row it covers.
-    m_dropDown->hide();
     const QString number = m_stationNumber->text();
     if (number.isEmpty()) {
         dialogs().messageBox(QStringLiteral("Input Station Number"));

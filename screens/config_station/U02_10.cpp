@@ -138,8 +138,6 @@ void TF02_10::ClearGrid() {
 }
 
 bool TF02_10::ReadDbImage() {
-    // A drop-down left open would write its old kind into the row it covers.
-    m_dropDown->hide();
     ClearGrid();
     m_grid->setRowCount(NO_OF_STNS() + 1);
     for (int port = 1; port <= NO_OF_STNS(); ++port)

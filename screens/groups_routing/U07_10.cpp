@@ -69,7 +69,6 @@ void TF07_10::StringGrid1SelectCell(int col, int row, bool&) {
 }
 
 bool TF07_10::ReadDbImage() {
-    m_switches->hide();
     m_grid->setRowCount(activeProfile().noOfExecSecPairs);
     fillCells(m_grid);
     return true;

@@ -133,7 +133,6 @@ void TF07_236::StringGrid1SelectCell(int col, int row, bool&) {
 }
 
 bool TF07_236::ReadDbImage() {
-    m_switch->hide();
     m_grid->setRowCount(NO_OF_STNS());
     fillCells(m_grid);
     m_grid->setCol(CoGrpCol);
@@ -197,8 +196,6 @@ void TF07_236::writeDigits(int port, int col) {
 }
 
 bool TF07_236::WriteDbImage() {
-    // A switch that still has the focus puts its choice into its cell first.
-    m_grid->setFocus();
     for (int port = 1; port <= NO_OF_STNS() && port <= m_grid->rowCount(); ++port) {
         const int row = port - 1;
         m_grid->setCell(IdxCol, row, QString::number(port));

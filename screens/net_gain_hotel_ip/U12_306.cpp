@@ -77,7 +77,6 @@ void TF12_306::StringGrid1SelectCell(int col, int row, bool&) {
 }
 
 bool TF12_306::ReadDbImage() {
-    m_taxes->hide();
     fillCells(m_grid);
     return true;
 }

@@ -127,8 +127,6 @@ bool TF04_06::ReadDbImage() {
 
 // Row by row; a refused LBC number keeps its contact and the next rows are still written.
 bool TF04_06::WriteDbImage() {
-    // An open drop-down hands its choice to the grid first.
-    m_grid->setFocus();
     const QStringList names = typeNames();
     for (int contact = 0; contact < NO_OF_EXT_CTRL(); ++contact) {
         const int row = contact + 1;

@@ -150,7 +150,6 @@ void TF04_11::StringGrid1DrawCell(int col, int, CellStyle& style) {
 }
 
 bool TF04_11::ReadDbImage() {
-    hideDropDowns();
     for (int row = 0; row < m_grid->rowCount(); ++row) {
         const int port = portOfRow(row);
         m_grid->setCell(PortCol, row, QString::fromLatin1(CommPortName(uint16_t(row + 1))));
@@ -164,8 +163,6 @@ bool TF04_11::ReadDbImage() {
 }
 
 bool TF04_11::WriteDbImage() {
-    // A drop-down that still has the focus puts its text into its cell first.
-    m_grid->setFocus();
     if (m_grid->cell(PortCol, 0) != QLatin1String(CommPortName(1))) return false;
     for (int row = 0; row < m_grid->rowCount(); ++row) {
         const int port = portOfRow(row);

@@ -97,8 +97,6 @@ void TF11_155::StringGrid1SelectCell(int col, int row, bool&) {
 }
 
 bool TF11_155::ReadDbImage() {
-    m_crcEditor->hide();
-    m_distanceEditor->hide();
     m_grid->setFocus();
     const QStringList distances = distanceTexts();
     for (int slot = 1; slot <= NO_OF_SLOTS(); ++slot) {
