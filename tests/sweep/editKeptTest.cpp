@@ -23,8 +23,9 @@
 // also changes, to the same value: the changes are made again on windows opened afresh, alone
 // and in groups (see strayWrites).
 // Rounds take in turn the edition's sample DB file, a seeded random image and the sample, both
-// of the latter with records that share numbers; an image whose untouched Update is refused (a
-// stored value out of range) is checked only for its bytes.
+// of the latter with records that share numbers, the sample's records given other kinds on the
+// screens where it holds one kind only; an image whose untouched Update is refused (a stored
+// value out of range) is checked only for its bytes.
 //
 // Environment: QVT_SWEEP_SEED (base seed), QVT_SWEEP_KEPT_ROUNDS (rounds of one change per
 // screen), QVT_SWEEP_KEPT_MULTI (rounds of several changes per screen, numbered from 1000),
@@ -36,6 +37,7 @@
 #include "tests/sweep/writeSet.h"
 
 #include "builds/screenList.h"
+#include "dbimage/ringTables.h"
 #include "platform/controls.h"
 #include "platform/menus.h"
 #include "platform/stringGrid.h"
@@ -141,6 +143,38 @@ const Repairs* repairsOf(int code) {
     const auto* at = std::find_if(std::begin(kRepairs), std::end(kRepairs),
                                   [code](const Repairs& r) { return r.code == code; });
     return at == std::end(kRepairs) ? nullptr : at;
+}
+
+// Screens whose sample holds records of one kind only where the screen offers several: the rounds
+// on the sample give some of them another kind first, so that a change of kind meets a record of
+// another kind (a station list added to a table that rang a voice message).
+struct OtherKinds {
+    int code;
+    const char* reason;
+    void (*vary)(Rng& rng); // on the loaded image
+};
+
+void ringVoiceMessages(Rng& rng) {
+    for (int line = 1; line <= NO_OF_COLS(); ++line)
+        for (const int mode : {kDayMode, kNightMode, kOnDemandMode, kWeekendMode, kLunchMode})
+            if (get_col_ring_table_type(line, mode) == kRingStations && below(rng, 2)) {
+                set_col_ring_hebx_msg_no(line, mode, uint16_t(1 + below(rng, 70)));
+                set_col_ring_hebx_drop(line, mode, uint8_t(below(rng, 2)));
+            }
+}
+
+const OtherKinds kOtherKinds[] = {
+    {303, "the sample's ring tables are all station lists: about half ring a voice message",
+     ringVoiceMessages},
+};
+
+// The file with the records of the screen given other kinds, where the screen is listed. The
+// fields varied are bytes and words outside the bit areas.
+Bytes withOtherKinds(const SweepCase& c, Bytes file, Rng& rng) {
+    const auto* listed = std::find_if(std::begin(kOtherKinds), std::end(kOtherKinds),
+                                      [&c](const OtherKinds& k) { return k.code == c.code; });
+    if (listed == std::end(kOtherKinds)) return file;
+    return changedFile(std::move(file), [listed, &rng] { listed->vary(rng); });
 }
 
 // The ways of changing a control the property makes, one per attempt.
@@ -588,6 +622,12 @@ const QWidget* controlOf(const ProgrammingScreen* screen, const Change& change) 
     return screen ? screen->findChild<QWidget*>(name) : nullptr;
 }
 
+// The control a change starts on: the one it names, or the kind box a tool ticks first.
+const QWidget* startOf(const ProgrammingScreen* screen, const Change& change) {
+    if (change.startsOn.isEmpty()) return controlOf(screen, change);
+    return screen ? screen->findChild<QWidget*>(change.startsOn) : nullptr;
+}
+
 // The refusals the log names from line first on (lines of their own, not the result line) and
 // the message boxes shown from box first on.
 QStringList namedRefusals(const TestShell& shell, const ProgrammingScreen* screen, int first,
@@ -663,7 +703,7 @@ RemadeRound EditKept::remake(TestShell& shell, const SweepCase& c, const Bytes& 
         }
         const auto i = size_t(step.edit);
         if (!made[i]) continue;
-        if (const QWidget* control = controlOf(screen, edits[i].edit.change);
+        if (const QWidget* control = startOf(screen, edits[i].edit.change);
             control && !usable(control, screen) && outcome.mismatch == Mismatch::None) {
             outcome.mismatch = Mismatch::Made;
             outcome.other = edits[i].edit.change.where.toStdString() + " takes no input";
@@ -791,12 +831,13 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
     const bool sample = source != 1;
     const RoundName name{c,    round, sample,
                          seed, base,  source == 2 ? "sample DB file, numbers shared" : nullptr};
-    const Bytes image = source == 0   ? sampleDbBytes(c.edition)
-                        : source == 1 ? shareNumbers(sweepImage(c.edition, seed), seed)
-                                      : shareNumbers(sampleDbBytes(c.edition), seed);
+    Bytes image = source == 0   ? sampleDbBytes(c.edition)
+                  : source == 1 ? shareNumbers(sweepImage(c.edition, seed), seed)
+                                : shareNumbers(sampleDbBytes(c.edition), seed);
     // The sample's first dozen stations are its keysets, single-line phones and console.
     const int stations = sample ? std::min(NO_OF_STNS(), 12) : NO_OF_STNS();
     const RecordChoice record{1 + below(rng, stations), 1 + below(rng, 4), below(rng, 3)};
+    if (sample) image = withOtherKinds(c, std::move(image), rng);
     const bool verbose = std::getenv("QVT_SWEEP_VERBOSE") != nullptr;
     const bool logsResult = declarationOf(c.code)->logsResult;
     const bool multi = round >= kFirstMultiRound;

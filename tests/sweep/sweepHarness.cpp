@@ -120,45 +120,44 @@ Bytes mixedImage(Edition edition, uint32_t seed) {
     }
     // The sample carries no TEGX board: one in slot 5, between two random slots, gives the
     // screens of a TEGX slot a slot of that kind beside slots of other kinds.
-    loadFileImage(image);
+    return changedFile(std::move(image), [] { set_tbl_slot_board_id(5, kTegxBoardId); });
+}
+
+Bytes changedFile(Bytes file, const std::function<void()>& change) {
+    loadFileImage(file);
     const Bytes loaded = imageBytes();
-    set_tbl_slot_board_id(5, kTegxBoardId);
-    const Bytes placed = imageBytes();
-    for (size_t i = 0; i < placed.size(); ++i)
-        if (placed[i] != loaded[i]) image[i] = placed[i];
-    return image;
+    change();
+    const Bytes changed = imageBytes();
+    for (size_t i = 0; i < changed.size(); ++i)
+        if (changed[i] != loaded[i]) file[i] = changed[i];
+    loadFileImage(file);
+    if (imageBytes() != changed)
+        throw std::logic_error("the fields changed did not load as they were placed");
+    return file;
 }
 
 Bytes shareNumbers(Bytes file, uint32_t seed) {
-    loadFileImage(file);
-    const Bytes loaded = imageBytes();
-    Rng rng(seed ^ 0x5AA5u);
-    const int ports = NO_OF_STNS();
-    auto copyNumber = [&](int from, int to) {
-        if (from != to) set_stn_logical_no(to, get_stn_logical_no(from));
-    };
-    const int dozen = std::min(ports, 12);
-    const int first = 1 + below(rng, dozen);
-    copyNumber(first, 1 + (first + below(rng, dozen - 1)) % dozen);
-    for (int pair = 0; pair < 3; ++pair)
-        copyNumber(1 + below(rng, ports), 1 + below(rng, ports));
-    const IndexRange pilots = numberingRange(kPilotRange);
-    const int groups = NO_OF_STN_GRP();
-    if (groups > 1) {
-        set_real_log_num_code(pilots.first + below(rng, groups),
-                              GetGroupPilotNumberRaw(1 + below(rng, groups)));
-        set_real_log_num_code(pilots.first + below(rng, groups),
-                              get_stn_logical_no(1 + below(rng, ports)));
-    }
-    // Station numbers and pilots are words outside the bit areas: their bytes stand in the file
-    // as in the loaded image.
-    const Bytes shared = imageBytes();
-    for (size_t i = 0; i < shared.size(); ++i)
-        if (shared[i] != loaded[i]) file[i] = shared[i];
-    loadFileImage(file);
-    if (imageBytes() != shared)
-        throw std::logic_error("the shared numbers did not load as they were placed");
-    return file;
+    // Station numbers and pilots are words outside the bit areas.
+    return changedFile(std::move(file), [seed] {
+        Rng rng(seed ^ 0x5AA5u);
+        const int ports = NO_OF_STNS();
+        auto copyNumber = [&](int from, int to) {
+            if (from != to) set_stn_logical_no(to, get_stn_logical_no(from));
+        };
+        const int dozen = std::min(ports, 12);
+        const int first = 1 + below(rng, dozen);
+        copyNumber(first, 1 + (first + below(rng, dozen - 1)) % dozen);
+        for (int pair = 0; pair < 3; ++pair)
+            copyNumber(1 + below(rng, ports), 1 + below(rng, ports));
+        const IndexRange pilots = numberingRange(kPilotRange);
+        const int groups = NO_OF_STN_GRP();
+        if (groups > 1) {
+            set_real_log_num_code(pilots.first + below(rng, groups),
+                                  GetGroupPilotNumberRaw(1 + below(rng, groups)));
+            set_real_log_num_code(pilots.first + below(rng, groups),
+                                  get_stn_logical_no(1 + below(rng, ports)));
+        }
+    });
 }
 
 void keepImagesInHeap() {

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -63,6 +64,12 @@ Bytes sweepImage(Edition edition, uint32_t seed);
 // that records of undefined kinds sit next to sane ones; and a TEGX board in slot 5. Loads images
 // to place the board: call it with the edition's shell up.
 Bytes mixedImage(Edition edition, uint32_t seed);
+
+// The file with what change does to the loaded image: the bytes it changes copied into the
+// file, for fields that stand in the file as in the loaded image (bytes and words outside the bit
+// areas); throws when the file then loads otherwise. Loads images: call it with the edition's
+// shell up.
+Bytes changedFile(Bytes file, const std::function<void()>& change);
 
 // A DB file of the edition whose records share numbers, as the grids that find a row's record by
 // its number meet them: a few station numbers copied onto other ports (one pair among the first

@@ -486,15 +486,17 @@ namespace {
 // What the numbers a tool takes name.
 enum class Numbers { Stations, CoLines, Indexes };
 
-// A list or range tool of a screen, as a user works it: a list right-pressed (and a pop-up entry
-// chosen) or a button clicked to open its panel, a way chosen, the numbers typed into its edits or
-// dragged onto the list, its other choices made, the button that adds or writes clicked, the
-// panel closed.
+// A list or range tool of a screen, as a user works it: the list's kind box ticked where it is
+// not, a list right-pressed (and a pop-up entry chosen) or a button clicked to open its panel, a
+// way chosen, the numbers typed into its edits or dragged onto the list, its other choices made,
+// the button that adds or writes clicked, the panel closed.
 struct Tool {
     int code;
     const char* what;
     const char* target = nullptr;   // the list it fills or selects in; "A|B": one of those that
-                                    // takes input
+                                    // takes input, or whose kind box does
+    const char* kindBox = nullptr;  // "A|B": the box of each target under which its list takes
+                                    // members
     const char* menuItem = nullptr; // the pop-up entry chosen on the list
     bool press = false;             // the list right-pressed, which opens the panel
     const char* opener = nullptr;   // the button that opens the panel
@@ -511,6 +513,8 @@ struct Tool {
 // clang-format off
 const Tool kTools[] = {
     {.code = 303, .what = "Station Assign", .target = "ListBox1|ListBox2|ListBox3|ListBox5|ListBox4",
+     .kindBox = "CheckBox_Day_Station|CheckBox_Night_Station|CheckBox_Weekend_Station|"
+                "CheckBox_Lunch_Station|CheckBox_Ondemand_Station",
      .menuItem = "StationAssign1", .start = "Edit_StnStart", .end = "Edit_StnEnd",
      .choices = "ComboBox1", .button = "Button1", .close = "Button2"},
     {.code = 303, .what = "Range Update", .opener = "CO_RangeBtn", .start = "Edit_Start",
@@ -678,21 +682,38 @@ private:
     Numbers m_numbers;
 };
 
-bool takesInput(const ScreenHolder& screen, const char* name) {
-    const QWidget* w = named<QWidget>(screen, QString::fromLatin1(name));
+bool takesInput(const ScreenHolder& screen, const QString& name) {
+    const QWidget* w = named<QWidget>(screen, name);
     return w && usable(w, screen->screen);
 }
 
 std::optional<Change> toolChange(const ScreenHolder& screen, const Tool& tool, Rng& rng) {
+    // The lists that take input, or whose kind box does, each with its box. Where some take
+    // input only once their box is ticked, half the time one of those: a record of another kind
+    // made a list.
+    std::vector<std::pair<QString, QString>> targets;
+    std::vector<std::pair<QString, QString>> unticked;
+    const QStringList lists = names(tool.target);
+    const QStringList boxes = names(tool.kindBox);
+    for (qsizetype i = 0; i < lists.size(); ++i) {
+        const QString box = i < boxes.size() ? boxes[i] : QString();
+        if (takesInput(screen, lists[i]))
+            targets.emplace_back(lists[i], box);
+        else if (!box.isEmpty() && takesInput(screen, box))
+            unticked.emplace_back(lists[i], box);
+    }
+    if (unticked.empty() || (!targets.empty() && below(rng, 2)))
+        targets.insert(targets.end(), unticked.begin(), unticked.end());
+    else
+        targets = unticked;
+    if (tool.target && targets.empty()) return std::nullopt;
     QString target;
-    QStringList targets;
-    for (const QString& name : names(tool.target))
-        if (const QWidget* w = named<QWidget>(screen, name); w && usable(w, screen->screen))
-            targets << name;
-    if (tool.target && targets.isEmpty()) return std::nullopt;
-    if (!targets.isEmpty()) target = targets[below(rng, int(targets.size()))];
-    if (tool.opener && !takesInput(screen, tool.opener)) return std::nullopt;
-    if (!tool.opener && !tool.target && tool.button && !takesInput(screen, tool.button))
+    QString kindBox;
+    if (!targets.empty())
+        std::tie(target, kindBox) = targets[size_t(below(rng, int(targets.size())))];
+    if (tool.opener && !takesInput(screen, QString::fromLatin1(tool.opener))) return std::nullopt;
+    if (!tool.opener && !tool.target && tool.button &&
+        !takesInput(screen, QString::fromLatin1(tool.button)))
         return std::nullopt;
 
     NumberMaker numbers(rng, tool.numbers);
@@ -713,6 +734,7 @@ std::optional<Change> toolChange(const ScreenHolder& screen, const Tool& tool, R
     Change change;
     change.tool = true;
     change.selects = tool.press;
+    change.startsOn = kindBox;
     change.where = (target.isEmpty() ? QString() : target + QLatin1Char(' ')) +
                    QStringLiteral("(%1)").arg(QString::fromLatin1(tool.what));
     change.newText = tool.drop  ? dragged.join(QLatin1Char(','))
@@ -723,7 +745,10 @@ std::optional<Change> toolChange(const ScreenHolder& screen, const Tool& tool, R
         return list ? listShown(list) : QString();
     };
     change.oldText = change.shown();
-    change.apply = [screen, tool, target, first, last, dragged, choices] {
+    change.apply = [screen, tool, target, kindBox, first, last, dragged, choices] {
+        if (auto* box = kindBox.isEmpty() ? nullptr : named<CheckBox>(screen, kindBox);
+            box && !box->checked())
+            box->click();
         QWidget* list = target.isEmpty() ? nullptr : named<QWidget>(screen, target);
         if (tool.drop) {
             auto* control = dynamic_cast<ControlBase*>(list);

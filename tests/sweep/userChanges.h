@@ -66,6 +66,8 @@ struct Change {
     bool toggle = false;  // a mark toggled: its new text is seen once it is made
     bool tool = false;    // a list or range tool's work: shown is the list it fills or selects in
     bool selects = false; // a tool's work that selects the records the screen shows and writes
+    QString startsOn;     // the control a user starts on where it is not the one named by where
+                          // (the kind box a tool ticks before its list takes input)
     std::function<void()> prepare; // what a user does first: choosing the cell
     std::function<void()> apply;
     std::function<void()> undo;
@@ -154,7 +156,8 @@ std::string skippedRounds(const std::map<std::string, int>& skipped);
 
 // The list and range tools of the screens, worked as a user works them: a station or line range
 // typed into an add or selection panel, or numbers dragged onto a member list, then the button
-// that adds or writes. The numbers come from the image: a station's number, a range of a few, one
+// that adds or writes; a list that takes members only under a kind box has the box ticked first,
+// as a user must. The numbers come from the image: a station's number, a range of a few, one
 // running past the edition's last station or line, numbers that name nothing. Whether a screen
 // has such a tool, and one change made with one of its tools that takes input now, drawn at
 // random; nothing when none does.
