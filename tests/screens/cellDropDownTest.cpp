@@ -8,6 +8,7 @@
 #include "dbimage/systemRecord.h"
 #include "dbimage/systemTables.h"
 #include "platform/controls.h"
+#include "platform/menus.h"
 #include "platform/stringGrid.h"
 #include "shell/screenFrame.h"
 #include "tests/screens/stationFixture.h"
