@@ -45,6 +45,9 @@ void storeCoLineHotLine() {
     set_stn_ils_type(1, 2);
     set_stn_ils_data(1, 1);
 }
+void pickFirstPrefixTable(ProgrammingScreen& screen) {
+    chooseComboItem(screen.component<ComboBox>("ComboBox_Index"), 0);
+}
 void pickFirstStation(ProgrammingScreen& screen) {
     screen.component<Edit>("Edit_StationNumber")->setText(numberOf(1));
     screen.refreshButton()->click();
@@ -80,6 +83,8 @@ TEST(CellDropDowns, LeavingAfterUpdateOrRefreshByKeyKeepsWhatTheCellShows) {
          "ComboBox1", nullptr, 0},
         {"ISDN System Attributes", Edition::Office, 604, nullptr, nullptr, "StringGrid1", 1, 1,
          "ComboBox2", nullptr, 1},
+        {"MSN Table", Edition::Office, 605, nullptr, pickFirstPrefixTable, "StringGrid1", 4, 0,
+         "ComboBox1", nullptr, 1},
     };
     for (const DropDownCase& c : cases) {
         for (const ByKey action : {ByKey::Update, ByKey::Refresh}) {
