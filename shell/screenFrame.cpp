@@ -78,15 +78,13 @@ bool inLayout(const QLayout* layout, const QWidget* w) {
     return false;
 }
 
-// The grid a combo box is laid over while one of its cells is edited: a grid beside it, the
-// combo box held by no layout. Null for any other combo box.
-StringGrid* gridUnder(const ComboBox* combo) {
+} // namespace
+
+StringGrid* cellDropDownGrid(const ComboBox* combo) {
     const QWidget* parent = combo->parentWidget();
     if (!parent || inLayout(parent->layout(), combo)) return nullptr;
     return parent->findChild<StringGrid*>(QString(), Qt::FindDirectChildrenOnly);
 }
-
-} // namespace
 
 std::optional<int> DecimalValue(const QString& text) {
     if (text.isEmpty() || text.size() > 9) return std::nullopt;
@@ -263,7 +261,7 @@ ProgrammingScreen::RecordStepper ProgrammingScreen::addRecordStepper(Panel* titl
 // left open, its exit would later write that text over what Update or Refresh shows.
 void ProgrammingScreen::closeCellDropDowns() {
     for (ComboBox* combo : findChildren<ComboBox*>()) {
-        StringGrid* grid = combo->isHidden() ? nullptr : gridUnder(combo);
+        StringGrid* grid = combo->isHidden() ? nullptr : cellDropDownGrid(combo);
         if (!grid) continue;
         const QWidget* focus = QApplication::focusWidget();
         if (focus == combo || combo->isAncestorOf(focus)) grid->setFocus(Qt::OtherFocusReason);

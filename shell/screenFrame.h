@@ -78,6 +78,10 @@ struct FieldRefusal {
     QString error;
 };
 
+// The grid a combo box is laid over while one of its cells is edited: a grid beside it, the
+// combo box held by no layout. Null for any other combo box.
+StringGrid* cellDropDownGrid(const ComboBox* combo);
+
 // The frame every programming screen derives from: an MDI child with the tool bar Refresh,
 // Update, Close; Refresh copies the image into the controls and logs "Query OK"; Update checks
 // the controls, writes the accepted values through the accessors and logs "Update OK", or

@@ -293,24 +293,12 @@ struct Outcome {
     std::string boxes;
 };
 
-bool inLayout(const QLayout* layout, const QWidget* w) {
-    for (int i = 0; layout && i < layout->count(); ++i) {
-        QLayoutItem* item = layout->itemAt(i);
-        if (item->widget() == w || inLayout(item->layout(), w)) return true;
-    }
-    return false;
-}
-
 // The drop-downs laid over the screen's grids' cells: no layout holds them, and where one stands,
 // or whether it shows, is the cell's open editor, not the record.
 QStringList gridDropDowns(ProgrammingScreen* screen) {
     QStringList dropDowns;
-    for (const ComboBox* combo : screen->findChildren<ComboBox*>()) {
-        const QWidget* parent = combo->parentWidget();
-        if (parent && parent->findChild<StringGrid*>(QString(), Qt::FindDirectChildrenOnly) &&
-            !inLayout(parent->layout(), combo))
-            dropDowns << combo->objectName();
-    }
+    for (const ComboBox* combo : screen->findChildren<ComboBox*>())
+        if (cellDropDownGrid(combo)) dropDowns << combo->objectName();
     return dropDowns;
 }
 
