@@ -151,16 +151,15 @@ int compare_number_codes(uint16_t a, uint16_t b) {
 }
 
 uint16_t next_number_code(uint16_t code) {
-    for (int k = 0; k < 4; ++k)
-        if (nibble(code, k) > 0xA) return code;
+    if (code == kNoNumber) return kNoNumber;
+    // The digits count on as decimal and a '*' or '#' ahead of them stays ("*509" gives "*510").
     // A '0' (0xA) that was incremented becomes 1; a '9' that was incremented reads 0xA, which is
-    // '0' already, and carries into the next digit.
+    // '0' already, and carries into the next nibble, whatever it holds.
     code = static_cast<uint16_t>(code + 1);
     for (int k = 0; k < 4; ++k) {
         const uint8_t n = nibble(code, k);
         if (n == 0xB) return set_number_code_digit(code, 1, k);
-        if (n < 0xA) return code;
-        if (k == 3) return code;
+        if (n != 0xA || k == 3) return code;
         code = set_number_code_digit(code, static_cast<uint8_t>(nibble(code, k + 1) + 1), k + 1);
     }
     return code;
