@@ -198,12 +198,10 @@ void writeOrderList(TF01_102::OrderList list, const QStringList& entries) {
     }
 }
 
-// Whether one of the slots is in one list and not in the other.
-bool movedBetween(const std::vector<int>& moved, const QStringList& a, const QStringList& b) {
-    return std::any_of(moved.begin(), moved.end(), [&](int slot) {
-        const QString entry = QString::number(slot);
-        return a.contains(entry) != b.contains(entry);
-    });
+// A slot's stored order in each list, as the getters read it for its board.
+std::array<uint8_t, 3> slotOrders(int slot) {
+    return {get_tbl_slot_col_order(slot), get_tbl_slot_stn_order(slot),
+            get_tbl_slot_hebx_order(slot)};
 }
 
 // The slot the slot list has chosen; 0 when none.
@@ -523,16 +521,16 @@ void TF01_102::SlotUpdateBtnClick() { writeSlots(touchedOrders()); }
 // Every row of the grid into its slot. A row that shows what its slot holds keeps the slot's
 // bytes; an empty row clears its slot, and so does "EMPTY"; a text that names no board the slot
 // takes is refused. A written row shows its slot as stored, and a cleared slot leaves the order
-// lists. The lists the user left as stored then show the stored orders; each that a changed
-// row's slot left or joined takes the positions 0..n-1 at once, closing the gap or the tie the
-// board made. A list the user changed keeps the edit for Update, but one a cleared slot left is
-// written as shown at once; an entry whose slot became another kind stays in it for Update to
-// refuse.
+// lists. Each list in which a changed row's slot took another order (it left or joined the list,
+// or its board keeps that order in another byte) is written at once with its stored entries at
+// the positions 0..n-1, closing the gap or the tie the board made; a slot cleared only as a
+// repair renumbers nothing. A list the user left as stored then shows the stored orders; one the
+// user changed keeps the edit for Update, with a slot that joined it added at its end, and an
+// entry whose slot became another kind left in it for Update to refuse.
 void TF01_102::writeSlots(const ListFlags& touched) {
     m_boardDropDown->hide();
     const std::array<QStringList, 3> before = storedOrders();
-    std::vector<int> changed;
-    ListFlags emptied{};
+    ListFlags reordered{};
     for (int slot = 1; slot <= kGridSlots(); ++slot) {
         const QString board = m_grid->cell(kBoardCol, slot);
         if (!boardTaken(slot, board)) {
@@ -545,41 +543,43 @@ void TF01_102::writeSlots(const ListFlags& touched) {
         const QString ports = m_grid->cell(kPortCol, slot);
         const SlotCells stored = storedSlot(slot);
         const bool shownAsStored = stored.board == board && stored.ports == ports;
+        const std::array<uint8_t, 3> was = slotOrders(slot);
         if (id == kEmptySlot) {
             clearSlot(slot, !board.isEmpty());
             showSlot(slot);
-            for (OrderList list : {Col, Sta, Dawx})
-                if (const int at = m_orders[list]->items().indexOf(QString::number(slot));
-                    at >= 0) {
-                    m_orders[list]->deleteItem(at);
-                    emptied[list] = true;
-                }
-            if (!shownAsStored) changed.push_back(slot);
-            continue;
+            for (ListBox* list : m_orders)
+                if (const int at = list->items().indexOf(QString::number(slot)); at >= 0)
+                    list->deleteItem(at);
+            if (shownAsStored) continue;
+        } else {
+            const int n =
+                ports.size() <= 3 && IsDigitText(ports.toStdString()) ? ports.toInt() : -1;
+            if (n < 0 || n > kMaxDevices || (isTrunkBoard(id) && n > kMaxTrunkDevices)) {
+                refuse(m_grid,
+                       QStringLiteral("Slot Number %1: GOTX or SOVX Device(0-30) Error").arg(slot),
+                       kSlotPgm);
+                continue;
+            }
+            if (shownAsStored) continue;
+            placeBoard(slot, id, uint8_t(n));
+            showSlot(slot);
+            // A new FAVX board takes the channel count of the FAVX setting.
+            if (id == kFavxBoardId) m_favxPlaced = true;
         }
-        const int n = ports.size() <= 3 && IsDigitText(ports.toStdString()) ? ports.toInt() : -1;
-        if (n < 0 || n > kMaxDevices || (isTrunkBoard(id) && n > kMaxTrunkDevices)) {
-            refuse(m_grid,
-                   QStringLiteral("Slot Number %1: GOTX or SOVX Device(0-30) Error").arg(slot),
-                   kSlotPgm);
-            continue;
-        }
-        if (shownAsStored) continue;
-        placeBoard(slot, id, uint8_t(n));
-        showSlot(slot);
-        changed.push_back(slot);
-        // A new FAVX board takes the channel count of the FAVX setting.
-        if (id == kFavxBoardId) m_favxPlaced = true;
+        const std::array<uint8_t, 3> now = slotOrders(slot);
+        for (OrderList list : {Col, Sta, Dawx})
+            reordered[list] = reordered[list] || was[list] != now[list];
     }
     fillSlotList();
     const std::array<QStringList, 3> after = storedOrders();
     for (OrderList list : {Col, Sta, Dawx}) {
-        if (touched[list]) {
-            if (emptied[list]) writeOrderList(list, m_orders[list]->items());
+        if (reordered[list]) writeOrderList(list, after[list]);
+        if (!touched[list]) {
+            if (m_orders[list]->items() != after[list]) m_orders[list]->setItems(after[list]);
             continue;
         }
-        if (m_orders[list]->items() != after[list]) m_orders[list]->setItems(after[list]);
-        if (movedBetween(changed, before[list], after[list])) writeOrderList(list, after[list]);
+        for (const QString& entry : after[list])
+            if (!before[list].contains(entry)) addToList(list, entry);
     }
 }
 
@@ -809,16 +809,21 @@ void TF01_102::Delete1Click() {
     dialogs().messageBox(QStringLiteral("Do not Selected"));
 }
 
-// The rest of the list take the positions 0..n-1 in the same write, so no gap is left for a
-// Refresh to keep; a deleted virtual TEGX has no order left.
+// The rest of the stored list take the positions 0..n-1 in the same write, so no gap is left for
+// a Refresh to keep; a deleted virtual TEGX has no order left. Moves the list shows unsaved wait
+// for Update, as before the Delete.
 void TF01_102::deleteEntry(OrderList list, int index) {
     const int slot = m_orders[list]->item(index).toInt();
     m_orders[list]->deleteItem(index);
     if (isSlot(slot)) {
         setOrder(list, slot, kNoOrder);
         set_tbl_slot_yarx_port(slot, 0);
+    } else if (slot == kVirtualTegxSlot && listsVirtualTegx() && list == Col) {
+        set_iph_virtual_tegx_col_order(kNoOrder);
+    } else if (slot == kVirtualTegxSlot && listsVirtualTegx() && list == Sta) {
+        set_iph_virtual_tegx_stn_order(kNoOrder);
     }
-    writeOrderList(list, m_orders[list]->items());
+    writeOrderList(list, storedOrders()[list]);
 }
 
 void TF01_102::moveEntry(OrderList list, int step) {

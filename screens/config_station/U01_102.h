@@ -68,7 +68,7 @@ private:
     void fillOrderLists();
     void addToList(OrderList list, const QString& entry);
     // Takes an entry off its list and writes at once that its slot has no such order and that
-    // the rest hold the positions 0..n-1.
+    // the rest of the stored list hold the positions 0..n-1.
     void deleteEntry(OrderList list, int index);
     // The board list a board cell offers; empty with a message when the slot takes no board now.
     QStringList boardItemsFor(int slot, QString& refusal) const;

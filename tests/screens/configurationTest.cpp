@@ -790,6 +790,118 @@ TEST(Configuration, AChangedListKeepingASlotOfAnotherKindIsRefused) {
     }
 }
 
+// Slot Assignment and Delete write at once only what they change: each list a changed board left
+// or joined, or the Delete took an entry from, gets its stored entries at the positions 0..n-1,
+// even when the user has moved entries in it. The moves wait for Update, which also places a
+// board that joined the changed list, at its end, so no two boards share an order; a Refresh
+// drops them and finds no gap.
+TEST(Configuration, ImmediateWritesUnderAChangedListLeaveNoGapOrTie) {
+    struct Case {
+        const char* name;
+        std::function<void(StationShell&, TF01_102*)> act;
+        bool update; // else Refresh
+        std::function<void()> written;
+        QStringList col;
+        QStringList sta;
+    };
+    const auto moveUp = [](TF01_102* screen, const char* list, const char* spin, int entry) {
+        showLogicalPage(screen);
+        clickEntry(orderList(screen, list), entry);
+        clickSpin(screen, spin, "up");
+    };
+    const auto assign = [](TF01_102* screen,
+                           std::initializer_list<std::pair<int, const char*>> rows) {
+        showPage(screen, 0);
+        for (const auto& [slot, board] : rows)
+            chooseBoard(screen, slot, board);
+        clickOn(screen->component<Button>("SlotUpdateBtn"));
+    };
+    const auto coBoardIn3 = [] {
+        set_tbl_slot_board_id(3, kJafx4);
+        set_tbl_slot_col_devices(3, 4);
+        set_tbl_slot_type(3, kCoSlotType);
+        set_tbl_slot_col_order(2, 0);
+        set_tbl_slot_col_order(3, 1); // its station order, tied with slot 2's CO order
+        set_tbl_slot_col_order(5, 2);
+    };
+    const Case cases[] = {
+        {"a board joins a moved list, Update",
+         [&](StationShell&, TF01_102* screen) {
+             moveUp(screen, "ListBox_Co", "CSpinButton1", 1); // 5, 2
+             assign(screen, {{3, "JAFX4"}});
+         },
+         true,
+         [&] {
+             coBoardIn3();
+             set_tbl_slot_col_order(5, 0);
+             set_tbl_slot_col_order(2, 1);
+             set_tbl_slot_col_order(3, 2); // not its station order 1, which slot 2 now has
+             set_tbl_slot_stn_order(4, 1);
+         },
+         {"5", "2", "3"},
+         {"1", "4"}},
+        {"a board leaves a moved list, Refresh",
+         [&](StationShell&, TF01_102* screen) {
+             moveUp(screen, "ListBox_Sta", "CSpinButton2", 2); // 1, 4, 3
+             assign(screen, {{3, "JAFX4"}});
+         },
+         false,
+         [&] {
+             coBoardIn3();
+             set_tbl_slot_stn_order(4, 1);
+         },
+         {"2", "3", "5"},
+         {"1", "4"}},
+        {"two boards at once, Refresh",
+         [&](StationShell&, TF01_102* screen) {
+             moveUp(screen, "ListBox_Sta", "CSpinButton2", 1); // 3, 1, 4
+             assign(screen, {{3, "JAFX4"}, {4, "EMPTY"}});
+         },
+         false,
+         [&] {
+             coBoardIn3();
+             emptySlot(4);
+         },
+         {"2", "3", "5"},
+         {"1"}},
+        {"Delete after a move, Refresh",
+         [&](StationShell& s, TF01_102* screen) {
+             moveUp(screen, "ListBox_Sta", "CSpinButton2", 2); // 1, 4, 3
+             clickEntry(orderList(screen, "ListBox_Sta"), 0);
+             s.shell.dialogs.expectConfirm(true);
+             screen->component<MenuItem>("Delete1")->click();
+         },
+         false,
+         [] {
+             set_tbl_slot_stn_order(1, kNoOrder);
+             set_tbl_slot_stn_order(3, 0);
+             set_tbl_slot_stn_order(4, 1);
+         },
+         {"2", "5"},
+         {"3", "4"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StationShell s;
+        TF01_102* screen = openWithOrderGaps(s);
+        const Bytes before = imageBytes();
+        c.act(s, screen);
+        showLogicalPage(screen);
+        if (c.update) {
+            EXPECT_EQ(orderList(screen, "ListBox_Co")->items(), c.col);
+            pressUpdate(s, screen);
+            EXPECT_EQ(s.lastLog(1), QStringList{kConfigurationPrefix + "Update OK"});
+        } else {
+            screen->RefreshBtnClick();
+        }
+        expectOnlyChanges(before, c.written);
+        EXPECT_EQ(orderList(screen, "ListBox_Co")->items(), c.col);
+        EXPECT_EQ(orderList(screen, "ListBox_Sta")->items(), c.sta);
+        pressUpdate(s, screen);
+        expectOnlyChanges(before, c.written);
+    }
+}
+
 // The spin buttons move the entry shown chosen in their own list, and nothing when none is: an
 // entry let go with Ctrl, or the one after an entry deleted, though Qt keeps it the current row.
 TEST(Configuration, SpinButtonsMoveNothingWithoutAChosenEntry) {
