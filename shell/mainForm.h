@@ -5,6 +5,8 @@
 #include "platform/views.h"
 #include "shell/messageLog.h"
 
+#include <QList>
+
 #include <filesystem>
 #include <memory>
 
@@ -148,6 +150,7 @@ private:
     bool saveAtExit();
 
     MdiArea* m_clientArea;
+    QList<int> m_logSizes; // the work area's and the log's heights while the log is hidden
     MessageLog m_log;
     std::unique_ptr<Reporter> m_reporter;
 };
