@@ -38,6 +38,12 @@ bool isMsnEntryTaken(int entry) {
     return find_digit_string_digit(digitBytes(get_tbl_msn_number(entry)), kMsnMapDigits, 0) > 0;
 }
 
+// A place Update refuses as stored: an index beyond the table, or one naming an empty entry.
+bool isRefusedPlace(int line, int place) {
+    const uint8_t index = get_col_msn_table(line, place);
+    return index != kEmptyPlace && (index >= kMsnEntries || !isMsnEntryTaken(index));
+}
+
 // What a place's cell shows: its index, nothing for an empty place.
 QString placeText(int line, int place) {
     const uint8_t index = get_col_msn_table(line, place);
@@ -124,7 +130,7 @@ bool TF03_147::WriteDbImage() {
         dialogs().messageBox(kMsnMapInputCoNumber);
         return false;
     }
-    if (!writePlaces(*line)) return false;
+    if (!writePlaces(*line, true)) return false;
     // An emptied cell kept its place's index and shows it again.
     for (int place = 0; place < kPlaces; ++place)
         if (m_grid->cell(MsnMapIndexCol, place).isEmpty())
@@ -133,11 +139,16 @@ bool TF03_147::WriteDbImage() {
 }
 
 // An empty cell keeps its place's index; a cell that is no index of the table is reported by its
-// row (1..10) and passed over.
-bool TF03_147::writePlaces(int line) {
+// row (1..10) and passed over. Where emptiedClears, an emptied cell over an index Update would
+// refuse empties the place: how the user clears such a refusal.
+bool TF03_147::writePlaces(int line, bool emptiedClears) {
     for (int place = 0; place < kPlaces; ++place) {
         const QString text = m_grid->cell(MsnMapIndexCol, place);
-        if (text.isEmpty()) continue;
+        if (text.isEmpty()) {
+            if (emptiedClears && isRefusedPlace(line, place))
+                set_col_msn_table(line, place, kEmptyPlace);
+            continue;
+        }
         const QString error = QStringLiteral("MSN Index error%1").arg(place + 1);
         const std::optional<int> index =
             text.size() <= kMsnMapLongestText && IsDigitText(text.toStdString())
@@ -169,5 +180,5 @@ void TF03_147::Button_AllupdateClick() {
         return;
     }
     for (int line = *start; line <= *end; ++line)
-        if (!writePlaces(line)) return;
+        if (!writePlaces(line, false)) return;
 }
