@@ -1,5 +1,6 @@
 #include "platform/control.h"
 
+#include "platform/form.h"
 #include "platform/menus.h"
 
 #include <QAbstractScrollArea>
@@ -23,6 +24,12 @@ QWidget* menuTarget(QWidget* surface) {
 }
 
 } // namespace
+
+bool takesUserAction(const QObject* control) {
+    for (const QObject* o = control; o; o = o->parent())
+        if (auto* form = dynamic_cast<const Form*>(o)) return form->takesAction(control);
+    return true;
+}
 
 QObject* activeDragSource() { return g_dragSource; }
 void setActiveDragSource(QObject* source) { g_dragSource = source; }
@@ -81,7 +88,7 @@ public:
         }
         if (type == QEvent::Drop) {
             drop->acceptProposedAction();
-            m_control->m_onDragDrop.fire(source, pos);
+            if (takesUserAction(m_control->asWidget())) m_control->m_onDragDrop.fire(source, pos);
             return true;
         }
         bool accept = true;
@@ -135,11 +142,12 @@ public:
                 auto* mouse = static_cast<QMouseEvent*>(event);
                 const QPoint pos = m_control->eventArea()->mapTo(m_control->asWidget(),
                                                                  mouse->position().toPoint());
-                m_control->m_onMouseDown.fire(mouse->button(), pos);
+                if (takesUserAction(m_control->asWidget()))
+                    m_control->m_onMouseDown.fire(mouse->button(), pos);
             }
             break;
         case QEvent::MouseButtonDblClick:
-            m_control->m_onDblClick.fire();
+            if (takesUserAction(m_control->asWidget())) m_control->m_onDblClick.fire();
             break;
         default:
             break;

@@ -3,13 +3,16 @@
 #include "platform/dispatch.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QColor>
 #include <QPoint>
+#include <QRadioButton>
 #include <QString>
 #include <QWidget>
 
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 
 class PopupMenu;
 
@@ -20,6 +23,14 @@ uint32_t winFromColor(const QColor& color);
 
 // Key codes of the class library's key events (13 Enter, 38 Up, 40 Down, ...).
 int virtualKeyOf(int qtKey);
+
+// Whether the form holding a control (or a menu entry) takes the user's action on it now (see
+// Form::setActionGate); true for one on no form. An action is what acts on what the form shows: a
+// click of a button (not of a check box or radio button) or of a menu entry; a cell or row chosen,
+// clicked or typed into in a grid or list; a mouse press, double click or drop on a control; the
+// arrows of an up-down that steps no edit. Entries (typing into an edit, choosing a combo box's
+// item, ticking a box, stepping an up-down's edit, keys and focus) are never held back.
+bool takesUserAction(const QObject* control);
 
 // What every control carries besides its Qt widget: the component name (the object name), the
 // Tag, its own Visible and Enabled flags (as set, whatever its parent shows), the hint, the colour,
@@ -72,7 +83,9 @@ protected:
     // A control that tells MouseDown itself, once its surface has handled the press (a list view
     // after choosing the pressed item), answers true and calls mouseDown.
     virtual bool tellsOwnMouseDown() const { return false; }
-    void mouseDown(Qt::MouseButton button, QPoint pos) { m_onMouseDown.fire(button, pos); }
+    void mouseDown(Qt::MouseButton button, QPoint pos) {
+        if (takesUserAction(asWidget())) m_onMouseDown.fire(button, pos);
+    }
 
 private:
     friend class DropFilter;
@@ -110,7 +123,12 @@ public:
         : Control<W>(parent) {
         this->setObjectName(name);
         this->setText(caption);
-        QObject::connect(this, &QAbstractButton::clicked, this, [this] { m_onClick.fire(); });
+        QObject::connect(this, &QAbstractButton::clicked, this, [this] {
+            // A box's tick is an entry; any other button's click is an action.
+            constexpr bool box =
+                std::is_base_of_v<QCheckBox, W> || std::is_base_of_v<QRadioButton, W>;
+            if (box || takesUserAction(this)) m_onClick.fire();
+        });
     }
     QString caption() const { return this->text(); }
     void setCaption(const QString& caption) { this->setText(caption); }

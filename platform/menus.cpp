@@ -5,7 +5,9 @@
 MenuItem::MenuItem(const QString& name, const QString& caption, QObject* parent)
     : QAction(caption, parent) {
     setObjectName(name);
-    connect(this, &QAction::triggered, this, [this] { m_onClick.fire(); });
+    connect(this, &QAction::triggered, this, [this] {
+        if (takesUserAction(this)) m_onClick.fire();
+    });
 }
 
 PopupMenu::PopupMenu(QWidget* parent, const QString& name) : Control<QMenu>(parent) {

@@ -1,6 +1,7 @@
 // The event rules the screens depend on, one test each.
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/menus.h"
 #include "platform/stringGrid.h"
 #include "platform/views.h"
 #include "tests/support/scriptedDialogs.h"
@@ -357,6 +358,57 @@ TEST(EventRules, DragsComeFromListViewsOnlyAndCarryTheSelectedCaptions) {
     EXPECT_TRUE(dropped.isEmpty());
     EXPECT_TRUE(dragListViewItems(stations, target, {5, 5}));
     EXPECT_EQ(dropped, QStringList({"102", "103"}));
+}
+
+// A form may hold back the user's actions on its controls (a button's or a menu entry's click, a
+// row or cell chosen, an up-down's arrows that step no edit); the entries (a box ticked, an item
+// chosen, an up-down stepping its edit) always run, and no control's enabled state changes.
+TEST(EventRules, AFormsGateHoldsBackActionsNeverEntries) {
+    TestDesktop desktop;
+    auto* form = createForm<SampleScreen>(desktop.area());
+    bool open = false;
+    form->setActionGate([&](const QObject*) { return open; });
+    QStringList ran;
+    auto* button = form->add<Button>(form->layout(), QStringLiteral("Button1"), "Add");
+    button->onClick([&] { ran << "button"; });
+    auto* box = form->add<CheckBox>(form->layout(), QStringLiteral("CheckBox1"), "On");
+    box->onClick([&] { ran << "box"; });
+    auto* list = form->add<ListView>(form->layout(), QStringLiteral("ListView1"));
+    list->addItem("100");
+    list->addItem("101");
+    list->onChoose([&] { ran << "row"; });
+    auto* menu = new PopupMenu(form, QStringLiteral("PopupMenu1"));
+    MenuItem* entry = menu->addItem(QStringLiteral("Delete1"), "Delete");
+    entry->onClick([&] { ran << "entry"; });
+    auto* spin = form->add<UpDown>(form->layout(), QStringLiteral("CSpinButton1"));
+    spin->onClick([&](UpDown::Button) { ran << "spin"; });
+    auto* stepper = form->add<UpDown>(form->layout(), QStringLiteral("UpDown1"));
+    stepper->setAssociate(form->edit);
+    stepper->setLimits(1, 9);
+    stepper->onClick([&](UpDown::Button) { ran << "stepper"; });
+    form->grid->onSelectCell([&](int, int, bool&) { ran << "cell"; });
+    form->combo->onChange([&] { ran << "combo"; });
+    const auto actAll = [&](int row) {
+        ran.clear();
+        button->click();
+        box->click();
+        QAbstractItemView* view = list->view();
+        const QModelIndex index = view->model()->index(row - 1, 0);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+        entry->trigger();
+        clickOn(spin->findChild<QWidget*>(QStringLiteral("up")));
+        clickOn(stepper->findChild<QWidget*>(QStringLiteral("up")));
+        selectCell(form->grid, 1, row);
+        chooseComboItem(form->combo, row);
+        return ran;
+    };
+    EXPECT_EQ(actAll(1), QStringList({"box", "stepper", "combo"}));
+    EXPECT_EQ(form->edit->text(), "2");
+    open = true;
+    EXPECT_EQ(actAll(2),
+              QStringList({"button", "box", "row", "entry", "spin", "stepper", "cell", "combo"}));
+    for (QWidget* w : std::initializer_list<QWidget*>{button, box, list, spin, form->grid})
+        EXPECT_TRUE(w->isEnabled());
 }
 
 } // namespace

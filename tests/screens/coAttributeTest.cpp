@@ -120,7 +120,10 @@ TEST(CoAttribute, OpensEmptyAndRefreshShowsOnlyTheLineAsked) {
     EXPECT_EQ(s.control<Edit>("Edit_CONumber")->text(), "1");
     EXPECT_EQ(s.control<ComboBox>("ComboBox_CO_COS")->text(), "");
     EXPECT_FALSE(screen->updateButton()->enabled());
-    EXPECT_FALSE(s.control<Button>("Button1")->isEnabled());
+    // All Update would copy the empty form to the lines listed: before a Refresh it writes nothing.
+    const Bytes opened = imageBytes();
+    clickOn(s.control<Button>("Button1"));
+    EXPECT_EQ(imageBytes(), opened);
     EXPECT_EQ(screen->width(), 500);
     EXPECT_EQ(screen->height(), 537);
 
