@@ -43,10 +43,22 @@ void closeGap(int a, int b) {
     }
 }
 
-// Moves the used entries i..a-1 up by one, freeing entry i.
-void openGap(int i, int a) {
-    for (int b = a; b > i; --b)
-        if (!isEmpty(b - 1)) copyEntry(b - 1, b);
+// Moves the used entries from i up by one into the first entry after them that no key uses,
+// freeing entry i: where the used entries leave a gap, the gap takes them and no entry after it
+// moves.
+void openGap(int i) {
+    int b = i;
+    while (b < kLcrLdtEntries - 1 && inUse(b))
+        ++b;
+    for (; b > i; --b)
+        copyEntry(b - 1, b);
+}
+
+int entriesInUse() {
+    int used = 0;
+    for (int i = 0; i < kLcrLdtEntries; ++i)
+        used += inUse(i);
+    return used;
 }
 
 // The first entry of digit k or of the nearest smaller digit that has entries.
@@ -108,7 +120,9 @@ int placeAt(int i, int a) {
         --i;
         closeGap(a, i);
     } else if (i < a) {
-        openGap(i, a);
+        // The edited entry leaves first: the entries before it then move into the first free one.
+        if (inUse(a)) closeGap(a, kLcrLdtEntries);
+        openGap(i);
     }
     return i;
 }
@@ -163,15 +177,15 @@ int insert_tbl_lcr_ldt_entry(const std::string& digits, int a, uint8_t type,
         closeGap(a, kLcrLdtEntries);
         return a;
     }
-    // A new key needs a free entry at the end; a changed one frees its own place.
+    // A new key needs an entry no key uses, wherever it stands; a changed one frees its own place.
     const bool editsTableEntry = a < kLcrLdtEntries && inUse(a);
-    if (!editsTableEntry && inUse(kLcrLdtEntries - 1) && !hasEntryEqualTo(key))
+    if (!editsTableEntry && entriesInUse() == kLcrLdtEntries && !hasEntryEqualTo(key))
         return kLcrLdtRefused;
 
     int i = lowerBound(k);
     if (i == kLcrLdtNoEntry) {
         if (inUse(a)) closeGap(a, kLcrLdtEntries);
-        openGap(0, kLcrLdtEntries - 1);
+        openGap(0);
         return 0;
     }
     const int d = upperBound(k);

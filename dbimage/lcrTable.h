@@ -74,8 +74,9 @@ int LcrLdtDigitIndex(int k);
 // Makes room at the sorted place of the key (digits, type, dmt) for the entry edited at a
 // (a free entry when the key is new) and returns that place; the caller then writes the entry
 // there. The digits compare as far as their first zero byte, the byte after a 12-digit key
-// (0 when only six bytes are given) included. Empty digits remove entry a. A new key that would
-// push an entry off a full table is refused with kLcrLdtRefused and changes nothing.
+// (0 when only six bytes are given) included. Empty digits remove entry a. A new key while every
+// entry is in use is refused with kLcrLdtRefused and changes nothing; where the used entries
+// leave a gap, the entries moved to make room fill it.
 int insert_tbl_lcr_ldt_entry(const std::string& digits, int a, uint8_t type,
                              const std::string& dmt);
 // Copies entry a into the work entry and closes the gap; the table ends with a free entry.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -151,6 +152,50 @@ TEST_P(LcrLdt, AFullTableLosesNoEntry) {
     ASSERT_EQ(rows.size(), 249u) << "the last entry is freed, not left twice";
     EXPECT_EQ(rows.front(), keyOf(2) + "/1/0");
     EXPECT_EQ(rows.back(), "5/1/0");
+}
+
+// A table whose used entries leave a gap takes a new key while any entry is free, wherever that
+// entry stands: the entries moved to make room fill the gap, none after it moves, and no key is
+// lost or doubled. An edited entry leaves its own place first.
+TEST_P(LcrLdt, ATableWithAGapLosesNoEntry) {
+    // 249 sorted three-digit keys (digits 1-9 only) from "211" on, entry 5 free.
+    const auto keyOf = [](int i) {
+        return std::string{char('2' + i / 81), char('1' + i / 9 % 9), char('1' + i % 9)};
+    };
+    struct Case {
+        const char* what;
+        int a; // the entry edited: the free one for a new key
+        std::string key;
+        int place;
+    } const cases[] = {
+        {"a new key before the gap", 5, keyOf(2) + "5", 3},
+        {"a new first digit", 5, "1", 0},
+        {"an edited entry moves before the gap", 10, keyOf(1) + "5", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        installBlankImage();
+        std::vector<std::string> keys;
+        for (int i = 0; i < kLcrLdtEntries; ++i) {
+            if (i == 5) continue;
+            set_tbl_lcr_ldt_digits(i, digits(keyOf(i), 6));
+            set_tbl_lcr_ldt_type(i, 1);
+            set_tbl_lcr_ldt_dmt_zones(i, dmtOf({}));
+            if (i != c.a) keys.push_back(keyOf(i));
+        }
+        rebuild_tbl_lcr_ldt_index();
+        EXPECT_EQ(store({c.key}, c.a), c.place);
+        keys.push_back(c.key);
+        std::vector<std::string> used;
+        for (int i = 0; i < kLcrLdtEntries; ++i)
+            if (get_tbl_lcr_ldt_digits(i)[0] != '\0')
+                used.push_back(digitText(get_tbl_lcr_ldt_digits(i)));
+        EXPECT_EQ(table().size(), used.size()) << "the used entries run from entry 0 unbroken";
+        std::sort(keys.begin(), keys.end());
+        std::sort(used.begin(), used.end());
+        EXPECT_EQ(used, keys);
+        EXPECT_EQ(digitText(get_tbl_lcr_ldt_digits(c.place)), c.key);
+    }
 }
 
 // The key's digits compare up to and including their first zero byte: for an 11- or 12-digit
