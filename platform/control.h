@@ -28,8 +28,9 @@ int virtualKeyOf(int qtKey);
 // Form::setActionGate); true for one on no form. An action is what acts on what the form shows: a
 // click of a button (not of a check box or radio button) or of a menu entry; a cell or row chosen,
 // clicked or typed into in a grid or list; a mouse press, double click or drop on a control; the
-// arrows of an up-down that steps no edit. Entries (typing into an edit, choosing a combo box's
-// item, ticking a box, stepping an up-down's edit, keys and focus) are never held back.
+// arrows of an up-down that steps no edit. A held-back action runs no handler, and a grid's
+// current cell does not move. Entries (typing into an edit, choosing a combo box's item, ticking a
+// box, stepping an up-down's edit, keys and focus) are never held back.
 bool takesUserAction(const QObject* control);
 
 // What every control carries besides its Qt widget: the component name (the object name), the

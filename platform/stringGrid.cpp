@@ -400,8 +400,10 @@ bool StringGrid::acceptMove(const QModelIndex& index) {
     const int row = index.row() + fixedRows();
     if (col == m_col && row == m_row) return true;
     if (col < fixedCols()) return false;
+    // While the form holds back actions the current cell stays where the form's code put it.
+    if (!takesUserAction(this)) return false;
     bool canSelect = true;
-    if (takesUserAction(this)) m_onSelectCell.fire(col, row, canSelect);
+    m_onSelectCell.fire(col, row, canSelect);
     if (!canSelect) return false;
     m_col = col;
     m_row = row;

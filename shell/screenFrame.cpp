@@ -134,7 +134,7 @@ ProgrammingScreen::ProgrammingScreen(ScreenDesign design)
     worksBeforeRefresh(m_refresh);
     worksBeforeRefresh(m_close);
     setActionGate([this](const QObject* control) {
-        return m_shown || m_refreshing ||
+        return m_shown || m_filling ||
                std::find(m_worksBeforeRefresh.begin(), m_worksBeforeRefresh.end(), control) !=
                    m_worksBeforeRefresh.end();
     });
@@ -163,6 +163,8 @@ void ProgrammingScreen::FormShow() {
         for (QWidget* control : controls)
             if (std::function<void()> state = shownStateOf(control)) m_openedState.push_back(state);
     }
+    // From here on the user acts on the window.
+    m_filling = false;
 }
 
 void ProgrammingScreen::showsOneRecord(std::initializer_list<QWidget*> recordControls) {
@@ -187,7 +189,7 @@ void ProgrammingScreen::RefreshBtnClick() {
     bool shown = false;
     {
         // What the screen's own Refresh does to its controls runs whatever the window showed.
-        const QScopedValueRollback filling(m_refreshing, true);
+        const QScopedValueRollback filling(m_filling, true);
         shown = ReadDbImage();
     }
     m_shown = shown;

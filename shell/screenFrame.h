@@ -228,8 +228,9 @@ private:
     std::vector<Bound> m_bindings;
     std::vector<QWidget*> m_updateFollowers;
     std::vector<const QObject*> m_worksBeforeRefresh;
-    bool m_shown = false;      // the last Refresh showed the window
-    bool m_refreshing = false; // a Refresh is filling the window
+    bool m_shown = false; // the last Refresh showed the window
+    // The window's own code fills it: while it is made and first shown, and during a Refresh.
+    bool m_filling = true;
     std::vector<FieldRefusal> m_refusals;
     std::vector<DerivedGrid> m_derivedGrids;
     std::vector<DerivedText> m_derivedTexts;

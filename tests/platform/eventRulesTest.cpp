@@ -361,8 +361,9 @@ TEST(EventRules, DragsComeFromListViewsOnlyAndCarryTheSelectedCaptions) {
 }
 
 // A form may hold back the user's actions on its controls (a button's or a menu entry's click, a
-// row or cell chosen, an up-down's arrows that step no edit); the entries (a box ticked, an item
-// chosen, an up-down stepping its edit) always run, and no control's enabled state changes.
+// row or cell chosen, an up-down's arrows that step no edit): they run nothing, and a grid's
+// current cell stays. The entries (a box ticked, an item chosen, an up-down stepping its edit)
+// always run, and no control's enabled state changes.
 TEST(EventRules, AFormsGateHoldsBackActionsNeverEntries) {
     TestDesktop desktop;
     auto* form = createForm<SampleScreen>(desktop.area());
@@ -398,12 +399,13 @@ TEST(EventRules, AFormsGateHoldsBackActionsNeverEntries) {
         entry->trigger();
         clickOn(spin->findChild<QWidget*>(QStringLiteral("up")));
         clickOn(stepper->findChild<QWidget*>(QStringLiteral("up")));
-        selectCell(form->grid, 1, row);
+        selectCell(form->grid, 1, row + 1);
         chooseComboItem(form->combo, row);
         return ran;
     };
     EXPECT_EQ(actAll(1), QStringList({"box", "stepper", "combo"}));
     EXPECT_EQ(form->edit->text(), "2");
+    EXPECT_EQ(form->grid->row(), 1); // a cell held back is not chosen
     open = true;
     EXPECT_EQ(actAll(2),
               QStringList({"button", "box", "row", "entry", "spin", "stepper", "cell", "combo"}));

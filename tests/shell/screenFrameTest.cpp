@@ -475,7 +475,8 @@ TEST(ScreenFrame, AComboChoiceIsAnExactItemOtherThanReserved) {
 }
 
 // A window acts only on what a Refresh has shown. Before it, and after a Refresh that could not
-// show its record, a button's click, a pop-up entry and a grid's cell choice run nothing, while
+// show its record, a button's click and a pop-up entry run nothing and a grid's cell is not
+// chosen, while
 // Refresh, Close, a button the screen lets work before Refresh and the entries (a box ticked)
 // run. The rule leaves every control as enabled or disabled as the screen set it; a button that
 // writes on its own acts after Refresh even for an old-version file, which keeps Update disabled.
@@ -518,10 +519,11 @@ TEST(ScreenFrame, AWindowActsOnlyOnWhatARefreshHasShown) {
     f.screen->RefreshBtnClick();
     EXPECT_FALSE(f.screen->updateButton()->enabled());
     EXPECT_EQ(actAll(2), QStringList({"early", "tick"}));
+    EXPECT_EQ(grid->row(), 3); // the current cell stays
     f.screen->failRefresh = false;
     f.screen->RefreshBtnClick();
     EXPECT_TRUE(f.screen->updateButton()->enabled());
-    EXPECT_EQ(actAll(3), QStringList({"button", "early", "entry", "row 3", "tick"}));
+    EXPECT_EQ(actAll(2), QStringList({"button", "early", "entry", "row 2", "tick"}));
     EXPECT_FALSE(off->isEnabled());
     f.screen->closeButton()->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
