@@ -707,7 +707,7 @@ bool TmainForm::SaveDbFile() {
     }
     if (!saveDbFileAs(toPath(*name), reporter())) return false;
     // The program now holds this file: the exit save names and writes it.
-    dbSession().CurrentFilePath = toPath(*name).string();
+    holdDbFile(toPath(*name));
     if (const auto prefix = saveTitlePrefix(ModelKind, hotelTitles(), dbSession().MpHeaderCopy))
         setCaption(fromStd(*prefix) + *name + QStringLiteral("]"));
     return true;

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -154,48 +153,50 @@ TEST_P(LcrLdt, AFullTableLosesNoEntry) {
     EXPECT_EQ(rows.back(), "5/1/0");
 }
 
-// A table whose used entries leave a gap takes a new key while any entry is free, wherever that
-// entry stands: the entries moved to make room fill the gap, none after it moves, and no key is
-// lost or doubled. An edited entry leaves its own place first.
-TEST_P(LcrLdt, ATableWithAGapLosesNoEntry) {
-    // 249 sorted three-digit keys (digits 1-9 only) from "211" on, entry 5 free.
-    const auto keyOf = [](int i) {
-        return std::string{char('2' + i / 81), char('1' + i / 9 % 9), char('1' + i % 9)};
+// A file may leave free entries among the used ones and use the last entry. A change closes them
+// up before it moves anything, so that no entry is refused room, copied twice or left behind;
+// an entry written back unchanged moves nothing.
+TEST_P(LcrLdt, FreeEntriesAFileLeftCloseUpWhenTheTableChanges) {
+    const auto layOut = [] {
+        installBlankImage();
+        for (const auto& [i, text] : {std::pair{0, "1"}, {1, "3"}, {3, "5"}, {249, "9"}}) {
+            set_tbl_lcr_ldt_digits(i, digits(text, 6));
+            set_tbl_lcr_ldt_type(i, 1);
+            set_tbl_lcr_ldt_dmt_zones(i, dmtOf({}));
+        }
+        rebuild_tbl_lcr_ldt_index();
     };
     struct Case {
         const char* what;
-        int a; // the entry edited: the free one for a new key
-        std::string key;
+        Key key;
+        int a;
         int place;
+        std::vector<std::string> after;
     } const cases[] = {
-        {"a new key before the gap", 5, keyOf(2) + "5", 3},
-        {"a new first digit", 5, "1", 0},
-        {"an edited entry moves before the gap", 10, keyOf(1) + "5", 2},
+        {"a new key in the free entry 2", {"4"}, 2, 2, {"1", "3", "4", "5", "9"}},
+        {"a new key in a free entry after them", {"0"}, 100, 4, {"1", "3", "5", "9", "0"}},
+        {"the last entry changed to sort second", {"2"}, 249, 1, {"1", "2", "3", "5"}},
+        {"the entry after the free one changed", {"6"}, 3, 2, {"1", "3", "6", "9"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        installBlankImage();
-        std::vector<std::string> keys;
-        for (int i = 0; i < kLcrLdtEntries; ++i) {
-            if (i == 5) continue;
-            set_tbl_lcr_ldt_digits(i, digits(keyOf(i), 6));
-            set_tbl_lcr_ldt_type(i, 1);
-            set_tbl_lcr_ldt_dmt_zones(i, dmtOf({}));
-            if (i != c.a) keys.push_back(keyOf(i));
-        }
-        rebuild_tbl_lcr_ldt_index();
-        EXPECT_EQ(store({c.key}, c.a), c.place);
-        keys.push_back(c.key);
-        std::vector<std::string> used;
+        layOut();
+        EXPECT_EQ(store(c.key, c.a), c.place);
+        std::vector<std::string> after;
+        for (const std::string& row : table())
+            after.push_back(row.substr(0, row.find('/')));
+        EXPECT_EQ(after, c.after);
+        int used = 0;
         for (int i = 0; i < kLcrLdtEntries; ++i)
-            if (get_tbl_lcr_ldt_digits(i)[0] != '\0')
-                used.push_back(digitText(get_tbl_lcr_ldt_digits(i)));
-        EXPECT_EQ(table().size(), used.size()) << "the used entries run from entry 0 unbroken";
-        std::sort(keys.begin(), keys.end());
-        std::sort(used.begin(), used.end());
-        EXPECT_EQ(used, keys);
-        EXPECT_EQ(digitText(get_tbl_lcr_ldt_digits(c.place)), c.key);
+            used += get_tbl_lcr_ldt_digits(i)[0] != '\0';
+        EXPECT_EQ(used, static_cast<int>(after.size())) << "no entry left after the run";
     }
+
+    layOut();
+    const Bytes before = imageBytes();
+    EXPECT_EQ(store({"9"}, 249), 249) << "written back unchanged";
+    write(lcrLdtEntry, kLcrLdtWorkEntry, std::string());
+    EXPECT_TRUE(changedBytes(before).empty());
 }
 
 // The key's digits compare up to and including their first zero byte: for an 11- or 12-digit
