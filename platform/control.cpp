@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 
 namespace {
 QObject* g_dragSource = nullptr;
@@ -244,6 +245,30 @@ bool ControlBase::visible() const {
 }
 
 bool ControlBase::enabled() const { return !asWidget()->testAttribute(Qt::WA_ForceDisabled); }
+
+// The form code's Enabled flag is Qt's "force disabled" attribute; held back, the widget is
+// disabled as a disabled parent disables it, which leaves that attribute alone.
+void ControlBase::holdBack(bool held) {
+    if (held == m_heldBack) return;
+    m_heldBack = held;
+    QWidget* w = asWidget();
+    if (held)
+        showHeld();
+    else if (enabled())
+        w->setEnabled(true); // stays disabled under a disabled parent
+}
+
+void ControlBase::showHeld() {
+    QWidget* w = asWidget();
+    const bool own = enabled();
+    const QScopedValueRollback showing(m_showingHeld, true);
+    w->setEnabled(false);
+    w->setAttribute(Qt::WA_ForceDisabled, !own);
+}
+
+void ControlBase::enabledChanged() {
+    if (m_heldBack && !m_showingHeld && asWidget()->isEnabled()) showHeld();
+}
 
 void ControlBase::setColor(const QColor& color) {
     m_color = color;

@@ -72,6 +72,11 @@ public:
     bool takesAction(const QObject* control) const {
         return !m_actionGate || m_actionGate(control);
     }
+    // Shows what the gate answers now, to be called whenever that changes: a control that shows
+    // the gate (a button that acts, an up-down's arrows that step no edit) shows disabled while
+    // held back and as its Enabled flag says when let go; a menu entry shows disabled when its
+    // menu drops down held back.
+    void showActionGate();
 
     void onCreate(std::function<void()> handler) { m_onCreate.set(std::move(handler)); }
     void onShow(std::function<void()> handler) { m_onShow.set(std::move(handler)); }

@@ -165,6 +165,7 @@ void ProgrammingScreen::FormShow() {
     }
     // From here on the user acts on the window.
     m_filling = false;
+    showActionGate();
 }
 
 void ProgrammingScreen::showsOneRecord(std::initializer_list<QWidget*> recordControls) {
@@ -197,11 +198,13 @@ void ProgrammingScreen::RefreshBtnClick() {
         // A record it could not show leaves nothing to act on: what the controls still show
         // belongs to no record the key names now.
         setUpdateEnabled(false);
+        showActionGate();
         return;
     }
     if (!m_design.logsOwnQuery) logScreen(LogInfo, kQueryOk, m_design.queryPgmText);
     // Old files keep Update disabled: the screen only shows them.
     setUpdateEnabled(m_design.ignoresOldDb || !dbSession().OldDbReadOnly);
+    showActionGate();
 }
 
 void ProgrammingScreen::setUpdateEnabled(bool enabled) {
@@ -217,6 +220,7 @@ void ProgrammingScreen::followUpdate(QWidget* button) {
 
 void ProgrammingScreen::worksBeforeRefresh(const QObject* control) {
     m_worksBeforeRefresh.push_back(control);
+    if (!m_filling) showActionGate();
 }
 
 Panel* ProgrammingScreen::addTitlePanel(QLayout* layout, const QString& name,

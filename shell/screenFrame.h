@@ -94,7 +94,8 @@ StringGrid* cellDropDownGrid(const ComboBox* combo);
 // Refresh, or whose last Refresh could not show its record), the user's actions on its controls
 // (buttons, menu entries, clicks and typing in grids and lists, drops; see takesUserAction) do
 // nothing but those of Refresh, Close and Help and of the controls a screen lets work before
-// Refresh. The rule never touches which controls are enabled.
+// Refresh; the buttons, up-downs and menu entries it holds back show disabled meanwhile, and show
+// again as the screen's code sets them once a Refresh has shown the window.
 class ProgrammingScreen : public Form {
 public:
     explicit ProgrammingScreen(ScreenDesign design);

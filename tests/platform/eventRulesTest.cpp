@@ -391,7 +391,9 @@ TEST(EventRules, DragsComeFromListViewsOnlyAndCarryTheSelectedCaptions) {
 // A form may hold back the user's actions on its controls (a button's or a menu entry's click, a
 // row or cell chosen, an up-down's arrows that step no edit): they run nothing, and a grid's
 // current cell stays. The entries (a box ticked, an item chosen, an up-down stepping its edit)
-// always run, and no control's enabled state changes.
+// always run. Shown, the gate disables the buttons, the up-down and the menu entry it holds back
+// (the entry while its menu is down); the Enabled flag the form's code sets, before or while they
+// are held, is kept and shows when they are let go.
 TEST(EventRules, AFormsGateHoldsBackActionsNeverEntries) {
     TestDesktop desktop;
     auto* form = createForm<SampleScreen>(desktop.area());
@@ -434,11 +436,36 @@ TEST(EventRules, AFormsGateHoldsBackActionsNeverEntries) {
     EXPECT_EQ(actAll(1), QStringList({"box", "stepper", "combo"}));
     EXPECT_EQ(form->edit->text(), "2");
     EXPECT_EQ(form->grid->row(), 1); // a cell held back is not chosen
+
+    auto* off = form->add<Button>(form->layout(), QStringLiteral("Button2"), "Delete");
+    off->setEnabled(false);
+    auto* later = form->add<Button>(form->layout(), QStringLiteral("Button3"), "Insert");
+    const auto shownEnabled = [&] {
+        QList<bool> shown;
+        for (QWidget* w : std::initializer_list<QWidget*>{button, off, later, spin, stepper, box,
+                                                          list, form->grid})
+            shown << w->isEnabled();
+        return shown;
+    };
+    form->showActionGate();
+    EXPECT_EQ(shownEnabled(), QList<bool>({false, false, false, false, true, true, true, true}));
+    EXPECT_TRUE(button->enabled());
+    off->setEnabled(true); // the form's code, while they are held
+    later->setEnabled(false);
+    EXPECT_FALSE(off->isEnabled());
+    emit menu->aboutToShow();
+    EXPECT_FALSE(entry->isEnabled());
+    emit menu->aboutToHide();
+    EXPECT_TRUE(entry->isEnabled());
+
     open = true;
+    form->showActionGate();
+    EXPECT_EQ(shownEnabled(), QList<bool>({true, true, false, true, true, true, true, true}));
+    emit menu->aboutToShow();
+    EXPECT_TRUE(entry->isEnabled());
+    emit menu->aboutToHide();
     EXPECT_EQ(actAll(2),
               QStringList({"button", "box", "row", "entry", "spin", "stepper", "cell", "combo"}));
-    for (QWidget* w : std::initializer_list<QWidget*>{button, box, list, spin, form->grid})
-        EXPECT_TRUE(w->isEnabled());
 }
 
 } // namespace

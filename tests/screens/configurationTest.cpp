@@ -1163,11 +1163,13 @@ TEST(Configuration, SlotAssignmentWaitsForTheFirstRefresh) {
         dynamic_cast<TF01_102*>(OpenFormByName(*s.shell.main, "F01_102", 10, 10, 0, 0, true));
     ASSERT_NE(screen, nullptr);
     auto* assign = screen->component<Button>("SlotUpdateBtn");
+    EXPECT_FALSE(assign->isEnabled());
     const Bytes before = imageBytes();
     clickOn(assign);
     EXPECT_TRUE(s.shell.dialogs.transcript().empty());
     EXPECT_EQ(imageBytes(), before);
     clickOn(screen->refreshButton());
+    EXPECT_TRUE(assign->isEnabled());
     EXPECT_EQ(slotGrid(screen)->cell(1, 2), "KOLX12");
     chooseBoard(screen, 2, "PANX6");
     clickOn(assign);

@@ -1,9 +1,9 @@
 // A screen that shows one record of many, moved by the user from a record it shows to one it
 // cannot show, shows what the window opened with: the box ticked and the item chosen for the
 // first record are unticked and unchosen, and nothing is written. A Refresh that could not show
-// the record leaves Update disabled as the window opened, and the buttons that copy the controls
-// to other records write nothing: they would write the empty form, to the record the key names
-// next or to every listed one. A list row the screen cannot show is refused by Update.
+// the record leaves Update, and the buttons that copy the controls to other records, disabled as
+// the window opened: they would write the empty form, to the record the key names next or to
+// every listed one. A list row the screen cannot show is refused by Update.
 #include "screens/co_isdn/U03_02.h"
 #include "screens/config_station/U02_02.h"
 #include "screens/net_gain_hotel_ip/U12_301.h"
@@ -133,7 +133,10 @@ TEST(RecordNotShown, ABoxAndAComboShowNoneAndUpdateWritesNothing) {
             EXPECT_TRUE(messages.last().endsWith(kUpdateFail)) << messages.last().toStdString();
         } else {
             EXPECT_FALSE(screen->updateButton()->isEnabled());
-            if (c.copyButton) clickOn(screen->component<QWidget>(c.copyButton));
+            if (c.copyButton) {
+                EXPECT_FALSE(screen->component<QWidget>(c.copyButton)->isEnabled());
+                clickOn(screen->component<QWidget>(c.copyButton));
+            }
         }
         expectImageChanges(before, {});
     }

@@ -476,10 +476,10 @@ TEST(ScreenFrame, AComboChoiceIsAnExactItemOtherThanReserved) {
 
 // A window acts only on what a Refresh has shown. Before it, and after a Refresh that could not
 // show its record, a button's click and a pop-up entry run nothing and a grid's cell is not
-// chosen, while
-// Refresh, Close, a button the screen lets work before Refresh and the entries (a box ticked)
-// run. The rule leaves every control as enabled or disabled as the screen set it; a button that
-// writes on its own acts after Refresh even for an old-version file, which keeps Update disabled.
+// chosen, while Refresh, Close, a button the screen lets work before Refresh and the entries (a
+// box ticked) run. The buttons held back show disabled; once a Refresh has shown the window each
+// shows as the screen set it. A button that writes on its own acts after Refresh even for an
+// old-version file, which keeps Update disabled.
 TEST(ScreenFrame, AWindowActsOnlyOnWhatARefreshHasShown) {
     FrameCase f;
     dbSession().OldDbReadOnly = true;
@@ -507,12 +507,18 @@ TEST(ScreenFrame, AWindowActsOnlyOnWhatARefreshHasShown) {
         return ran;
     };
 
+    const auto shownEnabled = [&] {
+        return QList<bool>({own->isEnabled(), early->isEnabled(), off->isEnabled(),
+                            f.screen->refreshButton()->isEnabled()});
+    };
+
     EXPECT_EQ(actAll(2), QStringList({"early", "tick"}));
+    EXPECT_EQ(shownEnabled(), QList<bool>({false, true, false, true}));
     f.screen->refreshButton()->click();
     EXPECT_EQ(f.lastLog(1), QStringList({"[Message] Sample Attribute (PGM999) Query OK"}));
     EXPECT_EQ(actAll(3), QStringList({"button", "early", "entry", "row 3", "tick"}));
+    EXPECT_EQ(shownEnabled(), QList<bool>({true, true, false, true}));
     EXPECT_FALSE(f.screen->updateButton()->enabled());
-    EXPECT_FALSE(off->isEnabled());
 
     f.screen->failRefresh = true;
     dbSession().OldDbReadOnly = false;
@@ -520,11 +526,14 @@ TEST(ScreenFrame, AWindowActsOnlyOnWhatARefreshHasShown) {
     EXPECT_FALSE(f.screen->updateButton()->enabled());
     EXPECT_EQ(actAll(2), QStringList({"early", "tick"}));
     EXPECT_EQ(grid->row(), 3); // the current cell stays
+    EXPECT_EQ(shownEnabled(), QList<bool>({false, true, false, true}));
+    off->setEnabled(true); // the screen's own code, while the window shows nothing
+    EXPECT_FALSE(off->isEnabled());
     f.screen->failRefresh = false;
     f.screen->RefreshBtnClick();
     EXPECT_TRUE(f.screen->updateButton()->enabled());
     EXPECT_EQ(actAll(2), QStringList({"button", "early", "entry", "row 2", "tick"}));
-    EXPECT_FALSE(off->isEnabled());
+    EXPECT_EQ(shownEnabled(), QList<bool>({true, true, true, true}));
     f.screen->closeButton()->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(f.screen.isNull());
