@@ -413,7 +413,7 @@ QString TmainForm::catalogue(int slot) const { return fromStd(catalogueText(Lang
 
 void TmainForm::FormCreate() {
     resetDbSession();
-    StartupDir = currentFolder();
+    StartupDir = m_menuFolder = currentFolder();
     const int language = settingsFile().readInteger(kMainSection, QStringLiteral("language"), 0);
     LanguageIndex = LanguageIndexOf(language, systemLanguageId());
     if (LanguageIndex == 1) setFont(hangulFont(9));
@@ -425,7 +425,8 @@ void TmainForm::FormCreate() {
 void TmainForm::reloadMenuTree(bool operatorFile) {
     const QString launcherPath =
         settingsFile().readString(kMainSection, QStringLiteral("launcherpath"), QString());
-    const std::filesystem::path folder = launcherPath.isEmpty() ? StartupDir : toPath(launcherPath);
+    const std::filesystem::path folder =
+        launcherPath.isEmpty() ? m_menuFolder : toPath(launcherPath);
     const BuildProfile& profile = activeProfile();
     // A menu file that cannot be read is shown in the exception box; the tree keeps its nodes.
     dispatch([&] {
@@ -509,11 +510,14 @@ void TmainForm::About1Click() {
 }
 
 void TmainForm::ViewStatusArea1Click() {
-    // The item ticks itself; the log and its splitter follow the tick.
+    // The item ticks itself; the log and its splitter follow the tick. The log comes back at the
+    // height it had when it was hidden.
     const bool shown = ViewStatusArea1->isChecked();
+    if (shown == !InfoMemo->isHidden()) return;
+    if (!shown) m_logSizes = InfoSplitter->sizes();
     InfoMemo->setVisible(shown);
     InfoSplitter->handle(1)->setVisible(shown);
-    if (!shown) InfoSplitter->setSizes({InfoSplitter->height(), 0});
+    InfoSplitter->setSizes(shown ? m_logSizes : QList<int>{InfoSplitter->height(), 0});
 }
 
 void TmainForm::Splitter1Moved() {
