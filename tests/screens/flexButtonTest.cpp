@@ -685,6 +685,20 @@ TEST(CopyDssButton, CopyToDssNeedsANumberThatNamesAStation) {
     expectOnlyChanges(before, [] {});
 }
 
+// The screen opens without a Refresh; Copy To DSS hands on the number the user typed all the
+// same, for it copies nothing the grid shows.
+TEST(CopyDssButton, CopyToDssTakesTheTypedNumberBeforeARefresh) {
+    FlexShell s;
+    OpenScreenByMenuCode(203);
+    s.screen = dynamic_cast<TF02_03*>(s.shell.main->clientArea()->findForm("F02_03"));
+    ASSERT_NE(s.screen, nullptr);
+    typeInto(s.screen->component<Edit>("Edit_StationNumber"), numberAt(4));
+    clickOn(s.screen->component<Button>("CopyToDSS"));
+    Form* copy = s.shell.main->clientArea()->findForm("F02_125");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->component<Edit>("Edit_Stn")->text(), numberAt(4));
+}
+
 // An old-version file: both screens show but neither can be updated.
 TEST(CopyDssButton, OldFilesKeepUpdateDisabled) {
     FlexShell s;
