@@ -1,5 +1,6 @@
 #include "platform/control.h"
 
+#include "platform/form.h"
 #include "platform/menus.h"
 
 #include <QAbstractScrollArea>
@@ -11,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 
 namespace {
 QObject* g_dragSource = nullptr;
@@ -23,6 +25,12 @@ QWidget* menuTarget(QWidget* surface) {
 }
 
 } // namespace
+
+bool takesUserAction(const QObject* control) {
+    for (const QObject* o = control; o; o = o->parent())
+        if (auto* form = dynamic_cast<const Form*>(o)) return form->takesAction(control);
+    return true;
+}
 
 QObject* activeDragSource() { return g_dragSource; }
 void setActiveDragSource(QObject* source) { g_dragSource = source; }
@@ -81,7 +89,7 @@ public:
         }
         if (type == QEvent::Drop) {
             drop->acceptProposedAction();
-            m_control->m_onDragDrop.fire(source, pos);
+            if (takesUserAction(m_control->asWidget())) m_control->m_onDragDrop.fire(source, pos);
             return true;
         }
         bool accept = true;
@@ -135,11 +143,12 @@ public:
                 auto* mouse = static_cast<QMouseEvent*>(event);
                 const QPoint pos = m_control->eventArea()->mapTo(m_control->asWidget(),
                                                                  mouse->position().toPoint());
-                m_control->m_onMouseDown.fire(mouse->button(), pos);
+                if (takesUserAction(m_control->asWidget()))
+                    m_control->m_onMouseDown.fire(mouse->button(), pos);
             }
             break;
         case QEvent::MouseButtonDblClick:
-            m_control->m_onDblClick.fire();
+            if (takesUserAction(m_control->asWidget())) m_control->m_onDblClick.fire();
             break;
         default:
             break;
@@ -236,6 +245,30 @@ bool ControlBase::visible() const {
 }
 
 bool ControlBase::enabled() const { return !asWidget()->testAttribute(Qt::WA_ForceDisabled); }
+
+// The form code's Enabled flag is Qt's "force disabled" attribute; held back, the widget is
+// disabled as a disabled parent disables it, which leaves that attribute alone.
+void ControlBase::holdBack(bool held) {
+    if (held == m_heldBack) return;
+    m_heldBack = held;
+    QWidget* w = asWidget();
+    if (held)
+        showHeld();
+    else if (enabled())
+        w->setEnabled(true); // stays disabled under a disabled parent
+}
+
+void ControlBase::showHeld() {
+    QWidget* w = asWidget();
+    const bool own = enabled();
+    const QScopedValueRollback showing(m_showingHeld, true);
+    w->setEnabled(false);
+    w->setAttribute(Qt::WA_ForceDisabled, !own);
+}
+
+void ControlBase::enabledChanged() {
+    if (m_heldBack && !m_showingHeld && asWidget()->isEnabled()) showHeld();
+}
 
 void ControlBase::setColor(const QColor& color) {
     m_color = color;

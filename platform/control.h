@@ -3,13 +3,16 @@
 #include "platform/dispatch.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QColor>
 #include <QPoint>
+#include <QRadioButton>
 #include <QString>
 #include <QWidget>
 
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 
 class PopupMenu;
 
@@ -20,6 +23,16 @@ uint32_t winFromColor(const QColor& color);
 
 // Key codes of the class library's key events (13 Enter, 38 Up, 40 Down, ...).
 int virtualKeyOf(int qtKey);
+
+// Whether the form holding a control (or a menu entry) takes the user's action on it now (see
+// Form::setActionGate); true for one on no form. An action is what acts on what the form shows: a
+// click of a button (not of a check box or radio button) or of a menu entry; a cell or row chosen,
+// clicked or typed into in a grid or list; a mouse press, double click or drop on a control; the
+// arrows of an up-down that steps no edit. A held-back action runs no handler, and a grid's
+// current cell does not move; a button, an up-down and a menu entry held back show disabled (see
+// Form::showActionGate). Entries (typing into an edit, choosing a combo box's item, ticking a
+// box, stepping an up-down's edit, keys and focus) are never held back.
+bool takesUserAction(const QObject* control);
 
 // What every control carries besides its Qt widget: the component name (the object name), the
 // Tag, its own Visible and Enabled flags (as set, whatever its parent shows), the hint, the colour,
@@ -41,6 +54,13 @@ public:
     QColor color() const { return m_color; }
     void setColor(const QColor& color);
     void setPopupMenu(PopupMenu* menu);
+
+    // Whether the control shows its form's gate (see Form::showActionGate): a button that acts
+    // (not a box), the arrows of an up-down that step no edit.
+    virtual bool showsActionGate() const { return false; }
+    // Held back, the control shows disabled; the Enabled flag the form's code gives it, before or
+    // while it is held, is kept (enabled() tells it) and shown again when it is let go.
+    void holdBack(bool held);
 
     // Focus and keys: Enter and Exit when the focus comes into or leaves the control (not for a
     // drop-down of its own), KeyDown with the class library's key code (set it to 0 to swallow
@@ -72,15 +92,22 @@ protected:
     // A control that tells MouseDown itself, once its surface has handled the press (a list view
     // after choosing the pressed item), answers true and calls mouseDown.
     virtual bool tellsOwnMouseDown() const { return false; }
-    void mouseDown(Qt::MouseButton button, QPoint pos) { m_onMouseDown.fire(button, pos); }
+    void mouseDown(Qt::MouseButton button, QPoint pos) {
+        if (takesUserAction(asWidget())) m_onMouseDown.fire(button, pos);
+    }
+    // The widget's enabled state changed: a control held back shows disabled again.
+    void enabledChanged();
 
 private:
     friend class DropFilter;
     friend class InputFilter;
     void enableDrops();
     void enableInput();
+    void showHeld();
 
     int m_tag = 0;
+    bool m_heldBack = false;
+    bool m_showingHeld = false;
     QColor m_color;
     PopupMenu* m_popup = nullptr;
     Event<QObject*, QPoint, bool&> m_onDragOver;
@@ -100,6 +127,12 @@ template <class W> class Control : public W, public ControlBase {
 public:
     explicit Control(QWidget* parent = nullptr) : W(parent) {}
     QWidget* asWidget() override { return this; }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        W::changeEvent(event);
+        if (event->type() == QEvent::EnabledChange) enabledChanged();
+    }
 };
 
 // A button-like control (button, check box, radio button, tool button): a caption with "&" and
@@ -110,13 +143,19 @@ public:
         : Control<W>(parent) {
         this->setObjectName(name);
         this->setText(caption);
-        QObject::connect(this, &QAbstractButton::clicked, this, [this] { m_onClick.fire(); });
+        QObject::connect(this, &QAbstractButton::clicked, this, [this] {
+            if (kBox || takesUserAction(this)) m_onClick.fire();
+        });
     }
     QString caption() const { return this->text(); }
     void setCaption(const QString& caption) { this->setText(caption); }
     void onClick(std::function<void()> handler) { m_onClick.set(std::move(handler)); }
+    bool showsActionGate() const override { return !kBox; }
 
 private:
+    // A box's tick is an entry; any other button's click is an action.
+    static constexpr bool kBox =
+        std::is_base_of_v<QCheckBox, W> || std::is_base_of_v<QRadioButton, W>;
     Event<> m_onClick;
 };
 

@@ -130,7 +130,8 @@ void Panel::paintEvent(QPaintEvent* event) {
 
 void Panel::mouseReleaseEvent(QMouseEvent* event) {
     QFrame::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
+        takesUserAction(this))
         m_onClick.fire();
 }
 
@@ -340,9 +341,12 @@ void releaseCurrentRow(QAbstractItemView* view, int row) {
 
 ListBox::ListBox(QWidget* parent, const QString& name) : Control<QListWidget>(parent) {
     setObjectName(name);
-    connect(this, &QListWidget::itemClicked, this, [this] { m_onClick.fire(); });
+    connect(this, &QListWidget::itemClicked, this, [this] {
+        if (takesUserAction(this)) m_onClick.fire();
+    });
     connect(this, &QListWidget::currentRowChanged, this, [this] {
-        if (!m_settingByCode && hasFocus() && !(QApplication::mouseButtons() & Qt::LeftButton))
+        if (!m_settingByCode && hasFocus() && !(QApplication::mouseButtons() & Qt::LeftButton) &&
+            takesUserAction(this))
             m_onClick.fire(); // moved with the keys
     });
 }
@@ -492,6 +496,8 @@ void UpDown::setPosition(int position) {
 }
 
 void UpDown::step(Button button) {
+    // Arrows that step no edit act on the form (they move a list's entry).
+    if (!m_associate && !takesUserAction(this)) return;
     m_onChanging.fire(button);
     int next = position() + (button == Up ? 1 : -1);
     if (next > m_max) next = m_wrap ? m_min : m_max;

@@ -267,6 +267,7 @@ public:
     void onClick(std::function<void(Button)> handler) { m_onClick.set(std::move(handler)); }
     // Fires on a step before the position changes, while the edit still shows the old one.
     void onChanging(std::function<void(Button)> handler) { m_onChanging.set(std::move(handler)); }
+    bool showsActionGate() const override { return !m_associate; }
 
 private:
     Edit* m_associate = nullptr;

@@ -154,6 +154,11 @@ QList<ControlBase*> Form::controls() const {
     return list;
 }
 
+void Form::showActionGate() {
+    for (ControlBase* control : controls())
+        if (control->showsActionGate()) control->holdBack(!takesUserAction(control->asWidget()));
+}
+
 void Form::closeEvent(QCloseEvent* event) {
     // The title bar's close goes the same way as closeForm(), after the event is done with.
     event->ignore();

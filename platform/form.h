@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <utility>
 
 class MdiArea;
@@ -63,6 +64,20 @@ public:
     // Every control of the form, in creation order.
     QList<ControlBase*> controls() const;
 
+    // The user's actions on the form's controls (see takesUserAction) run only while the gate
+    // lets them; a form without a gate takes every action. Entries always run.
+    void setActionGate(std::function<bool(const QObject* control)> gate) {
+        m_actionGate = std::move(gate);
+    }
+    bool takesAction(const QObject* control) const {
+        return !m_actionGate || m_actionGate(control);
+    }
+    // Shows what the gate answers now, to be called whenever that changes: a control that shows
+    // the gate (a button that acts, an up-down's arrows that step no edit) shows disabled while
+    // held back and as its Enabled flag says when let go; a menu entry shows disabled when its
+    // menu drops down held back.
+    void showActionGate();
+
     void onCreate(std::function<void()> handler) { m_onCreate.set(std::move(handler)); }
     void onShow(std::function<void()> handler) { m_onShow.set(std::move(handler)); }
     void onClose(std::function<void(CloseAction&)> handler) { m_onClose.set(std::move(handler)); }
@@ -99,6 +114,7 @@ private:
     bool m_closing = false;
     bool m_created = false;
     QRect m_designBounds{0, 0, 400, 300};
+    std::function<bool(const QObject*)> m_actionGate;
     Event<> m_onCreate;
     Event<> m_onShow;
     Event<CloseAction&> m_onClose;

@@ -5,12 +5,32 @@
 MenuItem::MenuItem(const QString& name, const QString& caption, QObject* parent)
     : QAction(caption, parent) {
     setObjectName(name);
-    connect(this, &QAction::triggered, this, [this] { m_onClick.fire(); });
+    connect(this, &QAction::triggered, this, [this] {
+        if (takesUserAction(this)) m_onClick.fire();
+    });
 }
 
 PopupMenu::PopupMenu(QWidget* parent, const QString& name) : Control<QMenu>(parent) {
     setObjectName(name);
-    connect(this, &QMenu::aboutToShow, this, [this] { m_onPopup.fire(); });
+    connect(this, &QMenu::aboutToShow, this, [this] {
+        letGoHeldEntries();
+        m_onPopup.fire();
+        for (QAction* action : actions())
+            if (auto* item = dynamic_cast<MenuItem*>(action);
+                item && item->isEnabled() && !takesUserAction(item)) {
+                item->setEnabled(false);
+                item->m_heldShut = true;
+            }
+    });
+    connect(this, &QMenu::aboutToHide, this, [this] { letGoHeldEntries(); });
+}
+
+void PopupMenu::letGoHeldEntries() {
+    for (QAction* action : actions())
+        if (auto* item = dynamic_cast<MenuItem*>(action); item && item->m_heldShut) {
+            item->m_heldShut = false;
+            item->setEnabled(true);
+        }
 }
 
 MenuItem* PopupMenu::addItem(const QString& name, const QString& caption) {

@@ -20,7 +20,9 @@ public:
     void click() { trigger(); }
 
 private:
+    friend class PopupMenu;
     int m_tag = 0;
+    bool m_heldShut = false; // disabled by its form's gate while its menu is down
     Event<> m_onClick;
 };
 
@@ -31,11 +33,13 @@ public:
     MenuItem* addItem(const QString& name, const QString& caption);
     PopupMenu* addSubmenu(const QString& name, const QString& caption);
     void addSeparator() { QMenu::addSeparator(); }
-    // Runs each time the menu is about to drop down.
+    // Runs each time the menu is about to drop down; then the entries its form's gate holds back
+    // show disabled while it is down.
     void onPopup(std::function<void()> handler) { m_onPopup.set(std::move(handler)); }
     void popupAt(const QPoint& globalPos);
 
 private:
+    void letGoHeldEntries();
     Event<> m_onPopup;
 };
 

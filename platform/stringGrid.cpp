@@ -329,7 +329,7 @@ void StringGrid::setCurrentCell(int col, int row) {
     if (col < fixedCols() || col >= colCount() || row < fixedRows() || row >= rowCount()) return;
     if (col != m_col || row != m_row)
         selectionModel()->setCurrentIndex(indexOf(col, row), QItemSelectionModel::NoUpdate);
-    m_onClick.fire();
+    if (takesUserAction(this)) m_onClick.fire();
 }
 
 int StringGrid::colWidth(int col) const {
@@ -406,6 +406,8 @@ bool StringGrid::acceptMove(const QModelIndex& index) {
     const int row = index.row() + fixedRows();
     if (col == m_col && row == m_row) return true;
     if (col < fixedCols()) return false;
+    // While the form holds back actions the current cell stays where the form's code put it.
+    if (!takesUserAction(this)) return false;
     bool canSelect = true;
     m_onSelectCell.fire(col, row, canSelect);
     if (!canSelect) return false;
@@ -417,7 +419,7 @@ bool StringGrid::acceptMove(const QModelIndex& index) {
 
 void StringGrid::userEdited(int col, int row, const QString& text) {
     setCell(col, row, text);
-    m_onSetEditText.fire(col, row, text);
+    if (takesUserAction(this)) m_onSetEditText.fire(col, row, text);
 }
 
 CellStyle StringGrid::styleOf(int col, int row) {
@@ -484,7 +486,8 @@ QPoint StringGrid::mouseToCell(const QPoint& pos) const {
 
 void StringGrid::mousePressEvent(QMouseEvent* event) {
     QTableView::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
+    if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid() &&
+        takesUserAction(this))
         m_onClick.fire();
 }
 
@@ -507,7 +510,7 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_PageDown:
     case Qt::Key_Home:
     case Qt::Key_End:
-        m_onClick.fire();
+        if (takesUserAction(this)) m_onClick.fire();
         break;
     default:
         break;

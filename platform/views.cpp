@@ -124,6 +124,7 @@ QAbstractItemView* ListView::makeView(bool report) {
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     layout()->addWidget(view);
     connect(view, &QAbstractItemView::clicked, this, [this] {
+        if (!takesUserAction(this)) return;
         m_onClick.fire();
         // A click whose press left the selected item as it was chooses it again.
         if (!m_chosenByPress) m_onChoose.fire();
@@ -132,7 +133,7 @@ QAbstractItemView* ListView::makeView(bool report) {
 }
 
 void ListView::selectionChanged(const QItemSelection& taken, const QItemSelection& letGo) {
-    if (m_settingByCode) return;
+    if (m_settingByCode || !takesUserAction(this)) return;
     const std::vector<int> let = rowsOf(letGo);
     const std::vector<int> chosen = rowsOf(taken);
     for (const int row : let)
@@ -320,7 +321,9 @@ TreeView::TreeView(QWidget* parent, const QString& name) : Control<QTreeWidget>(
     setObjectName(name);
     setHeaderHidden(true);
     setColumnCount(1);
-    connect(this, &QTreeWidget::itemClicked, this, [this] { m_onClick.fire(); });
+    connect(this, &QTreeWidget::itemClicked, this, [this] {
+        if (takesUserAction(this)) m_onClick.fire();
+    });
 }
 
 TreeNode* TreeView::addNode(TreeNode* parent, const QString& text, int code, int imageIndex,

@@ -48,6 +48,8 @@ void PatternListScreen::addListButtons(std::initializer_list<const char*> captio
         // One group: the button of the list shown stays down.
         button->setGroupIndex(1);
         button->onClick([this, list] { LoadList(list); });
+        // It picks the list shown and runs Refresh: the window's first action.
+        worksBeforeRefresh(button);
         m_buttons.push_back(button);
         ++list;
     }

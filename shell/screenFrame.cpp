@@ -22,6 +22,7 @@
 #include <QHash>
 #include <QLayout>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -121,14 +122,22 @@ ProgrammingScreen::ProgrammingScreen(ScreenDesign design)
     m_update = m_toolBar->addButton(m_design.updateName, QStringLiteral("&Update"), 0);
     m_close = m_toolBar->addButton(m_design.closeName, QStringLiteral("&Close"), 2);
     if (m_design.helpButton)
-        m_toolBar->addButton(QStringLiteral("HelpBtn"), QStringLiteral("&Help"));
+        worksBeforeRefresh(
+            m_toolBar->addButton(QStringLiteral("HelpBtn"), QStringLiteral("&Help")));
     if (m_design.buttonHints) {
         m_refresh->setHint(QStringLiteral("Reload Data"));
         m_update->setHint(QStringLiteral("Update Data"));
         m_close->setHint(QStringLiteral("Close Window"));
     }
-    // Update stays disabled until a Refresh has filled the screen.
+    // Update stays disabled until a Refresh has filled the screen, and nothing else acts before.
     setUpdateEnabled(false);
+    worksBeforeRefresh(m_refresh);
+    worksBeforeRefresh(m_close);
+    setActionGate([this](const QObject* control) {
+        return m_shown || m_filling ||
+               std::find(m_worksBeforeRefresh.begin(), m_worksBeforeRefresh.end(), control) !=
+                   m_worksBeforeRefresh.end();
+    });
     m_refresh->onClick([this] { RefreshBtnClick(); });
     m_update->onClick([this] { UpdateBtnClick(); });
     m_close->onClick([this] { CloseBtnClick(); });
@@ -154,6 +163,9 @@ void ProgrammingScreen::FormShow() {
         for (QWidget* control : controls)
             if (std::function<void()> state = shownStateOf(control)) m_openedState.push_back(state);
     }
+    // From here on the user acts on the window.
+    m_filling = false;
+    showActionGate();
 }
 
 void ProgrammingScreen::showsOneRecord(std::initializer_list<QWidget*> recordControls) {
@@ -175,23 +187,24 @@ void ProgrammingScreen::logScreen(int level, const QString& text, const QString&
 void ProgrammingScreen::RefreshBtnClick() {
     closeCellDropDowns();
     showRecordAsOpened();
-    if (!ReadDbImage()) {
-        // A record it cannot show leaves the window as it opened, with nothing to write: Update
-        // and the buttons that copy the controls elsewhere would write the empty form.
-        if (m_showsOneRecord) {
-            m_refreshed = false;
-            for (QWidget* button : m_refreshFollowers)
-                button->setEnabled(false);
-            setUpdateEnabled(false);
-        }
+    bool shown = false;
+    {
+        // What the screen's own Refresh does to its controls runs whatever the window showed.
+        const QScopedValueRollback filling(m_filling, true);
+        shown = ReadDbImage();
+    }
+    m_shown = shown;
+    if (!shown) {
+        // A record it could not show leaves nothing to act on: what the controls still show
+        // belongs to no record the key names now.
+        setUpdateEnabled(false);
+        showActionGate();
         return;
     }
-    logScreen(LogInfo, kQueryOk, m_design.queryPgmText);
-    m_refreshed = true;
-    for (QWidget* button : m_refreshFollowers)
-        button->setEnabled(true);
+    if (!m_design.logsOwnQuery) logScreen(LogInfo, kQueryOk, m_design.queryPgmText);
     // Old files keep Update disabled: the screen only shows them.
     setUpdateEnabled(m_design.ignoresOldDb || !dbSession().OldDbReadOnly);
+    showActionGate();
 }
 
 void ProgrammingScreen::setUpdateEnabled(bool enabled) {
@@ -205,9 +218,9 @@ void ProgrammingScreen::followUpdate(QWidget* button) {
     button->setEnabled(m_update->isEnabled());
 }
 
-void ProgrammingScreen::followRefresh(QWidget* button) {
-    m_refreshFollowers.push_back(button);
-    button->setEnabled(m_refreshed);
+void ProgrammingScreen::worksBeforeRefresh(const QObject* control) {
+    m_worksBeforeRefresh.push_back(control);
+    if (!m_filling) showActionGate();
 }
 
 Panel* ProgrammingScreen::addTitlePanel(QLayout* layout, const QString& name,

@@ -61,6 +61,8 @@ struct ScreenDesign {
     bool helpButton = false;   // a fourth button "&Help" without action
     // An Update that ends "Update OK" shows the image again.
     bool refreshAfterUpdate = false;
+    // Refresh's "Query OK" lines are the screen's own: the frame logs none after ReadDbImage.
+    bool logsOwnQuery = false;
     // A refused field takes the focus; some screens leave it where the user left it.
     bool refusalTakesFocus = true;
     // A refused field logs the caption, " -" and its error, without the PGM text (unless the
@@ -88,6 +90,12 @@ StringGrid* cellDropDownGrid(const ComboBox* combo);
 // "Update Fail" after any refused field. A screen declares its plain fields in one binding table
 // and hands only its special fields to its own code. Before Update reads the controls and before
 // Refresh fills them, a drop-down open over a grid cell closes as the user's leaving closes it.
+// A window acts only on what it has shown: until a Refresh has shown it (one opened without
+// Refresh, or whose last Refresh could not show its record), the user's actions on its controls
+// (buttons, menu entries, clicks and typing in grids and lists, drops; see takesUserAction) do
+// nothing but those of Refresh, Close and Help and of the controls a screen lets work before
+// Refresh; the buttons, up-downs and menu entries it holds back show disabled meanwhile, and show
+// again as the screen's code sets them once a Refresh has shown the window.
 class ProgrammingScreen : public Form {
 public:
     explicit ProgrammingScreen(ScreenDesign design);
@@ -137,9 +145,9 @@ protected:
 
     // A button that writes like Update (an "Update All") and is enabled only while Update is.
     void followUpdate(QWidget* button);
-    // A button that writes on its own whatever the old-version flag: disabled until a Refresh has
-    // filled the screen, so it never writes the empty design state.
-    void followRefresh(QWidget* button);
+    // A control that works before a Refresh has shown the window: one that picks the record to
+    // show and runs Refresh, or one the screen's design lets act on no shown record.
+    void worksBeforeRefresh(const QObject* control);
 
     // A title panel: Tag 100 for the highlight colour, its caption at its left.
     Panel* addTitlePanel(QLayout* layout, const QString& name, const QString& caption);
@@ -162,8 +170,7 @@ protected:
     // show the record (the controls that name it are none of them). The frame keeps what each
     // showed when the window opened and shows that again as every Refresh begins, so that what
     // Refresh leaves unfilled (a record it cannot show, a value a control cannot show) never shows
-    // the record shown before. A Refresh that cannot show its record leaves Update and the
-    // buttons that follow it or Refresh disabled, as the window opened.
+    // the record shown before.
     void showsOneRecord(std::initializer_list<QWidget*> recordControls = {});
     // Shows the record's controls as the window opened: for a record chosen outside Refresh (a
     // list row) that cannot be shown.
@@ -221,8 +228,10 @@ private:
     QVBoxLayout* m_body;
     std::vector<Bound> m_bindings;
     std::vector<QWidget*> m_updateFollowers;
-    std::vector<QWidget*> m_refreshFollowers;
-    bool m_refreshed = false;
+    std::vector<const QObject*> m_worksBeforeRefresh;
+    bool m_shown = false; // the last Refresh showed the window
+    // The window's own code fills it: while it is made and first shown, and during a Refresh.
+    bool m_filling = true;
     std::vector<FieldRefusal> m_refusals;
     std::vector<DerivedGrid> m_derivedGrids;
     std::vector<DerivedText> m_derivedTexts;

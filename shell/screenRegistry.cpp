@@ -21,4 +21,11 @@ ScreenClass* screenClassOf(const QString& formName) {
     return found == classes().end() ? nullptr : &found->second;
 }
 
+QStringList screenClassNames() {
+    QStringList names;
+    for (const auto& entry : classes())
+        names << entry.first;
+    return names;
+}
+
 void clearScreenClasses() { classes().clear(); }

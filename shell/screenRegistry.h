@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 // The screen classes built into the program, by form name. Each screen unit's class is added
 // once at start-up (see builds/screenList.h); a form name without a class opens nothing.
@@ -17,6 +18,8 @@ void registerScreenClass(const QString& formName, Form* (*create)(MdiArea*),
                          void (*refresh)(Form*));
 // The class of a form name; nullptr when no such class is built.
 ScreenClass* screenClassOf(const QString& formName);
+// The form names of every class added, in order of name.
+QStringList screenClassNames();
 // Forgets every class (tests).
 void clearScreenClasses();
 

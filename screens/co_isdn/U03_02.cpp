@@ -501,8 +501,6 @@ TF03_02::TF03_02()
     assignRow->addWidget(clear);
     allUpdate->onClick([this] { Button1Click(); });
     clear->onClick([this] { Button2Click(); });
-    // It writes for old-version files too, but never the empty form of a screen not refreshed.
-    followRefresh(allUpdate);
     m_targets = add<ListView>(body(), QStringLiteral("ListView1"), ListView::Icon);
     m_targets->setImages(&ImageList5());
     m_targets->setDragSource(true);

@@ -395,6 +395,9 @@ TF03_03::TF03_03()
     rangeButton->onClick([this] { CO_RangeBtnClick(); });
     rangeUpdate->onClick([this] { RangeUpdateClick(); });
     rangeClose->onClick([this] { RangeCloseClick(); });
+    // Range Update copies what the columns hold to the lines typed, before any Refresh too.
+    for (QObject* control : std::initializer_list<QObject*>{rangeButton, rangeUpdate, rangeClose})
+        worksBeforeRefresh(control);
     addButton->onClick([this] { Button1Click(); });
     closeAdd->onClick([this] { Button2Click(); });
     onCreate([this] { FormCreate(); });

@@ -103,6 +103,9 @@ TF03_147::TF03_147()
     allUpdate->setFixedWidth(68);
     rangeRow->addWidget(allUpdate);
     allUpdate->onClick([this] { Button_AllupdateClick(); });
+    // All Update writes whatever the index column holds, typed before any Refresh too.
+    worksBeforeRefresh(allUpdate);
+    worksBeforeRefresh(m_grid);
     // A number that names no line shows no places.
     showsOneRecord({m_grid});
 }

@@ -306,8 +306,6 @@ TF01_102::TF01_102()
     buttons->addWidget(clear);
     buttons->addStretch(1);
     assign->onClick([this] { SlotUpdateBtnClick(); });
-    // Until a Refresh has filled the grid its empty rows would clear every slot.
-    followRefresh(assign);
     clear->onClick([this] { SlotClearBtnClick(); });
     m_grid = new StringGrid(slotPage, QStringLiteral("StringGrid_Slot"), 3, kGridSlots() + 1);
     m_grid->setFixed(1, 1);

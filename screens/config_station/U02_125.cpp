@@ -37,6 +37,8 @@ TF02_125::TF02_125()
                          .updateName = QStringLiteral("UpdateButton"),
                          .closeName = QStringLiteral("CloseButton")}) {
     refreshButton()->setVisible(false);
+    // Without a Refresh to show a record, Update copies the stations its edits name.
+    worksBeforeRefresh(updateButton());
     add<Panel>(body(), QStringLiteral("Panel3"), QStringLiteral("Copy DSS Button (PGM125)"))
         ->setTag(HighlightTag);
     auto* panel = add<Panel>(body(), QStringLiteral("Panel1"));

@@ -445,6 +445,7 @@ TF05_01::TF05_01()
                          .style = WorkerStyle::GoOnAfterRefusal,
                          .fixedSize = QSize(726, olderKazuGroups() ? 513 : 530),
                          .helpButton = true,
+                         .logsOwnQuery = true,
                          .refreshName = QStringLiteral("ToolButton1"),
                          .updateName = QStringLiteral("UpdateBtn"),
                          .closeName = QStringLiteral("ToolButton2")}) {
@@ -452,7 +453,6 @@ TF05_01::TF05_01()
         help->setObjectName(QStringLiteral("ToolButton3"));
         help->setVisible(false);
     }
-    refreshButton()->onClick([this] { ToolButton1Click(); });
     updateButton()->onClick([this] { UpdateBtnClick(); });
 
     auto* columns = new QHBoxLayout;
@@ -924,7 +924,7 @@ void TF05_01::ToolButton1Click() {
 bool TF05_01::ReadDbImage() {
     // The list logs its own line; a chosen group logs the second.
     ToolButton1Click();
-    return false;
+    return true;
 }
 
 void TF05_01::FillGroupList() {

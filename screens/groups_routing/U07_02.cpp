@@ -60,11 +60,6 @@ QString leadingTypeText(uint8_t type) {
     return type >= 1 && type <= 3 ? kTypes[type - 1] : QString();
 }
 
-bool inUse(int entry) {
-    const std::string digits = get_tbl_lcr_ldt_digits(entry);
-    return !digits.empty() && (uint8_t(digits[0]) >> 4) != 0;
-}
-
 // Writes the entry fields of the panel into entry i.
 void writeEntry(int i, const std::string& digits, uint8_t type, const std::string& dmt,
                 bool password) {
@@ -291,6 +286,7 @@ void TF07_02::ShowLeadingDigitEntry(int row) {
 
 void TF07_02::refuseEntry(QWidget* control, int entry, const QString& error) {
     refuse(control, QStringLiteral("Idx%1").arg(entry) + error);
+    logScreen(LogError, kUpdateFail);
 }
 
 // Every refusal stops the panel with nothing written.
@@ -313,8 +309,8 @@ void TF07_02::Button1Click() {
         }
         text_to_digit_string(typed, {reinterpret_cast<uint8_t*>(digits.data()), digits.size()},
                              kLeadingMaxDigits);
-    } else if (inUse(n)) {
-        // Clearing the digits of a used entry deletes it.
+    } else if (!leadingDigitsText(n).isEmpty()) {
+        // Clearing the digits an entry shows deletes it; an erased entry shows none to clear.
         delete_tbl_lcr_ldt_entry(n);
         rebuild_tbl_lcr_ldt_index();
         logScreen(LogInfo, kUpdateOk);
@@ -369,8 +365,9 @@ void TF07_02::Button1Click() {
             return;
         }
     }
-    writeEntry(kLcrLdtWorkEntry, digits, type, dmt, password);
-    if (place != kLcrLdtRefused) {
+    // Without digits there is no entry to write: the work entry too is left as it is.
+    if (hasDigits) {
+        writeEntry(kLcrLdtWorkEntry, digits, type, dmt, password);
         writeEntry(place, digits, type, dmt, password);
         rebuild_tbl_lcr_ldt_index();
     }

@@ -112,8 +112,6 @@ TF07_12::TF07_12()
     auto* stationUpdate =
         add<Button>(members, QStringLiteral("StationUpdate1"), QStringLiteral("Station Update"));
     stationUpdate->onClick([this] { StationUpdate1Click(); });
-    // It writes on its own, old-version files included, once a Refresh has shown a zone.
-    followRefresh(stationUpdate);
 
     m_grid->onClick([this] { StringGrid1Click(); });
     m_list->onDragDrop([this](QObject* source, QPoint) { ListViewDragDrop(source); });

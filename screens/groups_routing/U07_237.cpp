@@ -100,9 +100,6 @@ TF07_237::TF07_237()
     auto* remove = new Button(this, QStringLiteral("Button2"), QStringLiteral("Delete"));
     addFieldRow(body(), QStringLiteral("Panel_Index"), QStringLiteral("  Table Index"),
                 {m_index, update, remove});
-    // The panel writes at once, whatever the old-version flag; never over an unfilled list.
-    followRefresh(update);
-    followRefresh(remove);
 
     // An entry without a CLI keeps no index: the index takes input only beside a CLI.
     m_cli->onChange([this] { m_index->setEnabled(!m_cli->text().isEmpty()); });

@@ -280,8 +280,6 @@ TF13_383::TF13_383()
     toolClose->onClick([this] { Button3Click(); });
     range->addWidget(toolClose);
     m_rangeTool->setVisible(false);
-    // Before a Refresh the controls hold nothing to copy.
-    followRefresh(toolUpdate);
     secondColumn->addStretch(1);
 
     if (!isPresent(novxmMacAddr)) {

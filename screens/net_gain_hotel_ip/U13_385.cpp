@@ -96,16 +96,11 @@ TF13_385::TF13_385()
     range->addWidget(rangeUpdate);
     tool->addWidget(button("Button3", "Close", &TF13_385::Button3Click));
     m_tool->setVisible(false);
-    // The tool writes whatever the file's version, once a Refresh has filled the screen; where
-    // the edition's layout has no alarm map it neither fetches nor writes zones.
-    if (isPresent(iphNovxAlarmAccess)) {
-        followRefresh(oneUpdate);
-        followRefresh(rangeUpdate);
-    } else {
+    // Where the edition's layout has no alarm map the tool neither fetches nor writes zones.
+    if (!isPresent(iphNovxAlarmAccess))
         for (QWidget* control :
              std::initializer_list<QWidget*>{get, m_zones, oneUpdate, rangeUpdate})
             control->setEnabled(false);
-    }
     onCreate([this] { FormCreate(); });
 }
 

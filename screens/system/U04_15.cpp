@@ -97,8 +97,6 @@ TF04_15::TF04_15()
     row->addStretch(1);
     m_allClear->setMinimumWidth(m_allClear->sizeHint().width());
     row->addWidget(m_allClear);
-    // It writes on its own, whatever the old-version flag, once a Refresh has filled the list.
-    followRefresh(m_allClear);
 
     m_list = add<ListView>(body(), QStringLiteral("ListView_Linked_Pair"), ListView::Report);
     m_list->setImages(&ImageList5());

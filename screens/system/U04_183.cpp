@@ -84,8 +84,6 @@ TF04_183::TF04_183()
         add<Button>(buttons, QStringLiteral("StationUpdate1"), QStringLiteral("Station Update"));
     stationUpdate->onClick([this] { StationUpdate1Click(); });
     keepUntouched(m_list, [this] { return storedMembers(shownGroup()).join(u'\n'); });
-    // It writes on its own, old-version files included, once a Refresh has shown a group.
-    followRefresh(stationUpdate);
 
     m_grid->onClick([this] { StringGrid1Click(); });
     m_list->onDragDrop([this](QObject* source, QPoint) { ListViewDragDrop(source); });

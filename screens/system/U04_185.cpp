@@ -69,8 +69,6 @@ TF04_185::TF04_185()
     auto* init =
         add<Button>(fields, QStringLiteral("InitBtn"), QStringLiteral("Initialize CID All Data"));
     init->onClick([this] { InitBtnClick(); });
-    // It writes on its own: never before a Refresh has filled the screen.
-    followRefresh(init);
     add<Button>(fields, QStringLiteral("CoRangeBtn"), QStringLiteral("CO Range"))->onClick([this] {
         CoRangeBtnClick();
     });

@@ -1,6 +1,7 @@
 // The event rules the screens depend on, one test each.
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/menus.h"
 #include "platform/stringGrid.h"
 #include "platform/views.h"
 #include "tests/support/scriptedDialogs.h"
@@ -385,6 +386,86 @@ TEST(EventRules, DragsComeFromListViewsOnlyAndCarryTheSelectedCaptions) {
     EXPECT_TRUE(dropped.isEmpty());
     EXPECT_TRUE(dragListViewItems(stations, target, {5, 5}));
     EXPECT_EQ(dropped, QStringList({"102", "103"}));
+}
+
+// A form may hold back the user's actions on its controls (a button's or a menu entry's click, a
+// row or cell chosen, an up-down's arrows that step no edit): they run nothing, and a grid's
+// current cell stays. The entries (a box ticked, an item chosen, an up-down stepping its edit)
+// always run. Shown, the gate disables the buttons, the up-down and the menu entry it holds back
+// (the entry while its menu is down); the Enabled flag the form's code sets, before or while they
+// are held, is kept and shows when they are let go.
+TEST(EventRules, AFormsGateHoldsBackActionsNeverEntries) {
+    TestDesktop desktop;
+    auto* form = createForm<SampleScreen>(desktop.area());
+    bool open = false;
+    form->setActionGate([&](const QObject*) { return open; });
+    QStringList ran;
+    auto* button = form->add<Button>(form->layout(), QStringLiteral("Button1"), "Add");
+    button->onClick([&] { ran << "button"; });
+    auto* box = form->add<CheckBox>(form->layout(), QStringLiteral("CheckBox1"), "On");
+    box->onClick([&] { ran << "box"; });
+    auto* list = form->add<ListView>(form->layout(), QStringLiteral("ListView1"));
+    list->addItem("100");
+    list->addItem("101");
+    list->onChoose([&] { ran << "row"; });
+    auto* menu = new PopupMenu(form, QStringLiteral("PopupMenu1"));
+    MenuItem* entry = menu->addItem(QStringLiteral("Delete1"), "Delete");
+    entry->onClick([&] { ran << "entry"; });
+    auto* spin = form->add<UpDown>(form->layout(), QStringLiteral("CSpinButton1"));
+    spin->onClick([&](UpDown::Button) { ran << "spin"; });
+    auto* stepper = form->add<UpDown>(form->layout(), QStringLiteral("UpDown1"));
+    stepper->setAssociate(form->edit);
+    stepper->setLimits(1, 9);
+    stepper->onClick([&](UpDown::Button) { ran << "stepper"; });
+    form->grid->onSelectCell([&](int, int, bool&) { ran << "cell"; });
+    form->combo->onChange([&] { ran << "combo"; });
+    const auto actAll = [&](int row) {
+        ran.clear();
+        button->click();
+        box->click();
+        QAbstractItemView* view = list->view();
+        const QModelIndex index = view->model()->index(row - 1, 0);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+        entry->trigger();
+        clickOn(spin->findChild<QWidget*>(QStringLiteral("up")));
+        clickOn(stepper->findChild<QWidget*>(QStringLiteral("up")));
+        selectCell(form->grid, 1, row + 1);
+        chooseComboItem(form->combo, row);
+        return ran;
+    };
+    EXPECT_EQ(actAll(1), QStringList({"box", "stepper", "combo"}));
+    EXPECT_EQ(form->edit->text(), "2");
+    EXPECT_EQ(form->grid->row(), 1); // a cell held back is not chosen
+
+    auto* off = form->add<Button>(form->layout(), QStringLiteral("Button2"), "Delete");
+    off->setEnabled(false);
+    auto* later = form->add<Button>(form->layout(), QStringLiteral("Button3"), "Insert");
+    const auto shownEnabled = [&] {
+        QList<bool> shown;
+        for (QWidget* w : std::initializer_list<QWidget*>{button, off, later, spin, stepper, box,
+                                                          list, form->grid})
+            shown << w->isEnabled();
+        return shown;
+    };
+    form->showActionGate();
+    EXPECT_EQ(shownEnabled(), QList<bool>({false, false, false, false, true, true, true, true}));
+    EXPECT_TRUE(button->enabled());
+    off->setEnabled(true); // the form's code, while they are held
+    later->setEnabled(false);
+    EXPECT_FALSE(off->isEnabled());
+    emit menu->aboutToShow();
+    EXPECT_FALSE(entry->isEnabled());
+    emit menu->aboutToHide();
+    EXPECT_TRUE(entry->isEnabled());
+
+    open = true;
+    form->showActionGate();
+    EXPECT_EQ(shownEnabled(), QList<bool>({true, true, false, true, true, true, true, true}));
+    emit menu->aboutToShow();
+    EXPECT_TRUE(entry->isEnabled());
+    emit menu->aboutToHide();
+    EXPECT_EQ(actAll(2),
+              QStringList({"button", "box", "row", "entry", "spin", "stepper", "cell", "combo"}));
 }
 
 } // namespace

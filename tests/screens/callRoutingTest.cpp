@@ -185,8 +185,8 @@ TEST(CallRouting, NetNumbersResolveThroughThePlan) {
     EXPECT_EQ(routeValueEdit(screen, 2)->text(), "3105");
 }
 
-// The index: empty or outside 1..70 shows no table (nothing of the one shown before) and writes
-// nothing.
+// The index: empty or outside 1..70, typed after a table was shown, is refused by Update; at
+// Refresh it shows no table (nothing of the one shown before) and leaves nothing to write.
 TEST(CallRouting, TableIndexErrors) {
     struct Case {
         const char* index;
@@ -200,14 +200,18 @@ TEST(CallRouting, TableIndexErrors) {
         setSlot(2, 1, 3, 12);
         TF07_09* screen = openRoutingTable(s, "2");
         typeInto(screen->component<Edit>("Edit_RIndex"), c.index);
-        screen->ToolButton1Click();
-        EXPECT_EQ(s.lastLog(1), callRoutingLogged({c.refresh}));
-        EXPECT_EQ(routeTypeBox(screen, 1)->text(), "");
-        EXPECT_EQ(routeValueEdit(screen, 1)->text(), "");
         const Bytes before = imageBytes();
         typeInto(routeValueEdit(screen, 1), "13");
         clickOn(screen->updateButton());
         EXPECT_EQ(s.lastLog(3), callRoutingLogged({"Table Index range error", "Update Fail"}));
+        screen->ToolButton1Click();
+        EXPECT_EQ(s.lastLog(1), callRoutingLogged({c.refresh}));
+        EXPECT_EQ(routeTypeBox(screen, 1)->text(), "");
+        EXPECT_EQ(routeValueEdit(screen, 1)->text(), "");
+        EXPECT_FALSE(screen->updateButton()->enabled());
+        typeInto(routeValueEdit(screen, 1), "13");
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.lastLog(1), callRoutingLogged({c.refresh}));
         expectOnlyChanges(before, [] {});
     }
 }

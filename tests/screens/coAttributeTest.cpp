@@ -120,6 +120,7 @@ TEST(CoAttribute, OpensEmptyAndRefreshShowsOnlyTheLineAsked) {
     EXPECT_EQ(s.control<Edit>("Edit_CONumber")->text(), "1");
     EXPECT_EQ(s.control<ComboBox>("ComboBox_CO_COS")->text(), "");
     EXPECT_FALSE(screen->updateButton()->enabled());
+    // All Update would copy the empty form to the lines listed: it waits for a Refresh.
     EXPECT_FALSE(s.control<Button>("Button1")->isEnabled());
     EXPECT_EQ(screen->width(), 500);
     EXPECT_EQ(screen->height(), 537);

@@ -757,22 +757,24 @@ TEST(CoRingAssignment, RangeUpdateChecksItsLinesThenWritesEach) {
         expectOnlyChanges(before, [] {});
     }
 
-    // Before any Refresh no column has a kind: every line refuses it.
+    // Range Update works before any Refresh, where no column has a kind: every line refuses it.
     {
         RingShell r;
         auto* screen = r.s.openScreen<TF03_03>(303);
-        screen->CO_RangeBtnClick();
-        RingShell::edit(screen, "Edit_Start")->setText("1");
-        RingShell::edit(screen, "Edit_End")->setText("3");
+        clickOn(screen->component<Button>("CO_RangeBtn"));
+        typeInto(RingShell::edit(screen, "Edit_Start"), "1");
+        typeInto(RingShell::edit(screen, "Edit_End"), "3");
         const Bytes before = imageBytes();
         r.s.shell.dialogs.expectMessage();
-        screen->RangeUpdateClick();
+        clickOn(screen->component<Button>("RangeUpdate"));
         EXPECT_EQ(r.s.shell.dialogs.texts().last(),
                   "You should wait unitil the 'update ok' message is displayed");
         EXPECT_EQ(r.s.lastLog(7),
                   coRingLogged({"Day CO Ring Type select error", "Day CO Ring Type select error",
                                 "Day CO Ring Type select error", "Update Fail"}));
         expectOnlyChanges(before, [] {});
+        clickOn(screen->component<Button>("RangeClose"));
+        EXPECT_FALSE(screen->component<Panel>("RangePanel")->isVisible());
     }
 
     // The screen's content goes to every line of the range, also on an old-version file.

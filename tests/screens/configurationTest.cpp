@@ -1153,7 +1153,7 @@ TEST(Configuration, AnOldFileStillTakesTheImmediateWrites) {
 }
 
 // Reopened from a desktop, the screen shows an empty grid: Slot Assignment waits for a Refresh
-// instead of clearing every slot.
+// instead of clearing every slot, then works, on an old-version file too.
 TEST(Configuration, SlotAssignmentWaitsForTheFirstRefresh) {
     StationShell s;
     dbSession().OldDbReadOnly = true;
@@ -1164,9 +1164,16 @@ TEST(Configuration, SlotAssignmentWaitsForTheFirstRefresh) {
     ASSERT_NE(screen, nullptr);
     auto* assign = screen->component<Button>("SlotUpdateBtn");
     EXPECT_FALSE(assign->isEnabled());
+    const Bytes before = imageBytes();
+    clickOn(assign);
+    EXPECT_TRUE(s.shell.dialogs.transcript().empty());
+    EXPECT_EQ(imageBytes(), before);
     clickOn(screen->refreshButton());
     EXPECT_TRUE(assign->isEnabled());
     EXPECT_EQ(slotGrid(screen)->cell(1, 2), "KOLX12");
+    chooseBoard(screen, 2, "PANX6");
+    clickOn(assign);
+    EXPECT_EQ(get_tbl_slot_board_id(2), kPanx6);
 }
 
 // The KAZU editions offer each slot its own boards; slots 8 and 9 exclude each other.

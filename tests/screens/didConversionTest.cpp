@@ -216,8 +216,9 @@ TEST(DidConversion, ValuesTypedBackAfterAnUpdateAreWritten) {
     }
 }
 
-// The index: empty refused, and no entry shown (nothing of the one shown before); the up-down
-// wraps except in the older KAZU form.
+// The index: emptied after an entry was shown, refused by Update; empty at Refresh, no entry
+// shown (nothing of the one shown before) and nothing to write; the up-down wraps except in the
+// older KAZU form.
 TEST(DidConversion, TableIndex) {
     {
         StationShell s;
@@ -226,14 +227,17 @@ TEST(DidConversion, TableIndex) {
         TF07_11* screen = openDidTable(s, "1");
         ASSERT_EQ(didValueEdit(screen, 0)->text(), "12");
         typeInto(screen->component<Edit>("Edit_Index"), "");
+        const Bytes before = imageBytes();
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.lastLog(3), didConversionLogged({"Table Index range error", "Update Fail"}));
         screen->ToolButton1Click();
         EXPECT_EQ(s.lastLog(1), didConversionLogged({"Table Index error"}));
         EXPECT_EQ(screen->component<Edit>("Edit_sysDidConvTblName")->text(), "");
         EXPECT_EQ(didTypeBox(screen, 0)->text(), "");
         EXPECT_EQ(didValueEdit(screen, 0)->text(), "");
-        const Bytes before = imageBytes();
+        EXPECT_FALSE(screen->updateButton()->enabled());
         clickOn(screen->updateButton());
-        EXPECT_EQ(s.lastLog(3), didConversionLogged({"Table Index range error", "Update Fail"}));
+        EXPECT_EQ(s.lastLog(1), didConversionLogged({"Table Index error"}));
         expectOnlyChanges(before, [] {});
     }
     for (const auto& [edition, after] :

@@ -200,16 +200,18 @@ TEST(FlexButton, RefreshNeedsANumberThatNamesAStation) {
     s.screen->RefreshBtnClick();
     EXPECT_EQ(s.shell.dialogs.texts(), QStringList{"Input Station Number"});
     EXPECT_EQ(s.row(1), QStringList({"CO Line", "5"}));
-    // A number of no station, letters, five characters: the grid is cleared, Update stays as
-    // it was.
+    // A number of no station, letters, five characters: the grid is cleared, and Update, which
+    // would write it to no station shown, is disabled until a Refresh shows one again.
     for (const char* number : {"999", "1a", "10000"}) {
         SCOPED_TRACE(number);
         s.screen->component<Edit>("Edit_StationNumber")->setText(number);
         s.screen->RefreshBtnClick();
         EXPECT_EQ(s.lastLog(1), QStringList{s.line("Station Number error")});
         EXPECT_EQ(s.row(1), QStringList({"", ""}));
-        EXPECT_TRUE(s.screen->updateButton()->enabled());
+        EXPECT_FALSE(s.screen->updateButton()->enabled());
     }
+    s.show(numberAt(4));
+    EXPECT_TRUE(s.screen->updateButton()->enabled());
 }
 
 // Column 1 is edited through the drop-down laid over the chosen cell: it opens on the item of
@@ -681,6 +683,20 @@ TEST(CopyDssButton, CopyToDssNeedsANumberThatNamesAStation) {
     EXPECT_EQ(s.lastLog(3), QStringList({"[Message] Copy DSS Button (PGM125) Station error", " ",
                                          "[Message] Copy DSS Button (PGM125) Update Fail"}));
     expectOnlyChanges(before, [] {});
+}
+
+// The screen opens without a Refresh; Copy To DSS hands on the number the user typed all the
+// same, for it copies nothing the grid shows.
+TEST(CopyDssButton, CopyToDssTakesTheTypedNumberBeforeARefresh) {
+    FlexShell s;
+    OpenScreenByMenuCode(203);
+    s.screen = dynamic_cast<TF02_03*>(s.shell.main->clientArea()->findForm("F02_03"));
+    ASSERT_NE(s.screen, nullptr);
+    typeInto(s.screen->component<Edit>("Edit_StationNumber"), numberAt(4));
+    clickOn(s.screen->component<Button>("CopyToDSS"));
+    Form* copy = s.shell.main->clientArea()->findForm("F02_125");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->component<Edit>("Edit_Stn")->text(), numberAt(4));
 }
 
 // An old-version file: both screens show but neither can be updated.

@@ -226,10 +226,56 @@ TEST(LeadingDigitTable, RefusalsStopThePanelWithNothingWritten) {
         if (c.box) {
             EXPECT_EQ(s.shell.dialogs.texts(), QStringList({c.box}));
         } else {
-            EXPECT_EQ(s.lastLog(1), QStringList({kLeadingDigitPrefix + "Idx2" + c.error}));
+            // A refused field ends the panel's Update with "Update Fail".
+            EXPECT_EQ(s.lastLog(3), QStringList({kLeadingDigitPrefix + "Idx2" + c.error, " ",
+                                                 kLeadingDigitPrefix + "Update Fail"}));
         }
         expectOnlyChanges(before, [] {});
     }
+}
+
+// A row that shows no digits and no indexes (an erased entry, whose digits begin with F, or a
+// free one) leaves nothing to clear: its untouched Update writes no byte, the work entry's
+// included, and ends "Update OK".
+TEST(LeadingDigitTable, AnUntouchedRowWithoutDigitsWritesNothing) {
+    for (const int row : {2, 3}) {
+        SCOPED_TRACE(row);
+        StationShell s;
+        storeTable({"1", "2"});
+        write(lcrLdtEntry, 2, std::string(18, '\xFF')); // an erased entry
+        storeEntry(3, "", 1, Dmt{-1, -1, -1, -1, -1, -1, -1, -1, -1});
+        storeEntry(kLcrLdtWorkEntry, "7"); // a work entry an earlier Update left
+        auto* screen = s.openScreen<TF07_02>(702);
+        const Bytes before = imageBytes();
+        selectCell(gridOf(screen), 0, row);
+        clickOn(screen->component<Button>(QStringLiteral("Button1")));
+        EXPECT_EQ(s.lastLog(3), messageLines(kLeadingDigitPrefix, {"Update OK", "Query OK"}));
+        expectOnlyChanges(before, [] {});
+    }
+}
+
+// A table whose used entries leave a gap takes a new entry while one is free, though its last
+// entry is in use: the entries before the new one's place move into the gap.
+TEST(LeadingDigitTable, ATableWithAGapTakesANewEntry) {
+    StationShell s;
+    // 249 sorted keys of digits 1-9 ("111", "112", ...), entry 5 free.
+    const auto keyOf = [](int i) {
+        return std::string{char('1' + i / 81), char('1' + i / 9 % 9), char('1' + i % 9)};
+    };
+    for (int i = 0; i < kLcrLdtEntries; ++i)
+        if (i != 5) storeEntry(i, keyOf(i));
+    auto* screen = s.openScreen<TF07_02>(702);
+    const Bytes before = imageBytes();
+    enterEntry(screen, 5, "1135", {"1", "2", "3"});
+    EXPECT_EQ(s.lastLog(3), messageLines(kLeadingDigitPrefix, {"Update OK", "Query OK"}));
+    EXPECT_EQ(digitsColumn(screen, 7),
+              QStringList({"111", "112", "113", "1135", "114", "115", "117"}));
+    expectOnlyChanges(before, [&keyOf] {
+        storeEntry(3, "1135");
+        storeEntry(4, keyOf(3));
+        storeEntry(5, keyOf(4));
+        storeEntry(kLcrLdtWorkEntry, "1135");
+    });
 }
 
 TEST(LeadingDigitTable, IndexesUpToNinetyNineAndTwelveDigitsAreStored) {

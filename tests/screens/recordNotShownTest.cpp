@@ -2,8 +2,8 @@
 // cannot show, shows what the window opened with: the box ticked and the item chosen for the
 // first record are unticked and unchosen, and nothing is written. A Refresh that could not show
 // the record leaves Update, and the buttons that copy the controls to other records, disabled as
-// the window opened: they would write the empty form, to the record the key names next or to every
-// listed one. A list row the screen cannot show is refused by Update.
+// the window opened: they would write the empty form, to the record the key names next or to
+// every listed one. A list row the screen cannot show is refused by Update.
 #include "screens/co_isdn/U03_02.h"
 #include "screens/config_station/U02_02.h"
 #include "screens/net_gain_hotel_ip/U12_301.h"
@@ -135,6 +135,7 @@ TEST(RecordNotShown, ABoxAndAComboShowNoneAndUpdateWritesNothing) {
             EXPECT_FALSE(screen->updateButton()->isEnabled());
             if (c.copyButton) {
                 EXPECT_FALSE(screen->component<QWidget>(c.copyButton)->isEnabled());
+                clickOn(screen->component<QWidget>(c.copyButton));
             }
         }
         expectImageChanges(before, {});

@@ -149,13 +149,14 @@ TEST(SpeedZoneTable, ASharedNumberKeepsTheMembersPort) {
     expectOnlyChanges(before, [] { set_stn_sys_spd_zone(6, 1, 0); });
 }
 
-// Before a zone is shown "Station Update" is disabled and writes nothing; on an old-version
-// file it still writes, though Update stays disabled.
+// Before a zone is shown "Station Update" writes nothing; on an old-version file it still
+// writes, though Update stays disabled.
 TEST(SpeedZoneTable, StationUpdateNeedsAShownZone) {
     StationShell s;
     auto* screen = new TF07_12;
     const Bytes before = imageBytes();
-    EXPECT_FALSE(screen->component<Button>("StationUpdate1")->isEnabled());
+    screen->component<Button>("StationUpdate1")->click();
+    EXPECT_EQ(imageBytes(), before);
     screen->StationUpdate1Click();
     EXPECT_EQ(imageBytes(), before);
     delete screen;

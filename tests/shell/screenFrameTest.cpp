@@ -94,9 +94,12 @@ public:
     }
 
     int record() const override { return 2; }
-    using ProgrammingScreen::followRefresh;
+    using ProgrammingScreen::worksBeforeRefresh;
+    // A Refresh that cannot show the record, as a key that names none gives.
+    bool failRefresh = false;
 
 protected:
+    bool ReadDbImage() override { return !failRefresh && ProgrammingScreen::ReadDbImage(); }
     void fillFixed() override {
         component<ComboBox>("PlanType")->setItems({"0", "1", "2", "3", "4", "5", "6", "7"});
         component<StringGrid>("StringGrid1")->setCell(1, 0, "Station");
@@ -410,6 +413,7 @@ TEST(ScreenFrame, DropsTakeNumbersFromListViewsOnly) {
     for (int i = 0; i < 3; ++i)
         list->setSelected(i, true);
     f.screen->showForm();
+    f.screen->RefreshBtnClick(); // a window takes drops once a Refresh has shown it
 
     auto* targets = f.control<ListBox>("ListBox_Targets");
     EXPECT_TRUE(dragListViewItems(list, targets, targets->rect().center()));
@@ -470,17 +474,69 @@ TEST(ScreenFrame, AComboChoiceIsAnExactItemOtherThanReserved) {
     EXPECT_TRUE(IsValidComboChoice(&combo));
 }
 
-// A button that writes on its own waits for the first Refresh, then stays enabled even for an
+// A window acts only on what a Refresh has shown. Before it, and after a Refresh that could not
+// show its record, a button's click and a pop-up entry run nothing and a grid's cell is not
+// chosen, while Refresh, Close, a button the screen lets work before Refresh and the entries (a
+// box ticked) run. The buttons held back show disabled; once a Refresh has shown the window each
+// shows as the screen set it. A button that writes on its own acts after Refresh even for an
 // old-version file, which keeps Update disabled.
-TEST(ScreenFrame, AButtonFollowingRefreshIsEnabledByTheFirstRefreshOnly) {
+TEST(ScreenFrame, AWindowActsOnlyOnWhatARefreshHasShown) {
     FrameCase f;
     dbSession().OldDbReadOnly = true;
-    Button own(f.screen, "Button_AllUpdate", "All Update");
-    f.screen->followRefresh(&own);
-    EXPECT_FALSE(own.isEnabled());
-    f.screen->RefreshBtnClick();
-    EXPECT_TRUE(own.isEnabled());
+    QStringList ran;
+    auto* own = f.screen->add<Button>(nullptr, "Button_AllUpdate", "All Update");
+    own->onClick([&] { ran << "button"; });
+    auto* early = f.screen->add<Button>(nullptr, "Button_Copy", "Copy");
+    early->onClick([&] { ran << "early"; });
+    f.screen->worksBeforeRefresh(early);
+    auto* off = f.screen->add<Button>(nullptr, "Button_Off", "Off");
+    off->setEnabled(false);
+    auto* menu = new PopupMenu(f.screen, "PopupMenu1");
+    MenuItem* entry = menu->addItem("Delete1", "Delete");
+    entry->onClick([&] { ran << "entry"; });
+    auto* grid = f.control<StringGrid>("StringGrid1");
+    grid->onSelectCell([&](int, int row, bool&) { ran << QString("row %1").arg(row); });
+    f.control<CheckBox>("AutoSpkrBit")->onClick([&] { ran << "tick"; });
+    const auto actAll = [&](int row) {
+        ran.clear();
+        own->click();
+        early->click();
+        entry->trigger();
+        selectCell(grid, 1, row);
+        f.control<CheckBox>("AutoSpkrBit")->click();
+        return ran;
+    };
+
+    const auto shownEnabled = [&] {
+        return QList<bool>({own->isEnabled(), early->isEnabled(), off->isEnabled(),
+                            f.screen->refreshButton()->isEnabled()});
+    };
+
+    EXPECT_EQ(actAll(2), QStringList({"early", "tick"}));
+    EXPECT_EQ(shownEnabled(), QList<bool>({false, true, false, true}));
+    f.screen->refreshButton()->click();
+    EXPECT_EQ(f.lastLog(1), QStringList({"[Message] Sample Attribute (PGM999) Query OK"}));
+    EXPECT_EQ(actAll(3), QStringList({"button", "early", "entry", "row 3", "tick"}));
+    EXPECT_EQ(shownEnabled(), QList<bool>({true, true, false, true}));
     EXPECT_FALSE(f.screen->updateButton()->enabled());
+
+    f.screen->failRefresh = true;
+    dbSession().OldDbReadOnly = false;
+    f.screen->RefreshBtnClick();
+    EXPECT_FALSE(f.screen->updateButton()->enabled());
+    EXPECT_EQ(actAll(2), QStringList({"early", "tick"}));
+    EXPECT_EQ(grid->row(), 3); // the current cell stays
+    EXPECT_EQ(shownEnabled(), QList<bool>({false, true, false, true}));
+    off->setEnabled(true); // the screen's own code, while the window shows nothing
+    EXPECT_FALSE(off->isEnabled());
+    f.screen->failRefresh = false;
+    f.screen->RefreshBtnClick();
+    EXPECT_TRUE(f.screen->updateButton()->enabled());
+    EXPECT_EQ(actAll(2), QStringList({"button", "early", "entry", "row 2", "tick"}));
+    EXPECT_EQ(shownEnabled(), QList<bool>({true, true, true, true}));
+    f.screen->closeButton()->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(f.screen.isNull());
 }
 
 // What the screens read as a typed number: digits only, an empty or over-long text none.
