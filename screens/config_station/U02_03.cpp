@@ -381,6 +381,8 @@ TF02_03::TF02_03()
     numberRow->addWidget(copy);
     m_stationNumber->onKeyDown([this](int& key) { Edit_StationNumberKeyDown(key); });
     copy->onClick([this] { CopyToDSSClick(); });
+    // It writes nothing: it hands the typed number to Copy DSS Button, also before any Refresh.
+    worksBeforeRefresh(copy);
 
     m_grid = add<StringGrid>(body(), QStringLiteral("StringGrid"), 4, kButtons + 1);
     m_grid->setFixed(1, 1);
