@@ -614,8 +614,8 @@ bool TF03_02::writeSpecial(const FieldBinding& row) {
     const QString text = combo ? combo->text() : dynamic_cast<Edit*>(control)->text();
     const QString error = QString::fromLatin1(row.error);
     // A combo with nothing chosen and nothing typed keeps the line's value, unless the field
-    // must be chosen; a stored value the combo cannot show is still checked below.
-    if (combo && combo->itemIndex() < 0 && text.isEmpty() && !a.noChoice && !storedShowsEmpty(row))
+    // must be chosen; a stored value the combo does not offer is still checked below.
+    if (combo && combo->itemIndex() < 0 && text.isEmpty() && !a.noChoice && storedOffered(row))
         return keepEmptied(row);
     // A typed text that is no item is refused with the field's error, else its caption's.
     if (combo && combo->typedNoItem()) {
@@ -682,23 +682,25 @@ bool TF03_02::writeSpecial(const FieldBinding& row) {
     return true;
 }
 
-// Whether Refresh shows the line's stored value of a combo as an empty box: a value the combo
-// has no text for.
-bool TF03_02::storedShowsEmpty(const FieldBinding& row) const {
+// Whether Refresh shows the line's stored value of a combo as one of its items. A value it shows
+// empty, or as a text it does not offer (a CO group beyond the items, an AOC metering unit), is
+// refused also when the user empties the combo.
+bool TF03_02::storedOffered(const FieldBinding& row) const {
     const CoAttribute& a = kCoAttributes[row.special];
+    const auto* combo = component<ComboBox>(QString::fromLatin1(row.control));
     const int value = shownValue(row, row.get(m_line));
     const bool inRange = value >= row.min && value <= row.max;
     switch (a.kind) {
     case CoAttributeKind::ListCombo:
-        return !inRange || listText(a.list, value).isEmpty();
+        return inRange && ComboIndexOfText(combo, listText(a.list, value)) >= 0;
     case CoAttributeKind::NumberCombo:
-        return !inRange;
+        return inRange && ComboIndexOfText(combo, QString::number(value)) >= 0;
     case CoAttributeKind::IndexCombo: {
         const int item = value - a.base;
-        return (item < 0 || item >= int(itemsOf(a).size())) && a.fallback < 0;
+        return (item >= 0 && item < combo->itemCount()) || a.fallback >= 0;
     }
     default:
-        return false;
+        return true;
     }
 }
 

@@ -32,7 +32,7 @@ protected:
 
 private:
     bool keepEmptied(const FieldBinding& row);
-    bool storedShowsEmpty(const FieldBinding& row) const;
+    bool storedOffered(const FieldBinding& row) const;
 
     Edit* m_coNumber;
     UpDown* m_upDown;

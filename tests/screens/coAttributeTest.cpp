@@ -379,7 +379,7 @@ TEST(CoAttribute, RefusedFieldsKeepTheirBytesAndTheRestIsWritten) {
 
 // Typed into an editable combo, an item's text is that item and any other text the field's
 // refusal; a combo or timer emptied keeps the line's value and shows it again after Update, but
-// a field that must be chosen is refused.
+// a field that must be chosen, or whose stored value the combo does not offer, is refused.
 TEST(CoAttribute, TypedCombosAndEmptiedFieldsLoseNoEdit) {
     struct Case {
         const char* name;
@@ -402,6 +402,9 @@ TEST(CoAttribute, TypedCombosAndEmptiedFieldsLoseNoEdit) {
          "", nullptr, "1", [] { return int(get_col_ld_delay_cnt(3)); }, 1},
         {"COS emptied", Edition::VOZU, [] { set_col_cos(3, 2); }, "ComboBox_CO_COS", "", nullptr,
          "COS 2", [] { return int(get_col_cos(3)); }, 2},
+        {"metering unit shown, not offered, emptied", Edition::VOZU,
+         [] { set_col_smdr_meter_type(3, 9); }, "ComboBox_SMDRMetering", "",
+         "SMDR Metering Unit Data error", "", [] { return int(get_col_smdr_meter_type(3)); }, 9},
         {"CLI type emptied", Edition::VOZU, [] { set_col_cli_type(3, 1); }, "cmb_CLIType", "",
          "CLI Type  error", "", [] { return int(get_col_cli_type(3)); }, 1},
         {"call type typed in lower case", Edition::VOZU, [] {}, "ComboBox_ISDNCallType", "national",
