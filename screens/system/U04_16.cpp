@@ -96,16 +96,18 @@ void TF04_16::showStoredValue(int row) {
         m_grid->setCell(TimerValueCol, row, QString::number(value));
 }
 
-// Row by row: an empty cell keeps its timer and shows it again; a value of digits only, no
-// longer than the row's digits and within its range is written; anything else is refused with
-// the row's error.
+// Row by row: an empty cell keeps its timer and shows it again, and a kept value it shows is
+// still checked; a value of digits only, no longer than the row's digits and within its range is
+// written; anything else is refused with the row's error.
 bool TF04_16::WriteDbImage() {
     for (int row = 1; row < m_grid->rowCount(); ++row) {
         const SystemTimer& timer = timerOfRow(row);
-        const std::string text = m_grid->cell(TimerValueCol, row).toStdString();
-        if (text.empty()) {
+        std::string text = m_grid->cell(TimerValueCol, row).toStdString();
+        const bool kept = text.empty();
+        if (kept) {
             showStoredValue(row);
-            continue;
+            text = m_grid->cell(TimerValueCol, row).toStdString();
+            if (text.empty()) continue;
         }
         const bool digits =
             is_digit_chars(text.data(), int(text.size())) && int(text.size()) <= timer.digits;
@@ -115,7 +117,7 @@ bool TF04_16::WriteDbImage() {
             refuse(nullptr, QString::fromLatin1(timer.name) + QStringLiteral(" Error"));
             continue;
         }
-        timer.set(value);
+        if (!kept) timer.set(value);
     }
     return true;
 }

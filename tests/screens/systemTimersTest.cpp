@@ -5,6 +5,7 @@
 
 #include "dbimage/dbImage.h"
 #include "dbimage/systemRecord.h"
+#include "dbimage/systemTimerTable.h"
 #include "platform/controls.h"
 #include "platform/menus.h"
 #include "platform/richLog.h"
@@ -19,6 +20,8 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -154,6 +157,14 @@ const TimerRow& vozuRow(const char* name) {
     for (const TimerRow& row : kVozuRows)
         if (QLatin1String(row.name) == QLatin1String(name)) return row;
     throw std::logic_error(name);
+}
+
+// Every timer but the given rows at its minimum, which an Update with nothing typed keeps.
+void settleTimersBut(std::initializer_list<int> rows) {
+    const auto timers = SystemTimerTable();
+    for (int r = 1; r <= int(timers.size()); ++r)
+        if (std::find(rows.begin(), rows.end(), r) == rows.end())
+            timers[size_t(r - 1)].set(timers[size_t(r - 1)].min);
 }
 
 TF04_16* openTimers(StationShell& s) { return s.openScreen<TF04_16>(416); }
@@ -310,12 +321,11 @@ TEST(SystemTimers, StoredValuesAreShownAsTheGettersReadThem) {
         SCOPED_TRACE(std::string(c.row) + " " + std::to_string(c.stored));
         StationShell s;
         const TimerRow& row = vozuRow(c.row);
+        const int r = int(&row - kVozuRows.data()) + 1;
+        settleTimersBut({r});
         store(row, c.stored);
         TF04_16* screen = openTimers(s);
-        const int r = int(&row - kVozuRows.data()) + 1;
         EXPECT_EQ(timerGrid(screen)->cell(kValueCol, r), c.shown);
-        for (int other = 1; other < timerGrid(screen)->rowCount(); ++other)
-            if (other != r) timerGrid(screen)->setCell(kValueCol, other, "");
         const Bytes before = imageBytes();
         s.shell.main->InfoMemo->clearLines();
         screen->UpdateBtnClick();
@@ -329,7 +339,7 @@ TEST(SystemTimers, StoredValuesAreShownAsTheGettersReadThem) {
 }
 
 // Typed into a cell as the user does: digits only, no more than the row's digits; an emptied cell
-// keeps its timer.
+// keeps its timer, which is still checked.
 TEST(SystemTimers, ValuesAreDigitsNoLongerThanTheRowsDigits) {
     struct Case {
         const char* row;
@@ -349,6 +359,8 @@ TEST(SystemTimers, ValuesAreDigitsNoLongerThanTheRowsDigits) {
         {"Reserved", "00", 0},
         {"Reserved", "1", -1},
         {"Reserved", "000", -1},
+        // Emptied, the cell keeps the stored 7, which the row still refuses.
+        {"Reserved", "", -1},
         {"CO Ring ON Timer", "09", -1},
         {"CO Ring ON Timer", "9", 9},
         {"SLT DTMF Release Timer", "20", 20},
@@ -363,11 +375,10 @@ TEST(SystemTimers, ValuesAreDigitsNoLongerThanTheRowsDigits) {
         SCOPED_TRACE(std::string(c.row) + " \"" + c.typed + "\"");
         StationShell s;
         const TimerRow& row = vozuRow(c.row);
+        const int r = int(&row - kVozuRows.data()) + 1;
+        settleTimersBut({r});
         store(row, 7);
         TF04_16* screen = openTimers(s);
-        const int r = int(&row - kVozuRows.data()) + 1;
-        for (int other = 1; other < timerGrid(screen)->rowCount(); ++other)
-            timerGrid(screen)->setCell(kValueCol, other, "");
         editCell(timerGrid(screen), kValueCol, r, c.typed);
         EXPECT_EQ(timerGrid(screen)->cell(kValueCol, r), c.typed);
         const Bytes before = imageBytes();
@@ -436,6 +447,8 @@ TEST(SystemTimers, TheKazuFaxTimersShowAndStoreTheirSeconds) {
         {0, 90, "", "1", "10", "3", 10, 180, false},
         {5, 0, "5", "", "", "1", 5, 60, false},
         {5, 90, "5", "1", "1", "1", 1, 90, false},
+        // An emptied call timer keeps its 30 seconds, still refused.
+        {5, 30, "5", "0", nullptr, "", 5, 30, true},
     };
     for (const auto& [edition, base] :
          {std::pair{Edition::Office, size_t(0x2B1C)}, std::pair{Edition::OKAZU, size_t(0x2D5C)}}) {
@@ -443,6 +456,7 @@ TEST(SystemTimers, TheKazuFaxTimersShowAndStoreTheirSeconds) {
             SCOPED_TRACE(std::string(editionName(edition)) + " " + std::to_string(c.tone) + "/" +
                          std::to_string(c.call));
             StationShell s(edition);
+            settleTimersBut({48, 49});
             place(dbImage().data.get(), base + kFaxToneRow.offset, true, c.tone);
             place(dbImage().data.get(), base + kFaxCallRow.offset, true, c.call);
             TF04_16* screen = openTimers(s);
@@ -451,8 +465,6 @@ TEST(SystemTimers, TheKazuFaxTimersShowAndStoreTheirSeconds) {
             ASSERT_EQ(grid->cell(1, 49), kFaxCallRow.name);
             EXPECT_EQ(grid->cell(kValueCol, 48), c.toneShown);
             EXPECT_EQ(grid->cell(kValueCol, 49), c.callShown);
-            for (int other = 1; other < grid->rowCount(); ++other)
-                if (other != 48 && other != 49) grid->setCell(kValueCol, other, "");
             if (c.toneTyped) editCell(grid, kValueCol, 48, c.toneTyped);
             if (c.callTyped) editCell(grid, kValueCol, 49, c.callTyped);
             const Bytes before = imageBytes();
