@@ -168,12 +168,20 @@ Edit::Edit(QWidget* parent, const QString& name, const QString& text) : Control<
         m_lastText = now;
         m_onChange.fire();
     });
+    connect(this, &QLineEdit::textEdited, this, [this] { m_userEdited = true; });
 }
 
 void Edit::setText(const QString& text) {
     // The program's text is the one the limit measures the next edit against.
     m_lastText = text;
+    m_userEdited = false;
     QLineEdit::setText(text);
+}
+
+void Edit::keyPressEvent(QKeyEvent* event) {
+    if (!isReadOnly() && (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete))
+        m_userEdited = true;
+    QLineEdit::keyPressEvent(event);
 }
 
 void Edit::setMaxLength(int length) {

@@ -93,11 +93,18 @@ public:
     // Echoes dots in place of the characters typed.
     void setPassword(bool password) { setEchoMode(password ? Password : Normal); }
     void onChange(std::function<void()> handler) { m_onChange.set(std::move(handler)); }
+    // The user has typed in the edit since the program last set its text: changed its text, or
+    // pressed Backspace or Delete there, even where nothing was left to remove.
+    bool userEdited() const { return m_userEdited; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     class LengthLimit;
     int m_maxLength = 0;
     QString m_lastText; // the text before the user's edit the limit is checking
+    bool m_userEdited = false;
     Event<> m_onChange;
 };
 

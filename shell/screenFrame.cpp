@@ -327,6 +327,9 @@ bool ProgrammingScreen::rowUntouched(const StringGrid* grid, int row) const {
 }
 
 bool ProgrammingScreen::untouched(const QObject* control, const QString& shown) const {
+    // An edit the user typed in is changed whatever it holds: emptying one that shows nothing for
+    // a value it cannot show is how that value is cleared.
+    if (auto* edit = dynamic_cast<const Edit*>(control); edit && edit->userEdited()) return false;
     for (const DerivedText& derived : m_derivedTexts)
         if (derived.control == control) return shown == derived.shown;
     return false;

@@ -182,7 +182,10 @@ protected:
     bool untouched(const StringGrid* grid, int col, int row) const;
     // Every cell of the row, hidden ones included, shows what is stored now.
     bool rowUntouched(const StringGrid* grid, int row) const;
-    // The text shown in the control is what storedText gave when this Update began.
+    // The text shown in the control is what storedText gave when this Update began, and the
+    // control is no edit the user has typed in since it was filled (Edit::userEdited): such an
+    // edit counts as changed whatever it holds, so that one showing nothing for a value it cannot
+    // show is cleared by emptying it.
     bool untouched(const QObject* control, const QString& shown) const;
 
     // Reports a refused field: its error text at level 1, the focus on its control. An empty

@@ -23,6 +23,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -1240,11 +1241,20 @@ bool TF05_01::writeSpecial(const FieldBinding& row) {
     case Overflow: {
         const DestinationField* f = destinationOf(row.control);
         const DestinationBox& box = m_boxes[size_t(f->box)];
-        if (untouched(box.drop, shownState(box))) return true;
         auto fail = [&](int which) {
             refuse(box.edit[size_t(which)], QString::fromLatin1(f->errors[which]));
             return false;
         };
+        // Untouched, the stored destination stays, and is checked all the same: a code beyond
+        // every range shows as a DAWX message out of its range.
+        const bool typed = std::any_of(box.edit.begin(), box.edit.end(),
+                                       [](const Edit* e) { return e->userEdited(); });
+        if (!typed && untouched(box.drop, shownState(box))) {
+            const BoxView view = overflowView(*f, g);
+            const int message = view.text.toInt();
+            if (view.radio == 2 && (message < 1 || message > 70)) return fail(2);
+            return true;
+        }
         const QString sta = box.edit[0]->text();
         // A station, a group or a speed bin clears the flag, and the box shows it cleared.
         const auto clearDrop = [&] {
