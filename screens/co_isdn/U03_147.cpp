@@ -144,11 +144,11 @@ bool TF03_147::writePlaces(int line) {
                 ? std::optional<int>(DecimalValue(text).value_or(kMsnEntries))
                 : std::nullopt;
         if (!index || *index >= kMsnEntries) {
-            refuse(m_grid, error);
+            refuseCell(m_grid, MsnMapIndexCol, place, error);
             continue;
         }
         if (!isMsnEntryTaken(*index)) {
-            refuse(m_grid, error);
+            refuseCell(m_grid, MsnMapIndexCol, place, error);
             return false;
         }
         set_col_msn_table(line, place, uint8_t(*index));

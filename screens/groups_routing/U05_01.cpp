@@ -1096,6 +1096,9 @@ void TF05_01::UpdateBtnClick() {
     if (type < 0 || (group && type != storedType(group))) {
         LogScreenMessage(LogError,
                          caption() + QStringLiteral(" Type is not assigned! Update Fail"));
+        // With no group named the panel shows none: the record is refused, not the box.
+        clearRefusals();
+        noteRefusal(m_type, QStringLiteral("Type is not assigned!"), -1, -1, group == 0);
         return;
     }
     ProgrammingScreen::UpdateBtnClick();
@@ -1247,9 +1250,10 @@ bool TF05_01::writeSpecial(const FieldBinding& row) {
         };
         // Untouched, the stored destination stays, and is checked all the same: a code beyond
         // every range shows as a DAWX message out of its range.
-        const bool typed = std::any_of(box.edit.begin(), box.edit.end(),
-                                       [](const Edit* e) { return e->userEdited(); });
-        if (!typed && untouched(box.drop, shownState(box))) {
+        const bool emptied = std::any_of(box.edit.begin(), box.edit.end(), [](const Edit* e) {
+            return e->userEdited() && e->text().isEmpty();
+        });
+        if (!emptied && untouched(box.drop, shownState(box))) {
             const BoxView view = overflowView(*f, g);
             const int message = view.text.toInt();
             if (view.radio == 2 && (message < 1 || message > 70)) return fail(2);

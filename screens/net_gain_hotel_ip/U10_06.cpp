@@ -253,24 +253,24 @@ void TF10_06::refreshSpecial(const FieldBinding& row) {
 }
 
 bool TF10_06::writeSpecial(const FieldBinding& row) {
-    QString text;
-    auto* control = component<QWidget>(QString::fromLatin1(row.control));
-    if (row.special == DcoR2 || row.special == R2Dco) {
-        // Only the KAZU editions store the pair; the others show it.
-        if (!kazu()) return true;
-        text = component<Edit>(QString::fromLatin1(row.control))->text();
-    } else {
-        const GainCell& cell = kCells[row.special];
-        text = (cell.grid == PanxGrid ? m_panx : m_izmx)->cell(cell.col, cell.row);
-    }
-    // An empty text, one that is not all digits or one too long for a number is refused.
+    const bool pair = row.special == DcoR2 || row.special == R2Dco;
+    // Only the KAZU editions store the pair; the others show it.
+    if (pair && !kazu()) return true;
+    StringGrid* grid = nullptr;
+    if (!pair) grid = kCells[row.special].grid == PanxGrid ? m_panx : m_izmx;
+    const GainCell& cell = kCells[pair ? 0 : row.special];
+    const QString text = pair ? component<Edit>(QString::fromLatin1(row.control))->text()
+                              : grid->cell(cell.col, cell.row);
+    // An empty text, one that is not all digits or one too long for a number is refused; but
+    // the pair's edits take no input, so a stored value out of range they show stays unrefused.
     const std::optional<int> value = DecimalValue(text);
+    const int stored = row.special == DcoR2 ? get_tbl_dco_r2_gain() : get_tbl_r2_dco_gain();
+    if (pair && (!value || *value > kMaxGain) && text == QString::number(stored)) return true;
     if (!value || *value > kMaxGain) {
-        refuse(control, QString::fromLatin1(row.error));
+        refuseCell(grid, cell.col, cell.row, QString::fromLatin1(row.error));
         return false;
     }
     if (row.special == DcoR2) return set_tbl_dco_r2_gain(uint8_t(*value));
     if (row.special == R2Dco) return set_tbl_r2_dco_gain(uint8_t(*value));
-    const GainCell& cell = kCells[row.special];
     return cell.set(cell.index, uint8_t(*value));
 }

@@ -174,7 +174,7 @@ bool TF04_11::WriteDbImage() {
         if (!code)
             m_grid->setCell(BaudCol, row, storedRate);
         else if (*code == kTopRate && refusesTopRate())
-            refuse(m_grid, QStringLiteral("Baudrate Range Error"));
+            refuseCell(m_grid, BaudCol, row, QStringLiteral("Baudrate Range Error"));
         else if (rate != storedRate)
             set_sys_rs232_baud(port, *code);
         set_sys_rs232_cts_rts(port, m_grid->cell(CtsRtsCol, row) == kRs232On);
@@ -190,7 +190,7 @@ bool TF04_11::WriteDbImage() {
         if (lines && *lines >= 1 && *lines <= kMaxLpp)
             set_sys_rs232_lines_per_page(port, uint8_t(*lines));
         else
-            refuse(m_grid, QStringLiteral("Line Per Page Range Error"));
+            refuseCell(m_grid, LppCol, row, QStringLiteral("Line Per Page Range Error"));
     }
     m_grid->setFocus();
     m_grid->setCol(PortCol);

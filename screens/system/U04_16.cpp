@@ -112,7 +112,8 @@ bool TF04_16::WriteDbImage() {
         const int value = digits ? std::stoi(text) : -1;
         if (!digits || value < timer.min || value > timer.max) {
             // The focus stays where it is.
-            refuse(nullptr, QString::fromLatin1(timer.name) + QStringLiteral(" Error"));
+            refuseCell(m_grid, TimerValueCol, row,
+                       QString::fromLatin1(timer.name) + QStringLiteral(" Error"), {}, false);
             continue;
         }
         timer.set(value);
