@@ -630,10 +630,11 @@ const NeedsRecord kNeedsRecord[] = {
 // Clears the fields an untouched Update refused, each from its own field, as a user would: its
 // edit or cell emptied (with Backspace where it shows nothing already), the first item ("none")
 // or another item of its list, of the drop-down its cell opens or of a list beside it in its
-// field's row (a destination's kind), its box or mark toggled, a text another record or image
-// shows there or the lowest numbers a range starts with (1, 0) typed; Update after each round of
-// clearings, until "Update OK" or no way is left for a field still refused. A field on a tab page
-// is reached by clicking its tab.
+// field's row (a destination's kind, a slot's board), its box, mark or a kind box of its row
+// clicked, or a value typed: a text another record or image shows there, the lowest numbers a
+// range starts with (1, 0), the ends of the range its row's label shows, a keyset's number or a
+// group's pilot on the image. Update after each round of clearings, until "Update OK" or no way is
+// left for a field still refused. A field on a tab page is reached by clicking its tab.
 class RefusalClearer {
 public:
     RefusalClearer(TestShell& shell, ProgrammingScreen* screen, const TextPool& pool)
@@ -1230,19 +1231,15 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
                 closeScreen(screen);
                 return skip("the record the window shows is refused");
             }
-            const bool lacking = std::any_of(
-                std::begin(kNeedsRecord), std::end(kNeedsRecord), [&](const NeedsRecord& n) {
-                    return n.code == c.code && n.lacking() &&
-                           std::any_of(refusals.begin(), refusals.end(),
-                                       [&](const FieldRefusal& r) {
-                                           return r.control == QLatin1String(n.control);
-                                       });
-                });
+            for (const NeedsRecord& needs : kNeedsRecord)
+                if (needs.code == c.code && needs.lacking() &&
+                    std::any_of(refusals.begin(), refusals.end(), [&](const FieldRefusal& r) {
+                        return r.control == QLatin1String(needs.control);
+                    })) {
+                    closeScreen(screen);
+                    return skip(needs.reason);
+                }
             RefusalClearer clearer(shell, screen, pool);
-            if (lacking) {
-                closeScreen(screen);
-                return skip("a refused field needs a record the image lacks");
-            }
             if (const std::string stuck = clearer.clear(); !stuck.empty()) {
                 QStringList named;
                 for (const FieldRefusal& refusal : refusals)
