@@ -29,10 +29,11 @@
 // untouched Update refuses (each refusal names its control, or its grid and cell) is cleared from
 // its own field as a user would, by emptying it (Backspace in one that shows nothing), by
 // choosing its list's "none" item or another item, or by typing a value the screen or the image
-// offers (see RefusalClearer), and Update must then log "Update OK". A refusal that no way clears
-// fails the round; a refusal of the record the window shows (its number names none) is no
-// field's and is passed over, as are those listed in kNeedsRecord where the image lacks the
-// record that would clear them.
+// offers (see RefusalClearer), and Update must then log "Update OK", and so must the Update after
+// it (an emptied field that showed the stored value again has not cleared it). A refusal that no
+// way clears fails the round; a refusal of the record the window shows (its number names none)
+// is no field's and is passed over, as are those listed in kNeedsRecord where the image lacks
+// the record that would clear them.
 //
 // Environment: QVT_SWEEP_SEED (base seed), QVT_SWEEP_KEPT_ROUNDS (rounds of one change per
 // screen), QVT_SWEEP_KEPT_MULTI (rounds of several changes per screen, numbered from 1000),
@@ -633,8 +634,9 @@ const NeedsRecord kNeedsRecord[] = {
 // field's row (a destination's kind, a slot's board), its box, mark or a kind box of its row
 // clicked, or a value typed: a text another record or image shows there, the lowest numbers a
 // range starts with (1, 0), the ends of the range its row's label shows, a keyset's number or a
-// group's pilot on the image. Update after each round of clearings, until "Update OK" or no way is
-// left for a field still refused. A field on a tab page is reached by clicking its tab.
+// group's pilot on the image. Update after each round of clearings, until "Update OK" twice in a
+// row or no way is left for a field still refused. A field on a tab page is reached by clicking its
+// tab.
 class RefusalClearer {
 public:
     RefusalClearer(TestShell& shell, ProgrammingScreen* screen, const TextPool& pool)
@@ -666,10 +668,11 @@ public:
             if (!stuck.isEmpty())
                 return "\nthese refusals cannot be cleared from their fields:" + listed(stuck);
             if (!m_screen) return "\nthe screen closed while its fields were cleared";
-            const int line = int(m_shell.logLines().size());
-            m_screen->updateButton()->click();
+            UpdateResult result = updateOnce();
+            // Cleared means the stored value is gone: an emptied field that only showed it again
+            // is refused by the Update after.
+            if (result == UpdateResult::Ok && m_screen) result = updateOnce();
             if (!m_screen) return "\nthe screen closed at Update";
-            const UpdateResult result = updateResult(m_shell, line);
             if (result == UpdateResult::Ok) {
                 m_cleared = int(m_next.size());
                 return {};
@@ -691,6 +694,12 @@ private:
         QString how;
         std::function<void()> make;
     };
+
+    UpdateResult updateOnce() {
+        const int line = int(m_shell.logLines().size());
+        m_screen->updateButton()->click();
+        return m_screen ? updateResult(m_shell, line) : UpdateResult::None;
+    }
 
     QString tried(const QString& field) const {
         const auto ways = m_ways.find(field);
