@@ -222,6 +222,13 @@ void resetDbSession() {
 bool IsOwnModelHeader() { return IsOwnModelHeader(g_session.MpHeaderCopy); }
 bool IsHotelEdition() { return IsHotelEdition(g_session.MpHeaderCopy); }
 
+void holdDbFile(const fs::path& path) {
+    // Kept absolute: the exit save writes this file even after the current folder has moved.
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(path, ec);
+    g_session.CurrentFilePath = (ec ? path : absolute).string();
+}
+
 void failNextFileWritesForTesting(int n) { g_failWrites = n; }
 void injectFileFaultsForTesting(FileFaults faults) { g_faults = std::move(faults); }
 
@@ -272,7 +279,7 @@ bool loadDbFile(const fs::path& path, DbReporter& reporter) {
     g_image.data = std::move(data);
     g_image.size = size;
     g_image.loaded = true;
-    g_session.CurrentFilePath = path.string();
+    holdDbFile(path);
     g_session.MpHeaderCopy = header;
     g_session.DbVersion = version.version;
     g_session.DbRevisionLevel = version.revisionLevel;

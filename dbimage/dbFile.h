@@ -30,6 +30,9 @@ void freeDbImage();
 bool IsOwnModelHeader();
 bool IsHotelEdition();
 
+// From now on the exit save writes this file (CurrentFilePath).
+void holdDbFile(const std::filesystem::path& path);
+
 // Reads a whole DB file into a new image and arranges it for editing. A refused or unreadable
 // file leaves the previous image and session as they were.
 bool loadDbFile(const std::filesystem::path& path, DbReporter& reporter);

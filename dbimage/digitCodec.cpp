@@ -151,19 +151,25 @@ int compare_number_codes(uint16_t a, uint16_t b) {
 }
 
 uint16_t next_number_code(uint16_t code) {
-    for (int k = 0; k < 4; ++k)
-        if (nibble(code, k) > 0xA) return code;
-    // A '0' (0xA) that was incremented becomes 1; a '9' that was incremented reads 0xA, which is
-    // '0' already, and carries into the next digit.
-    code = static_cast<uint16_t>(code + 1);
-    for (int k = 0; k < 4; ++k) {
+    if (code == 0) return 1;
+    // The digits at the end count on as decimal; whatever stands ahead of them ('*', '#') stays.
+    int digits = 0;
+    while (digits < 4 && nibble(code, digits) >= 1 && nibble(code, digits) <= 0xA)
+        ++digits;
+    // A code that ends in '*', '#', D-F or an empty position has no next number.
+    if (digits == 0) return kNoNumber;
+    for (int k = 0; k < digits; ++k) {
         const uint8_t n = nibble(code, k);
-        if (n == 0xB) return set_number_code_digit(code, 1, k);
-        if (n < 0xA) return code;
-        if (k == 3) return code;
-        code = set_number_code_digit(code, static_cast<uint8_t>(nibble(code, k + 1) + 1), k + 1);
+        if (n != 9) return set_number_code_digit(code, n == 0xA ? 1 : uint8_t(n + 1), k);
+        code = set_number_code_digit(code, 0xA, k);
     }
-    return code;
+    // Every digit was a 9 and now reads '0': a leading '1' goes ahead of them ("*99" gives
+    // "*100"), unless four places are full ("9999" gives "0000", "*999" gives "*000").
+    if (nibble(code, 3) != 0) return code;
+    const int shift = 4 * digits;
+    const uint16_t ahead = static_cast<uint16_t>(code >> shift);
+    const uint16_t low = static_cast<uint16_t>(code & ((1u << shift) - 1));
+    return static_cast<uint16_t>(ahead << (shift + 4) | 1u << shift | low);
 }
 
 uint8_t get_digit_string_digit(std::span<const uint8_t> digits, int i) {

@@ -45,8 +45,9 @@ int get_number_code_digit(uint16_t code, int k);
 uint16_t set_number_code_digit(uint16_t code, uint8_t v, int k);
 // Digit by digit from the highest, an empty position equal to '0': the first difference a - b.
 int compare_number_codes(uint16_t a, uint16_t b);
-// The next number with as many digits ("19" gives "20", "9999" gives "0000"); a code holding
-// '*', '#' or D-F is returned unchanged.
+// The next number: the digits at the end count on as decimal behind any '*' or '#' ahead of
+// them ("19" gives "20", "*509" gives "*510", "*99" gives "*100"); four full places wrap ("9999"
+// gives "0000", "*999" gives "*000"). A code ending in no digit (0xFFFF too) has none: 0xFFFF.
 uint16_t next_number_code(uint16_t code);
 constexpr uint16_t get_empty_number_code() { return 0; }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -22,14 +23,15 @@ uint8_t firstByte(int i) {
     const std::string digits = get_tbl_lcr_ldt_digits(i);
     return digits.empty() ? 0 : static_cast<uint8_t>(digits[0]);
 }
-// An entry is empty when its first byte is 0 and in use when its first digit is not 0.
-bool isEmpty(int i) { return firstByte(i) == 0; }
 int firstDigit(int i) { return firstByte(i) >> 4; }
+// An entry is in use when its first digit is not 0, and free otherwise: a free entry's first
+// byte is 0 unless a stray low nibble came with the file.
 bool inUse(int i) { return firstDigit(i) != 0; }
+bool isFree(int i) { return !inUse(i); }
 
 void copyEntry(int from, int to) { write(lcrLdtEntry, to, entry(from)); }
 
-// Moves the entries after a down by one up to b, stopping after an empty entry has moved.
+// Moves the entries after a down by one up to b, stopping after a free entry has moved.
 // The work entry never moves into the table: reaching the table's end frees entry 249.
 void closeGap(int a, int b) {
     for (int j = a; j < b; ++j) {
@@ -37,16 +39,16 @@ void closeGap(int a, int b) {
             write(lcrLdtEntry, j, std::string());
             return;
         }
-        const bool movedEmpty = isEmpty(j + 1);
+        const bool movedFree = isFree(j + 1);
         copyEntry(j + 1, j);
-        if (movedEmpty) return;
+        if (movedFree) return;
     }
 }
 
 // Moves the used entries i..a-1 up by one, freeing entry i.
 void openGap(int i, int a) {
     for (int b = a; b > i; --b)
-        if (!isEmpty(b - 1)) copyEntry(b - 1, b);
+        if (inUse(b - 1)) copyEntry(b - 1, b);
 }
 
 // The first entry of digit k or of the nearest smaller digit that has entries.
@@ -96,10 +98,39 @@ int compareKey(const LdtKey& key, int i) {
     return compare_byte_strings(bytesOf(key.dmt), storedBytes.subspan(8, 9), 9);
 }
 
-bool hasEntryEqualTo(const LdtKey& key) {
+// The used entry equal to the key, or -1.
+int entryEqualTo(const LdtKey& key) {
     for (int i = 0; i < kLcrLdtEntries; ++i)
-        if (compareKey(key, i) == 0) return true;
-    return false;
+        if (inUse(i) && compareKey(key, i) == 0) return i;
+    return -1;
+}
+
+// The moves below assume one run of used entries from entry 0. A file may leave free entries
+// among them, over which the moves would copy an entry twice or push one off the table: the used
+// entries close up, in their order, before the table changes. Gives entry a's place afterwards; a
+// free entry (or the work entry) stands for the first free one, kLcrLdtWorkEntry when none is.
+int closeFileGaps(int a) {
+    std::vector<std::string> used, free;
+    int place = -1;
+    bool gap = false;
+    for (int i = 0; i < kLcrLdtEntries; ++i) {
+        if (isFree(i)) {
+            free.push_back(entry(i));
+            continue;
+        }
+        gap = gap || !free.empty();
+        if (i == a) place = static_cast<int>(used.size());
+        used.push_back(entry(i));
+    }
+    if (gap) {
+        int i = 0;
+        for (const std::string& e : used)
+            write(lcrLdtEntry, i++, e);
+        for (const std::string& e : free)
+            write(lcrLdtEntry, i++, e);
+        rebuild_tbl_lcr_ldt_index();
+    }
+    return place >= 0 ? place : static_cast<int>(used.size());
 }
 
 // Frees the sorted place i for the entry edited at a.
@@ -137,7 +168,7 @@ bool init_tbl_lcr_ldt() {
 }
 
 int is_tbl_lcr_ldt_scratch_valid() {
-    if (isEmpty(kLcrLdtWorkEntry)) return 0;
+    if (firstByte(kLcrLdtWorkEntry) == 0) return 0;
     for (int z = 0; z < 3; ++z)
         if (get_tbl_lcr_ldt_dmt_t1(kLcrLdtWorkEntry, z) != kNoDmt) return 1;
     return 0;
@@ -146,7 +177,7 @@ int is_tbl_lcr_ldt_scratch_valid() {
 void rebuild_tbl_lcr_ldt_index() {
     int i = 0;
     for (int k = 1; k <= kDigits; ++k) {
-        while (i < kLcrLdtEntries && !isEmpty(i) && firstDigit(i) < k)
+        while (i < kLcrLdtEntries && inUse(i) && firstDigit(i) < k)
             ++i;
         g_digitIndex[k] = i < kLcrLdtEntries && firstDigit(i) == k ? i : kLcrLdtNoEntry;
     }
@@ -163,10 +194,14 @@ int insert_tbl_lcr_ldt_entry(const std::string& digits, int a, uint8_t type,
         closeGap(a, kLcrLdtEntries);
         return a;
     }
-    // A new key needs a free entry at the end; a changed one frees its own place.
-    const bool editsTableEntry = a < kLcrLdtEntries && inUse(a);
-    if (!editsTableEntry && inUse(kLcrLdtEntries - 1) && !hasEntryEqualTo(key))
-        return kLcrLdtRefused;
+    // An entry written back unchanged keeps its place.
+    if (a < kLcrLdtEntries && inUse(a) && compareKey(key, a) == 0) return a;
+    a = closeFileGaps(a);
+    // A new key needs a free entry; without one only an equal key has a place.
+    if (a == kLcrLdtWorkEntry) {
+        const int equal = entryEqualTo(key);
+        return equal >= 0 ? equal : kLcrLdtRefused;
+    }
 
     int i = lowerBound(k);
     if (i == kLcrLdtNoEntry) {
@@ -179,7 +214,7 @@ int insert_tbl_lcr_ldt_entry(const std::string& digits, int a, uint8_t type,
         const int order = compareKey(key, i);
         if (order == 0) return removeEditedBefore(i, a);
         if (order == 2) return placeAt(i, a);
-        if (isEmpty(i)) {
+        if (isFree(i)) {
             if (inUse(a)) closeGap(a, kLcrLdtEntries);
             return a < i ? i - 1 : i;
         }

@@ -30,7 +30,7 @@ constexpr Field lcrDmtAltIndex{Sec::LcrDmt,         {19,  19,  20,  20,    20}, 
 constexpr int kLcrLdtEntries = 250;
 constexpr int kLcrLdtWorkEntry = 250;
 constexpr int kLcrLdtNoEntry = 250; // the first-digit index of a digit no entry begins with
-constexpr int kLcrLdtRefused = -1;  // an insert that found no room
+constexpr int kLcrLdtRefused = -1;  // a new key that found no free entry
 
 // Entry i (0..250); another i reads 0 or no bytes and stores nothing.
 inline std::string get_tbl_lcr_ldt_digits(int i) { return read(lcrLdtDigits, i).value_or(""); }
@@ -74,8 +74,10 @@ int LcrLdtDigitIndex(int k);
 // Makes room at the sorted place of the key (digits, type, dmt) for the entry edited at a
 // (a free entry when the key is new) and returns that place; the caller then writes the entry
 // there. The digits compare as far as their first zero byte, the byte after a 12-digit key
-// (0 when only six bytes are given) included. Empty digits remove entry a. A new key that would
-// push an entry off a full table is refused with kLcrLdtRefused and changes nothing.
+// (0 when only six bytes are given) included. Empty digits remove entry a; an entry given its own
+// key keeps its place. Free entries a file left among the used ones close up first. A new key
+// finds no free entry only in a full table: it is refused with kLcrLdtRefused, changing nothing,
+// unless it equals an entry, whose place it takes.
 int insert_tbl_lcr_ldt_entry(const std::string& digits, int a, uint8_t type,
                              const std::string& dmt);
 // Copies entry a into the work entry and closes the gap; the table ends with a free entry.

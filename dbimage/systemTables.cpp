@@ -124,6 +124,9 @@ uint8_t get_tbl_slot_tegx_channels(int slot) {
     return slotByte(ifBoard(get_tbl_slot_board_id(slot) == kTegxBoardId, tblSlotDevices), slot, 0);
 }
 
+bool is_tbl_slot_stn_board(int slot) { return isStationBoard(get_tbl_slot_board_id(slot)); }
+bool is_tbl_slot_co_board(int slot) { return isCoBoard(get_tbl_slot_board_id(slot)); }
+
 uint8_t get_tbl_slot_stn_order(int slot) {
     return slotByte(ifBoard(isStationBoard(get_tbl_slot_board_id(slot)), tblSlotHebxOrder), slot,
                     kNoOrder);

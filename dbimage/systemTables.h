@@ -159,6 +159,10 @@ uint8_t get_tbl_slot_hebx_devices(int slot);
 void set_tbl_slot_hebx_devices(int slot, uint8_t n);
 uint8_t get_tbl_slot_favx_channels(int slot);
 uint8_t get_tbl_slot_tegx_channels(int slot);
+// Whether the slot's board keeps a station or a CO order: the order setters store nothing for a
+// board of another kind.
+bool is_tbl_slot_stn_board(int slot);
+bool is_tbl_slot_co_board(int slot);
 // The station and CO order setters also write an empty slot's bytes.
 uint8_t get_tbl_slot_stn_order(int slot);
 void set_tbl_slot_stn_order(int slot, uint8_t order);

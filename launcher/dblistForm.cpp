@@ -9,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-const char* const kFileOpenFailedMessage = "The File Open is terminated by another problem";
 const char* const kNotSupportedMessage = "This DB is not supported with Tovaspel.";
 const char* const kDeleteQuestion = "Do you delete this file?";
 

@@ -11,7 +11,6 @@
 class Launcher;
 class ClickLabel;
 
-extern const char* const kFileOpenFailedMessage;
 extern const char* const kNotSupportedMessage;
 extern const char* const kDeleteQuestion;
 

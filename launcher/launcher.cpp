@@ -13,6 +13,7 @@ const char* const kAlreadyRunningMessage =
     "The Tovaspire of other system is already executed. Please terminate the Other Tovaspire!";
 const char* const kExitWhileRunningQuestion =
     "The Tovaspire of some QVT-System is actived. Can you exit?";
+const char* const kFileOpenFailedMessage = "The File Open is terminated by another problem";
 
 namespace {
 
@@ -58,7 +59,11 @@ void Launcher::StartEdition(EditionIndex i, const std::optional<QString>& dbFile
     std::unique_ptr<ChildProcess> started;
     if (isStartable(fsPath(program))) {
         IniFile ini(fsPath(settingsFileOf(program)));
-        if (dbFile) writeFileHandOver(ini, *dbFile);
+        // Started without its hand-over, the program would open without the file or with another.
+        if (dbFile && !writeFileHandOver(ini, *dbFile)) {
+            dialogs().messageBox(QString::fromLatin1(kFileOpenFailedMessage));
+            return;
+        }
         writeStartKeys(ini, m_folder, m_settings);
         started = ChildProcess::start(fsPath(program), currentFolder());
         // A start that failed after all must not leave the file waiting for the next start.

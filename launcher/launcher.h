@@ -34,7 +34,8 @@ public:
     QString EditionProgramPath(EditionIndex i) const { return ::EditionProgramPath(m_folder, i); }
 
     // Starts edition i unless the program started last still runs. With a DB file, the program
-    // is told to load it at its start. The keys are written only when the start goes ahead.
+    // is told to load it at its start. The keys are written only when the start goes ahead; a file
+    // whose hand-over cannot be written is reported and nothing starts.
     void StartEdition(EditionIndex i, const std::optional<QString>& dbFile = std::nullopt);
 
     // Whether the program started last still runs.
@@ -76,3 +77,4 @@ constexpr int kCloseAnswerWaitMs = 5000;
 
 extern const char* const kAlreadyRunningMessage;
 extern const char* const kExitWhileRunningQuestion;
+extern const char* const kFileOpenFailedMessage;

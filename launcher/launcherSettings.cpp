@@ -41,9 +41,12 @@ QString mpVersion3Caption(const LauncherSettings& s) {
     return QStringLiteral("ORVA BIJU: ") + s.orvabijuVersion + QStringLiteral(")");
 }
 
-void writeFileHandOver(IniFile& programIni, const QString& dbFile) {
-    programIni.writeInteger(kMain, QStringLiteral("launcherfileload"), 1);
-    programIni.writeString(kMain, QStringLiteral("launcherfile"), dbFile);
+bool writeFileHandOver(IniFile& programIni, const QString& dbFile) {
+    if (!programIni.writeInteger(kMain, QStringLiteral("launcherfileload"), 1)) return false;
+    if (programIni.writeString(kMain, QStringLiteral("launcherfile"), dbFile)) return true;
+    // The program must not load whatever file the key named before.
+    cancelFileHandOver(programIni);
+    return false;
 }
 
 void cancelFileHandOver(IniFile& programIni) {

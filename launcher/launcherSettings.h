@@ -27,7 +27,8 @@ QString mpVersion2Caption(const LauncherSettings& s);
 QString mpVersion3Caption(const LauncherSettings& s);
 
 // The hand-over into a started program's settings file: a DB file to load at its start, and the
-// launcher's folder and version texts.
-void writeFileHandOver(IniFile& programIni, const QString& dbFile);
+// launcher's folder and version texts. False when the file's hand-over could not be written whole
+// (the file cannot be saved, or the path holds a line break); the program then loads no file.
+bool writeFileHandOver(IniFile& programIni, const QString& dbFile);
 void cancelFileHandOver(IniFile& programIni);
 void writeStartKeys(IniFile& programIni, const QString& launcherFolder, const LauncherSettings& s);

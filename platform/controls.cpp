@@ -19,6 +19,12 @@
 
 namespace {
 
+qsizetype firstLineBreak(QStringView text) {
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] == u'\r' || text[i] == u'\n') return i;
+    return -1;
+}
+
 // A caption with its accelerator marks taken out: "&Files" shows "Files", "&&" shows "&".
 QString shownCaption(const QString& caption) {
     QString shown;
@@ -145,35 +151,46 @@ void RadioButton::setChecked(bool checked) {
     QRadioButton::setChecked(checked);
 }
 
-// Refuses an edit that makes the text longer than the limit: typing and pasting only, since the
-// program's own setText is never validated.
-class Edit::LengthLimit : public QValidator {
-public:
-    explicit LengthLimit(Edit* edit) : QValidator(edit), m_edit(edit) {}
-    State validate(QString& input, int&) const override {
-        const int limit = m_edit->m_maxLength;
-        return limit > 0 && input.size() > limit && input.size() > m_edit->m_lastText.size()
-                   ? Invalid
-                   : Acceptable;
+OneLineTyping::OneLineTyping(QLineEdit* edit) : QValidator(edit), m_before(edit->text()) {
+    connect(edit, &QLineEdit::textChanged, this, [this](const QString& now) { m_before = now; });
+}
+
+QValidator::State OneLineTyping::validate(QString& input, int& pos) const {
+    if (firstLineBreak(input) >= 0) {
+        // What the edit brought in lies between what the texts before and after share at either
+        // end; it ends at its first line break.
+        const qsizetype most = std::min(m_before.size(), input.size());
+        qsizetype head = 0;
+        while (head < most && m_before[head] == input[head])
+            ++head;
+        qsizetype tail = 0;
+        while (tail < most - head &&
+               m_before[m_before.size() - 1 - tail] == input[input.size() - 1 - tail])
+            ++tail;
+        const QStringView brought = QStringView(input).mid(head, input.size() - head - tail);
+        const qsizetype cut = firstLineBreak(brought);
+        if (cut >= 0) {
+            input = input.left(head + cut) + input.right(tail);
+            pos = int(head + cut);
+        }
     }
+    return m_maxLength > 0 && input.size() > m_maxLength && input.size() > m_before.size()
+               ? Invalid
+               : Acceptable;
+}
 
-private:
-    Edit* m_edit;
-};
-
-Edit::Edit(QWidget* parent, const QString& name, const QString& text) : Control<QLineEdit>(parent) {
+Edit::Edit(QWidget* parent, const QString& name, const QString& text)
+    : Control<QLineEdit>(parent), m_typing(new OneLineTyping(this)) {
     setObjectName(name);
+    setValidator(m_typing);
     setText(text);
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& now) {
-        m_lastText = now;
-        m_onChange.fire();
-    });
+    connect(this, &QLineEdit::textChanged, this, [this] { m_onChange.fire(); });
     connect(this, &QLineEdit::textEdited, this, [this] { m_userEdited = true; });
 }
 
 void Edit::setText(const QString& text) {
-    // The program's text is the one the limit measures the next edit against.
-    m_lastText = text;
+    // The program's text is the one the next edit is measured against.
+    m_typing->setTextBefore(text);
     m_userEdited = false;
     QLineEdit::setText(text);
 }
@@ -186,7 +203,7 @@ void Edit::keyPressEvent(QKeyEvent* event) {
 
 void Edit::setMaxLength(int length) {
     m_maxLength = length;
-    if (length > 0 && !validator()) setValidator(new LengthLimit(this));
+    m_typing->setMaxLength(length);
 }
 
 MaskEdit::MaskEdit(QWidget* parent, const QString& name, const QString& mask) : Edit(parent, name) {

@@ -17,6 +17,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QValidator>
 
 // The controls of the forms, each a thin adaptor over one Qt widget. Captions keep their "&"
 // accelerators as written. Events run through dispatch. Events of the user's actions (Click of
@@ -81,6 +82,24 @@ public:
 };
 
 // A one-line edit. Its Change fires on every change of the text, the program's included.
+// The user's edits of a one-line text, as the class library's one-line edit takes them: text
+// pasted or dropped in keeps its first line, and with a limit an edit that makes the text longer
+// than the limit is refused. Each edit is measured against the text shown before it, so the
+// program's own text is never changed. Edit has one of its own; an input box's line edit gets one.
+class OneLineTyping : public QValidator {
+public:
+    // Measures the first edit against the edit's text now.
+    explicit OneLineTyping(QLineEdit* edit);
+    void setMaxLength(int length) { m_maxLength = length; }
+    // The program's new text, set before it is shown: the text the next edit is measured against.
+    void setTextBefore(const QString& text) { m_before = text; }
+    State validate(QString& input, int& pos) const override;
+
+private:
+    QString m_before;
+    int m_maxLength = 0;
+};
+
 class Edit : public Control<QLineEdit> {
 public:
     Edit(QWidget* parent, const QString& name, const QString& text = {});
@@ -101,9 +120,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    class LengthLimit;
+    OneLineTyping* m_typing;
     int m_maxLength = 0;
-    QString m_lastText; // the text before the user's edit the limit is checking
     bool m_userEdited = false;
     Event<> m_onChange;
 };

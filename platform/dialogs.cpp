@@ -1,5 +1,7 @@
 #include "platform/dialogs.h"
 
+#include "platform/controls.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -55,10 +57,13 @@ public:
     }
     std::optional<QString> inputBox(const QString& caption, const QString& prompt,
                                     const QString& defaultText) override {
-        bool ok = false;
-        const QString text = QInputDialog::getText(QApplication::activeWindow(), caption, prompt,
-                                                   QLineEdit::Normal, defaultText, &ok);
-        return ok ? std::optional<QString>(text) : std::nullopt;
+        QInputDialog box(QApplication::activeWindow());
+        box.setWindowTitle(caption);
+        box.setLabelText(prompt);
+        box.setTextValue(defaultText);
+        if (auto* line = box.findChild<QLineEdit*>()) line->setValidator(new OneLineTyping(line));
+        if (box.exec() != QDialog::Accepted) return std::nullopt;
+        return box.textValue();
     }
     std::optional<QString> openFile(const FileDialogOptions& options) override {
         const QString path = QFileDialog::getOpenFileName(

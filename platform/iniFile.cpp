@@ -116,6 +116,10 @@ bool IniFile::readBool(const QString& section, const QString& key, bool defaultV
 }
 
 bool IniFile::writeString(const QString& section, const QString& key, const QString& value) {
+    // A line break would end the line early and start lines of its own: another key, another
+    // section. Such a text cannot be kept in this file, so nothing is written.
+    for (const QString* part : {&section, &key, &value})
+        if (part->contains(QLatin1Char('\n')) || part->contains(QLatin1Char('\r'))) return false;
     IniText text = readText(m_path);
     const KeyPlace place = findKey(text, section, key);
     if (place.key >= 0) {

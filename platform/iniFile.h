@@ -23,7 +23,8 @@ public:
     // Read as an integer: non-zero is true.
     bool readBool(const QString& section, const QString& key, bool defaultValue) const;
 
-    // Writes return false when the file could not be saved (it is then left as it was).
+    // Writes return false when the file could not be saved, or when a name or the value holds a
+    // line break, which no line of the file can keep (the file is then left as it was).
     bool writeString(const QString& section, const QString& key, const QString& value);
     bool writeInteger(const QString& section, const QString& key, int value);
     bool writeBool(const QString& section, const QString& key, bool value);

@@ -184,7 +184,7 @@ private:
 };
 
 // Paints the cells with the grid's colours and edits them in a plain line edit whose every
-// keystroke reaches the grid's SetEditText.
+// keystroke writes the cell and reaches the grid's SetEditText.
 class GridDelegate : public QStyledItemDelegate {
 public:
     explicit GridDelegate(StringGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
@@ -219,8 +219,14 @@ public:
         return editor;
     }
 
+    // The editor shows its cell's text. The text it already shows, which is what each of its keys
+    // writes into the cell, leaves it alone: a reload would put the caret at the end, drop the
+    // selection and clear undo. Any other text (a Refresh, a handler rewriting the cell) replaces
+    // the editor's, with the caret at its end.
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-        static_cast<QLineEdit*>(editor)->setText(index.data(Qt::EditRole).toString());
+        auto* edit = static_cast<QLineEdit*>(editor);
+        const QString text = index.data(Qt::EditRole).toString();
+        if (edit->text() != text) edit->setText(text);
     }
 
     void setModelData(QWidget* editor, QAbstractItemModel* model,

@@ -68,6 +68,8 @@ struct CellStyle {
 //    refuse the move; fixed cells never become current; only the current cell is edited, so a
 //    cell whose move was refused takes no typing;
 //  - SetEditText fires only for the user's typing in a cell, with the text as it now stands;
+//    each key writes the cell without reloading its editor, which keeps the caret, the selection
+//    and undo; a different text written into the cell by code shows in the editor at once;
 //  - DrawCell lets the form colour a cell;
 //  - Click fires after the user (or code) moves to a cell.
 // Hidden (zero-width) columns keep their cells.

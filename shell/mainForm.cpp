@@ -413,7 +413,7 @@ QString TmainForm::catalogue(int slot) const { return fromStd(catalogueText(Lang
 
 void TmainForm::FormCreate() {
     resetDbSession();
-    StartupDir = currentFolder();
+    StartupDir = m_menuFolder = currentFolder();
     const int language = settingsFile().readInteger(kMainSection, QStringLiteral("language"), 0);
     LanguageIndex = LanguageIndexOf(language, systemLanguageId());
     if (LanguageIndex == 1) setFont(hangulFont(9));
@@ -425,7 +425,8 @@ void TmainForm::FormCreate() {
 void TmainForm::reloadMenuTree(bool operatorFile) {
     const QString launcherPath =
         settingsFile().readString(kMainSection, QStringLiteral("launcherpath"), QString());
-    const std::filesystem::path folder = launcherPath.isEmpty() ? StartupDir : toPath(launcherPath);
+    const std::filesystem::path folder =
+        launcherPath.isEmpty() ? m_menuFolder : toPath(launcherPath);
     const BuildProfile& profile = activeProfile();
     // A menu file that cannot be read is shown in the exception box; the tree keeps its nodes.
     dispatch([&] {
@@ -707,7 +708,7 @@ bool TmainForm::SaveDbFile() {
     }
     if (!saveDbFileAs(toPath(*name), reporter())) return false;
     // The program now holds this file: the exit save names and writes it.
-    dbSession().CurrentFilePath = toPath(*name).string();
+    holdDbFile(toPath(*name));
     if (const auto prefix = saveTitlePrefix(ModelKind, hotelTitles(), dbSession().MpHeaderCopy))
         setCaption(fromStd(*prefix) + *name + QStringLiteral("]"));
     return true;

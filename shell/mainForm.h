@@ -140,8 +140,8 @@ private:
     MenuItem* desktopItem(int slot) const;
     // Stores the open windows as the default desktop at exit, when the options ask for it.
     void storeDefaultDesktop();
-    // Rebuilds the menu tree from the menu file in the launcher's folder (or the start-up
-    // folder); the operator network's own file when operatorFile is set.
+    // Rebuilds the menu tree from the menu file in the launcher's folder (or the folder the
+    // program started in); the operator network's own file when operatorFile is set.
     void reloadMenuTree(bool operatorFile);
     // Writes the image to the file the program holds at exit, or frees it when the user says No;
     // false keeps the program open with its image (the question escaped, or the save failed).
@@ -149,6 +149,9 @@ private:
 
     MdiArea* m_clientArea;
     MessageLog m_log;
+    // The current folder at creation. The menu files lie there, not in a folder of DB files
+    // that Set Directory makes the start-up folder.
+    std::filesystem::path m_menuFolder;
     std::unique_ptr<Reporter> m_reporter;
 };
 

@@ -63,6 +63,17 @@ const SystemRow& systemRow(int system) {
 
 QString text(const char* latin1) { return QString::fromLatin1(latin1); }
 
+// A settings file that cannot be written is reported as any file write that failed.
+void reportUnsavedSettings() {
+    const int languageIndex = mainForm ? mainForm->LanguageIndex : 0;
+    LogScreenMessage(LogError, QString::fromStdString(catalogueText(languageIndex, 37)));
+}
+
+// A load takes "-" as its cue to ask for a file: a setting naming a file of that name names it.
+QString namedFile(const QString& path) {
+    return path == QStringLiteral("-") ? QStringLiteral("./-") : path;
+}
+
 } // namespace
 
 ToptionForm::ToptionForm() : Form(QStringLiteral("optionForm")) {
@@ -74,7 +85,7 @@ ToptionForm::ToptionForm() : Form(QStringLiteral("optionForm")) {
     setBounds(screen.center().x() - 210, screen.center().y() - 165, 420, 330);
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 6);
-    auto* bar = add<ToolBar>(page, QStringLiteral("ToolBar1"));
+    auto* bar = add<ToolBar>(page, QStringLiteral("CoolBar1"));
     RefreshBtn = bar->addButton(QStringLiteral("RefreshBtn"), QStringLiteral("&Refresh"), 1);
     UpdateBtn = bar->addButton(QStringLiteral("UpdateBtn"), QStringLiteral("&Update"), 0);
     CloseBtn = bar->addButton(QStringLiteral("CloseBtn"), QStringLiteral("&Close"), 2);
@@ -149,7 +160,7 @@ ToptionForm::~ToptionForm() {
 
 void ToptionForm::FormCreate() {
     const int languageIndex = mainForm ? mainForm->LanguageIndex : 0;
-    if (languageIndex == 1) findChild<QWidget*>(QStringLiteral("ToolBar1"))->setFont(hangulFont(9));
+    if (languageIndex == 1) findChild<QWidget*>(QStringLiteral("CoolBar1"))->setFont(hangulFont(9));
     RefreshBtn->setCaption(QString::fromStdString(catalogueText(languageIndex, 91)));
     UpdateBtn->setCaption(QString::fromStdString(catalogueText(languageIndex, 92)));
     CloseBtn->setCaption(QString::fromStdString(catalogueText(languageIndex, 93)));
@@ -211,35 +222,32 @@ void ToptionForm::Refresh() {
 
 void ToptionForm::Update() {
     IniFile ini = settingsFile();
+    // The first write that fails ends the writing: the settings after it and their copies stay.
+    bool saved = true;
     auto write = [&](const char* key, int value) {
-        ini.writeInteger(kMainSection, QString::fromLatin1(key), value);
+        saved = saved && ini.writeInteger(kMainSection, QString::fromLatin1(key), value);
+        return saved;
     };
     const int item = c1->itemIndex();
     write("System", item >= 0 ? kSystemOfItem[item] : kSystemOfNoItem);
-    // A combo box with nothing chosen leaves the edition as it was.
-    if (c2->itemIndex() >= 0) {
-        write("Hotel", c2->itemIndex());
+    // A combo box with nothing chosen leaves its setting as it was.
+    if (c2->itemIndex() >= 0 && write("Hotel", c2->itemIndex()))
         hotelEdition = c2->itemIndex() != 0;
-    }
-    arrangement = c3->checked();
-    write("Arrangement", arrangement);
+    if (write("Arrangement", c3->checked())) arrangement = c3->checked();
     if (!c4->checked()) {
-        restoreWindow = false;
-        write("restorewindow", 0);
+        if (write("restorewindow", 0)) restoreWindow = false;
     } else if (c5->checked()) {
-        restoreWindow = true;
-        write("restorewindow", 1);
+        if (write("restorewindow", 1)) restoreWindow = true;
     } else {
         dialogs().messageBox(
             QStringLiteral("First of all, you should be checked the Defalut File Loading"));
     }
-    defaultFileLoad = c5->checked();
-    write("defaultfileload", defaultFileLoad);
-    autoSave = c6->checked();
-    write("autosave", autoSave);
-    ini.writeString(kMainSection, QStringLiteral("defaultfile"), defaultFileEdit->text());
-    language = c7->itemIndex();
-    write("language", language);
+    if (write("defaultfileload", c5->checked())) defaultFileLoad = c5->checked();
+    if (write("autosave", c6->checked())) autoSave = c6->checked();
+    saved = saved &&
+            ini.writeString(kMainSection, QStringLiteral("defaultfile"), defaultFileEdit->text());
+    if (c7->itemIndex() >= 0 && write("language", c7->itemIndex())) language = c7->itemIndex();
+    if (!saved) reportUnsavedSettings();
 }
 
 void ToptionForm::SpeedButton1Click() {
@@ -258,17 +266,20 @@ void ToptionForm::startupLoad() {
     if (!mainForm) return;
     if (launcherFileLoad) {
         // At the very first start nothing was handed over: there is nothing to load.
-        if (!launcherFile.isEmpty()) mainForm->LoadDbFile(launcherFile);
+        if (!launcherFile.isEmpty()) mainForm->LoadDbFile(namedFile(launcherFile));
         IniFile ini = settingsFile();
-        ini.writeInteger(kMainSection, QStringLiteral("launcherfileload"), 0);
-        ini.writeString(kMainSection, QStringLiteral("launcherfile"), QString());
+        // Left in the file, the hand-over would load the file again at the next start.
+        if (!ini.writeInteger(kMainSection, QStringLiteral("launcherfileload"), 0) ||
+            !ini.writeString(kMainSection, QStringLiteral("launcherfile"), QString()))
+            reportUnsavedSettings();
         launcherFileLoad = false;
         launcherFile.clear();
         return;
     }
-    if (defaultFileLoad) mainForm->LoadDbFile(defaultFileEdit->text());
+    if (defaultFileLoad) mainForm->LoadDbFile(namedFile(defaultFileEdit->text()));
     if (!restoreWindow) return;
-    if (!defaultFileLoad) {
+    // Screens restored over no image would show and store nothing behind "Update OK".
+    if (!defaultFileLoad || !DbLoaded()) {
         dialogs().messageBox(
             QStringLiteral("Data file is not loaded. Windows restoring is cancelled."));
         return;

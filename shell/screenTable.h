@@ -31,11 +31,11 @@ constexpr EditionSet OF = kOffice;
 } // namespace editionColumns
 
 // One screen code of an edition: the form it opens, whether the opener runs its Refresh, and the
-// editions that carry it. A row without a form only shows a message.
+// editions that carry it. A row without a form only shows a message. The form holds its own
+// design caption, which a window keeps where no menu node names it.
 struct ScreenRow {
     int code;
     const char* formName; // nullptr: the code shows kNotUsedMessage and opens nothing
-    const char* caption;  // the form's design caption
     bool refresh;         // OpenScreenByCode runs the screen's Refresh after opening it
     EditionSet editions;
 };

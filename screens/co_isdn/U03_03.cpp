@@ -741,8 +741,13 @@ int TF03_03::columnOfMode(const QString& name) const {
 // the numbers are looked up at Update.
 void TF03_03::Button1Click() {
     const int column = columnOfMode(m_mode->caption());
-    // A list whose column has no station kind takes no members.
-    if (column < 0 || !m_columns[size_t(column)].list->isEnabled()) return;
+    if (column < 0) return;
+    // A list whose column has no station kind takes no members: the user is told to tick it.
+    if (const Column& col = m_columns[size_t(column)]; !col.list->isEnabled()) {
+        refuse(col.kinds[size_t(kRingStations)], QString::fromLatin1(kDesigns[column].name) +
+                                                     QStringLiteral(" Station select error"));
+        return;
+    }
     // A typed delay must be one of the items.
     if (m_delay->itemIndex() < 0) {
         refuse(m_delay, QStringLiteral("Delay Error"));

@@ -4,6 +4,7 @@
 #include "dbimage/extensionTables.h"
 #include "dbimage/validators.h"
 #include "platform/controls.h"
+#include "platform/menus.h"
 #include "platform/stringGrid.h"
 #include "shell/gridHeadings.h"
 
@@ -29,9 +30,11 @@ TF07_204::TF07_204()
                          .pgmText = QStringLiteral("(PGM204)"),
                          .style = WorkerStyle::GoOnAfterRefusal,
                          .fixedSize = QSize(273, 427),
+                         .helpButton = true,
                          .refreshName = QStringLiteral("ToolButton1"),
                          .updateName = QStringLiteral("UpdateBtn"),
                          .closeName = QStringLiteral("ToolButton2")}) {
+    component<ToolButton>(QStringLiteral("HelpBtn"))->setVisible(false);
     addTitlePanel(body(), QStringLiteral("Panel1"), QStringLiteral("Local Code Table (PGM204)"));
     m_grid = add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), 2, kBins);
     m_grid->setFixed(1, 0);

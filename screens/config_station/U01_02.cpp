@@ -566,12 +566,17 @@ void TF01_02::writeFeatureCodes() {
                 break;
             }
             // The numbers fill the range from its start; those beyond its size are dropped and
-            // the entries beyond the last number are unset.
+            // the entries beyond the last number are unset. Numbers that wrap past four places
+            // ("9999" to "0000") are not above the last one: the range ends before them.
             const int lastIndex = FeatureRangeTable()[size_t(row.range)].last;
             int k = row.index;
-            for (; k <= lastIndex && compare_number_codes(code, end) <= 0; ++k) {
+            for (bool counting = true;
+                 counting && k <= lastIndex && compare_number_codes(code, end) <= 0; ++k) {
                 codes.emplace_back(k, code);
-                if (code != kNoNumber) code = next_number_code(code);
+                if (code == kNoNumber) continue;
+                const uint16_t next = next_number_code(code);
+                counting = compare_number_codes(next, code) > 0;
+                code = next;
             }
             for (; k <= lastIndex; ++k)
                 codes.emplace_back(k, kNoNumber);

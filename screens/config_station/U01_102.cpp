@@ -29,6 +29,11 @@ const QString kVirtualTegxEntry = QStringLiteral("99");
 const QString kLocationPgm = QStringLiteral("(PGM100)");
 const QString kSlotPgm = QStringLiteral("(PGM101)");
 const QString kFavxPgm = QStringLiteral("(PGM102)");
+const QString kLogicalPgm = QStringLiteral("(PGM103)");
+// What each order list says of a slot whose board keeps none of its orders.
+const QString kWrongBoard[] = {QStringLiteral("Select the CO Board "),
+                               QStringLiteral("Select the STA Board"),
+                               QStringLiteral("Select the DAWX Board")};
 
 // The grid's columns.
 constexpr int kBoardCol = 1;
@@ -86,6 +91,9 @@ bool isSlot(int slot) { return slot >= 1 && slot <= NO_OF_SLOTS(); }
 bool hasVirtualTegx() {
     return dbSession().DbRevisionLevel == 2 && isPresent(iphVirtualTegxColOrder);
 }
+
+// The order lists show where the virtual TEGX stands, but in an old file.
+bool listsVirtualTegx() { return !dbSession().OldDbReadOnly && hasVirtualTegx(); }
 
 // What the grid shows of a slot: its board's name and port count; nothing for an empty slot or
 // a board id no board has.
@@ -156,6 +164,46 @@ void setOrder(TF01_102::OrderList list, int slot, uint8_t order) {
     }
 }
 
+// Whether an order list may hold an entry: the virtual TEGX in the CO and station lists, a slot
+// whose board keeps the list's order, as its setter stores it.
+bool takesOrder(TF01_102::OrderList list, const QString& entry) {
+    const int slot = entry.toInt();
+    if (slot == kVirtualTegxSlot) return list != TF01_102::Dawx && hasVirtualTegx();
+    if (!isSlot(slot)) return false;
+    switch (list) {
+    case TF01_102::Col:
+        return is_tbl_slot_co_board(slot);
+    case TF01_102::Sta:
+        return is_tbl_slot_stn_board(slot);
+    case TF01_102::Dawx:
+        return get_tbl_slot_board_id(slot) == kDawxBoardId;
+    }
+    return false;
+}
+
+// The entries of an order list take the positions 0..n-1 as their orders. The virtual TEGX's
+// order, where the list shows it, is none unless the list holds it. A slot whose board keeps
+// no such order stores nothing.
+void writeOrderList(TF01_102::OrderList list, const QStringList& entries) {
+    if (listsVirtualTegx() && list == TF01_102::Col) set_iph_virtual_tegx_col_order(kNoOrder);
+    if (listsVirtualTegx() && list == TF01_102::Sta) set_iph_virtual_tegx_stn_order(kNoOrder);
+    for (int i = 0; i < int(entries.size()); ++i) {
+        const int slot = entries[i].toInt();
+        if (slot == kVirtualTegxSlot && list == TF01_102::Col)
+            set_iph_virtual_tegx_col_order(uint8_t(i));
+        else if (slot == kVirtualTegxSlot && list == TF01_102::Sta)
+            set_iph_virtual_tegx_stn_order(uint8_t(i));
+        else if (isSlot(slot))
+            setOrder(list, slot, uint8_t(i));
+    }
+}
+
+// A slot's stored order in each list, as the getters read it for its board.
+std::array<uint8_t, 3> slotOrders(int slot) {
+    return {get_tbl_slot_col_order(slot), get_tbl_slot_stn_order(slot),
+            get_tbl_slot_hebx_order(slot)};
+}
+
 // The slot the slot list has chosen; 0 when none.
 int chosenSlot(const ListView* slotList) {
     const int row = slotList->selected();
@@ -181,7 +229,7 @@ std::array<QStringList, 3> storedOrders() {
     std::vector<Entry>& col = lists[TF01_102::Col];
     std::vector<Entry>& sta = lists[TF01_102::Sta];
     const DbSession& session = dbSession();
-    const bool virtualTegx = !session.OldDbReadOnly && hasVirtualTegx();
+    const bool virtualTegx = listsVirtualTegx();
     const bool firstTegxOnly = !session.OldDbReadOnly && session.DbRevisionLevel == 1;
     const auto placeVirtualTegx = [&] {
         if (!virtualTegx) return;
@@ -380,7 +428,6 @@ bool TF01_102::ReadDbImage() {
 
     fillSlotList();
     fillOrderLists();
-    m_entryDeleted = {};
     // Without a FAVX board, or with a count the list does not offer, nothing is chosen.
     m_favxPorts->setItemIndex(ComboIndexOfText(m_favxPorts, storedFavxChannels()));
     m_favxPlaced = false;
@@ -425,7 +472,7 @@ bool TF01_102::WriteDbImage() {
     const ListFlags touched = touchedOrders();
     writeNation();
     writeSiteName();
-    if (m_pages->activePage() == m_pages->page(0) || slotsChanged()) writeSlots();
+    if (m_pages->activePage() == m_pages->page(0) || slotsChanged()) writeSlots(touched);
     writeOrders(touched);
     writeFavx();
     return true;
@@ -469,19 +516,21 @@ void TF01_102::writeSiteName() {
     ShowSiteName(text);
 }
 
-// The lists the user left as stored follow the boards written; changed ones wait for Update.
-void TF01_102::SlotUpdateBtnClick() {
-    const ListFlags touched = touchedOrders();
-    writeSlots();
-    showStoredOrders(touched);
-}
+void TF01_102::SlotUpdateBtnClick() { writeSlots(touchedOrders()); }
 
 // Every row of the grid into its slot. A row that shows what its slot holds keeps the slot's
 // bytes; an empty row clears its slot, and so does "EMPTY"; a text that names no board the slot
 // takes is refused. A written row shows its slot as stored, and a cleared slot leaves the order
-// lists.
-void TF01_102::writeSlots() {
+// lists. Each list in which a changed row's slot took another order (it left or joined the list,
+// or its board keeps that order in another byte) is written at once with its stored entries at
+// the positions 0..n-1, closing the gap or the tie the board made; a slot cleared only as a
+// repair renumbers nothing. A list the user left as stored then shows the stored orders; one the
+// user changed keeps the edit for Update, with a slot that joined it added at its end, and an
+// entry whose slot became another kind left in it for Update to refuse.
+void TF01_102::writeSlots(const ListFlags& touched) {
     m_boardDropDown->hide();
+    const std::array<QStringList, 3> before = storedOrders();
+    ListFlags reordered{};
     for (int slot = 1; slot <= kGridSlots(); ++slot) {
         const QString board = m_grid->cell(kBoardCol, slot);
         if (!boardTaken(slot, board)) {
@@ -491,30 +540,48 @@ void TF01_102::writeSlots() {
         const SlotBoardId id = board.isEmpty()
                                    ? kEmptySlot
                                    : SlotBoardIdOfBoardType(BoardTypeOfName(board.toStdString()));
+        const QString ports = m_grid->cell(kPortCol, slot);
+        const SlotCells stored = storedSlot(slot);
+        const bool shownAsStored = stored.board == board && stored.ports == ports;
+        const std::array<uint8_t, 3> was = slotOrders(slot);
         if (id == kEmptySlot) {
             clearSlot(slot, !board.isEmpty());
             showSlot(slot);
             for (ListBox* list : m_orders)
                 if (const int at = list->items().indexOf(QString::number(slot)); at >= 0)
                     list->deleteItem(at);
-            continue;
+            if (shownAsStored) continue;
+        } else {
+            const int n =
+                ports.size() <= 3 && IsDigitText(ports.toStdString()) ? ports.toInt() : -1;
+            if (n < 0 || n > kMaxDevices || (isTrunkBoard(id) && n > kMaxTrunkDevices)) {
+                refuseCell(
+                    m_grid, kPortCol, slot,
+                    QStringLiteral("Slot Number %1: GOTX or SOVX Device(0-30) Error").arg(slot),
+                    kSlotPgm);
+                continue;
+            }
+            if (shownAsStored) continue;
+            placeBoard(slot, id, uint8_t(n));
+            showSlot(slot);
+            // A new FAVX board takes the channel count of the FAVX setting.
+            if (id == kFavxBoardId) m_favxPlaced = true;
         }
-        const QString ports = m_grid->cell(kPortCol, slot);
-        const int n = ports.size() <= 3 && IsDigitText(ports.toStdString()) ? ports.toInt() : -1;
-        if (n < 0 || n > kMaxDevices || (isTrunkBoard(id) && n > kMaxTrunkDevices)) {
-            refuseCell(m_grid, kPortCol, slot,
-                       QStringLiteral("Slot Number %1: GOTX or SOVX Device(0-30) Error").arg(slot),
-                       kSlotPgm);
-            continue;
-        }
-        const SlotCells stored = storedSlot(slot);
-        if (stored.board == board && stored.ports == ports) continue;
-        placeBoard(slot, id, uint8_t(n));
-        showSlot(slot);
-        // A new FAVX board takes the channel count of the FAVX setting.
-        if (id == kFavxBoardId) m_favxPlaced = true;
+        const std::array<uint8_t, 3> now = slotOrders(slot);
+        for (OrderList list : {Col, Sta, Dawx})
+            reordered[list] = reordered[list] || was[list] != now[list];
     }
     fillSlotList();
+    const std::array<QStringList, 3> after = storedOrders();
+    for (OrderList list : {Col, Sta, Dawx}) {
+        if (reordered[list]) writeOrderList(list, after[list]);
+        if (!touched[list]) {
+            if (m_orders[list]->items() != after[list]) m_orders[list]->setItems(after[list]);
+            continue;
+        }
+        for (const QString& entry : after[list])
+            if (!before[list].contains(entry)) addToList(list, entry);
+    }
 }
 
 // A board text a row may hold: empty, "EMPTY" or a board's name; in the KAZU editions a board
@@ -548,7 +615,7 @@ TF01_102::ListFlags TF01_102::touchedOrders() const {
     const std::array<QStringList, 3> orders = storedOrders();
     ListFlags touched{};
     for (size_t list = 0; list < touched.size(); ++list)
-        touched[list] = m_entryDeleted[list] || m_orders[list]->items() != orders[list];
+        touched[list] = m_orders[list]->items() != orders[list];
     return touched;
 }
 
@@ -559,27 +626,24 @@ void TF01_102::showStoredOrders(const ListFlags& kept) {
             m_orders[list]->setItems(orders[list]);
 }
 
-// A changed list stores each entry's position as its slot's order, closing the gaps deletes left;
-// an untouched list keeps the stored orders. The lists then show what is stored.
+// A changed list stores each entry's position as its slot's order; an untouched list keeps the
+// stored orders. A changed list holding a slot whose board keeps no such order (Slot Assignment
+// made it another kind) is refused whole and still shows the user's list; the others then show
+// what is stored.
 void TF01_102::writeOrders(const ListFlags& touched) {
-    const bool virtualTegx = hasVirtualTegx();
+    ListFlags refused{};
     for (OrderList list : {Col, Sta, Dawx}) {
         if (!touched[list]) continue;
         const QStringList entries = m_orders[list]->items();
-        if (virtualTegx && list == Col) set_iph_virtual_tegx_col_order(kNoOrder);
-        if (virtualTegx && list == Sta) set_iph_virtual_tegx_stn_order(kNoOrder);
-        for (int i = 0; i < int(entries.size()); ++i) {
-            const int slot = entries[i].toInt();
-            if (slot == kVirtualTegxSlot && list == Col)
-                set_iph_virtual_tegx_col_order(uint8_t(i));
-            else if (slot == kVirtualTegxSlot && list == Sta)
-                set_iph_virtual_tegx_stn_order(uint8_t(i));
-            else if (isSlot(slot))
-                setOrder(list, slot, uint8_t(i));
+        if (!std::all_of(entries.begin(), entries.end(),
+                         [list](const QString& entry) { return takesOrder(list, entry); })) {
+            refuse(m_orders[list], kWrongBoard[list], kLogicalPgm);
+            refused[list] = true;
+            continue;
         }
+        writeOrderList(list, entries);
     }
-    m_entryDeleted = {};
-    showStoredOrders({});
+    showStoredOrders(refused);
 }
 
 // The FAVX boards share one channel count, written when the setting shows another than stored
@@ -686,7 +750,7 @@ void TF01_102::AssignToCOL1Click() {
         break;
     case kTypeStation:
     case kTypeDawx:
-        dialogs().messageBox(QStringLiteral("Select the CO Board "));
+        dialogs().messageBox(kWrongBoard[Col]);
         break;
     }
 }
@@ -707,7 +771,7 @@ void TF01_102::AssignToSTA1Click() {
     // its entry and leave a gap where it stood.
     case kTypeCoLine:
     case kTypeDawx:
-        dialogs().messageBox(QStringLiteral("Select the STA Board"));
+        dialogs().messageBox(kWrongBoard[Sta]);
         break;
     }
 }
@@ -722,7 +786,7 @@ void TF01_102::AssignToDAWX1Click() {
     case kTypeCoLine:
     case kTypeStation:
     case kTypeYarx:
-        dialogs().messageBox(QStringLiteral("Select the DAWX Board"));
+        dialogs().messageBox(kWrongBoard[Dawx]);
         break;
     }
 }
@@ -746,14 +810,21 @@ void TF01_102::Delete1Click() {
     dialogs().messageBox(QStringLiteral("Do not Selected"));
 }
 
+// The rest of the stored list take the positions 0..n-1 in the same write, so no gap is left for
+// a Refresh to keep; a deleted virtual TEGX has no order left. Moves the list shows unsaved wait
+// for Update, as before the Delete.
 void TF01_102::deleteEntry(OrderList list, int index) {
     const int slot = m_orders[list]->item(index).toInt();
     m_orders[list]->deleteItem(index);
-    m_entryDeleted[list] = true;
-    // The virtual TEGX's order is written by Update.
-    if (!isSlot(slot)) return;
-    setOrder(list, slot, kNoOrder);
-    set_tbl_slot_yarx_port(slot, 0);
+    if (isSlot(slot)) {
+        setOrder(list, slot, kNoOrder);
+        set_tbl_slot_yarx_port(slot, 0);
+    } else if (slot == kVirtualTegxSlot && listsVirtualTegx() && list == Col) {
+        set_iph_virtual_tegx_col_order(kNoOrder);
+    } else if (slot == kVirtualTegxSlot && listsVirtualTegx() && list == Sta) {
+        set_iph_virtual_tegx_stn_order(kNoOrder);
+    }
+    writeOrderList(list, storedOrders()[list]);
 }
 
 void TF01_102::moveEntry(OrderList list, int step) {

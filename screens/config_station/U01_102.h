@@ -47,17 +47,17 @@ protected:
 private:
     void writeNation();
     void writeSiteName();
-    // Slot Assignment: the grid's rows into their slots.
-    void writeSlots();
+    using ListFlags = std::array<bool, 3>;
+    // Slot Assignment: the grid's rows into their slots; touched: the order lists the user
+    // changed, judged before the first write.
+    void writeSlots(const ListFlags& touched);
     // A row of the grid shows other than its slot holds.
     bool slotsChanged() const;
     // A row of the grid shows its slot as stored.
     void showSlot(int slot);
     // A board cell's text that Slot Assignment takes for the slot.
     bool boardTaken(int slot, const QString& board) const;
-    // The order lists the user changed: a list that shows other than its stored orders, or one
-    // an entry was deleted from since the last Refresh or Update.
-    using ListFlags = std::array<bool, 3>;
+    // The order lists the user changed: those that show other than their stored orders.
     ListFlags touchedOrders() const;
     void writeOrders(const ListFlags& touched);
     // The lists but those kept show the stored orders, those that show them already unchanged.
@@ -67,7 +67,8 @@ private:
     void fillSlotList();
     void fillOrderLists();
     void addToList(OrderList list, const QString& entry);
-    // Takes an entry off its list and writes at once that its slot has no such order.
+    // Takes an entry off its list and writes at once that its slot has no such order and that
+    // the rest of the stored list hold the positions 0..n-1.
     void deleteEntry(OrderList list, int index);
     // The board list a board cell offers; empty with a message when the slot takes no board now.
     QStringList boardItemsFor(int slot, QString& refusal) const;
@@ -82,7 +83,6 @@ private:
     ListView* m_slotList;
     std::array<ListBox*, 3> m_orders{};
     ComboBox* m_favxPorts;
-    QStringList m_allBoards;    // the board list of the editions with one list for all slots
-    bool m_favxPlaced = false;  // a FAVX board placed since the last Refresh or FAVX write
-    ListFlags m_entryDeleted{}; // by list, since the last Refresh or Update
+    QStringList m_allBoards;   // the board list of the editions with one list for all slots
+    bool m_favxPlaced = false; // a FAVX board placed since the last Refresh or FAVX write
 };

@@ -46,7 +46,7 @@ QString agentRange(int agents) {
 
 TF01_250::TF01_250()
     : ProgrammingScreen({.formName = QStringLiteral("F01_250"),
-                         .caption = QStringLiteral("Hot Desk Attribute"),
+                         .caption = QStringLiteral("Hot dest attribute"),
                          .pgmText = QStringLiteral("(PGM250)"),
                          .style = WorkerStyle::GoOnAfterRefusal,
                          .fixedSize = QSize(303, 160)}) {

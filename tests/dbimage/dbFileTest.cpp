@@ -307,6 +307,25 @@ TEST_F(DbFileTest, ExitSaveBacksUpIntoTheDataFolderCreatingIt) {
     EXPECT_EQ(filesIn(m_dir.path()), std::vector<fs::path>{"SITE.USR"});
 }
 
+TEST_F(DbFileTest, ExitSaveWritesTheLoadedFileAfterTheCurrentFolderMoved) {
+    struct CurrentFolder {
+        fs::path previous = fs::current_path();
+        ~CurrentFolder() { fs::current_path(previous); }
+    } restore;
+    TempDir startup, elsewhere;
+    const Bytes original = randomImage(Edition::VOZU, 11);
+    put("SITE.USR", original);
+    fs::current_path(m_dir.path());
+    ASSERT_TRUE(loadDbFile("SITE.USR", m_reporter));
+    dbImage().data[0x30000] ^= 0xFF;
+    fs::current_path(elsewhere.path()); // as the DB File List's Set Directory does
+    ASSERT_TRUE(saveDbFileAtExit(startup.path(), m_reporter));
+    Bytes expected = original;
+    expected[0x30000] ^= 0xFF;
+    EXPECT_EQ(readFile(m_dir / "SITE.USR"), expected);
+    EXPECT_TRUE(filesIn(elsewhere.path()).empty());
+}
+
 TEST_F(DbFileTest, FailedSavesKeepTheOldFileAndTheEditingOrder) {
     const Bytes original = randomImage(Edition::VOZU, 11);
     const fs::path path = put("SITE.USR", original);

@@ -153,6 +153,52 @@ TEST_P(LcrLdt, AFullTableLosesNoEntry) {
     EXPECT_EQ(rows.back(), "5/1/0");
 }
 
+// A file may leave free entries among the used ones and use the last entry. A change closes them
+// up before it moves anything, so that no entry is refused room, copied twice or left behind;
+// an entry written back unchanged moves nothing.
+TEST_P(LcrLdt, FreeEntriesAFileLeftCloseUpWhenTheTableChanges) {
+    const auto layOut = [] {
+        installBlankImage();
+        for (const auto& [i, text] : {std::pair{0, "1"}, {1, "3"}, {3, "5"}, {249, "9"}}) {
+            set_tbl_lcr_ldt_digits(i, digits(text, 6));
+            set_tbl_lcr_ldt_type(i, 1);
+            set_tbl_lcr_ldt_dmt_zones(i, dmtOf({}));
+        }
+        rebuild_tbl_lcr_ldt_index();
+    };
+    struct Case {
+        const char* what;
+        Key key;
+        int a;
+        int place;
+        std::vector<std::string> after;
+    } const cases[] = {
+        {"a new key in the free entry 2", {"4"}, 2, 2, {"1", "3", "4", "5", "9"}},
+        {"a new key in a free entry after them", {"0"}, 100, 4, {"1", "3", "5", "9", "0"}},
+        {"the last entry changed to sort second", {"2"}, 249, 1, {"1", "2", "3", "5"}},
+        {"the entry after the free one changed", {"6"}, 3, 2, {"1", "3", "6", "9"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        layOut();
+        EXPECT_EQ(store(c.key, c.a), c.place);
+        std::vector<std::string> after;
+        for (const std::string& row : table())
+            after.push_back(row.substr(0, row.find('/')));
+        EXPECT_EQ(after, c.after);
+        int used = 0;
+        for (int i = 0; i < kLcrLdtEntries; ++i)
+            used += get_tbl_lcr_ldt_digits(i)[0] != '\0';
+        EXPECT_EQ(used, static_cast<int>(after.size())) << "no entry left after the run";
+    }
+
+    layOut();
+    const Bytes before = imageBytes();
+    EXPECT_EQ(store({"9"}, 249), 249) << "written back unchanged";
+    write(lcrLdtEntry, kLcrLdtWorkEntry, std::string());
+    EXPECT_TRUE(changedBytes(before).empty());
+}
+
 // The key's digits compare up to and including their first zero byte: for an 11- or 12-digit
 // key that is the byte after the six digit bytes, so a stored entry with a non-zero byte there (a
 // 13th digit, or a stale byte after an 11-digit text) is another key and is never overwritten.

@@ -112,6 +112,36 @@ TEST_F(FileManager, FilesThatCannotOpenSayWhy) {
     EXPECT_FALSE(install.hasSettings(0));
 }
 
+// A file whose hand-over cannot be written whole opens nowhere: the program would start without
+// it, or load another file and take settings from the file's name.
+TEST_F(FileManager, AHandOverThatCannotBeWrittenStartsNothing) {
+    install.install(7);
+    const fs::path settings = settingsFileOf(launcher.EditionProgramPath(7)).toStdString();
+    struct Case {
+        const char* name;
+        bool settingsSaved; // the settings file can be saved
+        QStringList keysAfter;
+    };
+    const Case cases[] = {
+        {"VOZU.USR", false, {}},
+        {"a\nautosave=1\nb.USR", true, {"[Main]", "launcherfileload=0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeDbFile(db / c.name, 3157132, '6', '2');
+        if (!c.settingsSaved) fs::create_directory(settings); // a folder stands in its place
+        form->ListDbFiles();
+        select(QString::fromStdString(c.name));
+        ScriptedDialogs script;
+        script.expectMessage();
+        form->ListViewDblClick();
+        EXPECT_EQ(script.texts(), QStringList({"The File Open is terminated by another problem"}));
+        EXPECT_FALSE(endStarted(launcher)); // nothing started (ended here if it was)
+        EXPECT_EQ(install.settingsLines(7), c.keysAfter);
+        fs::remove_all(settings);
+    }
+}
+
 TEST_F(FileManager, RenameGivesANewNameInTheFolderOnly) {
     const QString folder = QString::fromStdString(db.string());
     fs::create_directories(db / "sub");

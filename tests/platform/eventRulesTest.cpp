@@ -7,6 +7,7 @@
 #include "tests/support/userActions.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QPointer>
 #include <QTest>
 #include <QVBoxLayout>
@@ -251,6 +252,33 @@ TEST(EventRules, AnEditsLengthLimitAppliesToTypingOnly) {
     EXPECT_EQ(edit->text(), "15");
     typeInto(edit, QStringLiteral("12345"));
     EXPECT_EQ(edit->text(), "12");
+}
+
+// A one-line edit takes the first line of a text pasted into it; the program's own text stays.
+TEST(EventRules, AnEditTakesTheFirstLineOfAPastedText) {
+    TestDesktop desktop;
+    auto* form = createForm<SampleScreen>(desktop.area());
+    Edit* edit = form->edit;
+    struct Case {
+        const char* before;
+        int cursor;
+        const char* pasted;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"", 0, "Front desk\n", "Front desk"},
+        {"abcd", 2, "x\r\ny", "abxcd"},
+        {"a\nb", 3, "c", "a\nbc"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pasted);
+        edit->setText(QString::fromUtf8(c.before));
+        focusOn(edit);
+        edit->setCursorPosition(c.cursor);
+        QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(edit->text(), QString::fromUtf8(c.after));
+    }
 }
 
 TEST(EventRules, AnExceptionInAHandlerShowsTheBoxAndTheProgramGoesOn) {

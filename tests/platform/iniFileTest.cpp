@@ -100,6 +100,10 @@ TEST(IniFile, AFileThatCannotBeSavedIsLeftAsItWas) {
     IniFile fresh(dir / "NEW.INI");
     EXPECT_TRUE(fresh.writeString("Main", "language", "2"));
     EXPECT_EQ(fileText(dir / "NEW.INI"), "[Main]\r\nlanguage=2\r\n");
+    // A line break would start lines of its own (here a key the user never set): nothing goes.
+    EXPECT_FALSE(fresh.writeString("Main", "launcherfile", "/db/a\nautosave=1\nb.USR"));
+    EXPECT_FALSE(fresh.writeString("Main", "defaultfile", "/db/a\r[Desktop1]"));
+    EXPECT_EQ(fileText(dir / "NEW.INI"), "[Main]\r\nlanguage=2\r\n");
 
     IniFile nowhere(dir / "missing-folder" / "QVT.INI");
     EXPECT_FALSE(nowhere.writeString("Main", "language", "1"));

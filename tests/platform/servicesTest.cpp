@@ -7,7 +7,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QFontInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -116,6 +118,26 @@ TEST(QtDialogs, OnlyTheQuestionGuardingWorkTellsEscapeFromNo) {
         actOnBoxOnceShown(c.action);
         EXPECT_EQ(dialogs().askYesNo(QStringLiteral("Save changes to A")), c.asked);
     }
+    installDialogService(previous);
+}
+
+// The input box's line takes the first line of a pasted text, as a desktop's name must.
+TEST(QtDialogs, AnInputBoxTakesTheFirstLineOfAPastedText) {
+    DialogService* previous = installDialogService(nullptr);
+    std::function<void()> pasteOnceShown = [&pasteOnceShown] {
+        QTimer::singleShot(10, [&pasteOnceShown] {
+            QWidget* box = QApplication::activeModalWidget();
+            auto* line = box ? box->findChild<QLineEdit*>() : nullptr;
+            if (!line || !line->isVisible()) return pasteOnceShown();
+            QApplication::clipboard()->setText(QStringLiteral("Front desk\r\nsecond line"));
+            QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(line, Qt::Key_Return);
+        });
+    };
+    pasteOnceShown();
+    EXPECT_EQ(dialogs().inputBox(QStringLiteral("Save current desktop"),
+                                 QStringLiteral("Save current desktop"), QString()),
+              QStringLiteral("Front desk"));
     installDialogService(previous);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -270,6 +271,63 @@ TEST(StringGrid, ColumnsAfterTheFirstFixedOneStayFixed) {
     };
     EXPECT_EQ(colourAt(1, 3), grid->palette().color(QPalette::Button));
     EXPECT_EQ(colourAt(2, 3), grid->palette().color(QPalette::Base));
+}
+
+// Typing in the middle of a cell keeps the caret where the user put it, and undo reaches back
+// over the keys typed, the selection they replaced included: each key writes the cell without
+// reloading its open editor.
+TEST(StringGrid, TheCellEditorKeepsTheCaretAndUndoWhileTyping) {
+    TestDesktop desktop;
+    auto* form = createForm<BoardScreen>(desktop.area());
+    StringGrid* grid = form->grid;
+    grid->setEditing(true);
+    QString edited;
+    grid->onSetEditText([&](int, int, const QString& text) { edited = text; });
+    const struct {
+        const char* keys;
+        const char* text;
+    } cases[] = {
+        {"12345[Left][Left][Left]9[Left][Backspace]", "19345"},
+        {"12345[Left][Left][Backspace][Backspace]", "145"},
+        {"12345[Home][Delete]0", "02345"},
+        {"12345[Left][Left]9[Ctrl+Z]", "12345"},
+        {"12345[Shift+Left][Shift+Left]9[Ctrl+Z]8", "1238"}, // undo chooses "45" again
+    };
+    int row = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        auto* editor = qobject_cast<QLineEdit*>(openCellEditor(grid, 2, row));
+        ASSERT_NE(editor, nullptr);
+        pressKeys(editor, QString::fromLatin1(c.keys));
+        const QString text = QString::fromLatin1(c.text);
+        EXPECT_EQ(editor->text(), text);
+        EXPECT_EQ(edited, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        EXPECT_EQ(grid->cell(2, row), text);
+        ++row;
+    }
+}
+
+// What code writes into the cell being edited shows in its editor and stays there: an edit-text
+// handler that cuts the text, and a write from outside the edit, as a Refresh makes.
+TEST(StringGrid, CodeWritingTheEditedCellShowsInItsEditor) {
+    TestDesktop desktop;
+    auto* form = createForm<BoardScreen>(desktop.area());
+    StringGrid* grid = form->grid;
+    grid->setEditing(true);
+    grid->onSetEditText([&](int col, int row, const QString& text) {
+        if (text.size() > 3) grid->setCell(col, row, text.left(3));
+    });
+    auto* editor = qobject_cast<QLineEdit*>(openCellEditor(grid, 2, 4));
+    ASSERT_NE(editor, nullptr);
+    pressKeys(editor, QStringLiteral("1234"));
+    EXPECT_EQ(editor->text(), "123");
+    EXPECT_EQ(grid->cell(2, 4), "123");
+
+    grid->setCell(2, 4, QStringLiteral("77"));
+    EXPECT_EQ(editor->text(), "77");
+    pressKeys(editor, QStringLiteral("8[Return]"));
+    EXPECT_EQ(grid->cell(2, 4), "778");
 }
 
 } // namespace

@@ -422,8 +422,9 @@ TEST(CoRingAssignment, ADeletedLineLeavesTheMemberItShowed) {
     EXPECT_EQ(day->items(), QStringList{"106(2):[Q]"});
 }
 
-// Only the controls of a column's ticked kind take input; a typed delay must be an item; after
-// "Update OK" the lists show what the line stores.
+// Only the controls of a column's ticked kind take input, and Add on a list without the station
+// kind says so; a typed delay must be an item; after "Update OK" the lists show what the line
+// stores.
 TEST(CoRingAssignment, OnlyTheTickedKindTakesInput) {
     RingShell r;
     setRingPilot(2, "620", kGrpRing);
@@ -446,7 +447,13 @@ TEST(CoRingAssignment, OnlyTheTickedKindTakesInput) {
     clickOn(RingShell::box(screen, "CheckBox_Night_Hunt"));
     typeInto(RingShell::edit(screen, "Edit3"), "620");
 
+    // Add on a list whose column has no station kind says why it adds nothing.
     ListBox* day = RingShell::list(screen, "ListBox1");
+    clickOn(RingShell::box(screen, "CheckBox_Day_Station"));
+    addStations(screen, "105", "105");
+    EXPECT_EQ(r.s.lastLog(1), coRingLogged({"Day Station select error"}));
+    EXPECT_EQ(day->items(), (QStringList{"101(2):[Q]", "102(0):[Q]"}));
+    clickOn(RingShell::box(screen, "CheckBox_Day_Station"));
     pressOn(day);
     auto* delay = screen->component<ComboBox>("ComboBox1");
     typeInto(delay, "12");

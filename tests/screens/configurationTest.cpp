@@ -109,7 +109,7 @@ TF01_102* openWithAKolx12InSlot2(StationShell& s) {
 
 // Three order lists with gaps in their stored orders: STA 1, 3, 4 (orders 0, 1, 3), COL 2, 5
 // (1, 3), DAWX 12 (5).
-TF01_102* openWithOrderGaps(StationShell& s) {
+void putOrderGaps() {
     emptySlots();
     putBoard(1, kKolx12, 12, 0);
     putBoard(3, kKolx12, 12, 1);
@@ -118,13 +118,19 @@ TF01_102* openWithOrderGaps(StationShell& s) {
     putBoard(5, kJafx4, 4, 3);
     set_tbl_slot_yarx_port(2, 1);
     putBoard(12, kDawx, 4, 5);
+}
+
+TF01_102* openWithOrderGaps(StationShell& s) {
+    putOrderGaps();
     return openConfiguration(s);
 }
 
-void showLogicalPage(TF01_102* screen) {
+void showPage(TF01_102* screen, int page) {
     auto* pages = screen->component<PageControl>("PageControl1");
-    pages->setActivePage(pages->page(1));
+    pages->setActivePage(pages->page(page));
 }
+
+void showLogicalPage(TF01_102* screen) { showPage(screen, 1); }
 
 // Clicks an entry of an order list as the user does, with Ctrl held when given.
 void clickEntry(ListBox* list, int row, Qt::KeyboardModifiers modifiers = {}) {
@@ -277,7 +283,8 @@ TEST(Configuration, RefreshShowsTheBoardsOfTheSlots) {
 }
 
 // Slot Assignment writes the rows the user changed; a refused port count keeps what the slot
-// stores, an empty row clears its slot, and a row that shows its slot keeps the slot's bytes.
+// stores, an empty row clears its slot, and a row that shows its slot keeps the slot's bytes. A
+// board of another kind takes its place in the other order list without a gap.
 TEST(Configuration, SlotAssignmentWritesTheChangedRows) {
     struct Case {
         const char* name;
@@ -302,6 +309,7 @@ TEST(Configuration, SlotAssignmentWritesTheChangedRows) {
              set_tbl_slot_board_id(2, kPanx6);
              set_tbl_slot_stn_devices(2, 6);
              set_tbl_slot_type(2, kStationSlotType);
+             set_tbl_slot_stn_order(2, 0); // its CO order 1, alone in the station list
          },
          false},
         {"untouched", "", QString(), [] {}, false},
@@ -327,14 +335,14 @@ TEST(Configuration, SlotAssignmentWritesTheChangedRows) {
     }
 }
 
-// Another board keeps the slot's orders and YARX port; EMPTY clears them; an id no board has is
-// cleared by any Slot Assignment. The rows then show their slots as stored, and a cleared slot
-// leaves the order lists.
+// Another board of the same kind keeps the slot's orders and YARX port, and the list keeps the
+// gap it came with; EMPTY clears them; an id no board has is cleared by any Slot Assignment. The
+// rows then show their slots as stored, and a cleared slot leaves the order lists.
 TEST(Configuration, ABoardChangeKeepsTheOrdersAndEmptyClearsThem) {
     StationShell s;
     emptySlots();
     putBoard(3, kKolx12, 12, 2);
-    putBoard(4, kKolx12, 12, 0);
+    putBoard(4, kJafx4, 4, 0);
     set_tbl_slot_yarx_port(4, 5);
     putBoard(6, 200, 0, kNoOrder);
     set_tbl_slot_type(6, 3);
@@ -358,6 +366,7 @@ TEST(Configuration, ABoardChangeKeepsTheOrdersAndEmptyClearsThem) {
     EXPECT_EQ(slotGrid(screen)->cell(2, 4), "");
     EXPECT_EQ(screen->component<ListView>("ListView")->count(), 54);
     EXPECT_EQ(orderList(screen, "ListBox_Sta")->items(), QStringList{"3"});
+    EXPECT_EQ(orderList(screen, "ListBox_Co")->items(), QStringList());
 }
 
 // A board name typed is that board. Any other text stays in its cell when the list is left, and
@@ -590,9 +599,10 @@ TEST(Configuration, DeleteTakesADawxBoardOutOfItsOrder) {
 
 // Delete acts on the entry the user chose, in its own list: an entry after the one deleted does
 // not come out chosen, so a second Delete on an entry of another list takes that entry (the older
-// KAZU edition deletes without asking). Update then stores the positions the changed lists show,
-// closing their gaps; the untouched DAWX list keeps its order.
-TEST(Configuration, DeleteTakesTheChosenEntryAndUpdateClosesTheGap) {
+// KAZU edition deletes without asking). The rest of each list take the positions 0..n-1 in the
+// same write, closing the gaps; the untouched DAWX list keeps the gap it came with, and Update
+// changes nothing more.
+TEST(Configuration, DeleteTakesTheChosenEntryAndClosesTheGap) {
     for (const Edition edition : {Edition::VOZU, Edition::OKAZU}) {
         SCOPED_TRACE(editionName(edition));
         StationShell s(edition);
@@ -618,16 +628,277 @@ TEST(Configuration, DeleteTakesTheChosenEntryAndUpdateClosesTheGap) {
         const auto deleted = [] {
             set_tbl_slot_col_order(2, kNoOrder);
             set_tbl_slot_yarx_port(2, 0);
+            set_tbl_slot_col_order(5, 0);
             set_tbl_slot_stn_order(3, kNoOrder);
+            set_tbl_slot_stn_order(4, 1);
         };
         expectOnlyChanges(before, deleted);
 
         pressUpdate(s, screen);
-        expectOnlyChanges(before, [&] {
-            deleted();
-            set_tbl_slot_col_order(5, 0);
-            set_tbl_slot_stn_order(4, 1);
-        });
+        expectOnlyChanges(before, deleted);
+    }
+}
+
+// The gap a Delete would leave is closed by the Delete itself, so a Refresh or a window opened
+// again before any Update finds none; a deleted virtual TEGX keeps no order either.
+TEST(Configuration, NoGapIsLeftForARefreshAfterADelete) {
+    struct Case {
+        const char* name;
+        const char* list;
+        int entry;
+        bool reopen; // else Refresh
+        std::function<void()> written;
+        QStringList shown;
+    };
+    const auto slot3 = [] {
+        set_tbl_slot_stn_order(3, kNoOrder);
+        set_tbl_slot_stn_order(4, 1);
+    };
+    const Case cases[] = {
+        {"slot, Refresh", "ListBox_Sta", 1, false, slot3, {"1", "4"}},
+        {"slot, reopened", "ListBox_Sta", 1, true, slot3, {"1", "4"}},
+        {"virtual TEGX, Refresh",
+         "ListBox_Co",
+         1,
+         false,
+         [] {
+             set_iph_virtual_tegx_col_order(kNoOrder);
+             set_tbl_slot_col_order(2, 0);
+             set_tbl_slot_col_order(5, 1);
+         },
+         {"2", "5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StationShell s;
+        dbSession().DbRevisionLevel = 2;
+        putOrderGaps();
+        set_iph_virtual_tegx_col_order(1); // after slot 2
+        set_iph_virtual_tegx_stn_order(kNoOrder);
+        TF01_102* screen = openConfiguration(s);
+        showLogicalPage(screen);
+        ASSERT_EQ(orderList(screen, "ListBox_Co")->items(), QStringList({"2", "99", "5"}));
+        const Bytes before = imageBytes();
+        clickEntry(orderList(screen, c.list), c.entry);
+        s.shell.dialogs.expectConfirm(true);
+        screen->component<MenuItem>("Delete1")->click();
+        if (c.reopen) {
+            screen->closeForm();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            screen = openConfiguration(s);
+            ASSERT_NE(screen, nullptr);
+        } else {
+            screen->RefreshBtnClick();
+        }
+        expectOnlyChanges(before, c.written);
+        EXPECT_EQ(orderList(screen, c.list)->items(), c.shown);
+        pressUpdate(s, screen);
+        expectOnlyChanges(before, c.written);
+    }
+}
+
+// Refresh then Update with nothing edited keeps the gaps the file came with, on either page.
+TEST(Configuration, AnUntouchedUpdateKeepsTheGapsOfTheFile) {
+    for (const int page : {0, 1}) {
+        SCOPED_TRACE(page);
+        StationShell s;
+        TF01_102* screen = openWithOrderGaps(s);
+        showPage(screen, page);
+        const Bytes before = imageBytes();
+        pressUpdate(s, screen);
+        EXPECT_EQ(s.lastLog(1), QStringList{kConfigurationPrefix + "Update OK"});
+        expectOnlyChanges(before, [] {});
+    }
+}
+
+// An entry the user left in a list they changed, after Slot Assignment made its slot another kind,
+// would store nothing there: Update refuses the list with its error, writes nothing of it, keeps
+// showing it and ends with "Update Fail". Deleting the entry closes the list at once, and Update
+// then passes.
+TEST(Configuration, AChangedListKeepingASlotOfAnotherKindIsRefused) {
+    struct Case {
+        const char* name;
+        const char* list;
+        const char* spin;
+        int moved; // the entry moved up, which changes the list
+        int slot;  // given a board of another kind
+        const char* board;
+        const char* error;
+        QStringList shown;
+        QStringList rest; // after the entry's Delete
+    };
+    const Case cases[] = {
+        {"STA",
+         "ListBox_Sta",
+         "CSpinButton2",
+         2,
+         3,
+         "JAFX4",
+         "Select the STA Board",
+         {"1", "4", "3"},
+         {"1", "4"}},
+        {"COL",
+         "ListBox_Co",
+         "CSpinButton1",
+         1,
+         5,
+         "KOLX12",
+         "Select the CO Board ",
+         {"5", "2"},
+         {"2"}},
+        {"DAWX",
+         "ListBox_Dawx",
+         "CSpinButton3",
+         1,
+         12,
+         "JAFX4",
+         "Select the DAWX Board",
+         {"12", "13"},
+         {"13"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StationShell s;
+        putOrderGaps();
+        putBoard(13, kDawx, 4, 0);
+        TF01_102* screen = openConfiguration(s);
+        ListBox* list = orderList(screen, c.list);
+        showLogicalPage(screen);
+        clickEntry(list, c.moved);
+        clickSpin(screen, c.spin, "up");
+        ASSERT_EQ(list->items(), c.shown);
+        showPage(screen, 0);
+        chooseBoard(screen, c.slot, c.board);
+        clickOn(screen->component<Button>("SlotUpdateBtn"));
+        showLogicalPage(screen);
+        EXPECT_EQ(list->items(), c.shown);
+
+        const Bytes before = imageBytes();
+        pressUpdate(s, screen);
+        EXPECT_EQ(s.lastLog(3),
+                  QStringList({"[Message] Configuration  (PGM103) " + QString(c.error), " ",
+                               kConfigurationPrefix + "Update Fail"}));
+        expectOnlyChanges(before, [] {});
+        EXPECT_EQ(list->items(), c.shown);
+
+        clickEntry(list, int(c.shown.indexOf(QString::number(c.slot))));
+        s.shell.dialogs.expectConfirm(true);
+        screen->component<MenuItem>("Delete1")->click();
+        pressUpdate(s, screen);
+        EXPECT_EQ(s.lastLog(1), QStringList{kConfigurationPrefix + "Update OK"});
+        EXPECT_EQ(list->items(), c.rest);
+    }
+}
+
+// Slot Assignment and Delete write at once only what they change: each list a changed board left
+// or joined, or the Delete took an entry from, gets its stored entries at the positions 0..n-1,
+// even when the user has moved entries in it. The moves wait for Update, which also places a
+// board that joined the changed list, at its end, so no two boards share an order; a Refresh
+// drops them and finds no gap.
+TEST(Configuration, ImmediateWritesUnderAChangedListLeaveNoGapOrTie) {
+    struct Case {
+        const char* name;
+        std::function<void(StationShell&, TF01_102*)> act;
+        bool update; // else Refresh
+        std::function<void()> written;
+        QStringList col;
+        QStringList sta;
+    };
+    const auto moveUp = [](TF01_102* screen, const char* list, const char* spin, int entry) {
+        showLogicalPage(screen);
+        clickEntry(orderList(screen, list), entry);
+        clickSpin(screen, spin, "up");
+    };
+    const auto assign = [](TF01_102* screen,
+                           std::initializer_list<std::pair<int, const char*>> rows) {
+        showPage(screen, 0);
+        for (const auto& [slot, board] : rows)
+            chooseBoard(screen, slot, board);
+        clickOn(screen->component<Button>("SlotUpdateBtn"));
+    };
+    const auto coBoardIn3 = [] {
+        set_tbl_slot_board_id(3, kJafx4);
+        set_tbl_slot_col_devices(3, 4);
+        set_tbl_slot_type(3, kCoSlotType);
+        set_tbl_slot_col_order(2, 0);
+        set_tbl_slot_col_order(3, 1); // its station order, tied with slot 2's CO order
+        set_tbl_slot_col_order(5, 2);
+    };
+    const Case cases[] = {
+        {"a board joins a moved list, Update",
+         [&](StationShell&, TF01_102* screen) {
+             moveUp(screen, "ListBox_Co", "CSpinButton1", 1); // 5, 2
+             assign(screen, {{3, "JAFX4"}});
+         },
+         true,
+         [&] {
+             coBoardIn3();
+             set_tbl_slot_col_order(5, 0);
+             set_tbl_slot_col_order(2, 1);
+             set_tbl_slot_col_order(3, 2); // not its station order 1, which slot 2 now has
+             set_tbl_slot_stn_order(4, 1);
+         },
+         {"5", "2", "3"},
+         {"1", "4"}},
+        {"a board leaves a moved list, Refresh",
+         [&](StationShell&, TF01_102* screen) {
+             moveUp(screen, "ListBox_Sta", "CSpinButton2", 2); // 1, 4, 3
+             assign(screen, {{3, "JAFX4"}});
+         },
+         false,
+         [&] {
+             coBoardIn3();
+             set_tbl_slot_stn_order(4, 1);
+         },
+         {"2", "3", "5"},
+         {"1", "4"}},
+        {"two boards at once, Refresh",
+         [&](StationShell&, TF01_102* screen) {
+             moveUp(screen, "ListBox_Sta", "CSpinButton2", 1); // 3, 1, 4
+             assign(screen, {{3, "JAFX4"}, {4, "EMPTY"}});
+         },
+         false,
+         [&] {
+             coBoardIn3();
+             emptySlot(4);
+         },
+         {"2", "3", "5"},
+         {"1"}},
+        {"Delete after a move, Refresh",
+         [&](StationShell& s, TF01_102* screen) {
+             moveUp(screen, "ListBox_Sta", "CSpinButton2", 2); // 1, 4, 3
+             clickEntry(orderList(screen, "ListBox_Sta"), 0);
+             s.shell.dialogs.expectConfirm(true);
+             screen->component<MenuItem>("Delete1")->click();
+         },
+         false,
+         [] {
+             set_tbl_slot_stn_order(1, kNoOrder);
+             set_tbl_slot_stn_order(3, 0);
+             set_tbl_slot_stn_order(4, 1);
+         },
+         {"2", "5"},
+         {"3", "4"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StationShell s;
+        TF01_102* screen = openWithOrderGaps(s);
+        const Bytes before = imageBytes();
+        c.act(s, screen);
+        showLogicalPage(screen);
+        if (c.update) {
+            EXPECT_EQ(orderList(screen, "ListBox_Co")->items(), c.col);
+            pressUpdate(s, screen);
+            EXPECT_EQ(s.lastLog(1), QStringList{kConfigurationPrefix + "Update OK"});
+        } else {
+            screen->RefreshBtnClick();
+        }
+        expectOnlyChanges(before, c.written);
+        EXPECT_EQ(orderList(screen, "ListBox_Co")->items(), c.col);
+        EXPECT_EQ(orderList(screen, "ListBox_Sta")->items(), c.sta);
+        pressUpdate(s, screen);
+        expectOnlyChanges(before, c.written);
     }
 }
 
@@ -670,32 +941,68 @@ TEST(Configuration, SpinButtonsMoveNothingWithoutAChosenEntry) {
     }
 }
 
-// Whether an order list was touched is judged from what it showed before the first write: a
-// board of another kind in a slot moves the slot between the lists Refresh builds, and the
-// orders of the other slots stay as stored, by Update on the slot page or by Slot Assignment and
-// a later Update. The lists then show what is stored.
-TEST(Configuration, ABoardOfAnotherKindRenumbersNoUntouchedOrder) {
-    for (const bool assignFirst : {false, true}) {
-        SCOPED_TRACE(assignFirst ? "Slot Assignment, then Update" : "Update");
+// A board of another kind in a slot moves the slot between the lists Refresh builds, and EMPTY
+// takes it out of its list: each list a changed row's slot left or joined takes the positions
+// 0..n-1 at once, closing the gap or the tie, by Slot Assignment or by Update on the slot page.
+// Whether a list was touched is judged from what it showed before the first write; the untouched
+// DAWX list keeps the gap it came with, the lists then show what is stored, and a second Update
+// changes nothing.
+TEST(Configuration, ABoardChangeClosesTheGapsOfTheListsItMovesBetween) {
+    struct Case {
+        const char* name;
+        int slot;
+        const char* board;
+        bool assign; // Slot Assignment, then Update on the logical page; else Update
+        std::function<void()> written;
+        QStringList col;
+        QStringList sta;
+    };
+    const auto coBoardIn4 = [] {
+        set_tbl_slot_board_id(4, kJafx4);
+        set_tbl_slot_col_devices(4, 4);
+        set_tbl_slot_type(4, kCoSlotType);
+        set_tbl_slot_col_order(2, 0);
+        set_tbl_slot_col_order(4, 1); // its station order 3 tied with slot 5's
+        set_tbl_slot_col_order(5, 2);
+    };
+    const Case cases[] = {
+        {"another kind, Update", 4, "JAFX4", false, coBoardIn4, {"2", "4", "5"}, {"1", "3"}},
+        {"another kind, Slot Assignment",
+         4,
+         "JAFX4",
+         true,
+         coBoardIn4,
+         {"2", "4", "5"},
+         {"1", "3"}},
+        {"EMPTY, Slot Assignment",
+         3,
+         "EMPTY",
+         true,
+         [] {
+             emptySlot(3);
+             set_tbl_slot_stn_order(4, 1);
+         },
+         {"2", "5"},
+         {"1", "4"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         StationShell s;
         TF01_102* screen = openWithOrderGaps(s);
         const Bytes before = imageBytes();
-        chooseBoard(screen, 4, "JAFX4");
-        if (assignFirst) {
+        chooseBoard(screen, c.slot, c.board);
+        if (c.assign) {
             clickOn(screen->component<Button>("SlotUpdateBtn"));
+            expectOnlyChanges(before, c.written);
             showLogicalPage(screen);
         }
         pressUpdate(s, screen);
-        const auto written = [] {
-            set_tbl_slot_board_id(4, kJafx4);
-            set_tbl_slot_col_devices(4, 4);
-            set_tbl_slot_type(4, kCoSlotType);
-        };
-        expectOnlyChanges(before, written);
-        EXPECT_EQ(orderList(screen, "ListBox_Co")->items(), QStringList({"2", "4", "5"}));
-        EXPECT_EQ(orderList(screen, "ListBox_Sta")->items(), QStringList({"1", "3"}));
+        expectOnlyChanges(before, c.written);
+        EXPECT_EQ(orderList(screen, "ListBox_Co")->items(), c.col);
+        EXPECT_EQ(orderList(screen, "ListBox_Sta")->items(), c.sta);
+        EXPECT_EQ(orderList(screen, "ListBox_Dawx")->items(), QStringList{"12"});
         pressUpdate(s, screen);
-        expectOnlyChanges(before, written);
+        expectOnlyChanges(before, c.written);
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 namespace {
@@ -35,6 +36,10 @@ TEST(LocalCodeTable, CodesAreStoredOrReportedByTheirBin) {
     EXPECT_EQ(grid->cell(0, 0), "1");
     EXPECT_EQ(grid->cell(0, 15), "16");
     EXPECT_EQ(grid->cell(1, 15), "123*");
+    auto* help = screen->component<ToolButton>("HelpBtn");
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->caption(), "&Help");
+    EXPECT_FALSE(help->visible());
 
     const Bytes before = imageBytes();
     editCell(grid, 1, 0, "123456");
@@ -49,6 +54,38 @@ TEST(LocalCodeTable, CodesAreStoredOrReportedByTheirBin) {
     expectOnlyChanges(before, [] {
         set_tbl_local_code(1, localCodeDigits({0xA1, 0x23, 0xC0}));
         set_tbl_local_code(2, std::string());
+    });
+}
+
+// Keys typed in the middle of a code edit it where the caret stands, and undo takes back the last
+// ones; Update stores what the cells show.
+TEST(LocalCodeTable, KeysTypedInsideACodeEditItWhereTheCaretStands) {
+    StationShell s;
+    auto* screen = s.openScreen<TF07_204>(7204);
+    ASSERT_NE(screen, nullptr);
+    auto* grid = screen->component<StringGrid>("StringGrid1");
+    const struct {
+        const char* keys;
+        const char* text;
+        std::string bytes;
+    } cases[] = {
+        {"12345[Left][Left][Left]9[Left][Backspace]", "19345", localCodeDigits({0x19, 0x34, 0x50})},
+        {"12345[Left][Left][Backspace][Backspace]", "145", localCodeDigits({0x14, 0x50, 0x00})},
+        {"12345[Left][Left]9[Ctrl+Z]", "12345", localCodeDigits({0x12, 0x34, 0x50})},
+    };
+    const Bytes before = imageBytes();
+    for (int row = 0; row < int(std::size(cases)); ++row) {
+        pressKeys(openCellEditor(grid, 1, row), QString::fromLatin1(cases[row].keys) + "[Return]");
+    }
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{kLocalCodePrefix + "Update OK"});
+    for (int row = 0; row < int(std::size(cases)); ++row) {
+        SCOPED_TRACE(cases[row].keys);
+        EXPECT_EQ(grid->cell(1, row), QString::fromLatin1(cases[row].text));
+    }
+    expectOnlyChanges(before, [&] {
+        for (int row = 0; row < int(std::size(cases)); ++row)
+            set_tbl_local_code(row, cases[row].bytes);
     });
 }
 

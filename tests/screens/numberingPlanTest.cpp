@@ -346,6 +346,7 @@ TEST(NumberingPlan, FeatureAndExpandedCodes) {
         QStringList log;
         std::function<void()> written;
         std::vector<std::pair<std::string, int>> kept = {}; // rows refused or not reached
+        std::function<void()> setup = {};                   // on the image before the screen opens
     };
     const auto zones = [](const char* first, int count) {
         uint16_t number = code(first);
@@ -363,6 +364,30 @@ TEST(NumberingPlan, FeatureAndExpandedCodes) {
          {{"Grid2", 2, 1, "300"}, {"Grid2", 2, 2, "399"}},
          {kUpdateOkLine},
          [&] { zones("300", 35); }},
+        {"zones *501-*535: the digits after the '*' count on",
+         {{"Grid2", 2, 1, "*501"}, {"Grid2", 2, 2, "*535"}},
+         {kUpdateOkLine},
+         [&] { zones("*501", 35); }},
+        {"call park **9-**11: the digits carry behind the '*'s",
+         {{"Grid2", 29, 1, "**9"}, {"Grid2", 29, 2, "**11"}},
+         {kUpdateOkLine},
+         [] {
+             for (int k = 636; k <= 654; ++k)
+                 set_real_log_num_code(k, k == 636   ? code("**9")
+                                          : k == 637 ? code("**10")
+                                          : k == 638 ? code("**11")
+                                                     : kNoNumber);
+         }},
+        {"TIE routing 9990-9999 ends at 9999, not wrapping on to 0000",
+         {{"Grid2", 33, 1, "9990"}, {"Grid2", 33, 2, "9999"}},
+         {kUpdateOkLine},
+         [] {
+             for (int k = 775; k <= 804; ++k)
+                 set_real_log_num_code(k, k < 785 ? decimal_to_number_code(uint16_t(9215 + k))
+                                                  : kNoNumber);
+         },
+         {},
+         [] { set_real_log_num_code(836, code("44")); }}, // "9" would hold every 99xx
         {"an empty (~Val) unsets the range",
          {{"Grid2", 2, 2, ""}},
          {kUpdateOkLine},
@@ -414,6 +439,7 @@ TEST(NumberingPlan, FeatureAndExpandedCodes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         NumberingShell s;
+        if (c.setup) c.setup();
         s.open();
         const Bytes before = imageBytes();
         for (const Cell& cell : c.typed)

@@ -5,6 +5,7 @@
 #include "dbimage/dbFile.h"
 #include "platform/controls.h"
 #include "platform/system.h"
+#include "platform/views.h"
 #include "shell/mainForm.h"
 #include "tests/shell/shellFixture.h"
 
@@ -174,4 +175,13 @@ TEST(DbFileList, SetDirectoryListsTheFolderAndMakesItTheStartUpFolder) {
     EXPECT_EQ(list->ListView->count(), kDbListLegendRows + 1);
     EXPECT_EQ(shell.main->StartupDir, other.path());
     EXPECT_EQ(currentFolder(), other.path());
+
+    // The menu files stay where the program started: a load from the new folder reads them there
+    // instead of showing the exception box for a folder of DB files.
+    std::ofstream(shell.dir() / "MenuList.txt") << "1\r\nStarted here\r\n0\r\n";
+    shell.dialogs.expectMessage(); // the list itself stays open
+    doubleClick(list, rowOf(list, "THERE.USR"));
+    ASSERT_TRUE(DbLoaded());
+    ASSERT_EQ(shell.main->TreeView1->nodes().size(), 1u);
+    EXPECT_EQ(shell.main->TreeView1->nodes().front()->text(), "Started here");
 }

@@ -96,13 +96,30 @@ TEST(StartupLoad, DefaultFileWithAndWithoutItsDesktop) {
         EXPECT_EQ(s.shell.logLines().last(), "[Message] Windows restoring process is completed.");
         EXPECT_EQ(s.shell.logColour(int(s.shell.logLines().size()) - 1), kNavy);
     }
-    {
-        OpeningShell s(Edition::VOZU, "launcherfileload=0\r\nrestorewindow=1\r\n" + desktop,
+    // No file loaded, by the options or by a failed load: screens restored over no image would
+    // store nothing behind "Update OK".
+    const std::string missing =
+        "launcherfileload=0\r\ndefaultfileload=1\r\ndefaultfile=" + path(files / "MISSING.USR") +
+        "\r\n";
+    for (const std::string& settings : {std::string("launcherfileload=0\r\n"), missing}) {
+        OpeningShell s(Edition::VOZU, settings + "restorewindow=1\r\n" + desktop,
                        [](ScriptedDialogs& dialogs) { dialogs.expectMessage(); });
         EXPECT_FALSE(DbLoaded());
         EXPECT_EQ(s.shell.dialogs.texts(),
                   QStringList({"Data file is not loaded. Windows restoring is cancelled."}));
         EXPECT_TRUE(s.openScreens().isEmpty());
+        EXPECT_TRUE(s.shell.logFrom("Windows restoring").isEmpty());
+    }
+}
+
+// "-" is a file's name here, not the load's cue to ask for one.
+TEST(StartupLoad, AFileNamedDashIsLoadedWithoutAsking) {
+    for (const char* settings : {"launcherfileload=1\r\nlauncherfile=-\r\n",
+                                 "launcherfileload=0\r\ndefaultfileload=1\r\ndefaultfile=-\r\n"}) {
+        SCOPED_TRACE(settings);
+        TestShell shell(Edition::VOZU, settings);
+        EXPECT_TRUE(shell.dialogs.transcript().empty());
+        EXPECT_EQ(shell.logFrom("File").value(0), "[Message] FileOpenForWrite error");
     }
 }
 
@@ -197,6 +214,11 @@ TEST(OptionWindow, UpdateWritesEveryOptionAndKeepsWhatItCannotTell) {
     EXPECT_FALSE(options->hotelEdition);
     EXPECT_EQ(mainSetting("restorewindow"), "0");
     EXPECT_EQ(mainSetting("System"), "24");
+    // A language the list cannot show stays as stored.
+    options->c7->setItemIndex(-1);
+    options->UpdateBtnClick();
+    EXPECT_EQ(mainSetting("language"), "1");
+    EXPECT_EQ(options->language, 1);
 
     // "...": the chosen file goes into the edit; cancelling is logged.
     shell.dialogs.expectOpenFile("/db/CHOSEN.USR").expectOpenFile(std::nullopt);
@@ -208,4 +230,17 @@ TEST(OptionWindow, UpdateWritesEveryOptionAndKeepsWhatItCannotTell) {
     EXPECT_EQ(shell.logLines().last(), "[Message] OpenDialog cancelled.");
     options->CloseBtnClick();
     EXPECT_FALSE(options->formVisible());
+}
+
+TEST(OptionWindow, UpdateReportsASettingsFileItCannotWrite) {
+    TestShell shell(Edition::VOZU);
+    ToptionForm* options = shell.options;
+    setSettingsFilePath(shell.dir() / "missing" / "program.INI");
+    options->c6->setChecked(true);
+    options->UpdateBtnClick();
+    ASSERT_FALSE(shell.logLines().isEmpty());
+    EXPECT_EQ(shell.logLines().last(), "[Message] FileWrite error");
+    EXPECT_EQ(shell.logColour(int(shell.logLines().size()) - 1), kRed);
+    EXPECT_FALSE(options->autoSave) << "the exit would save on an option never stored";
+    EXPECT_FALSE(std::filesystem::exists(shell.dir() / "missing"));
 }

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDropEvent>
+#include <QKeySequence>
 #include <QMimeData>
 #include <QTest>
 
@@ -53,14 +54,32 @@ void selectCell(StringGrid* grid, int col, int row) {
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
 }
 
-void editCell(StringGrid* grid, int col, int row, const QString& text) {
+QWidget* openCellEditor(StringGrid* grid, int col, int row) {
     selectCell(grid, col, row);
     QTest::keyClick(grid, Qt::Key_F2);
-    QWidget* editor = QApplication::focusWidget();
+    return QApplication::focusWidget();
+}
+
+void editCell(StringGrid* grid, int col, int row, const QString& text) {
+    QWidget* editor = openCellEditor(grid, col, row);
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(editor, Qt::Key_Delete);
     QTest::keyClicks(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
+}
+
+void pressKeys(QWidget* widget, const QString& keys) {
+    for (qsizetype at = 0; at < keys.size(); ++at) {
+        const qsizetype end =
+            keys[at] == QLatin1Char('[') ? keys.indexOf(QLatin1Char(']'), at) : -1;
+        if (end < 0) {
+            QTest::keyClicks(widget, keys.mid(at, 1));
+            continue;
+        }
+        const QKeyCombination key = QKeySequence::fromString(keys.mid(at + 1, end - at - 1))[0];
+        QTest::keyClick(widget, key.key(), key.keyboardModifiers());
+        at = end;
+    }
 }
 
 namespace {

@@ -32,8 +32,13 @@ void chooseComboItem(ComboBox* combo, int index);
 void clickOn(QWidget* widget);
 // Clicks a grid cell.
 void selectCell(StringGrid* grid, int col, int row);
+// Selects a grid cell and opens its editor by F2, the cell's text chosen; returns the editor.
+QWidget* openCellEditor(StringGrid* grid, int col, int row);
 // Selects a grid cell and types a new text into it, ending with Enter.
 void editCell(StringGrid* grid, int col, int row, const QString& text);
+// Presses keys on a widget: characters as typed, and a name in brackets as the key it names,
+// modifiers included ("12[Left]9[Backspace][Ctrl+Z]").
+void pressKeys(QWidget* widget, const QString& keys);
 // Drags the selected items of a list view onto a control at a point of its own; true when the
 // target accepted and took the drop.
 bool dragListViewItems(ListView* source, ControlBase* target, QPoint pos);

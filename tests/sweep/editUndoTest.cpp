@@ -63,7 +63,7 @@ int boardKind(const QString& name) {
 
 // A board of another kind chosen for a slot on the Configuration screen's slot page (a station
 // board for a CO board, or the other way round): the slot moves between the order lists Refresh
-// builds, while the orders the user left alone must stay as stored. Slots whose board list does
+// builds, and the two lists close the gap or the tie it makes there. Slots whose board list does
 // not offer the board they hold, or no board of another kind, are passed over.
 std::optional<Change> boardOfAnotherKind(ProgrammingScreen* screen, Rng& rng,
                                          const std::set<QString>& excluded) {
