@@ -66,10 +66,12 @@ void GainMatrix::write(const std::function<void(int col, int row, const QString&
         for (size_t c = 0; c < row.cells.size(); ++c) {
             const int element = row.cells[c];
             if (element < 0) continue;
-            const QString& text = m_grid->cell(int(c) + 1, int(r) + 1);
-            if (text.isEmpty()) {
-                m_grid->setCell(int(c) + 1, int(r) + 1, QString::number(row.get(element)));
-                continue;
+            QString text = m_grid->cell(int(c) + 1, int(r) + 1);
+            // An emptied cell keeps its element and shows it again, still checked.
+            const bool kept = text.isEmpty();
+            if (kept) {
+                text = QString::number(row.get(element));
+                m_grid->setCell(int(c) + 1, int(r) + 1, text);
             }
             // Digits only: a sign, a blank, a "/" typed into a value cell or a number too long
             // for the field is refused; but a hidden column's cell takes no typing, so a stored
@@ -77,7 +79,7 @@ void GainMatrix::write(const std::function<void(int col, int row, const QString&
             const std::optional<int> value = DecimalValue(text);
             const bool inRange = value && *value <= kMaxGain;
             if (!inRange && m_grid->colWidth(int(c) + 1) == 0) continue;
-            if (!inRange || !row.set(element, uint8_t(*value)))
+            if (!inRange || (!kept && !row.set(element, uint8_t(*value))))
                 refuse(int(c) + 1, int(r) + 1,
                        row.label + m_design.separator + m_design.columns[int(c)] +
                            QStringLiteral(" Error"));

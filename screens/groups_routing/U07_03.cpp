@@ -151,7 +151,7 @@ void TF07_03::writeEntry(int entry) {
         m_grid->setCell(DmtDigitsCol, entry, addDigitsText(entry));
     }
 
-    // An empty cell leaves these three as they are and shows them again.
+    // An empty cell leaves these three as they are and shows them again, still checked.
     const struct {
         DmtColumn col;
         int min;
@@ -168,15 +168,16 @@ void TF07_03::writeEntry(int entry) {
          set_tbl_lcr_dmt_add_position},
     };
     for (const auto& field : kBytes) {
-        const QString text = m_grid->cell(field.col, entry);
-        if (text.isEmpty()) {
-            m_grid->setCell(field.col, entry, QString::number(field.get(entry)));
-            continue;
+        QString text = m_grid->cell(field.col, entry);
+        const bool kept = text.isEmpty();
+        if (kept) {
+            text = QString::number(field.get(entry));
+            m_grid->setCell(field.col, entry, text);
         }
         const std::optional<int> value = DecimalValue(text);
         if (!value || *value < field.min || *value > field.max)
             refuseCell(m_grid, field.col, entry, QString::fromLatin1(field.error));
-        else
+        else if (!kept)
             field.set(entry, uint8_t(*value));
     }
 

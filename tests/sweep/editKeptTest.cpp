@@ -30,9 +30,9 @@
 // its own field as a user would, by emptying it (Backspace in one that shows nothing), by
 // choosing its list's "none" item or another item, or by typing a value the screen or the image
 // offers (see RefusalClearer), and Update must then log "Update OK", and so must the Update after
-// it (an emptied field that showed the stored value again has not cleared it). A refusal that no
-// way clears fails the round; a refusal of the record the window shows (its number names none)
-// is no field's and is passed over, as are those listed in kNeedsRecord where the image lacks
+// it (an emptied field that kept a refused value behind "Update OK" fails the round). A refusal
+// that no way clears fails the round; a refusal of the record the window shows (its number names
+// none) is no field's and is passed over, as are those listed in kNeedsRecord where the image lacks
 // the record that would clear them.
 //
 // Environment: QVT_SWEEP_SEED (base seed), QVT_SWEEP_KEPT_ROUNDS (rounds of one change per
@@ -634,9 +634,9 @@ const NeedsRecord kNeedsRecord[] = {
 // field's row (a destination's kind, a slot's board), its box, mark or a kind box of its row
 // clicked, or a value typed: a text another record or image shows there, the lowest numbers a
 // range starts with (1, 0), the ends of the range its row's label shows, a keyset's number or a
-// group's pilot on the image. Update after each round of clearings, until "Update OK" twice in a
-// row or no way is left for a field still refused. A field on a tab page is reached by clicking its
-// tab.
+// group's pilot on the image. Update after each round of clearings, until "Update OK" (then once
+// more, which must be OK too) or no way is left for a field still refused. A field on a tab page is
+// reached by clicking its tab.
 class RefusalClearer {
 public:
     RefusalClearer(TestShell& shell, ProgrammingScreen* screen, const TextPool& pool)
@@ -669,9 +669,19 @@ public:
                 return "\nthese refusals cannot be cleared from their fields:" + listed(stuck);
             if (!m_screen) return "\nthe screen closed while its fields were cleared";
             UpdateResult result = updateOnce();
-            // Cleared means the stored value is gone: an emptied field that only showed it again
-            // is refused by the Update after.
-            if (result == UpdateResult::Ok && m_screen) result = updateOnce();
+            // Cleared means the stored value is gone: the Update after, untouched, is OK too. One
+            // that refuses again shows a field that kept a refused value behind "Update OK".
+            if (result == UpdateResult::Ok && m_screen) {
+                result = updateOnce();
+                if (result != UpdateResult::Ok && m_screen) {
+                    QStringList kept;
+                    for (const FieldRefusal& refusal : m_screen->refusals())
+                        kept << fieldName(refusal) + QStringLiteral(": ") + refusal.error;
+                    return "\nUpdate logged \"Update OK\" after the clearings, yet the next one "
+                           "refuses what it kept:" +
+                           listed(kept);
+                }
+            }
             if (!m_screen) return "\nthe screen closed at Update";
             if (result == UpdateResult::Ok) {
                 m_cleared = int(m_next.size());
