@@ -1224,17 +1224,15 @@ bool TF05_01::writeSpecial(const FieldBinding& row) {
     case Annc1Loc:
     case Annc2Loc: {
         const LocationField* f = findField(kLocations, row.control);
-        const QString text = static_cast<Edit*>(control)->text();
-        // An emptied location keeps it and its flag, and shows them again.
-        if (text.isEmpty()) {
-            refreshSpecial(row);
-            return true;
-        }
-        const std::optional<int> loc = DecimalValue(text);
+        // An emptied location keeps it and its flag, and shows them again, still checked.
+        const bool kept = static_cast<Edit*>(control)->text().isEmpty();
+        if (kept) refreshSpecial(row);
+        const std::optional<int> loc = DecimalValue(static_cast<Edit*>(control)->text());
         if (!loc || *loc > 70) {
             refuse(control, QString::fromLatin1(f->error));
             return false;
         }
+        if (kept) return true;
         f->set(g, uint8_t(*loc));
         auto* drop = component<CheckBox>(QString::fromLatin1(f->drop));
         f->setDrop(g, *loc != 0 && drop->checked() ? 1 : 0);

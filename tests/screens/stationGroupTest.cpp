@@ -358,9 +358,9 @@ TEST(StationGroupScreen, UpdateRefusesATypeOtherThanTheStoredOne) {
     expectOnlyChanges(before, [] {});
 }
 
-// An emptied location, music source, mail index or SMDI port keeps its field and shows it again;
-// a mail index typed as no item is refused; a stored name the field cannot take is refused though
-// untouched.
+// An emptied location, music source, mail index or SMDI port keeps its field and shows it again,
+// a location still checked; a mail index typed as no item is refused; a stored name the field
+// cannot take is refused though untouched.
 TEST(StationGroupScreen, EmptiedFieldsShowWhatTheyKeep) {
     GroupScreen s(Edition::VOZU, {kGrpCircular, kGrpVoiceMail});
     s.choose(0);
@@ -382,6 +382,19 @@ TEST(StationGroupScreen, EmptiedFieldsShowWhatTheyKeep) {
     EXPECT_EQ(location->text(), "5");
     EXPECT_TRUE(s.c<CheckBox>("CheckBox_termGrpDAWX1LocAutoDropBit")->checked());
     EXPECT_EQ(music->text(), "Internal Music");
+
+    // A kept location out of range shows again and is refused, emptied too.
+    set_grp_cir_term_annc1_loc(1, 80);
+    s.choose(0);
+    typeInto(location, "");
+    const Bytes wide = imageBytes();
+    s.update();
+    EXPECT_EQ(s.shell.lastLog(3),
+              QStringList({s.log("Circular / Terminal : DAWX Announce 1 Location range error"), " ",
+                           s.log("Update Fail")}));
+    expectOnlyChanges(wide, [] {});
+    EXPECT_EQ(location->text(), "80");
+    set_grp_cir_term_annc1_loc(1, 5);
 
     set_grp_cir_term_name(1, "N\x01ME");
     s.choose(0);
