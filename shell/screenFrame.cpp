@@ -340,6 +340,11 @@ bool ProgrammingScreen::rowUntouched(const StringGrid* grid, int row) const {
 }
 
 bool ProgrammingScreen::untouched(const QObject* control, const QString& shown) const {
+    // An edit the user emptied is changed, also where it showed nothing already: emptying one
+    // that shows nothing for a value it cannot show is how that value is cleared.
+    if (auto* edit = dynamic_cast<const Edit*>(control);
+        edit && edit->userEdited() && edit->text().isEmpty())
+        return false;
     for (const DerivedText& derived : m_derivedTexts)
         if (derived.control == control) return shown == derived.shown;
     return false;
@@ -433,6 +438,7 @@ bool ProgrammingScreen::writeField(const Bound& bound) {
         // A text that is no number is refused like a number out of range.
         value = DecimalValue(edit->text());
     }
+    if (row.outOfRangeKept && (!value || *value < row.min || *value > row.max)) return true;
     if (!value || *value < row.min || *value > row.max ||
         !row.set(record(), storedValue(row, *value))) {
         refuse(bound.control, QString::fromLatin1(row.error));
@@ -441,15 +447,35 @@ bool ProgrammingScreen::writeField(const Bound& bound) {
     return true;
 }
 
-void ProgrammingScreen::refuse(QWidget* control, const QString& error, const QString& pgmText) {
+void ProgrammingScreen::refuse(QWidget* control, const QString& error, const QString& pgmText,
+                               bool takesFocus) {
     const QString text = error.isEmpty() ? captionOf(control) + QStringLiteral(" Error") : error;
     m_refusals.push_back({control ? control->objectName() : QString(), text});
     if (m_design.dashedRefusals && pgmText.isEmpty())
         LogScreenMessage(LogError, caption() + QStringLiteral(" -") + text);
     else
         logScreen(LogError, text, pgmText);
-    if (m_design.refusalTakesFocus && control && control->isEnabled() && control->isVisible())
+    if (takesFocus && m_design.refusalTakesFocus && control && control->isEnabled() &&
+        control->isVisible())
         control->setFocus();
+}
+
+void ProgrammingScreen::refuseCell(StringGrid* grid, int col, int row, const QString& error,
+                                   const QString& pgmText, bool takesFocus) {
+    refuse(grid, error, pgmText, takesFocus);
+    m_refusals.back().col = col;
+    m_refusals.back().row = row;
+}
+
+void ProgrammingScreen::noteRefusal(const QWidget* control, const QString& error, int col, int row,
+                                    bool record) {
+    m_refusals.push_back({control ? control->objectName() : QString(), error, col, row, record});
+}
+
+void ProgrammingScreen::refuseRecord(QWidget* control, const QString& error,
+                                     const QString& pgmText) {
+    refuse(control, error, pgmText);
+    m_refusals.back().record = true;
 }
 
 // A field's caption: the binding's own, else the text of its check box or radio button, else the

@@ -127,19 +127,22 @@ bool TF03_147::WriteDbImage() {
         dialogs().messageBox(kMsnMapInputCoNumber);
         return false;
     }
-    if (!writePlaces(*line)) return false;
+    const bool written = writePlaces(*line, true);
     // An emptied cell kept its place's index and shows it again.
     for (int place = 0; place < kPlaces; ++place)
         if (m_grid->cell(MsnMapIndexCol, place).isEmpty())
             m_grid->setCell(MsnMapIndexCol, place, placeText(*line, place));
-    return true;
+    return written;
 }
 
-// An empty cell keeps its place's index; a cell that is no index of the table is reported by its
-// row (1..10) and passed over.
-bool TF03_147::writePlaces(int line) {
+// An empty cell keeps its place's index, which Update checks as a typed one (All Update leaves
+// each line's own); a cell that is no index of the table is reported by its row (1..10) and
+// passed over.
+bool TF03_147::writePlaces(int line, bool checkKept) {
     for (int place = 0; place < kPlaces; ++place) {
-        const QString text = m_grid->cell(MsnMapIndexCol, place);
+        QString text = m_grid->cell(MsnMapIndexCol, place);
+        const bool kept = text.isEmpty();
+        if (kept && checkKept) text = placeText(line, place);
         if (text.isEmpty()) continue;
         const QString error = QStringLiteral("MSN Index error%1").arg(place + 1);
         const std::optional<int> index =
@@ -147,14 +150,14 @@ bool TF03_147::writePlaces(int line) {
                 ? std::optional<int>(DecimalValue(text).value_or(kMsnEntries))
                 : std::nullopt;
         if (!index || *index >= kMsnEntries) {
-            refuse(m_grid, error);
+            refuseCell(m_grid, MsnMapIndexCol, place, error);
             continue;
         }
         if (!isMsnEntryTaken(*index)) {
-            refuse(m_grid, error);
+            refuseCell(m_grid, MsnMapIndexCol, place, error);
             return false;
         }
-        set_col_msn_table(line, place, uint8_t(*index));
+        if (!kept) set_col_msn_table(line, place, uint8_t(*index));
     }
     return true;
 }
@@ -172,5 +175,5 @@ void TF03_147::Button_AllupdateClick() {
         return;
     }
     for (int line = *start; line <= *end; ++line)
-        if (!writePlaces(line)) return;
+        if (!writePlaces(line, false)) return;
 }

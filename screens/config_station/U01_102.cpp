@@ -533,7 +533,7 @@ void TF01_102::writeSlots(const ListFlags& touched) {
     for (int slot = 1; slot <= kGridSlots(); ++slot) {
         const QString board = m_grid->cell(kBoardCol, slot);
         if (!boardTaken(slot, board)) {
-            refuse(m_grid, QStringLiteral("Board Type Error"), kSlotPgm);
+            refuseCell(m_grid, kBoardCol, slot, QStringLiteral("Board Type Error"), kSlotPgm);
             continue;
         }
         const SlotBoardId id = board.isEmpty()
@@ -554,9 +554,10 @@ void TF01_102::writeSlots(const ListFlags& touched) {
             const int n =
                 ports.size() <= 3 && IsDigitText(ports.toStdString()) ? ports.toInt() : -1;
             if (n < 0 || n > kMaxDevices || (isTrunkBoard(id) && n > kMaxTrunkDevices)) {
-                refuse(m_grid,
-                       QStringLiteral("Slot Number %1: GOTX or SOVX Device(0-30) Error").arg(slot),
-                       kSlotPgm);
+                refuseCell(
+                    m_grid, kPortCol, slot,
+                    QStringLiteral("Slot Number %1: GOTX or SOVX Device(0-30) Error").arg(slot),
+                    kSlotPgm);
                 continue;
             }
             if (shownAsStored) continue;

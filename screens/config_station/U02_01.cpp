@@ -395,7 +395,7 @@ bool TF02_01::WriteDbImage() {
 // The port of the row the panel shows; 0, refused, when its number names no station.
 int TF02_01::shownPort() {
     if (m_port && StationPortOf(m_number->caption())) return m_port;
-    refuse(m_type, kStationTypeError);
+    refuseRecord(m_type, kStationTypeError);
     return 0;
 }
 

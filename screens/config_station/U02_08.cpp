@@ -107,7 +107,7 @@ void TF02_08::writeAttendant(int group) {
     const QString number = m_grid->cell(kStationCol, group);
     const int port = number.isEmpty() ? 0 : StationPortOf(number);
     if (!number.isEmpty() && !port) {
-        refuse(m_grid, QStringLiteral("ATD Station error"));
+        refuseCell(m_grid, kStationCol, group, QStringLiteral("ATD Station error"));
         return;
     }
     if (get_sys_icm_tenancy_grp_atd(group) != port) set_sys_icm_tenancy_grp_atd(group, port);

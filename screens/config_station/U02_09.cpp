@@ -98,7 +98,7 @@ void TF02_09::writeRow(int row, bool heldElsewhere) {
     const uint16_t code = text_to_number_code(value.toStdString());
     // A value too long to be a number, or the station's own number.
     if (value.size() > kLongestNumber || code == text_to_number_code(id.toStdString())) {
-        refuse(m_grid, kForwardStationError);
+        refuseCell(m_grid, kForwardValueCol, row, kForwardStationError);
         return;
     }
     if (value.isEmpty()) {
@@ -106,7 +106,7 @@ void TF02_09::writeRow(int row, bool heldElsewhere) {
         return;
     }
     if (heldElsewhere) {
-        refuse(m_grid, kForwardStationError);
+        refuseCell(m_grid, kForwardValueCol, row, kForwardStationError);
         return;
     }
     if (const int station = StationPortOf(value)) {
@@ -115,13 +115,13 @@ void TF02_09::writeRow(int row, bool heldElsewhere) {
     }
     int group = 0;
     if (!FindGroupByPilot(code, &group)) {
-        refuse(m_grid, kForwardStationError);
+        refuseCell(m_grid, kForwardValueCol, row, kForwardStationError);
         return;
     }
     // A pick-up group, or one without members, takes no forwarded calls.
     if (get_grp_hunt_type(group) == kGrpPickup ||
         !IsGroupKeyDefined(uint8_t(NO_OF_STNS() + group))) {
-        refuse(m_grid, QStringLiteral("Group Data error"));
+        refuseCell(m_grid, kForwardValueCol, row, QStringLiteral("Group Data error"));
         return;
     }
     set_stn_precfw(port, uint16_t(NO_OF_STNS() + group));

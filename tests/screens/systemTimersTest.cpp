@@ -20,8 +20,6 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <initializer_list>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -159,12 +157,11 @@ const TimerRow& vozuRow(const char* name) {
     throw std::logic_error(name);
 }
 
-// Every timer but the given rows at its minimum, which an Update with nothing typed keeps.
-void settleTimersBut(std::initializer_list<int> rows) {
-    const auto timers = SystemTimerTable();
-    for (int r = 1; r <= int(timers.size()); ++r)
-        if (std::find(rows.begin(), rows.end(), r) == rows.end())
-            timers[size_t(r - 1)].set(timers[size_t(r - 1)].min);
+// Every timer of the edition at its lowest accepted value, so that a row a test empties keeps a
+// value Update accepts.
+void storeAcceptedTimers() {
+    for (const SystemTimer& timer : SystemTimerTable())
+        if (isPresent(*timer.field)) timer.set(timer.min);
 }
 
 TF04_16* openTimers(StationShell& s) { return s.openScreen<TF04_16>(416); }
@@ -320,12 +317,14 @@ TEST(SystemTimers, StoredValuesAreShownAsTheGettersReadThem) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.row) + " " + std::to_string(c.stored));
         StationShell s;
+        storeAcceptedTimers();
         const TimerRow& row = vozuRow(c.row);
-        const int r = int(&row - kVozuRows.data()) + 1;
-        settleTimersBut({r});
         store(row, c.stored);
         TF04_16* screen = openTimers(s);
+        const int r = int(&row - kVozuRows.data()) + 1;
         EXPECT_EQ(timerGrid(screen)->cell(kValueCol, r), c.shown);
+        for (int other = 1; other < timerGrid(screen)->rowCount(); ++other)
+            if (other != r) timerGrid(screen)->setCell(kValueCol, other, "");
         const Bytes before = imageBytes();
         s.shell.main->InfoMemo->clearLines();
         screen->UpdateBtnClick();
@@ -339,7 +338,7 @@ TEST(SystemTimers, StoredValuesAreShownAsTheGettersReadThem) {
 }
 
 // Typed into a cell as the user does: digits only, no more than the row's digits; an emptied cell
-// keeps its timer, which is still checked.
+// keeps its timer, and a kept value outside the accepted range is refused all the same.
 TEST(SystemTimers, ValuesAreDigitsNoLongerThanTheRowsDigits) {
     struct Case {
         const char* row;
@@ -370,15 +369,18 @@ TEST(SystemTimers, ValuesAreDigitsNoLongerThanTheRowsDigits) {
         {"Call Park Recall Timer", "600", 600},
         {"Call Park Recall Timer", "601", -1},
         {"Call Park Recall Timer", "", 7},
+        {"Automatic CO Release Timer", "", -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.row) + " \"" + c.typed + "\"");
         StationShell s;
+        storeAcceptedTimers();
         const TimerRow& row = vozuRow(c.row);
-        const int r = int(&row - kVozuRows.data()) + 1;
-        settleTimersBut({r});
         store(row, 7);
         TF04_16* screen = openTimers(s);
+        const int r = int(&row - kVozuRows.data()) + 1;
+        for (int other = 1; other < timerGrid(screen)->rowCount(); ++other)
+            timerGrid(screen)->setCell(kValueCol, other, "");
         editCell(timerGrid(screen), kValueCol, r, c.typed);
         EXPECT_EQ(timerGrid(screen)->cell(kValueCol, r), c.typed);
         const Bytes before = imageBytes();
@@ -426,7 +428,8 @@ TEST(SystemTimers, OnlyTheValuesOfKeptTimersCanBeChosen) {
 
 // The KAZU editions' FAX timers: the tone timer shown when 1..10 seconds, the call timer in whole
 // minutes of 1..300 stored seconds. An untouched call timer keeps its seconds; entered minutes
-// are stored as seconds, both words big-endian.
+// are stored as seconds, both words big-endian. Less than a minute shows 0, which is refused,
+// emptied too, until minutes are typed.
 TEST(SystemTimers, TheKazuFaxTimersShowAndStoreTheirSeconds) {
     struct Case {
         int tone;
@@ -441,14 +444,13 @@ TEST(SystemTimers, TheKazuFaxTimersShowAndStoreTheirSeconds) {
     };
     const Case cases[] = {
         {0, 30, "", "0", nullptr, nullptr, 0, 30, true},
+        {0, 30, "", "0", nullptr, "", 0, 30, true},
         {11, 90, "", "1", nullptr, nullptr, 11, 90, false},
         {10, 301, "10", "", nullptr, nullptr, 10, 301, false},
         {1, 300, "1", "5", nullptr, nullptr, 1, 300, false},
         {0, 90, "", "1", "10", "3", 10, 180, false},
         {5, 0, "5", "", "", "1", 5, 60, false},
         {5, 90, "5", "1", "1", "1", 1, 90, false},
-        // An emptied call timer keeps its 30 seconds, still refused.
-        {5, 30, "5", "0", nullptr, "", 5, 30, true},
     };
     for (const auto& [edition, base] :
          {std::pair{Edition::Office, size_t(0x2B1C)}, std::pair{Edition::OKAZU, size_t(0x2D5C)}}) {
@@ -456,7 +458,7 @@ TEST(SystemTimers, TheKazuFaxTimersShowAndStoreTheirSeconds) {
             SCOPED_TRACE(std::string(editionName(edition)) + " " + std::to_string(c.tone) + "/" +
                          std::to_string(c.call));
             StationShell s(edition);
-            settleTimersBut({48, 49});
+            storeAcceptedTimers();
             place(dbImage().data.get(), base + kFaxToneRow.offset, true, c.tone);
             place(dbImage().data.get(), base + kFaxCallRow.offset, true, c.call);
             TF04_16* screen = openTimers(s);
@@ -465,6 +467,8 @@ TEST(SystemTimers, TheKazuFaxTimersShowAndStoreTheirSeconds) {
             ASSERT_EQ(grid->cell(1, 49), kFaxCallRow.name);
             EXPECT_EQ(grid->cell(kValueCol, 48), c.toneShown);
             EXPECT_EQ(grid->cell(kValueCol, 49), c.callShown);
+            for (int other = 1; other < grid->rowCount(); ++other)
+                if (other != 48 && other != 49) grid->setCell(kValueCol, other, "");
             if (c.toneTyped) editCell(grid, kValueCol, 48, c.toneTyped);
             if (c.callTyped) editCell(grid, kValueCol, 49, c.callTyped);
             const Bytes before = imageBytes();
