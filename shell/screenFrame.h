@@ -224,6 +224,8 @@ private:
     std::vector<QWidget*> m_refreshFollowers;
     bool m_refreshed = false;
     std::vector<FieldRefusal> m_refusals;
+    // The bound fields the worker left as stored (nothing chosen, an emptied edit that keeps).
+    std::vector<const Bound*> m_keptFields;
     std::vector<DerivedGrid> m_derivedGrids;
     std::vector<DerivedText> m_derivedTexts;
     bool m_showsOneRecord = false;

@@ -326,6 +326,9 @@ TF02_02::TF02_02()
         }
         bindings.push_back(a.field);
         if (control == QLatin1String("Edit_SIP_UidTbl")) bindings.back().max = kSipUidLimit();
+        // An emptied number keeps what is stored.
+        if (a.kind == StationAttributeKind::Number)
+            bindings.back() = bindings.back().keptWhenEmpty();
     }
     for (QGridLayout* grid : grids)
         grid->setRowStretch(grid->rowCount(), 1);
