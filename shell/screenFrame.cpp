@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -285,8 +286,13 @@ void ProgrammingScreen::closeCellDropDowns() {
 void ProgrammingScreen::UpdateBtnClick() {
     closeCellDropDowns();
     m_refusals.clear();
+    m_keptFields.clear();
     deriveStored();
     const bool written = WriteDbImage();
+    // The fields it kept show their stored value again once every record is written: a worker
+    // that writes the controls to several records takes each from what the user left there.
+    for (const Bound* bound : std::exchange(m_keptFields, {}))
+        refreshField(*bound);
     // A refused field fails the Update even when the worker went on with the others.
     if (written && m_refusals.empty()) {
         logScreen(LogInfo, kUpdateOk);
@@ -415,23 +421,25 @@ bool ProgrammingScreen::writeField(const Bound& bound) {
     if (auto* box = dynamic_cast<CheckBox*>(bound.control)) {
         value = box->checked() != (row.kind == FieldKind::Inverted) ? 1 : 0;
     } else if (auto* combo = dynamic_cast<ComboBox*>(bound.control)) {
-        // Nothing chosen and nothing typed leaves the field as it is and shows it again, unless
-        // the field must be chosen; a typed text that is no item is refused.
+        // Nothing chosen and nothing typed leaves the field as it is, shown again after the
+        // Update, unless the field must be chosen; a typed text that is no item is refused.
         if (combo->itemIndex() >= 0) {
             value = combo->itemIndex();
         } else if (!row.mustChoose && !combo->typedNoItem()) {
-            refreshField(bound);
+            m_keptFields.push_back(&bound);
             return true;
         }
     } else if (auto* spin = dynamic_cast<SpinEdit*>(bound.control)) {
         value = spin->value();
     } else if (auto* edit = dynamic_cast<Edit*>(bound.control)) {
-        // An empty edit that keeps the field shows the stored value again, which is still
-        // checked: a stored value out of range is refused, unless it is one the edit hides.
+        // An empty edit that keeps the field shows the stored value again after the Update; it is
+        // still checked: a stored value out of range is refused, unless it is one the edit hides.
         if (row.emptyKeeps && edit->text().isEmpty()) {
-            refreshField(bound);
+            m_keptFields.push_back(&bound);
             const int stored = shownValue(row, row.get(record()));
-            if (row.shownInRangeOnly || (stored >= row.min && stored <= row.max)) return true;
+            if (row.shownInRangeOnly || row.outOfRangeKept ||
+                (stored >= row.min && stored <= row.max))
+                return true;
             refuse(bound.control, QString::fromLatin1(row.error));
             return false;
         }

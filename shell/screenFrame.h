@@ -253,6 +253,8 @@ private:
     // The window's own code fills it: while it is made and first shown, and during a Refresh.
     bool m_filling = true;
     std::vector<FieldRefusal> m_refusals;
+    // The bound fields the worker left as stored (nothing chosen, an emptied edit that keeps).
+    std::vector<const Bound*> m_keptFields;
     std::vector<DerivedGrid> m_derivedGrids;
     std::vector<DerivedText> m_derivedTexts;
     bool m_showsOneRecord = false;
