@@ -417,6 +417,7 @@ bool StringGrid::acceptMove(const QModelIndex& index) {
 
 void StringGrid::userEdited(int col, int row, const QString& text) {
     setCell(col, row, text);
+    m_typedCells.insert({col, row});
     m_onSetEditText.fire(col, row, text);
 }
 
