@@ -7,25 +7,40 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace {
 
 QString appTitle() { return QApplication::applicationName(); }
 
+// A message box over the active window that shows its text as it stands: a file or station
+// name holding "<b>" or "<a href" is no markup.
+class PlainBox : public QMessageBox {
+public:
+    PlainBox(Icon icon, const QString& title, const QString& text, StandardButtons buttons)
+        : QMessageBox(icon, title, text, buttons, QApplication::activeWindow()) {
+        setTextFormat(Qt::PlainText);
+    }
+    // The button the user chose (NoButton when none).
+    StandardButton run() {
+        exec();
+        return standardButton(clickedButton());
+    }
+};
+
 // A Yes/No box whose Escape and close box click neither button (a plain one clicks No).
-class YesNoBox : public QMessageBox {
+class YesNoBox : public PlainBox {
 public:
     explicit YesNoBox(const QString& text)
-        : QMessageBox(QMessageBox::Question, appTitle(), text, QMessageBox::Yes | QMessageBox::No,
-                      QApplication::activeWindow()) {}
+        : PlainBox(QMessageBox::Question, appTitle(), text, QMessageBox::Yes | QMessageBox::No) {}
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
         if (event->matches(QKeySequence::Cancel))
             reject();
         else
-            QMessageBox::keyPressEvent(event);
+            PlainBox::keyPressEvent(event);
     }
     void closeEvent(QCloseEvent* event) override { QDialog::closeEvent(event); }
 };
@@ -33,16 +48,14 @@ protected:
 class QtDialogService : public DialogService {
 public:
     void messageBox(const QString& text) override {
-        QMessageBox::information(QApplication::activeWindow(), appTitle(), text);
+        PlainBox(QMessageBox::Information, appTitle(), text, QMessageBox::Ok).run();
     }
     bool confirm(const QString& text) override {
-        return QMessageBox::question(QApplication::activeWindow(), appTitle(), text,
-                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+        return PlainBox(QMessageBox::Question, appTitle(), text, QMessageBox::Yes | QMessageBox::No)
+                   .run() == QMessageBox::Yes;
     }
     YesNoAnswer askYesNo(const QString& text) override {
-        YesNoBox box(text);
-        box.exec();
-        switch (box.standardButton(box.clickedButton())) {
+        switch (YesNoBox(text).run()) {
         case QMessageBox::Yes:
             return YesNoAnswer::Yes;
         case QMessageBox::No:
@@ -52,14 +65,15 @@ public:
         }
     }
     bool okCancel(const QString& text, const QString& caption) override {
-        return QMessageBox::question(QApplication::activeWindow(), caption, text,
-                                     QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+        return PlainBox(QMessageBox::Question, caption, text, QMessageBox::Ok | QMessageBox::Cancel)
+                   .run() == QMessageBox::Ok;
     }
     std::optional<QString> inputBox(const QString& caption, const QString& prompt,
                                     const QString& defaultText) override {
         QInputDialog box(QApplication::activeWindow());
         box.setWindowTitle(caption);
         box.setLabelText(prompt);
+        if (auto* label = box.findChild<QLabel*>()) label->setTextFormat(Qt::PlainText);
         box.setTextValue(defaultText);
         if (auto* line = box.findChild<QLineEdit*>()) line->setValidator(new OneLineTyping(line));
         if (box.exec() != QDialog::Accepted) return std::nullopt;
@@ -87,7 +101,7 @@ public:
         return dialog.selectedFiles().first();
     }
     void exceptionBox(const QString& text) override {
-        QMessageBox::critical(QApplication::activeWindow(), appTitle(), text);
+        PlainBox(QMessageBox::Critical, appTitle(), text, QMessageBox::Ok).run();
     }
 
 private:

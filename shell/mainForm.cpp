@@ -510,11 +510,14 @@ void TmainForm::About1Click() {
 }
 
 void TmainForm::ViewStatusArea1Click() {
-    // The item ticks itself; the log and its splitter follow the tick.
+    // The item ticks itself; the log and its splitter follow the tick. The log comes back at the
+    // height it had when it was hidden.
     const bool shown = ViewStatusArea1->isChecked();
+    if (shown == !InfoMemo->isHidden()) return;
+    if (!shown) m_logSizes = InfoSplitter->sizes();
     InfoMemo->setVisible(shown);
     InfoSplitter->handle(1)->setVisible(shown);
-    if (!shown) InfoSplitter->setSizes({InfoSplitter->height(), 0});
+    InfoSplitter->setSizes(shown ? m_logSizes : QList<int>{InfoSplitter->height(), 0});
 }
 
 void TmainForm::Splitter1Moved() {

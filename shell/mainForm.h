@@ -5,6 +5,8 @@
 #include "platform/views.h"
 #include "shell/messageLog.h"
 
+#include <QList>
+
 #include <filesystem>
 #include <memory>
 
@@ -148,6 +150,7 @@ private:
     bool saveAtExit();
 
     MdiArea* m_clientArea;
+    QList<int> m_logSizes; // the work area's and the log's heights while the log is hidden
     MessageLog m_log;
     // The current folder at creation. The menu files lie there, not in a folder of DB files
     // that Set Directory makes the start-up folder.

@@ -9,6 +9,8 @@
 #include "shell/mainForm.h"
 #include "shell/screenOpening.h"
 
+#include <optional>
+
 namespace {
 
 using namespace editionColumns;
@@ -119,13 +121,14 @@ void PgmNumberEntered(Edit* box) {
     }
     const QString text = box->text();
     if (text.isEmpty()) return;
-    const int pgm = StrToInt(text);
-    const QString form = FormNameOfPgm(pgm);
+    const std::optional<int> pgm = tryStrToInt(text);
     const QString notExist = QStringLiteral("PGM No.") + text + mainForm->catalogue(kNotExistSlot);
-    if (refusedPgm(pgm)) {
+    if (pgm && refusedPgm(*pgm)) {
         if (!olderBox) dialogs().messageBox(notExist);
         return;
     }
+    // Text that is no whole number names no screen, as a number without a row does.
+    const QString form = pgm ? FormNameOfPgm(*pgm) : QStringLiteral("x");
     if (form == QLatin1String("x")) {
         dialogs().messageBox(notExist);
         return;

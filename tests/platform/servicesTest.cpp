@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
@@ -72,13 +73,20 @@ TEST(ScriptedDialogs, FailsTheTestOnADialogItDidNotExpect) {
         "unexpected confirmation");
 }
 
+// Runs act on the dialog of the given kind once it stands open.
+template <class Box> void onceShown(std::function<void(Box*)> act) {
+    QTimer::singleShot(10, [act] {
+        auto* box = qobject_cast<Box*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return onceShown<Box>(act);
+        act(box);
+    });
+}
+
 // What a user does to the Yes/No box standing open.
 enum class BoxAction { ClickYes, ClickNo, Escape, CloseBox };
 
 void actOnBoxOnceShown(BoxAction action) {
-    QTimer::singleShot(10, [action] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) return actOnBoxOnceShown(action);
+    onceShown<QMessageBox>([action](QMessageBox* box) {
         switch (action) {
         case BoxAction::ClickYes:
             box->button(QMessageBox::Yes)->click();
@@ -117,6 +125,32 @@ TEST(QtDialogs, OnlyTheQuestionGuardingWorkTellsEscapeFromNo) {
         EXPECT_EQ(dialogs().confirm(QStringLiteral("Delete?")), c.confirmed);
         actOnBoxOnceShown(c.action);
         EXPECT_EQ(dialogs().askYesNo(QStringLiteral("Save changes to A")), c.asked);
+    }
+    installDialogService(previous);
+}
+
+// Dialog texts carry file and station names: one holding markup is shown as it stands.
+TEST(QtDialogs, ShowTheirTextAsItStands) {
+    const QString text = QStringLiteral("Save changes to /data/<b>SITE</b><a href=x>.USR");
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"message", [&] { dialogs().messageBox(text); }},
+        {"confirm", [&] { dialogs().confirm(text); }},
+        {"question", [&] { dialogs().askYesNo(text); }},
+        {"OK/Cancel", [&] { dialogs().okCancel(text, QStringLiteral("DB File List")); }},
+        {"input", [&] { dialogs().inputBox(QStringLiteral("Desktop"), text, QString()); }},
+        {"exception", [&] { dialogs().exceptionBox(text); }},
+    };
+    DialogService* previous = installDialogService(nullptr);
+    for (const auto& [name, show] : cases) {
+        SCOPED_TRACE(name);
+        std::optional<Qt::TextFormat> format;
+        onceShown<QDialog>([&](QDialog* box) {
+            for (const QLabel* label : box->findChildren<QLabel*>())
+                if (label->text() == text) format = label->textFormat();
+            box->reject();
+        });
+        show();
+        EXPECT_EQ(format, Qt::PlainText);
     }
     installDialogService(previous);
 }

@@ -101,12 +101,18 @@ TEST(MainWindow, ShowsTheToolBarsAndButtonsOfItsEdition) {
 TEST(MainWindow, StatusAreaFollowsItsMenuTick) {
     TestShell shell;
     TmainForm* form = shell.main;
+    QCoreApplication::processEvents();
+    const int logHeight = form->InfoMemo->height();
     EXPECT_TRUE(form->ViewStatusArea1->isChecked());
     form->ViewStatusArea1->click();
     EXPECT_FALSE(form->ViewStatusArea1->isChecked());
     EXPECT_FALSE(form->InfoMemo->visible());
     form->ViewStatusArea1->click();
     EXPECT_TRUE(form->InfoMemo->visible());
+    // Ticked again, the log is seen again at its height, not left folded away.
+    QCoreApplication::processEvents();
+    EXPECT_GT(logHeight, 0);
+    EXPECT_EQ(form->InfoMemo->height(), logHeight);
 }
 
 // Pictures of the main window with the VOZU sample file loaded and the DB File List open, written

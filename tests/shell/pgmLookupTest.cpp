@@ -92,11 +92,15 @@ TEST(PgmNumberBox, RefusesNumbersWithoutAScreenKeepingTheText) {
     enterPgm("116");
     EXPECT_EQ(s.openScreens(), QStringList{"F02_04"});
 
-    // Letters draw the conversion error; nothing opens and the text stays.
-    s.shell.dialogs.expectException();
-    enterPgm("1a");
-    EXPECT_EQ(s.shell.dialogs.texts().last(), "'1a' is not a valid integer value.");
-    EXPECT_EQ(mainForm->PGMNoEdit->text(), "1a");
+    // Text that is no number names no screen: the same message, not the exception box; nothing
+    // opens and the text stays.
+    for (const char* text : {"1a", "16 ", "1 6"}) {
+        SCOPED_TRACE(text);
+        s.shell.dialogs.expectMessage();
+        enterPgm(text);
+        EXPECT_EQ(s.shell.dialogs.texts().last(), notExist(text));
+        EXPECT_EQ(mainForm->PGMNoEdit->text(), text);
+    }
     EXPECT_EQ(s.openScreens(), QStringList{"F02_04"});
 
     // Enter in an empty box does nothing; other keys do nothing.
