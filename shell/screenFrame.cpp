@@ -329,6 +329,9 @@ void ProgrammingScreen::deriveStored() {
 }
 
 bool ProgrammingScreen::untouched(const StringGrid* grid, int col, int row) const {
+    // A cell the user typed in and emptied is changed, also where it showed nothing already:
+    // emptying one that shows nothing for a value it cannot show is how that value is cleared.
+    if (grid->typedIn(col, row) && grid->cell(col, row).isEmpty()) return false;
     for (const DerivedGrid& derived : m_derivedGrids) {
         if (derived.grid != grid) continue;
         const StringGrid* twin = derived.twin.get();

@@ -188,7 +188,8 @@ protected:
     void keepUntouched(StringGrid* grid, std::function<void(StringGrid*)> fill);
     // storedText gives the text Refresh shows in the control for the image now.
     void keepUntouched(const QObject* control, std::function<QString()> storedText);
-    // The cell shows what is stored now; a cell the derivation does not reach counts as changed.
+    // The cell shows what is stored now, and is no cell the user typed in and emptied; a cell the
+    // derivation does not reach counts as changed.
     bool untouched(const StringGrid* grid, int col, int row) const;
     // Every cell of the row, hidden ones included, shows what is stored now.
     bool rowUntouched(const StringGrid* grid, int row) const;

@@ -79,10 +79,14 @@ bool TF02_09::WriteDbImage() {
     QSet<QString> above;
     for (int row = 1; row < m_grid->rowCount(); ++row) {
         const QString value = m_grid->cell(kForwardValueCol, row);
-        // A row that shows what is stored keeps its forward, whatever it shows.
-        if (untouched(m_grid, kForwardValueCol, row))
+        // A row that shows what is stored keeps its forward, whatever it shows, but a forward
+        // beyond the ports and groups is refused on every Update.
+        if (untouched(m_grid, kForwardValueCol, row)) {
             --untouchedBelow[value];
-        else
+            const int port = StationOfRow(m_grid, row);
+            if (port && get_stn_precfw(port) > NO_OF_STNS() + NO_OF_STN_GRP())
+                refuse(m_grid, kForwardStationError);
+        } else
             writeRow(row, above.contains(value) || untouchedBelow.value(value) > 0);
         above.insert(value);
     }
