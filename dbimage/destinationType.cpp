@@ -184,6 +184,30 @@ DestinationEntry ReadDestination(uint8_t type, std::string_view text, Destinatio
     }
 }
 
+DestinationEntry CheckStoredDestination(Destination dest, DestinationUse use) {
+    if (DestinationTypeText(dest.type).empty()) return {};
+    if (use == DestinationUse::DidReroute && isPageKind(dest.type)) return refused("");
+    switch (dest.type) {
+    case kDestNone:
+    case kDestNetNumber:
+        return {};
+    case kDestStation:
+    case kDestStaVmBox:
+        return IsStationPort(dest.value) ? DestinationEntry{} : refused("Station Number error");
+    case kDestHuntGroup:
+        return IsGroupNumber(dest.value) ? DestinationEntry{} : refused("Hunt Group error");
+    default: {
+        // The number the edit shows: the second all-call zone of the KAZU editions is stored 3.
+        const KindRule rule = *numberRule(dest.type, use);
+        const bool threeIsTwo =
+            dest.type == kDestAllCallPage && allCallTwoIsThree() && dest.value == 3;
+        const int shown = threeIsTwo ? 2 : dest.value;
+        return shown >= rule.range.min && shown <= rule.range.max ? DestinationEntry{}
+                                                                  : refused(rule.error);
+    }
+    }
+}
+
 std::vector<std::string> DestinationLegend(DestinationUse use) {
     const EditionRanges r = rangesOf(activeEdition());
     const bool did = use != DestinationUse::CallRouting;

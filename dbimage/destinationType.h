@@ -51,6 +51,10 @@ struct DestinationEntry {
 };
 // Reads the value text of a kind code (a code of list 5, 255 for none) as Update stores it.
 DestinationEntry ReadDestination(uint8_t type, std::string_view text, DestinationUse use);
+// Checks a stored destination as Update checks a typed one: Refused, with the kind's error, for
+// a value outside its kind's range or a kind the use does not offer; Skip for any other, a kind
+// the list does not name and a net number included.
+DestinationEntry CheckStoredDestination(Destination dest, DestinationUse use);
 
 // The station group whose pilot number the typed text is, looked up strictly: an empty text or
 // one of more than four characters names none (0).

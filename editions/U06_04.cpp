@@ -225,8 +225,10 @@ bool TF06_04::writeCode(int row) {
     if (!text.empty()) {
         const std::string label = "203 " + name.toStdString();
         if (!mainForm ||
-            !ValidateDigitInput(mainForm->reporter(), text, kIsdnCodeLength, kDialDigits, label))
+            !ValidateDigitInput(mainForm->reporter(), text, kIsdnCodeLength, kDialDigits, label)) {
+            noteRefusal(m_grid, QString::fromStdString(label), ValueCol, row);
             return false;
+        }
     }
     if (!untouched(m_grid, ValueCol, row)) code->set(text);
     return true;

@@ -186,12 +186,20 @@ Edit::Edit(QWidget* parent, const QString& name, const QString& text)
     setValidator(m_typing);
     setText(text);
     connect(this, &QLineEdit::textChanged, this, [this] { m_onChange.fire(); });
+    connect(this, &QLineEdit::textEdited, this, [this] { m_userEdited = true; });
 }
 
 void Edit::setText(const QString& text) {
     // The program's text is the one the next edit is measured against.
     m_typing->setTextBefore(text);
+    m_userEdited = false;
     QLineEdit::setText(text);
+}
+
+void Edit::keyPressEvent(QKeyEvent* event) {
+    if (!isReadOnly() && (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete))
+        m_userEdited = true;
+    QLineEdit::keyPressEvent(event);
 }
 
 void Edit::setMaxLength(int length) {

@@ -112,10 +112,17 @@ public:
     // Echoes dots in place of the characters typed.
     void setPassword(bool password) { setEchoMode(password ? Password : Normal); }
     void onChange(std::function<void()> handler) { m_onChange.set(std::move(handler)); }
+    // The user has typed in the edit since the program last set its text: changed its text, or
+    // pressed Backspace or Delete there, even where nothing was left to remove.
+    bool userEdited() const { return m_userEdited; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     OneLineTyping* m_typing;
     int m_maxLength = 0;
+    bool m_userEdited = false;
     Event<> m_onChange;
 };
 

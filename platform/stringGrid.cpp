@@ -419,6 +419,7 @@ bool StringGrid::acceptMove(const QModelIndex& index) {
 
 void StringGrid::userEdited(int col, int row, const QString& text) {
     setCell(col, row, text);
+    m_typedCells.insert({col, row});
     if (takesUserAction(this)) m_onSetEditText.fire(col, row, text);
 }
 

@@ -6,6 +6,8 @@
 #include <QTableView>
 
 #include <functional>
+#include <set>
+#include <utility>
 #include <vector>
 
 class ComboBox;
@@ -89,7 +91,14 @@ public:
     void setFixed(int fixedCols, int fixedRows);
 
     const QString& cell(int col, int row) const { return m_model->cell(col, row); }
-    void setCell(int col, int row, const QString& text) { m_model->setCell(col, row, text); }
+    // A cell code writes is no longer one the user typed in.
+    void setCell(int col, int row, const QString& text) {
+        if (!m_typedCells.empty()) m_typedCells.erase({col, row});
+        m_model->setCell(col, row, text);
+    }
+    // The user has typed in the cell since code last wrote it: changed its text by keys, even
+    // back to the text it showed.
+    bool typedIn(int col, int row) const { return m_typedCells.contains({col, row}); }
 
     int col() const { return m_col; }
     int row() const { return m_row; }
@@ -165,6 +174,7 @@ private:
     bool m_rowSelect = false;
     bool m_syncing = false;
     std::function<bool(int, int)> m_takesTyping;
+    std::set<std::pair<int, int>> m_typedCells;
     Event<int, int, bool&> m_onSelectCell;
     Event<int, int, const QString&> m_onSetEditText;
     Event<int, int, CellStyle&> m_onDrawCell;

@@ -43,6 +43,9 @@ struct FieldBinding {
     // Refresh shows a stored value outside min..max as an empty edit (with emptyKeeps, an
     // untouched Update keeps it).
     bool shownInRangeOnly = false;
+    // The control takes no input (a hidden panel's): a value outside min..max is left as stored
+    // and not refused, since no one could clear it there.
+    bool outOfRangeKept = false;
     // The field's caption where its control does not show it (its check box text, or the caption
     // of the panel holding it).
     const char* caption = nullptr;
@@ -75,6 +78,11 @@ struct FieldBinding {
     constexpr FieldBinding emptyOutOfRange() const {
         FieldBinding row = *this;
         row.shownInRangeOnly = true;
+        return row;
+    }
+    constexpr FieldBinding keptOutOfRange() const {
+        FieldBinding row = *this;
+        row.outOfRangeKept = true;
         return row;
     }
     constexpr FieldBinding titled(const char* text) const {

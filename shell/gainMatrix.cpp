@@ -60,23 +60,29 @@ void GainMatrix::refresh() {
     }
 }
 
-void GainMatrix::write(const std::function<void(const QString& error)>& refuse) {
+void GainMatrix::write(const std::function<void(int col, int row, const QString& error)>& refuse) {
     for (size_t r = 0; r < m_rows.size(); ++r) {
         const Row& row = m_rows[r];
         for (size_t c = 0; c < row.cells.size(); ++c) {
             const int element = row.cells[c];
             if (element < 0) continue;
-            const QString& text = m_grid->cell(int(c) + 1, int(r) + 1);
-            if (text.isEmpty()) {
-                m_grid->setCell(int(c) + 1, int(r) + 1, QString::number(row.get(element)));
-                continue;
+            QString text = m_grid->cell(int(c) + 1, int(r) + 1);
+            // An emptied cell keeps its element and shows it again, still checked.
+            const bool kept = text.isEmpty();
+            if (kept) {
+                text = QString::number(row.get(element));
+                m_grid->setCell(int(c) + 1, int(r) + 1, text);
             }
             // Digits only: a sign, a blank, a "/" typed into a value cell or a number too long
-            // for the field is refused.
+            // for the field is refused; but a hidden column's cell takes no typing, so a stored
+            // value out of range stays there unrefused.
             const std::optional<int> value = DecimalValue(text);
-            if (!value || *value > kMaxGain || !row.set(element, uint8_t(*value)))
-                refuse(row.label + m_design.separator + m_design.columns[int(c)] +
-                       QStringLiteral(" Error"));
+            const bool inRange = value && *value <= kMaxGain;
+            if (!inRange && m_grid->colWidth(int(c) + 1) == 0) continue;
+            if (!inRange || (!kept && !row.set(element, uint8_t(*value))))
+                refuse(int(c) + 1, int(r) + 1,
+                       row.label + m_design.separator + m_design.columns[int(c)] +
+                           QStringLiteral(" Error"));
         }
     }
 }
@@ -154,6 +160,7 @@ bool GainMatrixScreen::ReadDbImage() {
 
 bool GainMatrixScreen::WriteDbImage() {
     if (!m_present) return true;
-    m_matrix->write([this](const QString& error) { refuse(m_grid, error); });
+    m_matrix->write(
+        [this](int col, int row, const QString& error) { refuseCell(m_grid, col, row, error); });
     return true;
 }

@@ -55,10 +55,12 @@ public:
     // Shows every row's elements and marks.
     void refresh();
     // Writes every value cell holding a number 0..63 into its element; an emptied value cell
-    // keeps its element and shows it again; every mark cell is passed over; any other text ("/"
-    // typed into a value cell included) leaves its element and gets "<row><separator><column>
-    // Error" through refuse, and the cells after it are still written.
-    void write(const std::function<void(const QString& error)>& refuse);
+    // keeps its element and shows it again, and is refused as a typed one when that is out of
+    // range; every mark cell is passed over; any other text ("/" typed into a value cell
+    // included) leaves its element and gets "<row><separator><column> Error" through refuse,
+    // with its cell, and the cells after it are still written; a cell of a hidden column (zero
+    // width) out of range is left as stored, unrefused.
+    void write(const std::function<void(int col, int row, const QString& error)>& refuse);
 
     // A cell the row's map gives no element ("/", and "-" where reserved cells are marks):
     // greyed with its mark standing from the middle; never selected.

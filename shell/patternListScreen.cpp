@@ -97,20 +97,20 @@ bool PatternListScreen::WriteDbImage() {
         const QString text = m_grid->cell(PatternCol, i).toUpper();
         const std::string chars = text.toStdString();
         if (text.size() > kPatternDigits) {
-            refuse(m_grid, QString::fromLatin1(rule.lengthError));
+            refuseCell(m_grid, PatternCol, i, QString::fromLatin1(rule.lengthError));
             if (rule.lengthEmptiesCell) m_grid->setCell(PatternCol, i, QString());
             return false;
         }
         if (!text.isEmpty() &&
             !IsDigitsOrInSet(chars.data(), int(chars.size()), kPatternChars, 4)) {
-            refuse(m_grid, QStringLiteral("Digit error"));
+            refuseCell(m_grid, PatternCol, i, QStringLiteral("Digit error"));
             if (rule.digitEmptiesCell) m_grid->setCell(PatternCol, i, QString());
             return false;
         }
         const std::string bytes = encodePattern(text);
         if (PatternText(bytes) != PatternText(storedPattern(list, i)) &&
             !storePattern(list, i, bytes)) {
-            refuse(m_grid, QStringLiteral("Duplication error"));
+            refuseCell(m_grid, PatternCol, i, QStringLiteral("Duplication error"));
             continue;
         }
         m_grid->setCell(PatternCol, i, PatternText(storedPattern(list, i)));

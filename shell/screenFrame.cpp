@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -285,8 +286,13 @@ void ProgrammingScreen::closeCellDropDowns() {
 void ProgrammingScreen::UpdateBtnClick() {
     closeCellDropDowns();
     m_refusals.clear();
+    m_keptFields.clear();
     deriveStored();
     const bool written = WriteDbImage();
+    // The fields it kept show their stored value again once every record is written: a worker
+    // that writes the controls to several records takes each from what the user left there.
+    for (const Bound* bound : std::exchange(m_keptFields, {}))
+        refreshField(*bound);
     // A refused field fails the Update even when the worker went on with the others.
     if (written && m_refusals.empty()) {
         logScreen(LogInfo, kUpdateOk);
@@ -323,6 +329,9 @@ void ProgrammingScreen::deriveStored() {
 }
 
 bool ProgrammingScreen::untouched(const StringGrid* grid, int col, int row) const {
+    // A cell the user typed in and emptied is changed, also where it showed nothing already:
+    // emptying one that shows nothing for a value it cannot show is how that value is cleared.
+    if (grid->typedIn(col, row) && grid->cell(col, row).isEmpty()) return false;
     for (const DerivedGrid& derived : m_derivedGrids) {
         if (derived.grid != grid) continue;
         const StringGrid* twin = derived.twin.get();
@@ -340,6 +349,11 @@ bool ProgrammingScreen::rowUntouched(const StringGrid* grid, int row) const {
 }
 
 bool ProgrammingScreen::untouched(const QObject* control, const QString& shown) const {
+    // An edit the user emptied is changed, also where it showed nothing already: emptying one
+    // that shows nothing for a value it cannot show is how that value is cleared.
+    if (auto* edit = dynamic_cast<const Edit*>(control);
+        edit && edit->userEdited() && edit->text().isEmpty())
+        return false;
     for (const DerivedText& derived : m_derivedTexts)
         if (derived.control == control) return shown == derived.shown;
     return false;
@@ -410,29 +424,32 @@ bool ProgrammingScreen::writeField(const Bound& bound) {
     if (auto* box = dynamic_cast<CheckBox*>(bound.control)) {
         value = box->checked() != (row.kind == FieldKind::Inverted) ? 1 : 0;
     } else if (auto* combo = dynamic_cast<ComboBox*>(bound.control)) {
-        // Nothing chosen and nothing typed leaves the field as it is and shows it again, unless
-        // the field must be chosen; a typed text that is no item is refused.
+        // Nothing chosen and nothing typed leaves the field as it is, shown again after the
+        // Update, unless the field must be chosen; a typed text that is no item is refused.
         if (combo->itemIndex() >= 0) {
             value = combo->itemIndex();
         } else if (!row.mustChoose && !combo->typedNoItem()) {
-            refreshField(bound);
+            m_keptFields.push_back(&bound);
             return true;
         }
     } else if (auto* spin = dynamic_cast<SpinEdit*>(bound.control)) {
         value = spin->value();
     } else if (auto* edit = dynamic_cast<Edit*>(bound.control)) {
-        // An empty edit that keeps the field shows the stored value again, which is still
-        // checked: a stored value out of range is refused, unless it is one the edit hides.
+        // An empty edit that keeps the field shows the stored value again after the Update; it is
+        // still checked: a stored value out of range is refused, unless it is one the edit hides.
         if (row.emptyKeeps && edit->text().isEmpty()) {
-            refreshField(bound);
+            m_keptFields.push_back(&bound);
             const int stored = shownValue(row, row.get(record()));
-            if (row.shownInRangeOnly || (stored >= row.min && stored <= row.max)) return true;
+            if (row.shownInRangeOnly || row.outOfRangeKept ||
+                (stored >= row.min && stored <= row.max))
+                return true;
             refuse(bound.control, QString::fromLatin1(row.error));
             return false;
         }
         // A text that is no number is refused like a number out of range.
         value = DecimalValue(edit->text());
     }
+    if (row.outOfRangeKept && (!value || *value < row.min || *value > row.max)) return true;
     if (!value || *value < row.min || *value > row.max ||
         !row.set(record(), storedValue(row, *value))) {
         refuse(bound.control, QString::fromLatin1(row.error));
@@ -441,15 +458,35 @@ bool ProgrammingScreen::writeField(const Bound& bound) {
     return true;
 }
 
-void ProgrammingScreen::refuse(QWidget* control, const QString& error, const QString& pgmText) {
+void ProgrammingScreen::refuse(QWidget* control, const QString& error, const QString& pgmText,
+                               bool takesFocus) {
     const QString text = error.isEmpty() ? captionOf(control) + QStringLiteral(" Error") : error;
     m_refusals.push_back({control ? control->objectName() : QString(), text});
     if (m_design.dashedRefusals && pgmText.isEmpty())
         LogScreenMessage(LogError, caption() + QStringLiteral(" -") + text);
     else
         logScreen(LogError, text, pgmText);
-    if (m_design.refusalTakesFocus && control && control->isEnabled() && control->isVisible())
+    if (takesFocus && m_design.refusalTakesFocus && control && control->isEnabled() &&
+        control->isVisible())
         control->setFocus();
+}
+
+void ProgrammingScreen::refuseCell(StringGrid* grid, int col, int row, const QString& error,
+                                   const QString& pgmText, bool takesFocus) {
+    refuse(grid, error, pgmText, takesFocus);
+    m_refusals.back().col = col;
+    m_refusals.back().row = row;
+}
+
+void ProgrammingScreen::noteRefusal(const QWidget* control, const QString& error, int col, int row,
+                                    bool record) {
+    m_refusals.push_back({control ? control->objectName() : QString(), error, col, row, record});
+}
+
+void ProgrammingScreen::refuseRecord(QWidget* control, const QString& error,
+                                     const QString& pgmText) {
+    refuse(control, error, pgmText);
+    m_refusals.back().record = true;
 }
 
 // A field's caption: the binding's own, else the text of its check box or radio button, else the

@@ -74,10 +74,13 @@ struct ScreenDesign {
     QString closeName = QStringLiteral("CloseBtn");
 };
 
-// One field the last Update refused.
+// One field the last Update refused: its control, and the cell where the field is a grid's cell.
 struct FieldRefusal {
     QString control;
     QString error;
+    int col = -1; // -1: the refusal names the control alone
+    int row = -1;
+    bool record = false; // the record the window shows is refused, not one of its fields
 };
 
 // The grid a combo box is laid over while one of its cells is edited: a grid beside it, the
@@ -185,17 +188,35 @@ protected:
     void keepUntouched(StringGrid* grid, std::function<void(StringGrid*)> fill);
     // storedText gives the text Refresh shows in the control for the image now.
     void keepUntouched(const QObject* control, std::function<QString()> storedText);
-    // The cell shows what is stored now; a cell the derivation does not reach counts as changed.
+    // The cell shows what is stored now, and is no cell the user typed in and emptied; a cell the
+    // derivation does not reach counts as changed.
     bool untouched(const StringGrid* grid, int col, int row) const;
     // Every cell of the row, hidden ones included, shows what is stored now.
     bool rowUntouched(const StringGrid* grid, int row) const;
-    // The text shown in the control is what storedText gave when this Update began.
+    // The text shown in the control is what storedText gave when this Update began, and the
+    // control is no edit the user has emptied since it was filled (Edit::userEdited and empty):
+    // such an edit counts as changed even where it showed nothing already, so that one showing
+    // nothing for a value it cannot show is cleared by emptying it (Backspace or Delete there).
     bool untouched(const QObject* control, const QString& shown) const;
 
     // Reports a refused field: its error text at level 1, the focus on its control. An empty
     // error names the field by its caption: "<caption> Error". A screen whose parts carry PGM
     // numbers of their own gives the part's PGM text in place of the screen's.
-    void refuse(QWidget* control, const QString& error, const QString& pgmText = {});
+    // A refusal that leaves the focus where it is names its control all the same (takesFocus).
+    void refuse(QWidget* control, const QString& error, const QString& pgmText = {},
+                bool takesFocus = true);
+    // Reports a refused cell of a grid as refuse() reports a control, naming the cell.
+    void refuseCell(StringGrid* grid, int col, int row, const QString& error,
+                    const QString& pgmText = {}, bool takesFocus = true);
+    // Notes a refusal the screen reported in its own way (a message box, a validator's log line):
+    // the refusals then name its field (or the record, as refuseRecord does).
+    void noteRefusal(const QWidget* control, const QString& error, int col = -1, int row = -1,
+                     bool record = false);
+    // Reports, as refuse() does, that the record the window shows cannot be written (its number
+    // names none): no field of it is at fault.
+    void refuseRecord(QWidget* control, const QString& error, const QString& pgmText = {});
+    // A screen's own Update that refuses before the frame's runs starts the refusals afresh.
+    void clearRefusals() { m_refusals.clear(); }
 
 private:
     struct Bound {
@@ -233,6 +254,8 @@ private:
     // The window's own code fills it: while it is made and first shown, and during a Refresh.
     bool m_filling = true;
     std::vector<FieldRefusal> m_refusals;
+    // The bound fields the worker left as stored (nothing chosen, an emptied edit that keeps).
+    std::vector<const Bound*> m_keptFields;
     std::vector<DerivedGrid> m_derivedGrids;
     std::vector<DerivedText> m_derivedTexts;
     bool m_showsOneRecord = false;

@@ -38,12 +38,6 @@ bool isMsnEntryTaken(int entry) {
     return find_digit_string_digit(digitBytes(get_tbl_msn_number(entry)), kMsnMapDigits, 0) > 0;
 }
 
-// A place Update refuses as stored: an index beyond the table, or one naming an empty entry.
-bool isRefusedPlace(int line, int place) {
-    const uint8_t index = get_col_msn_table(line, place);
-    return index != kEmptyPlace && (index >= kMsnEntries || !isMsnEntryTaken(index));
-}
-
 // What a place's cell shows: its index, nothing for an empty place.
 QString placeText(int line, int place) {
     const uint8_t index = get_col_msn_table(line, place);
@@ -133,39 +127,37 @@ bool TF03_147::WriteDbImage() {
         dialogs().messageBox(kMsnMapInputCoNumber);
         return false;
     }
-    if (!writePlaces(*line, true)) return false;
+    const bool written = writePlaces(*line, true);
     // An emptied cell kept its place's index and shows it again.
     for (int place = 0; place < kPlaces; ++place)
         if (m_grid->cell(MsnMapIndexCol, place).isEmpty())
             m_grid->setCell(MsnMapIndexCol, place, placeText(*line, place));
-    return true;
+    return written;
 }
 
-// An empty cell keeps its place's index; a cell that is no index of the table is reported by its
-// row (1..10) and passed over. Where emptiedClears, an emptied cell over an index Update would
-// refuse empties the place: how the user clears such a refusal.
-bool TF03_147::writePlaces(int line, bool emptiedClears) {
+// An empty cell keeps its place's index, which Update checks as a typed one (All Update leaves
+// each line's own); a cell that is no index of the table is reported by its row (1..10) and
+// passed over.
+bool TF03_147::writePlaces(int line, bool checkKept) {
     for (int place = 0; place < kPlaces; ++place) {
-        const QString text = m_grid->cell(MsnMapIndexCol, place);
-        if (text.isEmpty()) {
-            if (emptiedClears && isRefusedPlace(line, place))
-                set_col_msn_table(line, place, kEmptyPlace);
-            continue;
-        }
+        QString text = m_grid->cell(MsnMapIndexCol, place);
+        const bool kept = text.isEmpty();
+        if (kept && checkKept) text = placeText(line, place);
+        if (text.isEmpty()) continue;
         const QString error = QStringLiteral("MSN Index error%1").arg(place + 1);
         const std::optional<int> index =
             text.size() <= kMsnMapLongestText && IsDigitText(text.toStdString())
                 ? std::optional<int>(DecimalValue(text).value_or(kMsnEntries))
                 : std::nullopt;
         if (!index || *index >= kMsnEntries) {
-            refuse(m_grid, error);
+            refuseCell(m_grid, MsnMapIndexCol, place, error);
             continue;
         }
         if (!isMsnEntryTaken(*index)) {
-            refuse(m_grid, error);
+            refuseCell(m_grid, MsnMapIndexCol, place, error);
             return false;
         }
-        set_col_msn_table(line, place, uint8_t(*index));
+        if (!kept) set_col_msn_table(line, place, uint8_t(*index));
     }
     return true;
 }

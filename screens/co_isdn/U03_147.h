@@ -21,9 +21,8 @@ protected:
 
 private:
     // Writes the index column to the places of one CO line; false when an index names an empty
-    // MSN entry, which stops the writing. Where emptiedClears, an emptied cell over a stored
-    // index Update refuses empties its place.
-    bool writePlaces(int line, bool emptiedClears);
+    // MSN entry, which stops the writing.
+    bool writePlaces(int line, bool checkKept);
 
     Edit* m_coNumber; // Edit_CoNumber
     Edit* m_coStart;  // Edit_Co_Start

@@ -102,12 +102,14 @@ bool TF03_149::WriteDbImage() {
     for (int line = 1; line <= NO_OF_COLS(); ++line) {
         if (!WriteOnOffCell(m_grid, Ac15DelayDialCol, line - 1, line, get_col_ac15_delay_dial,
                             set_col_ac15_delay_dial))
-            refuse(m_grid, QStringLiteral("CO %1 :Delay Dial Error").arg(line));
+            refuseCell(m_grid, Ac15DelayDialCol, line - 1,
+                       QStringLiteral("CO %1 :Delay Dial Error").arg(line));
         const std::optional<int> pause = DecimalValue(m_grid->cell(Ac15PauseCol, line - 1));
         if (pause && *pause >= kMinPause && *pause <= kMaxPause)
             set_col_ac15_pre_sending_pause(line, uint8_t(*pause));
         else
-            refuse(m_grid, QStringLiteral("CO %1 :Preset Pause Timer").arg(line));
+            refuseCell(m_grid, Ac15PauseCol, line - 1,
+                       QStringLiteral("CO %1 :Preset Pause Timer").arg(line));
     }
     m_grid->setCol(Ac15PauseCol);
     return true;

@@ -205,7 +205,7 @@ bool TF03_292::WriteDbImage() {
         const int line = row + 1;
         for (const auto& flag : flags) {
             if (!WriteOnOffCell(m_grid, flag.col, row, line, flag.get, flag.set))
-                refuse(m_grid, QString::fromLatin1(flag.error).arg(line));
+                refuseCell(m_grid, flag.col, row, QString::fromLatin1(flag.error).arg(line));
         }
     }
     if (!untouched(m_list, listedStations().join(u'\n'))) StationUpdate1Click();

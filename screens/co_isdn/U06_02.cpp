@@ -62,14 +62,14 @@ bool TF06_02::WriteDbImage() {
     for (int entry = 0; entry < kColpEntries; ++entry) {
         const QString text = m_grid->cell(ColpValueCol, entry);
         if (text.size() > kColpDigits) {
-            refuse(m_grid, QStringLiteral("Digit range error"));
+            refuseCell(m_grid, ColpValueCol, entry, QStringLiteral("Digit range error"));
             if (!kStopsAtTooLong()) continue;
             m_grid->setCell(ColpValueCol, entry, QString());
             return false;
         }
         const std::string digits = text.toStdString();
         if (!IsDialBuffer(digits.data(), int(digits.size()))) {
-            refuse(m_grid, QStringLiteral("Digit error"));
+            refuseCell(m_grid, ColpValueCol, entry, QStringLiteral("Digit error"));
             continue;
         }
         // An untouched entry keeps its bytes, the ones after its end mark included.

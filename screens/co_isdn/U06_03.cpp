@@ -171,8 +171,8 @@ bool TF06_03::WriteDbImage() {
     return true;
 }
 
-void TF06_03::refuseCell(int entry, const QString& error) {
-    refuse(m_grid, QStringLiteral("MSN IDX %1 : %2").arg(entry).arg(error));
+void TF06_03::refuseEntry(int entry, int col, const QString& error) {
+    refuseCell(m_grid, col, entry, QStringLiteral("MSN IDX %1 : %2").arg(entry).arg(error));
 }
 
 // Both ends 0 clear the range; one end 0, a part that is no number, an end outside the CO lines
@@ -182,19 +182,19 @@ void TF06_03::writeRange(int entry) {
     const QString text = m_grid->cell(MsnRangeCol, entry);
     const std::optional<MsnCoRange> range = text.isEmpty() ? MsnCoRange{} : rangeOf(text);
     if (!range) {
-        refuseCell(entry, kMsnCoRangeError);
+        refuseEntry(entry, MsnRangeCol, kMsnCoRangeError);
         return;
     }
     const auto isCoLine = [](int n) { return n >= 1 && n <= NO_OF_COLS(); };
     if (range->start != 0 || range->end != 0) {
         if (range->start == 0 || range->end == 0) {
-            refuseCell(entry, kMsnCoRangeError);
+            refuseEntry(entry, MsnRangeCol, kMsnCoRangeError);
             return;
         }
         const bool startRefused = !isCoLine(range->start);
-        if (startRefused) refuseCell(entry, kMsnCoRangeError);
+        if (startRefused) refuseEntry(entry, MsnRangeCol, kMsnCoRangeError);
         if (!isCoLine(range->end) || startRefused || range->start > range->end) {
-            refuseCell(entry, kMsnCoRangeError);
+            refuseEntry(entry, MsnRangeCol, kMsnCoRangeError);
             return;
         }
     }
@@ -214,7 +214,7 @@ void TF06_03::writeNumberCell(int entry, int col) {
     if (!text.isEmpty()) {
         const std::optional<int> n = text.size() <= kCellLength ? cellNumber(text) : std::nullopt;
         if (!n || *n > (did ? kMaxDidIndex : kMaxSubNumber)) {
-            refuseCell(entry, did ? kDidError : kSubError);
+            refuseEntry(entry, col, did ? kDidError : kSubError);
             return;
         }
         value = *n;
@@ -229,12 +229,12 @@ void TF06_03::writeNumberCell(int entry, int col) {
 void TF06_03::writeMsnNumber(int entry) {
     const QString text = m_grid->cell(MsnCol, entry);
     if (text.size() > kMsnTableDigits) {
-        refuseCell(entry, QStringLiteral("MSN Number range error"));
+        refuseEntry(entry, MsnCol, QStringLiteral("MSN Number range error"));
         return;
     }
     const std::string digits = text.toStdString();
     if (!IsDialBuffer(digits.data(), int(digits.size()))) {
-        refuseCell(entry, QStringLiteral("MSN Number Digit error"));
+        refuseEntry(entry, MsnCol, QStringLiteral("MSN Number Digit error"));
         return;
     }
     // An untouched number keeps its bytes, the ones after its end mark included.

@@ -24,7 +24,7 @@ private:
     void writeRange(int entry);
     void writeNumberCell(int entry, int col);
     void writeMsnNumber(int entry);
-    void refuseCell(int entry, const QString& error);
+    void refuseEntry(int entry, int col, const QString& error);
 
     StringGrid* m_grid; // StringGrid1
     MaskEdit* m_mask;   // MaskEdit1

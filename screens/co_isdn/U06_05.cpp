@@ -172,8 +172,9 @@ bool TF06_05::WriteDbImage() {
 }
 
 // " Idx" and the entry number 1..50 before the error, which begins with ": ".
-void TF06_05::refuseCell(int entry, const char* error) {
-    refuse(m_grid, QStringLiteral("Idx%1").arg(entry + 1) + QString::fromLatin1(error));
+void TF06_05::refuseEntry(int entry, int col, const char* error) {
+    refuseCell(m_grid, col, entry,
+               QStringLiteral("Idx%1").arg(entry + 1) + QString::fromLatin1(error));
 }
 
 // Taken in upper case. A wrong prefix empties its cell; a prefix another entry of the table holds
@@ -187,7 +188,7 @@ void TF06_05::writePrefix(int table, int entry) {
     else if (!text.isEmpty() && !IsDigitsOrInSet(chars.data(), int(chars.size()), kPrefixChars, 5))
         error = ": Prefix Digit error";
     if (error) {
-        refuseCell(entry, error);
+        refuseEntry(entry, PrefixCodeCol, error);
         m_grid->setCell(PrefixCodeCol, entry, QString());
         return;
     }
@@ -196,7 +197,7 @@ void TF06_05::writePrefix(int table, int entry) {
         text_to_pause_digit_string(chars, {reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()},
                                    int(chars.size()));
         if (!set_tbl_prefix_code(table, entry, bytes)) {
-            refuseCell(entry, ": Prefix Digit error");
+            refuseEntry(entry, PrefixCodeCol, ": Prefix Digit error");
             return;
         }
     }
@@ -208,12 +209,12 @@ void TF06_05::writeDigitCount(int table, int entry, int col) {
     const bool min = col == PrefixMinCol;
     const std::optional<int> count = digitCount(m_grid->cell(col, entry));
     if (!count) {
-        refuseCell(entry,
-                   min ? ": Prefix Min Range Digit error" : ": Prefix Max Range Digit error");
+        refuseEntry(entry, col,
+                    min ? ": Prefix Min Range Digit error" : ": Prefix Max Range Digit error");
         return;
     }
     if (*count > kMaxDigitCount) {
-        refuseCell(entry, min ? ": Prefix Min Range error" : ": Prefix Max Range error");
+        refuseEntry(entry, col, min ? ": Prefix Min Range error" : ": Prefix Max Range error");
         return;
     }
     if (min)
@@ -225,7 +226,7 @@ void TF06_05::writeDigitCount(int table, int entry, int col) {
 void TF06_05::writeSendingComplete(int table, int entry) {
     const QString text = m_grid->cell(PrefixSendingCol, entry);
     if (text != kPrefixOn && text != kPrefixOff) {
-        refuseCell(entry, ": Prefix Sending Complete error");
+        refuseEntry(entry, PrefixSendingCol, ": Prefix Sending Complete error");
         return;
     }
     set_tbl_prefix_sending_complete(table, entry, text == kPrefixOn ? 1 : 0);
@@ -239,8 +240,8 @@ void TF06_05::writeCode(int table, int entry, int col) {
         text.isEmpty() ? 255
                        : FindValueListCode(type ? kPrefixTypeList : kPlanList, text.toStdString());
     if (code >= kCodeItems) {
-        refuseCell(entry,
-                   type ? ": Prefix Called Number Type error" : ": Prefix Numbering Plan error");
+        refuseEntry(entry, col,
+                    type ? ": Prefix Called Number Type error" : ": Prefix Numbering Plan error");
         return;
     }
     if (type)

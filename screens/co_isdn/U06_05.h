@@ -31,7 +31,7 @@ private:
     void writeDigitCount(int table, int entry, int col);
     void writeSendingComplete(int table, int entry);
     void writeCode(int table, int entry, int col);
-    void refuseCell(int entry, const char* error);
+    void refuseEntry(int entry, int col, const char* error);
 
     ComboBox* m_index;  // ComboBox_Index
     StringGrid* m_grid; // StringGrid1

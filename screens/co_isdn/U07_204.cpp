@@ -63,7 +63,8 @@ bool TF07_204::WriteDbImage() {
         const QString text = m_grid->cell(LocalCodeCol, row);
         const std::string digits = text.toStdString();
         if (text.size() > kLocalCodeDigits || !IsDialBuffer(digits.data(), int(digits.size()))) {
-            refuse(m_grid, QStringLiteral("BIN%1- Local Code error").arg(row + 1));
+            refuseCell(m_grid, LocalCodeCol, row,
+                       QStringLiteral("BIN%1- Local Code error").arg(row + 1));
             continue;
         }
         // An untouched code keeps its bytes, the ones after its end mark included.

@@ -87,6 +87,12 @@ bool isYarxBoard(SlotBoardId id) {
 
 bool isSlot(int slot) { return slot >= 1 && slot <= NO_OF_SLOTS(); }
 
+// The nation list's item of a stored code; none for a code no nation of the list has.
+int nationItemOf(uint16_t code) {
+    const int index = NationIndexOfCode(code);
+    return NationCodeOfIndex(index) == code ? index : -1;
+}
+
 // The virtual TEGX exists in files of revision 2 of the editions that keep its orders.
 bool hasVirtualTegx() {
     return dbSession().DbRevisionLevel == 2 && isPresent(iphVirtualTegxColOrder);
@@ -384,9 +390,6 @@ TF01_102::TF01_102()
     favx->setVisible(inEditions(kFavxSetting, activeEdition()));
 
     // Untouched controls are those that show what the image stores when Update runs.
-    keepUntouched(m_nation, [this] {
-        return m_nation->items().value(NationIndexOfCode(get_sys_nation_code()));
-    });
     keepUntouched(m_favxPorts, [this] { return storedFavxChannels(); });
 }
 
@@ -419,7 +422,7 @@ bool TF01_102::ReadDbImage() {
     }
     m_grid->setEditing(false);
 
-    m_nation->setItemIndex(NationIndexOfCode(get_sys_nation_code()));
+    m_nation->setItemIndex(nationItemOf(get_sys_nation_code()));
     m_siteName->setText(StoredText(get_sys_site_name()));
     ShowNationName(m_nation->text());
     ShowSiteName(m_siteName->text());
@@ -486,13 +489,11 @@ bool TF01_102::slotsChanged() const {
     return false;
 }
 
-// A stored code no nation has shows as America and stays as it is while the list shows that; a
-// nation the switch refuses is refused whether chosen or stored.
+// A nation the switch does not know is refused whether chosen or stored; with none chosen the
+// stored code is checked, so one no nation of the list has is refused until the user chooses one.
 void TF01_102::writeNation() {
     const int index = m_nation->itemIndex();
-    if (index < 0) return;
-    const uint16_t code = NationCodeOfIndex(index);
-    if (untouched(m_nation, m_nation->text()) && code != get_sys_nation_code()) return;
+    const uint16_t code = index < 0 ? get_sys_nation_code() : NationCodeOfIndex(index);
     if (!is_known_nation(code)) {
         refuse(m_nation, QStringLiteral("Invalid Nation Code"), kLocationPgm);
         return;
@@ -532,7 +533,7 @@ void TF01_102::writeSlots(const ListFlags& touched) {
     for (int slot = 1; slot <= kGridSlots(); ++slot) {
         const QString board = m_grid->cell(kBoardCol, slot);
         if (!boardTaken(slot, board)) {
-            refuse(m_grid, QStringLiteral("Board Type Error"), kSlotPgm);
+            refuseCell(m_grid, kBoardCol, slot, QStringLiteral("Board Type Error"), kSlotPgm);
             continue;
         }
         const SlotBoardId id = board.isEmpty()
@@ -553,9 +554,10 @@ void TF01_102::writeSlots(const ListFlags& touched) {
             const int n =
                 ports.size() <= 3 && IsDigitText(ports.toStdString()) ? ports.toInt() : -1;
             if (n < 0 || n > kMaxDevices || (isTrunkBoard(id) && n > kMaxTrunkDevices)) {
-                refuse(m_grid,
-                       QStringLiteral("Slot Number %1: GOTX or SOVX Device(0-30) Error").arg(slot),
-                       kSlotPgm);
+                refuseCell(
+                    m_grid, kPortCol, slot,
+                    QStringLiteral("Slot Number %1: GOTX or SOVX Device(0-30) Error").arg(slot),
+                    kSlotPgm);
                 continue;
             }
             if (shownAsStored) continue;

@@ -348,6 +348,12 @@ bool TF02_01::ReadDbImage() {
     for (int port = 1; port <= NO_OF_STNS(); ++port)
         AddStationRow(stationTypeNumberText(get_stn_logical_no(port)),
                       QString::fromLatin1(StationTypeName(get_stn_type(port))), keysetText(port));
+    // The row the panel shows stays highlighted and the panel shows it as stored now, so that
+    // Update acts on the row the list shows selected.
+    if (m_port) {
+        m_list->setSelected(m_port - 1, true);
+        showRow(m_port - 1);
+    }
     return true;
 }
 
@@ -384,10 +390,7 @@ void TF02_01::openOnSelectedStation(int code) {
 // station references follow it.
 bool TF02_01::WriteDbImage() {
     const bool written = writeStationType();
-    if (written) {
-        RefreshBtnClick();
-        if (m_port) showRow(m_port - 1);
-    }
+    if (written) RefreshBtnClick();
     RebuildStationWorkTable();
     return written;
 }
@@ -395,7 +398,7 @@ bool TF02_01::WriteDbImage() {
 // The port of the row the panel shows; 0, refused, when its number names no station.
 int TF02_01::shownPort() {
     if (m_port && StationPortOf(m_number->caption())) return m_port;
-    refuse(m_type, kStationTypeError);
+    refuseRecord(m_type, kStationTypeError);
     return 0;
 }
 

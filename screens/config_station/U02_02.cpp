@@ -326,6 +326,13 @@ TF02_02::TF02_02()
         }
         bindings.push_back(a.field);
         if (control == QLatin1String("Edit_SIP_UidTbl")) bindings.back().max = kSipUidLimit();
+        // An emptied number keeps what is stored. A number of a hidden panel is still read and
+        // written, but one out of its range stays as stored, also on the stations Update All
+        // writes: no one could clear its refusal.
+        if (a.kind == StationAttributeKind::Number) {
+            bindings.back() = bindings.back().keptWhenEmpty();
+            if (!visible(a)) bindings.back() = bindings.back().keptOutOfRange();
+        }
     }
     for (QGridLayout* grid : grids)
         grid->setRowStretch(grid->rowCount(), 1);

@@ -381,6 +381,8 @@ TF02_03::TF02_03()
     numberRow->addWidget(copy);
     m_stationNumber->onKeyDown([this](int& key) { Edit_StationNumberKeyDown(key); });
     copy->onClick([this] { CopyToDSSClick(); });
+    // It writes nothing: it hands the typed number to Copy DSS Button, also before any Refresh.
+    worksBeforeRefresh(copy);
 
     m_grid = add<StringGrid>(body(), QStringLiteral("StringGrid"), 4, kButtons + 1);
     m_grid->setFixed(1, 1);
@@ -493,7 +495,7 @@ bool TF02_03::WriteDbImage(const QString& number) {
             const RowText row = rowText(button);
             const FlexKind kind = kindOfText(row.kind);
             if (isNumberKind(kind) && !keyOfRow(kind, row.value.toStdString(), port))
-                refuse(m_grid, buttonError(button, row.kind));
+                refuseCell(m_grid, kFlexValueCol, button, buttonError(button, row.kind));
             continue;
         }
         writeButton(id, button, changed);
@@ -513,7 +515,8 @@ bool TF02_03::duplicateRow() {
             if (rowText(l) != row) continue;
             dialogs().messageBox(row.kind + ' ' + row.value +
                                  " is duplicated. Check data or delete one item.");
-            refuse(m_grid, QStringLiteral("Same feature is already existed."));
+            refuseCell(m_grid, kFlexValueCol, l,
+                       QStringLiteral("Same feature is already existed."));
             return true;
         }
     }
@@ -530,14 +533,16 @@ void TF02_03::writeButton(StationId id, int button, bool changed) {
     const QString error = buttonError(button, row.kind);
     const std::optional<KeyWrite> k = keyOfRow(kind, row.value.toStdString(), id.port);
     if (!k) {
-        if (changed) refuse(m_grid, error);
+        if (changed) refuseCell(m_grid, kFlexValueCol, button, error);
         return;
     }
     if (!k->mayRepeat && HasFlexKey(id, k->feature, k->data1, button)) {
-        if (changed) refuse(m_grid, QStringLiteral("Same feature is already existed."));
+        if (changed)
+            refuseCell(m_grid, kFlexValueCol, button,
+                       QStringLiteral("Same feature is already existed."));
         return;
     }
-    if (!storeKey(id, button, *k) && changed) refuse(m_grid, error);
+    if (!storeKey(id, button, *k) && changed) refuseCell(m_grid, kFlexValueCol, button, error);
 }
 
 bool TF02_03::HasFlexKey(StationId id, uint16_t feature, uint16_t value, int except) {

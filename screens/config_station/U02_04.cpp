@@ -135,12 +135,14 @@ bool TF02_04::WriteDbImage() {
         const QString& day = m_grid->cell(CosDayCol, row);
         const QString& night = m_grid->cell(CosNightCol, row);
         if (day.isEmpty() || night.isEmpty()) {
-            refuse(m_grid, QStringLiteral("COS range error"));
+            refuseCell(m_grid, day.isEmpty() ? CosDayCol : CosNightCol, row,
+                       QStringLiteral("COS range error"));
             continue;
         }
         const CosPair cos = readCosPair(day, night);
         if (!cos.error.isEmpty()) {
-            refuse(m_grid, cos.error);
+            refuseCell(m_grid, cos.error.startsWith(u'D') ? CosDayCol : CosNightCol, row,
+                       cos.error);
             continue;
         }
         if (cos.day != get_stn_day_cos(port)) set_stn_day_cos(port, uint8_t(cos.day));

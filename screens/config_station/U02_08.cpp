@@ -101,13 +101,17 @@ bool TF02_08::WriteDbImage() {
 }
 
 // An emptied cell removes the attendant; a cell that shows what is stored keeps the stored one,
-// also where it shows nothing.
+// also where it shows nothing, but an attendant beyond the ports is refused on every Update.
 void TF02_08::writeAttendant(int group) {
-    if (untouched(m_grid, kStationCol, group)) return;
+    if (untouched(m_grid, kStationCol, group)) {
+        if (get_sys_icm_tenancy_grp_atd(group) > NO_OF_STNS())
+            refuse(m_grid, QStringLiteral("ATD Station error"));
+        return;
+    }
     const QString number = m_grid->cell(kStationCol, group);
     const int port = number.isEmpty() ? 0 : StationPortOf(number);
     if (!number.isEmpty() && !port) {
-        refuse(m_grid, QStringLiteral("ATD Station error"));
+        refuseCell(m_grid, kStationCol, group, QStringLiteral("ATD Station error"));
         return;
     }
     if (get_sys_icm_tenancy_grp_atd(group) != port) set_sys_icm_tenancy_grp_atd(group, port);

@@ -79,10 +79,14 @@ bool TF02_09::WriteDbImage() {
     QSet<QString> above;
     for (int row = 1; row < m_grid->rowCount(); ++row) {
         const QString value = m_grid->cell(kForwardValueCol, row);
-        // A row that shows what is stored keeps its forward, whatever it shows.
-        if (untouched(m_grid, kForwardValueCol, row))
+        // A row that shows what is stored keeps its forward, whatever it shows, but a forward
+        // beyond the ports and groups is refused on every Update.
+        if (untouched(m_grid, kForwardValueCol, row)) {
             --untouchedBelow[value];
-        else
+            const int port = StationOfRow(m_grid, row);
+            if (port && get_stn_precfw(port) > NO_OF_STNS() + NO_OF_STN_GRP())
+                refuse(m_grid, kForwardStationError);
+        } else
             writeRow(row, above.contains(value) || untouchedBelow.value(value) > 0);
         above.insert(value);
     }
@@ -98,7 +102,7 @@ void TF02_09::writeRow(int row, bool heldElsewhere) {
     const uint16_t code = text_to_number_code(value.toStdString());
     // A value too long to be a number, or the station's own number.
     if (value.size() > kLongestNumber || code == text_to_number_code(id.toStdString())) {
-        refuse(m_grid, kForwardStationError);
+        refuseCell(m_grid, kForwardValueCol, row, kForwardStationError);
         return;
     }
     if (value.isEmpty()) {
@@ -106,7 +110,7 @@ void TF02_09::writeRow(int row, bool heldElsewhere) {
         return;
     }
     if (heldElsewhere) {
-        refuse(m_grid, kForwardStationError);
+        refuseCell(m_grid, kForwardValueCol, row, kForwardStationError);
         return;
     }
     if (const int station = StationPortOf(value)) {
@@ -115,13 +119,13 @@ void TF02_09::writeRow(int row, bool heldElsewhere) {
     }
     int group = 0;
     if (!FindGroupByPilot(code, &group)) {
-        refuse(m_grid, kForwardStationError);
+        refuseCell(m_grid, kForwardValueCol, row, kForwardStationError);
         return;
     }
     // A pick-up group, or one without members, takes no forwarded calls.
     if (get_grp_hunt_type(group) == kGrpPickup ||
         !IsGroupKeyDefined(uint8_t(NO_OF_STNS() + group))) {
-        refuse(m_grid, QStringLiteral("Group Data error"));
+        refuseCell(m_grid, kForwardValueCol, row, QStringLiteral("Group Data error"));
         return;
     }
     set_stn_precfw(port, uint16_t(NO_OF_STNS() + group));

@@ -182,7 +182,7 @@ bool TF02_10::WriteDbImage() {
         const auto kind = HotLineKind(get_stn_ils_type(port));
         if (kind > HotLineNoSelection && kind < HotLineStation &&
             !inRange(kind, get_stn_ils_data(port)))
-            refuse(m_grid, QString::fromLatin1(kKindErrors[kind]));
+            refuseCell(m_grid, kHotLineValueCol, row, QString::fromLatin1(kKindErrors[kind]));
     }
     return true;
 }
@@ -198,7 +198,7 @@ bool TF02_10::writeRow(int port, int row) {
             setLine(port, HotLineStation, station);
             return true;
         }
-        refuse(m_grid, QStringLiteral("Invalid Station Number"));
+        refuseCell(m_grid, kHotLineValueCol, row, QStringLiteral("Invalid Station Number"));
         return false;
     case HotLineNoSelection:
         setLine(port, HotLineNoSelection, 0);
@@ -209,7 +209,7 @@ bool TF02_10::writeRow(int port, int row) {
     // A number kind needs its number: "No Selection" is how a line is cleared.
     const std::optional<int> n = DecimalValue(value);
     if (!n || !inRange(kind, *n)) {
-        refuse(m_grid, QString::fromLatin1(kKindErrors[kind]));
+        refuseCell(m_grid, kHotLineValueCol, row, QString::fromLatin1(kKindErrors[kind]));
         return false;
     }
     setLine(port, kind, *n);

@@ -112,7 +112,8 @@ bool TF02_11::WriteDbImage() {
         if (!untouched(m_grid, kGroupCol, row))
             writeRow(port, row);
         else if (!isShownGroup(get_stn_smdr_account_grp_no(port)))
-            refuse(m_grid, m_grid->cell(0, row) + QStringLiteral(":Group range error"));
+            refuseCell(m_grid, kGroupCol, row,
+                       m_grid->cell(0, row) + QStringLiteral(":Group range error"));
     }
     return true;
 }
@@ -121,7 +122,8 @@ bool TF02_11::WriteDbImage() {
 void TF02_11::writeRow(int port, int row) {
     const std::optional<int> group = groupOfText(m_grid->cell(kGroupCol, row));
     if (!group || *group > kLastGroup()) {
-        refuse(m_grid, m_grid->cell(0, row) + QStringLiteral(":Group range error"));
+        refuseCell(m_grid, kGroupCol, row,
+                   m_grid->cell(0, row) + QStringLiteral(":Group range error"));
         return;
     }
     if (get_stn_smdr_account_grp_no(port) != *group)

@@ -110,8 +110,9 @@ bool TF02_12::WriteDbImage() {
         // A refused text leaves the stored address whole.
         std::array<uint8_t, 4> address{};
         if (!parse_ipv4(text.toStdString(), address)) {
-            refuse(m_grid, QStringLiteral("Idx ") + m_grid->cell(0, port) +
-                               QStringLiteral(" :IP Address Error"));
+            refuseCell(m_grid, kAddressCol, port,
+                       QStringLiteral("Idx ") + m_grid->cell(0, port) +
+                           QStringLiteral(" :IP Address Error"));
             continue;
         }
         set_stn_cti_ip(port, std::string(address.begin(), address.end()));

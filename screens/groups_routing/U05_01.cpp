@@ -23,6 +23,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -1095,6 +1096,9 @@ void TF05_01::UpdateBtnClick() {
     if (type < 0 || (group && type != storedType(group))) {
         LogScreenMessage(LogError,
                          caption() + QStringLiteral(" Type is not assigned! Update Fail"));
+        // With no group named the panel shows none: the record is refused, not the box.
+        clearRefusals();
+        noteRefusal(m_type, QStringLiteral("Type is not assigned!"), -1, -1, group == 0);
         return;
     }
     ProgrammingScreen::UpdateBtnClick();
@@ -1220,17 +1224,15 @@ bool TF05_01::writeSpecial(const FieldBinding& row) {
     case Annc1Loc:
     case Annc2Loc: {
         const LocationField* f = findField(kLocations, row.control);
-        const QString text = static_cast<Edit*>(control)->text();
-        // An emptied location keeps it and its flag, and shows them again.
-        if (text.isEmpty()) {
-            refreshSpecial(row);
-            return true;
-        }
-        const std::optional<int> loc = DecimalValue(text);
+        // An emptied location keeps it and its flag, and shows them again, still checked.
+        const bool kept = static_cast<Edit*>(control)->text().isEmpty();
+        if (kept) refreshSpecial(row);
+        const std::optional<int> loc = DecimalValue(static_cast<Edit*>(control)->text());
         if (!loc || *loc > 70) {
             refuse(control, QString::fromLatin1(f->error));
             return false;
         }
+        if (kept) return true;
         f->set(g, uint8_t(*loc));
         auto* drop = component<CheckBox>(QString::fromLatin1(f->drop));
         f->setDrop(g, *loc != 0 && drop->checked() ? 1 : 0);
@@ -1240,11 +1242,21 @@ bool TF05_01::writeSpecial(const FieldBinding& row) {
     case Overflow: {
         const DestinationField* f = destinationOf(row.control);
         const DestinationBox& box = m_boxes[size_t(f->box)];
-        if (untouched(box.drop, shownState(box))) return true;
         auto fail = [&](int which) {
             refuse(box.edit[size_t(which)], QString::fromLatin1(f->errors[which]));
             return false;
         };
+        // Untouched, the stored destination stays, and is checked all the same: a code beyond
+        // every range shows as a DAWX message out of its range.
+        const bool emptied = std::any_of(box.edit.begin(), box.edit.end(), [](const Edit* e) {
+            return e->userEdited() && e->text().isEmpty();
+        });
+        if (!emptied && untouched(box.drop, shownState(box))) {
+            const BoxView view = overflowView(*f, g);
+            const int message = view.text.toInt();
+            if (view.radio == 2 && (message < 1 || message > 70)) return fail(2);
+            return true;
+        }
         const QString sta = box.edit[0]->text();
         // A station, a group or a speed bin clears the flag, and the box shows it cleared.
         const auto clearDrop = [&] {

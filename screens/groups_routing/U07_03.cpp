@@ -136,10 +136,10 @@ bool TF07_03::WriteDbImage() {
 void TF07_03::writeEntry(int entry) {
     // The index stores nothing: a text typed over it is refused.
     if (DecimalValue(m_grid->cell(DmtIndexCol, entry)) != entry)
-        refuse(m_grid, QStringLiteral("Index Error"));
+        refuseCell(m_grid, DmtIndexCol, entry, QStringLiteral("Index Error"));
     const std::string digits = m_grid->cell(DmtDigitsCol, entry).toUpper().toStdString();
     if (!addDigitsAccepted(digits)) {
-        refuse(m_grid, QStringLiteral("Add Digits range error"));
+        refuseCell(m_grid, DmtDigitsCol, entry, QStringLiteral("Add Digits range error"));
     } else {
         // Untouched digits keep their bytes, the ones after their end included.
         if (QString::fromStdString(digits) != addDigitsText(entry)) {
@@ -151,7 +151,7 @@ void TF07_03::writeEntry(int entry) {
         m_grid->setCell(DmtDigitsCol, entry, addDigitsText(entry));
     }
 
-    // An empty cell leaves these three as they are and shows them again.
+    // An empty cell leaves these three as they are and shows them again, still checked.
     const struct {
         DmtColumn col;
         int min;
@@ -168,15 +168,16 @@ void TF07_03::writeEntry(int entry) {
          set_tbl_lcr_dmt_add_position},
     };
     for (const auto& field : kBytes) {
-        const QString text = m_grid->cell(field.col, entry);
-        if (text.isEmpty()) {
-            m_grid->setCell(field.col, entry, QString::number(field.get(entry)));
-            continue;
+        QString text = m_grid->cell(field.col, entry);
+        const bool kept = text.isEmpty();
+        if (kept) {
+            text = QString::number(field.get(entry));
+            m_grid->setCell(field.col, entry, text);
         }
         const std::optional<int> value = DecimalValue(text);
         if (!value || *value < field.min || *value > field.max)
-            refuse(m_grid, QString::fromLatin1(field.error));
-        else
+            refuseCell(m_grid, field.col, entry, QString::fromLatin1(field.error));
+        else if (!kept)
             field.set(entry, uint8_t(*value));
     }
 
@@ -186,7 +187,7 @@ void TF07_03::writeEntry(int entry) {
     if (group.isEmpty())
         set_tbl_lcr_dmt_co_group(entry, kDmtNone);
     else if (!groupNumber || *groupNumber < 1 || *groupNumber > kLcrDmtHighestCoGroup())
-        refuse(m_grid, QStringLiteral("CO Group range error"));
+        refuseCell(m_grid, CoGroupCol, entry, QStringLiteral("CO Group range error"));
     else
         set_tbl_lcr_dmt_co_group(entry, uint16_t(*groupNumber + coGroupBase()));
 
@@ -195,7 +196,7 @@ void TF07_03::writeEntry(int entry) {
     if (alternative.isEmpty())
         set_tbl_lcr_dmt_alt_index(entry, kDmtNone);
     else if (!index || *index > 99)
-        refuse(m_grid, QStringLiteral("Alternative DMT Index range error"));
+        refuseCell(m_grid, AltIndexCol, entry, QStringLiteral("Alternative DMT Index range error"));
     else
         set_tbl_lcr_dmt_alt_index(entry, uint8_t(*index));
 }

@@ -117,15 +117,15 @@ bool TF07_08::WriteDbImage() {
         const QString text = m_grid->cell(AuthCodeCol, row);
         const int length = int(text.size());
         if (fiveDigits && length != 0 && length != kFiveDigits) {
-            refuse(m_grid, QStringLiteral("Digit range error"));
+            refuseCell(m_grid, AuthCodeCol, row, QStringLiteral("Digit range error"));
             earlier.insert(text);
             continue;
         }
         if (length != 0 && (length < 3 || length > kMaxCodeDigits)) {
-            refuse(m_grid, QStringLiteral("Digit range error"));
+            refuseCell(m_grid, AuthCodeCol, row, QStringLiteral("Digit range error"));
         } else if (length != 0 && earlier.contains(text)) {
             // A repeat of an earlier row is taken out, its COS with it.
-            refuse(m_grid, QStringLiteral("Duplication error"));
+            refuseCell(m_grid, AuthCodeCol, row, QStringLiteral("Duplication error"));
             m_grid->setCell(AuthCodeCol, row, QString());
             continue;
         } else {
@@ -145,9 +145,10 @@ bool TF07_08::WriteDbImage() {
 // A station's code shows its station's COS, which this screen does not write: its cells take no
 // typing, and a text that reaches them anyway is refused.
 void TF07_08::refuseStationCos(int row) {
-    if (!untouched(m_grid, AuthDayCol, row)) refuse(m_grid, QStringLiteral("Day COS Data error"));
+    if (!untouched(m_grid, AuthDayCol, row))
+        refuseCell(m_grid, AuthDayCol, row, QStringLiteral("Day COS Data error"));
     if (!untouched(m_grid, AuthNightCol, row))
-        refuse(m_grid, QStringLiteral("Night COS Data error"));
+        refuseCell(m_grid, AuthNightCol, row, QStringLiteral("Night COS Data error"));
 }
 
 // A code that shows what is stored is not written again: the 5-digit store would refuse it as a
@@ -158,7 +159,7 @@ void TF07_08::writeCode(int row, bool fiveDigits) {
     const std::string chars = text.toStdString();
     if (!chars.empty() && !(fiveDigits ? IsDialBuffer(chars.data(), int(chars.size()))
                                        : IsDigitBuffer(chars.data(), int(chars.size())))) {
-        refuse(m_grid, QStringLiteral("Digit error"));
+        refuseCell(m_grid, AuthCodeCol, row, QStringLiteral("Digit error"));
         return;
     }
     if (untouched(m_grid, AuthCodeCol, row)) return;
@@ -166,7 +167,8 @@ void TF07_08::writeCode(int row, bool fiveDigits) {
     text_to_digit_string(chars, {reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()},
                          int(chars.size()));
     // The 5-digit store refuses a code another entry holds.
-    if (!set_tbl_author_code(n, bytes)) refuse(m_grid, QStringLiteral("Duplication error"));
+    if (!set_tbl_author_code(n, bytes))
+        refuseCell(m_grid, AuthCodeCol, row, QStringLiteral("Duplication error"));
 }
 
 void TF07_08::writeOwnCos(int code) {
@@ -188,9 +190,9 @@ void TF07_08::writeOwnCos(int code) {
     for (const Cos& cos : columns) {
         const std::optional<int> value = DecimalValue(m_grid->cell(cos.col, row));
         if (!value) {
-            refuse(m_grid, QString::fromLatin1(cos.dataError));
+            refuseCell(m_grid, cos.col, row, QString::fromLatin1(cos.dataError));
         } else if (*value > maxCos) {
-            refuse(m_grid, QString::fromLatin1(cos.rangeError));
+            refuseCell(m_grid, cos.col, row, QString::fromLatin1(cos.rangeError));
         } else {
             cos.set(k, uint8_t(*value));
             // A COS of 0 reads back as 1: the cell shows what the code has now.

@@ -280,12 +280,17 @@ void TF07_09::writeSlot(int route, int d) {
         slot.type->setText(kept);
     }
     // A slot that shows what is stored keeps its bytes, also where reading its text back would
-    // store another value or none.
-    if (untouched(slot)) return;
+    // store another value or none; a stored value out of its kind's range is refused all the
+    // same.
     const uint8_t code =
         FindValueListCode(kCallRoutingDestinationList, slot.type->text().toStdString());
     const DestinationEntry entry =
-        ReadDestination(code, slot.value->text().toStdString(), DestinationUse::CallRouting);
+        untouched(slot)
+            ? CheckStoredDestination(
+                  {get_tbl_ccr_dest_type(route, d), get_tbl_ccr_dest_value(route, d)},
+                  DestinationUse::CallRouting)
+            : ReadDestination(code, slot.value->text().toStdString(), DestinationUse::CallRouting);
+    if (entry.result == DestinationEntry::Skip) return;
     if (entry.result == DestinationEntry::Refused) {
         refuse(entry.error.empty() ? static_cast<QWidget*>(slot.type) : slot.value,
                callRoutingText(entry.error));

@@ -105,7 +105,7 @@ bool TF07_10::WriteDbImage() {
 void TF07_10::writeSwitch(int row, int col, uint8_t (*get)(int), void (*set)(int, uint8_t),
                           const char* error) {
     if (!WriteOnOffCell(m_grid, col, row, row, get, set))
-        refuse(m_grid, QString::fromLatin1(error));
+        refuseCell(m_grid, col, row, QString::fromLatin1(error));
 }
 
 // The port a station cell names: the stored one while the cell shows it, though another port may
@@ -123,14 +123,14 @@ void TF07_10::writePair(int row) {
     if (!execText.isEmpty()) {
         exec = cellPort(ExecCol, row, get_tbl_exec_sec_exec(row));
         if (!exec) {
-            refuse(m_grid, QStringLiteral("Executive station range error"));
+            refuseCell(m_grid, ExecCol, row, QStringLiteral("Executive station range error"));
             return;
         }
     }
     if (secText.isEmpty()) {
         // Both empty clear the pair; an executive without a secretary is refused.
         if (exec) {
-            refuse(m_grid, QStringLiteral("Secretary station range error"));
+            refuseCell(m_grid, SecCol, row, QStringLiteral("Secretary station range error"));
             return;
         }
         set_tbl_exec_sec_exec(row, 0);
@@ -139,13 +139,13 @@ void TF07_10::writePair(int row) {
     }
     const uint16_t sec = cellPort(SecCol, row, get_tbl_exec_sec_sec(row));
     if (!sec) {
-        refuse(m_grid, QStringLiteral("Secretary station range error"));
+        refuseCell(m_grid, SecCol, row, QStringLiteral("Secretary station range error"));
         return;
     }
     for (int earlier = 0; earlier < row; ++earlier) {
         if (m_grid->cell(ExecCol, earlier) == execText &&
             m_grid->cell(SecCol, earlier) == secText) {
-            refuse(m_grid, QStringLiteral("Duplication error"));
+            refuseCell(m_grid, SecCol, row, QStringLiteral("Duplication error"));
             m_grid->setCell(ExecCol, row, QString());
             m_grid->setCell(SecCol, row, QString());
             return;
@@ -154,7 +154,7 @@ void TF07_10::writePair(int row) {
     // The stored pairs, those written so far and this row's old one, must not already lead
     // from the secretary to the executive.
     if (!exec || exec == sec || !CheckExecSecLoop(sec, exec)) {
-        refuse(m_grid, QStringLiteral("Station Number error"));
+        refuseCell(m_grid, SecCol, row, QStringLiteral("Station Number error"));
         return;
     }
     set_tbl_exec_sec_exec(row, exec);
@@ -168,7 +168,7 @@ void TF07_10::writeGrade(int row) {
     if (untouchedGrade && get_tbl_exec_sec_exec(row) == 0 && get_tbl_exec_sec_sec(row) == 0) return;
     const std::optional<int> grade = DecimalValue(m_grid->cell(GradeCol, row));
     if (!grade || *grade < 1 || *grade > 12) {
-        refuse(m_grid, QStringLiteral("Exec Grade error"));
+        refuseCell(m_grid, GradeCol, row, QStringLiteral("Exec Grade error"));
         return;
     }
     if (!untouchedGrade) set_tbl_exec_grade(row, uint8_t(*grade));

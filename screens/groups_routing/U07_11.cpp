@@ -233,15 +233,20 @@ bool TF07_11::WriteDidDestination(int mode, int entry) {
     auto* edit = component<Edit>(QStringLiteral("Edit_%1").arg(mode));
     // An empty type box is no choice: the mode keeps its stored kind, which shows again.
     if (combo->text().isEmpty()) combo->setText(destinationTexts(mode, entry).type);
-    // A mode that shows what is stored keeps its bytes.
-    if (untouched(combo, combo->text()) && untouched(edit, edit->text())) return true;
+    // A mode that shows what is stored keeps its bytes; a stored value out of its kind's range is
+    // refused all the same.
+    const bool kept = untouched(combo, combo->text()) && untouched(edit, edit->text());
     // A value typed under a stored kind that has no name cannot be read.
-    if (combo->text().isEmpty()) {
+    if (!kept && combo->text().isEmpty()) {
         refuse(combo, QString());
         return true;
     }
     const uint8_t code = FindValueListCode(kDidDestinationList, combo->text().toStdString());
-    const DestinationEntry read = ReadDestination(code, edit->text().toStdString(), useOf(mode));
+    const Destination stored = mode == rerouteMode() ? didReroute(entry) : didRingMode(entry, mode);
+    const DestinationEntry read =
+        kept ? CheckStoredDestination(stored, useOf(mode))
+             : ReadDestination(code, edit->text().toStdString(), useOf(mode));
+    if (read.result == DestinationEntry::Skip) return true;
     if (read.result == DestinationEntry::Refused) {
         refuse(read.error.empty() ? static_cast<QWidget*>(combo) : edit,
                didConversionText(read.error));

@@ -221,12 +221,12 @@ void TF07_12::writeStationRange(int z) {
     }
     const int start = StationPortOf(m_grid->cell(StartStnCol, z));
     if (!start) {
-        refuse(nullptr, QStringLiteral("Station Range Start error"));
+        refuseCell(m_grid, StartStnCol, z, QStringLiteral("Station Range Start error"), {}, false);
         return;
     }
     const int end = StationPortOf(m_grid->cell(EndStnCol, z));
     if (!end) {
-        refuse(nullptr, QStringLiteral("Station Range End error"));
+        refuseCell(m_grid, EndStnCol, z, QStringLiteral("Station Range End error"), {}, false);
         return;
     }
     set_tbl_spd_zone_start_stn(z, uint16_t(start));
@@ -239,7 +239,7 @@ void TF07_12::writeStationRange(int z) {
 void TF07_12::writeBinRange(int z) {
     if (m_grid->cell(StartBinCol, z).isEmpty()) {
         if (!m_grid->cell(EndBinCol, z).isEmpty() && !untouched(m_grid, EndBinCol, z)) {
-            refuse(m_grid, QStringLiteral("Speed bin start error"));
+            refuseCell(m_grid, StartBinCol, z, QStringLiteral("Speed bin start error"));
             return;
         }
         set_tbl_spd_zone_start_spd(z, 0);
@@ -253,23 +253,23 @@ void TF07_12::writeBinRange(int z) {
     };
     const std::optional<int> start = DecimalValue(m_grid->cell(StartBinCol, z));
     if (!inBins(start)) {
-        refuse(m_grid, QStringLiteral("Speed bin start error"));
+        refuseCell(m_grid, StartBinCol, z, QStringLiteral("Speed bin start error"));
         return;
     }
     const std::optional<int> end = DecimalValue(m_grid->cell(EndBinCol, z));
     if (!inBins(end)) {
-        refuse(m_grid, QStringLiteral("Speed bin end error"));
+        refuseCell(m_grid, EndBinCol, z, QStringLiteral("Speed bin end error"));
         return;
     }
     if (*end < *start) {
-        refuse(m_grid, QStringLiteral("Speed bin error"));
+        refuseCell(m_grid, EndBinCol, z, QStringLiteral("Speed bin error"));
         return;
     }
     for (int j = 0; j < kSpeedZones; ++j) {
         const int otherStart = get_tbl_spd_zone_start_spd(j);
         const int otherEnd = get_tbl_spd_zone_end_spd(j);
         if (j != z && otherStart && otherEnd && *end >= otherStart && *start <= otherEnd) {
-            refuse(m_grid, QStringLiteral("Speed bin error"));
+            refuseCell(m_grid, StartBinCol, z, QStringLiteral("Speed bin error"));
             return;
         }
     }

@@ -135,16 +135,16 @@ bool TF07_13::WriteDbImage() {
                 continue;
             }
             if (text.size() != 4) {
-                refuse(nullptr, QStringLiteral("Data Length error"));
+                refuse(timeEdit(d, k), QStringLiteral("Data Length error"), {}, false);
                 return false;
             }
             const std::optional<int> hhmm = DecimalValue(text);
             if (!hhmm) {
-                refuse(nullptr, QStringLiteral("Digit error"));
+                refuse(timeEdit(d, k), QStringLiteral("Digit error"), {}, false);
                 return false;
             }
             if (*hhmm / 100 > 23 || *hhmm % 100 > 59) {
-                refuse(nullptr, QStringLiteral("Data range error"));
+                refuse(timeEdit(d, k), QStringLiteral("Data range error"), {}, false);
                 return false;
             }
             kSetters[k](kind, table, d, uint16_t(*hhmm));

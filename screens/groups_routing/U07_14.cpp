@@ -115,11 +115,11 @@ void TF07_14::writeDigits(int entry, int col, const char* what) {
     const QString text = m_grid->cell(col, row).toUpper();
     const QString part = QString::fromLatin1(what);
     if (text.size() > kVoiceMailMaxDigits) {
-        refuse(m_grid, part + QStringLiteral(" digit range error"));
+        refuseCell(m_grid, col, row, part + QStringLiteral(" digit range error"));
         return;
     }
     if (!isDialString(text)) {
-        refuse(m_grid, part + QStringLiteral(" digit error"));
+        refuseCell(m_grid, col, row, part + QStringLiteral(" digit error"));
         return;
     }
     if (untouched(m_grid, col, row)) return;

@@ -71,7 +71,8 @@ bool TF07_235::WriteDbImage() {
             }
             const std::optional<int> line = DecimalValue(text);
             if (!line || *line < 1 || *line > NO_OF_COLS()) {
-                refuse(m_grid, QStringLiteral("IDX %1 : CO Number error").arg(route + 1));
+                refuseCell(m_grid, k + 1, route,
+                           QStringLiteral("IDX %1 : CO Number error").arg(route + 1));
                 continue;
             }
             set_tbl_tie_routing_co(route, k, uint16_t(*line));

@@ -168,7 +168,7 @@ void TF07_236::writeCoGroup(int port) {
     }
     const std::optional<int> group = DecimalValue(text);
     if (!group || *group < 1 || *group > kMobileCoGroups()) {
-        refuse(m_grid, QStringLiteral("Co Group Range Error"));
+        refuseCell(m_grid, CoGrpCol, port - 1, QStringLiteral("Co Group Range Error"));
         return;
     }
     set_tbl_mobile_co_grp(port, uint16_t(NO_OF_COLS() + 1 + *group));
@@ -182,7 +182,7 @@ void TF07_236::writeDigits(int port, int col) {
     const DigitsColumn& column = col == MobileNumberCol ? kNumber : kCli;
     const QString text = m_grid->cell(col, row);
     if (!text.isEmpty() && (text.size() > column.digits || !IsDialText(text.toStdString()))) {
-        refuse(m_grid, QString::fromLatin1(column.error));
+        refuseCell(m_grid, col, row, QString::fromLatin1(column.error));
         return;
     }
     if (untouched(m_grid, col, row)) return;
@@ -203,7 +203,7 @@ bool TF07_236::WriteDbImage() {
         // is refused with the column's caption.
         const auto writeSwitch = [this, port, row](const MobileSwitch& column) {
             if (!WriteOnOffCell(m_grid, column.col, row, port, column.get, column.set))
-                refuse(m_grid, QString::fromLatin1(column.error));
+                refuseCell(m_grid, column.col, row, QString::fromLatin1(column.error));
         };
         writeSwitch(kSwitches[0]);
         writeCoGroup(port);

@@ -372,17 +372,20 @@ bool TF08_05::writeCode(const FieldBinding& row) {
 
 // An empty edit leaves the group and shows it again (255 shows empty); 0..24 is stored.
 bool TF08_05::writeCoGroup(const FieldBinding& row) {
-    const QString text = m_coGroup->text();
-    if (text.isEmpty()) {
+    QString text = m_coGroup->text();
+    // An emptied box keeps the group and shows it again, still checked.
+    const bool kept = text.isEmpty();
+    if (kept) {
         refreshSpecial(row);
-        return true;
+        text = m_coGroup->text();
+        if (text.isEmpty()) return true;
     }
     const std::optional<int> group = DecimalValue(text);
     if (!group || text.size() > 2 || *group > kMaxPlanCoGroup) {
         refuse(m_coGroup, QString::fromLatin1(row.error));
         return false;
     }
-    set_net_num_pln_co_group_num(m_entry, uint8_t(*group));
+    if (!kept) set_net_num_pln_co_group_num(m_entry, uint8_t(*group));
     return true;
 }
 

@@ -253,24 +253,30 @@ void TF10_06::refreshSpecial(const FieldBinding& row) {
 }
 
 bool TF10_06::writeSpecial(const FieldBinding& row) {
-    QString text;
-    auto* control = component<QWidget>(QString::fromLatin1(row.control));
-    if (row.special == DcoR2 || row.special == R2Dco) {
-        // Only the KAZU editions store the pair; the others show it.
-        if (!kazu()) return true;
-        text = component<Edit>(QString::fromLatin1(row.control))->text();
-    } else {
-        const GainCell& cell = kCells[row.special];
-        text = (cell.grid == PanxGrid ? m_panx : m_izmx)->cell(cell.col, cell.row);
-    }
+    if (row.special == DcoR2 || row.special == R2Dco) return writeDcoPair(row);
+    const GainCell& cell = kCells[row.special];
+    StringGrid* grid = cell.grid == PanxGrid ? m_panx : m_izmx;
     // An empty text, one that is not all digits or one too long for a number is refused.
-    const std::optional<int> value = DecimalValue(text);
+    const std::optional<int> value = DecimalValue(grid->cell(cell.col, cell.row));
     if (!value || *value > kMaxGain) {
-        refuse(control, QString::fromLatin1(row.error));
+        refuseCell(grid, cell.col, cell.row, QString::fromLatin1(row.error));
         return false;
     }
-    if (row.special == DcoR2) return set_tbl_dco_r2_gain(uint8_t(*value));
-    if (row.special == R2Dco) return set_tbl_r2_dco_gain(uint8_t(*value));
-    const GainCell& cell = kCells[row.special];
     return cell.set(cell.index, uint8_t(*value));
+}
+
+// Only the KAZU editions store the pair; the others show it. Its edits take no input there, so
+// a stored value out of range they show stays unrefused.
+bool TF10_06::writeDcoPair(const FieldBinding& row) {
+    if (!kazu()) return true;
+    auto* edit = component<Edit>(QString::fromLatin1(row.control));
+    const bool dcoR2 = row.special == DcoR2;
+    const std::optional<int> value = DecimalValue(edit->text());
+    if (!value || *value > kMaxGain) {
+        const int stored = dcoR2 ? get_tbl_dco_r2_gain() : get_tbl_r2_dco_gain();
+        if (edit->text() == QString::number(stored)) return true;
+        refuse(edit, QString::fromLatin1(row.error));
+        return false;
+    }
+    return dcoR2 ? set_tbl_dco_r2_gain(uint8_t(*value)) : set_tbl_r2_dco_gain(uint8_t(*value));
 }

@@ -17,6 +17,8 @@ protected:
     bool writeSpecial(const FieldBinding& row) override;
 
 private:
+    bool writeDcoPair(const FieldBinding& row);
+
     StringGrid* m_panx;
     StringGrid* m_izmx;
 };

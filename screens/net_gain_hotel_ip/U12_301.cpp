@@ -261,7 +261,7 @@ bool TF12_301::WriteDbImage() {
         else
             unshown = true;
     }
-    if (unshown) refuse(m_list, QStringLiteral("Station error"));
+    if (unshown) refuseRecord(m_list, QStringLiteral("Station error"));
     if (!shownPort()) return true;
     std::optional<QString> name = m_stationName->text();
     if (!untouched(m_stationName, *name) && name == QLatin1String("(null)")) name->clear();

@@ -164,14 +164,16 @@ bool TF12_304::WriteDbImage() {
         const QString typedCost = m_grid->cell(CostCol, type);
         const std::optional<int> cost = typedCost.isEmpty() ? 0 : DecimalValue(typedCost);
         if (!cost || !set_hotel_room_rate(type, uint32_t(*cost)))
-            refuse(nullptr, index + QStringLiteral("Room Type Cost Error"));
+            refuseCell(m_grid, CostCol, type, index + QStringLiteral("Room Type Cost Error"), {},
+                       false);
         else if (typedCost.isEmpty())
             m_grid->setCell(CostCol, type, costText(type));
 
         // An untouched name keeps its stored bytes; one the field cannot hold is refused.
         const QString name = m_grid->cell(RoomNameCol, type);
         if (!IsImageText(name, kRoomNameLength)) {
-            refuse(nullptr, index + QStringLiteral("Room Type Name Error"));
+            refuseCell(m_grid, RoomNameCol, type, index + QStringLiteral("Room Type Name Error"),
+                       {}, false);
         } else if (!untouched(m_grid, RoomNameCol, type)) {
             std::string bytes = name.toStdString();
             bytes.resize(7, '\0');
@@ -187,7 +189,8 @@ bool TF12_304::WriteDbImage() {
             set_hotel_part_time_idx(type, *mask);
             if (!binsShowStored(m_grid, type)) fillBins(m_grid, type);
         } else {
-            refuse(nullptr, index + QStringLiteral("Room Type related Part Time Bins Error"));
+            refuseCell(m_grid, FirstBinCol, type,
+                       index + QStringLiteral("Room Type related Part Time Bins Error"), {}, false);
         }
     }
     return true;

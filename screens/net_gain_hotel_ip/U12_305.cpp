@@ -75,14 +75,16 @@ bool TF12_305::WriteDbImage() {
         else if (percent && *percent <= 999)
             set_hotel_call_percent(rate, uint16_t(*percent));
         else
-            refuse(nullptr, bin + QStringLiteral("Percent of Call Charge Error"));
+            refuseCell(m_grid, PercentCol, rate,
+                       bin + QStringLiteral("Percent of Call Charge Error"), {}, false);
 
         // An untouched name keeps its stored bytes; one the field cannot hold is refused.
         QString name = m_grid->cell(RateNameCol, rate);
         const bool asStored = untouched(m_grid, RateNameCol, rate);
         if (!asStored && name == QLatin1String("(null)")) name.clear();
         if (!IsImageText(name, kRateNameLength)) {
-            refuse(nullptr, bin + QStringLiteral("Charge Rate Name Error"));
+            refuseCell(m_grid, RateNameCol, rate, bin + QStringLiteral("Charge Rate Name Error"),
+                       {}, false);
             continue;
         }
         if (asStored) continue;

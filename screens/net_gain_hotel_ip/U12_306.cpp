@@ -98,7 +98,8 @@ bool TF12_306::WriteDbImage() {
         const bool asStored = untouched(m_grid, BarNameCol, item);
         if (!asStored && name == QLatin1String("(null)")) name.clear();
         if (!IsImageText(name, kBarNameLength)) {
-            refuse(nullptr, bin + QStringLiteral("Name of Bar Item Error"));
+            refuseCell(m_grid, BarNameCol, item, bin + QStringLiteral("Name of Bar Item Error"), {},
+                       false);
         } else if (!asStored) {
             std::string bytes = name.toStdString();
             bytes.resize(21, '\0');
@@ -108,7 +109,8 @@ bool TF12_306::WriteDbImage() {
         if (tax && *tax < kBarTaxBins)
             set_hotel_bar_tax_idx(item, uint8_t(*tax));
         else
-            refuse(nullptr, bin + QStringLiteral("Bin no. of Tax Error"));
+            refuseCell(m_grid, TaxCol, item, bin + QStringLiteral("Bin no. of Tax Error"), {},
+                       false);
     }
     return true;
 }

@@ -146,7 +146,8 @@ bool TF12_307::WriteDbImage() {
             if (value && *value <= 99) {
                 parts[part] = *value;
             } else {
-                refuse(nullptr, QStringLiteral("Bin %1 : Tax Rate Error").arg(bin));
+                refuse(taxEdit(2 * bin + 1 + part),
+                       QStringLiteral("Bin %1 : Tax Rate Error").arg(bin), {}, false);
                 accepted = false;
             }
         }

@@ -409,19 +409,21 @@ bool TF13_383::writeSpecial(const FieldBinding& row) {
     return true;
 }
 
-// An empty box keeps the port, and shows the shown gateway's again; a text of more than four
-// digits or no number is refused.
+// An empty box keeps the port, and shows the shown gateway's again, which is still checked; a
+// text of more than four digits or no number is refused.
 bool TF13_383::writeMohPort(const FieldBinding& row) {
     auto* edit = component<Edit>(QString::fromLatin1(row.control));
-    if (edit->text().isEmpty()) {
-        if (m_target == shownNovx()) refreshSpecial(row);
-        return true;
+    const bool kept = edit->text().isEmpty();
+    if (kept) {
+        if (m_target != shownNovx()) return true;
+        refreshSpecial(row);
     }
     const std::optional<int> port = DecimalValue(edit->text());
     if (!port || *port > 9999) {
         refuse(edit, QString::fromLatin1(row.error), kPgm384);
         return false;
     }
+    if (kept) return true;
     if (row.special == IntMoh)
         set_iph_novxm_rtp_port_int_moh(m_target, uint16_t(*port));
     else

@@ -199,18 +199,16 @@ bool TF14_01::writeSpecial(const FieldBinding& row) {
         if (input != StoredText(text->get(record()))) text->set(record(), input.toStdString());
         return true;
     }
-    // An empty box leaves its field as it is and shows it again.
-    if (input.isEmpty()) {
-        refreshSpecial(row);
-        return true;
-    }
-    const auto value = DecimalValue(input);
+    // An empty box leaves its field as it is and shows it again, still checked.
+    const bool kept = input.isEmpty();
+    if (kept) refreshSpecial(row);
+    const auto value = DecimalValue(edit->text());
     if (row.special == ServerPort) {
         if (!value || *value > 9999) return refuseWith(error);
-        set_sip_proxy_port(record(), uint16_t(*value));
+        if (!kept) set_sip_proxy_port(record(), uint16_t(*value));
     } else {
         if (!value || *value > 65535) return refuseWith(error);
-        set_sip_proxy_registration_tmr(record(), uint16_t(*value));
+        if (!kept) set_sip_proxy_registration_tmr(record(), uint16_t(*value));
     }
     return true;
 }

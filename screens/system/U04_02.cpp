@@ -85,17 +85,18 @@ void TF04_02::storeSlot(int slot, uint16_t value) {
     slotEdit(slot)->setText(slotText(slot, get_sys_main_atd_sta_no(slot)));
 }
 
-bool TF04_02::refuseSlot(const QString& message) {
+bool TF04_02::refuseSlot(int slot, const QString& message) {
     dialogs().messageBox(message);
+    noteRefusal(slotEdit(slot), message);
     return false;
 }
 
 bool TF04_02::writeSlot(int slot) {
     const QString text = slotEdit(slot)->text();
     if (text.isEmpty()) {
-        if (slot == 0) return refuseSlot(kNotInOrder);
+        if (slot == 0) return refuseSlot(slot, kNotInOrder);
         for (int later = slot + 1; later < kSlots; ++later)
-            if (!slotEdit(later)->text().isEmpty()) return refuseSlot(kNotInOrder);
+            if (!slotEdit(later)->text().isEmpty()) return refuseSlot(slot, kNotInOrder);
         storeSlot(slot, 0);
         return true;
     }
@@ -107,25 +108,25 @@ bool TF04_02::writeSlot(int slot) {
     const uint16_t stored = get_sys_main_atd_sta_no(slot);
     // An untouched attendant keeps its word, whatever station now carries its number.
     if (untouched(slotEdit(slot), text)) {
-        if (IsStationPort(stored) && heldBefore(stored)) return refuseSlot(kNotProper);
+        if (IsStationPort(stored) && heldBefore(stored)) return refuseSlot(slot, kNotProper);
         return true;
     }
-    if (text.size() > kMostNetDigits) return refuseSlot(kNotProper);
+    if (text.size() > kMostNetDigits) return refuseSlot(slot, kNotProper);
     const std::string chars = text.toStdString();
     // The station that holds the number now, looked up strictly: also where the sorted index of
     // the file lags behind its numbers. A longer text is never a station number, though its
     // first four digits may be one.
     const auto port = uint16_t(StationPortOf(text));
     if (port) {
-        if (port == stored) return heldBefore(port) ? refuseSlot(kNotProper) : true;
+        if (port == stored) return heldBefore(port) ? refuseSlot(slot, kNotProper) : true;
         // Only a keyset of the first type becomes a new attendant.
-        if (get_stn_type(port) != 0 || heldBefore(port)) return refuseSlot(kNotProper);
+        if (get_stn_type(port) != 0 || heldBefore(port)) return refuseSlot(slot, kNotProper);
         storeSlot(slot, port);
         return true;
     }
     // The system attendant is a local station.
     if (slot == 0 || !is_digit_chars(chars.data(), int(chars.size())))
-        return refuseSlot(kNotProper);
+        return refuseSlot(slot, kNotProper);
     // A networked number that reaches a station here names that station.
     const uint16_t reached = PortOfNetDssText(chars);
     if (IsStationPort(reached)) {
@@ -133,7 +134,7 @@ bool TF04_02::writeSlot(int slot) {
         return true;
     }
     const uint16_t code = NetDssCodeOfText(chars);
-    if (code == 0 || !is_flex_number_defined(code)) return refuseSlot(kNotProper);
+    if (code == 0 || !is_flex_number_defined(code)) return refuseSlot(slot, kNotProper);
     storeSlot(slot, code);
     return true;
 }

@@ -26,7 +26,7 @@ private:
     static QString slotText(int slot, uint16_t value);
     void storeSlot(int slot, uint16_t value);
     bool writeSlot(int slot);
-    bool refuseSlot(const QString& message);
+    bool refuseSlot(int slot, const QString& message);
     void makeServiceStations();
 
     std::array<Edit*, kSlots> m_edits{};

@@ -164,7 +164,7 @@ bool TF04_05::writeSpecial(const FieldBinding& field) {
     int group = 0;
     if (text.isEmpty() || text.size() > kMostPilotChars ||
         !FindGroupByPilot(text_to_number_code(text.toStdString()), &group)) {
-        refuse(nullptr, QString::fromLatin1(d.error));
+        refuse(m_edits[size_t(row)], QString::fromLatin1(d.error), {}, false);
         return false;
     }
     // An untouched hunt group keeps its index, though a lower group may share its pilot.

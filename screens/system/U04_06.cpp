@@ -151,7 +151,7 @@ bool TF04_06::writeLbc(int contact, int row) {
     const QString text = m_grid->cell(ContactValueCol, row);
     const int port = StationPortOf(text);
     if (!port) {
-        refuse(nullptr, kLbcError);
+        refuseCell(m_grid, ContactValueCol, row, kLbcError, {}, false);
         return false;
     }
     const uint16_t stored = get_sys_ext_ctrl_asc_stn(contact);

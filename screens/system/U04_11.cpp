@@ -174,23 +174,24 @@ bool TF04_11::WriteDbImage() {
         if (!code)
             m_grid->setCell(BaudCol, row, storedRate);
         else if (*code == kTopRate && refusesTopRate())
-            refuse(m_grid, QStringLiteral("Baudrate Range Error"));
+            refuseCell(m_grid, BaudCol, row, QStringLiteral("Baudrate Range Error"));
         else if (rate != storedRate)
             set_sys_rs232_baud(port, *code);
         set_sys_rs232_cts_rts(port, m_grid->cell(CtsRtsCol, row) == kRs232On);
         set_sys_rs232_page_break(port, m_grid->cell(PageBreakCol, row) == kRs232On);
-        // An emptied count keeps the stored one and shows it again.
-        const QString lpp = m_grid->cell(LppCol, row);
-        if (lpp.isEmpty()) {
-            m_grid->setCell(LppCol, row, QString::number(get_sys_rs232_lines_per_page(port)));
-            continue;
+        // An emptied count keeps the stored one and shows it again, still checked.
+        QString lpp = m_grid->cell(LppCol, row);
+        const bool kept = lpp.isEmpty();
+        if (kept) {
+            lpp = QString::number(get_sys_rs232_lines_per_page(port));
+            m_grid->setCell(LppCol, row, lpp);
         }
         // A text that is no number (too long, a sign, a letter) is refused like one too large.
         const std::optional<int> lines = DecimalValue(lpp);
-        if (lines && *lines >= 1 && *lines <= kMaxLpp)
+        if (!lines || *lines < 1 || *lines > kMaxLpp)
+            refuseCell(m_grid, LppCol, row, QStringLiteral("Line Per Page Range Error"));
+        else if (!kept)
             set_sys_rs232_lines_per_page(port, uint8_t(*lines));
-        else
-            refuse(m_grid, QStringLiteral("Line Per Page Range Error"));
     }
     m_grid->setFocus();
     m_grid->setCol(PortCol);

@@ -96,26 +96,30 @@ void TF04_16::showStoredValue(int row) {
         m_grid->setCell(TimerValueCol, row, QString::number(value));
 }
 
-// Row by row: an empty cell keeps its timer and shows it again; a value of digits only, no
-// longer than the row's digits and within its range is written; anything else is refused with
-// the row's error.
+// Row by row: an empty cell keeps its timer and shows it again, and the value it shows is still
+// checked; a value of digits only, no longer than the row's digits and within its range is
+// written; anything else is refused with the row's error.
 bool TF04_16::WriteDbImage() {
     for (int row = 1; row < m_grid->rowCount(); ++row) {
         const SystemTimer& timer = timerOfRow(row);
-        const std::string text = m_grid->cell(TimerValueCol, row).toStdString();
-        if (text.empty()) {
+        std::string text = m_grid->cell(TimerValueCol, row).toStdString();
+        const bool kept = text.empty();
+        if (kept) {
             showStoredValue(row);
-            continue;
+            text = m_grid->cell(TimerValueCol, row).toStdString();
+            // A value the row does not show stays unrefused.
+            if (text.empty()) continue;
         }
         const bool digits =
             is_digit_chars(text.data(), int(text.size())) && int(text.size()) <= timer.digits;
         const int value = digits ? std::stoi(text) : -1;
         if (!digits || value < timer.min || value > timer.max) {
             // The focus stays where it is.
-            refuse(nullptr, QString::fromLatin1(timer.name) + QStringLiteral(" Error"));
+            refuseCell(m_grid, TimerValueCol, row,
+                       QString::fromLatin1(timer.name) + QStringLiteral(" Error"), {}, false);
             continue;
         }
-        timer.set(value);
+        if (!kept) timer.set(value);
     }
     return true;
 }

@@ -210,9 +210,11 @@ void TF04_183::writeSupervisor(int group) {
     const int port = StationPortOf(supervisor);
     const QStringList members = group == shownGroup() ? listedStations() : storedMembers(group);
     if (!port)
-        refuse(nullptr, QStringLiteral("Supervisor Station error"));
+        refuseCell(m_grid, SupervisorCol, group, QStringLiteral("Supervisor Station error"), {},
+                   false);
     else if (members.contains(supervisor))
-        refuse(nullptr, supervisor + QStringLiteral(" Same supervisor and Member error"));
+        refuseCell(m_grid, SupervisorCol, group,
+                   supervisor + QStringLiteral(" Same supervisor and Member error"), {}, false);
     else
         set_kestrel_in_room_supervisor(group, uint16_t(port));
 }

@@ -157,12 +157,14 @@ void TF04_184::writePair(int i) {
     };
     const int executive = portOf(ExecutiveCol, get_kestrel_chime_bell_stn1(i));
     if (!executiveText.isEmpty() && !executive) {
-        refuse(nullptr, QStringLiteral("Executive station range error"));
+        refuseCell(m_grid, ExecutiveCol, i, QStringLiteral("Executive station range error"), {},
+                   false);
         return;
     }
     if (secretaryText.isEmpty()) {
         if (!executiveText.isEmpty()) {
-            refuse(nullptr, QStringLiteral("Secretary station range error"));
+            refuseCell(m_grid, SecretaryCol, i, QStringLiteral("Secretary station range error"), {},
+                       false);
             return;
         }
         set_kestrel_chime_bell_stn1(i, 0);
@@ -171,19 +173,20 @@ void TF04_184::writePair(int i) {
     }
     const int secretary = portOf(SecretaryCol, get_kestrel_chime_bell_stn2(i));
     if (!secretary) {
-        refuse(nullptr, QStringLiteral("Secretary station range error"));
+        refuseCell(m_grid, SecretaryCol, i, QStringLiteral("Secretary station range error"), {},
+                   false);
         return;
     }
     for (int j = 0; j < i; ++j)
         if (m_grid->cell(ExecutiveCol, j) == executiveText &&
             m_grid->cell(SecretaryCol, j) == secretaryText) {
-            refuse(nullptr, QStringLiteral("Duplication error"));
+            refuseCell(m_grid, SecretaryCol, i, QStringLiteral("Duplication error"), {}, false);
             m_grid->setCell(ExecutiveCol, i, QString());
             m_grid->setCell(SecretaryCol, i, QString());
             return;
         }
     if (!IsValidChimePair(uint16_t(executive), uint16_t(secretary), i)) {
-        refuse(nullptr, QStringLiteral("Station Number error"));
+        refuseCell(m_grid, SecretaryCol, i, QStringLiteral("Station Number error"), {}, false);
         return;
     }
     set_kestrel_chime_bell_stn1(i, uint16_t(executive));
@@ -196,5 +199,5 @@ void TF04_184::writeRelay(int i) {
     if (relay && *relay <= kChimeBellLastRelay())
         set_kestrel_chime_bell_relay(i, uint8_t(*relay));
     else
-        refuse(nullptr, QStringLiteral("Bell Relay error"));
+        refuseCell(m_grid, RelayCol, i, QStringLiteral("Bell Relay error"), {}, false);
 }

@@ -177,14 +177,15 @@ bool TF04_185::WriteDbImage() {
             continue;
         }
         if (!IsDigitText(text.toStdString())) {
-            refuse(nullptr, QStringLiteral("CO Setting Error"));
+            refuseCell(m_grid, WazxCoCol, i + 1, QStringLiteral("CO Setting Error"), {}, false);
             allDigits = false;
             continue;
         }
         // A digit text too long for a number is beyond every line.
         const std::optional<int> co = DecimalValue(text);
         if (!co || *co > NO_OF_COLS()) {
-            refuse(nullptr, QStringLiteral("IDX%1:CO Setting Error").arg(i));
+            refuseCell(m_grid, WazxCoCol, i + 1, QStringLiteral("IDX%1:CO Setting Error").arg(i),
+                       {}, false);
             continue;
         }
         set_cid_co_num(i, uint16_t(*co));

@@ -256,6 +256,36 @@ TEST(CallRouting, UntouchedSlotsKeepTheirBytes) {
     expectOnlyChanges(before, [] {});
 }
 
+// A stored value out of its kind's range is refused though untouched, with the kind's error, and
+// nothing is written; choosing "N/A" in its kind box clears it.
+TEST(CallRouting, UntouchedSlotsOutOfRangeAreRefusedAndClearedByNone) {
+    struct Case {
+        uint16_t type;
+        uint16_t value;
+        const char* error;
+    };
+    const Case cases[] = {
+        {1, 0, "Station Number error"},       {2, 49, "Hunt Group error"},
+        {3, 200, "DAWX range error"},         {5, 900, "Speed range error"},
+        {6, 31, "Internal Page range error"}, {11, 601, "Station Number error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        StationShell s;
+        setSlot(4, 2, c.type, c.value);
+        TF07_09* screen = openRoutingTable(s, "4");
+        const Bytes before = imageBytes();
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.lastLog(3), callRoutingLogged({c.error, "Update Fail"}));
+        expectOnlyChanges(before, [] {});
+
+        chooseComboItem(routeTypeBox(screen, 2), 0);
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.lastLog(1), callRoutingLogged({"Update OK"}));
+        expectOnlyChanges(before, [] { setSlot(4, 2, 0, 0); });
+    }
+}
+
 // A value changed, written, then typed back is written again: untouched means "shows what the
 // table stores now". A refused value is refused on every Update; an Update with nothing edited
 // writes nothing.

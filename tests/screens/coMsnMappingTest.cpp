@@ -85,8 +85,8 @@ TEST(CoMsnMapping, RefreshNeedsACoLine) {
 }
 
 // Index 250 and other text are reported by their row and passed over, an empty cell keeps its
-// place's index, an index naming an empty MSN entry stops the Update; a CO number that names no
-// line writes nothing.
+// place's index, checked all the same, an index naming an empty MSN entry stops the Update; a CO
+// number that names no line writes nothing.
 TEST(CoMsnMapping, UpdateWritesTheIndexColumnToTheNamedLine) {
     StationShell s;
     takeEntries();
@@ -130,36 +130,18 @@ TEST(CoMsnMapping, UpdateWritesTheIndexColumnToTheNamedLine) {
         EXPECT_EQ(s.lastLog(1), QStringList{kCoMsnPrefix + "Update Fail"});
     }
     expectOnlyChanges(beforeBox, [] {});
-}
 
-// A stored index Update refuses (beyond the table, or naming an empty MSN entry) is refused on
-// every Update and cleared by emptying its cell; an emptied cell over a good index keeps it.
-TEST(CoMsnMapping, AnEmptiedCellClearsARefusedPlace) {
-    StationShell s;
-    takeEntries();
-    set_col_msn_table(12, 0, 252);
-    set_col_msn_table(12, 1, 5);
-    set_col_msn_table(12, 2, 12); // entry 12 holds no number
-    TF03_147* screen = showLine(s, "12");
-    StringGrid* grid = gridOf(screen);
-    Bytes before = imageBytes();
+    // An emptied cell whose place keeps an index of no entry shows it again and is refused.
+    set_col_msn_table(12, 6, 250);
+    typeInto(msnEdit(screen, "Edit_CoNumber"), "12");
+    clickOn(screen->refreshButton());
+    editCell(grid, 1, 6, "");
+    const Bytes beforeKept = imageBytes();
     clickOn(screen->updateButton());
-    EXPECT_EQ(s.shell.logFrom("CO MSN Mapping Table  (PGM147) MSN"),
-              QStringList({kCoMsnPrefix + "MSN Index error1", " ",
-                           kCoMsnPrefix + "MSN Index error3", " ", kCoMsnPrefix + "Update Fail"}));
-    expectOnlyChanges(before, [] {});
-
-    for (int row = 0; row < 3; ++row)
-        editCell(grid, 1, row, "");
-    before = imageBytes();
-    clickOn(screen->updateButton());
-    EXPECT_EQ(s.lastLog(1), QStringList{kCoMsnPrefix + "Update OK"});
-    expectOnlyChanges(before, [] {
-        set_col_msn_table(12, 0, 255);
-        set_col_msn_table(12, 2, 255);
-    });
-    EXPECT_EQ(grid->cell(1, 0), "");
-    EXPECT_EQ(grid->cell(1, 1), "5");
+    EXPECT_EQ(s.lastLog(3),
+              QStringList({kCoMsnPrefix + "MSN Index error7", " ", kCoMsnPrefix + "Update Fail"}));
+    EXPECT_EQ(grid->cell(1, 6), "250");
+    expectOnlyChanges(beforeKept, [] {});
 }
 
 // All Update needs no Refresh and writes on an old-version file too, logs no result, reports a

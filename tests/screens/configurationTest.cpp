@@ -73,7 +73,11 @@ void emptySlots() {
         emptySlot(slot);
 }
 
-TF01_102* openConfiguration(StationShell& s) { return s.openScreen<TF01_102>(1102); }
+// A blank image holds nation 0, which no nation has: the fixture's site is British.
+TF01_102* openConfiguration(StationShell& s) {
+    if (get_sys_nation_code() == 0) set_sys_nation_code(0x44FF);
+    return s.openScreen<TF01_102>(1102);
+}
 
 StringGrid* slotGrid(TF01_102* screen) { return screen->component<StringGrid>("StringGrid_Slot"); }
 ComboBox* boardList(TF01_102* screen) { return screen->component<ComboBox>("ComboBox_Slot_Type"); }
@@ -153,32 +157,37 @@ QStringList selectedEntries(const ListBox* list) {
 
 } // namespace
 
-// A nation code no nation has shows as America and stays stored until the user chooses a nation;
-// America chosen then stores its own code.
+// A nation code no nation has shows no nation and is refused by every Update, as a stored nation
+// the switch does not know is, and stays stored until the user chooses a nation, America included.
 TEST(Configuration, AnUnknownNationIsKeptUntilOneIsChosen) {
     StationShell s;
     emptySlots();
     set_sys_nation_code(0x1234);
     set_sys_site_name("LOBBY");
     TF01_102* screen = openConfiguration(s);
-    EXPECT_EQ(screen->component<ComboBox>("c1")->text(), "America");
-    EXPECT_EQ(s.shell.main->Edit_Nation->text(), "America");
+    EXPECT_EQ(screen->component<ComboBox>("c1")->itemIndex(), -1);
+    EXPECT_EQ(s.shell.main->Edit_Nation->text(), "");
     EXPECT_EQ(s.shell.main->Edit_SiteName->text(), "LOBBY");
     EXPECT_EQ(s.lastLog(1), QStringList{kConfigurationPrefix + "Query OK"});
 
     const Bytes before = imageBytes();
     pressUpdate(s, screen);
     EXPECT_EQ(s.shell.dialogs.texts(), QStringList{kUpdateMessage});
-    EXPECT_EQ(s.lastLog(1), QStringList{kConfigurationPrefix + "Update OK"});
+    EXPECT_EQ(s.shell.logFrom("Configuration  (PGM100) "),
+              QStringList({"[Message] Configuration  (PGM100) Invalid Nation Code", " ",
+                           kConfigurationPrefix + "Update Fail"}));
     expectOnlyChanges(before, [] {});
 
+    focusOn(screen->component<ComboBox>("c1"));
+    QTest::keyClick(screen->component<ComboBox>("c1"), Qt::Key_Home); // America
+    pressUpdate(s, screen);
+    EXPECT_EQ(get_sys_nation_code(), 0x1FFF);
+    EXPECT_EQ(s.shell.main->Edit_Nation->text(), "America");
+    EXPECT_EQ(s.lastLog(1), QStringList{kConfigurationPrefix + "Update OK"});
     chooseNation(screen, "Korea");
     pressUpdate(s, screen);
     EXPECT_EQ(get_sys_nation_code(), 0x82FF);
     EXPECT_EQ(s.shell.main->Edit_Nation->text(), "Korea");
-    QTest::keyClick(screen->component<ComboBox>("c1"), Qt::Key_Home); // America
-    pressUpdate(s, screen);
-    EXPECT_EQ(get_sys_nation_code(), 0x1FFF);
 }
 
 // A nation the switch does not know is refused, chosen or stored, and the stored code stays; the

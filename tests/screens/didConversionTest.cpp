@@ -186,6 +186,42 @@ TEST(DidConversion, StoredNameAndEmptiedKinds) {
     EXPECT_EQ(didTypeBox(screen, 2)->text(), "DAWX");
 }
 
+// A stored destination out of its kind's range, or a kind the reroute does not offer, is refused
+// though untouched, and nothing is written; choosing "N/A" in its kind box clears it.
+TEST(DidConversion, UntouchedModesOutOfRangeAreRefusedAndClearedByNone) {
+    struct Case {
+        int mode;
+        Destination stored;
+        const char* error;
+    } const cases[] = {
+        {0, {kDestDawx, 71}, "DAWX range error"},
+        {2, {kDestStation, 0}, "Station Number error"},
+        {4, {kDestDawx, 0}, "DAWX range error"},
+        {4, {kDestInternalPage, 4}, "Reroute Ring Mode Error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.error) + " in mode " + std::to_string(c.mode));
+        StationShell s;
+        const auto store = [&c](Destination d) {
+            if (c.mode == 4)
+                setDidReroute(8, d);
+            else
+                setDidRingMode(8, c.mode, d);
+        };
+        store(c.stored);
+        TF07_11* screen = openDidTable(s, "8");
+        const Bytes before = imageBytes();
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.lastLog(3), didConversionLogged({c.error, "Update Fail"}));
+        expectOnlyChanges(before, [] {});
+
+        chooseComboItem(didTypeBox(screen, c.mode), 0);
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.lastLog(1), didConversionLogged({"Update OK"}));
+        expectOnlyChanges(before, [&store] { store({kDestNone, 0}); });
+    }
+}
+
 // A value changed, written, then typed back is written again: untouched means "shows what the
 // entry stores now". A refused value is refused on every Update; an Update with nothing edited
 // writes nothing.

@@ -61,6 +61,7 @@ TEST(DigitModificationTable, CellsAreStoredOrRefusedInEveryEdition) {
         set_tbl_lcr_dmt_co_group(4, uint16_t(base + 3));
         set_tbl_lcr_dmt_alt_index(4, 7);
         set_tbl_lcr_dmt_add_position(4, 9);
+        set_tbl_lcr_dmt_add_position(7, 0);
         auto* screen = s.openScreen<TF07_03>(703);
         ASSERT_NE(screen, nullptr);
         StringGrid* grid = gridOf(screen);
@@ -90,18 +91,20 @@ TEST(DigitModificationTable, CellsAreStoredOrRefusedInEveryEdition) {
         editCell(grid, RemovalCountCol, 5, "13");
         editCell(grid, AddPositionCol, 5, "0");
         editCell(grid, CoGroupCol, 5, "0");
-        editCell(grid, 0, 6, "66"); // the index stores nothing
+        editCell(grid, 0, 6, "66");            // the index stores nothing
+        editCell(grid, AddPositionCol, 7, ""); // an empty add position keeps 0, refused
         clickOn(screen->updateButton());
         // What shows after the Update is what is stored.
         EXPECT_EQ(grid->cell(DigitsCol, 0), "P1D*#F0");
         EXPECT_EQ(grid->cell(AddPositionCol, 4), "9");
-        EXPECT_EQ(
-            s.shell.logFrom("Digit Modification Table  (PGM222) CO"),
-            messageLines(kDigitModificationPrefix,
-                         {"CO Group range error", "Removal Position range error",
-                          "Add Digits range error", "Alternative DMT Index range error",
-                          "Number of digits to be removed range error", "Add Posistion range error",
-                          "CO Group range error", "Index Error", "Update Fail"}));
+        EXPECT_EQ(grid->cell(AddPositionCol, 7), "0");
+        EXPECT_EQ(s.shell.logFrom("Digit Modification Table  (PGM222) CO"),
+                  messageLines(kDigitModificationPrefix,
+                               {"CO Group range error", "Removal Position range error",
+                                "Add Digits range error", "Alternative DMT Index range error",
+                                "Number of digits to be removed range error",
+                                "Add Posistion range error", "CO Group range error", "Index Error",
+                                "Add Posistion range error", "Update Fail"}));
         expectOnlyChanges(before, [top, base] {
             set_tbl_lcr_dmt_digits(0, packed({0xD1, 0xEB, 0xCF, 0xA0}));
             set_tbl_lcr_dmt_co_group(0, uint16_t(top + base));

@@ -145,7 +145,7 @@ TEST(NetNumPlan, AnUnchangedCodeIsLeftAlone) {
 }
 
 // The CO group: empty keeps the group (255 too) and shows it again, a stored group out of range is
-// shown and refused, 0-24 stored.
+// shown and refused, emptied too, 0-24 stored.
 TEST(NetNumPlan, CoGroupTexts) {
     struct Case {
         uint8_t stored;
@@ -162,6 +162,7 @@ TEST(NetNumPlan, CoGroupTexts) {
         {3, "3", "24", nullptr, 24},
         {255, "", "0", nullptr, 0},
         {3, "3", "", nullptr, -1},
+        {100, "100", "", "NUM PLAN CO Group Error", -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.shown) + " " + (c.typed ? c.typed : "untouched"));

@@ -169,6 +169,17 @@ TEST(NovxAttribute, OptionsOfPageTwo) {
     EXPECT_EQ(imageByte(novxGatewayAt(1) + kNation + 1), 0xFF);
     EXPECT_EQ(imageByte(novxGatewayAt(1) + kIntMoh), 0x27);
     EXPECT_EQ(imageByte(novxGatewayAt(1) + kIntMoh + 1), 0x0F);
+
+    // An emptied port shows a stored one out of range again and is refused with it.
+    dbImage().data.get()[novxGatewayAt(1) + kIntMoh + 1] = 0x10; // 10000
+    clickOn(screen->refreshButton());
+    typeInto(novxPart<Edit>(screen, "CP_edt_IntMoh"), "");
+    const Bytes wide = imageBytes();
+    EXPECT_EQ(updateMessages(s, screen),
+              QStringList({prefix("(PGM384)") + "  RTP Port Number of Internal MOH Range Error",
+                           prefix("(PGM383/384)") + "Update Fail"}));
+    expectImageChanges(wide, {});
+    EXPECT_EQ(novxPart<Edit>(screen, "CP_edt_IntMoh")->text(), "10000");
 }
 
 // A contact's station box stores something only for "LBC": for another choice it is empty and

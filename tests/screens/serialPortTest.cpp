@@ -43,6 +43,13 @@ ComboBox* baudCombo(TF04_11* screen) { return screen->component<ComboBox>("Combo
 // The port id of grid row r.
 int idOfRow(int row) { return CommPortIdOfNumber(uint16_t(row + 1)); }
 
+// Every port but the row a test sets itself at 1 line per page, so that the rows a test empties
+// keep a count Update accepts (the blank image's 0 is refused, emptied too).
+void acceptedLinesElsewhere(TF04_11* screen, int except) {
+    for (int r = 0; r < gridOf(screen)->rowCount(); ++r)
+        if (r != except) set_sys_rs232_lines_per_page(idOfRow(r), 1);
+}
+
 } // namespace
 
 TEST(SerialPorts, EachEditionShowsItsSerialPortsAsRows) {
@@ -114,7 +121,8 @@ TEST(SerialPorts, ChoicesAndTypedLinesReachTheirPorts) {
     EXPECT_EQ(pageBreak->text(), "ON");
     chooseComboItem(pageBreak, 1); // "OFF"
     editCell(grid, LppCol, 2, "199");
-    // The blank image's 0 lines of the other rows, emptied, are kept.
+    // The other rows' lines, emptied, are kept.
+    acceptedLinesElsewhere(screen, 2);
     for (const int r : {0, 1, 3, 4})
         grid->setCell(LppCol, r, "");
     EXPECT_EQ(grid->cell(BaudCol, 2), "19200");
@@ -126,7 +134,7 @@ TEST(SerialPorts, ChoicesAndTypedLinesReachTheirPorts) {
 }
 
 // Stored values the cells cannot show as they are keep their bytes; lines per page outside
-// 1..199 or no number are refused for their row only.
+// 1..199 or no number are refused for their row only, also when the emptied cell keeps them.
 TEST(SerialPorts, UntouchedAndRefusedCellsKeepTheirPort) {
     struct Case {
         const char* what;
@@ -140,6 +148,7 @@ TEST(SerialPorts, UntouchedAndRefusedCellsKeepTheirPort) {
         {"lpp 0", 1, {0x10, 0}, nullptr, "Line Per Page Range Error"},
         {"lpp 200", 1, {0x10, 200}, nullptr, "Line Per Page Range Error"},
         {"lpp empty", 1, {0x10, 5}, "", nullptr},
+        {"lpp 0 emptied", 1, {0x10, 0}, "", "Line Per Page Range Error"},
         {"lpp 1x", 1, {0x10, 5}, "1x", "Line Per Page Range Error"},
         {"lpp 21 digits", 1, {0x10, 5}, "000000000000000000001", "Line Per Page Range Error"},
     };
@@ -149,7 +158,8 @@ TEST(SerialPorts, UntouchedAndRefusedCellsKeepTheirPort) {
         const size_t at = portByte(Edition::VOZU, idOfRow(c.row));
         std::copy(c.stored.begin(), c.stored.end(), serialPortImage() + at);
         TF04_11* screen = openPorts(s);
-        // Every other row carries its blank image's 0 lines: emptied, they are kept.
+        // Every other row, emptied, keeps its lines.
+        acceptedLinesElsewhere(screen, c.row);
         for (int r = 0; r < gridOf(screen)->rowCount(); ++r)
             if (r != c.row) gridOf(screen)->setCell(LppCol, r, "");
         if (c.lpp) gridOf(screen)->setCell(LppCol, c.row, c.lpp);
@@ -176,6 +186,7 @@ TEST(SerialPorts, ARateTheRowDoesNotOfferIsKept) {
     EXPECT_EQ(baudCombo(screen)->itemIndex(), -1);
     focusOn(grid);
     EXPECT_EQ(grid->cell(BaudCol, 0), "");
+    acceptedLinesElsewhere(screen, 0);
     for (int r = 1; r < grid->rowCount(); ++r)
         grid->setCell(LppCol, r, "");
     editCell(grid, LppCol, 0, "");
@@ -184,7 +195,7 @@ TEST(SerialPorts, ARateTheRowDoesNotOfferIsKept) {
     EXPECT_EQ(firstDifference(imageBytes(), before), "");
     EXPECT_EQ(grid->cell(BaudCol, 0), "57600");
     EXPECT_EQ(grid->cell(LppCol, 0), "66");
-    EXPECT_EQ(grid->cell(LppCol, 1), "0");
+    EXPECT_EQ(grid->cell(LppCol, 1), "1");
     // The cell opens again.
     selectCell(grid, LppCol, 0);
     selectCell(grid, BaudCol, 0);
@@ -200,6 +211,7 @@ TEST(SerialPorts, MuzoRefusesTheTopRate) {
     TF04_11* screen = openPorts(s);
     StringGrid* grid = gridOf(screen);
     EXPECT_EQ(grid->cell(BaudCol, 1), "57600");
+    acceptedLinesElsewhere(screen, 1);
     for (int r = 0; r < grid->rowCount(); ++r)
         if (r != 1) grid->setCell(LppCol, r, "");
     grid->setCell(CtsRtsCol, 1, "ON");

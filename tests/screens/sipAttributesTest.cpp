@@ -122,7 +122,7 @@ TEST(SipBoardAttributes, EachFieldIsCheckedAndWrittenOnItsOwn) {
         {"Edit_Domain", "sip host", nullptr, [] { set_sip_called_domain_name(3, "sip host"); }},
         {"Edit_Server_Port", "9999", nullptr, [] { set_sip_proxy_port(3, 9999); }},
         {"Edit_Server_Port", "12a", " -Proxy Server Port range error", {}},
-        // An empty port leaves the stored one, and so does an empty timer.
+        // An empty port leaves the stored one, and so does an empty timer (both checked).
         {"Edit_Server_Port", "", nullptr, [] {}},
         {"Edit_Register_Timer", "", nullptr, [] {}},
         {"Edit_Register_Timer", "70000", " -Proxy Registration Timer range error", {}},
@@ -151,6 +151,17 @@ TEST(SipBoardAttributes, EachFieldIsCheckedAndWrittenOnItsOwn) {
                       QString::number(get_sip_proxy_registration_tmr(3)));
         }
     }
+    // An emptied port shows a stored one out of range again and is refused with it.
+    restoreImage(seeded);
+    set_sip_proxy_port(3, 10000);
+    const Bytes wide = imageBytes();
+    clickOn(b.screen->refreshButton());
+    typeInto(sipEdit(b.screen, "Edit_Server_Port"), "");
+    EXPECT_EQ(updateMessages(b.s, b.screen),
+              QStringList({"[Message] SIP Attributes - I -Proxy Server Port range error",
+                           kBoardPrefix + " Update Fail"}));
+    expectOnlyChanges(wide, [] {});
+    EXPECT_EQ(sipEdit(b.screen, "Edit_Server_Port")->text(), "10000");
     // A flag of a hidden panel goes back as it is read.
     restoreImage(seeded);
     clickOn(b.screen->refreshButton());

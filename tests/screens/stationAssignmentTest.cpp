@@ -110,7 +110,8 @@ TEST(IcmTenancyGroup, RefreshShowsAttendantsAndReachableGroups) {
 }
 
 // An emptied attendant cell removes the attendant; a refused one keeps it; a cell left as shown
-// keeps what is stored even where it showed nothing. Double-clicks toggle the reachable groups.
+// keeps what is stored even where it showed nothing, an attendant beyond the ports refused.
+// Double-clicks toggle the reachable groups.
 TEST(IcmTenancyGroup, UpdateWritesAttendantsAndToggledGroups) {
     GridShell s;
     for (int g = 1; g <= 4; ++g)
@@ -141,7 +142,7 @@ TEST(IcmTenancyGroup, UpdateWritesAttendantsAndToggledGroups) {
     EXPECT_EQ(grid->cell(2, 7), " ");
 
     const QString error = "ATD Station error";
-    EXPECT_EQ(s.update(), s.lines({error, error, error, "Update Fail"}));
+    EXPECT_EQ(s.update(), s.lines({error, error, error, error, "Update Fail"}));
     expectOnlyChanges(before, [] {
         set_sys_icm_tenancy_grp_atd(1, 0);
         set_sys_icm_tenancy_grp_atd(5, 5);
@@ -227,6 +228,35 @@ TEST(PresetCallForward, UpdateChecksEachChangedRow) {
 }
 
 TEST(PresetCallForward, UpdateWritesBackWhatItShows) { expectRoundTripEverywhere({.code = 209}); }
+
+// A station stored beyond the ports (and groups) shows nothing and is refused on every Update,
+// until the user types in its cell and empties it, which stores none.
+TEST(PerStationGrids, AStationStoredBeyondItsRangeIsRefusedUntilItsCellIsEmptied) {
+    struct Case {
+        int code;
+        const char* error;
+        void (*store)(uint16_t value); // into row 2
+    };
+    const Case cases[] = {
+        {208, "ATD Station error", [](uint16_t v) { write(sysIcmTenancyGrpAtd, 0, v, 2); }},
+        {209, "Station error", [](uint16_t v) { set_stn_precfw(2, v); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        GridShell s;
+        c.store(700);
+        s.open(c.code);
+        EXPECT_EQ(s.grid()->cell(1, 2), "");
+        const Bytes before = imageBytes();
+        for (int update = 0; update < 2; ++update)
+            EXPECT_EQ(s.update(), s.lines({c.error, "Update Fail"}));
+        expectOnlyChanges(before, [] {});
+        editCell(s.grid(), 1, 2, "1");
+        editCell(s.grid(), 1, 2, "");
+        EXPECT_EQ(s.update(), s.lines({"Update OK"}));
+        expectOnlyChanges(before, [&c] { c.store(0); });
+    }
+}
 
 // ---- Hot/Warm Line ----
 

@@ -442,6 +442,73 @@ TEST(StationAttribute, UpdateAllCopiesTheControlsToDroppedStations) {
     EXPECT_EQ(targets->count(), 0);
 }
 
+// The office form hides the CIDSLT gains but still writes them: a value in range goes to every
+// station Update All writes; one out of range, which no one can clear there, is neither refused
+// nor written, and no station takes another's.
+TEST(StationAttribute, HiddenGainsOutOfRangeStayOnEveryStation) {
+    for (const uint8_t shown : {uint8_t(30), uint8_t(9)}) {
+        SCOPED_TRACE(int(shown));
+        StationShell s(Edition::Office);
+        set_stn_cas_gain(4, shown);
+        set_stn_fsk_gain(4, shown);
+        for (int port : {5, 6}) {
+            set_stn_cas_gain(port, uint8_t(port));
+            set_stn_fsk_gain(port, uint8_t(port));
+        }
+        TF02_02* screen = showStation(s, "104");
+        screen->AddTargetStation("105");
+        screen->AddTargetStation("106");
+        const Bytes before = imageBytes();
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.lastLog(1), QStringList{kStationAttributePrefix + "Update OK"});
+        s.shell.main->InfoMemo->clearLines();
+        clickOn(stationControl<ToolButton>(screen, "UpdateAllBtn"));
+        EXPECT_EQ(s.shell.logLines(), QStringList({" ", "[Message] Station 105 : Update Ok", " ",
+                                                   "[Message] Station 106 : Update Ok"}));
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.lastLog(1), QStringList{kStationAttributePrefix + "Update OK"});
+        expectOnlyChanges(before, [shown] {
+            if (shown > 20) return;
+            for (int port : {5, 6}) {
+                set_stn_cas_gain(port, shown);
+                set_stn_fsk_gain(port, shown);
+            }
+        });
+    }
+}
+
+// Update All writes what the screen shows: a list that shows nothing for the shown station's
+// value, and an emptied number, leave each target's own value, never the one of the target
+// before it; the controls still show the shown station.
+TEST(StationAttribute, UpdateAllLeavesEachTargetsValueWhereAControlKeepsIt) {
+    StationShell s;
+    set_stn_cpn_type(4, 3); // no item shows it
+    for (int port : {5, 6}) {
+        set_stn_cpn_type(port, uint8_t(port - 4));
+        set_stn_sip_uid_tbl(port, uint8_t(port * 10));
+    }
+    TF02_02* screen = showStation(s, "104");
+    for (const char* number : {"105", "106"})
+        screen->AddTargetStation(number);
+    auto* cpnType = stationControl<ComboBox>(screen, "IsdnCpnType");
+    auto* sipUid = stationControl<Edit>(screen, "Edit_SIP_UidTbl");
+    typeInto(sipUid, "");
+    const Bytes before = imageBytes();
+    s.shell.main->InfoMemo->clearLines();
+    clickOn(stationControl<ToolButton>(screen, "UpdateAllBtn"));
+    EXPECT_EQ(s.shell.logLines(), QStringList({" ", "[Message] Station 105 : Update Ok", " ",
+                                               "[Message] Station 106 : Update Ok"}));
+    expectOnlyChanges(before, [] {});
+    EXPECT_EQ(cpnType->itemIndex(), -1);
+    EXPECT_EQ(sipUid->text(), "");
+
+    // Update keeps them for the station it writes and shows its values again.
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList({kStationAttributePrefix + "Update OK"}));
+    expectOnlyChanges(before, [] {});
+    EXPECT_EQ(sipUid->text(), "0");
+}
+
 TEST(StationScreens, OldFilesOnlyShowTheStations) {
     StationShell s;
     dbSession().OldDbReadOnly = true;

@@ -358,9 +358,9 @@ TEST(StationGroupScreen, UpdateRefusesATypeOtherThanTheStoredOne) {
     expectOnlyChanges(before, [] {});
 }
 
-// An emptied location, music source, mail index or SMDI port keeps its field and shows it again;
-// a mail index typed as no item is refused; a stored name the field cannot take is refused though
-// untouched.
+// An emptied location, music source, mail index or SMDI port keeps its field and shows it again,
+// a location still checked; a mail index typed as no item is refused; a stored name the field
+// cannot take is refused though untouched.
 TEST(StationGroupScreen, EmptiedFieldsShowWhatTheyKeep) {
     GroupScreen s(Edition::VOZU, {kGrpCircular, kGrpVoiceMail});
     s.choose(0);
@@ -382,6 +382,19 @@ TEST(StationGroupScreen, EmptiedFieldsShowWhatTheyKeep) {
     EXPECT_EQ(location->text(), "5");
     EXPECT_TRUE(s.c<CheckBox>("CheckBox_termGrpDAWX1LocAutoDropBit")->checked());
     EXPECT_EQ(music->text(), "Internal Music");
+
+    // A kept location out of range shows again and is refused, emptied too.
+    set_grp_cir_term_annc1_loc(1, 80);
+    s.choose(0);
+    typeInto(location, "");
+    const Bytes wide = imageBytes();
+    s.update();
+    EXPECT_EQ(s.shell.lastLog(3),
+              QStringList({s.log("Circular / Terminal : DAWX Announce 1 Location range error"), " ",
+                           s.log("Update Fail")}));
+    expectOnlyChanges(wide, [] {});
+    EXPECT_EQ(location->text(), "80");
+    set_grp_cir_term_annc1_loc(1, 5);
 
     set_grp_cir_term_name(1, "N\x01ME");
     s.choose(0);
@@ -441,6 +454,48 @@ TEST(StationGroupScreen, StoredReferencesAreCheckedThoughUntouched) {
         s.update();
         EXPECT_EQ(s.shell.lastLog(3), QStringList({s.log(c.error), " ", s.log("Update Fail")}));
         expectOnlyChanges(before, [] {});
+    }
+}
+
+// "Type Update" from Voice Mail to Ring leaves in the supervisor word what the Voice Mail fields
+// held there (0x0F01 in every edition), which names no station: the edit shows nothing and
+// Update refuses it, "0" too, until the user empties the edit, which stores 0.
+TEST(StationGroupScreen, ASupervisorTheEditCannotShowIsClearedByEmptyingIt) {
+    for (int e = 0; e < kEditionCount; ++e) {
+        const auto edition = static_cast<Edition>(e);
+        SCOPED_TRACE(kGroupEditionNames[e]);
+        GroupScreen s(edition, {kGrpVoiceMail});
+        s.choose(0);
+        s.typeUpdate("Voice Mail");
+        s.typeUpdate("Ring");
+        EXPECT_EQ(get_grp_ring_supervisor(1), 0x0F01);
+        // The hunt group name holds what the Voice Mail fields left there too: emptied first.
+        typeInto(s.c<Edit>("Edit_ringGrpName"), "");
+        auto* supervisor = s.c<Edit>("Edit_ringGrpSupervisor");
+        EXPECT_EQ(supervisor->text(), "");
+        const QString refused = s.log("Ring : Supervisor Station range error");
+        Bytes before = imageBytes();
+        s.update();
+        EXPECT_EQ(s.shell.lastLog(3), QStringList({refused, " ", s.log("Update Fail")}));
+        EXPECT_EQ(get_grp_ring_supervisor(1), 0x0F01);
+        typeInto(supervisor, "0");
+        s.update();
+        EXPECT_EQ(s.shell.lastLog(3), QStringList({refused, " ", s.log("Update Fail")}));
+        EXPECT_EQ(get_grp_ring_supervisor(1), 0x0F01);
+
+        typeInto(supervisor, "");
+        s.update();
+        EXPECT_EQ(s.shell.lastLog(1), QStringList{s.log("Update OK")});
+        EXPECT_EQ(get_grp_ring_supervisor(1), 0);
+        // Backspace in the edit that shows nothing clears it as well.
+        set_grp_ring_supervisor(1, 0x0F01);
+        s.choose(0);
+        before = imageBytes();
+        focusOn(supervisor);
+        QTest::keyClick(supervisor, Qt::Key_Backspace);
+        s.update();
+        EXPECT_EQ(s.shell.lastLog(1), QStringList{s.log("Update OK")});
+        expectOnlyChanges(before, [] { set_grp_ring_supervisor(1, 0); });
     }
 }
 
@@ -610,15 +665,55 @@ TEST(StationGroupScreen, DestinationBoxPerEdition) {
         EXPECT_EQ(s.c<Edit>("Edit_ring_SYSSPD")->text(), QString::number(firstBin));
         EXPECT_FALSE(s.c<RadioButton>("RadioButton_ucd_4")->checked());
     }
-    // Above the speed range a code shows as a DAWX message, and an untouched box keeps it.
-    GroupScreen s(Edition::VOZU, {kGrpCircular});
-    set_grp_cir_term_overflow_dest(1, 2000);
-    s.choose(0);
-    EXPECT_TRUE(s.c<RadioButton>("RadioButton_term_3")->checked());
-    EXPECT_EQ(s.c<Edit>("Edit_term_DAWX")->text(), "1352");
-    const Bytes before = imageBytes();
-    s.update();
-    expectOnlyChanges(before, [] {});
+}
+
+// A stored code beyond every range of the box shows as a DAWX message out of its range: an
+// untouched Update refuses it with the box's error and writes nothing; emptying the DAWX edit
+// clears it.
+TEST(StationGroupScreen, DestinationBoxChecksItsStoredCodeThoughUntouched) {
+    struct Case {
+        const char* type;
+        uint8_t code;
+        bool (*set)(int, uint16_t);
+        uint16_t (*get)(int);
+        const char* radio;
+        const char* edit;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"Circular", kGrpCircular, set_grp_cir_term_overflow_dest, get_grp_cir_term_overflow_dest,
+         "RadioButton_term_3", "Edit_term_DAWX", "Circular/Terminal : DAWX range error"},
+        {"UCD", kGrpUcd, set_grp_ucd_overflow_dest, get_grp_ucd_overflow_dest, "RadioButton_ucd_3",
+         "Edit_ucd_DAWX", "UCD : DAWX range error"},
+        {"Ring", kGrpRing, set_grp_ring_overflow_dest, get_grp_ring_overflow_dest,
+         "RadioButton_ring_3", "Edit_ring_DAWX", "Ring : DAWX range error"},
+        {"Voice Mail", kGrpVoiceMail, set_grp_vm_overflow_dest, get_grp_vm_overflow_dest,
+         "RadioButton11", "Edit32", "Voice Mail : DAWX range error"},
+    };
+    for (Edition edition : {Edition::VOZU, Edition::Office}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(kGroupEditionNames[int(edition)]) + " " + c.type);
+            GroupScreen s(edition, {c.code});
+            s.choose(0);
+            s.typeUpdate(c.type); // values the tab can take
+            // Above the speed range (the office edition's bins end at 2499).
+            const int code = edition == Edition::Office ? 2600 : 2000;
+            c.set(1, uint16_t(code));
+            s.choose(0);
+            EXPECT_TRUE(s.c<RadioButton>(c.radio)->checked());
+            auto* dawx = s.c<Edit>(c.edit);
+            EXPECT_EQ(dawx->text(), QString::number(code - NO_OF_STNS() - NO_OF_STN_GRP()));
+            const Bytes before = imageBytes();
+            s.update();
+            EXPECT_EQ(s.shell.lastLog(3), QStringList({s.log(c.error), " ", s.log("Update Fail")}));
+            expectOnlyChanges(before, [] {});
+
+            typeInto(dawx, "");
+            s.update();
+            EXPECT_EQ(s.shell.lastLog(1), QStringList{s.log("Update OK")});
+            EXPECT_EQ(c.get(1), 0);
+        }
+    }
 }
 
 TEST(StationGroupScreen, AlternateDestination) {

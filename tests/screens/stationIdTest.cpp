@@ -417,6 +417,12 @@ TEST(StationId, ThePanelShowsTheStoredTypeAfterUpdate) {
         expectOnlyChanges(before, [&] { set_stn_type(3, uint8_t(c.stored)); });
         EXPECT_EQ(screen->component<ComboBox>("Info2")->text(), c.shown);
         EXPECT_EQ(rowOf(screen, 3).type, c.shown);
+        // The row stays highlighted, also after a Refresh, with the panel showing it.
+        for (int refresh = 0; refresh < 2; ++refresh) {
+            EXPECT_EQ(screen->component<ListView>("ListView")->selected(), 2);
+            EXPECT_EQ(screen->component<Label>("Info1")->caption(), numberOf(3));
+            clickOn(screen->refreshButton());
+        }
     }
 }
 

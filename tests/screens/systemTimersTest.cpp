@@ -5,6 +5,7 @@
 
 #include "dbimage/dbImage.h"
 #include "dbimage/systemRecord.h"
+#include "dbimage/systemTimerTable.h"
 #include "platform/controls.h"
 #include "platform/menus.h"
 #include "platform/richLog.h"
@@ -154,6 +155,13 @@ const TimerRow& vozuRow(const char* name) {
     for (const TimerRow& row : kVozuRows)
         if (QLatin1String(row.name) == QLatin1String(name)) return row;
     throw std::logic_error(name);
+}
+
+// Every timer of the edition at its lowest accepted value, so that a row a test empties keeps a
+// value Update accepts.
+void storeAcceptedTimers() {
+    for (const SystemTimer& timer : SystemTimerTable())
+        if (isPresent(*timer.field)) timer.set(timer.min);
 }
 
 TF04_16* openTimers(StationShell& s) { return s.openScreen<TF04_16>(416); }
@@ -309,6 +317,7 @@ TEST(SystemTimers, StoredValuesAreShownAsTheGettersReadThem) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.row) + " " + std::to_string(c.stored));
         StationShell s;
+        storeAcceptedTimers();
         const TimerRow& row = vozuRow(c.row);
         store(row, c.stored);
         TF04_16* screen = openTimers(s);
@@ -329,7 +338,7 @@ TEST(SystemTimers, StoredValuesAreShownAsTheGettersReadThem) {
 }
 
 // Typed into a cell as the user does: digits only, no more than the row's digits; an emptied cell
-// keeps its timer.
+// keeps its timer, and a kept value outside the accepted range is refused all the same.
 TEST(SystemTimers, ValuesAreDigitsNoLongerThanTheRowsDigits) {
     struct Case {
         const char* row;
@@ -349,6 +358,8 @@ TEST(SystemTimers, ValuesAreDigitsNoLongerThanTheRowsDigits) {
         {"Reserved", "00", 0},
         {"Reserved", "1", -1},
         {"Reserved", "000", -1},
+        // Emptied, the cell keeps the stored 7, which the row still refuses.
+        {"Reserved", "", -1},
         {"CO Ring ON Timer", "09", -1},
         {"CO Ring ON Timer", "9", 9},
         {"SLT DTMF Release Timer", "20", 20},
@@ -358,10 +369,12 @@ TEST(SystemTimers, ValuesAreDigitsNoLongerThanTheRowsDigits) {
         {"Call Park Recall Timer", "600", 600},
         {"Call Park Recall Timer", "601", -1},
         {"Call Park Recall Timer", "", 7},
+        {"Automatic CO Release Timer", "", -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.row) + " \"" + c.typed + "\"");
         StationShell s;
+        storeAcceptedTimers();
         const TimerRow& row = vozuRow(c.row);
         store(row, 7);
         TF04_16* screen = openTimers(s);
@@ -415,7 +428,8 @@ TEST(SystemTimers, OnlyTheValuesOfKeptTimersCanBeChosen) {
 
 // The KAZU editions' FAX timers: the tone timer shown when 1..10 seconds, the call timer in whole
 // minutes of 1..300 stored seconds. An untouched call timer keeps its seconds; entered minutes
-// are stored as seconds, both words big-endian.
+// are stored as seconds, both words big-endian. Less than a minute shows 0, which is refused,
+// emptied too, until minutes are typed.
 TEST(SystemTimers, TheKazuFaxTimersShowAndStoreTheirSeconds) {
     struct Case {
         int tone;
@@ -430,6 +444,7 @@ TEST(SystemTimers, TheKazuFaxTimersShowAndStoreTheirSeconds) {
     };
     const Case cases[] = {
         {0, 30, "", "0", nullptr, nullptr, 0, 30, true},
+        {0, 30, "", "0", nullptr, "", 0, 30, true},
         {11, 90, "", "1", nullptr, nullptr, 11, 90, false},
         {10, 301, "10", "", nullptr, nullptr, 10, 301, false},
         {1, 300, "1", "5", nullptr, nullptr, 1, 300, false},
@@ -443,6 +458,7 @@ TEST(SystemTimers, TheKazuFaxTimersShowAndStoreTheirSeconds) {
             SCOPED_TRACE(std::string(editionName(edition)) + " " + std::to_string(c.tone) + "/" +
                          std::to_string(c.call));
             StationShell s(edition);
+            storeAcceptedTimers();
             place(dbImage().data.get(), base + kFaxToneRow.offset, true, c.tone);
             place(dbImage().data.get(), base + kFaxCallRow.offset, true, c.call);
             TF04_16* screen = openTimers(s);

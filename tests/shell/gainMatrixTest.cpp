@@ -103,7 +103,7 @@ TEST(GainMatrix, ShowsLabelsElementsAndMarks) {
 
 // Each cell writes the element it showed, whatever the cells before it hold; a refused cell
 // leaves its element and names its row and column, and the cells after it are still written. A
-// cleared cell keeps its element and shows it again.
+// cleared cell keeps its element and shows it again, refused when that is out of range.
 TEST(GainMatrix, EachCellWritesItsOwnElement) {
     GainCase f;
     f.grid->setCell(1, 1, "");    // cleared: element 0 kept
@@ -131,6 +131,17 @@ TEST(GainMatrix, EachCellWritesItsOwnElement) {
         EXPECT_EQ(f.screen->refusals().front().error, "ONE <- A Error");
         EXPECT_EQ(g_first[0], 10);
     }
+
+    // A cleared cell whose element is out of range shows it again and is refused with it.
+    g_first[0] = 70;
+    f.screen->RefreshBtnClick();
+    f.grid->setCell(1, 1, "");
+    f.screen->UpdateBtnClick();
+    EXPECT_EQ(f.lastLog(3),
+              QStringList({QStringLiteral("[Message] Sample Gain (PGM990/992) ONE <- A Error"), " ",
+                           QStringLiteral("[Message] Sample Gain (PGM990/992) Update Fail")}));
+    EXPECT_EQ(f.grid->cell(1, 1), "70");
+    EXPECT_EQ(g_first[0], 70);
 }
 
 // "/" cells (and "-" cells where the screen says so) are never chosen and are painted grey with

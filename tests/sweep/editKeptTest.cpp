@@ -25,19 +25,32 @@
 // Rounds take in turn the edition's sample DB file, a seeded random image and the sample, both
 // of the latter with records that share numbers, the sample's records given other kinds on the
 // screens where it holds one kind only; an image whose untouched Update is refused (a stored
-// value out of range) is checked only for its bytes.
+// value out of range) is checked only for its bytes, and for its refusals: every field the
+// untouched Update refuses (each refusal names its control, or its grid and cell) is cleared from
+// its own field as a user would, by emptying it (Backspace in one that shows nothing), by
+// choosing its list's "none" item or another item, or by typing a value the screen or the image
+// offers (see RefusalClearer), and Update must then log "Update OK", and so must the Update after
+// it (an emptied field that kept a refused value behind "Update OK" fails the round). A refusal
+// that no way clears fails the round; a refusal of the record the window shows (its number names
+// none) is no field's and is passed over, as are those listed in kNeedsRecord where the image lacks
+// the record that would clear them.
 //
 // Environment: QVT_SWEEP_SEED (base seed), QVT_SWEEP_KEPT_ROUNDS (rounds of one change per
 // screen), QVT_SWEEP_KEPT_MULTI (rounds of several changes per screen, numbered from 1000),
-// QVT_SWEEP_KEPT_EVERY (every n-th screen only), QVT_SWEEP_ROUND (that round only),
+// QVT_SWEEP_KEPT_EVERY (every n-th screen only), QVT_SWEEP_KEPT_CLEARINGS (the refused untouched
+// Updates whose fields are cleared, per screen), QVT_SWEEP_ROUND (that round only),
 // QVT_SWEEP_SCREEN (that screen code only), QVT_SWEEP_VERBOSE (each round's changes and
-// outcome). By default 18 rounds of one change and 4 of several on every screen.
+// outcome). By default 18 rounds of one change and 4 of several on every screen, and the fields
+// of the first 3 refused untouched Updates cleared.
 #include "tests/sweep/sweepHarness.h"
 #include "tests/sweep/userChanges.h"
 #include "tests/sweep/writeSet.h"
 
 #include "builds/screenList.h"
+#include "dbimage/digitCodec.h"
 #include "dbimage/ringTables.h"
+#include "dbimage/stationGroup.h"
+#include "dbimage/stationRecord.h"
 #include "platform/controls.h"
 #include "platform/menus.h"
 #include "platform/stringGrid.h"
@@ -50,8 +63,11 @@
 #include "tests/support/scriptedDialogs.h"
 #include "tests/support/userActions.h"
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -577,8 +593,330 @@ private:
 struct KeptTally {
     int stored = 0;
     int refused = 0;
-    int replayed = 0; // refused rounds of several changes whose changes were made again apart
+    int replayed = 0;  // refused rounds of several changes whose changes were made again apart
+    int cleared = 0;   // refusals of stored values cleared from their fields
+    int clearings = 0; // refused untouched Updates whose fields were cleared
     std::map<std::string, int> skipped; // by reason
+};
+
+// The field a refusal names: its control, with the cell of a grid.
+QString fieldName(const FieldRefusal& refusal) {
+    return refusal.col < 0
+               ? refusal.control
+               : refusal.control + QStringLiteral("[%1,%2]").arg(refusal.col).arg(refusal.row);
+}
+
+// The number of a keyset of the first type on the loaded image; empty when it holds none.
+QString keysetNumber() {
+    for (int port = 1; port <= NO_OF_STNS(); ++port) {
+        const QString number = NumberCellText(get_stn_logical_no(port));
+        if (get_stn_type(port) == 0 && StationPortOf(number) == port) return number;
+    }
+    return {};
+}
+
+// Fields whose refusal only a record of the image clears, which a random image may lack.
+struct NeedsRecord {
+    int code;
+    const char* control;
+    const char* reason;
+    bool (*lacking)(); // the image holds no record that clears it
+};
+const NeedsRecord kNeedsRecord[] = {
+    {402, "Edit_System_Attd",
+     "the system attendant must be a keyset of the first type, which a random image may lack",
+     [] { return keysetNumber().isEmpty(); }},
+};
+
+// Clears the fields an untouched Update refused, each from its own field, as a user would: its
+// edit or cell emptied (with Backspace where it shows nothing already), the first item ("none")
+// or another item of its list, of the drop-down its cell opens or of a list beside it in its
+// field's row (a destination's kind, a slot's board), its box, mark or a kind box of its row
+// clicked, or a value typed: a text another record or image shows there, the lowest numbers a
+// range starts with (1, 0), the ends of the range its row's label shows, a keyset's number or a
+// group's pilot on the image. Update after each round of clearings, until "Update OK" (then once
+// more, which must be OK too) or no way is left for a field still refused. A field on a tab page is
+// reached by clicking its tab.
+class RefusalClearer {
+public:
+    RefusalClearer(TestShell& shell, ProgrammingScreen* screen, const TextPool& pool)
+        : m_shell(shell), m_screen(screen), m_pool(pool), m_numbers(imageNumbers()) {}
+
+    // Empty when the fields were cleared and Update then logged "Update OK"; else what stayed
+    // refused and what was tried.
+    std::string clear() {
+        std::vector<FieldRefusal> refused = m_screen->refusals();
+        if (refused.empty()) return "\nthe refusal names no control of the screen";
+        for (int update = 0; update < 40; ++update) {
+            // A list the Update filled again is chosen again, as when the window opened.
+            chooseRows(*m_screen);
+            QStringList stuck;
+            std::set<QString> seen;
+            for (const FieldRefusal& refusal : refused) {
+                const QString field = fieldName(refusal);
+                // A field refused twice (a list's lines) is cleared once.
+                if (!seen.insert(field).second) continue;
+                std::vector<Way>& ways = waysOf(refusal);
+                size_t& next = m_next[field];
+                if (next >= ways.size()) {
+                    stuck << field + QStringLiteral(": \"") + refusal.error +
+                                 QStringLiteral("\", tried: ") + tried(field);
+                    continue;
+                }
+                ways[next++].make();
+            }
+            if (!stuck.isEmpty())
+                return "\nthese refusals cannot be cleared from their fields:" + listed(stuck);
+            if (!m_screen) return "\nthe screen closed while its fields were cleared";
+            UpdateResult result = updateOnce();
+            // Cleared means the stored value is gone: the Update after, untouched, is OK too. One
+            // that refuses again shows a field that kept a refused value behind "Update OK".
+            if (result == UpdateResult::Ok && m_screen) {
+                result = updateOnce();
+                if (result != UpdateResult::Ok && m_screen) {
+                    QStringList kept;
+                    for (const FieldRefusal& refusal : m_screen->refusals())
+                        kept << fieldName(refusal) + QStringLiteral(": ") + refusal.error;
+                    return "\nUpdate logged \"Update OK\" after the clearings, yet the next one "
+                           "refuses what it kept:" +
+                           listed(kept);
+                }
+            }
+            if (!m_screen) return "\nthe screen closed at Update";
+            if (result == UpdateResult::Ok) {
+                m_cleared = int(m_next.size());
+                return {};
+            }
+            refused = m_screen->refusals();
+            if (refused.empty())
+                return "\nUpdate after the clearings logged " +
+                       std::string(result == UpdateResult::Fail ? "\"Update Fail\"" : "no result") +
+                       " and names no refused field";
+        }
+        return "\nthe refusals are not cleared after 40 Updates";
+    }
+
+    // The fields cleared once clear() succeeded.
+    int cleared() const { return m_cleared; }
+
+private:
+    struct Way {
+        QString how;
+        std::function<void()> make;
+    };
+
+    UpdateResult updateOnce() {
+        const int line = int(m_shell.logLines().size());
+        m_screen->updateButton()->click();
+        return m_screen ? updateResult(m_shell, line) : UpdateResult::None;
+    }
+
+    QString tried(const QString& field) const {
+        const auto ways = m_ways.find(field);
+        QStringList hows;
+        if (ways != m_ways.end())
+            for (const Way& way : ways->second)
+                hows << way.how;
+        return hows.isEmpty() ? QStringLiteral("nothing: it takes no input") : hows.join(u", ");
+    }
+
+    // The control of a name that takes input, its tab page brought to the front first as a
+    // user clicks its tab.
+    QWidget* find(const QString& name) const {
+        if (!m_screen || name.isEmpty()) return nullptr;
+        for (QWidget* w : m_screen->findChildren<QWidget*>(name)) {
+            for (QWidget* page = w; page && page != m_screen; page = page->parentWidget())
+                if (auto* sheet = dynamic_cast<TabSheet*>(page))
+                    for (QWidget* up = sheet->parentWidget(); up; up = up->parentWidget())
+                        if (auto* pages = dynamic_cast<PageControl*>(up)) {
+                            const int index = pages->indexOf(sheet);
+                            if (index >= 0 && pages->currentIndex() != index &&
+                                pages->isTabVisible(index))
+                                QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {},
+                                                  pages->tabBar()->tabRect(index).center());
+                            break;
+                        }
+            if (usable(w, m_screen)) return w;
+        }
+        return nullptr;
+    }
+
+    // Typing texts into an edit or a cell: emptied first, then the texts.
+    void typings(std::vector<Way>& ways, const QString& pooledAs, const QString& shown,
+                 const std::function<void(const QString&)>& type) {
+        ways.push_back({QStringLiteral("emptied"), [type] { type(QString()); }});
+        QStringList texts;
+        if (const auto pooled = m_pool.find(pooledAs); pooled != m_pool.end())
+            for (const QString& text : pooled->second)
+                if (!text.isEmpty() && text != shown && texts.size() < 3) texts << text;
+        for (const char* lowest : {"1", "0"})
+            if (!texts.contains(QLatin1String(lowest)) && shown != QLatin1String(lowest))
+                texts << QString::fromLatin1(lowest);
+        for (const QString& number : m_numbers)
+            if (!texts.contains(number) && number != shown) texts << number;
+        for (const QString& text : texts)
+            ways.push_back({QStringLiteral("typed \"%1\"").arg(shortText(text)),
+                            [type, text] { type(text); }});
+    }
+
+    // The items of a list, the first ("none") first, at most three.
+    static void items(std::vector<Way>& ways, const ComboBox* combo,
+                      const std::function<void(int)>& choose) {
+        for (int item = 0; item < std::min(combo->itemCount(), 3); ++item)
+            ways.push_back({QStringLiteral("item \"%1\" of %2")
+                                .arg(combo->itemText(item), combo->objectName()),
+                            [choose, item] { choose(item); }});
+    }
+
+    std::vector<Way>& waysOf(const FieldRefusal& refusal) {
+        const QString field = fieldName(refusal);
+        const auto known = m_ways.find(field);
+        if (known != m_ways.end()) return known->second;
+        std::vector<Way>& ways = m_ways[field];
+        QWidget* control = find(refusal.control);
+        if (!control) return ways;
+        const ScreenHolder holder = holdScreen(m_screen);
+        const ControlRef ref(holder, control);
+        if (auto* grid = dynamic_cast<StringGrid*>(control)) {
+            if (refusal.col >= 0) cellWays(ways, ref, grid, refusal.col, refusal.row);
+            return ways;
+        }
+        if (dynamic_cast<QAbstractButton*>(control)) {
+            ways.push_back(
+                {QStringLiteral("clicked"),
+                 onControl<QAbstractButton>(ref, [](QAbstractButton* b) { clickOn(b); })});
+            return ways;
+        }
+        auto* edit = dynamic_cast<Edit*>(control);
+        if (edit && !edit->readOnly())
+            ways.push_back({QStringLiteral("emptied"), onControl<Edit>(ref, [](Edit* e) {
+                                focusOn(e);
+                                if (e->text().isEmpty())
+                                    QTest::keyClick(e, Qt::Key_Backspace);
+                                else
+                                    typeText(e, QString());
+                            })});
+        // The lists of the field: its own, and those its field's row holds beside it.
+        std::vector<ComboBox*> combos;
+        if (auto* combo = dynamic_cast<ComboBox*>(control)) combos.push_back(combo);
+        if (QWidget* row = control->parentWidget(); row && row != m_screen)
+            for (QObject* child : row->children())
+                if (auto* combo = dynamic_cast<ComboBox*>(child);
+                    combo && combo != control && usable(combo, m_screen) && !isDropDown(combo))
+                    combos.push_back(combo);
+        // The kind boxes of its field's row (a ring mode's "Station", "Hunt Group" boxes).
+        if (QWidget* row = control->parentWidget(); edit && row && row != m_screen) {
+            int boxes = 0;
+            for (QObject* child : row->children())
+                if (auto* box = dynamic_cast<QAbstractButton*>(child);
+                    box && usable(box, m_screen) && boxes++ < 4)
+                    ways.push_back(
+                        {box->objectName() + QStringLiteral(" clicked"),
+                         onControl<QAbstractButton>(ControlRef(holder, box),
+                                                    [](QAbstractButton* b) { clickOn(b); })});
+        }
+        for (ComboBox* combo : combos) {
+            const ControlRef list(holder, combo);
+            items(ways, combo, [list](int item) {
+                if (auto* c = list.get<ComboBox>(); c && item < c->itemCount())
+                    chooseComboItem(c, item);
+            });
+        }
+        if (edit && !edit->readOnly()) {
+            std::vector<Way> typed;
+            typings(typed, edit->objectName(), edit->text(), [ref](const QString& text) {
+                if (auto* e = ref.get<Edit>()) typeText(e, text);
+            });
+            ways.insert(ways.end(), typed.begin() + 1, typed.end()); // emptied above
+            // The ends of the range its row's label shows ("2 - 999 ( sec )").
+            static const QRegularExpression number(QStringLiteral("\\d+"));
+            QStringList ends;
+            if (QWidget* row = control->parentWidget(); row && row != m_screen)
+                for (const QLabel* label : row->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+                    for (const QRegularExpressionMatch& m : number.globalMatch(label->text()))
+                        if (!ends.contains(m.captured()) && ends.size() < 2) ends << m.captured();
+            for (const QString& end : ends)
+                ways.push_back(
+                    {QStringLiteral("typed \"%1\", from the range label").arg(end), [ref, end] {
+                         if (auto* e = ref.get<Edit>()) typeText(e, end);
+                     }});
+        }
+        return ways;
+    }
+
+    // A cell chosen by a click before each way: an item of the drop-down it opens, its mark
+    // toggled, or typed into.
+    void cellWays(std::vector<Way>& ways, const ControlRef& ref, StringGrid* grid, int col,
+                  int row) {
+        if (col >= grid->colCount() || row < grid->fixedRows() || row >= grid->rowCount()) return;
+        const auto chooser = [ref, row](int at) {
+            return [ref, at, row] {
+                auto* g = ref.get<StringGrid>();
+                if (g) chooseCell(g, at, row);
+                return g && g->col() == at && g->row() == row ? g : nullptr;
+            };
+        };
+        const auto listItems = [&ways](const ComboBox* dropDown, const auto& choose) {
+            items(ways, dropDown, [choose](int item) {
+                if (StringGrid* g = choose())
+                    if (ComboBox* open = openDropDown(g); open && item < open->itemCount())
+                        chooseComboItem(open, item);
+            });
+        };
+        const auto choose = chooser(col);
+        if (grid->colWidth(col) > 0 && choose()) {
+            if (const ComboBox* dropDown = openDropDown(grid)) {
+                listItems(dropDown, choose);
+            } else if (!grid->editing()) {
+                ways.push_back({QStringLiteral("mark toggled"), [choose, col, row] {
+                                    if (StringGrid* g = choose()) doubleClickCell(g, col, row);
+                                }});
+            } else {
+                typings(ways, columnName(grid, col), grid->cell(col, row),
+                        [choose](const QString& text) {
+                            StringGrid* g = choose();
+                            if (!g) return;
+                            // A cell that shows nothing is typed in and emptied again.
+                            if (text.isEmpty() && g->cell(g->col(), g->row()).isEmpty())
+                                typeIntoCell(g, QStringLiteral("0"));
+                            typeIntoCell(g, text);
+                        });
+            }
+        }
+        // The lists of the row's other cells (a destination's kind, a slot's board).
+        for (int other = grid->fixedCols(); other < grid->colCount(); ++other) {
+            if (other == col || grid->colWidth(other) == 0) continue;
+            const auto chooseOther = chooser(other);
+            if (!chooseOther()) continue;
+            if (const ComboBox* dropDown = openDropDown(grid)) listItems(dropDown, chooseOther);
+        }
+        choose();
+    }
+
+    // The numbers of the image a user looks up elsewhere: a keyset's and a group's pilot.
+    static QStringList imageNumbers() {
+        QStringList numbers;
+        if (const QString keyset = keysetNumber(); !keyset.isEmpty()) numbers << keyset;
+        for (int group = 1; group <= NO_OF_STN_GRP(); ++group) {
+            const QString pilot = NumberCellText(GetGroupPilotNumber(group));
+            int found = 0;
+            if (!pilot.isEmpty() &&
+                FindGroupByPilot(text_to_number_code(pilot.toStdString()), &found) &&
+                found == group) {
+                numbers << pilot;
+                break;
+            }
+        }
+        return numbers;
+    }
+
+    TestShell& m_shell;
+    QPointer<ProgrammingScreen> m_screen;
+    const TextPool& m_pool;
+    const QStringList m_numbers;
+    std::map<QString, std::vector<Way>> m_ways;
+    std::map<QString, size_t> m_next;
+    int m_cleared = 0;
 };
 
 // The rounds of several changes are numbered from here, so that a round's number names it
@@ -894,7 +1232,46 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
                               << "\nthe log:" << listed(logLinesFrom(shell, 0, false))
                               << "\nrerun: " << rerun;
         }
-        if (untouched == UpdateResult::Fail || (untouched == UpdateResult::None && logsResult)) {
+        if (untouched == UpdateResult::None && logsResult) {
+            closeScreen(screen);
+            return skip("the untouched Update logs no result");
+        }
+        // A refused stored value is cleared from its own field, and Update then stores.
+        if (untouched == UpdateResult::Fail &&
+            tally.clearings >= int(envNumber("QVT_SWEEP_KEPT_CLEARINGS", 3))) {
+            closeScreen(screen);
+            return skip("the untouched Update refuses a stored value");
+        }
+        if (untouched == UpdateResult::Fail) {
+            ++tally.clearings;
+            const std::vector<FieldRefusal> refusals = screen->refusals();
+            if (std::any_of(refusals.begin(), refusals.end(),
+                            [](const FieldRefusal& r) { return r.record; })) {
+                closeScreen(screen);
+                return skip("the record the window shows is refused");
+            }
+            for (const NeedsRecord& needs : kNeedsRecord)
+                if (needs.code == c.code && needs.lacking() &&
+                    std::any_of(refusals.begin(), refusals.end(), [&](const FieldRefusal& r) {
+                        return r.control == QLatin1String(needs.control);
+                    })) {
+                    closeScreen(screen);
+                    return skip(needs.reason);
+                }
+            RefusalClearer clearer(shell, screen, pool);
+            if (const std::string stuck = clearer.clear(); !stuck.empty()) {
+                QStringList named;
+                for (const FieldRefusal& refusal : refusals)
+                    named << fieldName(refusal) + QStringLiteral(": ") + refusal.error;
+                ADD_FAILURE() << describe(name)
+                              << "\nthe untouched Update refuses:" << listed(named) << stuck
+                              << "\nthe log:" << listed(logLinesFrom(shell, 0, false))
+                              << "\nrerun: " << rerun;
+            } else if (verbose) {
+                std::printf("%s: %d refused fields cleared\n", describe(name).c_str(),
+                            clearer.cleared());
+            }
+            tally.cleared += clearer.cleared();
             closeScreen(screen);
             return skip("the untouched Update refuses a stored value");
         }
@@ -1091,9 +1468,9 @@ void EditKept::runScreen(TestShell& shell, const SweepCase& c, uint32_t base) {
         runRound(shell, c, round, base, pool, tally);
     if (std::getenv("QVT_SWEEP_VERBOSE"))
         std::printf("%s screen %d: %d stored, %d refused (%d of several changes made again "
-                    "apart)%s\n",
+                    "apart), %d refused stored values cleared%s\n",
                     editionName(c.edition), c.code, tally.stored, tally.refused, tally.replayed,
-                    skippedRounds(tally.skipped).c_str());
+                    tally.cleared, skippedRounds(tally.skipped).c_str());
 }
 
 TEST_P(EditKept, EveryEditIsStoredOrRefused) {
