@@ -105,7 +105,7 @@ bool TF02_08::WriteDbImage() {
 void TF02_08::writeAttendant(int group) {
     if (untouched(m_grid, kStationCol, group)) {
         if (get_sys_icm_tenancy_grp_atd(group) > NO_OF_STNS())
-            refuse(m_grid, QStringLiteral("ATD Station error"));
+            refuseCell(m_grid, kStationCol, group, QStringLiteral("ATD Station error"));
         return;
     }
     const QString number = m_grid->cell(kStationCol, group);

@@ -85,7 +85,7 @@ bool TF02_09::WriteDbImage() {
             --untouchedBelow[value];
             const int port = StationOfRow(m_grid, row);
             if (port && get_stn_precfw(port) > NO_OF_STNS() + NO_OF_STN_GRP())
-                refuse(m_grid, kForwardStationError);
+                refuseCell(m_grid, kForwardValueCol, row, kForwardStationError);
         } else
             writeRow(row, above.contains(value) || untouchedBelow.value(value) > 0);
         above.insert(value);
