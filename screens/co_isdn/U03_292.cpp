@@ -35,9 +35,11 @@ TF03_292::TF03_292()
                          .style = WorkerStyle::GoOnAfterRefusal,
                          .fixedSize = QSize(546, 297),
                          .border = Form::Single,
+                         .helpButton = true,
                          .refreshName = QStringLiteral("ToolButton1"),
                          .updateName = QStringLiteral("UpdateBtn"),
                          .closeName = QStringLiteral("ToolButton2")}) {
+    component<ToolButton>(QStringLiteral("HelpBtn"))->setVisible(false);
     addTitlePanel(body(), QStringLiteral("Panel1"), QStringLiteral("SMS Attributes (PGM292)"));
     auto* columns = new QHBoxLayout;
     columns->setSpacing(4);

@@ -44,9 +44,10 @@ QString didText(int entry) {
     return index == kNoDidIndex ? QString() : QString::number(index);
 }
 
+// A sub number out of 0..9 shows as stored, for Update to refuse and the user to clear.
 QString subText(int entry) {
     const uint8_t sub = get_tbl_msn_sub_number(entry);
-    return sub <= kMaxSubNumber ? QString::number(sub) : QString();
+    return sub == kNoSubNumber ? QString() : QString::number(sub);
 }
 
 QString msnText(int entry) {
@@ -90,10 +91,12 @@ TF06_03::TF06_03()
                          .pgmText = QStringLiteral("(PGM202)"),
                          .style = WorkerStyle::GoOnAfterRefusal,
                          .fixedSize = QSize(503, 364),
+                         .helpButton = true,
                          .refreshName = QStringLiteral("ToolButton1"),
                          .updateName = QStringLiteral("ToolButton4"),
                          .closeName = QStringLiteral("ToolButton2")}) {
     updateButton()->setCaption(QStringLiteral("Update"));
+    component<ToolButton>(QStringLiteral("HelpBtn"))->setVisible(false);
     addTitlePanel(body(), QStringLiteral("Panel1"), QStringLiteral("MSN Table (PGM202)"));
     m_grid = add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), 5, kMsnTableEntries);
     m_grid->setFixed(1, 0);

@@ -157,6 +157,26 @@ TEST(MsnTable, IndexSubAndNumberCells) {
     }
 }
 
+// A sub number out of 0..9 shows as stored, is refused by every Update and is cleared by
+// emptying its cell.
+TEST(MsnTable, AStoredSubNumberOutOfRangeIsShownRefusedAndCleared) {
+    StationShell s;
+    set_tbl_msn_sub_number(6, 12);
+    auto* screen = s.openScreen<TF06_03>(603);
+    StringGrid* grid = gridOf(screen);
+    EXPECT_EQ(grid->cell(3, 6), "12");
+    Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(3), QStringList({kMsnTablePrefix + "MSN IDX 6 : Sub Number range error",
+                                         " ", kMsnTablePrefix + "Update Fail"}));
+    expectOnlyChanges(before, [] {});
+    editCell(grid, 3, 6, "");
+    before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{kMsnTablePrefix + "Update OK"});
+    expectOnlyChanges(before, [] { set_tbl_msn_sub_number(6, 255); });
+}
+
 // The digits of a number land in the entry's first ten bytes.
 TEST(MsnTable, ANumberIsStoredInItsEntry) {
     StationShell s;
