@@ -449,9 +449,9 @@ bool ProgrammingScreen::writeField(const Bound& bound) {
         // A text that is no number is refused like a number out of range.
         value = DecimalValue(edit->text());
     }
-    if (row.outOfRangeKept && (!value || *value < row.min || *value > row.max)) return true;
-    if (!value || *value < row.min || *value > row.max ||
-        !row.set(record(), storedValue(row, *value))) {
+    const bool inRange = value && *value >= row.min && *value <= row.max;
+    if (!inRange && row.outOfRangeKept) return true;
+    if (!inRange || !row.set(record(), storedValue(row, *value))) {
         refuse(bound.control, QString::fromLatin1(row.error));
         return false;
     }
