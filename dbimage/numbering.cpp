@@ -383,16 +383,20 @@ uint8_t find_net_num_plan_entry(std::span<const uint8_t> nibbles, int count) {
     return 255;
 }
 
-int is_net_plan_code_invalid(uint8_t c0, uint8_t c1, uint8_t c2, uint8_t c3, int analyse,
-                             int mode) {
+bool IsNetPlanCodeMisshapen(uint8_t c0, uint8_t c1, uint8_t c2, uint8_t c3) {
     const uint8_t code[4] = {c0, c1, c2, c3};
     int stars = 0;
     int pounds = 0;
     for (int i = 0; i < 4; ++i) {
-        if (code[i] == kStarDigit && (i == 0 || ++stars >= 4)) return 1;
-        if (code[i] == kPoundDigit && (i == 0 || ++pounds > 1)) return 1;
+        if (code[i] == kStarDigit && (i == 0 || ++stars >= 4)) return true;
+        if (code[i] == kPoundDigit && (i == 0 || ++pounds > 1)) return true;
     }
-    if (analyse == 0) return 1;
+    return false;
+}
+
+int is_net_plan_code_invalid(uint8_t c0, uint8_t c1, uint8_t c2, uint8_t c3, int analyse,
+                             int mode) {
+    if (IsNetPlanCodeMisshapen(c0, c1, c2, c3) || analyse == 0) return 1;
     const uint8_t packed[2] = {static_cast<uint8_t>((c0 & 0xF) << 4 | (c1 & 0xF)),
                                static_cast<uint8_t>((c2 & 0xF) << 4 | (c3 & 0xF))};
     const int32_t result = AnalyseDialledNumber(packed, 4);

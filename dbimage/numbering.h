@@ -86,6 +86,8 @@ uint8_t find_net_num_plan_entry(std::span<const uint8_t> nibbles, int count);
 // 0, or (mode 0) any number it reaches or begins, (other modes) a station, pilot or network
 // number.
 int is_net_plan_code_invalid(uint8_t c0, uint8_t c1, uint8_t c2, uint8_t c3, int analyse, int mode);
+// The part of that test the code's own first four digits decide: a '*' or '#' first, a second '#'.
+bool IsNetPlanCodeMisshapen(uint8_t c0, uint8_t c1, uint8_t c2, uint8_t c3);
 
 // The port where the call forwarding that starts at the station ends.
 uint16_t FindForwardChainEnd(StationId id);

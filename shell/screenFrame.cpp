@@ -290,9 +290,17 @@ void ProgrammingScreen::UpdateBtnClick() {
     deriveStored();
     const bool written = WriteDbImage();
     // The fields it kept show their stored value again once every record is written: a worker
-    // that writes the controls to several records takes each from what the user left there.
-    for (const Bound* bound : std::exchange(m_keptFields, {}))
-        refreshField(*bound);
+    // that writes the controls to several records takes each from what the user left there. A
+    // field kept in records that hold different values shows none of them: shown, it would be
+    // written to them all by the next Update.
+    const std::vector<KeptField> kept = std::exchange(m_keptFields, {});
+    for (const KeptField& field : kept) {
+        const FieldBinding& row = field.bound->row;
+        const auto differs = [&](const KeptField& other) {
+            return other.bound == field.bound && row.get(other.record) != row.get(field.record);
+        };
+        if (std::none_of(kept.begin(), kept.end(), differs)) refreshField(*field.bound);
+    }
     // A refused field fails the Update even when the worker went on with the others.
     if (written && m_refusals.empty()) {
         logScreen(LogInfo, kUpdateOk);
@@ -429,7 +437,7 @@ bool ProgrammingScreen::writeField(const Bound& bound) {
         if (combo->itemIndex() >= 0) {
             value = combo->itemIndex();
         } else if (!row.mustChoose && !combo->typedNoItem()) {
-            m_keptFields.push_back(&bound);
+            m_keptFields.push_back({&bound, record()});
             return true;
         }
     } else if (auto* spin = dynamic_cast<SpinEdit*>(bound.control)) {
@@ -438,7 +446,7 @@ bool ProgrammingScreen::writeField(const Bound& bound) {
         // An empty edit that keeps the field shows the stored value again after the Update; it is
         // still checked: a stored value out of range is refused, unless it is one the edit hides.
         if (row.emptyKeeps && edit->text().isEmpty()) {
-            m_keptFields.push_back(&bound);
+            m_keptFields.push_back({&bound, record()});
             const int stored = shownValue(row, row.get(record()));
             if (row.shownInRangeOnly || row.outOfRangeKept ||
                 (stored >= row.min && stored <= row.max))

@@ -254,8 +254,13 @@ private:
     // The window's own code fills it: while it is made and first shown, and during a Refresh.
     bool m_filling = true;
     std::vector<FieldRefusal> m_refusals;
-    // The bound fields the worker left as stored (nothing chosen, an emptied edit that keeps).
-    std::vector<const Bound*> m_keptFields;
+    // The bound fields the worker left as stored (nothing chosen, an emptied edit that keeps),
+    // each with the record it left.
+    struct KeptField {
+        const Bound* bound;
+        int record;
+    };
+    std::vector<KeptField> m_keptFields;
     std::vector<DerivedGrid> m_derivedGrids;
     std::vector<DerivedText> m_derivedTexts;
     bool m_showsOneRecord = false;

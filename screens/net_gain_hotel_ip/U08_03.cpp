@@ -15,7 +15,22 @@
 
 namespace {
 
-enum NetCoLineSpecial { LineCoGroup = 1, LineDtmfMode };
+enum NetCoLineSpecial { LineCoGroup = 1 };
+
+constexpr int kMaxNetCoGroup = 24;
+constexpr int kNetCoDtmfList = 24;
+constexpr int kDtmfNames = 3;
+constexpr uint8_t kFirstDtmfMode = 2;
+constexpr uint8_t kLastDtmfMode = 4;
+
+// The DTMF box's item of a line's mode, and storing the mode of an item.
+int dtmfModeItem(int line) { return FindValueListRow(kNetCoDtmfList, get_net_co_dtmf_mode(line)); }
+bool setDtmfModeItem(int line, int item) {
+    const uint8_t mode = ValueList(kNetCoDtmfList)[size_t(item)].code;
+    if (mode < kFirstDtmfMode || mode > kLastDtmfMode) return false;
+    set_net_co_dtmf_mode(line, mode);
+    return true;
+}
 
 constexpr EditionSet kNetCoLineNewerForms = kAllEditions & ~kOlderKazu;
 
@@ -29,7 +44,7 @@ constexpr FieldBinding kNetCoLineFields[] = {
     bindField<get_net_co_line_type, set_net_co_line_type>("ComboBox_NetCO_Type", 0, 1, ""),
     bindField<get_net_co_gatekeeper_usage, set_net_co_gatekeeper_usage>("CheckBox_Gatekeeper", 0, 1, ""),
     bindField<get_net_co_voip_mode, set_net_co_voip_mode>("ComboBox_SIP_VoipMode", 0, 1, "").only(kNetCoLineNewerForms),
-    specialField("ComboBox_SIP_DTMFMode", LineDtmfMode).only(kNetCoLineNewerForms),
+    FieldBinding{"ComboBox_SIP_DTMFMode", dtmfModeItem, setDtmfModeItem, 0, kDtmfNames - 1, ""}.only(kNetCoLineNewerForms),
 };
 
 // The attribute panels top to bottom.
@@ -53,12 +68,6 @@ constexpr NetCoLineAttribute kNetCoLineAttributes[] = {
     {"ComboBox_SIP_DTMFMode", "Panel_SIP_DTMFMode", "   DTMF Mode", NetCoLineKind::Editable, "", 120, kNetCoLineNewerForms},
 };
 // clang-format on
-
-constexpr int kMaxNetCoGroup = 24;
-constexpr int kNetCoDtmfList = 24;
-constexpr int kDtmfNames = 3;
-constexpr uint8_t kFirstDtmfMode = 2;
-constexpr uint8_t kLastDtmfMode = 4;
 
 // The window as shown; the older KAZU form is smaller.
 const PerEdition<QSize> kWindowSize{
@@ -201,11 +210,8 @@ void TF08_03::ListView_CO_LineSelectItem() {
     refreshFields();
 }
 
-void TF08_03::refreshSpecial(const FieldBinding& row) {
-    if (row.special == LineCoGroup)
-        m_group->setText(QString::number(get_net_co_grp(m_line)));
-    else
-        m_dtmf->setItemIndex(FindValueListRow(kNetCoDtmfList, get_net_co_dtmf_mode(m_line)));
+void TF08_03::refreshSpecial(const FieldBinding&) {
+    m_group->setText(QString::number(get_net_co_grp(m_line)));
 }
 
 void TF08_03::ListView_CO_LineMouseDown(Qt::MouseButton button) {
@@ -249,32 +255,16 @@ bool TF08_03::WriteDbImage() {
     return true;
 }
 
-bool TF08_03::writeSpecial(const FieldBinding& row) {
-    if (row.special == LineCoGroup) {
-        const std::optional<int> group = DecimalValue(m_group->text());
-        if (!group) {
-            refuse(m_group, QStringLiteral("CO Group data error"));
-            return false;
-        }
-        if (*group > kMaxNetCoGroup) {
-            refuse(m_group, QStringLiteral("CO Group range error"));
-            return false;
-        }
-        set_net_co_grp(m_line, uint8_t(*group));
-        return true;
-    }
-    // A typed name is its mode; an empty box leaves the mode and shows it again; a text that names
-    // no mode is refused.
-    const int item = m_dtmf->itemIndex();
-    if (item < 0 && !m_dtmf->typedNoItem()) {
-        refreshSpecial(row);
-        return true;
-    }
-    const uint8_t mode = item < 0 ? uint8_t(0) : ValueList(kNetCoDtmfList)[size_t(item)].code;
-    if (mode < kFirstDtmfMode || mode > kLastDtmfMode) {
-        refuse(m_dtmf, {});
+bool TF08_03::writeSpecial(const FieldBinding&) {
+    const std::optional<int> group = DecimalValue(m_group->text());
+    if (!group) {
+        refuse(m_group, QStringLiteral("CO Group data error"));
         return false;
     }
-    set_net_co_dtmf_mode(m_line, mode);
+    if (*group > kMaxNetCoGroup) {
+        refuse(m_group, QStringLiteral("CO Group range error"));
+        return false;
+    }
+    set_net_co_grp(m_line, uint8_t(*group));
     return true;
 }

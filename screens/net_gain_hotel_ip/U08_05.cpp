@@ -334,15 +334,16 @@ bool TF08_05::writeSpecial(const FieldBinding& row) {
     }
 }
 
-// A changed code is checked against the numbering, stored and re-indexed; an unchanged one is
-// left alone, since checking it would find its own entry and re-indexing may move its slots.
-// A code refused, or one the index has no room for, leaves the code and the index as they were.
-// An emptied code is cleared; its slots stay with the entry.
+// A changed code is checked against the numbering, stored and re-indexed. An unchanged one is
+// checked only for its own shape, since the numbering would find its own entry and re-indexing
+// may move its slots; it is never written. A code refused, or one the index has no room for,
+// leaves the code and the index as they were. An emptied code is cleared; its slots stay with
+// the entry.
 bool TF08_05::writeCode(const FieldBinding& row) {
     const QString text = m_code->text();
-    if (text == numPlanCodeText(m_entry)) return true;
+    const bool unchanged = text == numPlanCodeText(m_entry);
     if (text.isEmpty()) {
-        set_net_num_pln_data(m_entry, std::string(kCodeBytes, '\0'));
+        if (!unchanged) set_net_num_pln_data(m_entry, std::string(kCodeBytes, '\0'));
         return true;
     }
     const std::string chars = text.toStdString();
@@ -352,12 +353,15 @@ bool TF08_05::writeCode(const FieldBinding& row) {
         text.size() <= kNumPlanCodeDigits && IsDialBuffer(chars.data(), int(chars.size()));
     if (dialDigits) text_to_digit_string(chars, {bytes, digits.size()}, int(chars.size()));
     const auto digit = [&](int i) { return get_digit_string_digit(digitBytes(digits), i); };
-    if (!dialDigits ||
-        is_net_plan_code_invalid(digit(0), digit(1), digit(2), digit(3), int(chars.size()),
-                                 get_net_num_pln_system_usage(m_entry))) {
+    const bool misshapen =
+        !dialDigits || IsNetPlanCodeMisshapen(digit(0), digit(1), digit(2), digit(3));
+    if (misshapen || (!unchanged && is_net_plan_code_invalid(
+                                        digit(0), digit(1), digit(2), digit(3), int(chars.size()),
+                                        get_net_num_pln_system_usage(m_entry)))) {
         refuse(m_code, QString::fromLatin1(row.error));
         return false;
     }
+    if (unchanged) return true;
     const std::string oldCode = get_net_num_pln_data(m_entry);
     const std::string oldIndex = SavePlanIndex();
     set_net_num_pln_data(m_entry, digits);
@@ -391,9 +395,9 @@ bool TF08_05::writeCoGroup(const FieldBinding& row) {
 
 // A CPN, whatever the mode, is stored in place of the addresses; an address edited beside it in
 // IP mode would be dropped and is refused, and the addresses shown in CPN mode show the bytes
-// again. Without a CPN each address is stored, an empty one as 0.0.0.0, which it then shows. The
-// CPN as stored keeps its bytes, and so do bytes that no edit showed (no CPN, and the addresses
-// not shown since Refresh).
+// again. Without a CPN each address is stored, an empty one as 0.0.0.0, which it then shows; an
+// emptied CPN empties the addresses that show its bytes. The CPN as stored keeps its bytes, and
+// so do bytes that no edit showed (no CPN, and the addresses not shown since Refresh).
 bool TF08_05::writeCpnOrIpInfo(const FieldBinding& row) {
     const QString cpn = m_cpn->text();
     if (cpn.isEmpty() && !m_ipInfoShown && !isDigits(storedCpnText(m_entry))) return true;
@@ -416,18 +420,23 @@ bool TF08_05::writeCpnOrIpInfo(const FieldBinding& row) {
         if (m_ipInfoShown) showStoredIpInfo();
         return true;
     }
+    // A CPN the user emptied is cleared: an address showing its bytes as they are counts as empty.
+    const bool cpnEmptied = m_cpn->userEdited() && isDigits(storedCpnText(m_entry));
     bool written = true;
     for (int k = 0; k < 4; ++k) {
         Edit* edit = m_ipInfo[size_t(k)];
+        const bool empty =
+            edit->text().isEmpty() ||
+            (cpnEmptied && edit->text() == AddressText(get_net_num_pln_cpn_ip(m_entry, k)));
         const std::optional<std::string> address =
-            edit->text().isEmpty() ? std::string(4, '\0') : TypedAddress(edit->text());
+            empty ? std::string(4, '\0') : TypedAddress(edit->text());
         if (!address) {
             refuse(edit, QStringLiteral("CPN IP Error"));
             written = false;
             continue;
         }
         set_net_num_pln_cpn_ip(m_entry, k, *address);
-        if (edit->text().isEmpty()) edit->setText(AddressText(get_net_num_pln_cpn_ip(m_entry, k)));
+        if (empty) edit->setText(AddressText(get_net_num_pln_cpn_ip(m_entry, k)));
     }
     return written;
 }

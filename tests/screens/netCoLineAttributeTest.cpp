@@ -120,6 +120,35 @@ TEST(NetCoLineAttribute, AChosenLineShowsItsValues) {
     expectImageChanges(before, {{netCoLineAt(4), {0xF8}}});
 }
 
+// Lines of different types and DTMF modes chosen through the panel, with no choice in the type
+// box and an empty DTMF box: every Update keeps each line's own type and mode, and the boxes show
+// none of them, since the next Update would write that one to every line.
+TEST(NetCoLineAttribute, LinesThatDifferKeepTheirOwnTypeAndMode) {
+    StationShell s;
+    const uint8_t types[] = {0x20, 0, 0x20, 0, 0x20}; // NET, PSTN, ...
+    const uint8_t modes[] = {3, 4, 3, 4, 2};
+    for (int i = 0; i < 5; ++i) {
+        imageByte(netCoLineAt(3 + i)) = types[i];
+        imageByte(netCoLineAt(3 + i) + kDtmf) = modes[i];
+    }
+    auto* screen = s.openScreen<TF08_03>(803);
+    selectCoRange(screen, -1, "3", "7");
+    for (const char* group : {"5", "6"}) {
+        SCOPED_TRACE(group);
+        typeInto(coLinePart<Edit>(screen, "Edit_NetCO_Group"), group);
+        const Bytes before = imageBytes();
+        EXPECT_EQ(updateMessages(s, screen),
+                  QStringList{coLineMessagePrefix(screen) + "Update OK"});
+        std::vector<ImageChange> changes;
+        for (int line = 3; line <= 7; ++line)
+            changes.push_back({netCoLineAt(line) + kGroup, {uint8_t(group[0] - '0')}});
+        expectImageChanges(before, changes);
+        EXPECT_EQ(coLinePart<ComboBox>(screen, "ComboBox_NetCO_Type")->itemIndex(), -1);
+        EXPECT_EQ(coLinePart<ComboBox>(screen, "ComboBox_SIP_DTMFMode")->text(), "");
+        EXPECT_EQ(coLinePart<ComboBox>(screen, "ComboBox_SIP_VoipMode")->text(), "H.323");
+    }
+}
+
 // A group out of range is refused once for each selected line; the lines keep their groups and
 // take the other values.
 TEST(NetCoLineAttribute, ABadGroupIsLoggedForEachLine) {

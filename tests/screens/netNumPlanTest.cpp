@@ -144,6 +144,30 @@ TEST(NetNumPlan, AnUnchangedCodeIsLeftAlone) {
     EXPECT_EQ(firstDifference(imageBytes(), before), "");
 }
 
+// A stored code the screen would refuse if typed is refused untouched too, and kept; emptying it
+// clears it.
+TEST(NetNumPlan, AStoredCodeOfABadShapeIsRefusedUntilEmptied) {
+    for (const std::vector<uint8_t>& code : std::vector<std::vector<uint8_t>>{
+             {0xB1, 0x20}, // "*12"
+             {0xC1},       // "#1"
+             {0x1C, 0x2C}, // "1#2#"
+             {0xD1},       // "D1"
+         }) {
+        SCOPED_TRACE(code[0]);
+        StationShell s;
+        emptyPlan();
+        std::copy(code.begin(), code.end(), planImage() + planAt(2) + kCode);
+        TF08_05* screen = openPlan(s);
+        stepToPlanEntry(screen, 2);
+        const Bytes before = imageBytes();
+        EXPECT_EQ(updateMessages(s, screen), refused(screen, "NUM PLAN Code Error"));
+        EXPECT_EQ(firstDifference(imageBytes(), before), "");
+        typeInto(planEdit(screen, "Edit_NumPlan_Code"), "");
+        EXPECT_EQ(updateMessages(s, screen), accepted(screen));
+        expectImageChanges(before, {{planAt(2) + kCode, Bytes(code.size(), 0)}});
+    }
+}
+
 // The CO group: empty keeps the group (255 too) and shows it again, a stored group out of range is
 // shown and refused, emptied too, 0-24 stored.
 TEST(NetNumPlan, CoGroupTexts) {
@@ -317,6 +341,28 @@ TEST(NetNumPlan, TheCpnEditAloneDecides) {
     typeInto(planEdit(screen, "Edit_CPN_Info"), "9a");
     EXPECT_EQ(updateMessages(s, screen), refused(screen, "CPN Infomation Error"));
     EXPECT_EQ(firstDifference(imageBytes(), before), "");
+}
+
+// Emptying a stored CPN clears it also after IP mode showed its bytes as addresses: the addresses
+// that show them are emptied with it, one typed over them is stored.
+TEST(NetNumPlan, AnEmptiedCpnIsClearedAfterIpModeShowedIt) {
+    for (const char* typed : {"", "10.0.0.1"}) {
+        SCOPED_TRACE(typed);
+        StationShell s;
+        emptyPlan();
+        std::copy_n("12345", 5, planImage() + planAt(0) + kCpn);
+        TF08_05* screen = openPlan(s);
+        clickOn(screen->component<Panel>("Panel_Cpn_Ip"));
+        if (*typed) typeInto(planEdit(screen, "Edit_CPNIP_Info1"), typed);
+        clickOn(screen->component<Panel>("Panel_CPN_Info"));
+        typeInto(planEdit(screen, "Edit_CPN_Info"), "");
+        const Bytes before = imageBytes();
+        EXPECT_EQ(updateMessages(s, screen), accepted(screen));
+        const Bytes first = *typed ? Bytes{10, 0, 0, 1, 0} : Bytes{0, 0, 0, 0, 0};
+        expectImageChanges(before, {{planAt(0) + kCpn, first}});
+        EXPECT_EQ(planEdit(screen, "Edit_CPNIP_Info1")->text(), *typed ? typed : "0.0.0.0");
+        EXPECT_EQ(planEdit(screen, "Edit_CPNIP_Info2")->text(), "0.0.0.0");
+    }
 }
 
 // The up-down wraps both ways and shows the entry it reaches.
