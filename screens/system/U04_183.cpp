@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -148,45 +149,53 @@ QStringList TF04_183::listedStations() const { return listedNumbers(m_list); }
 
 void TF04_183::Delete1Click() { deleteSelectedItems(m_list); }
 
-// The list becomes the shown group's members, each at its list position; a number that names
-// no station is refused and leaves its place empty, a station that is a member of any group is
-// refused, and the 21st member ends the list. A listed number that shows a stored member keeps
+// The list becomes the shown group's members, each at its list position. The list is one field:
+// every number is checked before any member changes, and a number that names no station, a
+// station that is a member of another group (or listed twice) or a 21st member refuses the whole
+// list, which leaves the members as they were. A listed number that shows a stored member keeps
 // that member's port, though another port may carry the same number.
 void TF04_183::StationUpdate1Click() {
     const int group = shownGroup();
     if (group < 0) return;
-    std::vector<uint16_t> stored;
-    for (int m = 0; m < kMembers; ++m) {
-        stored.push_back(get_kestrel_in_room_member(group, m));
-        set_kestrel_in_room_member(group, m, 0);
-    }
-    const auto portOf = [&stored](const QString& number) {
-        for (const uint16_t port : stored)
+    const auto portOf = [group](const QString& number) {
+        for (int m = 0; m < kMembers; ++m) {
+            const uint16_t port = get_kestrel_in_room_member(group, m);
             if (port && inRoomStationText(port) == number) return int(port);
+        }
         return StationPortOf(number);
     };
+    const auto memberElsewhere = [group](int port) {
+        for (int g = 0; g < kInRoomGroups; ++g) {
+            if (g == group) continue;
+            for (int m = 0; m < kMembers; ++m)
+                if (get_kestrel_in_room_member(g, m) == port) return true;
+        }
+        return false;
+    };
     const QStringList numbers = listedStations();
+    std::vector<uint16_t> members(kMembers, 0);
+    bool refused = false;
     for (int j = 0; j < numbers.size(); ++j) {
         if (numbers[j].isEmpty()) continue;
         if (j >= kMembers) {
-            refuse(nullptr, QStringLiteral("Memeber Station Excess error"));
-            return;
+            refuse(m_list, QStringLiteral("Memeber Station Excess error"));
+            refused = true;
+            break;
         }
         const int port = portOf(numbers[j]);
         if (!port) {
             refuse(m_list, QStringLiteral("Member Error"));
-            continue;
+            refused = true;
+        } else if (memberElsewhere(port) || std::ranges::count(members, port) > 0) {
+            refuse(m_list, QStringLiteral("Same Member Station error"));
+            refused = true;
+        } else {
+            members[size_t(j)] = uint16_t(port);
         }
-        bool member = false;
-        for (int g = 0; g < kInRoomGroups; ++g)
-            for (int m = 0; m < kMembers; ++m)
-                if (get_kestrel_in_room_member(g, m) == port) {
-                    refuse(nullptr, QStringLiteral("Same Member Station error"));
-                    member = true;
-                    break;
-                }
-        if (!member) set_kestrel_in_room_member(group, j, uint16_t(port));
     }
+    if (refused) return;
+    for (int m = 0; m < kMembers; ++m)
+        set_kestrel_in_room_member(group, m, members[size_t(m)]);
 }
 
 // Every group's supervisor, then the shown group's members. A supervisor and a list that show
@@ -202,7 +211,9 @@ bool TF04_183::WriteDbImage() {
 // listed ones for the shown group).
 void TF04_183::writeSupervisor(int group) {
     const QString supervisor = m_grid->cell(SupervisorCol, group);
-    if (supervisor == inRoomStationText(get_kestrel_in_room_supervisor(group))) return;
+    // A cell emptied by the user is written, also one that showed nothing for a stored word.
+    const bool emptied = supervisor.isEmpty() && m_grid->typedIn(SupervisorCol, group);
+    if (!emptied && supervisor == inRoomStationText(get_kestrel_in_room_supervisor(group))) return;
     if (supervisor.isEmpty()) {
         set_kestrel_in_room_supervisor(group, 0);
         return;
