@@ -32,6 +32,12 @@ QString inRoomStationText(uint16_t port) {
     return port ? NumberCellText(get_stn_logical_no(port)) : QString();
 }
 
+// Each group's supervisor: its station number, or nothing.
+void fillSupervisors(StringGrid* grid) {
+    for (int g = 0; g < kInRoomGroups; ++g)
+        grid->setCell(SupervisorCol, g, inRoomStationText(get_kestrel_in_room_supervisor(g)));
+}
+
 } // namespace
 
 TF04_183::TF04_183()
@@ -85,6 +91,7 @@ TF04_183::TF04_183()
         add<Button>(buttons, QStringLiteral("StationUpdate1"), QStringLiteral("Station Update"));
     stationUpdate->onClick([this] { StationUpdate1Click(); });
     keepUntouched(m_list, [this] { return storedMembers(shownGroup()).join(u'\n'); });
+    keepUntouched(m_grid, fillSupervisors);
 
     m_grid->onClick([this] { StringGrid1Click(); });
     m_list->onDragDrop([this](QObject* source, QPoint) { ListViewDragDrop(source); });
@@ -93,10 +100,9 @@ TF04_183::TF04_183()
 bool TF04_183::ReadDbImage() {
     m_grid->setRowCount(kInRoomGroups);
     m_list->clear();
-    for (int g = 0; g < kInRoomGroups; ++g) {
+    for (int g = 0; g < kInRoomGroups; ++g)
         m_grid->setCell(GroupCol, g, QString::number(g + 1));
-        m_grid->setCell(SupervisorCol, g, inRoomStationText(get_kestrel_in_room_supervisor(g)));
-    }
+    fillSupervisors(m_grid);
     StringGrid1Click();
     return true;
 }
@@ -210,10 +216,9 @@ bool TF04_183::WriteDbImage() {
 // Empty stores none; a number must name a station that is none of the group's members (the
 // listed ones for the shown group).
 void TF04_183::writeSupervisor(int group) {
-    const QString supervisor = m_grid->cell(SupervisorCol, group);
     // A cell emptied by the user is written, also one that showed nothing for a stored word.
-    const bool emptied = supervisor.isEmpty() && m_grid->typedIn(SupervisorCol, group);
-    if (!emptied && supervisor == inRoomStationText(get_kestrel_in_room_supervisor(group))) return;
+    if (untouched(m_grid, SupervisorCol, group)) return;
+    const QString supervisor = m_grid->cell(SupervisorCol, group);
     if (supervisor.isEmpty()) {
         set_kestrel_in_room_supervisor(group, 0);
         return;
