@@ -9,6 +9,11 @@ void FitValueToKind(const ComboBox* kind, Edit* value) {
     value->setEnabled(!none);
 }
 
+bool KindTakesValue(const QString& kindText) {
+    return !kindText.isEmpty() &&
+           kindText != QString::fromStdString(DestinationTypeText(kDestNone));
+}
+
 void FollowDestinationKind(ComboBox* kind, Edit* value) {
     kind->onChange([kind, value] { FitValueToKind(kind, value); });
     FitValueToKind(kind, value);

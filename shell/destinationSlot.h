@@ -9,3 +9,7 @@ class Edit;
 void FollowDestinationKind(ComboBox* kind, Edit* value);
 // The edit's state for the kind the box shows, after code has set the box's text.
 void FitValueToKind(const ComboBox* kind, Edit* value);
+// Whether a value typed beside a box showing this kind can be read as the kind's: "N/A" takes
+// none, nor does a stored kind the list does not name (shown as an empty text). An emptied box
+// keeps its stored kind, so a value typed beside it under such a kind is refused, not dropped.
+bool KindTakesValue(const QString& kindText);

@@ -271,9 +271,8 @@ void TF07_09::writeSlot(int route, int d) {
     // name) would drop it, so the box is refused and nothing of the slot is written.
     if (slot.type->text().isEmpty()) {
         const QString kept = slotTexts(route, d).type;
-        const bool takesNoValue =
-            kept.isEmpty() || kept == callRoutingText(DestinationTypeText(kDestNone));
-        if (takesNoValue && !ProgrammingScreen::untouched(slot.value, slot.value->text())) {
+        if (!KindTakesValue(kept) &&
+            !ProgrammingScreen::untouched(slot.value, slot.value->text())) {
             refuse(slot.type, QString());
             return;
         }

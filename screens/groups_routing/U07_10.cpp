@@ -90,7 +90,10 @@ bool TF07_10::WriteDbImage() {
     for (int row = 0; row < m_grid->rowCount(); ++row) {
         // A pair whose two numbers show what is stored stays as stored: its numbers may name no
         // station or another port of the same number.
-        if (!untouched(m_grid, ExecCol, row) || !untouched(m_grid, SecCol, row)) writePair(row);
+        if (!untouched(m_grid, ExecCol, row) || !untouched(m_grid, SecCol, row))
+            writePair(row);
+        else
+            checkStoredPair(row);
         // The switches are written whatever happened to the pair: "ON" or "OFF"; an emptied
         // cell keeps its switch, another text is refused.
         writeSwitch(row, CoCallCol, get_tbl_exec_co_call_to_sec, set_tbl_exec_co_call_to_sec,
@@ -113,6 +116,15 @@ void TF07_10::writeSwitch(int row, int col, uint8_t (*get)(int), void (*set)(int
 uint16_t TF07_10::cellPort(int col, int row, uint16_t stored) const {
     if (IsStationPort(stored) && untouched(m_grid, col, row)) return stored;
     return uint16_t(StationPortOf(m_grid->cell(col, row)));
+}
+
+// A pair left as shown is checked all the same: a port beyond the stations, which shows as no
+// number, is refused from its own cell until the user replaces or empties it.
+void TF07_10::checkStoredPair(int row) {
+    if (get_tbl_exec_sec_exec(row) > NO_OF_STNS())
+        refuseCell(m_grid, ExecCol, row, QStringLiteral("Executive station range error"));
+    if (get_tbl_exec_sec_sec(row) > NO_OF_STNS())
+        refuseCell(m_grid, SecCol, row, QStringLiteral("Secretary station range error"));
 }
 
 // An executive number no station has leaves the pair as it is stored.

@@ -28,6 +28,7 @@ private:
     // The cells Refresh shows for the image now.
     static void fillCells(StringGrid* grid);
     uint16_t cellPort(int col, int row, uint16_t stored) const;
+    void checkStoredPair(int row);
     void writePair(int row);
     void writeGrade(int row);
     void writeSwitch(int row, int col, uint8_t (*get)(int), void (*set)(int, uint8_t),

@@ -231,16 +231,20 @@ bool TF07_11::WriteDbImage() {
 bool TF07_11::WriteDidDestination(int mode, int entry) {
     auto* combo = component<ComboBox>(QStringLiteral("ComboBox%1").arg(mode));
     auto* edit = component<Edit>(QStringLiteral("Edit_%1").arg(mode));
-    // An empty type box is no choice: the mode keeps its stored kind, which shows again.
-    if (combo->text().isEmpty()) combo->setText(destinationTexts(mode, entry).type);
+    // An empty type box is no choice: the mode keeps its stored kind, which shows again. A value
+    // typed under it is read as that kind's; a kind that takes none ("N/A", or a kind without a
+    // name) would drop it, so the box is refused and nothing of the mode is written.
+    if (combo->text().isEmpty()) {
+        const QString kind = destinationTexts(mode, entry).type;
+        if (!KindTakesValue(kind) && !untouched(edit, edit->text())) {
+            refuse(combo, QString());
+            return true;
+        }
+        combo->setText(kind);
+    }
     // A mode that shows what is stored keeps its bytes; a stored value out of its kind's range is
     // refused all the same.
     const bool kept = untouched(combo, combo->text()) && untouched(edit, edit->text());
-    // A value typed under a stored kind that has no name cannot be read.
-    if (!kept && combo->text().isEmpty()) {
-        refuse(combo, QString());
-        return true;
-    }
     const uint8_t code = FindValueListCode(kDidDestinationList, combo->text().toStdString());
     const Destination stored = mode == rerouteMode() ? didReroute(entry) : didRingMode(entry, mode);
     const DestinationEntry read =

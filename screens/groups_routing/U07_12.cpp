@@ -233,15 +233,18 @@ void TF07_12::writeStationRange(int z) {
     set_tbl_spd_zone_end_stn(z, uint16_t(end));
 }
 
-// An empty start clears the range, and the end shows empty too; an end typed without a start is
-// refused rather than dropped. A range must lie in the edition's bins, end no lower than it starts
-// and overlap no other stored range (ranges that touch overlap).
+// An emptied start clears the range, and the end shows empty too; an end typed without a start
+// is refused rather than dropped. A zone left showing no range keeps an end stored without a
+// start, which it does not show. A range must lie in the edition's bins, end no lower than it
+// starts and overlap no other stored range (ranges that touch overlap).
 void TF07_12::writeBinRange(int z) {
     if (m_grid->cell(StartBinCol, z).isEmpty()) {
-        if (!m_grid->cell(EndBinCol, z).isEmpty() && !untouched(m_grid, EndBinCol, z)) {
+        const bool endUntouched = untouched(m_grid, EndBinCol, z);
+        if (!m_grid->cell(EndBinCol, z).isEmpty() && !endUntouched) {
             refuseCell(m_grid, StartBinCol, z, QStringLiteral("Speed bin start error"));
             return;
         }
+        if (endUntouched && untouched(m_grid, StartBinCol, z)) return;
         set_tbl_spd_zone_start_spd(z, 0);
         set_tbl_spd_zone_end_spd(z, 0);
         m_grid->setCell(EndBinCol, z, QString());

@@ -186,6 +186,29 @@ TEST(DidConversion, StoredNameAndEmptiedKinds) {
     EXPECT_EQ(didTypeBox(screen, 2)->text(), "DAWX");
 }
 
+// A value typed under an emptied type box whose kept kind takes no value ("N/A", or a kind without
+// a name) is refused by the box and nothing of its mode is written; the modes after it still are.
+TEST(DidConversion, ValueUnderAnEmptiedBoxOfAKindWithoutValueIsRefused) {
+    StationShell s;
+    setDidRingMode(6, 0, {kDestNone, 77}); // "N/A" keeps a value it does not show
+    setDidRingMode(6, 1, {40, 1234});
+    setDidRingMode(6, 2, {kDestDawx, 8});
+    TF07_11* screen = openDidTable(s, "6");
+    const Bytes before = imageBytes();
+    typeInto(didTypeBox(screen, 0), "");
+    ASSERT_TRUE(didValueEdit(screen, 0)->isEnabled());
+    typeInto(didValueEdit(screen, 0), "299");
+    typeInto(didValueEdit(screen, 1), "5");
+    typeInto(didTypeBox(screen, 2), "");
+    typeInto(didValueEdit(screen, 2), "9");
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(5),
+              didConversionLogged({"Day Ring Mode Error", "Night Ring Mode Error", "Update Fail"}));
+    expectOnlyChanges(before, [] { setDidRingMode(6, 2, {kDestDawx, 9}); });
+    EXPECT_EQ(didTypeBox(screen, 0)->text(), "");
+    EXPECT_EQ(didValueEdit(screen, 0)->text(), "299");
+}
+
 // A stored destination out of its kind's range, or a kind the reroute does not offer, is refused
 // though untouched, and nothing is written; choosing "N/A" in its kind box clears it.
 TEST(DidConversion, UntouchedModesOutOfRangeAreRefusedAndClearedByNone) {

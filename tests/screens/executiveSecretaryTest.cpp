@@ -5,6 +5,7 @@
 
 #include "dbimage/buildProfile.h"
 #include "dbimage/extensionTables.h"
+#include "dbimage/field.h"
 #include "dbimage/systemTables.h"
 #include "platform/controls.h"
 #include "platform/menus.h"
@@ -105,6 +106,47 @@ TEST(ExecutiveSecretaryTable, PairsAreWrittenOrReported) {
         }
         EXPECT_EQ(grid->cell(1, 1), c.emptied ? QString() : QString(c.exec));
         EXPECT_EQ(grid->cell(2, 1), c.emptied ? QString() : QString(c.sec));
+        const uint16_t execPort = c.execPort;
+        const uint16_t secPort = c.secPort;
+        expectOnlyChanges(before, [execPort, secPort] { setPair(1, execPort, secPort); });
+    }
+}
+
+// A stored port beyond the stations shows no number; an untouched Update refuses it from its own
+// cell and writes nothing, until the user empties the pair or types a station there.
+TEST(ExecutiveSecretaryTable, StoredPortsBeyondTheStationsAreRefused) {
+    struct Case {
+        uint16_t exec;
+        uint16_t sec;
+        const char* error;
+        int col;           // the refused cell
+        const char* exec2; // typed to clear it
+        const char* sec2;
+        uint16_t execPort; // the pair afterwards
+        uint16_t secPort;
+    } const cases[] = {
+        {700, 4, "Executive station range error", 1, "", "", 0, 0},
+        {3, 0xFFFF, "Secretary station range error", 2, nullptr, "106", 3, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        StationShell s;
+        setPair(1, 3, 4);
+        set_tbl_exec_grade(1, 5);
+        // Past the setter, as a file may hold it.
+        write(tblExecSecExec, 0, c.exec, 1);
+        write(tblExecSecSec, 0, c.sec, 1);
+        auto* screen = s.openScreen<TF07_10>(710);
+        StringGrid* grid = gridOf(screen);
+        EXPECT_EQ(grid->cell(c.col, 1), "");
+        const Bytes before = imageBytes();
+        EXPECT_EQ(updateMessages(s, screen),
+                  QStringList({kExecutiveSecretaryPrefix + c.error,
+                               kExecutiveSecretaryPrefix + "Update Fail"}));
+        expectOnlyChanges(before, [] {});
+        if (c.exec2) editCell(grid, 1, 1, c.exec2);
+        editCell(grid, 2, 1, c.sec2);
+        EXPECT_EQ(updateMessages(s, screen), QStringList{kExecutiveSecretaryPrefix + "Update OK"});
         const uint16_t execPort = c.execPort;
         const uint16_t secPort = c.secPort;
         expectOnlyChanges(before, [execPort, secPort] { setPair(1, execPort, secPort); });

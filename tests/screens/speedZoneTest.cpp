@@ -224,11 +224,13 @@ TEST(SpeedZoneTable, RangesAreCheckedInGridOrder) {
 }
 
 // A start cleared beside the stored end clears the range and shows the end empty; an end typed
-// without a start is refused, not dropped.
+// without a start is refused, not dropped; an end stored without a start, shown as no range,
+// stays as stored while its zone is left as shown.
 TEST(SpeedZoneTable, AnEndWithoutAStart) {
     StationShell s;
     set_tbl_spd_zone_start_spd(6, 700);
     set_tbl_spd_zone_end_spd(6, 720);
+    set_tbl_spd_zone_end_spd(8, 500);
     auto* screen = s.openScreen<TF07_12>(712);
     StringGrid* grid = gridOf(screen);
     editCell(grid, 1, 6, "");
