@@ -15,6 +15,7 @@
 #include <QPalette>
 #include <QVBoxLayout>
 
+#include <array>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -421,22 +422,29 @@ bool TF08_05::writeCpnOrIpInfo(const FieldBinding& row) {
         return true;
     }
     // A CPN the user emptied is cleared: an address showing its bytes as they are counts as empty.
+    // The clear is one write of the CPN: a bad address refuses it whole, so no part of the CPN is
+    // left behind as a shorter number.
     const bool cpnEmptied = m_cpn->userEdited() && isDigits(storedCpnText(m_entry));
+    std::array<std::optional<std::string>, 4> addresses;
+    std::array<bool, 4> empty{};
     bool written = true;
     for (int k = 0; k < 4; ++k) {
         Edit* edit = m_ipInfo[size_t(k)];
-        const bool empty =
+        empty[size_t(k)] =
             edit->text().isEmpty() ||
             (cpnEmptied && edit->text() == AddressText(get_net_num_pln_cpn_ip(m_entry, k)));
-        const std::optional<std::string> address =
-            empty ? std::string(4, '\0') : TypedAddress(edit->text());
-        if (!address) {
+        addresses[size_t(k)] = empty[size_t(k)] ? std::string(4, '\0') : TypedAddress(edit->text());
+        if (!addresses[size_t(k)]) {
             refuse(edit, QStringLiteral("CPN IP Error"));
             written = false;
-            continue;
         }
-        set_net_num_pln_cpn_ip(m_entry, k, *address);
-        if (empty) edit->setText(AddressText(get_net_num_pln_cpn_ip(m_entry, k)));
+    }
+    if (cpnEmptied && !written) return false;
+    for (int k = 0; k < 4; ++k) {
+        if (!addresses[size_t(k)]) continue;
+        set_net_num_pln_cpn_ip(m_entry, k, *addresses[size_t(k)]);
+        if (empty[size_t(k)])
+            m_ipInfo[size_t(k)]->setText(AddressText(get_net_num_pln_cpn_ip(m_entry, k)));
     }
     return written;
 }

@@ -344,23 +344,34 @@ TEST(NetNumPlan, TheCpnEditAloneDecides) {
 }
 
 // Emptying a stored CPN clears it also after IP mode showed its bytes as addresses: the addresses
-// that show them are emptied with it, one typed over them is stored.
+// that show them are emptied with it, one typed over them is stored; a bad one refuses the clear
+// whole, leaving no shorter CPN behind.
 TEST(NetNumPlan, AnEmptiedCpnIsClearedAfterIpModeShowedIt) {
-    for (const char* typed : {"", "10.0.0.1"}) {
-        SCOPED_TRACE(typed);
+    struct Case {
+        const char* typed; // into IP Info 1; "" none
+        Bytes first;       // the CPN's first five bytes after; empty: unchanged
+    };
+    for (const Case& c :
+         {Case{"", {0, 0, 0, 0, 0}}, Case{"10.0.0.1", {10, 0, 0, 1, 0}}, Case{"10.0.x.1", {}}}) {
+        SCOPED_TRACE(c.typed);
         StationShell s;
         emptyPlan();
         std::copy_n("12345", 5, planImage() + planAt(0) + kCpn);
         TF08_05* screen = openPlan(s);
         clickOn(screen->component<Panel>("Panel_Cpn_Ip"));
-        if (*typed) typeInto(planEdit(screen, "Edit_CPNIP_Info1"), typed);
+        if (*c.typed) typeInto(planEdit(screen, "Edit_CPNIP_Info1"), c.typed);
         clickOn(screen->component<Panel>("Panel_CPN_Info"));
         typeInto(planEdit(screen, "Edit_CPN_Info"), "");
         const Bytes before = imageBytes();
+        if (c.first.empty()) {
+            EXPECT_EQ(updateMessages(s, screen), refused(screen, "CPN IP Error"));
+            EXPECT_EQ(firstDifference(imageBytes(), before), "");
+            EXPECT_EQ(planEdit(screen, "Edit_CPNIP_Info2")->text(), "53.0.0.0");
+            continue;
+        }
         EXPECT_EQ(updateMessages(s, screen), accepted(screen));
-        const Bytes first = *typed ? Bytes{10, 0, 0, 1, 0} : Bytes{0, 0, 0, 0, 0};
-        expectImageChanges(before, {{planAt(0) + kCpn, first}});
-        EXPECT_EQ(planEdit(screen, "Edit_CPNIP_Info1")->text(), *typed ? typed : "0.0.0.0");
+        expectImageChanges(before, {{planAt(0) + kCpn, c.first}});
+        EXPECT_EQ(planEdit(screen, "Edit_CPNIP_Info1")->text(), *c.typed ? c.typed : "0.0.0.0");
         EXPECT_EQ(planEdit(screen, "Edit_CPNIP_Info2")->text(), "0.0.0.0");
     }
 }
