@@ -180,6 +180,29 @@ TEST(AttendantAssignment, LocalAttendantsBecomeServiceStations) {
     }
 }
 
+// Two attendants that trade places are no duplicates: each slot is judged against what the slots
+// before it will hold, and each station becomes the service station of its new slot.
+TEST(AttendantAssignment, AttendantsTradePlaces) {
+    AttendantShell a;
+    putSlot(0, 8);
+    putSlot(1, 9);
+    putSlot(2, 10);
+    TF04_02* screen = a.open();
+    ASSERT_NE(screen, nullptr);
+    typeInto(AttendantShell::slotEdit(screen, 0), numberOfPort(9));
+    typeInto(AttendantShell::slotEdit(screen, 1), numberOfPort(8));
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(a.s.lastLog(1), QStringList{kAttendantPrefix + "Update OK"});
+    expectOnlyChanges(before, [&] {
+        putSlot(0, 9);
+        putSlot(1, 8);
+        MakeServiceStation(a.reporter(), 9, "FRONT-DESK");
+        MakeServiceStation(a.reporter(), 8, "FRONT2");
+        MakeServiceStation(a.reporter(), 10, "FRONT3");
+    });
+}
+
 // The office edition writes the slots only; no station record changes. The older KAZU hotel
 // edition makes its attendants service stations like the other hotel editions.
 TEST(AttendantAssignment, OnlyTheOfficeEditionMakesNoServiceStations) {
