@@ -44,6 +44,17 @@ QString placeText(int line, int place) {
     return index == kEmptyPlace ? QString() : QString::number(index);
 }
 
+// What an index text names: no index of the table, an MSN entry without a number, or a taken
+// entry.
+enum class MsnIndex { Wrong, EmptyEntry, Taken };
+MsnIndex judgeIndex(const QString& text, int* index) {
+    if (text.size() > kMsnMapLongestText || !IsDigitText(text.toStdString()))
+        return MsnIndex::Wrong;
+    *index = DecimalValue(text).value_or(kMsnEntries);
+    if (*index >= kMsnEntries) return MsnIndex::Wrong;
+    return isMsnEntryTaken(*index) ? MsnIndex::Taken : MsnIndex::EmptyEntry;
+}
+
 } // namespace
 
 TF03_147::TF03_147()
@@ -128,36 +139,39 @@ bool TF03_147::WriteDbImage() {
         return false;
     }
     const bool written = writePlaces(*line, true);
-    // An emptied cell kept its place's index and shows it again.
+    // An emptied cell shows what its place holds now.
     for (int place = 0; place < kPlaces; ++place)
         if (m_grid->cell(MsnMapIndexCol, place).isEmpty())
             m_grid->setCell(MsnMapIndexCol, place, placeText(*line, place));
     return written;
 }
 
-// An empty cell keeps its place's index, which Update checks as a typed one (All Update leaves
-// each line's own); a cell that is no index of the table is reported by its row (1..10) and
-// passed over.
+// An emptied cell keeps its place's index when Update would take it, and empties the place when
+// it would be refused, so a refused stored index can be cleared from its cell (All Update leaves
+// each line's own). A cell that is no index of the table is reported by its row (1..10) and
+// passed over; one naming an MSN entry without a number stops the writing.
 bool TF03_147::writePlaces(int line, bool checkKept) {
     for (int place = 0; place < kPlaces; ++place) {
-        QString text = m_grid->cell(MsnMapIndexCol, place);
-        const bool kept = text.isEmpty();
-        if (kept && checkKept) text = placeText(line, place);
-        if (text.isEmpty()) continue;
-        const QString error = QStringLiteral("MSN Index error%1").arg(place + 1);
-        const std::optional<int> index =
-            text.size() <= kMsnMapLongestText && IsDigitText(text.toStdString())
-                ? std::optional<int>(DecimalValue(text).value_or(kMsnEntries))
-                : std::nullopt;
-        if (!index || *index >= kMsnEntries) {
-            refuseCell(m_grid, MsnMapIndexCol, place, error);
+        const QString text = m_grid->cell(MsnMapIndexCol, place);
+        int index = 0;
+        if (text.isEmpty()) {
+            const QString stored = placeText(line, place);
+            if (checkKept && !stored.isEmpty() && judgeIndex(stored, &index) != MsnIndex::Taken)
+                set_col_msn_table(line, place, kEmptyPlace);
             continue;
         }
-        if (!isMsnEntryTaken(*index)) {
+        const QString error = QStringLiteral("MSN Index error%1").arg(place + 1);
+        switch (judgeIndex(text, &index)) {
+        case MsnIndex::Wrong:
+            refuseCell(m_grid, MsnMapIndexCol, place, error);
+            break;
+        case MsnIndex::EmptyEntry:
             refuseCell(m_grid, MsnMapIndexCol, place, error);
             return false;
+        case MsnIndex::Taken:
+            set_col_msn_table(line, place, uint8_t(index));
+            break;
         }
-        if (!kept) set_col_msn_table(line, place, uint8_t(*index));
     }
     return true;
 }

@@ -84,9 +84,9 @@ TEST(CoMsnMapping, RefreshNeedsACoLine) {
     }
 }
 
-// Index 250 and other text are reported by their row and passed over, an empty cell keeps its
-// place's index, checked all the same, an index naming an empty MSN entry stops the Update; a CO
-// number that names no line writes nothing.
+// Index 250 and other text are reported by their row and passed over, an emptied cell keeps its
+// place's index or clears one Update refuses, an index naming an empty MSN entry stops the Update;
+// a CO number that names no line writes nothing.
 TEST(CoMsnMapping, UpdateWritesTheIndexColumnToTheNamedLine) {
     StationShell s;
     takeEntries();
@@ -131,17 +131,28 @@ TEST(CoMsnMapping, UpdateWritesTheIndexColumnToTheNamedLine) {
     }
     expectOnlyChanges(beforeBox, [] {});
 
-    // An emptied cell whose place keeps an index of no entry shows it again and is refused.
+    // A stored index Update refuses, of no entry or of an entry without a number, is refused
+    // while its cell shows it and cleared by emptying the cell.
     set_col_msn_table(12, 6, 250);
+    set_col_msn_table(12, 7, 12);
     typeInto(msnEdit(screen, "Edit_CoNumber"), "12");
     clickOn(screen->refreshButton());
-    editCell(grid, 1, 6, "");
     const Bytes beforeKept = imageBytes();
     clickOn(screen->updateButton());
-    EXPECT_EQ(s.lastLog(3),
-              QStringList({kCoMsnPrefix + "MSN Index error7", " ", kCoMsnPrefix + "Update Fail"}));
-    EXPECT_EQ(grid->cell(1, 6), "250");
+    EXPECT_EQ(s.lastLog(5),
+              QStringList({kCoMsnPrefix + "MSN Index error7", " ",
+                           kCoMsnPrefix + "MSN Index error8", " ", kCoMsnPrefix + "Update Fail"}));
     expectOnlyChanges(beforeKept, [] {});
+    editCell(grid, 1, 6, "");
+    editCell(grid, 1, 7, "");
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{kCoMsnPrefix + "Update OK"});
+    EXPECT_EQ(grid->cell(1, 6), "");
+    EXPECT_EQ(grid->cell(1, 3), "7");
+    expectOnlyChanges(beforeKept, [] {
+        set_col_msn_table(12, 6, 255);
+        set_col_msn_table(12, 7, 255);
+    });
 }
 
 // All Update needs no Refresh and writes on an old-version file too, logs no result, reports a
