@@ -1501,6 +1501,9 @@ void TF05_01::SelecteditemDelete1Click() {
         }
         const QString caption = m_members->caption(i);
         if (MemberStatusOfCaption(caption) == QLatin1String("A")) {
+            // A loaded row moved and then taken out leaves its port: typed again, its number is
+            // looked up as any typed number.
+            m_loadedPorts.remove(memberNumberOfRow(caption));
             m_members->deleteItem(i);
             continue;
         }

@@ -1046,6 +1046,24 @@ TEST(StationGroupScreen, LoadedMemberRowsKeepTheirPorts) {
     }
 }
 
+// A loaded row moved (so marked added) and then deleted leaves the list with its port: "FFFF"
+// typed again names no station, and Update refuses the list.
+TEST(StationGroupScreen, ADeletedLoadedRowLeavesItsPort) {
+    GroupScreen s(Edition::VOZU, {kGrpRing});
+    set_stn_logical_no(6, 0xFFFF);
+    s.showFirstGroup("Ring", {6, 1});
+    s.members()->setSelected(0, true);
+    s.c<UpDown>("CSpinButton1")->step(UpDown::Down);
+    s.deleteMember(1);
+    ASSERT_EQ(s.memberCaptions(), QStringList{"101:[Q]"});
+    s.addStation(QStringLiteral("FFFF"));
+    const Bytes before = imageBytes();
+    s.update();
+    EXPECT_TRUE(s.logged(s.log("FFFF station error")));
+    EXPECT_EQ(s.shell.lastLog(1), QStringList{s.log("Update Fail")});
+    expectOnlyChanges(before, [] {});
+}
+
 // As a new user tries it on the sample file: 999 and the real station 1004 added to the
 // reception group with the station add tool; Update fails and writes no member.
 TEST(StationGroupScreen, SampleGroupKeepsItsMembersWhenOneAddedNumberIsNoStation) {
