@@ -146,19 +146,23 @@ bool TF03_147::WriteDbImage() {
     return written;
 }
 
-// An emptied cell keeps its place's index when Update would take it, and empties the place when
-// it would be refused, so a refused stored index can be cleared from its cell (All Update leaves
-// each line's own). A cell that is no index of the table is reported by its row (1..10) and
-// passed over; one naming an MSN entry without a number stops the writing.
+// An empty cell keeps its place's index, which Update checks as a typed one (All Update leaves
+// each line's own); a cell the user emptied empties a place whose index Update would refuse, so
+// that index can be cleared from its cell. A cell that is no index of the table is reported by
+// its row (1..10) and passed over; one naming an MSN entry without a number stops the writing.
 bool TF03_147::writePlaces(int line, bool checkKept) {
     for (int place = 0; place < kPlaces; ++place) {
-        const QString text = m_grid->cell(MsnMapIndexCol, place);
+        QString text = m_grid->cell(MsnMapIndexCol, place);
         int index = 0;
         if (text.isEmpty()) {
-            const QString stored = placeText(line, place);
-            if (checkKept && !stored.isEmpty() && judgeIndex(stored, &index) != MsnIndex::Taken)
+            if (checkKept) text = placeText(line, place);
+            if (text.isEmpty() || judgeIndex(text, &index) == MsnIndex::Taken) continue;
+            // Only a cell the user emptied clears: one that showed another line's empty place
+            // leaves this line's index to be refused.
+            if (m_grid->typedIn(MsnMapIndexCol, place)) {
                 set_col_msn_table(line, place, kEmptyPlace);
-            continue;
+                continue;
+            }
         }
         const QString error = QStringLiteral("MSN Index error%1").arg(place + 1);
         switch (judgeIndex(text, &index)) {

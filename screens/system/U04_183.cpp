@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -29,6 +30,12 @@ constexpr int kMemberImage = 0;
 // A port's station number; empty for none or an empty number.
 QString inRoomStationText(uint16_t port) {
     return port ? NumberCellText(get_stn_logical_no(port)) : QString();
+}
+
+// Each group's supervisor: its station number, or nothing.
+void fillSupervisors(StringGrid* grid) {
+    for (int g = 0; g < kInRoomGroups; ++g)
+        grid->setCell(SupervisorCol, g, inRoomStationText(get_kestrel_in_room_supervisor(g)));
 }
 
 } // namespace
@@ -84,6 +91,7 @@ TF04_183::TF04_183()
         add<Button>(buttons, QStringLiteral("StationUpdate1"), QStringLiteral("Station Update"));
     stationUpdate->onClick([this] { StationUpdate1Click(); });
     keepUntouched(m_list, [this] { return storedMembers(shownGroup()).join(u'\n'); });
+    keepUntouched(m_grid, fillSupervisors);
 
     m_grid->onClick([this] { StringGrid1Click(); });
     m_list->onDragDrop([this](QObject* source, QPoint) { ListViewDragDrop(source); });
@@ -92,10 +100,9 @@ TF04_183::TF04_183()
 bool TF04_183::ReadDbImage() {
     m_grid->setRowCount(kInRoomGroups);
     m_list->clear();
-    for (int g = 0; g < kInRoomGroups; ++g) {
+    for (int g = 0; g < kInRoomGroups; ++g)
         m_grid->setCell(GroupCol, g, QString::number(g + 1));
-        m_grid->setCell(SupervisorCol, g, inRoomStationText(get_kestrel_in_room_supervisor(g)));
-    }
+    fillSupervisors(m_grid);
     StringGrid1Click();
     return true;
 }
@@ -148,45 +155,53 @@ QStringList TF04_183::listedStations() const { return listedNumbers(m_list); }
 
 void TF04_183::Delete1Click() { deleteSelectedItems(m_list); }
 
-// The list becomes the shown group's members, each at its list position; a number that names
-// no station is refused and leaves its place empty, a station that is a member of any group is
-// refused, and the 21st member ends the list. A listed number that shows a stored member keeps
+// The list becomes the shown group's members, each at its list position. The list is one field:
+// every number is checked before any member changes, and a number that names no station, a
+// station that is a member of another group (or listed twice) or a 21st member refuses the whole
+// list, which leaves the members as they were. A listed number that shows a stored member keeps
 // that member's port, though another port may carry the same number.
 void TF04_183::StationUpdate1Click() {
     const int group = shownGroup();
     if (group < 0) return;
-    std::vector<uint16_t> stored;
-    for (int m = 0; m < kMembers; ++m) {
-        stored.push_back(get_kestrel_in_room_member(group, m));
-        set_kestrel_in_room_member(group, m, 0);
-    }
-    const auto portOf = [&stored](const QString& number) {
-        for (const uint16_t port : stored)
+    const auto portOf = [group](const QString& number) {
+        for (int m = 0; m < kMembers; ++m) {
+            const uint16_t port = get_kestrel_in_room_member(group, m);
             if (port && inRoomStationText(port) == number) return int(port);
+        }
         return StationPortOf(number);
     };
+    const auto memberElsewhere = [group](int port) {
+        for (int g = 0; g < kInRoomGroups; ++g) {
+            if (g == group) continue;
+            for (int m = 0; m < kMembers; ++m)
+                if (get_kestrel_in_room_member(g, m) == port) return true;
+        }
+        return false;
+    };
     const QStringList numbers = listedStations();
+    std::vector<uint16_t> members(kMembers, 0);
+    bool refused = false;
     for (int j = 0; j < numbers.size(); ++j) {
         if (numbers[j].isEmpty()) continue;
         if (j >= kMembers) {
-            refuse(nullptr, QStringLiteral("Memeber Station Excess error"));
-            return;
+            refuse(m_list, QStringLiteral("Memeber Station Excess error"));
+            refused = true;
+            break;
         }
         const int port = portOf(numbers[j]);
         if (!port) {
             refuse(m_list, QStringLiteral("Member Error"));
-            continue;
+            refused = true;
+        } else if (memberElsewhere(port) || std::ranges::count(members, port) > 0) {
+            refuse(m_list, QStringLiteral("Same Member Station error"));
+            refused = true;
+        } else {
+            members[size_t(j)] = uint16_t(port);
         }
-        bool member = false;
-        for (int g = 0; g < kInRoomGroups; ++g)
-            for (int m = 0; m < kMembers; ++m)
-                if (get_kestrel_in_room_member(g, m) == port) {
-                    refuse(nullptr, QStringLiteral("Same Member Station error"));
-                    member = true;
-                    break;
-                }
-        if (!member) set_kestrel_in_room_member(group, j, uint16_t(port));
     }
+    if (refused) return;
+    for (int m = 0; m < kMembers; ++m)
+        set_kestrel_in_room_member(group, m, members[size_t(m)]);
 }
 
 // Every group's supervisor, then the shown group's members. A supervisor and a list that show
@@ -201,8 +216,9 @@ bool TF04_183::WriteDbImage() {
 // Empty stores none; a number must name a station that is none of the group's members (the
 // listed ones for the shown group).
 void TF04_183::writeSupervisor(int group) {
+    // A cell emptied by the user is written, also one that showed nothing for a stored word.
+    if (untouched(m_grid, SupervisorCol, group)) return;
     const QString supervisor = m_grid->cell(SupervisorCol, group);
-    if (supervisor == inRoomStationText(get_kestrel_in_room_supervisor(group))) return;
     if (supervisor.isEmpty()) {
         set_kestrel_in_room_supervisor(group, 0);
         return;

@@ -153,6 +153,21 @@ TEST(CoMsnMapping, UpdateWritesTheIndexColumnToTheNamedLine) {
         set_col_msn_table(12, 6, 255);
         set_col_msn_table(12, 7, 255);
     });
+
+    // Updated onto line 13, the cells line 12 left empty clear none of line 13's places: its
+    // refused indexes are refused, not emptied unseen.
+    set_col_msn_table(13, 6, 250);
+    set_col_msn_table(13, 7, 12);
+    typeInto(msnEdit(screen, "Edit_CoNumber"), "13");
+    const Bytes beforeOther = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(5),
+              QStringList({kCoMsnPrefix + "MSN Index error7", " ",
+                           kCoMsnPrefix + "MSN Index error8", " ", kCoMsnPrefix + "Update Fail"}));
+    expectOnlyChanges(beforeOther, [] {
+        set_col_msn_table(13, 3, 7);
+        set_col_msn_table(13, 5, 7);
+    });
 }
 
 // All Update needs no Refresh and writes on an old-version file too, logs no result, reports a

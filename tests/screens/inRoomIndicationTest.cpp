@@ -55,9 +55,9 @@ TF04_183* openInRoom(StationShell& s) {
 
 } // namespace
 
-// The list stops at 20 members; a station of another group and a number that names no station
-// are refused and leave their places empty; the supervisor is not taken; all written at once,
-// also on an old-version file.
+// The list is one field: a 21st member, a station of another group and a number that names no
+// station each refuse the whole list, which leaves the members as they were; once the list is
+// mended it is written at once, also on an old-version file. The supervisor is not taken.
 TEST(InRoomIndication, StationUpdateWritesTheShownGroup) {
     StationShell s;
     set_kestrel_in_room_member(2, 0, 30);
@@ -85,9 +85,14 @@ TEST(InRoomIndication, StationUpdateWritesTheShownGroup) {
     EXPECT_EQ(s.lastLog(7),
               messageLines(kInRoomPrefix, {"Same Member Station error", "Member Error",
                                            "Member Error", "Memeber Station Excess error"}));
+    expectImageChanges(before, {});
+    // Without the three refused numbers the 18 stations are the members, in their order.
+    for (int line = 0; line < 3; ++line)
+        deleteListLine(screen, inRoomList(screen), 1);
+    clickOn(screen->component<Button>("StationUpdate1"));
     std::vector<ImageChange> changes{{memberAt(4, 0), inRoomPortWord(1)}};
-    for (int k = 4; k < 20; ++k)
-        changes.push_back({memberAt(4, k), inRoomPortWord(k - 2)});
+    for (int k = 1; k < 18; ++k)
+        changes.push_back({memberAt(4, k), inRoomPortWord(k + 1)});
     expectImageChanges(before, changes);
 }
 
@@ -130,18 +135,52 @@ TEST(InRoomIndication, UpdateWritesEverySupervisor) {
 }
 
 // Ports 7 and 12 share a number: the listed member keeps port 7, the one it shows; a dropped
-// number that names no station is refused and leaves its place empty.
+// number that names no station refuses the list, which leaves the members as they were.
 TEST(InRoomIndication, MembersKeepTheirPortsAndUnknownNumbersAreRefused) {
     StationShell s;
     set_stn_logical_no(12, get_stn_logical_no(7));
     set_kestrel_in_room_member(0, 0, 7);
+    set_kestrel_in_room_member(0, 1, 9);
     auto* screen = openInRoom(s);
-    EXPECT_EQ(inRoomCaptions(inRoomList(screen)), QStringList{numberOf(7)});
+    EXPECT_EQ(inRoomCaptions(inRoomList(screen)), QStringList({numberOf(7), numberOf(9)}));
+    deleteListLine(screen, inRoomList(screen), 1);
     dropOntoInRoom(screen, {"999", numberOf(8)});
     const Bytes before = imageBytes();
     clickOn(screen->updateButton());
     EXPECT_EQ(s.lastLog(3), messageLines(kInRoomPrefix, {"Member Error", "Update Fail"}));
-    expectImageChanges(before, {{memberAt(0, 2), inRoomPortWord(8)}});
+    expectImageChanges(before, {});
+    deleteListLine(screen, inRoomList(screen), 1);
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{kInRoomPrefix + "Update OK"});
+    expectImageChanges(before, {{memberAt(0, 1), inRoomPortWord(8)}});
+}
+
+// A stored member the group shares with another group stays when the list is refused for it; a
+// supervisor cell that shows nothing for a word naming no station is cleared by emptying it.
+TEST(InRoomIndication, ARefusedListKeepsASharedMemberAndABlankSupervisorClears) {
+    StationShell s;
+    set_kestrel_in_room_member(2, 0, 5);
+    set_kestrel_in_room_member(4, 0, 5);
+    set_kestrel_in_room_member(4, 1, 6);
+    set_kestrel_in_room_supervisor(4, 0xFFFF);
+    auto* screen = openInRoom(s);
+    selectCell(gridOf(screen), 1, 4);
+    EXPECT_EQ(gridOf(screen)->cell(1, 4), "");
+    dropOntoInRoom(screen, {numberOf(8)});
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(3),
+              messageLines(kInRoomPrefix, {"Same Member Station error", "Update Fail"}));
+    expectImageChanges(before, {});
+    // A click in the grid shows the stored members again.
+    pressKeys(openCellEditor(gridOf(screen), 1, 4), "1[Backspace][Return]");
+    deleteListLine(screen, inRoomList(screen), 0);
+    dropOntoInRoom(screen, {numberOf(8)});
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{kInRoomPrefix + "Update OK"});
+    expectImageChanges(before, {{supervisorAt(4), inRoomPortWord(0)},
+                                {memberAt(4, 0), inRoomPortWord(6)},
+                                {memberAt(4, 1), inRoomPortWord(8)}});
 }
 
 // A member dropped back after an Update is written: the list is compared with the members the
