@@ -2,13 +2,16 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QScreen>
 
 #include <algorithm>
 
 namespace {
 
-// The frame of an MDI form; it takes its form apart with the handlers quiet.
+// The frame of an MDI form; it takes its form apart with the handlers quiet. It keeps its place
+// and size as a normal window: while it is minimized, those are still the window's own.
 class FormFrame : public QMdiSubWindow {
 public:
     FormFrame() = default;
@@ -16,6 +19,25 @@ public:
         SuspendEvents quiet;
         delete widget();
     }
+    QRect normalBounds() const {
+        return isMinimized() && m_normal.isValid() ? m_normal : QRect(pos(), size());
+    }
+
+protected:
+    void moveEvent(QMoveEvent* event) override {
+        QMdiSubWindow::moveEvent(event);
+        keepNormal();
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QMdiSubWindow::resizeEvent(event);
+        keepNormal();
+    }
+
+private:
+    void keepNormal() {
+        if (!isMinimized()) m_normal = QRect(pos(), size());
+    }
+    QRect m_normal;
 };
 
 } // namespace
@@ -30,6 +52,12 @@ void Form::setCaption(const QString& caption) {
 void Form::setBorderStyle(BorderStyle style) {
     m_border = style;
     if (m_created) applyBounds(bounds());
+}
+
+QRect Form::bounds() const {
+    if (!m_created) return m_designBounds;
+    if (m_sub) return static_cast<const FormFrame*>(m_sub)->normalBounds();
+    return QRect(pos(), size());
 }
 
 void Form::setBounds(int left, int top, int width, int height) {

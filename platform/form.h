@@ -33,8 +33,9 @@ public:
     void setBorderStyle(BorderStyle style);
 
     // The window's place, frame included, and size: an MDI child's frame size in its parent's
-    // client area, a window of its own's client size on the screen (see placeWindow). Set in the
-    // constructor they are the design's and take effect when the form is created.
+    // client area (a minimized one's as it shows when restored), a window of its own's client size
+    // on the screen (see placeWindow). Set in the constructor they are the design's and take
+    // effect when the form is created.
     int left() const { return bounds().x(); }
     int top() const { return bounds().y(); }
     int width() const { return bounds().width(); }
@@ -102,9 +103,7 @@ private:
     QWidget* frame() const {
         return m_sub ? static_cast<QWidget*>(m_sub) : const_cast<Form*>(this);
     }
-    QRect bounds() const {
-        return m_created ? QRect(frame()->pos(), frame()->size()) : m_designBounds;
-    }
+    QRect bounds() const;
     void applyBounds(const QRect& bounds);
 
     QString m_caption;

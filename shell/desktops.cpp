@@ -105,6 +105,9 @@ Form* OpenFormByName(TmainForm& form, const QString& name, int left, int top, in
     // One window per form: a name the section holds twice brings the open window back.
     Form* window = name == kDbListFormName ? OpenDbFileList() : OpenScreenDirect(name);
     if (!window) return nullptr;
+    // A window its close only minimized comes back as a window, at the desktop's place.
+    if (QMdiSubWindow* frame = window->subWindow(); frame && frame->isMinimized())
+        frame->showNormal();
     if (withGeometry) {
         window->setBounds(left, top, width > 0 ? width : window->width(),
                           height > 0 ? height : window->height());

@@ -293,6 +293,11 @@ QString groupNameText(const NameField& f, int g) {
     return QString::fromLatin1(f.get(g).substr(0, 12));
 }
 
+// The text a member row shows for a port: its station number; "...." and the like for none.
+QString memberText(int port) {
+    return QString::fromStdString(number_code_to_text(get_stn_logical_no(port)));
+}
+
 // The members a group's list loads, in member order: the number and, in a UCD group, the
 // priority; a NET VM group's one member with the priority 0.
 std::vector<std::pair<QString, QString>> loadedMembers(int group, int type) {
@@ -305,8 +310,7 @@ std::vector<std::pair<QString, QString>> loadedMembers(int group, int type) {
         return members;
     }
     for (int i = 0; i < groupMemberCount(); ++i) {
-        const QString number = QString::fromStdString(
-            number_code_to_text(get_stn_logical_no(get_grp_member(group, i))));
+        const QString number = memberText(get_grp_member(group, i));
         if (number.startsWith(u'.')) continue;
         members.emplace_back(number, type == kGrpUcd
                                          ? QString::number(get_grp_ucd_grp_priority(group, i))
@@ -998,6 +1002,7 @@ void TF05_01::showNoGroup() {
     m_pickup->setChecked(false);
     fitPickup();
     m_members->clear();
+    m_loadedPorts.clear();
     showFreshTabs();
     showTab(kGrpNone);
 }
@@ -1061,6 +1066,7 @@ void TF05_01::Button3Click() {
     switch (type) {
     case kGrpNone:
         m_members->clear();
+        m_loadedPorts.clear();
         for (int i = 0; i < groupMemberCount(); ++i)
             set_grp_member(group, i, 0);
         break;
@@ -1427,6 +1433,16 @@ void TF05_01::FillGroupMemberList(int group, int type) {
     m_members->clear();
     for (const auto& [number, priority] : loadedMembers(group, type))
         AddGroupMemberRow(number, 0, priority);
+    // Each listed number's own port, the first member listing it: a loaded row is written back
+    // to its port even where another port shares its number or it has none.
+    m_loadedPorts.clear();
+    if (type == kGrpNetVm) return;
+    for (int i = 0; i < groupMemberCount(); ++i) {
+        const int port = get_grp_member(group, i);
+        const QString number = memberText(port);
+        if (!number.startsWith(u'.') && !m_loadedPorts.contains(number))
+            m_loadedPorts.insert(number, port);
+    }
 }
 
 void TF05_01::AddGroupMemberRow(const QString& number, int state, const QString& priority) {
@@ -1485,6 +1501,9 @@ void TF05_01::SelecteditemDelete1Click() {
         }
         const QString caption = m_members->caption(i);
         if (MemberStatusOfCaption(caption) == QLatin1String("A")) {
+            // A loaded row moved and then taken out leaves its port: typed again, its number is
+            // looked up as any typed number.
+            m_loadedPorts.remove(memberNumberOfRow(caption));
             m_members->deleteItem(i);
             continue;
         }
@@ -1580,7 +1599,9 @@ bool TF05_01::WriteGroupMembers(int group, int type) {
             }
             continue;
         }
-        const int port = StationPortOf(number);
+        // A loaded row keeps its own port while that port still shows its number.
+        const int loaded = m_loadedPorts.value(number, 0);
+        const int port = loaded && memberText(loaded) == number ? loaded : StationPortOf(number);
         // Voice mail members are keysets or single-line telephones.
         const uint8_t stationType = port ? get_stn_type(port) : 0;
         const bool voiceMailStation =

@@ -2,6 +2,7 @@
 
 #include "shell/screenFrame.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -112,7 +113,8 @@ private:
     std::array<std::vector<FieldBinding>, 8> m_rows;
     int m_group = 0;
     int m_rememberedRow = -1;
-    int m_rowGroup = 0;           // the group the chosen row showed; 0 when none
-    QString m_rowNumber;          // the chosen row's number
-    std::vector<int> m_rowGroups; // the group each row of the list shows
+    int m_rowGroup = 0;                // the group the chosen row showed; 0 when none
+    QString m_rowNumber;               // the chosen row's number
+    std::vector<int> m_rowGroups;      // the group each row of the list shows
+    QHash<QString, int> m_loadedPorts; // the port of each number the member list loaded
 };

@@ -3,6 +3,7 @@
 #include "dbimage/systemRecord.h"
 #include "dbimage/valueLists.h"
 #include "platform/controls.h"
+#include "platform/menus.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -60,9 +61,11 @@ TF07_01::TF07_01()
                          .pgmText = QStringLiteral("(PGM220)"),
                          .style = WorkerStyle::GoOnAfterRefusal,
                          .fixedSize = {},
+                         .helpButton = true,
                          .refreshName = QStringLiteral("ToolButton1"),
                          .updateName = QStringLiteral("UpdateBtn"),
                          .closeName = QStringLiteral("ToolButton2")}) {
+    component<ToolButton>(QStringLiteral("HelpBtn"))->setVisible(false);
     // A client area of 384 x 476 in its frame.
     setBounds(0, 0, 392, 503);
     addTitlePanel(body(), QStringLiteral("Panel1"),

@@ -79,11 +79,13 @@ TF07_02::TF07_02()
                          .pgmText = QStringLiteral("(PGM221)"),
                          .style = WorkerStyle::StopAtFirstRefusal,
                          .fixedSize = QSize(458, 370),
+                         .helpButton = true,
                          .refreshName = QStringLiteral("ToolButton1"),
                          .updateName = QStringLiteral("UpdateBtn"),
                          .closeName = QStringLiteral("ToolButton2")}) {
     // Entries are written by the panel's own Update only.
     updateButton()->setVisible(false);
+    component<ToolButton>(QStringLiteral("HelpBtn"))->setVisible(false);
     addTitlePanel(body(), QStringLiteral("Panel1"), QStringLiteral("Leading Digit Table (PGM221)"));
 
     m_grid = add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), int(kLeadingDigitColumns),
@@ -263,10 +265,13 @@ bool TF07_02::ReadDbImage() {
 }
 
 // The items the panel chooses for a grid row: its type (an empty type cell finds the list's
-// first spare row, whose code chooses "INT") and its password.
+// first spare row, whose code chooses "INT", but for an entry with digits, whose type is then
+// none of the three and chooses nothing) and its password.
 std::pair<int, int> TF07_02::rowChoices(int row) const {
-    const uint8_t type =
-        FindValueListCode(kLeadingTypeList, m_grid->cell(LeadingTypeCol, row).toStdString());
+    const QString typeText = m_grid->cell(LeadingTypeCol, row);
+    const uint8_t type = typeText.isEmpty() && !m_grid->cell(LeadingDigitsCol, row).isEmpty()
+                             ? uint8_t(255)
+                             : FindValueListCode(kLeadingTypeList, typeText.toStdString());
     const QString password = m_grid->cell(PasswordCol, row);
     return {type < kTypes.size() ? type : -1, password == kPasswordOn    ? 1
                                               : password == kPasswordOff ? 0
@@ -309,6 +314,11 @@ void TF07_02::Button1Click() {
         }
         text_to_digit_string(typed, {reinterpret_cast<uint8_t*>(digits.data()), digits.size()},
                              kLeadingMaxDigits);
+        // A stored type the panel cannot show is refused until the user chooses one.
+        if (m_type->itemIndex() < 0) {
+            refuseEntry(m_type, n, QStringLiteral(":LCR Type Error"));
+            return;
+        }
     } else if (!leadingDigitsText(n).isEmpty()) {
         // Clearing the digits an entry shows deletes it; an erased entry shows none to clear.
         delete_tbl_lcr_ldt_entry(n);

@@ -33,6 +33,8 @@ TF07_235::TF07_235()
         m_grid->setColWidth(col, 56);
     m_grid->setDefaultRowHeight(18);
     m_grid->setEditing(true);
+    // Tab moves from cell to cell.
+    m_grid->setTabKeyNavigation(true);
     addColumnHeadings(this, body(), m_grid,
                       {{"Panel2", "Idx"},
                        {"Panel3", "First CO"},

@@ -71,9 +71,14 @@ bool TF04_02::ReadDbImage() {
     return true;
 }
 
+// Every slot is checked before the first is written: a refused attendant leaves the whole list
+// as stored.
 bool TF04_02::WriteDbImage() {
+    Plan plan{};
     for (int slot = 0; slot < kSlots; ++slot)
-        if (!writeSlot(slot)) return false;
+        if (!planSlot(slot, plan)) return false;
+    for (int slot = 0; slot < kSlots; ++slot)
+        if (plan[size_t(slot)].write) storeSlot(slot, plan[size_t(slot)].value);
     makeServiceStations();
     return true;
 }
@@ -91,21 +96,23 @@ bool TF04_02::refuseSlot(int slot, const QString& message) {
     return false;
 }
 
-bool TF04_02::writeSlot(int slot) {
+// What the slot holds after the Update, judged against what the slots before it will hold.
+bool TF04_02::planSlot(int slot, Plan& plan) {
     const QString text = slotEdit(slot)->text();
     if (text.isEmpty()) {
         if (slot == 0) return refuseSlot(slot, kNotInOrder);
         for (int later = slot + 1; later < kSlots; ++later)
             if (!slotEdit(later)->text().isEmpty()) return refuseSlot(slot, kNotInOrder);
-        storeSlot(slot, 0);
+        plan[size_t(slot)] = {0, true};
         return true;
     }
-    const auto heldBefore = [slot](uint16_t value) {
+    const auto heldBefore = [slot, &plan](uint16_t value) {
         for (int earlier = 0; earlier < slot; ++earlier)
-            if (get_sys_main_atd_sta_no(earlier) == value) return true;
+            if (plan[size_t(earlier)].value == value) return true;
         return false;
     };
     const uint16_t stored = get_sys_main_atd_sta_no(slot);
+    plan[size_t(slot)] = {stored, false};
     // An untouched attendant keeps its word, whatever station now carries its number.
     if (untouched(slotEdit(slot), text)) {
         if (IsStationPort(stored) && heldBefore(stored)) return refuseSlot(slot, kNotProper);
@@ -121,7 +128,7 @@ bool TF04_02::writeSlot(int slot) {
         if (port == stored) return heldBefore(port) ? refuseSlot(slot, kNotProper) : true;
         // Only a keyset of the first type becomes a new attendant.
         if (get_stn_type(port) != 0 || heldBefore(port)) return refuseSlot(slot, kNotProper);
-        storeSlot(slot, port);
+        plan[size_t(slot)] = {port, true};
         return true;
     }
     // The system attendant is a local station.
@@ -130,12 +137,12 @@ bool TF04_02::writeSlot(int slot) {
     // A networked number that reaches a station here names that station.
     const uint16_t reached = PortOfNetDssText(chars);
     if (IsStationPort(reached)) {
-        storeSlot(slot, reached);
+        plan[size_t(slot)] = {reached, true};
         return true;
     }
     const uint16_t code = NetDssCodeOfText(chars);
     if (code == 0 || !is_flex_number_defined(code)) return refuseSlot(slot, kNotProper);
-    storeSlot(slot, code);
+    plan[size_t(slot)] = {code, true};
     return true;
 }
 

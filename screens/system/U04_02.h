@@ -8,7 +8,8 @@ class Edit;
 
 // Attendant Assignment (PGM164): the system attendant and four further attendants, each a local
 // station or, for the further ones, a station reached over the network. Update stops at the first
-// refused attendant; in the hotel editions every local attendant then becomes a service station.
+// refused attendant, which leaves every slot as stored; in the hotel editions every local attendant
+// then becomes a service station.
 class TF04_02 : public ProgrammingScreen {
 public:
     TF04_02();
@@ -24,8 +25,14 @@ private:
     Edit* slotEdit(int slot) const { return m_edits[size_t(slot)]; }
     // What Refresh shows for a stored slot value.
     static QString slotText(int slot, uint16_t value);
+    // What Update stores in a slot, and whether it writes it (an untouched slot keeps its word).
+    struct SlotPlan {
+        uint16_t value = 0;
+        bool write = false;
+    };
+    using Plan = std::array<SlotPlan, kSlots>;
     void storeSlot(int slot, uint16_t value);
-    bool writeSlot(int slot);
+    bool planSlot(int slot, Plan& plan);
     bool refuseSlot(int slot, const QString& message);
     void makeServiceStations();
 

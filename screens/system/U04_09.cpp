@@ -52,6 +52,7 @@ TF04_09::TF04_09()
                     QStringLiteral("PBX Access Code %1").arg(row.special + 1), {edit, hint})
             ->layout()
             ->setSpacing(2);
+        keepUntouched(edit, [code = row.special] { return pbxCodeText(code); });
     }
     body()->addStretch(1);
     setBindings(kPbxCodeFields);
@@ -72,8 +73,9 @@ bool TF04_09::writeSpecial(const FieldBinding& row) {
         refuse(edit, QString::fromLatin1(row.error));
         return false;
     }
-    // An untouched code keeps its byte, a digit after an empty first one included.
-    if (edit->text() == pbxCodeText(row.special)) return true;
+    // An untouched code keeps its byte, a digit after an empty first one included; emptying the
+    // edit clears that one too.
+    if (untouched(edit, edit->text())) return true;
     uint8_t byte = 0;
     text_to_digit_string(text, {&byte, 1}, kPbxCodeDigits);
     if (byte != get_sys_pbx_code(row.special)) set_sys_pbx_code(row.special, byte);

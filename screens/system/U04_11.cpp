@@ -167,13 +167,16 @@ bool TF04_11::WriteDbImage() {
     for (int row = 0; row < m_grid->rowCount(); ++row) {
         const int port = portOfRow(row);
         // A cell that names no rate (left with no rate chosen) or still names the stored code
-        // keeps the code; the former shows it again.
-        const QString rate = m_grid->cell(BaudCol, row);
+        // keeps the code; the former shows it again. A kept rate is checked all the same.
+        QString rate = m_grid->cell(BaudCol, row);
         const QString storedRate = QString::fromLatin1(BaudRateName(get_sys_rs232_baud(port)));
-        const std::optional<BaudCode> code = BaudCodeOfName(rate);
-        if (!code)
-            m_grid->setCell(BaudCol, row, storedRate);
-        else if (*code == kTopRate && refusesTopRate())
+        std::optional<BaudCode> code = BaudCodeOfName(rate);
+        if (!code) {
+            rate = storedRate;
+            m_grid->setCell(BaudCol, row, rate);
+            code = BaudCodeOfName(rate);
+        }
+        if (*code == kTopRate && refusesTopRate())
             refuseCell(m_grid, BaudCol, row, QStringLiteral("Baudrate Range Error"));
         else if (rate != storedRate)
             set_sys_rs232_baud(port, *code);

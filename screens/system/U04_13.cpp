@@ -49,7 +49,6 @@ constexpr EditionSet kSmdrNewerForms = kAllEditions & ~kOlderKazu;
 constexpr const char* kCurrencyError = "SMDR Currency Unit Error";
 constexpr const char* kCostError = "SMDR Cost Per Metering Pulse Error";
 constexpr int kCostDigits = 6;
-constexpr uint32_t kCostModulus = 1000000;
 
 // In the order Update writes them.
 // clang-format off
@@ -164,10 +163,10 @@ QString currencyText() {
     return QString::fromLatin1(stored.c_str());
 }
 
-// The cost as six digits: the stored value modulo 1,000,000.
+// The cost as six digits with leading zeros; a stored cost of more digits shows whole, never cut
+// to six, and Update refuses it until six digits or an empty box replace it.
 QString costText() {
-    return QStringLiteral("%1").arg(get_sys_smdr_cost_unit() % kCostModulus, kCostDigits, 10,
-                                    QLatin1Char('0'));
+    return QStringLiteral("%1").arg(get_sys_smdr_cost_unit(), kCostDigits, 10, QLatin1Char('0'));
 }
 
 // A long-distance code: empty for 0, else its digits.

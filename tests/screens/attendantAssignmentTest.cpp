@@ -74,26 +74,26 @@ QString numberOfPort(int port) { return NumberCellText(get_stn_logical_no(port))
 
 } // namespace
 
-// Update stops at the first refused slot with a message box and "Update Fail": the slots before
-// it stay written, the rest stay as they were and no station becomes a service station.
+// Update stops at the first refused slot with a message box and "Update Fail": every slot is
+// checked before the first is written, so the list stays as it was, the slots before the refused
+// one included, and no station becomes a service station.
 TEST(AttendantAssignment, RefusalsStopAtTheirSlot) {
     struct Case {
         const char* what;
         std::array<QString, 5> texts;
         const char* box;
-        std::vector<std::pair<int, uint16_t>> written; // slots written before the refusal
     };
     const Case cases[] = {
-        {"no system attendant", {"", "1005"}, kInOrder, {}},
-        {"a gap before a later attendant", {"1007", "", "", "1008"}, kInOrder, {{0, 8}}},
-        {"the system attendant again", {"1007", "1007"}, kProper, {{0, 8}}},
-        {"one station kept twice", {"1006", "1008", "1006"}, kProper, {{0, 7}, {1, 9}}},
-        {"a new attendant of another station type", {"1004"}, kProper, {}},
-        {"a system attendant that is no station", {"3105"}, kProper, {}},
-        {"a longer number beginning with a station's", {"10071"}, kProper, {}},
-        {"a number over sixteen digits", {"1007", "21005000000000000"}, kProper, {{0, 8}}},
-        {"a networked number the plan does not know", {"1007", "9999"}, kProper, {{0, 8}}},
-        {"letters after a networked number", {"1007", "3105x"}, kProper, {{0, 8}}},
+        {"no system attendant", {"", "1005"}, kInOrder},
+        {"a gap before a later attendant", {"1007", "", "", "1008"}, kInOrder},
+        {"the system attendant again", {"1007", "1007"}, kProper},
+        {"one station kept twice", {"1006", "1008", "1006"}, kProper},
+        {"a new attendant of another station type", {"1004"}, kProper},
+        {"a system attendant that is no station", {"3105"}, kProper},
+        {"a longer number beginning with a station's", {"10071"}, kProper},
+        {"a number over sixteen digits", {"1007", "21005000000000000"}, kProper},
+        {"a networked number the plan does not know", {"1007", "9999"}, kProper},
+        {"letters after a networked number", {"1007", "3105x"}, kProper},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -109,10 +109,7 @@ TEST(AttendantAssignment, RefusalsStopAtTheirSlot) {
         clickOn(screen->updateButton());
         EXPECT_EQ(a.s.shell.dialogs.texts(), QStringList{c.box});
         EXPECT_EQ(a.s.lastLog(1), QStringList{kAttendantPrefix + "Update Fail"});
-        expectOnlyChanges(before, [&] {
-            for (const auto& [slot, value] : c.written)
-                putSlot(slot, value);
-        });
+        EXPECT_EQ(changedBytes(before), (std::map<size_t, uint8_t>{}));
     }
 }
 
@@ -181,6 +178,29 @@ TEST(AttendantAssignment, LocalAttendantsBecomeServiceStations) {
         clickOn(screen->updateButton());
         EXPECT_EQ(changedBytes(made), (std::map<size_t, uint8_t>{}));
     }
+}
+
+// Two attendants that trade places are no duplicates: each slot is judged against what the slots
+// before it will hold, and each station becomes the service station of its new slot.
+TEST(AttendantAssignment, AttendantsTradePlaces) {
+    AttendantShell a;
+    putSlot(0, 8);
+    putSlot(1, 9);
+    putSlot(2, 10);
+    TF04_02* screen = a.open();
+    ASSERT_NE(screen, nullptr);
+    typeInto(AttendantShell::slotEdit(screen, 0), numberOfPort(9));
+    typeInto(AttendantShell::slotEdit(screen, 1), numberOfPort(8));
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(a.s.lastLog(1), QStringList{kAttendantPrefix + "Update OK"});
+    expectOnlyChanges(before, [&] {
+        putSlot(0, 9);
+        putSlot(1, 8);
+        MakeServiceStation(a.reporter(), 9, "FRONT-DESK");
+        MakeServiceStation(a.reporter(), 8, "FRONT2");
+        MakeServiceStation(a.reporter(), 10, "FRONT3");
+    });
 }
 
 // The office edition writes the slots only; no station record changes. The older KAZU hotel

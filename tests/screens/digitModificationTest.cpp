@@ -183,6 +183,13 @@ TEST(LcrTableInitialize, OnlyADesktopReopensTheInertWindow) {
     QCoreApplication::processEvents();
     EXPECT_EQ(s.shell.main->clientArea()->findForm(QStringLiteral("F07_04")), window);
     EXPECT_TRUE(window->subWindow()->isMinimized());
+    // A desktop that names it again brings it back as a window, at the desktop's place.
+    EXPECT_EQ(OpenFormByName(*s.shell.main, "F07_04", 40, 50, 420, 300, true), window);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->subWindow()->isMinimized());
+    EXPECT_EQ(window->subWindow()->geometry(), QRect(40, 50, 420, 300));
+    EXPECT_EQ(QRect(window->left(), window->top(), window->width(), window->height()),
+              QRect(40, 50, 420, 300));
     expectOnlyChanges(before, [] {});
 }
 

@@ -234,6 +234,28 @@ TEST(LeadingDigitTable, RefusalsStopThePanelWithNothingWritten) {
     }
 }
 
+// An entry whose stored type is none of the three shows no type chosen, and its Update is refused
+// until the user chooses one; a free row still offers "INT".
+TEST(LeadingDigitTable, AStoredTypeOutOfRangeIsRefusedUntilChosen) {
+    StationShell s;
+    storeTable({"5"});
+    set_tbl_lcr_ldt_type(0, 0);
+    auto* screen = s.openScreen<TF07_02>(702);
+    auto* type = screen->component<ComboBox>(QStringLiteral("ComboBox_Type"));
+    EXPECT_EQ(type->itemIndex(), -1);
+    const Bytes before = imageBytes();
+    clickOn(screen->component<Button>(QStringLiteral("Button1")));
+    EXPECT_EQ(s.lastLog(3), QStringList({kLeadingDigitPrefix + "Idx0:LCR Type Error", " ",
+                                         kLeadingDigitPrefix + "Update Fail"}));
+    expectOnlyChanges(before, [] {});
+    chooseComboItem(type, 1);
+    clickOn(screen->component<Button>(QStringLiteral("Button1")));
+    EXPECT_EQ(s.lastLog(3), messageLines(kLeadingDigitPrefix, {"Update OK", "Query OK"}));
+    EXPECT_EQ(get_tbl_lcr_ldt_type(0), 2);
+    selectCell(gridOf(screen), 0, 1);
+    EXPECT_EQ(type->text(), "INT");
+}
+
 // A row that shows no digits and no indexes (an erased entry, whose digits begin with F, or a
 // free one) leaves nothing to clear: its untouched Update writes no byte, the work entry's
 // included, and ends "Update OK".

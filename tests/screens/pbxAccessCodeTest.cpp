@@ -63,4 +63,21 @@ TEST(PbxAccessCode, CodesAreWrittenAsDialDigits) {
     }
 }
 
+// A second digit after an empty first shows as no code: an untouched Update keeps the byte, an
+// emptied edit clears it.
+TEST(PbxAccessCode, AnEmptiedEditClearsACodeItCannotShow) {
+    StationShell s;
+    imageByte(kCodes) = 0x0A;
+    auto* screen = s.openScreen<TF04_09>(409);
+    auto* edit = screen->component<Edit>("Edit_PBX_Code1");
+    EXPECT_EQ(edit->text(), "");
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(changedBytes(before), (std::map<size_t, uint8_t>{}));
+    typeInto(edit, "");
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{kPbxAccessCodePrefix + "Update OK"});
+    EXPECT_EQ(changedBytes(before), (std::map<size_t, uint8_t>{{kCodes, 0x00}}));
+}
+
 TEST(PbxAccessCode, WritesBackWhatItShows) { expectRoundTripEverywhere({.code = 409}); }

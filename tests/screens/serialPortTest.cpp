@@ -220,6 +220,16 @@ TEST(SerialPorts, MuzoRefusesTheTopRate) {
     EXPECT_EQ(updateMessages(s, screen), QStringList({kSerialPortPrefix + "Baudrate Range Error",
                                                       kSerialPortPrefix + "Update Fail"}));
     expectImageChanges(before, {{at, {0x78, 24}}});
+    // Opened and left with no rate chosen, the cell keeps the stored rate and still refuses it.
+    selectCell(grid, BaudCol, 1);
+    EXPECT_EQ(baudCombo(screen)->itemIndex(), -1);
+    focusOn(grid);
+    EXPECT_EQ(grid->cell(BaudCol, 1), "");
+    const Bytes again = imageBytes();
+    EXPECT_EQ(updateMessages(s, screen), QStringList({kSerialPortPrefix + "Baudrate Range Error",
+                                                      kSerialPortPrefix + "Update Fail"}));
+    EXPECT_EQ(firstDifference(imageBytes(), again), "");
+    EXPECT_EQ(grid->cell(BaudCol, 1), "57600");
 }
 
 TEST(SerialPorts, WritesBackWhatItShows) { expectRoundTripEverywhere({.code = 411}); }

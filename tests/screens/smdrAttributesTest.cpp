@@ -68,7 +68,7 @@ TEST(SmdrAttributes, EachFormCarriesItsPanels) {
     }
 }
 
-// Number boxes show only values in their ranges; the cost always six digits; codes as digits.
+// Number boxes show only values in their ranges; the cost at least six digits; codes as digits.
 TEST(SmdrAttributes, RefreshShowsStoredValuesAsTheirBoxesTakeThem) {
     struct Case {
         const char* control;
@@ -86,7 +86,7 @@ TEST(SmdrAttributes, RefreshShowsStoredValuesAsTheirBoxesTakeThem) {
         {"Edit_Start_Timer", kStartTimer, {0x00, 0xFA}, "250"},
         {"Edit_Start_Timer", kStartTimer, {0x00, 0xFB}, ""},
         {"Edit_SMDR_CostPerMetering", kCost, {0, 0, 0, 0}, "000000"},
-        {"Edit_SMDR_CostPerMetering", kCost, {0x00, 0x12, 0xD6, 0x87}, "234567"}, // 1234567
+        {"Edit_SMDR_CostPerMetering", kCost, {0x00, 0x12, 0xD6, 0x87}, "1234567"},
         {"Edit_SMDR_CurrencyUnit", kCurrency, {'G', 'B', 'P'}, "GBP"},
         {"Edit_SMDR_CurrencyUnit", kCurrency, {'$', 0, 'X'}, "$"},
         {"Edit_LD_Code2", kLdCodes + 1, {0x0A}, "0"},
@@ -171,6 +171,40 @@ TEST(SmdrAttributes, EmptiedBoxes) {
     for (const char* box : {"Edit_LongCall_DgtCount", "Edit_SMDR_CurrencyUnit",
                             "Edit_SMDR_CostPerMetering", "Edit_LD_Code1"})
         EXPECT_EQ(smdrEdit(screen, box)->text(), shown[i++]) << box;
+}
+
+// A stored cost of more than six digits shows whole and is refused until the box holds six digits
+// (the last six of it among them) or is emptied.
+TEST(SmdrAttributes, ACostOfMoreDigitsIsRefusedUntilReplaced) {
+    struct Case {
+        const char* typed; // nullptr: untouched
+        Bytes stored;      // after Update; empty: refused
+    };
+    const Case cases[] = {
+        {nullptr, {}},
+        {"234567", {0x00, 0x03, 0x94, 0x47}},
+        {"", {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed ? c.typed : "untouched");
+        StationShell s;
+        const Bytes stored = {0x00, 0x12, 0xD6, 0x87}; // 1234567
+        std::copy(stored.begin(), stored.end(), smdrImage() + kCost);
+        TF04_13* screen = openSmdr(s);
+        Edit* cost = smdrEdit(screen, "Edit_SMDR_CostPerMetering");
+        EXPECT_EQ(cost->text(), "1234567");
+        if (c.typed) typeInto(cost, c.typed);
+        const Bytes before = imageBytes();
+        const QStringList messages = updateMessages(s, screen);
+        if (c.stored.empty()) {
+            EXPECT_EQ(messages, QStringList({kSmdrPrefix + "SMDR Cost Per Metering Pulse Error",
+                                             kSmdrPrefix + "Update Fail"}));
+            EXPECT_EQ(firstDifference(imageBytes(), before), "");
+        } else {
+            EXPECT_EQ(messages, QStringList{kSmdrPrefix + "Update OK"});
+            expectImageChanges(before, {{kCost, c.stored}});
+        }
+    }
 }
 
 // A refused text in one box leaves the others written, the ones after it included.

@@ -1020,6 +1020,50 @@ TEST(StationGroupScreen, AListWithARowNoMemberTakesIsRefusedWhole) {
     }
 }
 
+// A loaded member row is written back to its own port: a station whose number another port shares
+// stays the member, and one without a number ("FFFF") stays too, when a station is added.
+TEST(StationGroupScreen, LoadedMemberRowsKeepTheirPorts) {
+    struct Case {
+        const char* what;
+        int port;
+        uint16_t number;
+        const char* caption;
+    } const cases[] = {
+        {"a number port 7 has too", 5, numberCode("107"), "107:[Q]"},
+        {"no number", 6, 0xFFFF, "FFFF:[Q]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GroupScreen s(Edition::VOZU, {kGrpRing});
+        set_stn_logical_no(c.port, c.number);
+        s.showFirstGroup("Ring", {uint16_t(c.port)});
+        ASSERT_EQ(s.memberCaptions(), QStringList{QString::fromLatin1(c.caption)});
+        s.addStation(numberOf(10));
+        const Bytes before = imageBytes();
+        s.update();
+        EXPECT_EQ(s.shell.lastLog(1), QStringList{s.log("Update OK")});
+        expectOnlyChanges(before, [] { set_grp_member(1, 1, 10); });
+    }
+}
+
+// A loaded row moved (so marked added) and then deleted leaves the list with its port: "FFFF"
+// typed again names no station, and Update refuses the list.
+TEST(StationGroupScreen, ADeletedLoadedRowLeavesItsPort) {
+    GroupScreen s(Edition::VOZU, {kGrpRing});
+    set_stn_logical_no(6, 0xFFFF);
+    s.showFirstGroup("Ring", {6, 1});
+    s.members()->setSelected(0, true);
+    s.c<UpDown>("CSpinButton1")->step(UpDown::Down);
+    s.deleteMember(1);
+    ASSERT_EQ(s.memberCaptions(), QStringList{"101:[Q]"});
+    s.addStation(QStringLiteral("FFFF"));
+    const Bytes before = imageBytes();
+    s.update();
+    EXPECT_TRUE(s.logged(s.log("FFFF station error")));
+    EXPECT_EQ(s.shell.lastLog(1), QStringList{s.log("Update Fail")});
+    expectOnlyChanges(before, [] {});
+}
+
 // As a new user tries it on the sample file: 999 and the real station 1004 added to the
 // reception group with the station add tool; Update fails and writes no member.
 TEST(StationGroupScreen, SampleGroupKeepsItsMembersWhenOneAddedNumberIsNoStation) {

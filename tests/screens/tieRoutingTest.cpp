@@ -70,6 +70,20 @@ TEST(TieRoutingTable, LinesAreStoredOrReportedByTheirRoute) {
     }
 }
 
+// Tab moves from cell to cell, the cell's editor open or not.
+TEST(TieRoutingTable, TabMovesAlongTheRoute) {
+    StationShell s;
+    storeNoLines();
+    auto* screen = s.openScreen<TF07_235>(7235);
+    auto* grid = screen->component<StringGrid>(QStringLiteral("StringGrid1"));
+    selectCell(grid, 1, 0);
+    pressKeys(grid, "[Tab]");
+    EXPECT_EQ(grid->col(), 2);
+    pressKeys(openCellEditor(grid, 2, 0), "12[Tab]");
+    EXPECT_EQ(grid->col(), 3);
+    EXPECT_EQ(grid->cell(2, 0), "12");
+}
+
 TEST(TieRoutingTable, KazuEditionsHaveNoScreen) {
     for (Edition edition : {Edition::Office, Edition::OKAZU}) {
         SCOPED_TRACE(editionName(edition));

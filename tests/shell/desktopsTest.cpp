@@ -122,6 +122,30 @@ TEST(Desktops, RestorePlacesWindowsInsideTheWorkAreaOncePerForm) {
     EXPECT_EQ(placeOf("F02_04"), QRect(15, 25, 210, 110));
 }
 
+// A minimized window is saved at the place and size it has as a window, and comes back so: the
+// strip it shows as minimized is no size for it.
+TEST(Desktops, AMinimizedWindowIsSavedAsItShowsWhenRestored) {
+    OpeningShell s;
+    s.load();
+    TmainForm* main = s.shell.main;
+    openWindows(main, {"F04_01"});
+    Form* window = main->clientArea()->findForm("F04_01");
+    window->setBounds(30, 40, 300, 200);
+    window->subWindow()->showMinimized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window->subWindow()->isMinimized());
+
+    main->desktopPopupMenuPopup();
+    s.shell.dialogs.expectInput("Minimized");
+    main->SaveCurrentDesktop1Click();
+    EXPECT_EQ(setting("Desktop1", "form1_left"), "30");
+    EXPECT_EQ(setting("Desktop1", "form1_top"), "40");
+    EXPECT_EQ(setting("Desktop1", "form1_width"), "300");
+    EXPECT_EQ(setting("Desktop1", "form1_height"), "200");
+    main->desktopClick(1);
+    EXPECT_EQ(placeOf("F04_01"), QRect(30, 40, 300, 200));
+}
+
 TEST(Desktops, SaveRefusesMoreThanFiveWindowsAndFullSlots) {
     OpeningShell s;
     s.load();
