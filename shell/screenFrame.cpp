@@ -122,9 +122,11 @@ ProgrammingScreen::ProgrammingScreen(ScreenDesign design)
     m_refresh = m_toolBar->addButton(m_design.refreshName, QStringLiteral("&Refresh"), 1);
     m_update = m_toolBar->addButton(m_design.updateName, QStringLiteral("&Update"), 0);
     m_close = m_toolBar->addButton(m_design.closeName, QStringLiteral("&Close"), 2);
-    if (m_design.helpButton)
-        worksBeforeRefresh(
-            m_toolBar->addButton(QStringLiteral("HelpBtn"), QStringLiteral("&Help")));
+    if (m_design.helpButton) {
+        ToolButton* help = m_toolBar->addButton(QStringLiteral("HelpBtn"), QStringLiteral("&Help"));
+        help->setVisible(!m_design.helpHidden);
+        worksBeforeRefresh(help);
+    }
     if (m_design.buttonHints) {
         m_refresh->setHint(QStringLiteral("Reload Data"));
         m_update->setHint(QStringLiteral("Update Data"));

@@ -59,6 +59,7 @@ struct ScreenDesign {
     bool ignoresOldDb = false; // Update enabled after Refresh even for an old-version file
     bool buttonHints = false;  // "Reload Data", "Update Data", "Close Window"
     bool helpButton = false;   // a fourth button "&Help" without action
+    bool helpHidden = false;   // that button is there but hidden
     // An Update that ends "Update OK" shows the image again.
     bool refreshAfterUpdate = false;
     // Refresh's "Query OK" lines are the screen's own: the frame logs none after ReadDbImage.

@@ -236,9 +236,9 @@ TF03_03::TF03_03()
                          .style = WorkerStyle::GoOnAfterRefusal,
                          .fixedSize = isOlderRingForm() ? QSize(490, 343) : QSize(600, 426),
                          .helpButton = true,
+                         .helpHidden = true,
                          .refreshName = QStringLiteral("ToolButton1"),
                          .closeName = QStringLiteral("ToolButton2")}) {
-    component<ToolButton>(QStringLiteral("HelpBtn"))->setVisible(false);
     add<Panel>(body(), QStringLiteral("Panel1"), QStringLiteral("CO Ring Assignment (PGM144)"))
         ->setTag(HighlightTag);
 

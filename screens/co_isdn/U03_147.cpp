@@ -153,10 +153,13 @@ bool TF03_147::WriteDbImage() {
 bool TF03_147::writePlaces(int line, bool checkKept) {
     for (int place = 0; place < kPlaces; ++place) {
         QString text = m_grid->cell(MsnMapIndexCol, place);
+        const bool emptied = text.isEmpty();
+        if (emptied && checkKept) text = placeText(line, place);
+        if (text.isEmpty()) continue;
         int index = 0;
-        if (text.isEmpty()) {
-            if (checkKept) text = placeText(line, place);
-            if (text.isEmpty() || judgeIndex(text, &index) == MsnIndex::Taken) continue;
+        const MsnIndex judged = judgeIndex(text, &index);
+        if (emptied) {
+            if (judged == MsnIndex::Taken) continue;
             // Only a cell the user emptied clears: one that showed another line's empty place
             // leaves this line's index to be refused.
             if (m_grid->typedIn(MsnMapIndexCol, place)) {
@@ -165,7 +168,7 @@ bool TF03_147::writePlaces(int line, bool checkKept) {
             }
         }
         const QString error = QStringLiteral("MSN Index error%1").arg(place + 1);
-        switch (judgeIndex(text, &index)) {
+        switch (judged) {
         case MsnIndex::Wrong:
             refuseCell(m_grid, MsnMapIndexCol, place, error);
             break;

@@ -36,10 +36,10 @@ TF03_292::TF03_292()
                          .fixedSize = QSize(546, 297),
                          .border = Form::Single,
                          .helpButton = true,
+                         .helpHidden = true,
                          .refreshName = QStringLiteral("ToolButton1"),
                          .updateName = QStringLiteral("UpdateBtn"),
                          .closeName = QStringLiteral("ToolButton2")}) {
-    component<ToolButton>(QStringLiteral("HelpBtn"))->setVisible(false);
     addTitlePanel(body(), QStringLiteral("Panel1"), QStringLiteral("SMS Attributes (PGM292)"));
     auto* columns = new QHBoxLayout;
     columns->setSpacing(4);

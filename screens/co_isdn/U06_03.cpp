@@ -92,11 +92,11 @@ TF06_03::TF06_03()
                          .style = WorkerStyle::GoOnAfterRefusal,
                          .fixedSize = QSize(503, 364),
                          .helpButton = true,
+                         .helpHidden = true,
                          .refreshName = QStringLiteral("ToolButton1"),
                          .updateName = QStringLiteral("ToolButton4"),
                          .closeName = QStringLiteral("ToolButton2")}) {
     updateButton()->setCaption(QStringLiteral("Update"));
-    component<ToolButton>(QStringLiteral("HelpBtn"))->setVisible(false);
     addTitlePanel(body(), QStringLiteral("Panel1"), QStringLiteral("MSN Table (PGM202)"));
     m_grid = add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), 5, kMsnTableEntries);
     m_grid->setFixed(1, 0);

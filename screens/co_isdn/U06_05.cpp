@@ -72,11 +72,11 @@ TF06_05::TF06_05()
                          .fixedSize = QSize(647, 364),
                          .ignoresOldDb = true,
                          .helpButton = true,
+                         .helpHidden = true,
                          .refreshName = QStringLiteral("ToolButton1"),
                          .updateName = QStringLiteral("ToolButton4"),
                          .closeName = QStringLiteral("ToolButton2")}) {
     updateButton()->setCaption(QStringLiteral("Update"));
-    component<ToolButton>(QStringLiteral("HelpBtn"))->setVisible(false);
     addTitlePanel(body(), QStringLiteral("Panel1"),
                   QStringLiteral("Prefix Code Dial Table (PGM205)"));
     auto* indexRow = new QHBoxLayout;

@@ -31,10 +31,10 @@ TF07_204::TF07_204()
                          .style = WorkerStyle::GoOnAfterRefusal,
                          .fixedSize = QSize(273, 427),
                          .helpButton = true,
+                         .helpHidden = true,
                          .refreshName = QStringLiteral("ToolButton1"),
                          .updateName = QStringLiteral("UpdateBtn"),
                          .closeName = QStringLiteral("ToolButton2")}) {
-    component<ToolButton>(QStringLiteral("HelpBtn"))->setVisible(false);
     addTitlePanel(body(), QStringLiteral("Panel1"), QStringLiteral("Local Code Table (PGM204)"));
     m_grid = add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), 2, kBins);
     m_grid->setFixed(1, 0);

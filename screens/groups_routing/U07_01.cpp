@@ -62,10 +62,10 @@ TF07_01::TF07_01()
                          .style = WorkerStyle::GoOnAfterRefusal,
                          .fixedSize = {},
                          .helpButton = true,
+                         .helpHidden = true,
                          .refreshName = QStringLiteral("ToolButton1"),
                          .updateName = QStringLiteral("UpdateBtn"),
                          .closeName = QStringLiteral("ToolButton2")}) {
-    component<ToolButton>(QStringLiteral("HelpBtn"))->setVisible(false);
     // A client area of 384 x 476 in its frame.
     setBounds(0, 0, 392, 503);
     addTitlePanel(body(), QStringLiteral("Panel1"),

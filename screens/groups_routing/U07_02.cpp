@@ -80,12 +80,12 @@ TF07_02::TF07_02()
                          .style = WorkerStyle::StopAtFirstRefusal,
                          .fixedSize = QSize(458, 370),
                          .helpButton = true,
+                         .helpHidden = true,
                          .refreshName = QStringLiteral("ToolButton1"),
                          .updateName = QStringLiteral("UpdateBtn"),
                          .closeName = QStringLiteral("ToolButton2")}) {
     // Entries are written by the panel's own Update only.
     updateButton()->setVisible(false);
-    component<ToolButton>(QStringLiteral("HelpBtn"))->setVisible(false);
     addTitlePanel(body(), QStringLiteral("Panel1"), QStringLiteral("Leading Digit Table (PGM221)"));
 
     m_grid = add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), int(kLeadingDigitColumns),

@@ -22,11 +22,11 @@ TF07_05::TF07_05()
                          .pgmText = QStringLiteral("(PGM224)"),
                          .fixedSize = QSize(275, 365),
                          .helpButton = true,
+                         .helpHidden = true,
                          .refreshName = QStringLiteral("ToolButton1"),
                          .updateName = QStringLiteral("ToolButton4"),
                          .closeName = QStringLiteral("ToolButton2")}) {
     refreshButton()->setVisible(false);
-    component<ToolButton>(QStringLiteral("HelpBtn"))->setVisible(false);
     addTitlePanel(body(), QStringLiteral("Panel1"),
                   QStringLiteral("Toll Exception Table (PGM224)"));
     addListButtons(

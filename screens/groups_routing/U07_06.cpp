@@ -19,11 +19,11 @@ TF07_06::TF07_06()
                          .pgmText = QStringLiteral("(PGM225)"),
                          .fixedSize = QSize(275, 404),
                          .helpButton = true,
+                         .helpHidden = true,
                          .refreshName = QStringLiteral("ToolButton1"),
                          .updateName = QStringLiteral("ToolButton4"),
                          .closeName = QStringLiteral("ToolButton2")}) {
     refreshButton()->setVisible(false);
-    component<ToolButton>(QStringLiteral("HelpBtn"))->setVisible(false);
     addTitlePanel(body(), QStringLiteral("Panel1"), QStringLiteral("Canned Toll Table (PGM225)"));
     addListButtons({"Allow", "Deny"});
     addPatternGrid("Idx");

@@ -70,9 +70,9 @@ TF07_09::TF07_09()
                          // A client area of 545 x 448 in its frame.
                          .fixedSize = QSize(553, 476),
                          .helpButton = true,
+                         .helpHidden = true,
                          .refreshName = QStringLiteral("ToolButton1"),
                          .closeName = QStringLiteral("ToolButton2")}) {
-    component<ToolButton>(QStringLiteral("HelpBtn"))->setVisible(false);
     addTitlePanel(body(), QStringLiteral("Panel1"),
                   QStringLiteral("Customer Call Routing Table (PGM228)"));
 

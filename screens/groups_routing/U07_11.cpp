@@ -74,9 +74,9 @@ TF07_11::TF07_11()
                          // A client area of 533 x 277 in its frame.
                          .fixedSize = QSize(541, 305),
                          .helpButton = true,
+                         .helpHidden = true,
                          .refreshName = QStringLiteral("ToolButton1"),
                          .closeName = QStringLiteral("ToolButton2")}) {
-    component<ToolButton>(QStringLiteral("HelpBtn"))->setVisible(false);
     addTitlePanel(body(), QStringLiteral("Panel1"),
                   QStringLiteral("Flexible DID Conversion Table (PGM231)"));
 

@@ -59,9 +59,9 @@ TF07_12::TF07_12()
                          .style = WorkerStyle::GoOnAfterRefusal,
                          .fixedSize = QSize(546, 297),
                          .helpButton = true,
+                         .helpHidden = true,
                          .refreshName = QStringLiteral("ToolButton1"),
                          .closeName = QStringLiteral("ToolButton2")}) {
-    component<ToolButton>(QStringLiteral("HelpBtn"))->setVisible(false);
     addTitlePanel(body(), QStringLiteral("Panel1"),
                   QStringLiteral("System Speed Zone Table (PGM232)"));
     auto* columns = new QHBoxLayout;

@@ -50,9 +50,9 @@ TF07_13::TF07_13()
                          .style = WorkerStyle::StopAtFirstRefusal,
                          .fixedSize = QSize(595, activeEdition() == Edition::OKAZU ? 460 : 650),
                          .helpButton = true,
+                         .helpHidden = true,
                          .refreshName = QStringLiteral("ToolButton1"),
                          .closeName = QStringLiteral("ToolButton2")}) {
-    component<ToolButton>(QStringLiteral("HelpBtn"))->setVisible(false);
     addTitlePanel(body(), QStringLiteral("Panel1"), QStringLiteral("Weekly Time Table (PGM233)"));
     m_table = new ComboBox(this, QStringLiteral("ComboBox_Grp"), ComboBox::DropDownList);
     m_table->setFixedWidth(60);

@@ -55,9 +55,9 @@ TF07_14::TF07_14()
                          .style = WorkerStyle::GoOnAfterRefusal,
                          .fixedSize = QSize(394, 335),
                          .helpButton = true,
+                         .helpHidden = true,
                          .refreshName = QStringLiteral("ToolButton1"),
                          .closeName = QStringLiteral("ToolButton2")}) {
-    component<ToolButton>(QStringLiteral("HelpBtn"))->setVisible(false);
     addTitlePanel(body(), QStringLiteral("Panel1"),
                   QStringLiteral("Voice Mail Dialing Table (PGM234)"));
     m_grid = add<StringGrid>(nullptr, QStringLiteral("StringGrid1"), 3, kVoiceMailDialRows);

@@ -49,9 +49,9 @@ TF07_237::TF07_237()
                          .pgmText = QStringLiteral("(PGM237)"),
                          .fixedSize = QSize(351, 428),
                          .helpButton = true,
+                         .helpHidden = true,
                          .refreshName = QStringLiteral("ToolButton1"),
                          .closeName = QStringLiteral("ToolButton2")}) {
-    component<ToolButton>(QStringLiteral("HelpBtn"))->setVisible(false);
     addTitlePanel(body(), QStringLiteral("Panel1"),
                   QStringLiteral("Incoming CLI Destination Table(237)"));
 
