@@ -241,17 +241,24 @@ TEST(TegxAssignment, AnEmptiedBoxStillChecksTheStoredValue) {
     EXPECT_EQ(channel->text(), "200");
     typeInto(novx, "");
     typeInto(phones, "");
+    const auto messages = [](std::initializer_list<const char*> texts) {
+        QStringList lines;
+        for (const char* text : texts)
+            lines << kTegxAssignmentPrefix + text;
+        return lines;
+    };
     const QStringList refused =
-        messageLines(kTegxAssignmentPrefix,
-                     {"(PGM380) Channel Range Error", "(PGM381) NOVX Number Range Error",
-                      "(PGM381) IP Phone Number Range Error", "(PGM380/381) Update Fail"});
+        messages({"(PGM380) Channel Range Error", "(PGM381) NOVX Number Range Error",
+                  "(PGM381) IP Phone Number Range Error", "(PGM380/381) Update Fail"});
+    // The order closes up over slot 4, which holds no TEGX.
+    const std::vector<ImageChange> order{{kTegxDeviceBlock + 1, {3, 0}}};
     const Bytes before = imageBytes();
     for (int update = 1; update <= 2; ++update) {
         SCOPED_TRACE(update);
         EXPECT_EQ(updateMessages(s, screen), refused);
         EXPECT_EQ(channel->text(), "");
         EXPECT_EQ(QStringList({novx->text(), phones->text()}), QStringList({"96", "96"}));
-        expectImageChanges(before, {});
+        expectImageChanges(before, order);
         typeInto(novx, "");
     }
     // Typed values within the limits clear the refusals.
@@ -259,11 +266,10 @@ TEST(TegxAssignment, AnEmptiedBoxStillChecksTheStoredValue) {
     typeInto(phones, "50");
     typeInto(novx, "");
     EXPECT_EQ(updateMessages(s, screen),
-              messageLines(kTegxAssignmentPrefix,
-                           {"(PGM381) NOVX Number Range Error", "(PGM380/381) Update Fail"}));
+              messages({"(PGM381) NOVX Number Range Error", "(PGM380/381) Update Fail"}));
     EXPECT_EQ(updateMessages(s, screen),
               QStringList{kTegxAssignmentPrefix + "(PGM380/381) Update OK"});
-    expectImageChanges(before, {{channelsAt(3), {24}}, {kTegxPhoneCount, {0, 50}}});
+    expectImageChanges(before, {order[0], {kTegxPhoneCount, {0, 50}}, {channelsAt(3), {24}}});
 }
 
 // The KAZU forms: their capacities, a one-character channel box of 0-8; their layouts locate no
