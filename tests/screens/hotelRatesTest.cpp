@@ -451,7 +451,8 @@ TEST(TaxRatePartTime, PartTimeBinRangeAndPercentage) {
 
 // "N/A" in either list unsets the bin, also beside a list left blank by a stored hour that has no
 // item, and both lists then show "N/A"; beside an hour the user chose, which would be dropped, it
-// is refused and the bin kept. A blank list is refused, touched or not, and the bin kept.
+// is refused and the bin kept. A blank list is refused, touched or not, and the bin kept, until an
+// hour is chosen there.
 TEST(TaxRatePartTime, NotSetUnsetsTheBinBesideABlankList) {
     struct Case {
         const char* what;
@@ -477,6 +478,9 @@ TEST(TaxRatePartTime, NotSetUnsetsTheBinBesideABlankList) {
          30,
          {"Part Time Range Error", "Part Time Range Error"}},
         {"a blank list given an hour", 40, 30, -1, 8, 40, 30, {"Part Time Range Error"}},
+        // An hour chosen in the blank list beside a stored hour clears the refusal.
+        {"an hour in a blank end", 5, 30, -1, 20, 5, 20, {}, "05", "20"},
+        {"an hour in a blank start", 40, 6, 3, -1, 3, 6, {}, "03", "06"},
         {"N/A beside the stored end", 5, 6, 24, -1, 255, 255, {}, "N/A", "N/A"},
         {"N/A beside the stored start", 5, 6, -1, 25, 255, 255, {}, "N/A", "N/A"},
         {"N/A beside a chosen end", 5, 6, 24, 9, 5, 6, {"Part Time Range Error"}, "N/A", "09"},
