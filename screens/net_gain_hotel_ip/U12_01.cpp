@@ -125,5 +125,7 @@ bool TF12_01::writeSpecial(const FieldBinding&) {
     std::string bytes = name.toStdString();
     bytes.resize(8, '\0');
     set_hotel_pay_method_name(method, bytes);
+    // "(null)" shows the empty name it stored.
+    if (m_payBinName->text() != name) m_payBinName->setText(name);
     return true;
 }

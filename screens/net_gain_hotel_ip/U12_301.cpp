@@ -288,6 +288,8 @@ bool TF12_301::WriteDbImage() {
         m_list->setSubItem(port - 1, 0,
                            get_stn_service_station(port) ? kService : kNormalStationType);
     }
+    // "(null)" shows the empty name it stored.
+    if (name && m_stationName->text() != *name) m_stationName->setText(*name);
     // A change of type resets the check boxes (and a class left unchosen): show what is stored.
     if (reset) ListViewSelectItem();
     return true;

@@ -151,6 +151,7 @@ TEST(HotelAttributes, PaymentNameGoesOnlyToTheChosenBin) {
                   QStringList{hotelAttributesPrefix(screen) + "Update OK"});
         const std::string stored = typed == std::string("(null)") ? "" : typed;
         expectOnlyChanges(before, [&] { set_hotel_pay_method_name(4, paddedPayName(stored, 8)); });
+        EXPECT_EQ(name->text(), QString::fromStdString(stored));
     }
     EXPECT_EQ(get_hotel_pay_method_name(3), paddedPayName("CASH", 8));
 }

@@ -344,6 +344,7 @@ TEST(HotelStationAttribute, UnchangedNameKeepsTheDirectory) {
     typeInto(screen.name(), "(null)");
     updateMessages(s, screen.form);
     EXPECT_EQ(directory(), (std::vector<uint16_t>{6}));
+    EXPECT_EQ(screen.name()->text(), "");
     // Pasted: the keyboard of a test types ASCII only.
     screen.name()->setText(QString::fromUtf8("Zimmer\u00e41"));
     before = imageBytes();
