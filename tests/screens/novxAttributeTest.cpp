@@ -275,6 +275,34 @@ TEST(NovxAttribute, RangeToolCopiesPageTwo) {
     EXPECT_FALSE(novxPart<Panel>(screen, "Panel20")->isVisible());
 }
 
+// An emptied MOH box keeps each gateway's own port in a run that holds the shown gateway, and
+// shows that port again only when the whole run holds it.
+TEST(NovxAttribute, RangeToolKeepsEachGatewaysPortForAnEmptiedMohBox) {
+    RemoteDeviceShell s;
+    for (const int r : {2, 3, 4})
+        storeNovxBytes(novxGatewayAt(r) + kIntMoh, {0x01, uint8_t(r)});
+    auto* screen = s.openScreen<TF13_383>(13383);
+    showNovx(screen, 3);
+    auto* intMoh = novxPart<Edit>(screen, "CP_edt_IntMoh");
+    typeInto(intMoh, "");
+    clickOn(novxPart<Button>(screen, "Button1"));
+    struct Case {
+        const char* start;
+        const char* end;
+        const char* shown; // the box after the run
+    } const cases[] = {{"2", "4", ""}, {"3", "3", "259"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.start) + ".." + c.end);
+        const Bytes before = imageBytes();
+        typeInto(novxPart<Edit>(screen, "Edit1"), c.start);
+        typeInto(novxPart<Edit>(screen, "Edit2"), c.end);
+        clickOn(novxPart<Button>(screen, "CP_btn_rangeupdate"));
+        EXPECT_EQ(s.lastLog(1), QStringList{prefix("(PGM384)") + "Update OK"});
+        expectImageChanges(before, {});
+        EXPECT_EQ(intMoh->text(), c.shown);
+    }
+}
+
 TEST(NovxAttribute, OlderKazuFormOpensOnPageOne) {
     RemoteDeviceShell s(Edition::OKAZU);
     auto* screen = s.openScreen<TF13_383>(13383);
