@@ -459,13 +459,15 @@ bool TF13_383::writeContact(int contact) {
     // compares each gateway of its run with its own stored contact.
     const ContactView stored = contactView(m_target, contact, combo->itemCount());
     const bool kept = attribute == stored.item && station->text() == stored.station;
-    if (attribute == kNovxLbcContact && !kept) {
-        const int port = StationPortOf(station->text());
-        if (!port) {
+    if (attribute == kNovxLbcContact) {
+        // A kept "LBC" is still checked: its stored station must be a port.
+        const int port = kept ? get_iph_novxm_ext_ctrl_asc_stn(m_target, contact)
+                              : StationPortOf(station->text());
+        if (port < 1 || port > NO_OF_STNS()) {
             refuse(station, QStringLiteral("  Ext Contact LBC Station Error"), kPgm384);
             return false;
         }
-        set_iph_novxm_ext_ctrl_asc_stn(m_target, contact, uint16_t(port));
+        if (!kept) set_iph_novxm_ext_ctrl_asc_stn(m_target, contact, uint16_t(port));
     }
     set_iph_novxm_ext_ctrl_attribute(m_target, contact, uint8_t(attribute));
     return true;

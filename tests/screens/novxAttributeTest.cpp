@@ -5,6 +5,7 @@
 #include "dbimage/dbImage.h"
 #include "dbimage/ipPhone.h"
 #include "dbimage/nationTable.h"
+#include "dbimage/stationRecord.h"
 #include "platform/controls.h"
 #include "platform/menus.h"
 #include "tests/fixtures/golden.h"
@@ -209,6 +210,33 @@ TEST(NovxAttribute, ContactStationTakesInputOnlyForLbc) {
     clickOn(screen->refreshButton());
     EXPECT_EQ(station1->text(), "");
     EXPECT_EQ(station2->text(), numberOf(6));
+}
+
+// An untouched "LBC" contact is still checked: a stored station that is no port is refused on
+// every Update (an unnumbered port is kept), and "N/A" clears it.
+TEST(NovxAttribute, UntouchedLbcContactWithoutAPortIsRefused) {
+    const struct {
+        uint16_t port;
+        bool refused;
+    } cases[] = {{0, true}, {601, true}, {5, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.port);
+        RemoteDeviceShell s;
+        imageByte(novxGatewayAt(1) + kContact1) = 1;
+        storeNovxBytes(novxGatewayAt(1) + kContact1 + 1, {uint8_t(c.port >> 8), uint8_t(c.port)});
+        set_stn_logical_no(5, 0);
+        auto* screen = s.openScreen<TF13_383>(13383);
+        const Bytes before = imageBytes();
+        const QStringList refused = {prefix("(PGM384)") + "  Ext Contact LBC Station Error",
+                                     prefix("(PGM383/384)") + "Update Fail"};
+        EXPECT_EQ(updateMessages(s, screen),
+                  c.refused ? refused : QStringList{prefix("(PGM383/384)") + "Update OK"});
+        expectImageChanges(before, {});
+        if (!c.refused) continue;
+        pickComboItem(novxPart<ComboBox>(screen, "CP_cmb_ExtContact1"), 0);
+        EXPECT_EQ(updateMessages(s, screen), QStringList{prefix("(PGM383/384)") + "Update OK"});
+        expectImageChanges(before, {{novxGatewayAt(1) + kContact1, {0}}});
+    }
 }
 
 // A contact is untouched only while it shows what its gateway stores now: a station typed back
