@@ -427,12 +427,11 @@ bool TF13_383::writeSpecial(const FieldBinding& row) {
     return true;
 }
 
-// An empty box keeps every gateway's own port; the shown gateway's is still checked. A text of
-// more than four digits or no number is refused.
+// An empty box keeps every gateway's own port, which is still checked, in a range run as in an
+// Update. A text of more than four digits or no number is refused.
 bool TF13_383::writeMohPort(const FieldBinding& row) {
     auto* edit = component<Edit>(QString::fromLatin1(row.control));
     const bool kept = edit->text().isEmpty();
-    if (kept && m_target != shownNovx()) return true;
     const std::optional<int> port =
         kept ? std::optional<int>(mohPort(row.special, m_target)) : DecimalValue(edit->text());
     if (!port || *port > 9999) {

@@ -304,11 +304,13 @@ TEST(NovxAttribute, RangeToolCopiesPageTwo) {
 }
 
 // An emptied MOH box keeps each gateway's own port in a run that holds the shown gateway, and
-// shows that port again only when the whole run holds it.
+// shows that port again only when the whole run holds it; a kept port out of range is refused
+// in whichever gateway of the run holds it.
 TEST(NovxAttribute, RangeToolKeepsEachGatewaysPortForAnEmptiedMohBox) {
     RemoteDeviceShell s;
     for (const int r : {2, 3, 4})
         storeNovxBytes(novxGatewayAt(r) + kIntMoh, {0x01, uint8_t(r)});
+    storeNovxBytes(novxGatewayAt(5) + kIntMoh, {0x27, 0x10}); // 10000
     auto* screen = s.openScreen<TF13_383>(13383);
     showNovx(screen, 3);
     auto* intMoh = novxPart<Edit>(screen, "CP_edt_IntMoh");
@@ -318,14 +320,19 @@ TEST(NovxAttribute, RangeToolKeepsEachGatewaysPortForAnEmptiedMohBox) {
         const char* start;
         const char* end;
         const char* shown; // the box after the run
-    } const cases[] = {{"2", "4", ""}, {"3", "3", "259"}};
+        bool refused;
+    } const cases[] = {{"4", "5", "", true}, {"2", "4", "", false}, {"3", "3", "259", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.start) + ".." + c.end);
         const Bytes before = imageBytes();
         typeInto(novxPart<Edit>(screen, "Edit1"), c.start);
         typeInto(novxPart<Edit>(screen, "Edit2"), c.end);
         clickOn(novxPart<Button>(screen, "CP_btn_rangeupdate"));
-        EXPECT_EQ(s.lastLog(1), QStringList{prefix("(PGM384)") + "Update OK"});
+        EXPECT_EQ(s.lastLog(c.refused ? 3 : 1),
+                  c.refused ? QStringList({prefix("(PGM384)") +
+                                               "  RTP Port Number of Internal MOH Range Error",
+                                           " ", prefix("(PGM384)") + "Update Fail"})
+                            : QStringList{prefix("(PGM384)") + "Update OK"});
         expectImageChanges(before, {});
         EXPECT_EQ(intMoh->text(), c.shown);
     }
