@@ -99,17 +99,17 @@ constexpr EditionSet kTegxNewerForms = kAllEditions & ~kOlderKazu;
 // In the order Update writes them: PGM340, then PGM341.
 // clang-format off
 constexpr FieldBinding kTegxFields[] = {
-    specialField("Edit_IP_Addr", IpAddress, "IP Address error"),
-    specialField("Edit_Gateway_Addr", GatewayAddress, "GATEWAY Address error"),
-    specialField("Edit_Subnet_Mask", TegxSubnetMask, "SUBNET Mask error"),
-    specialField("Edit_DNS_Addr", DnsAddress, "DNS Address error"),
+    specialField("Edit_IP_Addr", IpAddress, "IP Address Error"),
+    specialField("Edit_Gateway_Addr", GatewayAddress, "GATEWAY Address Error"),
+    specialField("Edit_Subnet_Mask", TegxSubnetMask, "SUBNET Mask Error"),
+    specialField("Edit_DNS_Addr", DnsAddress, "DNS Address Error"),
     specialField("ComboBox_Default_Codec", DefaultCodec),
     specialField("Edit_Default_Gain", DefaultGain, "Default Gain Range error"),
     specialField("CheckBox_No_Delay", NoDelay),
     bindField<get_brd_tos_throughput, set_brd_tos_throughput>("ComboBox_Throughput", 0, 1, ""),
     bindField<get_brd_tos_reliability, set_brd_tos_reliability>("ComboBox_Reliability", 0, 1, ""),
     specialField("Edit_Trace_Passwd", TracePassword),
-    specialField("Edit_Firewall_Address", FirewallAddress, "Firewall IP Address error"),
+    specialField("Edit_Firewall_Address", FirewallAddress, "Firewall IP Address Error"),
     bindField<get_brd_tegx_mode, set_brd_tegx_mode>("ComboBox_Tegx_Mode", 0, 2, ""),
     tegxFlag<get_brd_dsp_silence_detect, set_brd_dsp_silence_detect>("ChB_GK_SilenceDetect"),
     tegxFlag<get_brd_dsp_echo_cancel, set_brd_dsp_echo_cancel>("ChB_GK_EchoCancel"),

@@ -220,24 +220,26 @@ void TF13_380::ComboBox1Change() {
 }
 
 // Stores the channel count of the slot chosen in the combo; an empty box keeps it and shows it
-// again.
+// again, but a stored count out of range is refused all the same (a refusal empties the box).
 void TF13_380::ChannlSetBtnClick() {
     if (m_slots->itemIndex() < 0) {
         m_channel->setText({});
         return;
     }
     const int slot = m_slots->text().toInt();
-    if (m_channel->text().isEmpty()) {
-        m_channel->setText(QString::number(get_iph_novx_channel_per_slot(slot)));
-        return;
-    }
-    const std::optional<int> channels = DecimalValue(m_channel->text());
+    const bool kept = m_channel->text().isEmpty();
+    const std::optional<int> channels =
+        kept ? std::optional<int>(get_iph_novx_channel_per_slot(slot))
+             : DecimalValue(m_channel->text());
     if (!channels || *channels > kMaxChannels()) {
         m_channel->setText({});
         refuse(m_channel, QStringLiteral("Channel Range Error"), QStringLiteral("(PGM380)"));
         return;
     }
-    set_iph_novx_channel_per_slot(slot, uint8_t(*channels));
+    if (kept)
+        m_channel->setText(QString::number(*channels));
+    else
+        set_iph_novx_channel_per_slot(slot, uint8_t(*channels));
 }
 
 bool TF13_380::WriteDbImage() {
@@ -255,12 +257,11 @@ bool TF13_380::WriteDbImage() {
 }
 
 // A count within the edition's capacity that keeps 2N + P below the limit, against the other
-// count as stored now; an empty box leaves the count as it is and shows it again.
+// count as stored now; an empty box leaves the count as it is and shows it again, and the stored
+// count is checked all the same.
 void TF13_380::writeCount(Edit* edit, bool novx, const QString& error) {
-    if (edit->text().isEmpty()) {
-        edit->setText(QString::number(novx ? get_iph_novxm_no() : get_iph_iphone_no()));
-        return;
-    }
+    const bool kept = edit->text().isEmpty();
+    if (kept) edit->setText(QString::number(novx ? get_iph_novxm_no() : get_iph_iphone_no()));
     const std::optional<int> value = DecimalValue(edit->text());
     const int capacity = novx ? activeProfile().noOfRsgm : activeProfile().noOfIpPhones;
     const int ports = !value ? kRemotePortLimit
@@ -270,6 +271,7 @@ void TF13_380::writeCount(Edit* edit, bool novx, const QString& error) {
         refuse(edit, error, QStringLiteral("(PGM381)"));
         return;
     }
+    if (kept) return;
     if (novx)
         set_iph_novxm_no(uint16_t(*value));
     else

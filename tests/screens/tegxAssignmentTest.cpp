@@ -226,6 +226,52 @@ TEST(TegxAssignment, CountsKeepTheRemotePortsBelowTheLimit) {
     expectImageChanges(before, {{kTegxPhoneCount, {0, 10}}});
 }
 
+// A stored channel count or pair of counts out of range is refused on every Update, also once its
+// box is empty: the refusal empties the channel box, and the next Update must not pass the count.
+TEST(TegxAssignment, AnEmptiedBoxStillChecksTheStoredValue) {
+    RemoteDeviceShell s;
+    imageByte(channelsAt(3)) = 200;
+    storeWord(kTegxNovxCount, 96);
+    storeWord(kTegxPhoneCount, 96);
+    TF13_380* screen = openWithBoards(s);
+    auto* channel = screen->component<Edit>("CP_edt_Channel");
+    auto* novx = screen->component<Edit>("CP_edt_NovxNo");
+    auto* phones = screen->component<Edit>("CP_edt_IpPhoneNo");
+    pickComboItem(screen->component<ComboBox>("ComboBox1"), 1);
+    EXPECT_EQ(channel->text(), "200");
+    typeInto(novx, "");
+    typeInto(phones, "");
+    const auto messages = [](std::initializer_list<const char*> texts) {
+        QStringList lines;
+        for (const char* text : texts)
+            lines << kTegxAssignmentPrefix + text;
+        return lines;
+    };
+    const QStringList refused =
+        messages({"(PGM380) Channel Range Error", "(PGM381) NOVX Number Range Error",
+                  "(PGM381) IP Phone Number Range Error", "(PGM380/381) Update Fail"});
+    // The order closes up over slot 4, which holds no TEGX.
+    const std::vector<ImageChange> order{{kTegxDeviceBlock + 1, {3, 0}}};
+    const Bytes before = imageBytes();
+    for (int update = 1; update <= 2; ++update) {
+        SCOPED_TRACE(update);
+        EXPECT_EQ(updateMessages(s, screen), refused);
+        EXPECT_EQ(channel->text(), "");
+        EXPECT_EQ(QStringList({novx->text(), phones->text()}), QStringList({"96", "96"}));
+        expectImageChanges(before, order);
+        typeInto(novx, "");
+    }
+    // Typed values within the limits clear the refusals.
+    typeInto(channel, "24");
+    typeInto(phones, "50");
+    typeInto(novx, "");
+    EXPECT_EQ(updateMessages(s, screen),
+              messages({"(PGM381) NOVX Number Range Error", "(PGM380/381) Update Fail"}));
+    EXPECT_EQ(updateMessages(s, screen),
+              QStringList{kTegxAssignmentPrefix + "(PGM380/381) Update OK"});
+    expectImageChanges(before, {order[0], {kTegxPhoneCount, {0, 50}}, {channelsAt(3), {24}}});
+}
+
 // The KAZU forms: their capacities, a one-character channel box of 0-8; their layouts locate no
 // order or counts, so those controls are disabled.
 TEST(TegxAssignment, KazuFormsShowTheirLimits) {
