@@ -92,14 +92,20 @@ TF12_01::TF12_01()
     m_paymentIdx->onChange([this] { ComboBox_Payment_IdxClick(); });
 }
 
-void TF12_01::fillFixed() { m_paymentIdx->setItemIndex(-1); }
+void TF12_01::fillFixed() {
+    m_paymentIdx->setItemIndex(-1);
+    m_payBinName->setEnabled(false);
+}
 
 // Refresh shows the chosen bin's stored name again, dropping an edit not written; without a chosen
 // bin the box stands for no name and is left as it is.
 void TF12_01::refreshSpecial(const FieldBinding&) { ComboBox_Payment_IdxClick(); }
 
+// The name box takes input only while it names a chosen bin: a name typed for no bin would be
+// dropped behind "Update OK".
 void TF12_01::ComboBox_Payment_IdxClick() {
     const int method = m_paymentIdx->itemIndex();
+    m_payBinName->setEnabled(method >= 0);
     if (method >= 0) m_payBinName->setText(payMethodName(method));
 }
 
@@ -119,5 +125,7 @@ bool TF12_01::writeSpecial(const FieldBinding&) {
     std::string bytes = name.toStdString();
     bytes.resize(8, '\0');
     set_hotel_pay_method_name(method, bytes);
+    // "(null)" shows the empty name it stored.
+    if (m_payBinName->text() != name) m_payBinName->setText(name);
     return true;
 }

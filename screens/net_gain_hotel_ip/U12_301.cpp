@@ -202,7 +202,11 @@ void TF12_301::ListViewSelectItem() {
     }
     m_guestDisplay->setChecked(get_stn_guest_display(port));
     m_bathRing->setChecked(get_stn_bath_ring(port));
-    m_stationType->setItemIndex(ComboIndexOfText(m_stationType, m_list->subItem(row, 0)));
+    // The type stored now, also where another window changed it since the list was filled: the
+    // row's text is brought up to date with it.
+    const QString type = get_stn_service_station(port) ? kService : kNormalStationType;
+    m_list->setSubItem(row, 0, type);
+    m_stationType->setItemIndex(ComboIndexOfText(m_stationType, type));
     m_stationName->setText(stationName(port));
     const int roomClass = get_stn_room_class(port);
     m_roomRate->setItemIndex(roomClass == kNoRoomClass ? kRoomRates
@@ -284,6 +288,8 @@ bool TF12_301::WriteDbImage() {
         m_list->setSubItem(port - 1, 0,
                            get_stn_service_station(port) ? kService : kNormalStationType);
     }
+    // "(null)" shows the empty name it stored.
+    if (name && m_stationName->text() != *name) m_stationName->setText(*name);
     // A change of type resets the check boxes (and a class left unchosen): show what is stored.
     if (reset) ListViewSelectItem();
     return true;

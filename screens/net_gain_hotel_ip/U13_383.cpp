@@ -92,6 +92,11 @@ uint16_t nationCodeOfRow(int row) {
 
 QString novxText(const std::string& s) { return QString::fromLatin1(s.c_str()); }
 
+int mohPort(int special, int r) {
+    return special == IntMoh ? get_iph_novxm_rtp_port_int_moh(r)
+                             : get_iph_novxm_rtp_port_ext_moh(r);
+}
+
 // What Refresh shows of contact c of gateway r: the attribute's item (-1 beyond the items) and,
 // for "LBC", the station's number.
 struct ContactView {
@@ -346,12 +351,9 @@ void TF13_383::refreshSpecial(const FieldBinding& row) {
     const int r = m_target;
     switch (row.special) {
     case IntMoh:
-        component<Edit>(QStringLiteral("CP_edt_IntMoh"))
-            ->setText(QString::number(get_iph_novxm_rtp_port_int_moh(r)));
-        break;
     case ExtMoh:
-        component<Edit>(QStringLiteral("CP_edt_ExtMoh"))
-            ->setText(QString::number(get_iph_novxm_rtp_port_ext_moh(r)));
+        component<Edit>(QString::fromLatin1(row.control))
+            ->setText(QString::number(mohPort(row.special, r)));
         break;
     case Contact1:
     case Contact2: {
@@ -385,6 +387,7 @@ bool TF13_383::WriteDbImage() {
     set_iph_novxm_outside_nat_firewall(
         r, component<CheckBox>(QStringLiteral("CheckBox_Outside_NatFirewall"))->checked());
     WriteNovxOptions(r);
+    showKeptMohPorts(r, r);
     return true;
 }
 
@@ -392,6 +395,21 @@ void TF13_383::WriteNovxOptions(int n) {
     m_target = n;
     writeFields();
     m_target = shownNovx();
+}
+
+// An emptied MOH box shows the shown gateway's port again once the gateways first..last are
+// written, when they all hold that port: shown, it would be written to them by the next run.
+void TF13_383::showKeptMohPorts(int first, int last) {
+    for (const Option& option : kOptions) {
+        const FieldBinding& row = option.field;
+        if (row.special != IntMoh && row.special != ExtMoh) continue;
+        if (!component<Edit>(QString::fromLatin1(row.control))->text().isEmpty()) continue;
+        const int shown = mohPort(row.special, m_target);
+        bool agree = true;
+        for (int n = first; n <= last; ++n)
+            agree = agree && mohPort(row.special, n) == shown;
+        if (agree) refreshSpecial(row);
+    }
 }
 
 bool TF13_383::writeSpecial(const FieldBinding& row) {
@@ -409,16 +427,13 @@ bool TF13_383::writeSpecial(const FieldBinding& row) {
     return true;
 }
 
-// An empty box keeps the port, and shows the shown gateway's again, which is still checked; a
-// text of more than four digits or no number is refused.
+// An empty box keeps every gateway's own port, which is still checked, in a range run as in an
+// Update. A text of more than four digits or no number is refused.
 bool TF13_383::writeMohPort(const FieldBinding& row) {
     auto* edit = component<Edit>(QString::fromLatin1(row.control));
     const bool kept = edit->text().isEmpty();
-    if (kept) {
-        if (m_target != shownNovx()) return true;
-        refreshSpecial(row);
-    }
-    const std::optional<int> port = DecimalValue(edit->text());
+    const std::optional<int> port =
+        kept ? std::optional<int>(mohPort(row.special, m_target)) : DecimalValue(edit->text());
     if (!port || *port > 9999) {
         refuse(edit, QString::fromLatin1(row.error), kPgm384);
         return false;
@@ -443,13 +458,15 @@ bool TF13_383::writeContact(int contact) {
     // compares each gateway of its run with its own stored contact.
     const ContactView stored = contactView(m_target, contact, combo->itemCount());
     const bool kept = attribute == stored.item && station->text() == stored.station;
-    if (attribute == kNovxLbcContact && !kept) {
-        const int port = StationPortOf(station->text());
-        if (!port) {
+    if (attribute == kNovxLbcContact) {
+        // A kept "LBC" is still checked: its stored station must be a port.
+        const int port = kept ? get_iph_novxm_ext_ctrl_asc_stn(m_target, contact)
+                              : StationPortOf(station->text());
+        if (port < 1 || port > NO_OF_STNS()) {
             refuse(station, QStringLiteral("  Ext Contact LBC Station Error"), kPgm384);
             return false;
         }
-        set_iph_novxm_ext_ctrl_asc_stn(m_target, contact, uint16_t(port));
+        if (!kept) set_iph_novxm_ext_ctrl_asc_stn(m_target, contact, uint16_t(port));
     }
     set_iph_novxm_ext_ctrl_attribute(m_target, contact, uint8_t(attribute));
     return true;
@@ -481,6 +498,7 @@ void TF13_383::CP_btn_rangeupdateClick() {
     const size_t refusedBefore = refusals().size();
     for (int n = *start; n <= *end; ++n)
         WriteNovxOptions(n);
+    showKeptMohPorts(*start, *end);
     // A refused option fails the run like an Update.
     if (refusals().size() == refusedBefore)
         logScreen(LogInfo, kUpdateOk, kPgm384);

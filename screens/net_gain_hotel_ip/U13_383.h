@@ -36,6 +36,7 @@ private:
     int shownNovx() const;
     void followContact(int contact);
     bool writeMohPort(const FieldBinding& row);
+    void showKeptMohPorts(int first, int last);
     bool writeContact(int contact);
     bool writeNation();
 

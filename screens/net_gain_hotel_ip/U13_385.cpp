@@ -117,6 +117,9 @@ void TF13_385::UpdateTool1Click() { m_tool->setVisible(true); }
 void TF13_385::Button3Click() { m_tool->setVisible(false); }
 
 bool TF13_385::ReadDbImage() {
+    // A text that names no zone shows no zone's members.
+    m_members->setRowCount(1);
+    m_members->setCell(0, 0, {});
     const QString text = m_zone->text();
     if (text.isEmpty()) {
         dialogs().messageBox(QStringLiteral("Input Alarm Zone"));
@@ -127,8 +130,6 @@ bool TF13_385::ReadDbImage() {
         dialogs().messageBox(QStringLiteral("Alarm Zone error"));
         return false;
     }
-    m_members->setRowCount(1);
-    m_members->setCell(0, 0, {});
     int rows = 0;
     for (int port = 1; port <= NO_OF_STNS(); ++port) {
         if (!get_iph_novx_alarm_access(port, *zone)) continue;

@@ -107,8 +107,8 @@ TEST(HotelAttributes, AStoredNameTooLongIsRefusedUntouched) {
     expectOnlyChanges(before, [] {});
 }
 
-// A name is written only to the bin chosen; choosing a bin shows its stored name, dropping an
-// edit; Refresh shows the chosen bin's stored name again.
+// A name is typed and written only for a chosen bin; choosing a bin shows its stored name,
+// dropping an edit; Refresh shows the chosen bin's stored name again.
 TEST(HotelAttributes, PaymentNameGoesOnlyToTheChosenBin) {
     StationShell s;
     set_hotel_bath_alarm_tmr(5);
@@ -117,13 +117,17 @@ TEST(HotelAttributes, PaymentNameGoesOnlyToTheChosenBin) {
     auto* screen = s.openScreen<TF12_01>(1201);
     auto* bin = screen->component<ComboBox>("ComboBox_Payment_Idx");
     auto* name = screen->component<Edit>("Edit_PayBin_Name");
+    // Without a chosen bin the name box takes no typing: a name there would go nowhere.
     EXPECT_EQ(bin->itemIndex(), -1);
-    typeInto(name, "VISA");
+    EXPECT_FALSE(name->isEnabled());
+    clickOn(screen->refreshButton());
+    EXPECT_FALSE(name->isEnabled());
     Bytes before = imageBytes();
     EXPECT_EQ(updateMessages(s, screen), QStringList{hotelAttributesPrefix(screen) + "Update OK"});
     expectOnlyChanges(before, [] {});
 
     chooseComboItem(bin, 3);
+    EXPECT_TRUE(name->isEnabled());
     EXPECT_EQ(name->text(), "CASH");
     typeInto(name, "EURO");
     chooseComboItem(bin, 4);
@@ -147,6 +151,7 @@ TEST(HotelAttributes, PaymentNameGoesOnlyToTheChosenBin) {
                   QStringList{hotelAttributesPrefix(screen) + "Update OK"});
         const std::string stored = typed == std::string("(null)") ? "" : typed;
         expectOnlyChanges(before, [&] { set_hotel_pay_method_name(4, paddedPayName(stored, 8)); });
+        EXPECT_EQ(name->text(), QString::fromStdString(stored));
     }
     EXPECT_EQ(get_hotel_pay_method_name(3), paddedPayName("CASH", 8));
 }

@@ -2,6 +2,7 @@
 // attendant kept a service station, the room routines on a change of type, the range panel, and
 // what an Update leaves when the user chose nothing or kept a name.
 #include "screens/net_gain_hotel_ip/U12_301.h"
+#include "screens/system/U04_02.h"
 
 #include "dbimage/byteOrder.h"
 #include "dbimage/hotelData.h"
@@ -269,6 +270,31 @@ TEST(HotelStationAttribute, ControlsTakeInputOnlyWhileAStationIsShown) {
     EXPECT_EQ(lowerControlsEnabled(), none);
 }
 
+// A row shows the type stored now: a room the Attendant Assignment window made a service station
+// after the list was filled shows SERVICE, and ticking a box there resets nothing.
+TEST(HotelStationAttribute, ARowShowsTheTypeStoredNow) {
+    StationShell s;
+    clearBarRecords();
+    Screen screen(s);
+    EXPECT_EQ(screen.list()->subItem(7, 0), "NORMAL");
+    auto* attendants = s.openScreen<TF04_02>(402);
+    ASSERT_NE(attendants, nullptr);
+    typeInto(attendants->component<Edit>("Edit_System_Attd"), numberOf(7));
+    typeInto(attendants->component<Edit>("c2"), numberOf(8));
+    clickOn(attendants->updateButton());
+    ASSERT_EQ(get_stn_service_station(8), 1);
+    ASSERT_EQ(nameOf(8), "FRONT2");
+
+    clickRow(screen.list(), 7);
+    EXPECT_EQ(screen.type()->text(), "SERVICE");
+    EXPECT_EQ(screen.list()->subItem(7, 0), "SERVICE");
+    clickOn(screen.control<CheckBox>("CheckBox_Bath_Ring"));
+    const Bytes before = imageBytes();
+    EXPECT_EQ(updateMessages(s, screen.form),
+              QStringList{hotelStationPrefix(screen.form) + "Update OK"});
+    expectOnlyChanges(before, [] { set_stn_bath_ring(8, 1); });
+}
+
 // With no station shown (its number names no station) nothing is written and the type keeps its
 // byte; a class outside the list leaves its byte as it is.
 TEST(HotelStationAttribute, NoChoiceLeavesTypeAndClass) {
@@ -318,6 +344,7 @@ TEST(HotelStationAttribute, UnchangedNameKeepsTheDirectory) {
     typeInto(screen.name(), "(null)");
     updateMessages(s, screen.form);
     EXPECT_EQ(directory(), (std::vector<uint16_t>{6}));
+    EXPECT_EQ(screen.name()->text(), "");
     // Pasted: the keyboard of a test types ASCII only.
     screen.name()->setText(QString::fromUtf8("Zimmer\u00e41"));
     before = imageBytes();

@@ -56,13 +56,15 @@ TEST(NovxAlarmZone, ZoneListsItsNumberedStations) {
     EXPECT_EQ(members(screen), QStringList({numberOf(3)}));
     chooseZone(screen, 2);
     EXPECT_EQ(members(screen), QStringList({""}));
-    // Texts that name no zone.
+    // Texts that name no zone, and show no zone's members.
     for (const char* zone : {"97", "x", "123456789012"}) {
         SCOPED_TRACE(zone);
+        chooseZone(screen, 4);
         s.shell.dialogs.expectMessage();
         alarmZonePart<ComboBox>(screen, "CP_cmb_Zone")->setText(QString::fromLatin1(zone));
         clickOn(screen->refreshButton());
         EXPECT_EQ(s.shell.dialogs.texts().last(), "Alarm Zone error");
+        EXPECT_EQ(members(screen), QStringList({""}));
     }
     s.shell.dialogs.expectMessage();
     alarmZonePart<ComboBox>(screen, "CP_cmb_Zone")->setText({});

@@ -5,6 +5,7 @@
 #include "dbimage/dbImage.h"
 #include "dbimage/ipPhone.h"
 #include "dbimage/nationTable.h"
+#include "dbimage/stationRecord.h"
 #include "platform/controls.h"
 #include "platform/menus.h"
 #include "tests/fixtures/golden.h"
@@ -211,6 +212,33 @@ TEST(NovxAttribute, ContactStationTakesInputOnlyForLbc) {
     EXPECT_EQ(station2->text(), numberOf(6));
 }
 
+// An untouched "LBC" contact is still checked: a stored station that is no port is refused on
+// every Update (an unnumbered port is kept), and "N/A" clears it.
+TEST(NovxAttribute, UntouchedLbcContactWithoutAPortIsRefused) {
+    const struct {
+        uint16_t port;
+        bool refused;
+    } cases[] = {{0, true}, {601, true}, {5, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.port);
+        RemoteDeviceShell s;
+        imageByte(novxGatewayAt(1) + kContact1) = 1;
+        storeNovxBytes(novxGatewayAt(1) + kContact1 + 1, {uint8_t(c.port >> 8), uint8_t(c.port)});
+        set_stn_logical_no(5, 0);
+        auto* screen = s.openScreen<TF13_383>(13383);
+        const Bytes before = imageBytes();
+        const QStringList refused = {prefix("(PGM384)") + "  Ext Contact LBC Station Error",
+                                     prefix("(PGM383/384)") + "Update Fail"};
+        EXPECT_EQ(updateMessages(s, screen),
+                  c.refused ? refused : QStringList{prefix("(PGM383/384)") + "Update OK"});
+        expectImageChanges(before, {});
+        if (!c.refused) continue;
+        pickComboItem(novxPart<ComboBox>(screen, "CP_cmb_ExtContact1"), 0);
+        EXPECT_EQ(updateMessages(s, screen), QStringList{prefix("(PGM383/384)") + "Update OK"});
+        expectImageChanges(before, {{novxGatewayAt(1) + kContact1, {0}}});
+    }
+}
+
 // A contact is untouched only while it shows what its gateway stores now: a station typed back
 // after an Update is written, by Update and by the range tool alike.
 TEST(NovxAttribute, ContactStationTypedBackAfterUpdateIsWritten) {
@@ -273,6 +301,41 @@ TEST(NovxAttribute, RangeToolCopiesPageTwo) {
     expectImageChanges(before, changes);
     clickOn(novxPart<Button>(screen, "Button3"));
     EXPECT_FALSE(novxPart<Panel>(screen, "Panel20")->isVisible());
+}
+
+// An emptied MOH box keeps each gateway's own port in a run that holds the shown gateway, and
+// shows that port again only when the whole run holds it; a kept port out of range is refused
+// in whichever gateway of the run holds it.
+TEST(NovxAttribute, RangeToolKeepsEachGatewaysPortForAnEmptiedMohBox) {
+    RemoteDeviceShell s;
+    for (const int r : {2, 3, 4})
+        storeNovxBytes(novxGatewayAt(r) + kIntMoh, {0x01, uint8_t(r)});
+    storeNovxBytes(novxGatewayAt(5) + kIntMoh, {0x27, 0x10}); // 10000
+    auto* screen = s.openScreen<TF13_383>(13383);
+    showNovx(screen, 3);
+    auto* intMoh = novxPart<Edit>(screen, "CP_edt_IntMoh");
+    typeInto(intMoh, "");
+    clickOn(novxPart<Button>(screen, "Button1"));
+    struct Case {
+        const char* start;
+        const char* end;
+        const char* shown; // the box after the run
+        bool refused;
+    } const cases[] = {{"4", "5", "", true}, {"2", "4", "", false}, {"3", "3", "259", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.start) + ".." + c.end);
+        const Bytes before = imageBytes();
+        typeInto(novxPart<Edit>(screen, "Edit1"), c.start);
+        typeInto(novxPart<Edit>(screen, "Edit2"), c.end);
+        clickOn(novxPart<Button>(screen, "CP_btn_rangeupdate"));
+        EXPECT_EQ(s.lastLog(c.refused ? 3 : 1),
+                  c.refused ? QStringList({prefix("(PGM384)") +
+                                               "  RTP Port Number of Internal MOH Range Error",
+                                           " ", prefix("(PGM384)") + "Update Fail"})
+                            : QStringList{prefix("(PGM384)") + "Update OK"});
+        expectImageChanges(before, {});
+        EXPECT_EQ(intMoh->text(), c.shown);
+    }
 }
 
 TEST(NovxAttribute, OlderKazuFormOpensOnPageOne) {
