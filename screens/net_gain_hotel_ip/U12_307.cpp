@@ -157,8 +157,8 @@ bool TF12_307::WriteDbImage() {
     const int bin = shownBin();
     // "N/A" in either list unsets the range, and both lists then show it, unless the other list
     // holds an hour the user chose: that hour would be dropped, so it is refused. Two hours set
-    // the range; two blank lists leave it as it is, and so does an hour beside a blank list while
-    // both show what is stored. An hour chosen beside a blank list is refused.
+    // the range. A blank list shows a stored hour it has no item for: it is refused, touched or
+    // not, until an hour or "N/A" is chosen there, and the range is kept.
     const int from = m_start->itemIndex();
     const int to = m_end->itemIndex();
     const bool startAsStored = untouched(m_start, m_start->text());
@@ -175,8 +175,9 @@ bool TF12_307::WriteDbImage() {
         m_end->setItemIndex(kLastEndHour + 1);
     } else if (from >= 0 && to >= 0) {
         set_hotel_part_time(bin, uint8_t(from), uint8_t(to));
-    } else if ((from >= 0 || to >= 0) && !(startAsStored && endAsStored)) {
-        refuse(from < 0 ? m_start : m_end, {});
+    } else {
+        if (from < 0) refuse(m_start, {});
+        if (to < 0) refuse(m_end, {});
     }
 
     // An empty box keeps an unset percentage unset.

@@ -451,8 +451,8 @@ TEST(TaxRatePartTime, PartTimeBinRangeAndPercentage) {
 
 // "N/A" in either list unsets the bin, also beside a list left blank by a stored hour that has no
 // item, and both lists then show "N/A"; beside an hour the user chose, which would be dropped, it
-// is refused and the bin kept. An hour chosen beside a blank list is refused, and the bin kept.
-// Lists that show what is stored leave the bin as it is.
+// is refused and the bin kept. A blank list is refused, touched or not, and the bin kept, until an
+// hour is chosen there.
 TEST(TaxRatePartTime, NotSetUnsetsTheBinBesideABlankList) {
     struct Case {
         const char* what;
@@ -468,9 +468,19 @@ TEST(TaxRatePartTime, NotSetUnsetsTheBinBesideABlankList) {
         {"N/A beside a blank start", 40, 6, -1, 25, 255, 255, {}},
         {"an hour beside a blank end", 5, 30, 7, -1, 5, 30, {"Part Time Range Error"}},
         {"an hour beside a blank start", 40, 6, -1, 8, 40, 6, {"Part Time Range Error"}},
-        {"untouched, one list blank", 5, 30, -1, -1, 5, 30, {}},
-        {"untouched, both lists blank", 40, 30, -1, -1, 40, 30, {}},
+        {"untouched, one list blank", 5, 30, -1, -1, 5, 30, {"Part Time Range Error"}},
+        {"untouched, both lists blank",
+         40,
+         30,
+         -1,
+         -1,
+         40,
+         30,
+         {"Part Time Range Error", "Part Time Range Error"}},
         {"a blank list given an hour", 40, 30, -1, 8, 40, 30, {"Part Time Range Error"}},
+        // An hour chosen in the blank list beside a stored hour clears the refusal.
+        {"an hour in a blank end", 5, 30, -1, 20, 5, 20, {}, "05", "20"},
+        {"an hour in a blank start", 40, 6, 3, -1, 3, 6, {}, "03", "06"},
         {"N/A beside the stored end", 5, 6, 24, -1, 255, 255, {}, "N/A", "N/A"},
         {"N/A beside the stored start", 5, 6, -1, 25, 255, 255, {}, "N/A", "N/A"},
         {"N/A beside a chosen end", 5, 6, 24, 9, 5, 6, {"Part Time Range Error"}, "N/A", "09"},
