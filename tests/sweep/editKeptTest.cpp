@@ -633,10 +633,10 @@ const NeedsRecord kNeedsRecord[] = {
 // or another item of its list, of the drop-down its cell opens or of a list beside it in its
 // field's row (a destination's kind, a slot's board), its box, mark or a kind box of its row
 // clicked, or a value typed: a text another record or image shows there, the lowest numbers a
-// range starts with (1, 0), the ends of the range its row's label shows, a keyset's number or a
-// group's pilot on the image. Update after each round of clearings, until "Update OK" (then once
-// more, which must be OK too) or no way is left for a field still refused. A field on a tab page is
-// reached by clicking its tab.
+// range starts with (1, 0), the ends of the range its row's label or its column's heading
+// shows, a keyset's number or a group's pilot on the image. Update after each round of clearings,
+// until "Update OK" (then once more, which must be OK too) or no way is left for a field still
+// refused. A field on a tab page is reached by clicking its tab.
 class RefusalClearer {
 public:
     RefusalClearer(TestShell& shell, ProgrammingScreen* screen, const TextPool& pool)
@@ -829,13 +829,11 @@ private:
             });
             ways.insert(ways.end(), typed.begin() + 1, typed.end()); // emptied above
             // The ends of the range its row's label shows ("2 - 999 ( sec )").
-            static const QRegularExpression number(QStringLiteral("\\d+"));
-            QStringList ends;
+            QStringList labels;
             if (QWidget* row = control->parentWidget(); row && row != m_screen)
                 for (const QLabel* label : row->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-                    for (const QRegularExpressionMatch& m : number.globalMatch(label->text()))
-                        if (!ends.contains(m.captured()) && ends.size() < 2) ends << m.captured();
-            for (const QString& end : ends)
+                    labels << label->text();
+            for (const QString& end : rangeEnds(labels.join(u' ')))
                 ways.push_back(
                     {QStringLiteral("typed \"%1\", from the range label").arg(end), [ref, end] {
                          if (auto* e = ref.get<Edit>()) typeText(e, end);
@@ -872,15 +870,20 @@ private:
                                     if (StringGrid* g = choose()) doubleClickCell(g, col, row);
                                 }});
             } else {
-                typings(ways, columnName(grid, col), grid->cell(col, row),
-                        [choose](const QString& text) {
-                            StringGrid* g = choose();
-                            if (!g) return;
-                            // A cell that shows nothing is typed in and emptied again.
-                            if (text.isEmpty() && g->cell(g->col(), g->row()).isEmpty())
-                                typeIntoCell(g, QStringLiteral("0"));
-                            typeIntoCell(g, text);
-                        });
+                const auto type = [choose](const QString& text) {
+                    StringGrid* g = choose();
+                    if (!g) return;
+                    // A cell that shows nothing is typed in and emptied again.
+                    if (text.isEmpty() && g->cell(g->col(), g->row()).isEmpty())
+                        typeIntoCell(g, QStringLiteral("0"));
+                    typeIntoCell(g, text);
+                };
+                typings(ways, columnName(grid, col), grid->cell(col, row), type);
+                // The ends of the range its column's heading shows ("(02-32)").
+                for (const QString& end : rangeEnds(columnHeading(grid, col, row)))
+                    ways.push_back(
+                        {QStringLiteral("typed \"%1\", from the column heading").arg(end),
+                         [type, end] { type(end); }});
             }
         }
         // The lists of the row's other cells (a destination's kind, a slot's board).
@@ -891,6 +894,36 @@ private:
             if (const ComboBox* dropDown = openDropDown(grid)) listItems(dropDown, chooseOther);
         }
         choose();
+    }
+
+    // The first two numbers of a text: the ends of the range a label shows.
+    static QStringList rangeEnds(const QString& text) {
+        static const QRegularExpression number(QStringLiteral("\\d+"));
+        QStringList ends;
+        for (const QRegularExpressionMatch& m : number.globalMatch(text))
+            if (!ends.contains(m.captured()) && ends.size() < 2) ends << m.captured();
+        return ends;
+    }
+
+    // What a grid column's heading shows: its fixed row's cell, or the texts of the heading
+    // panel that stands on the grid above the column and of the labels in it.
+    QString columnHeading(const StringGrid* grid, int col, int row) const {
+        if (grid->fixedRows() > 0) return grid->cell(col, 0);
+        const QRect cell = grid->cellRect(col, row);
+        if (cell.isEmpty() || !m_screen) return {};
+        const int x = grid->mapTo(m_screen, cell.center()).x();
+        const int top = grid->mapTo(m_screen, QPoint(0, 0)).y();
+        QStringList texts;
+        for (const Panel* panel : m_screen->findChildren<Panel*>()) {
+            const QRect at(panel->mapTo(m_screen, QPoint(0, 0)), panel->size());
+            if (!panel->isVisible() || x < at.left() || x > at.right() ||
+                std::abs(at.bottom() + 1 - top) > 2)
+                continue;
+            texts << panel->caption();
+            for (const Label* label : panel->findChildren<Label*>())
+                texts << label->caption();
+        }
+        return texts.join(u' ');
     }
 
     // The numbers of the image a user looks up elsewhere: a keyset's and a group's pilot.
@@ -1483,5 +1516,35 @@ INSTANTIATE_TEST_SUITE_P(Sweep, EditKept, ::testing::ValuesIn(editParts()),
                          [](const ::testing::TestParamInfo<EditPart>& info) {
                              return editPartName(info.param);
                          });
+
+// Rounds of other base seeds that once failed, run on every build with the edition's shell.
+struct PinnedRound {
+    Edition edition;
+    int code;
+    uint32_t base;
+    int round;
+    const char* why;
+};
+const PinnedRound kPinnedRounds[] = {
+    {Edition::MUZO, 3149, 777, 1,
+     "stored pause timers out of range that only a value of the range their column's heading "
+     "shows (\"(02-32)\") clears"},
+};
+
+class EditKeptPinned : public EditKept {};
+
+TEST_F(EditKeptPinned, PinnedRoundsPass) {
+    for (const PinnedRound& pinned : kPinnedRounds) {
+        SCOPED_TRACE(pinned.why);
+        keepImagesInHeap();
+        sampleDbBytes(pinned.edition); // made before the shell: making it resets the session
+        TestShell shell(pinned.edition);
+        answerYes(shell.dialogs);
+        const SweepCase c{pinned.edition, pinned.code};
+        const TextPool pool = harvestTexts(shell, c, pinned.base);
+        KeptTally tally;
+        runRound(shell, c, pinned.round, pinned.base, pool, tally);
+    }
+}
 
 } // namespace
