@@ -3,7 +3,6 @@
 #include "dbimage/systemRecord.h"
 #include "dbimage/valueLists.h"
 #include "platform/controls.h"
-#include "platform/menus.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
