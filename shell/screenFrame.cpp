@@ -341,7 +341,7 @@ void ProgrammingScreen::deriveStored() {
 bool ProgrammingScreen::untouched(const StringGrid* grid, int col, int row) const {
     // A cell the user typed in and emptied is changed, also where it showed nothing already:
     // emptying one that shows nothing for a value it cannot show is how that value is cleared.
-    if (grid->typedIn(col, row) && grid->cell(col, row).isEmpty()) return false;
+    if (userEmptied(grid, col, row)) return false;
     for (const DerivedGrid& derived : m_derivedGrids) {
         if (derived.grid != grid) continue;
         const StringGrid* twin = derived.twin.get();
@@ -350,6 +350,15 @@ bool ProgrammingScreen::untouched(const StringGrid* grid, int col, int row) cons
         return grid->cell(col, row) == twin->cell(col, row);
     }
     return false;
+}
+
+bool ProgrammingScreen::userEmptied(const QObject* control) {
+    const auto* edit = dynamic_cast<const Edit*>(control);
+    return edit && edit->userEdited() && edit->text().isEmpty();
+}
+
+bool ProgrammingScreen::userEmptied(const StringGrid* grid, int col, int row) {
+    return grid->typedIn(col, row) && grid->cell(col, row).isEmpty();
 }
 
 bool ProgrammingScreen::rowUntouched(const StringGrid* grid, int row) const {
@@ -361,9 +370,7 @@ bool ProgrammingScreen::rowUntouched(const StringGrid* grid, int row) const {
 bool ProgrammingScreen::untouched(const QObject* control, const QString& shown) const {
     // An edit the user emptied is changed, also where it showed nothing already: emptying one
     // that shows nothing for a value it cannot show is how that value is cleared.
-    if (auto* edit = dynamic_cast<const Edit*>(control);
-        edit && edit->userEdited() && edit->text().isEmpty())
-        return false;
+    if (userEmptied(control)) return false;
     for (const DerivedText& derived : m_derivedTexts)
         if (derived.control == control) return shown == derived.shown;
     return false;

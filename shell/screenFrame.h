@@ -189,6 +189,11 @@ protected:
     void keepUntouched(StringGrid* grid, std::function<void(StringGrid*)> fill);
     // storedText gives the text Refresh shows in the control for the image now.
     void keepUntouched(const QObject* control, std::function<QString()> storedText);
+    // The user typed in the edit (Backspace or Delete included) or the cell and left it empty:
+    // the frame's one notion of an emptied field, which clears a refused value or one the control
+    // shows blank. Screens ask it rather than compare texts.
+    static bool userEmptied(const QObject* control);
+    static bool userEmptied(const StringGrid* grid, int col, int row);
     // The cell shows what is stored now, and is no cell the user typed in and emptied; a cell the
     // derivation does not reach counts as changed.
     bool untouched(const StringGrid* grid, int col, int row) const;
