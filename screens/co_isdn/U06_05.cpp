@@ -177,8 +177,9 @@ void TF06_05::refuseEntry(int entry, int col, const char* error) {
                QStringLiteral("Idx%1").arg(entry + 1) + QString::fromLatin1(error));
 }
 
-// Taken in upper case. A wrong prefix empties its cell; a prefix another entry of the table holds
-// is refused by the table and keeps its cell; a prefix left as it was is not written again.
+// Taken in upper case. A wrong prefix keeps its cell as typed: emptied, the next Update would
+// clear the entry. A prefix another entry of the table holds is refused and keeps its cell; a
+// prefix left as it was is not written again, and one the user emptied clears the entry's bytes.
 void TF06_05::writePrefix(int table, int entry) {
     const QString text = m_grid->cell(PrefixCodeCol, entry).toUpper();
     const std::string chars = text.toStdString();
@@ -189,10 +190,17 @@ void TF06_05::writePrefix(int table, int entry) {
         error = ": Prefix Digit error";
     if (error) {
         refuseEntry(entry, PrefixCodeCol, error);
-        m_grid->setCell(PrefixCodeCol, entry, QString());
         return;
     }
-    if (text != prefixCodeText(table, entry)) {
+    if (text == prefixCodeText(table, entry) && !userEmptied(m_grid, PrefixCodeCol, entry)) {
+        // Left as stored, it is still one prefix the table holds once: another row showing it too
+        // refuses it until one of them changes.
+        for (int other = 0; !text.isEmpty() && other < m_grid->rowCount(); ++other)
+            if (other != entry && m_grid->cell(PrefixCodeCol, other).toUpper() == text) {
+                refuseEntry(entry, PrefixCodeCol, ": Prefix Digit error");
+                return;
+            }
+    } else {
         std::string bytes(kPrefixCodeDigits / 2, '\0');
         text_to_pause_digit_string(chars, {reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()},
                                    int(chars.size()));

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "shell/listedStations.h"
 #include "shell/screenFrame.h"
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
 class ComboBox;
 class Edit;
@@ -28,9 +31,12 @@ private:
     static void fillPairs(StringGrid* grid);
     void writePair(int pair);
     void writeRelay(int pair);
+    void writeTone(ComboBox* combo, int tone);
 
     StringGrid* m_grid;
     Edit* m_timer;
     ComboBox* m_tone1;
     ComboBox* m_tone2;
+    // What each pair's executive and secretary cells were filled with.
+    std::vector<std::array<ShownStation, 2>> m_shownPairs;
 };

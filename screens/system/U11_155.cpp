@@ -99,22 +99,37 @@ void TF11_155::StringGrid1SelectCell(int col, int row, bool&) {
 bool TF11_155::ReadDbImage() {
     m_grid->setFocus();
     const QStringList distances = distanceTexts();
+    m_filled.assign(size_t(NO_OF_SLOTS()), {});
     for (int slot = 1; slot <= NO_OF_SLOTS(); ++slot) {
-        const bool on =
-            get_brd_r2_crc_check(slot) == 1 && get_tbl_slot_board_id(slot) == kSovxBoard;
+        const uint8_t board = get_tbl_slot_board_id(slot);
+        const bool on = get_brd_r2_crc_check(slot) == 1 && board == kSovxBoard;
         m_grid->setCell(CrcCol, slot - 1, on ? kCrcOn : kCrcOff);
         const int distance = get_brd_distance_coefficient(slot);
         m_grid->setCell(DistanceCol, slot - 1,
                         distance < distances.size() ? distances[distance] : kUnknownDistance);
+        m_filled[size_t(slot - 1)] = {board, m_grid->cell(CrcCol, slot - 1),
+                                      m_grid->cell(DistanceCol, slot - 1)};
     }
     return true;
 }
 
 // The setters store only on the boards that carry each option. A distance cell that names none
-// of the four ("-1" for an unknown stored value) keeps the stored coefficient.
+// of the four ("-1" for an unknown stored value) keeps the stored coefficient. A row filled for a
+// board another window has since replaced shows that board's options, not the slot's: it is not
+// written, and a cell the user changed there is refused until a Refresh shows the new board.
 bool TF11_155::WriteDbImage() {
     const QStringList distances = distanceTexts();
     for (int slot = 1; slot <= NO_OF_SLOTS(); ++slot) {
+        const int row = slot - 1;
+        if (size_t(row) < m_filled.size() &&
+            m_filled[size_t(row)].board != get_tbl_slot_board_id(slot)) {
+            const FilledRow& filled = m_filled[size_t(row)];
+            if (m_grid->cell(CrcCol, row) != filled.crc)
+                refuseCell(m_grid, CrcCol, row, QStringLiteral("R2 CRC Check Error"));
+            if (m_grid->cell(DistanceCol, row) != filled.distance)
+                refuseCell(m_grid, DistanceCol, row, QStringLiteral("Distance Coefficient Error"));
+            continue;
+        }
         const bool on =
             m_grid->cell(CrcCol, slot - 1) == kCrcOn && get_tbl_slot_board_id(slot) == kSovxBoard;
         set_brd_r2_crc_check(slot, on ? 1 : 0);

@@ -91,4 +91,33 @@ TEST(BoardAttributes, UnknownDistanceShowsAfterItsListIsLeft) {
     EXPECT_EQ(grid->cell(2, 0), "-1");
 }
 
+// A row filled for a board another window has since replaced shows that board's options, not the
+// slot's: an untouched Update writes nothing there, and a choice made there is refused until a
+// Refresh shows the new board.
+TEST(BoardAttributes, ARowOfAReplacedBoardIsNotWritten) {
+    StationShell s;
+    imageByte(slotBoardIdAt(2)) = 17;
+    imageByte(optionAt(2) + kDistance) = 1;
+    imageByte(optionAt(3)) = 0x80;
+    auto* screen = s.openScreen<TF11_155>(11155);
+    auto* grid = screen->component<StringGrid>("StringGrid1");
+    EXPECT_EQ(grid->cell(1, 2), "OFF");
+    imageByte(slotBoardIdAt(2)) = 65;
+    imageByte(optionAt(2) + kDistance) = 2;
+    imageByte(slotBoardIdAt(3)) = 115;
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{"[Message] Board Attributes  (PGM155) Update OK"});
+    expectImageChanges(before, {});
+    chooseInCell(screen, 2, 1, 3);
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(3), QStringList({"[Message] Board Attributes  (PGM155) Distance "
+                                         "Coefficient Error",
+                                         " ", "[Message] Board Attributes  (PGM155) Update Fail"}));
+    expectImageChanges(before, {});
+    clickOn(screen->refreshButton());
+    EXPECT_EQ(grid->cell(1, 2), "ON");
+    EXPECT_EQ(grid->cell(2, 1), "5km");
+}
+
 TEST(BoardAttributes, RoundTripKeepsEveryByte) { expectRoundTripEverywhere({.code = 11155}); }
