@@ -7,6 +7,7 @@
 #include "dbimage/systemTables.h"
 #include "platform/controls.h"
 #include "platform/stringGrid.h"
+#include "shell/repeatedRows.h"
 #include "shell/toneScreen.h"
 
 #include <QHBoxLayout>
@@ -134,8 +135,18 @@ bool TF04_184::IsValidChimePair(uint16_t executive, uint16_t secretary, int pair
 }
 
 bool TF04_184::WriteDbImage() {
+    // A pair stands in one row: of two rows showing it the later is refused, or the one typed.
+    std::vector<ListedKey> pairs;
     for (int i = 0; i < m_grid->rowCount(); ++i) {
-        writePair(i);
+        const QString secretary = m_grid->cell(SecretaryCol, i);
+        pairs.push_back({secretary.isEmpty()
+                             ? QString()
+                             : m_grid->cell(ExecutiveCol, i) + QLatin1Char('\n') + secretary,
+                         untouched(m_grid, ExecutiveCol, i) && untouched(m_grid, SecretaryCol, i)});
+    }
+    const std::vector<bool> repeated = RepeatedRows(pairs);
+    for (int i = 0; i < m_grid->rowCount(); ++i) {
+        writePair(i, repeated[size_t(i)]);
         writeRelay(i);
     }
     const std::optional<int> timer = DecimalValue(m_timer->text());
@@ -157,11 +168,11 @@ void TF04_184::writeTone(ComboBox* combo, int tone) {
 }
 
 // Both empty clear the pair; a number that names no station, or an executive without a
-// secretary, leaves the pair as stored; so does a pair a row above already shows, whose cells
-// keep what they show. A pair that shows what is stored is checked as a typed one, but keeps its
+// secretary, leaves the pair as stored; so does a repeated pair, whose cells keep what they
+// show. A pair that shows what is stored is checked as a typed one, but keeps its
 // ports, even ones that show no number. While a cell shows what Refresh showed it names the port
 // Refresh showed, however another window renumbered the stations since.
-void TF04_184::writePair(int i) {
+void TF04_184::writePair(int i, bool repeated) {
     const QString executiveText = m_grid->cell(ExecutiveCol, i);
     const QString secretaryText = m_grid->cell(SecretaryCol, i);
     const bool executiveKept = untouched(m_grid, ExecutiveCol, i);
@@ -199,12 +210,10 @@ void TF04_184::writePair(int i) {
                    false);
         return;
     }
-    for (int j = 0; j < i && !secretaryText.isEmpty(); ++j)
-        if (m_grid->cell(ExecutiveCol, j) == executiveText &&
-            m_grid->cell(SecretaryCol, j) == secretaryText) {
-            refuseCell(m_grid, SecretaryCol, i, QStringLiteral("Duplication error"), {}, false);
-            return;
-        }
+    if (repeated) {
+        refuseCell(m_grid, SecretaryCol, i, QStringLiteral("Duplication error"), {}, false);
+        return;
+    }
     if (!IsValidChimePair(uint16_t(executive), uint16_t(secretary), i)) {
         refuseCell(m_grid, SecretaryCol, i, QStringLiteral("Station Number error"), {}, false);
         return;

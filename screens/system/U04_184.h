@@ -29,7 +29,7 @@ protected:
 private:
     // The cells Refresh shows for the stored pairs.
     static void fillPairs(StringGrid* grid);
-    void writePair(int pair);
+    void writePair(int pair, bool repeated);
     void writeRelay(int pair);
     void writeTone(ComboBox* combo, int tone);
 

@@ -204,6 +204,24 @@ TEST(ChimeBell, RefusedAndStoredPairsAreCheckedOnEveryUpdate) {
     expectImageChanges(before, {{pairAt(2), {0, 0, 0, 0}}, {pairAt(3) + 4, {0}}});
 }
 
+// A pair typed into a row above the row that stores it is the repeat: that row is refused and
+// keeps what was typed, while the stored pair passes.
+TEST(ChimeBell, APairTypedOverAStoredOneIsTheRepeat) {
+    StationShell s;
+    set_kestrel_chime_bell_ring_timer(5);
+    set_kestrel_chime_bell_stn1(4, 30);
+    set_kestrel_chime_bell_stn2(4, 31);
+    auto* screen = openChime(s);
+    StringGrid* grid = gridOf(screen);
+    editCell(grid, 1, 1, numberOf(30));
+    editCell(grid, 2, 1, numberOf(31));
+    const Bytes before = imageBytes();
+    EXPECT_EQ(updateMessages(s, screen), QStringList({kChimeBellPrefix + "Duplication error",
+                                                      kChimeBellPrefix + "Update Fail"}));
+    EXPECT_EQ(grid->cell(2, 1), numberOf(31));
+    expectImageChanges(before, {});
+}
+
 // Pairs keep the ports Refresh showed, however another window renumbered the stations since.
 TEST(ChimeBell, PairsKeepTheirPortsThroughARenumbering) {
     StationShell s;

@@ -163,8 +163,8 @@ TEST(PrefixDialTable, RefusedCellsKeepTheirFields) {
     }
 }
 
-// A prefix two entries of the table hold is refused in both while they are left as stored; the
-// one the user empties is cleared, and the other then passes.
+// A prefix two entries of the table hold is refused in the later one while both are left as
+// stored; emptied, that one is cleared.
 TEST(PrefixDialTable, AStoredPrefixHeldTwiceIsRefused) {
     StationShell s;
     // The table's setter refuses a second entry of a prefix: the file holds it so.
@@ -173,10 +173,9 @@ TEST(PrefixDialTable, AStoredPrefixHeldTwiceIsRefused) {
     TF06_05* screen = showTable(s, 1);
     StringGrid* grid = gridOf(screen);
     const Bytes before = imageBytes();
-    clickOn(screen->updateButton());
-    EXPECT_EQ(s.lastLog(5),
-              messageLines(kPrefixDialPrefix, {"Idx4: Prefix Digit error",
-                                               "Idx8: Prefix Digit error", "Update Fail"}));
+    EXPECT_EQ(updateMessages(s, screen),
+              QStringList({kPrefixDialPrefix + "Idx8: Prefix Digit error",
+                           kPrefixDialPrefix + "Update Fail"}));
     expectOnlyChanges(before, [] {});
     editCell(grid, 1, 7, "");
     clickOn(screen->updateButton());
