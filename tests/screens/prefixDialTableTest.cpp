@@ -183,6 +183,23 @@ TEST(PrefixDialTable, AStoredPrefixHeldTwiceIsRefused) {
     expectOnlyChanges(before, [] { set_tbl_prefix_code(0, 7, std::string()); });
 }
 
+// A prefix whose first digit is empty shows nothing and is left as stored; emptying its cell
+// clears the bytes after it.
+TEST(PrefixDialTable, AnEmptiedCellClearsBytesItShowedNothingFor) {
+    StationShell s;
+    set_tbl_prefix_code(0, 4, prefixDialBytes({0x05, 0x60}));
+    TF06_05* screen = showTable(s, 1);
+    StringGrid* grid = gridOf(screen);
+    EXPECT_EQ(grid->cell(1, 4), "");
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    expectOnlyChanges(before, [] {});
+    pressKeys(openCellEditor(grid, 1, 4), "1[Backspace][Return]");
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{kPrefixDialPrefix + "Update OK"});
+    expectOnlyChanges(before, [] { set_tbl_prefix_code(0, 4, std::string()); });
+}
+
 TEST(PrefixDialTable, RoundTripKeepsEveryByte) {
     for (const int t : {0, 5})
         expectRoundTripEverywhere(
