@@ -38,6 +38,7 @@ Panel* TegxBoardScreen::addSlotRow(QLayout* layout, const QString& label) {
     m_upDown->setLimits(1, NO_OF_SLOTS());
     m_upDown->setPosition(1);
     m_upDown->setWrap(true);
+    stepsRecord(m_upDown);
     row->addWidget(m_upDown);
     row->addStretch(1);
     return panel;

@@ -326,19 +326,21 @@ TF02_02::TF02_02()
         }
         bindings.push_back(a.field);
         if (control == QLatin1String("Edit_SIP_UidTbl")) bindings.back().max = kSipUidLimit();
-        // An emptied number keeps what is stored. A number of a hidden panel is still read and
-        // written, but one out of its range stays as stored, also on the stations Update All
-        // writes: no one could clear its refusal.
-        if (a.kind == StationAttributeKind::Number) {
+        // An emptied number keeps what is stored. A number or list of a hidden panel is still
+        // read and written, but a value out of its range (or one the list has no item for) stays
+        // as stored, also on the stations Update All writes: no one could clear its refusal.
+        if (a.kind == StationAttributeKind::Number)
             bindings.back() = bindings.back().keptWhenEmpty();
-            if (!visible(a)) bindings.back() = bindings.back().keptOutOfRange();
-        }
+        if (!visible(a) &&
+            (a.kind == StationAttributeKind::Number || a.kind == StationAttributeKind::List))
+            bindings.back() = bindings.back().keptOutOfRange();
     }
     for (QGridLayout* grid : grids)
         grid->setRowStretch(grid->rowCount(), 1);
     setBindings(bindings);
     // A number that names no station shows none.
-    showsOneRecord();
+    keyedBy([this] { return stationKey(m_stationNumber->text()); },
+            QStringLiteral("Station error"));
 
     // The target stations of Update All.
     add<Panel>(body(), QStringLiteral("Panel3"), QStringLiteral("Station Attributes Assignment"))

@@ -41,6 +41,17 @@ void stepSipTo(ProgrammingScreen* screen, int position) {
         upDown->step(UpDown::Up);
 }
 
+// Steps the board's slot box as the user does: each step shows the slot it reaches, and a slot
+// without the TEGX board says so.
+void stepSlotTo(ProgrammingScreen* screen, int slot, ScriptedDialogs& dialogs) {
+    auto* upDown = screen->component<UpDown>("UpDown1");
+    while (upDown->position() != slot) {
+        const int next = upDown->position() % upDown->maximum() + 1;
+        if (get_tbl_slot_board_id(next) != kTegxBoardId) dialogs.expectMessage();
+        upDown->step(UpDown::Up);
+    }
+}
+
 // A SIP record whose every field Update accepts.
 void seedSipBoard(int slot) {
     set_sip_proxy_addr(slot, "10.0.0.5");
@@ -69,7 +80,8 @@ struct BoardCase {
 
 } // namespace
 
-// The screen opens empty; a slot without the TEGX board is refused by Refresh and by Update.
+// The screen opens empty; a slot without the TEGX board is refused by Refresh, also when a step
+// of the slot box reaches it.
 TEST(SipBoardAttributes, ASlotWithoutTheTegxBoardIsRefused) {
     BoardCase b;
     ASSERT_NE(b.screen, nullptr);
@@ -84,19 +96,20 @@ TEST(SipBoardAttributes, ASlotWithoutTheTegxBoardIsRefused) {
     EXPECT_TRUE(b.s.shell.logLines().isEmpty());
     EXPECT_EQ(sipEdit(b.screen, "Edit_ProxyServer_Addr")->text(), "");
 
-    stepSipTo(b.screen, 3);
-    clickOn(b.screen->refreshButton());
+    stepSlotTo(b.screen, 3, b.s.shell.dialogs);
     EXPECT_EQ(b.s.lastLog(1), QStringList{kBoardPrefix + " Query OK"});
     EXPECT_EQ(sipEdit(b.screen, "Edit_ProxyServer_Addr")->text(), "10.0.0.5");
     EXPECT_EQ(sipEdit(b.screen, "Edit_Server_Port")->text(), "5060");
     EXPECT_EQ(b.screen->component<ComboBox>("ComboBox_Connection_Mode")->text(), "TCP");
     EXPECT_TRUE(box(b.screen, "CP_chb_UsePrivacy")->checked());
 
-    // Slot 4 holds another board: its SIP record is not written.
-    stepSipTo(b.screen, 4);
+    // Slot 4 holds another board: the step there shows no settings and leaves Update disabled,
+    // so its SIP record is not written.
     const Bytes before = imageBytes();
-    b.s.shell.dialogs.expectMessage();
-    EXPECT_EQ(updateMessages(b.s, b.screen), QStringList{kBoardPrefix + " Update Fail"});
+    stepSlotTo(b.screen, 4, b.s.shell.dialogs);
+    EXPECT_EQ(sipEdit(b.screen, "Edit_ProxyServer_Addr")->text(), "");
+    EXPECT_FALSE(b.screen->updateButton()->isEnabled());
+    clickOn(b.screen->updateButton());
     expectImageChanges(before, {});
 }
 
@@ -104,7 +117,7 @@ TEST(SipBoardAttributes, ASlotWithoutTheTegxBoardIsRefused) {
 // untouched Update keeps every byte, the hidden option boxes included.
 TEST(SipBoardAttributes, EachFieldIsCheckedAndWrittenOnItsOwn) {
     BoardCase b;
-    stepSipTo(b.screen, 3);
+    stepSlotTo(b.screen, 3, b.s.shell.dialogs);
     struct Case {
         const char* control;
         const char* typed;

@@ -502,9 +502,12 @@ TEST(StationAttribute, UpdateAllLeavesEachTargetsValueWhereAControlKeepsIt) {
     EXPECT_EQ(cpnType->itemIndex(), -1);
     EXPECT_EQ(sipUid->text(), "");
 
-    // Update keeps them for the station it writes and shows its values again.
+    // Update keeps them for the station it writes and shows its values again; the CPN type no
+    // item shows is refused there until one is chosen.
+    s.shell.main->InfoMemo->clearLines();
     clickOn(screen->updateButton());
-    EXPECT_EQ(s.lastLog(1), QStringList({kStationAttributePrefix + "Update OK"}));
+    EXPECT_EQ(s.shell.logLines(), QStringList({" ", kStationAttributePrefix + "CPN Type Error", " ",
+                                               kStationAttributePrefix + "Update Fail"}));
     expectOnlyChanges(before, [] {});
     EXPECT_EQ(sipUid->text(), "0");
 }

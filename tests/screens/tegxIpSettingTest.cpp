@@ -71,11 +71,16 @@ void seedTegxSlot(int slot) {
     set_brd_tos_precedence(slot, 5);
 }
 
-// Shows slot n in the box as the user's up-down steps would leave it.
-void pickSlot(TF09_01* screen, int slot) {
+// Steps the box to slot n as the user's up-down steps do: each step shows the slot it reaches,
+// and a slot without the TEGX board says so (but in the KAZU editions).
+void pickSlot(TF09_01* screen, int slot, ScriptedDialogs& dialogs) {
     auto* upDown = screen->component<UpDown>("UpDown1");
-    while (upDown->position() != slot)
+    const bool kazu = activeEdition() == Edition::Office || activeEdition() == Edition::OKAZU;
+    while (upDown->position() != slot) {
+        const int next = upDown->position() % upDown->maximum() + 1;
+        if (!kazu && get_tbl_slot_board_id(next) != kTegxBoardId) dialogs.expectMessage();
         upDown->step(UpDown::Up);
+    }
 }
 
 } // namespace
@@ -104,38 +109,36 @@ TEST(TegxIpSetting, ASlotWithoutTheTegxBoardIsRefused) {
         EXPECT_EQ(tegxIpEdit(screen, "Edit_IP_Addr")->text(), "");
         EXPECT_FALSE(screen->updateButton()->isEnabled());
 
-        pickSlot(screen, kSlot);
-        clickOn(screen->refreshButton());
+        pickSlot(screen, kSlot, s.shell.dialogs);
         EXPECT_EQ(tegxIpEdit(screen, "Edit_IP_Addr")->text(), "10.1.2.3 ");
         EXPECT_TRUE(screen->updateButton()->isEnabled());
 
-        // Back on slot 1, whose option record belongs to another board: Update refuses it and
-        // writes nothing; Refresh shows no slot's settings, as the window opened, the combo boxes
-        // included, and leaves Update disabled, so that the empty form is written nowhere.
-        pickSlot(screen, 1);
+        // Back on slot 1, whose option record belongs to another board: the step shows no slot's
+        // settings, as the window opened, the combo boxes included, and leaves Update disabled,
+        // so that the empty form is written nowhere.
         const Bytes before = imageBytes();
-        s.shell.dialogs.expectMessage();
-        EXPECT_EQ(updateMessages(s, screen),
-                  QStringList{kTegxIpPrefix + "(PGM340/341) Update Fail"});
-        EXPECT_EQ(s.shell.dialogs.texts().size(), 2);
-        expectImageChanges(before, {});
-        s.shell.dialogs.expectMessage();
-        clickOn(screen->refreshButton());
-        EXPECT_EQ(s.shell.dialogs.texts().size(), 3);
+        pickSlot(screen, 1, s.shell.dialogs);
         EXPECT_EQ(tegxIpEdit(screen, "Edit_IP_Addr")->text(), "");
         EXPECT_EQ(tegxIpCombo(screen, "ComboBox_Default_Codec")->itemIndex(), -1);
         EXPECT_EQ(tegxIpCombo(screen, "ComboBox_Throughput")->itemIndex(), -1);
         EXPECT_FALSE(screen->updateButton()->isEnabled());
+        clickOn(screen->updateButton());
+        expectImageChanges(before, {});
 
-        // Slot 5 holds a TEGX board too: Update writes what the screen shows, slot 3's settings,
-        // into it.
-        pickSlot(screen, kSlot);
-        clickOn(screen->refreshButton());
+        // Slot 5 holds a TEGX board too: the step there shows its settings, which an untouched
+        // Update leaves as they are; slot 3's shown before are written nowhere.
+        pickSlot(screen, kSlot, s.shell.dialogs);
         set_tbl_slot_board_id(5, kTegxBoardId);
-        pickSlot(screen, 5);
+        pickSlot(screen, 5, s.shell.dialogs);
+        EXPECT_EQ(tegxIpEdit(screen, "Edit_IP_Addr")->text(), "0.0.0.0 ");
         const Bytes blank = imageBytes();
-        EXPECT_EQ(updateMessages(s, screen), QStringList{kTegxIpPrefix + "(PGM340/341) Update OK"});
-        expectOnlyChanges(blank, [] { seedTegxSlot(5); });
+        EXPECT_EQ(updateMessages(s, screen),
+                  QStringList({kTegxIpPrefix + "(PGM340) Default Gain Range error",
+                               kTegxIpPrefix + "(PGM340/341) Update Fail"}));
+        expectOnlyChanges(blank, [] {
+            set_brd_dtmf_mode(5, get_brd_dtmf_mode(5));
+            set_brd_jitter_buf_len(5, get_brd_jitter_buf_len(5));
+        });
     }
 }
 
@@ -145,7 +148,7 @@ TEST(TegxIpSetting, RefreshShowsEveryFieldAndUpdateWritesItBack) {
     StationShell s;
     seedTegxSlot(kSlot);
     auto* screen = s.openScreen<TF09_01>(901);
-    pickSlot(screen, kSlot);
+    pickSlot(screen, kSlot, s.shell.dialogs);
     clickOn(screen->refreshButton());
     EXPECT_EQ(s.lastLog(1), QStringList{kTegxIpPrefix + "(PGM340/341) Query OK"});
     const auto text = [&](const char* name) { return tegxIpEdit(screen, name)->text(); };
@@ -192,7 +195,7 @@ TEST(TegxIpSetting, EachFieldIsCheckedAndWrittenOnItsOwn) {
     StationShell s;
     seedTegxSlot(kSlot);
     auto* screen = s.openScreen<TF09_01>(901);
-    pickSlot(screen, kSlot);
+    pickSlot(screen, kSlot, s.shell.dialogs);
     const int n = kSlot;
     struct Case {
         const char* control;
@@ -271,8 +274,8 @@ TEST(TegxIpSetting, EachFieldIsCheckedAndWrittenOnItsOwn) {
 }
 
 // Stored values the screen cannot show as they are: the accessors' defaults for the codec, DTMF
-// mode and jitter buffer are written back; a combo without a choice, a port beyond the box and a
-// No Delay byte other than 1 keep their bytes.
+// mode and jitter buffer are written back; a combo without a choice (refused until an item is
+// chosen), a port beyond the box and a No Delay byte other than 1 keep their bytes.
 TEST(TegxIpSetting, StoredValuesOutOfRange) {
     StationShell s;
     seedTegxSlot(kSlot);
@@ -284,7 +287,7 @@ TEST(TegxIpSetting, StoredValuesOutOfRange) {
     set_brd_gk_ras_port(kSlot, 12000);
     set_brd_tos_delay(kSlot, 5);
     auto* screen = s.openScreen<TF09_01>(901);
-    pickSlot(screen, kSlot);
+    pickSlot(screen, kSlot, s.shell.dialogs);
     clickOn(screen->refreshButton());
     EXPECT_EQ(tegxIpCombo(screen, "ComboBox_Default_Codec")->text(), "G.723.1");
     EXPECT_EQ(tegxIpCombo(screen, "ComboBox_SIP_DTMFMode")->text(), "Inband DTMF");
@@ -295,7 +298,9 @@ TEST(TegxIpSetting, StoredValuesOutOfRange) {
     EXPECT_TRUE(screen->component<CheckBox>("CheckBox_No_Delay")->checked());
     const Bytes before = imageBytes();
     EXPECT_EQ(updateMessages(s, screen),
-              QStringList({kTegxIpPrefix + "(PGM341) GK RAS Signal Port range error",
+              QStringList({kTegxIpPrefix + "(PGM340/341) Throughput ( TOS ) Error",
+                           kTegxIpPrefix + "(PGM340/341) Reliability ( TOS ) Error",
+                           kTegxIpPrefix + "(PGM341) GK RAS Signal Port range error",
                            kTegxIpPrefix + "(PGM340/341) Update Fail"}));
     expectOnlyChanges(before, [] {
         set_brd_default_codec(kSlot, 0);
@@ -321,7 +326,7 @@ TEST(TegxIpSetting, KazuEditionsAlwaysEditSlotNine) {
         auto* screen = s.openScreen<TF09_01>(901);
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(screen->component<UpDown>("UpDown1")->maximum(), 10);
-        pickSlot(screen, 4);
+        pickSlot(screen, 4, s.shell.dialogs);
         clickOn(screen->refreshButton());
         EXPECT_EQ(tegxIpEdit(screen, "Edit_IP_Addr")->text(), "10.0.0.9 ");
         EXPECT_EQ(tegxIpEdit(screen, "Edit_JitterBufLen")->text(), older ? "400" : "150");
@@ -373,7 +378,7 @@ TEST(TegxIpSetting, RenderOffscreen) {
     StationShell s;
     seedTegxSlot(kSlot);
     auto* screen = s.openScreen<TF09_01>(901);
-    pickSlot(screen, kSlot);
+    pickSlot(screen, kSlot, s.shell.dialogs);
     clickOn(screen->refreshButton());
     EXPECT_TRUE(saveFormPicture(screen, QCoreApplication::applicationDirPath() +
                                             "/screen-tegx-ip-setting.png"));
