@@ -350,9 +350,8 @@ TF02_02::TF02_02()
     updateAll->onClick([this] { UpdateAllBtnClick(); });
     // Before a Refresh the controls hold nothing to copy.
     followUpdate(updateAll);
-    bar->addButton(QStringLiteral("ToolButton1"), QStringLiteral("Clear"))->onClick([this] {
-        ToolButton1Click();
-    });
+    auto* clear = bar->addButton(QStringLiteral("ToolButton1"), QStringLiteral("Clear"));
+    clear->onClick([this] { ToolButton1Click(); });
     m_targets = add<ListView>(body(), QStringLiteral("ListView1"), ListView::SmallIcon);
     m_targets->setImages(&ImageList5());
     m_targets->setMultiSelect(true);
@@ -361,6 +360,9 @@ TF02_02::TF02_02()
             AddTargetStation(number);
     });
     body()->setStretchFactor(m_targets, 1);
+    // The target list takes drops and Clear empties it with no station shown: they write nothing.
+    worksBeforeRefresh(clear);
+    worksBeforeRefresh(m_targets);
 
     onCreate([this] { FormCreate(); });
 }

@@ -2,15 +2,16 @@
 // number, a table index, a group, a zone, a COS type and level) acts on nothing once a Refresh of
 // a key that names no record has run. Each round puts the screen on a record A (key and Refresh),
 // then sets the key to a text that names none ("1q", one before the first record, one past the
-// last, empty; a list that takes no typing to nothing chosen) and refreshes it by Enter in the key
-// (where Enter runs Refresh) or by the Refresh button. That Refresh must not log "Query OK" and
-// must leave Update disabled. Then every enabled button, up-down arrow and pop-up entry of the
-// window is pressed in turn: on the window as it stands, and after the key of another record B
-// typed (or its item chosen) without Enter. No byte of the image may change and no exception box
-// may show. A press that shows a record (an up-down arrow that steps the key runs Refresh) ends
-// that window: the next press starts on a window set up afresh. Rounds take in turn the edition's
-// sample DB file, a seeded random image and a mixed one (see mixedImage); each round tries every
-// bad key, refreshed by Enter or by the button in turn from round to round.
+// last, empty; a list that takes no typing to nothing chosen, refreshed by the button) and
+// refreshes it by Enter in the key (where Enter runs Refresh) or by the Refresh button. That
+// Refresh must not log "Query OK" and must leave Update disabled. Then every enabled button,
+// up-down arrow and pop-up entry of the window is pressed in turn: on the window as it stands,
+// and after the key of another record B typed (or its item chosen) without Enter. No byte of the
+// image may change and no exception box may show. A press that shows a record (an up-down arrow
+// that steps the key runs Refresh) ends that window: the next press starts on a window set up
+// afresh. Rounds take in turn the edition's sample DB file, a seeded random image and a mixed one
+// (see mixedImage); each round tries every bad key, refreshed by Enter or by the button in turn
+// from round to round.
 //
 // Environment: QVT_SWEEP_SEED (base seed), QVT_SWEEP_BADKEY_ROUNDS (rounds per screen, 3 by
 // default), QVT_SWEEP_BADKEY_EVERY (every n-th screen only), QVT_SWEEP_ROUND (that round only),
@@ -405,8 +406,10 @@ void badKeyScreen(TestShell& shell, const SweepCase& c, uint32_t base) {
                 int b = draw();
                 while (b == a)
                     b = records[size_t(below(rng, int(records.size())))];
-                const KeyRefresh refresh =
-                    (i + size_t(round)) % 2 == 0 ? KeyRefresh::Enter : KeyRefresh::Button;
+                // A list that takes no typing runs no Refresh on Enter: the button refreshes it.
+                const KeyRefresh refresh = !badKeys[i].nothingChosen && (i + size_t(round)) % 2 == 0
+                                               ? KeyRefresh::Enter
+                                               : KeyRefresh::Button;
                 for (const bool otherKey : {false, true})
                     pressAll(shell, c, *k, {&badKeys[i], refresh, otherKey, a, b}, image, tally);
             }
