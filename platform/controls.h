@@ -262,6 +262,7 @@ public:
     enum Button { Up, Down };
     UpDown(QWidget* parent, const QString& name);
     void setAssociate(Edit* edit) { m_associate = edit; }
+    Edit* associate() const { return m_associate; }
     void setLimits(int minValue, int maxValue);
     int minimum() const { return m_min; }
     int maximum() const { return m_max; }

@@ -8,7 +8,8 @@
 // How a bound control shows its field.
 enum class FieldKind : uint8_t {
     // By the control: a check box is ticked for non-zero and writes 1 or 0; a combo box selects
-    // the item whose index is the value; an edit or a spin edit shows the number in decimal.
+    // the item whose index is the value (none for a value it has no item for); an edit or a spin
+    // edit shows the number in decimal.
     Plain,
     // A check box ticked when the stored bit is 0.
     Inverted,
@@ -36,12 +37,15 @@ struct FieldBinding {
     // The editions that write the field; elsewhere the frame leaves it alone and disables its
     // control (a field the edition lacks, or one its form does not write).
     EditionSet editions = kAllEditions;
-    // A combo box with nothing chosen is refused with the error instead of left as it is.
+    // A combo box with nothing chosen is refused with the error instead of left as it is. (Left
+    // as it is, a stored value the list has no item for, or one outside min..max, is refused
+    // until an item is chosen.)
     bool mustChoose = false;
-    // An empty edit leaves the field as it is instead of being refused.
+    // An empty edit leaves the field as it is instead of being refused; a stored value outside
+    // min..max is still refused until a value is typed.
     bool emptyKeeps = false;
-    // Refresh shows a stored value outside min..max as an empty edit (with emptyKeeps, an
-    // untouched Update keeps it).
+    // Refresh shows a stored value outside min..max as an empty edit, which Update refuses until
+    // a value is typed.
     bool shownInRangeOnly = false;
     // The control takes no input (a hidden panel's): a value outside min..max is left as stored
     // and not refused, since no one could clear it there.

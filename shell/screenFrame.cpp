@@ -181,6 +181,17 @@ void ProgrammingScreen::showRecordAsOpened() {
         state();
 }
 
+void ProgrammingScreen::keyedBy(std::function<std::optional<int>()> recordOf,
+                                const QString& error) {
+    m_showsOneRecord = true;
+    m_keyRecord = std::move(recordOf);
+    m_keyError = error;
+}
+
+void ProgrammingScreen::stepsRecord(UpDown* upDown) {
+    upDown->onClick([this](UpDown::Button) { RefreshBtnClick(); });
+}
+
 void ProgrammingScreen::logScreen(int level, const QString& text, const QString& pgmText) const {
     LogScreenMessage(level, caption() + QLatin1Char(' ') +
                                 (pgmText.isEmpty() ? m_design.pgmText : pgmText) +
@@ -195,6 +206,13 @@ void ProgrammingScreen::RefreshBtnClick() {
         // What the screen's own Refresh does to its controls runs whatever the window showed.
         const QScopedValueRollback filling(m_filling, true);
         shown = ReadDbImage();
+        // Whether a record was shown is the key's to say, not only the screen's Refresh: a key
+        // that names no record shows none, whatever the screen filled for it.
+        if (shown && m_keyRecord && !m_keyRecord()) {
+            logScreen(LogError, m_keyError);
+            shown = false;
+        }
+        if (!shown) showRecordAsOpened();
     }
     m_shown = shown;
     if (!shown) {
@@ -269,6 +287,7 @@ ProgrammingScreen::RecordStepper ProgrammingScreen::addRecordStepper(Panel* titl
     upDown->setWrap(true);
     upDown->setPosition(1);
     row->addWidget(upDown);
+    stepsRecord(upDown);
     return {number, upDown};
 }
 
@@ -288,21 +307,10 @@ void ProgrammingScreen::closeCellDropDowns() {
 void ProgrammingScreen::UpdateBtnClick() {
     closeCellDropDowns();
     m_refusals.clear();
-    m_keptFields.clear();
+    m_settledFields.clear();
     deriveStored();
     const bool written = WriteDbImage();
-    // The fields it kept show their stored value again once every record is written: a worker
-    // that writes the controls to several records takes each from what the user left there. A
-    // field kept in records that hold different values shows none of them: shown, it would be
-    // written to them all by the next Update.
-    const std::vector<KeptField> kept = std::exchange(m_keptFields, {});
-    for (const KeptField& field : kept) {
-        const FieldBinding& row = field.bound->row;
-        const auto differs = [&](const KeptField& other) {
-            return other.bound == field.bound && row.get(other.record) != row.get(field.record);
-        };
-        if (std::none_of(kept.begin(), kept.end(), differs)) refreshField(*field.bound);
-    }
+    showSettledFields();
     // A refused field fails the Update even when the worker went on with the others.
     if (written && m_refusals.empty()) {
         logScreen(LogInfo, kUpdateOk);
@@ -310,6 +318,31 @@ void ProgrammingScreen::UpdateBtnClick() {
     } else {
         logScreen(LogError, kUpdateFail);
     }
+}
+
+// The bound fields the worker wrote or left as stored show what is stored once every record is
+// written (a worker that writes the controls to several records takes each from what the user
+// left there): "05" typed shows 5. A field that holds different values in those records shows none
+// of them: shown, it would be written to them all by the next Update. A typed value refused stays
+// as the user left it.
+void ProgrammingScreen::showSettledFields() {
+    struct Outcome {
+        int record;
+        int value;
+        bool shows;
+    };
+    std::vector<std::pair<const Bound*, Outcome>> outcomes;
+    for (const SettledField& field : std::exchange(m_settledFields, {})) {
+        const int value = field.bound->row.get(field.record);
+        auto it = std::find_if(outcomes.begin(), outcomes.end(),
+                               [&](const auto& outcome) { return outcome.first == field.bound; });
+        if (it == outcomes.end())
+            outcomes.push_back({field.bound, {field.record, value, !field.refused}});
+        else if (field.refused || it->second.value != value)
+            it->second.shows = false;
+    }
+    for (const auto& [bound, outcome] : outcomes)
+        if (outcome.shows) refreshField(*bound, outcome.record);
 }
 
 void ProgrammingScreen::keepUntouched(StringGrid* grid, std::function<void(StringGrid*)> fill) {
@@ -403,7 +436,7 @@ void ProgrammingScreen::setBindings(std::span<const FieldBinding> rows) {
 
 void ProgrammingScreen::refreshFields() {
     for (const Bound& bound : m_bindings)
-        refreshField(bound);
+        refreshField(bound, record());
 }
 
 bool ProgrammingScreen::writeFields() {
@@ -413,13 +446,13 @@ bool ProgrammingScreen::writeFields() {
     return true;
 }
 
-void ProgrammingScreen::refreshField(const Bound& bound) {
+void ProgrammingScreen::refreshField(const Bound& bound, int rec) {
     const FieldBinding& row = bound.row;
     if (row.kind == FieldKind::Special) {
         refreshSpecial(row);
         return;
     }
-    const int value = shownValue(row, row.get(record()));
+    const int value = shownValue(row, row.get(rec));
     if (auto* box = dynamic_cast<CheckBox*>(bound.control)) {
         box->setChecked((value != 0) != (row.kind == FieldKind::Inverted));
     } else if (auto* combo = dynamic_cast<ComboBox*>(bound.control)) {
@@ -436,33 +469,41 @@ void ProgrammingScreen::refreshField(const Bound& bound) {
 bool ProgrammingScreen::writeField(const Bound& bound) {
     const FieldBinding& row = bound.row;
     if (row.kind == FieldKind::Special) return writeSpecial(row);
+    bool kept = false;
+    const bool accepted = writePlainField(bound, kept);
+    // A field left as stored shows it again, refused or not; a refused value keeps what was typed.
+    m_settledFields.push_back({&bound, record(), !accepted && !kept});
+    return accepted;
+}
 
+bool ProgrammingScreen::writePlainField(const Bound& bound, bool& kept) {
+    const FieldBinding& row = bound.row;
+    // What is stored stays where the control leaves it so, and is checked all the same: a stored
+    // value out of range, or one a list has no item for, is refused until it is replaced.
+    const auto keepStored = [&] {
+        kept = true;
+        const int stored = shownValue(row, row.get(record()));
+        const auto* combo = dynamic_cast<const ComboBox*>(bound.control);
+        const bool shown = !combo || (stored >= 0 && stored < combo->itemCount());
+        if (row.outOfRangeKept || (shown && stored >= row.min && stored <= row.max)) return true;
+        refuse(bound.control, QString::fromLatin1(row.error));
+        return false;
+    };
     std::optional<int> value;
     if (auto* box = dynamic_cast<CheckBox*>(bound.control)) {
         value = box->checked() != (row.kind == FieldKind::Inverted) ? 1 : 0;
     } else if (auto* combo = dynamic_cast<ComboBox*>(bound.control)) {
-        // Nothing chosen and nothing typed leaves the field as it is, shown again after the
-        // Update, unless the field must be chosen; a typed text that is no item is refused.
-        if (combo->itemIndex() >= 0) {
+        // Nothing chosen and nothing typed leaves the field as it is, unless the field must be
+        // chosen; a typed text that is no item is refused.
+        if (combo->itemIndex() >= 0)
             value = combo->itemIndex();
-        } else if (!row.mustChoose && !combo->typedNoItem()) {
-            m_keptFields.push_back({&bound, record()});
-            return true;
-        }
+        else if (!row.mustChoose && !combo->typedNoItem())
+            return keepStored();
     } else if (auto* spin = dynamic_cast<SpinEdit*>(bound.control)) {
         value = spin->value();
     } else if (auto* edit = dynamic_cast<Edit*>(bound.control)) {
-        // An empty edit that keeps the field shows the stored value again after the Update; it is
-        // still checked: a stored value out of range is refused, unless it is one the edit hides.
-        if (row.emptyKeeps && edit->text().isEmpty()) {
-            m_keptFields.push_back({&bound, record()});
-            const int stored = shownValue(row, row.get(record()));
-            if (row.shownInRangeOnly || row.outOfRangeKept ||
-                (stored >= row.min && stored <= row.max))
-                return true;
-            refuse(bound.control, QString::fromLatin1(row.error));
-            return false;
-        }
+        // An empty edit that keeps the field shows the stored value again after the Update.
+        if (row.emptyKeeps && edit->text().isEmpty()) return keepStored();
         // A text that is no number is refused like a number out of range.
         value = DecimalValue(edit->text());
     }
@@ -542,6 +583,20 @@ ProgrammingScreen* OpenScreenOnKey(int code, const QString& keyEdit, const QStri
 int StationPortOf(const QString& number) {
     uint16_t port = 0;
     return FindPortByNumberText(number.toStdString(), &port) ? port : 0;
+}
+
+std::optional<int> stationKey(const QString& number) {
+    const int port = StationPortOf(number);
+    return port ? std::optional<int>(port) : std::nullopt;
+}
+
+std::optional<int> numberKey(const QString& text, int first, int last) {
+    const std::optional<int> number = DecimalValue(text);
+    return number && *number >= first && *number <= last ? number : std::nullopt;
+}
+
+std::optional<int> itemKey(const ComboBox* combo) {
+    return combo->itemIndex() >= 0 ? std::optional<int>(combo->itemIndex()) : std::nullopt;
 }
 
 int StationOfRow(const StringGrid* grid, int row, int numberCol) {

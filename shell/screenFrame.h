@@ -162,7 +162,7 @@ protected:
 
     // The record a screen shows, picked in its title panel: at the panel's right a label, a
     // read-only edit CP_edt_Index showing 1 and an up-down UpDown1 stepping it through 1..last,
-    // wrapping round.
+    // wrapping round; each step shows the record it reaches (stepsRecord).
     struct RecordStepper {
         Edit* number;
         UpDown* upDown;
@@ -172,10 +172,20 @@ protected:
 
     // A screen that shows one record of many calls this: its bound fields and the controls given
     // show the record (the controls that name it are none of them). The frame keeps what each
-    // showed when the window opened and shows that again as every Refresh begins, so that what
-    // Refresh leaves unfilled (a record it cannot show, a value a control cannot show) never shows
-    // the record shown before.
+    // showed when the window opened and shows that again as every Refresh begins, and after a
+    // Refresh that showed no record, so that what Refresh leaves unfilled (a record it cannot
+    // show, a value a control cannot show) never shows the record shown before.
     void showsOneRecord(std::initializer_list<QWidget*> recordControls = {});
+    // A screen whose record is named by a key the user types or chooses (a number edit, a combo
+    // box) declares it: recordOf gives the record the key names now, nothing for none; error is
+    // what a Refresh of such a key logs where the screen's own Refresh went on. The frame then
+    // decides itself whether a Refresh showed a record: one whose key names none, or that the
+    // screen's Refresh could not show, shows the record's controls as the window opened (the
+    // window shows one record, see showsOneRecord) and leaves nothing to act on until a Refresh
+    // shows a record, whatever the screen's Refresh filled or answered.
+    void keyedBy(std::function<std::optional<int>()> recordOf, const QString& error);
+    // An up-down that steps the record the window shows: each step shows the record it reaches.
+    void stepsRecord(UpDown* upDown);
     // Shows the record's controls as the window opened: for a record chosen outside Refresh (a
     // list row) that cannot be shown.
     void showRecordAsOpened();
@@ -244,8 +254,9 @@ private:
     void setUpdateEnabled(bool enabled);
     void deriveStored();
     QString captionOf(const QWidget* control) const;
-    void refreshField(const Bound& bound);
+    void refreshField(const Bound& bound, int rec);
     bool writeField(const Bound& bound);
+    bool writePlainField(const Bound& bound, bool& kept);
 
     ScreenDesign m_design;
     ToolBar* m_toolBar;
@@ -260,13 +271,18 @@ private:
     // The window's own code fills it: while it is made and first shown, and during a Refresh.
     bool m_filling = true;
     std::vector<FieldRefusal> m_refusals;
-    // The bound fields the worker left as stored (nothing chosen, an emptied edit that keeps),
-    // each with the record it left.
-    struct KeptField {
+    // The bound fields the worker wrote or left as stored (nothing chosen, an emptied edit that
+    // keeps), or whose typed value it refused, each with the record it acted on.
+    struct SettledField {
         const Bound* bound;
         int record;
+        bool refused; // a typed value refused: the control keeps it
     };
-    std::vector<KeptField> m_keptFields;
+    std::vector<SettledField> m_settledFields;
+    void showSettledFields();
+    // The key that names the record the window shows, where the screen declared one.
+    std::function<std::optional<int>()> m_keyRecord;
+    QString m_keyError;
     std::vector<DerivedGrid> m_derivedGrids;
     std::vector<DerivedText> m_derivedTexts;
     bool m_showsOneRecord = false;
@@ -303,6 +319,11 @@ template <size_t N> QStringList ItemTexts(const char* const (&texts)[N]) {
 // The port a station number typed by the user names, looked up strictly: an empty text, one of
 // more than four characters or one that is no number names none (0).
 int StationPortOf(const QString& number);
+// What a key names, as keyedBy asks it: the port of the station a number names; a number typed
+// in first..last; a combo box's chosen item. Nothing for none.
+std::optional<int> stationKey(const QString& number);
+std::optional<int> numberKey(const QString& text, int first, int last);
+std::optional<int> itemKey(const ComboBox* combo);
 // The text a cell shows for a number: its digits, empty for the empty number ("....").
 QString NumberCellText(uint16_t code);
 // The station a row of a grid of one row per port shows (row p shows port p): p while the number

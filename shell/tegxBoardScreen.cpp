@@ -48,7 +48,7 @@ Panel* TegxBoardScreen::addSlotRow(QLayout* layout, const QString& label) {
     m_upDown->setWrap(true);
     // A step shows the slot it reaches: the window never writes one slot's settings over
     // another's. The KAZU switches have the one slot, which the window shows already.
-    if (!kazuTegxSlot()) m_upDown->onClick([this](UpDown::Button) { RefreshBtnClick(); });
+    if (!kazuTegxSlot()) stepsRecord(m_upDown);
     row->addWidget(m_upDown);
     row->addStretch(1);
     return panel;

@@ -489,7 +489,8 @@ TF03_02::TF03_02()
     }
     setBindings(bindings);
     // A number that names no line shows none.
-    showsOneRecord();
+    keyedBy([this] { return numberKey(m_coNumber->text(), 1, NO_OF_COLS()); },
+            QStringLiteral("Input Current CO Number range error "));
 
     // The CO lines All Update writes.
     auto* assign = add<Panel>(body(), QStringLiteral("Panel3"));

@@ -398,6 +398,7 @@ TF03_03::TF03_03()
 
     m_coNumber->onKeyDown([this](int& key) { Edit_CONumberKeyDown(key); });
     m_upDown->onClick([this](UpDown::Button) { UpDown1Click(); });
+    keyedBy([this] { return numberKey(m_coNumber->text(), 1, NO_OF_COLS()); }, kCoRangeError);
     rangeButton->onClick([this] { CO_RangeBtnClick(); });
     rangeUpdate->onClick([this] { RangeUpdateClick(); });
     rangeClose->onClick([this] { RangeCloseClick(); });

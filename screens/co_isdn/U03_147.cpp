@@ -113,6 +113,7 @@ TF03_147::TF03_147()
     worksBeforeRefresh(m_grid);
     // A number that names no line shows no places.
     showsOneRecord({m_grid});
+    keyedBy([this] { return coLineOf(m_coNumber); }, kMsnMapInputCoNumber);
 }
 
 void TF03_147::fillFixed() {

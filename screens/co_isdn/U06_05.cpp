@@ -117,6 +117,7 @@ TF06_05::TF06_05()
         m_dropDowns[k++] = std::make_unique<GridDropDown>(m_grid, combo, GridDropDown::OverCell);
 
     m_index->onChange([this] { ComboBox_IndexChange(); });
+    keyedBy([this] { return itemKey(m_index); }, QStringLiteral("Table Index error"));
     m_grid->onSelectCell(
         [this](int col, int row, bool& canSelect) { StringGrid1SelectCell(col, row, canSelect); });
 }

@@ -326,19 +326,21 @@ TF02_02::TF02_02()
         }
         bindings.push_back(a.field);
         if (control == QLatin1String("Edit_SIP_UidTbl")) bindings.back().max = kSipUidLimit();
-        // An emptied number keeps what is stored. A number of a hidden panel is still read and
-        // written, but one out of its range stays as stored, also on the stations Update All
-        // writes: no one could clear its refusal.
-        if (a.kind == StationAttributeKind::Number) {
+        // An emptied number keeps what is stored. A number or list of a hidden panel is still
+        // read and written, but a value out of its range (or one the list has no item for) stays
+        // as stored, also on the stations Update All writes: no one could clear its refusal.
+        if (a.kind == StationAttributeKind::Number)
             bindings.back() = bindings.back().keptWhenEmpty();
-            if (!visible(a)) bindings.back() = bindings.back().keptOutOfRange();
-        }
+        if (!visible(a) &&
+            (a.kind == StationAttributeKind::Number || a.kind == StationAttributeKind::List))
+            bindings.back() = bindings.back().keptOutOfRange();
     }
     for (QGridLayout* grid : grids)
         grid->setRowStretch(grid->rowCount(), 1);
     setBindings(bindings);
     // A number that names no station shows none.
-    showsOneRecord();
+    keyedBy([this] { return stationKey(m_stationNumber->text()); },
+            QStringLiteral("Station error"));
 
     // The target stations of Update All.
     add<Panel>(body(), QStringLiteral("Panel3"), QStringLiteral("Station Attributes Assignment"))
@@ -348,9 +350,8 @@ TF02_02::TF02_02()
     updateAll->onClick([this] { UpdateAllBtnClick(); });
     // Before a Refresh the controls hold nothing to copy.
     followUpdate(updateAll);
-    bar->addButton(QStringLiteral("ToolButton1"), QStringLiteral("Clear"))->onClick([this] {
-        ToolButton1Click();
-    });
+    auto* clear = bar->addButton(QStringLiteral("ToolButton1"), QStringLiteral("Clear"));
+    clear->onClick([this] { ToolButton1Click(); });
     m_targets = add<ListView>(body(), QStringLiteral("ListView1"), ListView::SmallIcon);
     m_targets->setImages(&ImageList5());
     m_targets->setMultiSelect(true);
@@ -359,6 +360,9 @@ TF02_02::TF02_02()
             AddTargetStation(number);
     });
     body()->setStretchFactor(m_targets, 1);
+    // The target list takes drops and Clear empties it with no station shown: they write nothing.
+    worksBeforeRefresh(clear);
+    worksBeforeRefresh(m_targets);
 
     onCreate([this] { FormCreate(); });
 }

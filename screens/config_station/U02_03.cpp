@@ -380,6 +380,8 @@ TF02_03::TF02_03()
     copy->setVisible(false);
     numberRow->addWidget(copy);
     m_stationNumber->onKeyDown([this](int& key) { Edit_StationNumberKeyDown(key); });
+    keyedBy([this] { return stationKey(m_stationNumber->text()); },
+            QStringLiteral("Station Number error"));
     copy->onClick([this] { CopyToDSSClick(); });
     // It writes nothing: it hands the typed number to Copy DSS Button, also before any Refresh.
     worksBeforeRefresh(copy);

@@ -48,6 +48,8 @@ TF02_130::TF02_130()
     row->addWidget(m_level);
     for (ComboBox* combo : {m_type, m_level})
         combo->setFixedWidth(140);
+    keyedBy([this] { return itemKey(m_type) ? itemKey(m_level) : std::nullopt; },
+            QStringLiteral("You should select the COS Type and Level."));
     row->addStretch(1);
 
     auto* group =

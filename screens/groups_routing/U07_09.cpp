@@ -151,6 +151,8 @@ TF07_09::TF07_09()
 
     m_index->onKeyDown([this](int& key) { Edit_RIndexKeyDown(key); });
     m_upDown->onClick([this](UpDown::Button) { UpDown1Click(); });
+    keyedBy([this] { return numberKey(m_index->text(), 1, kTables); },
+            QStringLiteral("Table Index range error"));
     onCreate([this] { FormCreate(); });
 
     // A slot untouched shows what the route the index names stores now.

@@ -139,6 +139,8 @@ TF07_11::TF07_11()
 
     m_index->onKeyDown([this](int& key) { Edit_IndexKeyDown(key); });
     m_upDown->onClick([this](UpDown::Button) { UpDown1Click(); });
+    keyedBy([this] { return numberKey(m_index->text(), 0, kEntries - 1); },
+            QStringLiteral("Table Index range error"));
     onCreate([this] { FormCreate(); });
 
     // A name or mode untouched shows what the entry the index names stores now.

@@ -90,6 +90,7 @@ TF07_13::TF07_13()
     days->addLayout(comment, kDays / 2, 1);
 
     m_table->onChange([this] { ComboBox_GrpChange(); });
+    keyedBy([this] { return itemKey(m_table); }, QStringLiteral("Input Current Table Index"));
     onCreate([this] { FormCreate(); });
 }
 

@@ -101,6 +101,8 @@ TF13_385::TF13_385()
         for (QWidget* control :
              std::initializer_list<QWidget*>{get, m_zones, oneUpdate, rangeUpdate})
             control->setEnabled(false);
+    keyedBy([this] { return numberKey(m_zone->text(), 1, zoneCount()); },
+            QStringLiteral("Alarm Zone error"));
     onCreate([this] { FormCreate(); });
 }
 

@@ -119,9 +119,9 @@ TEST(IsdnAttributes, RefusedFieldsKeepTheirValues) {
     }
 }
 
-// An advice-of-charge code beyond the list shows no item and keeps its code; a stored port that
-// names no station shows "...." and stays as it is, also when the edit is emptied, which then
-// shows "...." again.
+// An advice-of-charge code beyond the list shows no item and keeps its code, refused by every
+// Update until an item is chosen; a stored port that names no station shows "...." and stays as
+// it is, also when the edit is emptied, which then shows "...." again.
 TEST(IsdnAttributes, AnUntouchedUpdateKeepsWhatTheScreenCannotShow) {
     for (const uint16_t port : {0, 650}) {
         SCOPED_TRACE(port);
@@ -134,14 +134,20 @@ TEST(IsdnAttributes, AnUntouchedUpdateKeepsWhatTheScreenCannotShow) {
         EXPECT_EQ(screen->component<ComboBox>("ComboBox_sysAdviceOfCharge")->itemIndex(), -1);
         EXPECT_EQ(isdnEdit(screen, "Edit_PCStation")->text(), "....");
         const Bytes before = imageBytes();
+        const QStringList refused = {kIsdnAttributesPrefix + "Advice of Charge Error", " ",
+                                     kIsdnAttributesPrefix + "Update Fail"};
         clickOn(screen->updateButton());
-        EXPECT_EQ(s.lastLog(1), QStringList{kIsdnAttributesPrefix + "Update OK"});
+        EXPECT_EQ(s.lastLog(3), refused);
         expectOnlyChanges(before, [] {});
         typeInto(isdnEdit(screen, "Edit_PCStation"), "");
         clickOn(screen->updateButton());
-        EXPECT_EQ(s.lastLog(1), QStringList{kIsdnAttributesPrefix + "Update OK"});
+        EXPECT_EQ(s.lastLog(3), refused);
         expectOnlyChanges(before, [] {});
         EXPECT_EQ(isdnEdit(screen, "Edit_PCStation")->text(), "....");
+        pickComboItem(screen->component<ComboBox>("ComboBox_sysAdviceOfCharge"), 6);
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.lastLog(1), QStringList{kIsdnAttributesPrefix + "Update OK"});
+        expectOnlyChanges(before, [] { set_sys_advice_of_charge(6); });
     }
 }
 

@@ -49,8 +49,8 @@ TEST(LcdDisplay, ShowsAndWritesTheModesAndTheLanguage) {
                                                                {kVozuSystemRecord + 285, 12}}));
 }
 
-// A language byte beyond the list shows none and stays; the older KAZU edition lists sixteen, so
-// its "Romanian" byte is kept too.
+// A language byte beyond the list shows none and stays, refused by every Update until a language
+// is chosen; the older KAZU edition lists sixteen, so its "Romanian" byte is refused too.
 TEST(LcdDisplay, ALanguageBeyondTheListIsKept) {
     struct Case {
         Edition edition;
@@ -69,8 +69,12 @@ TEST(LcdDisplay, ALanguageBeyondTheListIsKept) {
         EXPECT_EQ(language->itemIndex(), -1);
         const Bytes before = imageBytes();
         clickOn(screen->updateButton());
-        EXPECT_EQ(s.lastLog(1), QStringList{kLcdDisplayPrefix + "Update OK"});
+        EXPECT_EQ(s.lastLog(1), QStringList{kLcdDisplayPrefix + "Update Fail"});
         EXPECT_TRUE(changedBytes(before).empty());
+        pickComboItem(language, 1);
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.lastLog(1), QStringList{kLcdDisplayPrefix + "Update OK"});
+        EXPECT_EQ(get_sys_lcd_language(), 1);
     }
 }
 

@@ -135,7 +135,7 @@ TEST(MusicAssignment, OneNumberTwiceStopsBeforeTheSltSources) {
 }
 
 // A stored code beyond a list chooses nothing: the BGM and tone sources must then be chosen,
-// the MOH and ICM box sources stay as they are.
+// and the MOH and ICM box sources are refused as well until one is.
 TEST(MusicAssignment, StoredCodesBeyondTheListsAreKept) {
     StationShell s;
     imageByte(kBgm) = 13;
@@ -148,9 +148,10 @@ TEST(MusicAssignment, StoredCodesBeyondTheListsAreKept) {
         EXPECT_EQ(musicList(screen, name)->itemIndex(), -1) << name;
     const Bytes before = imageBytes();
     clickOn(screen->updateButton());
-    EXPECT_EQ(s.lastLog(5),
+    EXPECT_EQ(s.lastLog(9),
               messageLines(kMusicAssignmentPrefix,
-                           {"BGM Type Error", "ICM Ring Back Tone Source Error", "Update Fail"}));
+                           {"BGM Type Error", "MOH Type Error", "ICM Box Music Channel Error",
+                            "ICM Ring Back Tone Source Error", "Update Fail"}));
     EXPECT_EQ(changedBytes(before), (std::map<size_t, uint8_t>{}));
 }
 

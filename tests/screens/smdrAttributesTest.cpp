@@ -106,7 +106,8 @@ TEST(SmdrAttributes, RefreshShowsStoredValuesAsTheirBoxesTakeThem) {
     }
 }
 
-// One box typed at a time over a blank image: the bytes it leaves and the messages.
+// One box typed at a time over a blank image (with a digit counter in its range, which a blank
+// image leaves below it): the bytes it leaves and the messages.
 TEST(SmdrAttributes, SpecialBoxesTakeTheirOwnTexts) {
     struct Case {
         const char* control;
@@ -127,7 +128,7 @@ TEST(SmdrAttributes, SpecialBoxesTakeTheirOwnTexts) {
         {"Edit_LD_Code3", "*#", {{kLdCodes + 2, {0xBC}}}, nullptr},
         {"Edit_LD_Code5", "12", {{kLdCodes + 4, {0x12}}}, nullptr},
         {"Edit_LD_Code4", "1a", {}, "Long Distance Code Error"},
-        {"Edit_LongCall_DgtCount", "07", {{kDigitCount, {7}}}, nullptr},
+        {"Edit_LongCall_DgtCount", "07", {{kDigitCount, {7}}}, nullptr, "7"},
         {"Edit_LongCall_DgtCount", "16", {}, "Long Distance Call Digit Counter Error"},
         {"Edit_Hidden_DialDgt", "9", {{kFlags102, {0x90}}}, nullptr},
         {"Edit_SMDR_DecimalLocation", "6", {}, "SMDR Decimal Location Range Error"},
@@ -138,6 +139,7 @@ TEST(SmdrAttributes, SpecialBoxesTakeTheirOwnTexts) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.control) + " \"" + c.typed + "\"");
         StationShell s;
+        smdrImage()[kDigitCount] = 9; // in its range
         TF04_13* screen = openSmdr(s);
         typeInto(smdrEdit(screen, c.control), c.typed);
         const Bytes before = imageBytes();
@@ -188,6 +190,7 @@ TEST(SmdrAttributes, ACostOfMoreDigitsIsRefusedUntilReplaced) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed ? c.typed : "untouched");
         StationShell s;
+        smdrImage()[kDigitCount] = 9;                  // in its range
         const Bytes stored = {0x00, 0x12, 0xD6, 0x87}; // 1234567
         std::copy(stored.begin(), stored.end(), smdrImage() + kCost);
         TF04_13* screen = openSmdr(s);
@@ -210,6 +213,7 @@ TEST(SmdrAttributes, ACostOfMoreDigitsIsRefusedUntilReplaced) {
 // A refused text in one box leaves the others written, the ones after it included.
 TEST(SmdrAttributes, ARefusedBoxLeavesTheOthersWritten) {
     StationShell s;
+    smdrImage()[kDigitCount] = 9; // in its range
     TF04_13* screen = openSmdr(s);
     clickOn(screen->component<CheckBox>("CheckBox_Save_Enable"));
     typeInto(smdrEdit(screen, "Edit_Start_Timer"), "x");
@@ -236,6 +240,7 @@ TEST(SmdrAttributes, OnlyAChangeToTickedClearsTheCallRecords) {
         smdrImage()[kSmdrArea + kSmdrAreaLength - 1] = 0x66;
     };
     fillRecords();
+    smdrImage()[kDigitCount] = 9; // in its range
     TF04_13* screen = openSmdr(s);
     auto* service = screen->component<CheckBox>("CheckBox_SMDR_Interface");
     EXPECT_FALSE(service->checked());

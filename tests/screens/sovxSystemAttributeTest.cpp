@@ -32,7 +32,8 @@ TF04_186* openSovx(StationShell& s) {
 
 } // namespace
 
-// The lists show value n as item n - 1; a stored 0 chooses nothing, and Update leaves it.
+// The lists show value n as item n - 1; a stored 0 chooses nothing, and Update refuses it (and
+// leaves it) until an item is chosen, the other fields still written.
 TEST(SovxSystemAttribute, ListsShowTheValueMinusOneAndKeepWhatTheyDoNotShow) {
     StationShell s;
     imageByte(kVozuSystemRecord + 427) = 0;
@@ -56,8 +57,13 @@ TEST(SovxSystemAttribute, ListsShowTheValueMinusOneAndKeepWhatTheyDoNotShow) {
     pickComboItem(cli, 3);
     pickComboItem(category, 4);
     clickOn(screen->updateButton());
-    EXPECT_EQ(s.lastLog(1), QStringList{kSovxSystemPrefix + "Update OK"});
+    EXPECT_EQ(s.lastLog(3), QStringList({kSovxSystemPrefix + "Line Status Error", " ",
+                                         kSovxSystemPrefix + "Update Fail"}));
     expectImageChanges(before, {{kVozuSystemRecord + 428, {5}}, {kVozuSystemRecord + 431, {4}}});
+    pickComboItem(status, 0);
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{kSovxSystemPrefix + "Update OK"});
+    expectImageChanges(before, {{kVozuSystemRecord + 427, {1, 5}}, {kVozuSystemRecord + 431, {4}}});
 }
 
 // Each timer takes its range and refuses the rest with its own text; the fields after a refused

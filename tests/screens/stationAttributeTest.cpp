@@ -442,6 +442,24 @@ TEST(StationAttribute, UpdateAllCopiesTheControlsToDroppedStations) {
     EXPECT_EQ(targets->count(), 0);
 }
 
+// The target list takes drops and Clear empties it when no station is shown (a number that
+// names none refreshed), while Update and Update All stay held.
+TEST(StationAttribute, TheTargetListWorksWithNoStationShown) {
+    StationShell s;
+    TF02_01* list = s.openStationId();
+    TF02_02* screen = showStation(s, "1q");
+    EXPECT_EQ(s.lastLog(1), QStringList{kStationAttributePrefix + "Station error"});
+    auto* targets = stationControl<ListView>(screen, "ListView1");
+    auto* rows = list->component<ListView>("ListView");
+    rows->setSelected(4, true);
+    EXPECT_TRUE(dragListViewItems(rows, targets, targets->rect().center()));
+    EXPECT_EQ(targets->count(), 1);
+    EXPECT_FALSE(screen->updateButton()->isEnabled());
+    EXPECT_FALSE(stationControl<ToolButton>(screen, "UpdateAllBtn")->isEnabled());
+    clickOn(stationControl<ToolButton>(screen, "ToolButton1"));
+    EXPECT_EQ(targets->count(), 0);
+}
+
 // The office form hides the CIDSLT gains but still writes them: a value in range goes to every
 // station Update All writes; one out of range, which no one can clear there, is neither refused
 // nor written, and no station takes another's.
@@ -502,9 +520,12 @@ TEST(StationAttribute, UpdateAllLeavesEachTargetsValueWhereAControlKeepsIt) {
     EXPECT_EQ(cpnType->itemIndex(), -1);
     EXPECT_EQ(sipUid->text(), "");
 
-    // Update keeps them for the station it writes and shows its values again.
+    // Update keeps them for the station it writes and shows its values again; the CPN type no
+    // item shows is refused there until one is chosen.
+    s.shell.main->InfoMemo->clearLines();
     clickOn(screen->updateButton());
-    EXPECT_EQ(s.lastLog(1), QStringList({kStationAttributePrefix + "Update OK"}));
+    EXPECT_EQ(s.shell.logLines(), QStringList({" ", kStationAttributePrefix + "CPN Type Error", " ",
+                                               kStationAttributePrefix + "Update Fail"}));
     expectOnlyChanges(before, [] {});
     EXPECT_EQ(sipUid->text(), "0");
 }

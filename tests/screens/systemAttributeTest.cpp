@@ -180,7 +180,8 @@ TEST(SystemAttribute, RefusedNumbersKeepTheirBytes) {
     }
 }
 
-// Lists with nothing chosen and empty numbers leave their fields; the call-log number is shown
+// Lists with nothing chosen and empty numbers leave their fields (a list that has no item for
+// its stored value refuses it: the DISA retry count of 0xFF bytes); the call-log number is shown
 // and never written, so neither the pool nor any station changes.
 TEST(SystemAttribute, UnchosenListsEmptyNumbersAndTheCallLogNumberLeaveTheirBytes) {
     StationShell s;
@@ -198,8 +199,11 @@ TEST(SystemAttribute, UnchosenListsEmptyNumbersAndTheCallLogNumberLeaveTheirByte
     EXPECT_TRUE(callLog->readOnly());
     callLog->setText("35");
     const Bytes before = imageBytes();
+    s.shell.main->InfoMemo->clearLines();
     clickOn(screen->updateButton());
-    EXPECT_EQ(s.lastLog(1), QStringList{kSystemAttributePrefix + "Update OK"});
+    EXPECT_EQ(s.shell.logLines(),
+              QStringList({" ", kSystemAttributePrefix + "DISA Retry Count Error", " ",
+                           kSystemAttributePrefix + "Update Fail"}));
     // Only the CO-CO Xfer flag (bit 5 of byte 5) is cleared.
     EXPECT_EQ(changedBytes(before),
               (std::map<size_t, uint8_t>{{kVozuSystemRecord + 5, 0xDF}, {kTimeFlag, 0x80}}));

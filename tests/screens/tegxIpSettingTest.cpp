@@ -318,7 +318,7 @@ TEST(TegxIpSetting, EachFieldIsCheckedAndWrittenOnItsOwn) {
 
 // Stored values the screen cannot show as they are: the accessors' defaults for the codec, DTMF
 // mode and jitter buffer are written back; a combo without a choice, a port beyond the box and a
-// No Delay byte other than 1 keep their bytes.
+// No Delay byte other than 1 keep their bytes, the combo and the port refused until replaced.
 TEST(TegxIpSetting, StoredValuesOutOfRange) {
     StationShell s;
     seedTegxSlot(kSlot);
@@ -341,7 +341,9 @@ TEST(TegxIpSetting, StoredValuesOutOfRange) {
     EXPECT_TRUE(screen->component<CheckBox>("CheckBox_No_Delay")->checked());
     const Bytes before = imageBytes();
     EXPECT_EQ(updateMessages(s, screen),
-              QStringList({kTegxIpPrefix + "(PGM341) GK RAS Signal Port range error",
+              QStringList({kTegxIpPrefix + "(PGM340/341) Throughput ( TOS ) Error",
+                           kTegxIpPrefix + "(PGM340/341) Reliability ( TOS ) Error",
+                           kTegxIpPrefix + "(PGM341) GK RAS Signal Port range error",
                            kTegxIpPrefix + "(PGM340/341) Update Fail"}));
     expectOnlyChanges(before, [] {
         set_brd_default_codec(kSlot, 0);

@@ -30,8 +30,9 @@ ComboBox* toneCombo(ProgrammingScreen* screen, const char* name) {
 
 } // namespace
 
-// The lists show "<Hz>HZ" in index order; a stored index beyond them shows nothing chosen and
-// survives an Update; a choice stores its index.
+// The lists show "<Hz>HZ" in index order; a stored index beyond them shows nothing chosen and is
+// refused by every Update, the other choices still stored, until an item is chosen there; a
+// choice stores its index.
 TEST(SystemToneFrequency, ChoicesStoreTheirIndex) {
     StationShell s;
     set_tbl_sys_tone_freq(2, 0, 25);
@@ -51,8 +52,13 @@ TEST(SystemToneFrequency, ChoicesStoreTheirIndex) {
     pickComboItem(busy2, 16);
     const Bytes before = imageBytes();
     EXPECT_EQ(updateMessages(s, screen),
-              QStringList({"[Message] System Tone Frequence  (PGM420) Update OK"}));
+              QStringList({"[Message] System Tone Frequence  (PGM420) Busy Tone  T1 Error",
+                           "[Message] System Tone Frequence  (PGM420) Update Fail"}));
     expectImageChanges(before, {{kSysTone + 5, {16}}});
+    pickComboItem(busy1, 1);
+    EXPECT_EQ(updateMessages(s, screen),
+              QStringList({"[Message] System Tone Frequence  (PGM420) Update OK"}));
+    expectImageChanges(before, {{kSysTone + 4, {1, 16}}});
 }
 
 // Showing the window again empties every choice until Refresh, and an Update then changes
@@ -70,8 +76,9 @@ TEST(SystemToneFrequency, ShowingAgainEmptiesTheChoices) {
     expectImageChanges(before, {});
 }
 
-// Each ring screen stores its choices in its own table; the distinct ring screen's header has a
-// blank before its PGM number, its messages none.
+// Each ring screen stores its choices in its own table, a stored index beyond the list refused
+// until an item is chosen; the distinct ring screen's header has a blank before its PGM number,
+// its messages none.
 TEST(RingFrequency, ChoicesStoreTheirIndexInTheirTable) {
     struct Case {
         int code;
@@ -98,8 +105,13 @@ TEST(RingFrequency, ChoicesStoreTheirIndexInTheirTable) {
         EXPECT_EQ(toneCombo(screen, "ComboBox_Ring4_T1")->text(), "941HZ");
         EXPECT_EQ(toneCombo(screen, "ComboBox_Ring4_T2")->text(), "1633HZ");
         const Bytes before = imageBytes();
-        EXPECT_EQ(updateMessages(s, screen), QStringList({c.prefix + QStringLiteral("Update OK")}));
+        EXPECT_EQ(updateMessages(s, screen),
+                  QStringList({c.prefix + QStringLiteral("Ring 2  T1 Error"),
+                               c.prefix + QStringLiteral("Update Fail")}));
         expectImageChanges(before, {{c.table + 6, {19, 19}}});
+        pickComboItem(toneCombo(screen, "ComboBox_Ring2_T1"), 0);
+        EXPECT_EQ(updateMessages(s, screen), QStringList({c.prefix + QStringLiteral("Update OK")}));
+        expectImageChanges(before, {{c.table + 2, {0}}, {c.table + 6, {19, 19}}});
     }
 }
 

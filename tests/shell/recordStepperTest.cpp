@@ -1,8 +1,9 @@
 // The record stepper of a screen's title panel: a read-only number stepped by an up-down that
-// wraps round.
+// wraps round, each step showing the record it reaches.
 #include "shell/screenFrame.h"
 
 #include "platform/controls.h"
+#include "platform/menus.h"
 #include "shell/mainForm.h"
 #include "tests/shell/shellFixture.h"
 
@@ -18,10 +19,16 @@ public:
                              .pgmText = QStringLiteral("(PGM999)"),
                              .fixedSize = QSize(300, 200)}) {
         auto* title = addTitlePanel(body(), "Panel5", "Sample Stepper(PGM999)");
-        const RecordStepper stepper = addRecordStepper(title, "Label7", "Bin No", 3);
-        stepper.upDown->onClick([this](UpDown::Button) { ++clicks; });
+        addRecordStepper(title, "Label7", "Bin No", 3);
     }
-    int clicks = 0;
+    // The bins each Refresh showed.
+    QStringList shown;
+
+protected:
+    bool ReadDbImage() override {
+        shown << component<Edit>("CP_edt_Index")->text();
+        return true;
+    }
 };
 
 } // namespace
@@ -36,11 +43,8 @@ TEST(RecordStepper, StepsTheNumberRoundItsRange) {
     EXPECT_EQ(screen->component<Label>("Label7")->caption(), "Bin No");
     EXPECT_TRUE(number->readOnly());
     EXPECT_EQ(number->text(), "1");
-    QStringList shown;
-    for (const UpDown::Button button : {UpDown::Down, UpDown::Up, UpDown::Up, UpDown::Up}) {
+    for (const UpDown::Button button : {UpDown::Down, UpDown::Up, UpDown::Up, UpDown::Up})
         upDown->step(button);
-        shown << number->text();
-    }
-    EXPECT_EQ(shown, QStringList({"3", "1", "2", "3"}));
-    EXPECT_EQ(screen->clicks, 4);
+    EXPECT_EQ(screen->shown, QStringList({"3", "1", "2", "3"}));
+    EXPECT_TRUE(screen->updateButton()->enabled());
 }

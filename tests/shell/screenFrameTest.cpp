@@ -18,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -93,13 +94,25 @@ public:
         setBindings(kFields);
     }
 
-    int record() const override { return 2; }
+    int record() const override { return m_record; }
     using ProgrammingScreen::worksBeforeRefresh;
     // A Refresh that cannot show the record, as a key that names none gives.
     bool failRefresh = false;
+    // The records Update writes the controls to, as a worker of several records does; none: the
+    // record shown.
+    std::vector<int> writtenRecords;
 
 protected:
     bool ReadDbImage() override { return !failRefresh && ProgrammingScreen::ReadDbImage(); }
+    bool WriteDbImage() override {
+        if (writtenRecords.empty()) return writeFields();
+        for (const int rec : writtenRecords) {
+            m_record = rec;
+            writeFields();
+        }
+        m_record = 2;
+        return true;
+    }
     void fillFixed() override {
         component<ComboBox>("PlanType")->setItems({"0", "1", "2", "3", "4", "5", "6", "7"});
         component<StringGrid>("StringGrid1")->setCell(1, 0, "Station");
@@ -120,6 +133,44 @@ protected:
         }
         return set_sys_site_name(edit->text().toStdString());
     }
+
+private:
+    int m_record = 2;
+};
+
+// A screen of one of the local records named by its index edit, whose own Refresh fills the
+// record's controls for any text and answers that it showed one, as a screen that forgets to ask
+// its key does.
+class TF99_04 : public ProgrammingScreen {
+public:
+    TF99_04()
+        : ProgrammingScreen({.formName = QStringLiteral("F99_04"),
+                             .caption = QStringLiteral("Sample Keyed"),
+                             .pgmText = QStringLiteral("(PGM997)"),
+                             .fixedSize = QSize(200, 160)}) {
+        m_key = add<Edit>(body(), "Edit_Index");
+        m_key->onKeyDown([this](int& key) {
+            if (key == 13) RefreshBtnClick();
+        });
+        add<Edit>(body(), "Edit_Hold");
+        auto* note = add<Edit>(body(), "Edit_Note");
+        static constexpr FieldBinding kFields[] = {
+            bindField<get_hold, set_hold>("Edit_Hold", 0, 9, "Hold range error")};
+        setBindings(kFields);
+        showsOneRecord({note});
+        keyedBy([this] { return numberKey(m_key->text(), 0, 3); }, "Table Index range error");
+    }
+    int record() const override { return numberKey(m_key->text(), 0, 3).value_or(0); }
+
+protected:
+    bool ReadDbImage() override {
+        component<Edit>("Edit_Note")->setText("record " + m_key->text());
+        refreshFields();
+        return true;
+    }
+
+private:
+    Edit* m_key;
 };
 
 // An example screen over a blank image with known values.
@@ -338,29 +389,93 @@ TEST(ScreenFrame, AnEmptyEditMayKeepItsField) {
                            "[Message] Sample Attribute (PGM999) Update Fail"}));
 }
 
-// A value outside the range shows as an empty edit, which then keeps it; one in range shows.
+// A value outside the range shows as an empty edit, refused on every Update, emptied or not,
+// until a value is typed; one in range shows. (An emptied edit shows the stored value again, as
+// the edit shows it.)
 TEST(ScreenFrame, AnEditMayShowOnlyValuesInItsRange) {
     FrameCase f;
-    for (const int stored : {12, 9}) {
-        SCOPED_TRACE(stored);
-        g_records[2].hold = stored;
-        f.screen->RefreshBtnClick();
-        EXPECT_EQ(f.control<Edit>("Edit_Hold")->text(), stored == 9 ? "9" : "");
+    g_records[2].hold = 9;
+    f.screen->RefreshBtnClick();
+    EXPECT_EQ(f.control<Edit>("Edit_Hold")->text(), "9");
+    g_records[2].hold = 12;
+    f.screen->RefreshBtnClick();
+    auto* hold = f.control<Edit>("Edit_Hold");
+    EXPECT_EQ(hold->text(), "");
+    for (const char* typed : {"untouched", ""}) {
+        SCOPED_TRACE(typed);
+        if (*typed != 'u') typeInto(hold, typed);
         f.screen->UpdateBtnClick();
-        EXPECT_EQ(g_records[2].hold, stored);
-        EXPECT_EQ(f.lastLog(1), QStringList({"[Message] Sample Attribute (PGM999) Update OK"}));
+        EXPECT_EQ(g_records[2].hold, 12);
+        EXPECT_EQ(hold->text(), "");
+        EXPECT_EQ(f.lastLog(3),
+                  QStringList({"[Message] Sample Attribute (PGM999) Hold Time Error", " ",
+                               "[Message] Sample Attribute (PGM999) Update Fail"}));
     }
+    typeInto(hold, "4");
+    f.screen->UpdateBtnClick();
+    EXPECT_EQ(g_records[2].hold, 4);
+    EXPECT_EQ(f.lastLog(1), QStringList({"[Message] Sample Attribute (PGM999) Update OK"}));
 }
 
-// Nothing chosen leaves the field as it is, which the box then shows again.
+// Nothing chosen leaves the field as it is, which the box then shows again; a stored value the
+// list has no item for shows nothing chosen and is refused on every Update until an item is.
 TEST(ScreenFrame, NothingChosenLeavesAFieldAsItIs) {
     FrameCase f;
     f.screen->RefreshBtnClick();
-    f.control<ComboBox>("PlanType")->setItemIndex(-1);
+    auto* plan = f.control<ComboBox>("PlanType");
+    plan->setItemIndex(-1);
     f.screen->UpdateBtnClick();
     EXPECT_EQ(get_sys_numbering_plan(), 3);
-    EXPECT_EQ(f.control<ComboBox>("PlanType")->itemIndex(), 3);
+    EXPECT_EQ(plan->itemIndex(), 3);
     EXPECT_EQ(f.lastLog(1), QStringList({"[Message] Sample Attribute (PGM999) Update OK"}));
+
+    set_sys_numbering_plan(9);
+    f.screen->RefreshBtnClick();
+    EXPECT_EQ(plan->itemIndex(), -1);
+    for (int update = 0; update < 2; ++update) {
+        f.screen->UpdateBtnClick();
+        EXPECT_EQ(get_sys_numbering_plan(), 9);
+        EXPECT_EQ(f.lastLog(3),
+                  QStringList({"[Message] Sample Attribute (PGM999) Numbering Plan Error", " ",
+                               "[Message] Sample Attribute (PGM999) Update Fail"}));
+    }
+    chooseComboItem(plan, 4);
+    f.screen->UpdateBtnClick();
+    EXPECT_EQ(get_sys_numbering_plan(), 4);
+    EXPECT_EQ(f.lastLog(1), QStringList({"[Message] Sample Attribute (PGM999) Update OK"}));
+}
+
+// After an Update a field it wrote or left shows what is stored ("05" typed shows 5); a worker
+// that writes the controls to several records shows a field only where they all hold the same
+// value now; a refused field keeps what was typed.
+TEST(ScreenFrame, AnUpdatedFieldShowsWhatIsStored) {
+    FrameCase f(WorkerStyle::GoOnAfterRefusal);
+    f.screen->RefreshBtnClick();
+    typeInto(f.control<Edit>("Edit_Attendant"), "017");
+    typeInto(f.control<Edit>("Edit_Hold"), "05");
+    typeInto(f.control<Edit>("Edit_Mode"), "7");
+    f.screen->UpdateBtnClick();
+    EXPECT_EQ(f.control<Edit>("Edit_Attendant")->text(), "17");
+    EXPECT_EQ(f.control<Edit>("Edit_Hold")->text(), "5");
+    EXPECT_EQ(f.control<Edit>("Edit_Mode")->text(), "7");
+
+    // The hold time typed for records 1 and 2, or emptied, which keeps what each holds.
+    f.screen->writtenRecords = {1, 2};
+    const struct {
+        int otherHold; // record 1's hold time before the Update
+        const char* typed;
+        const char* shown;
+    } cases[] = {{3, "06", "6"}, {3, "", ""}, {5, "", "5"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " over " + std::to_string(c.otherHold));
+        g_records[1].hold = c.otherHold;
+        g_records[2].hold = 5;
+        f.screen->RefreshBtnClick();
+        typeInto(f.control<Edit>("Edit_Hold"), c.typed);
+        f.screen->UpdateBtnClick();
+        EXPECT_EQ(f.control<Edit>("Edit_Hold")->text(), c.shown);
+    }
+    g_records[1] = {};
 }
 
 // Typed into an editable combo: an item's text is that item, an emptied box keeps the field and
@@ -537,6 +652,50 @@ TEST(ScreenFrame, AWindowActsOnlyOnWhatARefreshHasShown) {
     f.screen->closeButton()->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(f.screen.isNull());
+}
+
+// A Refresh whose key names no record shows none, whatever the screen's own Refresh filled and
+// answered: it logs the key's error, never "Query OK", shows the record's controls as the window
+// opened and leaves Update disabled, also after a good key typed without Enter; the key keeps
+// what was typed.
+TEST(ScreenFrame, AKeyThatNamesNoRecordShowsNoneAndLeavesNothingToActOn) {
+    TestShell shell(Edition::VOZU);
+    installBlankImage();
+    for (int rec = 0; rec < 4; ++rec)
+        g_records[rec].hold = rec + 5;
+    QPointer<TF99_04> screen = createForm<TF99_04>(shell.main->clientArea());
+    auto* key = screen->component<Edit>("Edit_Index");
+    auto* hold = screen->component<Edit>("Edit_Hold");
+    const auto refreshOn = [&](const char* text) {
+        typeInto(key, text);
+        focusOn(key);
+        QTest::keyClick(key, Qt::Key_Return);
+    };
+    refreshOn("1");
+    EXPECT_EQ(hold->text(), "6");
+    EXPECT_TRUE(screen->updateButton()->enabled());
+    for (const char* bad : {"1q", "4", ""}) {
+        SCOPED_TRACE(bad);
+        shell.main->InfoMemo->clearLines();
+        refreshOn(bad);
+        EXPECT_EQ(shell.logLines(),
+                  QStringList({" ", "[Message] Sample Keyed (PGM997) Table Index range error"}));
+        EXPECT_EQ(shell.logColour(1), kRed);
+        EXPECT_EQ(key->text(), bad);
+        EXPECT_EQ(hold->text(), "");
+        EXPECT_EQ(screen->component<Edit>("Edit_Note")->text(), "");
+        typeInto(key, "2");
+        typeInto(hold, "1");
+        EXPECT_FALSE(screen->updateButton()->enabled());
+        clickOn(screen->updateButton());
+        EXPECT_EQ(g_records[2].hold, 7);
+    }
+    refreshOn("3");
+    EXPECT_EQ(hold->text(), "8");
+    EXPECT_TRUE(screen->updateButton()->enabled());
+    screen->closeForm();
+    for (LocalRecord& record : g_records)
+        record = {};
 }
 
 // What the screens read as a typed number: digits only, an empty or over-long text none.

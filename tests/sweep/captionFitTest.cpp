@@ -382,7 +382,8 @@ TEST_P(CaptionFit, NoCaptionIsCutOrDrawnOverAnother) {
     });
     std::string faults;
     for (const SweepCase& c : cases)
-        if (const std::string found = captionFaultsOf(shell, c); !found.empty()) faults += "\n" + found;
+        if (const std::string found = captionFaultsOf(shell, c); !found.empty())
+            faults += "\n" + found;
     EXPECT_TRUE(faults.empty()) << faults;
 }
 

@@ -5,7 +5,8 @@
 // Update disabled: the walked one must then write nothing and not log "Update OK". Rounds take in
 // turn the edition's sample DB file, a seeded random image and a mixed one (the sample with random
 // records over every other record, see mixedImage); each round walks every way of moving the
-// screen offers once, between two records drawn from the round's seed.
+// screen offers once, between two records drawn from the round's seed: every up-down that steps a
+// number is walked by its arrows alone as well.
 //
 // Environment: QVT_SWEEP_SEED (base seed), QVT_SWEEP_WALK_ROUNDS (rounds per screen),
 // QVT_SWEEP_WALK_EVERY (every n-th screen only), QVT_SWEEP_ROUND (that round only),
@@ -28,7 +29,6 @@
 #include "shell/screenRegistry.h"
 #include "shell/screenTable.h"
 #include "tests/fixtures/memoryImage.h"
-#include "tests/fixtures/sampleDb.h"
 #include "tests/shell/shellFixture.h"
 #include "tests/support/userActions.h"
 
@@ -129,8 +129,10 @@ const Walk kWalks[] = {
     {713,   Move::ComboChoice,   "ComboBox_Grp",         Records::Items},
     {803,   Move::ListRow,       "ListView_CO_Line",     Records::Rows,     true},
     {805,   Move::Arrow,         "UpDown1",              Records::UpDown},
+    {901,   Move::Arrow,         "UpDown1",              Records::UpDown},
     {901,   Move::ArrowRefresh,  "UpDown1",              Records::UpDown},
     {1201,  Move::ComboChoice,   "ComboBox_Payment_Idx", Records::Items},
+    {1401,  Move::Arrow,         "UpDown1",              Records::UpDown},
     {1401,  Move::ArrowRefresh,  "UpDown1",              Records::UpDown},
     {1402,  Move::RefreshButton, "Edit_Index",           Records::UpDown},
     {1402,  Move::Arrow,         "UpDown1",              Records::UpDown},
@@ -484,19 +486,39 @@ void expectNoRecordKey(TestShell& shell, const SweepCase& c) {
     closeScreen(screen);
 }
 
+// Every up-down that steps a number the screen shows (one with an edit beside it) is walked by
+// its arrows alone: a step reaches a record and shows it, whether or not Refresh follows.
+void expectStepsWalked(TestShell& shell, const SweepCase& c) {
+    QPointer<ProgrammingScreen> screen = openUnrefreshed(shell, c);
+    if (!screen) return;
+    const std::set<QString> notWalked = listedControls(kNotWalked, c.code);
+    // The controls carry no meta-object of their own: an up-down is found by its C++ type.
+    for (const QWidget* w : screen->findChildren<QWidget*>()) {
+        const auto* upDown = dynamic_cast<const UpDown*>(w);
+        if (!upDown) continue;
+        const QString name = upDown->objectName();
+        const bool walked = std::any_of(std::begin(kWalks), std::end(kWalks), [&](const Walk& w) {
+            return w.code == c.code && w.move == Move::Arrow && name == QLatin1String(w.control);
+        });
+        if (upDown->associate() && !walked && !notWalked.contains(name))
+            ADD_FAILURE() << editionName(c.edition) << " screen " << c.code << " steps a number by "
+                          << name.toStdString()
+                          << ", but the walk table has no walk of its arrows alone";
+    }
+    closeScreen(screen);
+}
+
 void walkScreen(TestShell& shell, const SweepCase& c, uint32_t base) {
     std::vector<const Walk*> walks;
     for (const Walk& walk : kWalks)
         if (walk.code == c.code) walks.push_back(&walk);
     if (walks.empty()) return expectNoRecordKey(shell, c);
+    expectStepsWalked(shell, c);
     for (const int round : roundsToRun(int(envNumber("QVT_SWEEP_WALK_ROUNDS", 9)))) {
         const uint32_t seed = roundSeed(base, round, c);
         Rng rng(seed);
-        const int kind = round % 3;
-        const Bytes image = kind == 0   ? sampleDbBytes(c.edition)
-                            : kind == 1 ? sweepImage(c.edition, seed)
-                                        : mixedImage(c.edition, seed);
-        const RoundName name{c, round, kind == 0, seed, base, kind == 2 ? "mixed image" : nullptr};
+        RoundName name{c, round, false, seed, base};
+        const Bytes image = turnImage(c, round, seed, base, name);
         for (const Walk* walk : walks)
             walkOnce(shell, c, *walk, name, image, rng);
     }

@@ -400,6 +400,22 @@ std::string describe(const RoundName& r) {
            "), seed " + std::to_string(r.seed) + " (base " + std::to_string(r.base) + ")";
 }
 
+Bytes turnImage(const SweepCase& c, int round, uint32_t seed, uint32_t base, RoundName& name) {
+    const int kind = round % 3;
+    name = {c, round, kind == 0, seed, base, kind == 2 ? "mixed image" : nullptr};
+    return kind == 0   ? sampleDbBytes(c.edition)
+           : kind == 1 ? sweepImage(c.edition, seed)
+                       : mixedImage(c.edition, seed);
+}
+
+std::string listedFindings(const std::vector<std::string>& findings) {
+    std::string listed;
+    for (size_t i = 0; i < std::min<size_t>(findings.size(), 12); ++i)
+        listed += "\n" + findings[i];
+    if (findings.size() > 12) listed += "\n... " + std::to_string(findings.size() - 12) + " more";
+    return listed;
+}
+
 std::string rerunCommand(const std::string& env, const std::string& test) {
     return env + " QT_QPA_PLATFORM=offscreen " +
            QCoreApplication::applicationFilePath().toStdString() + " --gtest_filter=" + test;

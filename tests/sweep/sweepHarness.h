@@ -150,5 +150,11 @@ struct RoundName {
     const char* image = nullptr; // what the image is, where it is neither of those
 };
 std::string describe(const RoundName& r);
+// The image of a round of the properties that take in turn the edition's sample DB file, a seeded
+// random image and a mixed one (see mixedImage), and the round's name. Loads images: call it with
+// the edition's shell up.
+Bytes turnImage(const SweepCase& c, int round, uint32_t seed, uint32_t base, RoundName& name);
+// A round's findings, a line each, a dozen at most.
+std::string listedFindings(const std::vector<std::string>& findings);
 // env: the variables that pick the round; test: the test's full name.
 std::string rerunCommand(const std::string& env, const std::string& test);
