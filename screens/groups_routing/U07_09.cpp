@@ -7,7 +7,6 @@
 #include "dbimage/extensionTables.h"
 #include "dbimage/stationGroup.h"
 #include "dbimage/systemTables.h"
-#include "dbimage/valueLists.h"
 #include "platform/controls.h"
 #include "platform/menus.h"
 #include "platform/views.h"
@@ -22,7 +21,6 @@
 
 namespace {
 
-constexpr int kCallRoutingDestinationList = 5;
 const QString kHunt = QStringLiteral("Hunt");
 
 // The reroutes of a route: busy, error/time-out, no answer.
@@ -177,26 +175,23 @@ bool TF07_09::untouched(const Slot& slot) const {
            ProgrammingScreen::untouched(slot.value, slot.value->text());
 }
 
-// A kind the list does not name shows nothing; Update then leaves the slot alone.
+// A kind the list does not name shows nothing.
 TF07_09::Texts TF07_09::slotTexts(int route, int d) {
     if (!route) return {};
     const Destination dest{get_tbl_ccr_dest_type(route, d), get_tbl_ccr_dest_value(route, d)};
-    const QString type = callRoutingText(DestinationTypeText(dest.type));
-    return {type, type.isEmpty()
-                      ? QString()
-                      : callRoutingText(DestinationValueText(dest, DestinationUse::CallRouting))};
+    return {callRoutingText(DestinationTypeText(dest.type)),
+            callRoutingText(DecodeDestination(dest, DestinationUse::CallRouting).text)};
 }
 
-// A stored type of 3 or more chooses no item; a hunt group shows its pilot number, "...." when it
-// has none.
+// A stored type of 3 or more chooses no item; a hunt group shows its pilot number, "...." for a
+// group word that names no group or a group without one.
 TF07_09::Texts TF07_09::rerouteTexts(int route, int k) {
     if (!route) return {};
     const RerouteDesign& r = kRerouteDesigns[k];
     const uint8_t type = r.getType(route);
     if (type >= kRerouteItems.size()) return {};
     const QString value =
-        type == 2 ? callRoutingText(number_code_to_text(GetGroupPilotNumber(r.getGroup(route))))
-                  : QString();
+        type == 2 ? callRoutingText(DecodeHuntGroupWord(r.getGroup(route)).pilot) : QString();
     return {kRerouteItems[type], value};
 }
 
@@ -266,37 +261,18 @@ bool TF07_09::WriteDbImage() {
 
 void TF07_09::writeSlot(int route, int d) {
     const Slot& slot = m_slots[size_t(d - 1)];
-    // An empty type box is no choice: the slot keeps its stored kind, which shows again. A value
-    // typed under it is read as that kind's; a kind that takes none ("N/A", or a kind without a
-    // name) would drop it, so the box is refused and nothing of the slot is written.
-    if (slot.type->text().isEmpty()) {
-        const QString kept = slotTexts(route, d).type;
-        if (!KindTakesValue(kept) &&
-            !ProgrammingScreen::untouched(slot.value, slot.value->text())) {
-            refuse(slot.type, QString());
-            return;
-        }
-        slot.type->setText(kept);
-    }
-    // A slot that shows what is stored keeps its bytes, also where reading its text back would
-    // store another value or none; a stored value out of its kind's range is refused all the
-    // same.
-    const uint8_t code =
-        FindValueListCode(kCallRoutingDestinationList, slot.type->text().toStdString());
-    const DestinationEntry entry =
-        untouched(slot)
-            ? CheckStoredDestination(
-                  {get_tbl_ccr_dest_type(route, d), get_tbl_ccr_dest_value(route, d)},
-                  DestinationUse::CallRouting)
-            : ReadDestination(code, slot.value->text().toStdString(), DestinationUse::CallRouting);
-    if (entry.result == DestinationEntry::Skip) return;
-    if (entry.result == DestinationEntry::Refused) {
-        refuse(entry.error.empty() ? static_cast<QWidget*>(slot.type) : slot.value,
-               callRoutingText(entry.error));
+    const DestinationSlotEntry read = ReadDestinationSlot(
+        slot.type, slot.value, {get_tbl_ccr_dest_type(route, d), get_tbl_ccr_dest_value(route, d)},
+        DestinationUse::CallRouting, [this](const QObject* control, const QString& shown) {
+            return ProgrammingScreen::untouched(control, shown);
+        });
+    if (read.entry.result == DestinationEntry::Skip) return;
+    if (read.entry.result == DestinationEntry::Refused) {
+        refuse(read.control, callRoutingText(read.entry.error));
         return;
     }
-    set_tbl_ccr_dest_type(route, d, entry.dest.type);
-    set_tbl_ccr_dest_value(route, d, entry.dest.value);
+    set_tbl_ccr_dest_type(route, d, read.entry.dest.type);
+    set_tbl_ccr_dest_value(route, d, read.entry.dest.value);
     // A net number that reaches a station is stored as that station, and shows so.
     showSlot(route, d);
 }
@@ -305,16 +281,19 @@ void TF07_09::writeReroute(int route, int k) {
     const RerouteDesign& r = kRerouteDesigns[k];
     const Slot& slot = m_reroutes[size_t(k)];
     const int item = slot.type->itemIndex();
-    // No item chosen: the stored type stays.
-    if (item < 0) return;
+    // No item chosen shows a stored type the list has none for, refused until one is chosen.
+    if (item < 0) {
+        if (r.getType(route) >= kRerouteItems.size())
+            refuse(slot.type, QString::fromLatin1(r.error));
+        return;
+    }
     if (item != 2) {
         r.setType(route, uint8_t(item)); // the group of an earlier hunt setting stays
         return;
     }
-    // Untouched, the stored group is kept while it is one of the groups.
+    // Untouched, the stored group is kept while its pilot names it.
     if (untouched(slot)) {
-        const int stored = r.getGroup(route);
-        if (stored < 1 || stored > NO_OF_STN_GRP())
+        if (!DecodeHuntGroupWord(r.getGroup(route)).group)
             refuse(slot.value, QString::fromLatin1(r.error));
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dbimage/destinationType.h"
 #include "shell/screenFrame.h"
 
 #include <QString>
@@ -39,6 +40,8 @@ private:
         QString value;
     };
     static Texts destinationTexts(int mode, int entry);
+    // The ring mode or reroute record of an entry as stored now.
+    static Destination storedDestination(int mode, int entry);
     // The entry the index edit names; -1 for none.
     int indexedEntry() const;
     // The ring modes the edition shows, in their order on the form.
