@@ -29,16 +29,20 @@ void FollowDestinationKind(ComboBox* kind, Edit* value) {
 }
 
 DestinationSlotEntry ReadDestinationSlot(ComboBox* kind, Edit* value, Destination stored,
+                                         const std::optional<FilledValue<Destination>>& filled,
                                          DestinationUse use, const ShowsStored& showsStored) {
+    const auto valueShowsStored = [&] {
+        return NamesFilled(value, filled, stored) || showsStored(value, value->text());
+    };
     if (kind->text().isEmpty()) {
         const QString kept = QString::fromStdString(DestinationTypeText(stored.type));
-        if (!kindTakesValue(kept) && !value->text().isEmpty() && !showsStored(value, value->text()))
+        if (!kindTakesValue(kept) && !value->text().isEmpty() && !valueShowsStored())
             return {{DestinationEntry::Refused, {}, {}}, kind};
         kind->setText(kept);
         FitValueToKind(kind, value);
     }
     const DestinationEntry entry =
-        showsStored(kind, kind->text()) && showsStored(value, value->text())
+        showsStored(kind, kind->text()) && valueShowsStored()
             ? DecodeDestination(stored, use).check
             : ReadDestination(FindValueListCode(kDestinationKindList, kind->text().toStdString()),
                               value->text().toStdString(), use);

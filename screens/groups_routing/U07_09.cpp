@@ -170,9 +170,12 @@ int TF07_09::indexedRoute() const {
     return route >= 1 && route <= kTables ? route : 0;
 }
 
-bool TF07_09::untouched(const Slot& slot) const {
-    return ProgrammingScreen::untouched(slot.type, slot.type->text()) &&
-           ProgrammingScreen::untouched(slot.value, slot.value->text());
+bool TF07_09::rerouteUntouched(int route, int k) const {
+    const Slot& slot = m_reroutes[size_t(k)];
+    return untouched(slot.type, slot.type->text()) &&
+           (NamesFilled(slot.value, m_filledGroups[size_t(k)],
+                        kRerouteDesigns[k].getGroup(route)) ||
+            untouched(slot.value, slot.value->text()));
 }
 
 // A kind the list does not name shows nothing.
@@ -211,13 +214,8 @@ bool TF07_09::ReadDbImage() {
     for (int d = 1; d <= kSlots; ++d)
         showSlot(route, d);
     if (hasReroutes())
-        for (int k = 0; k < kReroutes; ++k) {
-            const Slot& slot = m_reroutes[size_t(k)];
-            const Texts shown = rerouteTexts(route, k);
-            slot.type->setItemIndex(int(kRerouteItems.indexOf(shown.type)));
-            slot.value->setText(shown.value);
-            fitRerouteValue(k);
-        }
+        for (int k = 0; k < kReroutes; ++k)
+            showReroute(route, k);
     if (m_index->text().isEmpty()) {
         logScreen(LogError, QStringLiteral("Table Index error"));
         return false;
@@ -235,6 +233,20 @@ void TF07_09::showSlot(int route, int d) {
     slot.type->setText(shown.type);
     slot.value->setText(shown.value);
     FitValueToKind(slot.type, slot.value);
+    m_filled[size_t(d - 1)].reset();
+    if (route)
+        m_filled[size_t(d - 1)] = {
+            {get_tbl_ccr_dest_type(route, d), get_tbl_ccr_dest_value(route, d)}, shown.value};
+}
+
+void TF07_09::showReroute(int route, int k) {
+    const Slot& slot = m_reroutes[size_t(k)];
+    const Texts shown = rerouteTexts(route, k);
+    slot.type->setItemIndex(int(kRerouteItems.indexOf(shown.type)));
+    slot.value->setText(shown.value);
+    fitRerouteValue(k);
+    m_filledGroups[size_t(k)].reset();
+    if (route) m_filledGroups[size_t(k)] = {kRerouteDesigns[k].getGroup(route), slot.value->text()};
 }
 
 // A reroute's edit names the hunt group: it takes input only while "Hunt" is chosen.
@@ -263,7 +275,8 @@ void TF07_09::writeSlot(int route, int d) {
     const Slot& slot = m_slots[size_t(d - 1)];
     const DestinationSlotEntry read = ReadDestinationSlot(
         slot.type, slot.value, {get_tbl_ccr_dest_type(route, d), get_tbl_ccr_dest_value(route, d)},
-        DestinationUse::CallRouting, [this](const QObject* control, const QString& shown) {
+        m_filled[size_t(d - 1)], DestinationUse::CallRouting,
+        [this](const QObject* control, const QString& shown) {
             return ProgrammingScreen::untouched(control, shown);
         });
     if (read.entry.result == DestinationEntry::Skip) return;
@@ -292,7 +305,7 @@ void TF07_09::writeReroute(int route, int k) {
         return;
     }
     // Untouched, the stored group is kept while its pilot names it.
-    if (untouched(slot)) {
+    if (rerouteUntouched(route, k)) {
         if (!DecodeHuntGroupWord(r.getGroup(route)).group)
             refuse(slot.value, QString::fromLatin1(r.error));
         return;
@@ -304,4 +317,5 @@ void TF07_09::writeReroute(int route, int k) {
     }
     r.setType(route, 2);
     r.setGroup(route, uint16_t(group));
+    showReroute(route, k);
 }

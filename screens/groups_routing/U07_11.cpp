@@ -208,6 +208,10 @@ void TF07_11::ShowDidDestination(int mode, int entry) {
     combo->setText(shown.type);
     edit->setText(shown.value);
     FitValueToKind(combo, edit);
+    m_filled[size_t(mode)].reset();
+    if (entry >= 0)
+        m_filled[size_t(mode)] =
+            FilledValue<Destination>{storedDestination(mode, entry), shown.value};
 }
 
 bool TF07_11::WriteDbImage() {
@@ -234,7 +238,7 @@ bool TF07_11::WriteDidDestination(int mode, int entry) {
     const DestinationSlotEntry read = ReadDestinationSlot(
         component<ComboBox>(QStringLiteral("ComboBox%1").arg(mode)),
         component<Edit>(QStringLiteral("Edit_%1").arg(mode)), storedDestination(mode, entry),
-        useOf(mode),
+        m_filled[size_t(mode)], useOf(mode),
         [this](const QObject* control, const QString& shown) { return untouched(control, shown); });
     if (read.entry.result == DestinationEntry::Skip) return true;
     if (read.entry.result == DestinationEntry::Refused) {

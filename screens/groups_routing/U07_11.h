@@ -1,13 +1,14 @@
 #pragma once
 
-#include "dbimage/destinationType.h"
+#include "shell/destinationSlot.h"
 #include "shell/screenFrame.h"
 
 #include <QString>
 
+#include <array>
+#include <optional>
 #include <span>
 
-class Edit;
 class ListView;
 class UpDown;
 
@@ -51,4 +52,6 @@ private:
     UpDown* m_upDown;
     Edit* m_name;
     ListView* m_legend;
+    // What each mode's value edit was last filled with, by mode.
+    std::array<std::optional<FilledValue<Destination>>, 5> m_filled;
 };

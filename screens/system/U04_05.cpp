@@ -131,6 +131,12 @@ void TF04_05::destinationChange(int row) {
     takeNumberForHuntGroup(row);
 }
 
+void TF04_05::showNumber(int row) {
+    const DidDestination& d = kDidDestinations[row];
+    m_edits[size_t(row)]->setText(storedNumber(d));
+    m_filledGroups[size_t(row)] = FilledValue<uint16_t>{d.getGroup(), storedNumber(d)};
+}
+
 // Only a hunt group stores a number: the edit takes none for another kind or for none chosen.
 void TF04_05::takeNumberForHuntGroup(int row) {
     m_edits[size_t(row)]->setEnabled(m_combos[size_t(row)]->itemIndex() == HuntGroupDestination);
@@ -141,7 +147,7 @@ void TF04_05::refreshSpecial(const FieldBinding& field) {
     const DidDestination& d = kDidDestinations[row];
     const uint8_t kind = d.getKind();
     m_combos[size_t(row)]->setItemIndex(kind <= HuntGroupDestination ? kind : -1);
-    m_edits[size_t(row)]->setText(storedNumber(d));
+    showNumber(row);
     takeNumberForHuntGroup(row);
 }
 
@@ -162,13 +168,15 @@ bool TF04_05::writeSpecial(const FieldBinding& field) {
     }
     Edit* edit = m_edits[size_t(row)];
     const QString text = edit->text();
-    // An untouched hunt group keeps its index, though a lower group may share its pilot, while its
-    // pilot names it.
-    if (d.getKind() == HuntGroupDestination && untouched(edit, text))
+    // An untouched hunt group keeps its index, though a lower group may share its pilot or another
+    // window renumbered it since, while its pilot names it.
+    if (d.getKind() == HuntGroupDestination &&
+        (NamesFilled(edit, m_filledGroups[size_t(row)], d.getGroup()) || untouched(edit, text)))
         return DecodeHuntGroupWord(d.getGroup()).group || refused(edit);
     const int group = GroupOfPilotText(text.toStdString());
     if (!group) return refused(edit);
     d.setKind(HuntGroupDestination);
     d.setGroup(uint16_t(group));
+    showNumber(row);
     return true;
 }

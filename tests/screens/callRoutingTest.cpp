@@ -438,6 +438,39 @@ TEST(CallRouting, ValueUnderAnEmptiedBoxOfAKindWithoutValueIsRefused) {
     EXPECT_EQ(routeValueEdit(screen, 5)->text(), "299");
 }
 
+// Stations and groups renumbered in another window after Refresh: an Update with nothing changed
+// writes nothing, though the numbers shown now name other ports and groups; a number typed names
+// what carries it now.
+TEST(CallRouting, RenumberedStationsAndGroupsKeepTheirSlots) {
+    StationShell s;
+    setRoutingPilot(1, "620");
+    setRoutingPilot(2, "621");
+    setSlot(4, 1, 1, 2);
+    setSlot(4, 2, 2, 1);
+    set_tbl_ccr_reroute_busy_type(4, 2);
+    set_tbl_ccr_reroute_busy_dest(4, 1);
+    TF07_09* screen = openRoutingTable(s, "4");
+    ASSERT_EQ(routeValueEdit(screen, 1)->text(), numberOf(2));
+    // Port 7 takes port 2's number, group 2 the pilot of group 1.
+    set_stn_logical_no(2, numberCode("2000"));
+    set_stn_logical_no(7, numberCode(numberOf(2)));
+    setRoutingPilot(1, "629");
+    setRoutingPilot(2, "620");
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), callRoutingLogged({"Update OK"}));
+    expectOnlyChanges(before, [] {});
+
+    typeInto(routeValueEdit(screen, 1), numberOf(2));
+    typeInto(screen->component<Edit>("Edit_Busy"), "620");
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), callRoutingLogged({"Update OK"}));
+    expectOnlyChanges(before, [] {
+        setSlot(4, 1, 1, 7);
+        set_tbl_ccr_reroute_busy_dest(4, 2);
+    });
+}
+
 // Reroutes: "Hunt" needs a pilot number; "Tone" writes only the type and keeps the group.
 TEST(CallRouting, ReroutesWriteTheirTypeAndHuntGroup) {
     StationShell s;

@@ -292,6 +292,21 @@ TEST(DidConversion, ValuesTypedBackAfterAnUpdateAreWritten) {
     }
 }
 
+// A station renumbered in another window after Refresh: an Update with nothing changed keeps the
+// mode's port, though the number shown now names another.
+TEST(DidConversion, ARenumberedStationKeepsItsMode) {
+    StationShell s;
+    setDidRingMode(6, 1, {kDestStation, 2});
+    TF07_11* screen = openDidTable(s, "6");
+    ASSERT_EQ(didValueEdit(screen, 1)->text(), numberOf(2));
+    set_stn_logical_no(2, numberCode("2000"));
+    set_stn_logical_no(7, numberCode(numberOf(2)));
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), didConversionLogged({"Update OK"}));
+    expectOnlyChanges(before, [] {});
+}
+
 // The index: emptied after an entry was shown, refused by Update; empty at Refresh, no entry
 // shown (nothing of the one shown before) and nothing to write; the up-down wraps except in the
 // older KAZU form.

@@ -153,6 +153,27 @@ TEST(DidDisaDestination, AnUntouchedGroupSharingItsPilotKeepsItsIndex) {
     EXPECT_EQ(changedBytes(before), (std::map<size_t, uint8_t>{}));
 }
 
+// Pilots renumbered in another window after Refresh: an Update with nothing changed keeps each
+// row's group, though its shown pilot now names another; a pilot typed names the group that has
+// it now.
+TEST(DidDisaDestination, RenumberedPilotsKeepTheirGroups) {
+    StationShell s;
+    imageByte(kBusy) = 2;
+    imageByte(kBusy + 2) = 1;
+    imageByte(kError) = 2;
+    imageByte(kError + 2) = 1;
+    TF04_05* screen = openDestinations(s);
+    ASSERT_EQ(destinationEdit(screen, "Edit_Busy_Dest")->text(), "620");
+    const int pilots = numberingRange(kPilotRange).first;
+    set_real_log_num_code(pilots, numberCode("629"));
+    set_real_log_num_code(pilots + 1, numberCode("620"));
+    const Bytes before = imageBytes();
+    typeInto(destinationEdit(screen, "Edit_Error_Dest"), "620");
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{kDidDisaPrefix + "Update OK"});
+    EXPECT_EQ(changedBytes(before), (std::map<size_t, uint8_t>{{kError + 2, 2}}));
+}
+
 // A pilot typed back after an Update is written: untouched means "shows what is stored now".
 TEST(DidDisaDestination, APilotTypedBackIsWritten) {
     StationShell s;
