@@ -3,7 +3,6 @@
 #include "dbimage/dbReporter.h"
 #include "dbimage/digitCodec.h"
 #include "dbimage/extensionTables.h"
-#include "dbimage/field.h"
 #include "dbimage/validators.h"
 #include "platform/controls.h"
 #include "platform/menus.h"
@@ -38,10 +37,7 @@ QString cliText(const std::string& bytes) {
         {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, kCliDigits));
 }
 
-// An entry's table index as stored, also one past the table that no index names: the panel shows
-// it and Update refuses it until it is replaced.
-QString tableIndexText(int entry) {
-    const uint16_t index = wordOf(incCliTableIndex, entry, 0, 0xFFFF);
+QString tableIndexText(uint16_t index) {
     return index == 0xFFFF ? QString() : QString::number(index);
 }
 
@@ -125,7 +121,7 @@ TF07_237::TF07_237()
     });
     keepUntouched(m_index, [this] {
         const std::optional<int> entry = panelEntry();
-        return entry ? tableIndexText(*entry) : QString();
+        return entry ? tableIndexText(get_tbl_inc_cli_table_index(*entry)) : QString();
     });
 }
 
@@ -148,8 +144,9 @@ bool TF07_237::ReadDbImage() {
 
 void TF07_237::fillList() {
     for (int entry = 1; entry <= kEntries; ++entry) {
+        const uint16_t index = get_tbl_inc_cli_table_index(entry);
         m_grid->setCell(CallerCliCol, entry - 1, cliText(get_tbl_inc_cli_number(entry)));
-        m_grid->setCell(CallerIndexCol, entry - 1, tableIndexText(entry));
+        m_grid->setCell(CallerIndexCol, entry - 1, tableIndexText(index));
     }
 }
 
@@ -168,19 +165,11 @@ void TF07_237::fillPanel(int entry) {
 
 // The tool bar's Update writes the panel when it does not show its entry as stored (an edit the
 // user typed in and emptied included), as the panel's own Update does, then shows the list and
-// the entry where it now stands. A panel showing its entry as stored writes nothing, yet a CLI or
-// index stored there that the panel's Update would refuse is refused until replaced.
+// the entry where it now stands.
 bool TF07_237::WriteDbImage() {
     const std::optional<int> entry = panelEntry();
-    if (!entry) return true;
-    if (untouched(m_cli, m_cli->text()) && untouched(m_index, m_index->text())) {
-        if (m_cli->text().isEmpty()) return true;
-        if (!allCliDigits(m_cli->text(), kCliDigits))
-            logEntryError(*entry, "Value error");
-        else if (!m_index->text().isEmpty() && !allCliDigits(m_index->text(), kIndexDigits))
-            logEntryError(*entry, "Index error");
+    if (!entry || (untouched(m_cli, m_cli->text()) && untouched(m_index, m_index->text())))
         return true;
-    }
     const std::optional<int> written = writeEntry(*entry);
     fillList();
     if (written) showEntry(*written);

@@ -4,7 +4,6 @@
 
 #include "dbimage/digitCodec.h"
 #include "dbimage/extensionTables.h"
-#include "dbimage/field.h"
 #include "platform/controls.h"
 #include "platform/menus.h"
 #include "platform/stringGrid.h"
@@ -212,43 +211,6 @@ TEST(IncomingCli, AnEmptiedCliOverABlankOneDeletesItsEntry) {
     EXPECT_EQ(t.s.lastLog(1), incomingCliLogged({"Update OK"}));
     EXPECT_EQ(incCliCount(), 1);
     EXPECT_EQ(shownList(t.screen), QStringList{"111/5"});
-}
-
-// A CLI or index stored in the panel's entry that the panel's Update would refuse shows as stored
-// and is refused by the tool bar's Update though untouched, on every Update, and nothing is
-// written; the user clears it by replacing or emptying it.
-TEST(IncomingCli, AStoredValueThePanelRefusesIsRefusedUntouched) {
-    struct Case {
-        const char* number;
-        int index;
-        const char* error;
-        const char* edit; // the edit that clears it, emptied
-    } const cases[] = {
-        {"12*", 4, "Value error", "Edit_CLID"},
-        {"222", 1000, "Index error", "Edit_Index"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.error);
-        CliShell t;
-        setList({{"111", 1}, {c.number, 4}});
-        write(incCliTableIndex, 2, uint32_t(c.index)); // past what the table's setter takes
-        t.screen->ToolButton1Click();
-        selectCell(t.screen->component<StringGrid>("StringGrid1"), 1, 1);
-        EXPECT_EQ(shownList(t.screen),
-                  (QStringList{"111/1", QString("%1/%2").arg(c.number).arg(c.index)}));
-        const Bytes before = imageBytes();
-        for (int round = 0; round < 2; ++round) {
-            clickOn(t.screen->updateButton());
-            EXPECT_EQ(t.s.lastLog(3),
-                      incomingCliLogged(
-                          {(std::string("BIN2- Incoming CLI Destination Table ") + c.error).c_str(),
-                           "Update Fail"}));
-            EXPECT_EQ(imageBytes(), before);
-        }
-        typeInto(t.screen->component<Edit>(c.edit), "");
-        clickOn(t.screen->updateButton());
-        EXPECT_EQ(t.s.lastLog(1), incomingCliLogged({"Update OK"}));
-    }
 }
 
 // An entry without a CLI keeps no index: the index takes input only while the panel shows a CLI,
