@@ -119,6 +119,14 @@ int GroupOfPilotText(std::string_view text) {
     return FindGroupByPilot(text_to_number_code(text), &group) ? group : 0;
 }
 
+HuntGroupWord DecodeHuntGroupWord(uint16_t word) {
+    // The whole word counts: a word of 256 or more names no group, whatever its low byte.
+    HuntGroupWord decoded;
+    decoded.pilot = number_code_to_text(IsGroupNumber(word) ? GetGroupPilotNumber(word) : 0);
+    if (IsGroupNumber(word) && GroupOfPilotText(decoded.pilot) > 0) decoded.group = word;
+    return decoded;
+}
+
 std::string DestinationTypeText(uint16_t type) {
     const auto rows = ValueList(kDestinationList);
     if (type >= rows.size() || rows[type].code != type || rows[type].label.empty()) return {};
@@ -134,31 +142,54 @@ std::vector<std::string> DestinationTypeTexts() {
     }
 }
 
-std::string DestinationValueText(Destination dest, DestinationUse use) {
+bool DestinationOffered(uint16_t type, DestinationUse use) {
+    if (DestinationTypeText(type).empty()) return false;
+    return use != DestinationUse::DidReroute || !(isPageKind(type) || type == kDestConfRoom);
+}
+
+namespace {
+
+// The text a value reads as for its kind, before it is checked against what it names.
+std::string valueText(Destination dest) {
     switch (dest.type) {
-    case kDestNone:
-        return {};
     case kDestStation:
     case kDestStaVmBox:
         return shownNumber(get_stn_logical_no(dest.value));
-    case kDestHuntGroup:
-        return shownNumber(GetGroupPilotNumber(dest.value));
+    case kDestHuntGroup: {
+        const HuntGroupWord group = DecodeHuntGroupWord(dest.value);
+        return group.pilot.starts_with('.') ? std::string() : group.pilot;
+    }
     case kDestNetNumber:
         return dest.value == kNoNumber ? std::string() : NetDssCodeText(dest.value);
     case kDestAllCallPage:
-        if (use == DestinationUse::DidReroute) return {};
         return std::to_string(allCallTwoIsThree() && dest.value == 3 ? 2 : dest.value);
     default:
-        if (use == DestinationUse::DidReroute && isPageKind(dest.type)) return {};
         return std::to_string(dest.value);
     }
 }
 
+// A station or a group is named by its number: a look-up that finds another port or group
+// sharing it names the stored one all the same.
+bool namedByNumber(uint16_t type) {
+    return type == kDestStation || type == kDestStaVmBox || type == kDestHuntGroup;
+}
+
+} // namespace
+
+StoredDestination DecodeDestination(Destination dest, DestinationUse use) {
+    if (!DestinationOffered(dest.type, use)) return {{}, refused("")};
+    if (dest.type == kDestNone) return {};
+    const std::string text = valueText(dest);
+    const DestinationEntry read = ReadDestination(uint8_t(dest.type), text, use);
+    if (read.result == DestinationEntry::Refused) return {text, read};
+    if (read.dest == dest || (read.dest.type == dest.type && namedByNumber(dest.type)))
+        return {text, {}};
+    // The text would store another value: none names this one.
+    return {{}, ReadDestination(uint8_t(dest.type), {}, use)};
+}
+
 DestinationEntry ReadDestination(uint8_t type, std::string_view text, DestinationUse use) {
-    // A kind outside the list, or a page kind for a reroute: the field's own error.
-    if (DestinationTypeText(type).empty() ||
-        (use == DestinationUse::DidReroute && isPageKind(type)))
-        return refused("");
+    if (!DestinationOffered(type, use)) return refused("");
     switch (type) {
     case kDestNone:
         return stored(kDestNone, 0);
@@ -180,30 +211,6 @@ DestinationEntry ReadDestination(uint8_t type, std::string_view text, Destinatio
         if (!n || *n < rule.range.min || *n > rule.range.max) return refused(rule.error);
         const bool asThree = type == kDestAllCallPage && *n == 2 && allCallTwoIsThree();
         return stored(type, uint16_t(asThree ? 3 : *n));
-    }
-    }
-}
-
-DestinationEntry CheckStoredDestination(Destination dest, DestinationUse use) {
-    if (DestinationTypeText(dest.type).empty()) return {};
-    if (use == DestinationUse::DidReroute && isPageKind(dest.type)) return refused("");
-    switch (dest.type) {
-    case kDestNone:
-    case kDestNetNumber:
-        return {};
-    case kDestStation:
-    case kDestStaVmBox:
-        return IsStationPort(dest.value) ? DestinationEntry{} : refused("Station Number error");
-    case kDestHuntGroup:
-        return IsGroupNumber(dest.value) ? DestinationEntry{} : refused("Hunt Group error");
-    default: {
-        // The number the edit shows: the second all-call zone of the KAZU editions is stored 3.
-        const KindRule rule = *numberRule(dest.type, use);
-        const bool threeIsTwo =
-            dest.type == kDestAllCallPage && allCallTwoIsThree() && dest.value == 3;
-        const int shown = threeIsTwo ? 2 : dest.value;
-        return shown >= rule.range.min && shown <= rule.range.max ? DestinationEntry{}
-                                                                  : refused(rule.error);
     }
     }
 }

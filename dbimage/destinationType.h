@@ -40,8 +40,9 @@ std::string DestinationTypeText(uint16_t type);
 // The texts of the edition's kinds in code order ("N/A" .. "STA VM Box").
 std::vector<std::string> DestinationTypeTexts();
 
-// What an edit shows for a stored destination of a listed kind.
-std::string DestinationValueText(Destination dest, DestinationUse use);
+// Whether a use offers a kind: the edition's list names it, and the DID reroute takes neither
+// a page kind nor a conference room.
+bool DestinationOffered(uint16_t type, DestinationUse use);
 
 // The outcome of reading a typed destination.
 struct DestinationEntry {
@@ -49,16 +50,36 @@ struct DestinationEntry {
     Destination dest;  // what to store
     std::string error; // the refusal's text
 };
-// Reads the value text of a kind code (a code of list 5, 255 for none) as Update stores it.
+// Reads the value text of a kind code (a code of list 5, 255 for none) as Update stores it; a
+// kind the use does not offer is refused with no error of its own (the kind box's).
 DestinationEntry ReadDestination(uint8_t type, std::string_view text, DestinationUse use);
-// Checks a stored destination as Update checks a typed one: Refused, with the kind's error, for
-// a value outside its kind's range or a kind the use does not offer; Skip for any other, a kind
-// the list does not name and a net number included.
-DestinationEntry CheckStoredDestination(Destination dest, DestinationUse use);
+
+// A stored destination as its value edit shows it and as Update checks it untouched, both from
+// one decoding. The text names the stored value exactly: read back for the same kind it stores
+// the same bytes (or a station or group that shares the number); check is then Skip, and the
+// untouched slot keeps its bytes. Otherwise check refuses it with the kind's error (a kind the
+// use does not offer with no error of its own), and the text shows the value as stored where
+// reading it back is refused, blank where it would store other bytes. "N/A" keeps whatever value
+// is stored beside it and shows none.
+struct StoredDestination {
+    std::string text;
+    DestinationEntry check;
+};
+StoredDestination DecodeDestination(Destination dest, DestinationUse use);
 
 // The station group whose pilot number the typed text is, looked up strictly: an empty text or
 // one of more than four characters names none (0).
 int GroupOfPilotText(std::string_view text);
+
+// A stored hunt-group word as every screen shows and checks it: the pilot number text of the
+// group the whole word is ("...." for a word that is no group), and that group while its pilot
+// text, typed, names it (a group sharing the pilot included); 0 when no text names the word, so
+// Update refuses it until it is replaced.
+struct HuntGroupWord {
+    std::string pilot;
+    int group = 0;
+};
+HuntGroupWord DecodeHuntGroupWord(uint16_t word);
 
 // The lines of the "Range w.r.t Type" legend of the edition.
 std::vector<std::string> DestinationLegend(DestinationUse use);

@@ -7,7 +7,6 @@
 #include "dbimage/extensionTables.h"
 #include "dbimage/stationGroup.h"
 #include "dbimage/systemTables.h"
-#include "dbimage/valueLists.h"
 #include "platform/controls.h"
 #include "platform/menus.h"
 #include "platform/views.h"
@@ -22,7 +21,6 @@
 
 namespace {
 
-constexpr int kCallRoutingDestinationList = 5;
 const QString kHunt = QStringLiteral("Hunt");
 
 // The reroutes of a route: busy, error/time-out, no answer.
@@ -174,31 +172,31 @@ int TF07_09::indexedRoute() const {
     return route >= 1 && route <= kTables ? route : 0;
 }
 
-bool TF07_09::untouched(const Slot& slot) const {
-    return ProgrammingScreen::untouched(slot.type, slot.type->text()) &&
-           ProgrammingScreen::untouched(slot.value, slot.value->text());
+bool TF07_09::rerouteUntouched(int route, int k) const {
+    const Slot& slot = m_reroutes[size_t(k)];
+    return untouched(slot.type, slot.type->text()) &&
+           (NamesFilled(slot.value, m_filledGroups[size_t(k)],
+                        kRerouteDesigns[k].getGroup(route)) ||
+            untouched(slot.value, slot.value->text()));
 }
 
-// A kind the list does not name shows nothing; Update then leaves the slot alone.
+// A kind the list does not name shows nothing.
 TF07_09::Texts TF07_09::slotTexts(int route, int d) {
     if (!route) return {};
     const Destination dest{get_tbl_ccr_dest_type(route, d), get_tbl_ccr_dest_value(route, d)};
-    const QString type = callRoutingText(DestinationTypeText(dest.type));
-    return {type, type.isEmpty()
-                      ? QString()
-                      : callRoutingText(DestinationValueText(dest, DestinationUse::CallRouting))};
+    return {callRoutingText(DestinationTypeText(dest.type)),
+            callRoutingText(DecodeDestination(dest, DestinationUse::CallRouting).text)};
 }
 
-// A stored type of 3 or more chooses no item; a hunt group shows its pilot number, "...." when it
-// has none.
+// A stored type of 3 or more chooses no item; a hunt group shows its pilot number, "...." for a
+// group word that names no group or a group without one.
 TF07_09::Texts TF07_09::rerouteTexts(int route, int k) {
     if (!route) return {};
     const RerouteDesign& r = kRerouteDesigns[k];
     const uint8_t type = r.getType(route);
     if (type >= kRerouteItems.size()) return {};
     const QString value =
-        type == 2 ? callRoutingText(number_code_to_text(GetGroupPilotNumber(r.getGroup(route))))
-                  : QString();
+        type == 2 ? callRoutingText(DecodeHuntGroupWord(r.getGroup(route)).pilot) : QString();
     return {kRerouteItems[type], value};
 }
 
@@ -218,13 +216,8 @@ bool TF07_09::ReadDbImage() {
     for (int d = 1; d <= kSlots; ++d)
         showSlot(route, d);
     if (hasReroutes())
-        for (int k = 0; k < kReroutes; ++k) {
-            const Slot& slot = m_reroutes[size_t(k)];
-            const Texts shown = rerouteTexts(route, k);
-            slot.type->setItemIndex(int(kRerouteItems.indexOf(shown.type)));
-            slot.value->setText(shown.value);
-            fitRerouteValue(k);
-        }
+        for (int k = 0; k < kReroutes; ++k)
+            showReroute(route, k);
     if (m_index->text().isEmpty()) {
         logScreen(LogError, QStringLiteral("Table Index error"));
         return false;
@@ -242,6 +235,20 @@ void TF07_09::showSlot(int route, int d) {
     slot.type->setText(shown.type);
     slot.value->setText(shown.value);
     FitValueToKind(slot.type, slot.value);
+    m_filled[size_t(d - 1)].reset();
+    if (route)
+        m_filled[size_t(d - 1)] = {
+            {get_tbl_ccr_dest_type(route, d), get_tbl_ccr_dest_value(route, d)}, shown.value};
+}
+
+void TF07_09::showReroute(int route, int k) {
+    const Slot& slot = m_reroutes[size_t(k)];
+    const Texts shown = rerouteTexts(route, k);
+    slot.type->setItemIndex(int(kRerouteItems.indexOf(shown.type)));
+    slot.value->setText(shown.value);
+    fitRerouteValue(k);
+    m_filledGroups[size_t(k)].reset();
+    if (route) m_filledGroups[size_t(k)] = {kRerouteDesigns[k].getGroup(route), slot.value->text()};
 }
 
 // A reroute's edit names the hunt group: it takes input only while "Hunt" is chosen.
@@ -268,37 +275,19 @@ bool TF07_09::WriteDbImage() {
 
 void TF07_09::writeSlot(int route, int d) {
     const Slot& slot = m_slots[size_t(d - 1)];
-    // An empty type box is no choice: the slot keeps its stored kind, which shows again. A value
-    // typed under it is read as that kind's; a kind that takes none ("N/A", or a kind without a
-    // name) would drop it, so the box is refused and nothing of the slot is written.
-    if (slot.type->text().isEmpty()) {
-        const QString kept = slotTexts(route, d).type;
-        if (!KindTakesValue(kept) &&
-            !ProgrammingScreen::untouched(slot.value, slot.value->text())) {
-            refuse(slot.type, QString());
-            return;
-        }
-        slot.type->setText(kept);
-    }
-    // A slot that shows what is stored keeps its bytes, also where reading its text back would
-    // store another value or none; a stored value out of its kind's range is refused all the
-    // same.
-    const uint8_t code =
-        FindValueListCode(kCallRoutingDestinationList, slot.type->text().toStdString());
-    const DestinationEntry entry =
-        untouched(slot)
-            ? CheckStoredDestination(
-                  {get_tbl_ccr_dest_type(route, d), get_tbl_ccr_dest_value(route, d)},
-                  DestinationUse::CallRouting)
-            : ReadDestination(code, slot.value->text().toStdString(), DestinationUse::CallRouting);
-    if (entry.result == DestinationEntry::Skip) return;
-    if (entry.result == DestinationEntry::Refused) {
-        refuse(entry.error.empty() ? static_cast<QWidget*>(slot.type) : slot.value,
-               callRoutingText(entry.error));
+    const DestinationSlotEntry read = ReadDestinationSlot(
+        slot.type, slot.value, {get_tbl_ccr_dest_type(route, d), get_tbl_ccr_dest_value(route, d)},
+        m_filled[size_t(d - 1)], DestinationUse::CallRouting,
+        [this](const QObject* control, const QString& shown) {
+            return ProgrammingScreen::untouched(control, shown);
+        });
+    if (read.entry.result == DestinationEntry::Skip) return;
+    if (read.entry.result == DestinationEntry::Refused) {
+        refuse(read.control, callRoutingText(read.entry.error));
         return;
     }
-    set_tbl_ccr_dest_type(route, d, entry.dest.type);
-    set_tbl_ccr_dest_value(route, d, entry.dest.value);
+    set_tbl_ccr_dest_type(route, d, read.entry.dest.type);
+    set_tbl_ccr_dest_value(route, d, read.entry.dest.value);
     // A net number that reaches a station is stored as that station, and shows so.
     showSlot(route, d);
 }
@@ -307,16 +296,19 @@ void TF07_09::writeReroute(int route, int k) {
     const RerouteDesign& r = kRerouteDesigns[k];
     const Slot& slot = m_reroutes[size_t(k)];
     const int item = slot.type->itemIndex();
-    // No item chosen: the stored type stays.
-    if (item < 0) return;
+    // No item chosen shows a stored type the list has none for, refused until one is chosen.
+    if (item < 0) {
+        if (r.getType(route) >= kRerouteItems.size())
+            refuse(slot.type, QString::fromLatin1(r.error));
+        return;
+    }
     if (item != 2) {
         r.setType(route, uint8_t(item)); // the group of an earlier hunt setting stays
         return;
     }
-    // Untouched, the stored group is kept while it is one of the groups.
-    if (untouched(slot)) {
-        const int stored = r.getGroup(route);
-        if (stored < 1 || stored > NO_OF_STN_GRP())
+    // Untouched, the stored group is kept while its pilot names it.
+    if (rerouteUntouched(route, k)) {
+        if (!DecodeHuntGroupWord(r.getGroup(route)).group)
             refuse(slot.value, QString::fromLatin1(r.error));
         return;
     }
@@ -327,4 +319,5 @@ void TF07_09::writeReroute(int route, int k) {
     }
     r.setType(route, 2);
     r.setGroup(route, uint16_t(group));
+    showReroute(route, k);
 }

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "shell/destinationSlot.h"
 #include "shell/screenFrame.h"
 
 #include <QString>
 
 #include <array>
+#include <optional>
 
-class ComboBox;
-class Edit;
 class ListView;
 class UpDown;
 
@@ -45,9 +45,10 @@ private:
     static Texts rerouteTexts(int route, int k);
     // The route the index edit names; 0 for none.
     int indexedRoute() const;
-    // An untouched slot keeps its bytes.
-    bool untouched(const Slot& slot) const;
+    // A reroute the user left as shown keeps its bytes.
+    bool rerouteUntouched(int route, int k) const;
     void showSlot(int route, int d);
+    void showReroute(int route, int k);
     void fitRerouteValue(int k);
     void writeSlot(int route, int d);
     void writeReroute(int route, int k);
@@ -57,4 +58,7 @@ private:
     ListView* m_legend;
     std::array<Slot, kSlots> m_slots;
     std::array<Slot, kReroutes> m_reroutes; // none in the editions without reroutes
+    // What each slot's value edit and each reroute's group edit were last filled with.
+    std::array<std::optional<FilledValue<Destination>>, kSlots> m_filled;
+    std::array<std::optional<FilledValue<uint16_t>>, kReroutes> m_filledGroups;
 };

@@ -4,7 +4,6 @@
 #include "dbimage/dbReporter.h"
 #include "dbimage/destinationType.h"
 #include "dbimage/systemTables.h"
-#include "dbimage/valueLists.h"
 #include "platform/controls.h"
 #include "platform/menus.h"
 #include "platform/views.h"
@@ -18,7 +17,6 @@
 
 namespace {
 
-constexpr int kDidDestinationList = 5;
 constexpr int kNameBytes = 13;
 constexpr int kDidNameLength = 12; // typing stops at 11
 
@@ -54,9 +52,10 @@ QStringList didTypeItems() {
 
 // The kinds a reroute offers: no page kinds and no conference room.
 QStringList rerouteItems() {
-    QStringList items = {"N/A",       "Station",      "Hunt Group", "DAWX",
-                         "DAWX Drop", "System Speed", "Net Number"};
-    if (!olderDidForm()) items << QStringLiteral("STA VM Box");
+    QStringList items;
+    for (uint16_t type = 0; !DestinationTypeText(type).empty(); ++type)
+        if (DestinationOffered(type, DestinationUse::DidReroute))
+            items << didConversionText(DestinationTypeText(type));
     return items;
 }
 
@@ -161,13 +160,16 @@ int TF07_11::indexedEntry() const {
     return entry >= 0 && entry < kEntries ? entry : -1;
 }
 
-// A kind the list does not name shows nothing; Update then leaves the mode alone.
+// A kind the list does not name shows nothing.
 TF07_11::Texts TF07_11::destinationTexts(int mode, int entry) {
     if (entry < 0) return {};
-    const Destination dest = mode == rerouteMode() ? didReroute(entry) : didRingMode(entry, mode);
-    const QString type = didConversionText(DestinationTypeText(dest.type));
-    return {type, type.isEmpty() ? QString()
-                                 : didConversionText(DestinationValueText(dest, useOf(mode)))};
+    const Destination dest = storedDestination(mode, entry);
+    return {didConversionText(DestinationTypeText(dest.type)),
+            didConversionText(DecodeDestination(dest, useOf(mode)).text)};
+}
+
+Destination TF07_11::storedDestination(int mode, int entry) {
+    return mode == rerouteMode() ? didReroute(entry) : didRingMode(entry, mode);
 }
 
 std::span<const int> TF07_11::modes() const {
@@ -208,6 +210,10 @@ void TF07_11::ShowDidDestination(int mode, int entry) {
     combo->setText(shown.type);
     edit->setText(shown.value);
     FitValueToKind(combo, edit);
+    m_filled[size_t(mode)].reset();
+    if (entry >= 0)
+        m_filled[size_t(mode)] =
+            FilledValue<Destination>{storedDestination(mode, entry), shown.value};
 }
 
 bool TF07_11::WriteDbImage() {
@@ -231,37 +237,20 @@ bool TF07_11::WriteDbImage() {
 }
 
 bool TF07_11::WriteDidDestination(int mode, int entry) {
-    auto* combo = component<ComboBox>(QStringLiteral("ComboBox%1").arg(mode));
-    auto* edit = component<Edit>(QStringLiteral("Edit_%1").arg(mode));
-    // An empty type box is no choice: the mode keeps its stored kind, which shows again. A value
-    // typed under it is read as that kind's; a kind that takes none ("N/A", or a kind without a
-    // name) would drop it, so the box is refused and nothing of the mode is written.
-    if (combo->text().isEmpty()) {
-        const QString kind = destinationTexts(mode, entry).type;
-        if (!KindTakesValue(kind) && !untouched(edit, edit->text())) {
-            refuse(combo, QString());
-            return true;
-        }
-        combo->setText(kind);
-    }
-    // A mode that shows what is stored keeps its bytes; a stored value out of its kind's range is
-    // refused all the same.
-    const bool kept = untouched(combo, combo->text()) && untouched(edit, edit->text());
-    const uint8_t code = FindValueListCode(kDidDestinationList, combo->text().toStdString());
-    const Destination stored = mode == rerouteMode() ? didReroute(entry) : didRingMode(entry, mode);
-    const DestinationEntry read =
-        kept ? CheckStoredDestination(stored, useOf(mode))
-             : ReadDestination(code, edit->text().toStdString(), useOf(mode));
-    if (read.result == DestinationEntry::Skip) return true;
-    if (read.result == DestinationEntry::Refused) {
-        refuse(read.error.empty() ? static_cast<QWidget*>(combo) : edit,
-               didConversionText(read.error));
+    const DestinationSlotEntry read = ReadDestinationSlot(
+        component<ComboBox>(QStringLiteral("ComboBox%1").arg(mode)),
+        component<Edit>(QStringLiteral("Edit_%1").arg(mode)), storedDestination(mode, entry),
+        m_filled[size_t(mode)], useOf(mode),
+        [this](const QObject* control, const QString& shown) { return untouched(control, shown); });
+    if (read.entry.result == DestinationEntry::Skip) return true;
+    if (read.entry.result == DestinationEntry::Refused) {
+        refuse(read.control, didConversionText(read.entry.error));
         return true;
     }
     if (mode == rerouteMode())
-        setDidReroute(entry, read.dest);
+        setDidReroute(entry, read.entry.dest);
     else
-        setDidRingMode(entry, mode, read.dest);
+        setDidRingMode(entry, mode, read.entry.dest);
     ShowDidDestination(mode, entry);
     return true;
 }

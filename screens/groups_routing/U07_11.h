@@ -1,12 +1,14 @@
 #pragma once
 
+#include "shell/destinationSlot.h"
 #include "shell/screenFrame.h"
 
 #include <QString>
 
+#include <array>
+#include <optional>
 #include <span>
 
-class Edit;
 class ListView;
 class UpDown;
 
@@ -39,6 +41,8 @@ private:
         QString value;
     };
     static Texts destinationTexts(int mode, int entry);
+    // The ring mode or reroute record of an entry as stored now.
+    static Destination storedDestination(int mode, int entry);
     // The entry the index edit names; -1 for none.
     int indexedEntry() const;
     // The ring modes the edition shows, in their order on the form.
@@ -48,4 +52,6 @@ private:
     UpDown* m_upDown;
     Edit* m_name;
     ListView* m_legend;
+    // What each mode's value edit was last filled with, by mode.
+    std::array<std::optional<FilledValue<Destination>>, 5> m_filled;
 };

@@ -102,6 +102,7 @@ TF07_12::TF07_12()
     m_list = add<ListView>(members, QStringLiteral("ListView"), ListView::Report);
     m_list->addColumn(QStringLiteral("Staion"), 100);
     m_list->setMultiSelect(true);
+    m_members = std::make_unique<MemberStationList>(m_list);
     auto* menu = new PopupMenu(this, QStringLiteral("PopupMenu1"));
     menu->addItem(QStringLiteral("Delete1"), QStringLiteral("Delete"))->onClick([this] {
         Delete1Click();
@@ -116,8 +117,9 @@ TF07_12::TF07_12()
     m_grid->onClick([this] { StringGrid1Click(); });
     m_list->onDragDrop([this](QObject* source, QPoint) { ListViewDragDrop(source); });
     keepUntouched(m_grid, [](StringGrid* grid) { fillCells(grid); });
-    keepUntouched(m_list, [this] { return membersText(zoneMembers(shownZone())); });
 }
+
+TF07_12::~TF07_12() = default;
 
 bool TF07_12::ReadDbImage() {
     m_grid->setRowCount(kSpeedZones);
@@ -146,21 +148,12 @@ void TF07_12::fillCells(StringGrid* grid) {
     }
 }
 
-// Every port that is a member of the zone, by its station number, each number once.
-QStringList TF07_12::zoneMembers(int zone) {
-    QStringList numbers;
+// The ports that are members of the zone.
+std::vector<int> TF07_12::zoneMembers(int zone) {
+    std::vector<int> ports;
     for (int port = 1; port <= NO_OF_STNS(); ++port)
-        if (get_stn_sys_spd_zone(port, zone)) {
-            const QString number = speedZoneStationText(uint16_t(port));
-            if (!number.isEmpty() && !numbers.contains(number)) numbers << number;
-        }
-    return numbers;
-}
-
-// A member list as a text that ignores the order: the zone's bits have none.
-QString TF07_12::membersText(QStringList numbers) {
-    numbers.sort();
-    return numbers.join(u'\n');
+        if (get_stn_sys_spd_zone(port, zone)) ports.push_back(port);
+    return ports;
 }
 
 // The zone of the current row becomes the list's zone, with every port that is its member
@@ -169,9 +162,7 @@ void TF07_12::StringGrid1Click() {
     const std::optional<int> zone = DecimalValue(m_grid->cell(ZoneCol, m_grid->row()));
     if (!zone) return;
     m_zone->setCaption(QString::number(*zone));
-    m_list->clear();
-    for (const QString& number : zoneMembers(*zone))
-        AddZoneStationRow(number);
+    m_members->fill(zoneMembers(*zone));
 }
 
 int TF07_12::shownZone() const {
@@ -188,49 +179,26 @@ void TF07_12::ListViewDragDrop(QObject* source) {
         AddZoneStationRow(number);
 }
 
-void TF07_12::AddZoneStationRow(const QString& number) { addNumberOnce(m_list, number); }
+void TF07_12::AddZoneStationRow(const QString& number) { m_members->add(number); }
 
-void TF07_12::Delete1Click() { deleteSelectedItems(m_list); }
+void TF07_12::Delete1Click() { m_members->deleteSelected(); }
 
-// The zone's bit is cleared on every port, then set on the port of every listed number (a
-// number that shows the zone's members keeps their ports); a list holding a number no station
-// has any more is refused and nothing of it written.
+// The zone's bit is cleared on every port, then set on the port of every listed number: a listed
+// member keeps the port it was listed from, though another window renumbered it since; a list
+// holding a dropped number no station has any more is refused and nothing of it written.
 void TF07_12::StationUpdate1Click() {
     const int zone = shownZone();
     if (!zone) return;
     QStringList unknown;
-    const std::vector<int> ports = ListedStationPorts(
-        m_list, [zone](int port) { return get_stn_sys_spd_zone(port, zone) != 0; }, unknown);
+    const std::vector<int> ports = m_members->ports(unknown);
     for (const QString& number : unknown)
-        refuse(nullptr, number + QStringLiteral(" station error"));
+        refuse(m_list, number + QStringLiteral(" station error"));
     if (!unknown.isEmpty()) return;
     for (int port = 1; port <= NO_OF_STNS(); ++port)
         set_stn_sys_spd_zone(port, zone, 0);
     for (const int port : ports)
         set_stn_sys_spd_zone(port, zone, 1);
-}
-
-// The hidden station columns cannot be edited: while they show what is stored the zone keeps its
-// stored ports (a port without a number would find no station).
-void TF07_12::writeStationRange(int z) {
-    if (untouched(m_grid, StartStnCol, z) && untouched(m_grid, EndStnCol, z)) return;
-    if (m_grid->cell(StartStnCol, z).isEmpty()) {
-        set_tbl_spd_zone_start_stn(z, 0);
-        set_tbl_spd_zone_end_stn(z, 0);
-        return;
-    }
-    const int start = StationPortOf(m_grid->cell(StartStnCol, z));
-    if (!start) {
-        refuseCell(m_grid, StartStnCol, z, QStringLiteral("Station Range Start error"), {}, false);
-        return;
-    }
-    const int end = StationPortOf(m_grid->cell(EndStnCol, z));
-    if (!end) {
-        refuseCell(m_grid, EndStnCol, z, QStringLiteral("Station Range End error"), {}, false);
-        return;
-    }
-    set_tbl_spd_zone_start_stn(z, uint16_t(start));
-    set_tbl_spd_zone_end_stn(z, uint16_t(end));
+    m_members->written();
 }
 
 // An emptied start clears the range, and the end shows empty too; an end typed without a start
@@ -281,14 +249,17 @@ void TF07_12::writeBinRange(int z) {
 }
 
 // Every zone in grid order (a zone's range is compared with the ranges written before it), then
-// the member list unless it shows the zone's members as stored.
+// the member list unless it stands for the zone's members as stored. The hidden station columns
+// take no typing: each zone keeps the station range it stores.
 bool TF07_12::WriteDbImage() {
     for (int z = 0; z < m_grid->rowCount() && z < kSpeedZones; ++z) {
-        writeStationRange(z);
         writeBinRange(z);
         set_tbl_spd_zone_toll_check(z, m_toll[size_t(z)]->checked());
         set_tbl_spd_zone_auth_check(z, m_auth[size_t(z)]->checked());
     }
-    if (!untouched(m_list, membersText(listedNumbers(m_list)))) StationUpdate1Click();
+    const int zone = shownZone();
+    if (zone &&
+        !m_members->showsMembers([zone](int port) { return get_stn_sys_spd_zone(port, zone); }))
+        StationUpdate1Click();
     return true;
 }

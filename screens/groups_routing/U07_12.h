@@ -2,13 +2,14 @@
 
 #include "shell/screenFrame.h"
 
-#include <QStringList>
-
 #include <array>
+#include <memory>
+#include <vector>
 
 class CheckBox;
 class Label;
 class ListView;
+class MemberStationList;
 class StringGrid;
 
 // System Speed Zone Table (PGM232): the bin range and the toll and authorization checking of the
@@ -18,6 +19,7 @@ class StringGrid;
 class TF07_12 : public ProgrammingScreen {
 public:
     TF07_12();
+    ~TF07_12() override;
 
     void StringGrid1Click();
     void Button2Click();
@@ -34,9 +36,7 @@ protected:
 private:
     // The cells Refresh shows for the image now.
     static void fillCells(StringGrid* grid);
-    static QStringList zoneMembers(int zone);
-    static QString membersText(QStringList numbers);
-    void writeStationRange(int zone);
+    static std::vector<int> zoneMembers(int zone);
     void writeBinRange(int zone);
     // The zone number (1..10) of the list; 0 before a zone is shown.
     int shownZone() const;
@@ -45,5 +45,6 @@ private:
     std::array<CheckBox*, 10> m_toll{};
     std::array<CheckBox*, 10> m_auth{};
     ListView* m_list;
+    std::unique_ptr<MemberStationList> m_members;
     Label* m_zone;
 };

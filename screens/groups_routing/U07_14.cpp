@@ -26,9 +26,9 @@ const char* const kSituations[kVoiceMailDialRows] = {
     "Voice Mail 5(Error)",     "Voice Mail 6(DND)", "Voice Mail 7",       "Voice Mail 8",
     "Voice Mail 9(Disconnect)"};
 
+// Every digit stored, also past the twelve a string may hold: Update refuses a longer one.
 QString voiceMailDigitsText(const std::string& bytes) {
-    return QString::fromStdString(
-        pause_digit_string_to_text(digitBytes(bytes), kVoiceMailMaxDigits));
+    return QString::fromStdString(pause_digit_string_to_text(digitBytes(bytes), 2 * kStringBytes));
 }
 
 std::string digitsBytes(const QString& text) {

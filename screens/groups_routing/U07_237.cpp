@@ -37,6 +37,10 @@ QString cliText(const std::string& bytes) {
         {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, kCliDigits));
 }
 
+QString tableIndexText(uint16_t index) {
+    return index == 0xFFFF ? QString() : QString::number(index);
+}
+
 bool allCliDigits(const QString& text, int length) {
     return text.size() <= length && IsDigitText(text.toStdString());
 }
@@ -110,6 +114,20 @@ TF07_237::TF07_237()
     update->onClick([this] { Button1Click(); });
     remove->onClick([this] { Button2Click(); });
     onCreate([this] { FormCreate(); });
+    // The panel untouched shows the entry it names as stored now.
+    keepUntouched(m_cli, [this] {
+        const std::optional<int> entry = panelEntry();
+        return entry ? cliText(get_tbl_inc_cli_number(*entry)) : QString();
+    });
+    keepUntouched(m_index, [this] {
+        const std::optional<int> entry = panelEntry();
+        return entry ? tableIndexText(get_tbl_inc_cli_table_index(*entry)) : QString();
+    });
+}
+
+std::optional<int> TF07_237::panelEntry() const {
+    const std::optional<int> entry = DecimalValue(m_entry->caption());
+    return entry && *entry >= 1 && *entry <= kEntries ? entry : std::nullopt;
 }
 
 void TF07_237::FormCreate() {
@@ -128,8 +146,7 @@ void TF07_237::fillList() {
     for (int entry = 1; entry <= kEntries; ++entry) {
         const uint16_t index = get_tbl_inc_cli_table_index(entry);
         m_grid->setCell(CallerCliCol, entry - 1, cliText(get_tbl_inc_cli_number(entry)));
-        m_grid->setCell(CallerIndexCol, entry - 1,
-                        index == 0xFFFF ? QString() : QString::number(index));
+        m_grid->setCell(CallerIndexCol, entry - 1, tableIndexText(index));
     }
 }
 
@@ -146,12 +163,12 @@ void TF07_237::fillPanel(int entry) {
     m_index->setText(m_grid->cell(CallerIndexCol, entry - 1));
 }
 
-// The tool bar's Update writes what the panel shows when it differs from its entry in the list,
-// as the panel's own Update does, then shows the list and the entry where it now stands.
+// The tool bar's Update writes the panel when it does not show its entry as stored (an edit the
+// user typed in and emptied included), as the panel's own Update does, then shows the list and
+// the entry where it now stands.
 bool TF07_237::WriteDbImage() {
-    const std::optional<int> entry = DecimalValue(m_entry->caption());
-    if (!entry || (m_cli->text() == m_grid->cell(CallerCliCol, *entry - 1) &&
-                   m_index->text() == m_grid->cell(CallerIndexCol, *entry - 1)))
+    const std::optional<int> entry = panelEntry();
+    if (!entry || (untouched(m_cli, m_cli->text()) && untouched(m_index, m_index->text())))
         return true;
     const std::optional<int> written = writeEntry(*entry);
     fillList();

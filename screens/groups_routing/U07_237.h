@@ -30,6 +30,8 @@ protected:
     bool WriteDbImage() override;
 
 private:
+    // The entry the panel names; none before a row was selected.
+    std::optional<int> panelEntry() const;
     void logEntryError(int entry, const char* what);
     void fillList();
     // Highlights entry n (from 1) in the list and shows it in the panel.

@@ -1,7 +1,6 @@
 #include "screens/system/U04_05.h"
 
-#include "dbimage/digitCodec.h"
-#include "dbimage/stationGroup.h"
+#include "dbimage/destinationType.h"
 #include "dbimage/systemRecord.h"
 #include "platform/controls.h"
 
@@ -73,14 +72,11 @@ const char* const kPrompts[][2] = {
 };
 // clang-format on
 
-// A pilot number typed by the user has at most four characters.
-constexpr int kMostPilotChars = 4;
-
 // The number Refresh shows for a destination: its group's pilot when it is a hunt group ("...."
-// for a group index outside the groups), else nothing.
+// for a group word that names no group), else nothing.
 QString storedNumber(const DidDestination& d) {
     return d.getKind() == HuntGroupDestination
-               ? QString::fromStdString(number_code_to_text(GetGroupPilotNumber(d.getGroup())))
+               ? QString::fromStdString(DecodeHuntGroupWord(d.getGroup()).pilot)
                : QString();
 }
 
@@ -135,6 +131,12 @@ void TF04_05::destinationChange(int row) {
     takeNumberForHuntGroup(row);
 }
 
+void TF04_05::showNumber(int row) {
+    const DidDestination& d = kDidDestinations[row];
+    m_edits[size_t(row)]->setText(storedNumber(d));
+    m_filledGroups[size_t(row)] = FilledValue<uint16_t>{d.getGroup(), storedNumber(d)};
+}
+
 // Only a hunt group stores a number: the edit takes none for another kind or for none chosen.
 void TF04_05::takeNumberForHuntGroup(int row) {
     m_edits[size_t(row)]->setEnabled(m_combos[size_t(row)]->itemIndex() == HuntGroupDestination);
@@ -145,7 +147,7 @@ void TF04_05::refreshSpecial(const FieldBinding& field) {
     const DidDestination& d = kDidDestinations[row];
     const uint8_t kind = d.getKind();
     m_combos[size_t(row)]->setItemIndex(kind <= HuntGroupDestination ? kind : -1);
-    m_edits[size_t(row)]->setText(storedNumber(d));
+    showNumber(row);
     takeNumberForHuntGroup(row);
 }
 
@@ -153,23 +155,28 @@ bool TF04_05::writeSpecial(const FieldBinding& field) {
     const int row = field.special;
     const DidDestination& d = kDidDestinations[row];
     const int kind = m_combos[size_t(row)]->itemIndex();
-    // Nothing chosen leaves the destination as it is.
-    if (kind < 0) return true;
+    const auto refused = [&](QWidget* control) {
+        refuse(control, QString::fromLatin1(d.error), {}, false);
+        return false;
+    };
+    // Nothing chosen shows a stored kind the list has no item for: refused until one is chosen.
+    if (kind < 0) return d.getKind() <= HuntGroupDestination || refused(m_combos[size_t(row)]);
     if (kind != HuntGroupDestination) {
         // The group index stays for a later return to the hunt group.
         d.setKind(uint8_t(kind));
         return true;
     }
-    const QString text = m_edits[size_t(row)]->text();
-    int group = 0;
-    if (text.isEmpty() || text.size() > kMostPilotChars ||
-        !FindGroupByPilot(text_to_number_code(text.toStdString()), &group)) {
-        refuse(m_edits[size_t(row)], QString::fromLatin1(d.error), {}, false);
-        return false;
-    }
-    // An untouched hunt group keeps its index, though a lower group may share its pilot.
-    if (d.getKind() == HuntGroupDestination && untouched(m_edits[size_t(row)], text)) return true;
+    Edit* edit = m_edits[size_t(row)];
+    const QString text = edit->text();
+    // An untouched hunt group keeps its index, though a lower group may share its pilot or another
+    // window renumbered it since, while its pilot names it.
+    if (d.getKind() == HuntGroupDestination &&
+        (NamesFilled(edit, m_filledGroups[size_t(row)], d.getGroup()) || untouched(edit, text)))
+        return DecodeHuntGroupWord(d.getGroup()).group || refused(edit);
+    const int group = GroupOfPilotText(text.toStdString());
+    if (!group) return refused(edit);
     d.setKind(HuntGroupDestination);
     d.setGroup(uint16_t(group));
+    showNumber(row);
     return true;
 }

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "shell/destinationSlot.h"
 #include "shell/screenFrame.h"
 
 #include <array>
-
-class ComboBox;
-class Edit;
+#include <optional>
 
 // DID / DISA Destination (PGM167): where DID and DISA calls go on busy, error, no answer and DND,
 // where rerouted calls go, and the DAWX prompt flags. A destination is a tone, the attendant or a
@@ -26,8 +25,12 @@ protected:
 
 private:
     void takeNumberForHuntGroup(int row);
+    // Shows the pilot of the row's stored group, as its edit's filling.
+    void showNumber(int row);
 
     static constexpr int kRows = 7;
     std::array<ComboBox*, kRows> m_combos{};
     std::array<Edit*, kRows> m_edits{};
+    // What each row's edit was last filled with.
+    std::array<std::optional<FilledValue<uint16_t>>, kRows> m_filledGroups;
 };

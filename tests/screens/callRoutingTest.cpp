@@ -217,8 +217,8 @@ TEST(CallRouting, TableIndexErrors) {
 }
 
 // A table whose slot holds no listed kind, and whose reroute type is no item, shows them empty
-// after another table was shown; Update then leaves that table as it is.
-TEST(CallRouting, UnknownKindsKeepTheirSlotAfterATableSwitch) {
+// after another table was shown; Update refuses them until a kind or item is chosen.
+TEST(CallRouting, UnknownKindsAreShownEmptyAndRefusedAfterATableSwitch) {
     StationShell s;
     setSlot(2, 5, 1, 5);
     set_tbl_ccr_reroute_busy_type(2, 2);
@@ -235,16 +235,28 @@ TEST(CallRouting, UnknownKindsKeepTheirSlotAfterATableSwitch) {
     EXPECT_EQ(routeValueEdit(screen, 5)->text(), "");
     EXPECT_EQ(busy->itemIndex(), -1);
     const Bytes before = imageBytes();
+    for (int round = 0; round < 2; ++round) {
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.lastLog(5),
+                  callRoutingLogged(
+                      {"5 Destination Error", "Busy Destination Number Error", "Update Fail"}));
+        expectOnlyChanges(before, [] {});
+    }
+    chooseComboItem(routeTypeBox(screen, 5), 0);
+    chooseComboItem(busy, 0);
     clickOn(screen->updateButton());
     EXPECT_EQ(s.lastLog(1), callRoutingLogged({"Update OK"}));
-    expectOnlyChanges(before, [] {});
+    expectOnlyChanges(before, [] {
+        setSlot(1, 5, 0, 0);
+        set_tbl_ccr_reroute_busy_type(1, 0);
+    });
 }
 
-// Slots shown and left alone keep their bytes, even where reading the shown text back would
-// store another value.
+// Slots shown and left alone keep their bytes, also where the look-up of the shown number finds
+// another port that shares it, and "N/A" keeps the value stored beside it.
 TEST(CallRouting, UntouchedSlotsKeepTheirBytes) {
     StationShell s(Edition::Office);
-    setSlot(9, 1, 8, 2);  // shown as 2, which is stored as 3
+    setSlot(9, 1, 8, 3);  // the second all-call zone, shown as 2
     setSlot(9, 2, 0, 77); // "N/A" stores value 0
     setSlot(9, 3, 1, 5);  // port 6 carries the same number and is found first
     set_stn_logical_no(6, numberCode(numberOf(5)));
@@ -256,24 +268,40 @@ TEST(CallRouting, UntouchedSlotsKeepTheirBytes) {
     expectOnlyChanges(before, [] {});
 }
 
-// A stored value out of its kind's range is refused though untouched, with the kind's error, and
-// nothing is written; choosing "N/A" in its kind box clears it.
-TEST(CallRouting, UntouchedSlotsOutOfRangeAreRefusedAndClearedByNone) {
+// A stored value no text names exactly is refused though untouched, with the kind's error, and
+// nothing is written: a value out of its kind's range shows as stored, one whose shown text would
+// store another value shows blank (a hunt-group word of 256 or more, whatever group its low byte
+// names; a KAZU all-call zone 2, where "2" stores 3), so typing what is shown never keeps it.
+// Choosing "N/A" in its kind box clears it.
+TEST(CallRouting, UntouchedSlotsNoTextNamesAreRefusedAndClearedByNone) {
     struct Case {
+        Edition edition;
         uint16_t type;
         uint16_t value;
+        const char* shown;
         const char* error;
     };
     const Case cases[] = {
-        {1, 0, "Station Number error"},       {2, 49, "Hunt Group error"},
-        {3, 200, "DAWX range error"},         {5, 900, "Speed range error"},
-        {6, 31, "Internal Page range error"}, {11, 601, "Station Number error"},
+        {Edition::VOZU, 1, 0, "", "Station Number error"},
+        {Edition::VOZU, 1, 9, "FFFF", "Station Number error"}, // port 9 has no number
+        {Edition::VOZU, 2, 49, "", "Hunt Group error"},
+        {Edition::VOZU, 2, 257, "", "Hunt Group error"},
+        {Edition::VOZU, 3, 200, "200", "DAWX range error"},
+        {Edition::VOZU, 5, 900, "900", "Speed range error"},
+        {Edition::VOZU, 6, 31, "31", "Internal Page range error"},
+        {Edition::VOZU, 11, 601, "", "Station Number error"},
+        {Edition::Office, 8, 2, "", "All Page range error"},
+        {Edition::VOZU, 40, 6, "", "2 Destination Error"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.error);
-        StationShell s;
+        SCOPED_TRACE(std::string(editionName(c.edition)) + " " + c.error + " " +
+                     std::to_string(c.value));
+        StationShell s(c.edition);
+        setRoutingPilot(1, "620");
+        set_stn_logical_no(9, 0xFFFF);
         setSlot(4, 2, c.type, c.value);
         TF07_09* screen = openRoutingTable(s, "4");
+        EXPECT_EQ(routeValueEdit(screen, 2)->text(), c.shown);
         const Bytes before = imageBytes();
         clickOn(screen->updateButton());
         EXPECT_EQ(s.lastLog(3), callRoutingLogged({c.error, "Update Fail"}));
@@ -284,6 +312,33 @@ TEST(CallRouting, UntouchedSlotsOutOfRangeAreRefusedAndClearedByNone) {
         EXPECT_EQ(s.lastLog(1), callRoutingLogged({"Update OK"}));
         expectOnlyChanges(before, [] { setSlot(4, 2, 0, 0); });
     }
+}
+
+// A hunt-group word that names no group shows no pilot, in a slot and in a reroute; the pilot the
+// user types then replaces it.
+TEST(CallRouting, AHuntGroupWordOfNoGroupIsReplacedByATypedPilot) {
+    StationShell s;
+    setRoutingPilot(1, "620");
+    setSlot(4, 6, 2, 257);
+    set_tbl_ccr_reroute_no_ans_type(4, 2);
+    set_tbl_ccr_reroute_no_ans_dest(4, 257);
+    TF07_09* screen = openRoutingTable(s, "4");
+    EXPECT_EQ(routeValueEdit(screen, 6)->text(), "");
+    EXPECT_EQ(screen->component<Edit>("Edit_NoAns")->text(), "....");
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(5),
+              callRoutingLogged(
+                  {"Hunt Group error", "No Answer Destination Number Error", "Update Fail"}));
+    typeInto(routeValueEdit(screen, 6), "620");
+    typeInto(screen->component<Edit>("Edit_NoAns"), "620");
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), callRoutingLogged({"Update OK"}));
+    expectOnlyChanges(before, [] {
+        setSlot(4, 6, 2, 1);
+        set_tbl_ccr_reroute_no_ans_dest(4, 1);
+    });
+    EXPECT_EQ(routeValueEdit(screen, 6)->text(), "620");
 }
 
 // A value changed, written, then typed back is written again: untouched means "shows what the
@@ -318,7 +373,6 @@ TEST(CallRouting, ValuesTypedBackAfterAnUpdateAreWritten) {
     }
 }
 
-// Emptied type boxes leave their slots; "N/A" chosen clears one.
 // An emptied type box keeps the slot's kind and shows it again; a value typed beside it is read as
 // that kind's. "N/A" chosen empties the value.
 TEST(CallRouting, EmptyTypeBoxKeepsTheSlotsKind) {
@@ -344,6 +398,23 @@ TEST(CallRouting, EmptyTypeBoxKeepsTheSlotsKind) {
     EXPECT_EQ(routeValueEdit(screen, 4)->text(), "8");
 }
 
+// "N/A" put back into its emptied type box disables the value edit again, so a number typed
+// there next cannot be dropped behind "Update OK".
+TEST(CallRouting, NonePutBackIntoAnEmptiedBoxTakesNoValue) {
+    StationShell s;
+    setSlot(3, 8, 0, 0);
+    TF07_09* screen = openRoutingTable(s, "3");
+    ASSERT_FALSE(routeValueEdit(screen, 8)->isEnabled());
+    typeInto(routeTypeBox(screen, 8), "");
+    EXPECT_TRUE(routeValueEdit(screen, 8)->isEnabled());
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), callRoutingLogged({"Update OK"}));
+    EXPECT_EQ(routeTypeBox(screen, 8)->text(), "N/A");
+    EXPECT_FALSE(routeValueEdit(screen, 8)->isEnabled());
+    expectOnlyChanges(before, [] {});
+}
+
 // A value typed under an emptied type box whose kept kind takes no value ("N/A", or a kind without
 // a name) is refused by the box and nothing of its slot is written; the slots after it still are.
 TEST(CallRouting, ValueUnderAnEmptiedBoxOfAKindWithoutValueIsRefused) {
@@ -365,6 +436,39 @@ TEST(CallRouting, ValueUnderAnEmptiedBoxOfAKindWithoutValueIsRefused) {
     expectOnlyChanges(before, [] { setSlot(3, 7, 3, 9); });
     EXPECT_EQ(routeTypeBox(screen, 5)->text(), "");
     EXPECT_EQ(routeValueEdit(screen, 5)->text(), "299");
+}
+
+// Stations and groups renumbered in another window after Refresh: an Update with nothing changed
+// writes nothing, though the numbers shown now name other ports and groups; a number typed names
+// what carries it now.
+TEST(CallRouting, RenumberedStationsAndGroupsKeepTheirSlots) {
+    StationShell s;
+    setRoutingPilot(1, "620");
+    setRoutingPilot(2, "621");
+    setSlot(4, 1, 1, 2);
+    setSlot(4, 2, 2, 1);
+    set_tbl_ccr_reroute_busy_type(4, 2);
+    set_tbl_ccr_reroute_busy_dest(4, 1);
+    TF07_09* screen = openRoutingTable(s, "4");
+    ASSERT_EQ(routeValueEdit(screen, 1)->text(), numberOf(2));
+    // Port 7 takes port 2's number, group 2 the pilot of group 1.
+    set_stn_logical_no(2, numberCode("2000"));
+    set_stn_logical_no(7, numberCode(numberOf(2)));
+    setRoutingPilot(1, "629");
+    setRoutingPilot(2, "620");
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), callRoutingLogged({"Update OK"}));
+    expectOnlyChanges(before, [] {});
+
+    typeInto(routeValueEdit(screen, 1), numberOf(2));
+    typeInto(screen->component<Edit>("Edit_Busy"), "620");
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), callRoutingLogged({"Update OK"}));
+    expectOnlyChanges(before, [] {
+        setSlot(4, 1, 1, 7);
+        set_tbl_ccr_reroute_busy_dest(4, 2);
+    });
 }
 
 // Reroutes: "Hunt" needs a pilot number; "Tone" writes only the type and keeps the group.

@@ -125,6 +125,7 @@ TEST(DidConversion, RefusedDestinationsKeepTheirBytes) {
         {0, "Net Number", "3300", "Net Number error"},
         {1, "Nowhere", "1", "Night Ring Mode Error"},
         {2, "CONF Room", "x", "CONF Room range error"},
+        {4, "CONF Room", "5", "Reroute Ring Mode Error"}, // no item of the reroute's box
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -140,21 +141,27 @@ TEST(DidConversion, RefusedDestinationsKeepTheirBytes) {
     }
 }
 
-// Reroute records with a page kind show no value; untouched modes keep odd stored bytes.
-TEST(DidConversion, ShownRerouteAndUntouchedModes) {
+// A reroute record with a page kind shows no value; a mode whose kind the list does not name
+// shows none; a KAZU all-call zone 2 shows no number, since "2" stores 3: each is refused though
+// untouched. Bytes after a name's end stay.
+TEST(DidConversion, ShownRerouteAndRefusedUntouchedModes) {
     StationShell s(Edition::Office);
     setDidReroute(3, {kDestInternalPage, 4});
-    setDidRingMode(3, 0, {kDestAllCallPage, 2}); // shown as 2, which Update would store as 3
+    setDidRingMode(3, 0, {kDestAllCallPage, 2});
     setDidRingMode(3, 1, {0x1234, 5});
+    setDidRingMode(3, 2, {kDestAllCallPage, 3});
     set_tbl_did_conv_name(3, std::string("AB\0junk\0\0\0\0\0\0", 13));
     TF07_11* screen = openDidTable(s, "3");
     EXPECT_EQ(didTypeBox(screen, 4)->text(), "Internal Page");
     EXPECT_EQ(didValueEdit(screen, 4)->text(), "");
-    EXPECT_EQ(didValueEdit(screen, 0)->text(), "2");
+    EXPECT_EQ(didValueEdit(screen, 0)->text(), "");
     EXPECT_EQ(didTypeBox(screen, 1)->text(), "");
+    EXPECT_EQ(didValueEdit(screen, 2)->text(), "2");
     EXPECT_EQ(screen->component<Edit>("Edit_sysDidConvTblName")->text(), "AB");
     const Bytes before = imageBytes();
     clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(7), didConversionLogged({"All Page range error", "Night Ring Mode Error",
+                                                 "Reroute Ring Mode Error", "Update Fail"}));
     expectOnlyChanges(before, [] {});
 }
 
@@ -184,6 +191,12 @@ TEST(DidConversion, StoredNameAndEmptiedKinds) {
         setDidRingMode(5, 1, {kDestNone, 0});
     });
     EXPECT_EQ(didTypeBox(screen, 2)->text(), "DAWX");
+
+    // "N/A" put back into its emptied box takes no value again.
+    typeInto(didTypeBox(screen, 1), "");
+    clickOn(screen->updateButton());
+    EXPECT_EQ(didTypeBox(screen, 1)->text(), "N/A");
+    EXPECT_FALSE(didValueEdit(screen, 1)->isEnabled());
 }
 
 // A value typed under an emptied type box whose kept kind takes no value ("N/A", or a kind without
@@ -221,10 +234,14 @@ TEST(DidConversion, UntouchedModesOutOfRangeAreRefusedAndClearedByNone) {
         {2, {kDestStation, 0}, "Station Number error"},
         {4, {kDestDawx, 0}, "DAWX range error"},
         {4, {kDestInternalPage, 4}, "Reroute Ring Mode Error"},
+        {4, {kDestConfRoom, 5}, "Reroute Ring Mode Error"},
+        {3, {kDestHuntGroup, 257}, "Hunt Group error"}, // no group, though its low byte is one
+        {1, {0x1234, 5}, "Night Ring Mode Error"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.error) + " in mode " + std::to_string(c.mode));
         StationShell s;
+        setDidPilot(1, "620");
         const auto store = [&c](Destination d) {
             if (c.mode == 4)
                 setDidReroute(8, d);
@@ -273,6 +290,21 @@ TEST(DidConversion, ValuesTypedBackAfterAnUpdateAreWritten) {
                            .edit = [&] { typeInto(edit, c.other); },
                            .putBack = [&] { typeInto(edit, stored); }});
     }
+}
+
+// A station renumbered in another window after Refresh: an Update with nothing changed keeps the
+// mode's port, though the number shown now names another.
+TEST(DidConversion, ARenumberedStationKeepsItsMode) {
+    StationShell s;
+    setDidRingMode(6, 1, {kDestStation, 2});
+    TF07_11* screen = openDidTable(s, "6");
+    ASSERT_EQ(didValueEdit(screen, 1)->text(), numberOf(2));
+    set_stn_logical_no(2, numberCode("2000"));
+    set_stn_logical_no(7, numberCode(numberOf(2)));
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), didConversionLogged({"Update OK"}));
+    expectOnlyChanges(before, [] {});
 }
 
 // The index: emptied after an entry was shown, refused by Update; empty at Refresh, no entry

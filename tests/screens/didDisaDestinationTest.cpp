@@ -4,6 +4,8 @@
 #include "screens/system/U04_05.h"
 
 #include "dbimage/dbImage.h"
+#include "dbimage/numbering.h"
+#include "dbimage/numberingTables.h"
 #include "dbimage/systemRecord.h"
 #include "platform/controls.h"
 #include "platform/menus.h"
@@ -48,8 +50,8 @@ Edit* destinationEdit(TF04_05* screen, const char* name) { return screen->compon
 } // namespace
 
 // Refresh shows each kind and a group's pilot; Update writes the rows it accepts and logs each
-// refused one, which keeps its bytes. A list with nothing chosen keeps its type, and a row turned
-// to a tone keeps its group.
+// refused one, which keeps its bytes. A list with nothing chosen over a stored kind it has no item
+// for is refused, and a row turned to a tone keeps its group.
 TEST(DidDisaDestination, RowsAreWrittenOrRefusedOneByOne) {
     StationShell s;
     imageByte(kBusy) = 2;
@@ -82,9 +84,10 @@ TEST(DidDisaDestination, RowsAreWrittenOrRefusedOneByOne) {
     const Bytes before = imageBytes();
     clickOn(screen->updateButton());
 
-    EXPECT_EQ(s.lastLog(7),
+    EXPECT_EQ(s.lastLog(9),
               messageLines(kDidDisaPrefix,
                            {"Busy Destination Number Error", "Error Destination Number Error",
+                            "No Answer Destination Number Error",
                             "Reroute NoAns Destination Number NoAns", "Update Fail"}));
     EXPECT_EQ(changedBytes(before), (std::map<size_t, uint8_t>{
                                         {kDnd, 2},
@@ -96,39 +99,79 @@ TEST(DidDisaDestination, RowsAreWrittenOrRefusedOneByOne) {
                                     }));
 }
 
-// A hunt group is named by its pilot, typed strictly; an untouched one keeps its stored index,
-// though its pilot is read from the index's low byte.
+// A hunt group is named by its pilot, typed strictly. A stored group word of 256 or more names no
+// group, whatever its low byte: it shows no pilot and is refused until a pilot is typed, even the
+// pilot of the group its low byte names.
 TEST(DidDisaDestination, HuntGroupsByTheirPilots) {
     struct Case {
-        const char* text;
+        const char* text; // nullptr: untouched
         std::map<size_t, uint8_t> written;
     };
     const Case cases[] = {
+        {nullptr, {}},
         {"630", {{kBusy + 1, 0}, {kBusy + 2, 11}}},
         {"667", {{kBusy + 1, 0}, {kBusy + 2, 48}}},
-        {"622", {}}, // as shown
+        {"622", {{kBusy + 1, 0}}},
+        {"....", {}},
         {"6220", {}},
         {"62201", {}},
         {"1005", {}},
         {"6x", {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.text ? c.text : "untouched");
         StationShell s;
         imageByte(kBusy) = 2;
         imageByte(kBusy + 1) = 1; // group word 0x0103
         imageByte(kBusy + 2) = 3;
         TF04_05* screen = openDestinations(s);
-        typeInto(destinationEdit(screen, "Edit_Busy_Dest"), c.text);
+        EXPECT_EQ(destinationEdit(screen, "Edit_Busy_Dest")->text(), "....");
+        if (c.text) typeInto(destinationEdit(screen, "Edit_Busy_Dest"), c.text);
         const Bytes before = imageBytes();
         clickOn(screen->updateButton());
-        const bool refused = c.written.empty() && QString(c.text) != "622";
+        const bool refused = c.written.empty();
         EXPECT_EQ(
             s.lastLog(refused ? 3 : 1),
             refused ? messageLines(kDidDisaPrefix, {"Busy Destination Number Error", "Update Fail"})
                     : QStringList{kDidDisaPrefix + "Update OK"});
         EXPECT_EQ(changedBytes(before), c.written);
     }
+}
+
+// An untouched hunt group keeps its stored group, though a lower group shares its pilot.
+TEST(DidDisaDestination, AnUntouchedGroupSharingItsPilotKeepsItsIndex) {
+    StationShell s;
+    imageByte(kBusy) = 2;
+    imageByte(kBusy + 2) = 3;
+    TF04_05* screen = openDestinations(s);
+    set_real_log_num_code(numberingRange(kPilotRange).first + 2, numberCode("620"));
+    screen->RefreshBtnClick();
+    EXPECT_EQ(destinationEdit(screen, "Edit_Busy_Dest")->text(), "620");
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{kDidDisaPrefix + "Update OK"});
+    EXPECT_EQ(changedBytes(before), (std::map<size_t, uint8_t>{}));
+}
+
+// Pilots renumbered in another window after Refresh: an Update with nothing changed keeps each
+// row's group, though its shown pilot now names another; a pilot typed names the group that has
+// it now.
+TEST(DidDisaDestination, RenumberedPilotsKeepTheirGroups) {
+    StationShell s;
+    imageByte(kBusy) = 2;
+    imageByte(kBusy + 2) = 1;
+    imageByte(kError) = 2;
+    imageByte(kError + 2) = 1;
+    TF04_05* screen = openDestinations(s);
+    ASSERT_EQ(destinationEdit(screen, "Edit_Busy_Dest")->text(), "620");
+    const int pilots = numberingRange(kPilotRange).first;
+    set_real_log_num_code(pilots, numberCode("629"));
+    set_real_log_num_code(pilots + 1, numberCode("620"));
+    const Bytes before = imageBytes();
+    typeInto(destinationEdit(screen, "Edit_Error_Dest"), "620");
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{kDidDisaPrefix + "Update OK"});
+    EXPECT_EQ(changedBytes(before), (std::map<size_t, uint8_t>{{kError + 2, 2}}));
 }
 
 // A pilot typed back after an Update is written: untouched means "shows what is stored now".
@@ -163,7 +206,9 @@ TEST(DidDisaDestination, OnlyAHuntGroupTakesANumber) {
     typeInto(busy, "621");
     const Bytes before = imageBytes();
     clickOn(screen->updateButton());
-    EXPECT_EQ(s.lastLog(1), QStringList{kDidDisaPrefix + "Update OK"});
+    // The stored kind no item names is refused, the other rows still written.
+    EXPECT_EQ(s.lastLog(3),
+              messageLines(kDidDisaPrefix, {"No Answer Destination Number Error", "Update Fail"}));
     EXPECT_EQ(changedBytes(before), (std::map<size_t, uint8_t>{{kBusy + 2, 2}}));
     EXPECT_EQ(busy->text(), "621");
 }

@@ -192,6 +192,27 @@ TEST(IncomingCli, ToolBarUpdateWritesAnEditedPanel) {
     EXPECT_EQ(shownList(t.screen), (QStringList{"333/3", "444/4"}));
 }
 
+// An entry whose CLI shows blank (its first digit is an end mark, bytes follow) is deleted by the
+// tool bar's Update once the user typed in its CLI and emptied it, as an emptied CLI deletes.
+TEST(IncomingCli, AnEmptiedCliOverABlankOneDeletesItsEntry) {
+    CliShell t;
+    ASSERT_EQ(set_tbl_inc_cli_number(1, std::string("\x0A\x12\0\0\0\0\0\0\0\0", 10)), 1);
+    const int at = set_tbl_inc_cli_number(2, cli("111"));
+    set_tbl_inc_cli_table_index(at, 5);
+    const int blank = 3 - at;
+    ASSERT_EQ(incCliCount(), 2);
+    t.screen->ToolButton1Click();
+    selectCell(t.screen->component<StringGrid>("StringGrid1"), 1, blank - 1);
+    auto* number = t.screen->component<Edit>("Edit_CLID");
+    ASSERT_EQ(number->text(), "");
+    typeInto(number, "1");
+    typeInto(number, "");
+    clickOn(t.screen->updateButton());
+    EXPECT_EQ(t.s.lastLog(1), incomingCliLogged({"Update OK"}));
+    EXPECT_EQ(incCliCount(), 1);
+    EXPECT_EQ(shownList(t.screen), QStringList{"111/5"});
+}
+
 // An entry without a CLI keeps no index: the index takes input only while the panel shows a CLI,
 // so the tool bar's Update drops no typed index.
 TEST(IncomingCli, IndexTakesInputBesideACli) {

@@ -149,6 +149,40 @@ TEST(SpeedZoneTable, ASharedNumberKeepsTheMembersPort) {
     expectOnlyChanges(before, [] { set_stn_sys_spd_zone(6, 1, 0); });
 }
 
+// Stations renumbered in another window after Refresh: an Update with nothing changed writes
+// nothing, though the numbers the zone shows now name other ports; a changed member list is
+// written to the ports its numbers were listed from, and a number added to it names the station
+// that carries it now.
+TEST(SpeedZoneTable, RenumberedStationsKeepTheirPorts) {
+    StationShell s;
+    set_stn_sys_spd_zone(2, 1, 1);
+    set_stn_sys_spd_zone(3, 1, 1);
+    set_tbl_spd_zone_start_stn(0, 2);
+    set_tbl_spd_zone_end_stn(0, 3);
+    auto* screen = s.openScreen<TF07_12>(712);
+    ListView* members = membersOf(screen);
+    ASSERT_EQ(speedZoneCaptions(members), QStringList({numberOf(2), numberOf(3)}));
+    // Port 2 takes another number, and port 7 the one port 2 had.
+    set_stn_logical_no(2, numberCode("2000"));
+    set_stn_logical_no(7, numberCode(numberOf(2)));
+    const Bytes before = imageBytes();
+    EXPECT_EQ(updateMessages(s, screen), QStringList{kSpeedZonePrefix + "Update OK"});
+    expectOnlyChanges(before, [] {});
+
+    screen->AddZoneStationRow(numberOf(5));
+    EXPECT_EQ(updateMessages(s, screen), QStringList{kSpeedZonePrefix + "Update OK"});
+    expectOnlyChanges(before, [] { set_stn_sys_spd_zone(5, 1, 1); });
+    members->setSelected(0, true);
+    screen->Delete1Click();
+    screen->AddZoneStationRow(numberOf(2));
+    EXPECT_EQ(updateMessages(s, screen), QStringList{kSpeedZonePrefix + "Update OK"});
+    expectOnlyChanges(before, [] {
+        set_stn_sys_spd_zone(2, 1, 0);
+        set_stn_sys_spd_zone(5, 1, 1);
+        set_stn_sys_spd_zone(7, 1, 1);
+    });
+}
+
 // Before a zone is shown "Station Update" writes nothing; on an old-version file it still
 // writes, though Update stays disabled.
 TEST(SpeedZoneTable, StationUpdateNeedsAShownZone) {

@@ -107,5 +107,49 @@ TEST(VoiceMailDialingTable, StringsTypedBackAfterAnUpdateAreWritten) {
     }
 }
 
+// A stored string of 13 or 14 digits, more than one may hold, shows whole and is refused though
+// untouched; emptying its cell clears it.
+TEST(VoiceMailDialingTable, LongerStoredStringsShowWholeAndAreRefused) {
+    struct Case {
+        int col;
+        std::string bytes;
+        const char* shown;
+        const char* error;
+    } const cases[] = {
+        {1,
+         {0x12, 0x34, 0x56, 0x78, char(0x9A), 0x12, 0x34},
+         "12345678901234",
+         "Prefix digit range error"},
+        {2,
+         {0x12, 0x34, 0x56, 0x78, char(0x9A), 0x12, char(0xB0)},
+         "123456789012*",
+         "Suffix digit range error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        StationShell s;
+        if (c.col == 1)
+            set_tbl_vm_outpulse_prefix(3, c.bytes);
+        else
+            set_tbl_vm_outpulse_suffix(3, c.bytes);
+        auto* screen = s.openScreen<TF07_14>(714);
+        auto* grid = screen->component<StringGrid>("StringGrid1");
+        EXPECT_EQ(grid->cell(c.col, 2), c.shown);
+        const Bytes before = imageBytes();
+        EXPECT_EQ(updateMessages(s, screen),
+                  QStringList({kVoiceMailDialingPrefix + c.error,
+                               kVoiceMailDialingPrefix + "Update Fail"}));
+        EXPECT_EQ(imageBytes(), before);
+        editCell(grid, c.col, 2, "");
+        EXPECT_EQ(updateMessages(s, screen), QStringList{kVoiceMailDialingPrefix + "Update OK"});
+        expectOnlyChanges(before, [&c] {
+            if (c.col == 1)
+                set_tbl_vm_outpulse_prefix(3, std::string(7, '\0'));
+            else
+                set_tbl_vm_outpulse_suffix(3, std::string(7, '\0'));
+        });
+    }
+}
+
 // Bytes after a string's end stay as stored while its cell is untouched.
 TEST(VoiceMailDialingTable, RoundTripKeepsEveryByte) { expectRoundTripEverywhere({.code = 714}); }
