@@ -4,7 +4,7 @@
 // Refresh), then one change as a user makes it: an item's text typed into an editable combo box
 // or a grid's drop-down, a text that is no item typed there, an edit, cell or editable combo
 // emptied, a number typed that may name no record (random digits, or the shown number with a
-// leading zero), a cell of any row changed (rows that share a number or show no record
+// leading zero), a number longer than most fields take, a cell of any row changed (rows that share a number or show no record
 // included), or a value chosen, ticked or typed as the edit-and-undo property does; then Update:
 //  - "Update OK": the control shows what the user left there (the same number in another
 //    spelling, "03" for "3", and listed texts a screen shows for one value count as the same;
@@ -12,7 +12,9 @@
 //    control whose text Update moves into the record may show another when it changed), and a
 //    Refresh shows every control as the screen showed it;
 //  - "Update Fail": the image is byte for byte what the untouched Update left, and the log or a
-//    message box names the refusal;
+//    message box names the refusal; a second Update with nothing touched writes no byte (a
+//    refusal leaves nothing behind that the next Update writes), and so after a refused
+//    untouched Update and after each refused Update of the clearings below;
 //  - never an exception box, and the screen stays open.
 // Further rounds make two or three such changes at once, each on another control, often one of
 // them with a list or range tool of the screen (a station range added to a member list, numbers
@@ -30,7 +32,9 @@
 // its own field as a user would, by emptying it (Backspace in one that shows nothing), by
 // choosing its list's "none" item or another item, or by typing a value the screen or the image
 // offers (see RefusalClearer), and Update must then log "Update OK", and so must the Update after
-// it (an emptied field that kept a refused value behind "Update OK" fails the round). A refusal
+// it (an emptied field that kept a refused value behind "Update OK" fails the round). Emptying or
+// the "none" item must clear it where the field has an empty value: a field they left refused
+// that another way cleared is emptied again, and must not then store an empty value. A refusal
 // that no way clears fails the round; a refusal of the record the window shows (its number names
 // none) is no field's and is passed over, as are those listed in kNeedsRecord where the image lacks
 // the record that would clear them.
@@ -42,6 +46,7 @@
 // QVT_SWEEP_SCREEN (that screen code only), QVT_SWEEP_VERBOSE (each round's changes and
 // outcome). By default 18 rounds of one change and 4 of several on every screen, and the fields
 // of the first 3 refused untouched Updates cleared.
+#include "tests/sweep/expectedFindings.h"
 #include "tests/sweep/sweepHarness.h"
 #include "tests/sweep/userChanges.h"
 #include "tests/sweep/writeSet.h"
@@ -195,9 +200,10 @@ Bytes withOtherKinds(const SweepCase& c, Bytes file, Rng& rng) {
 
 // The ways of changing a control the property makes, one per attempt.
 // A list or range tool's work is made only in the rounds of several changes.
-enum class Kind { Value, ItemTyped, NoItemTyped, Emptied, NumberTyped, AnyRow, Tool };
-constexpr std::array kKinds = {Kind::Value,   Kind::ItemTyped,   Kind::NoItemTyped,
-                               Kind::Emptied, Kind::NumberTyped, Kind::AnyRow};
+enum class Kind { Value, ItemTyped, NoItemTyped, Emptied, NumberTyped, LongNumber, AnyRow, Tool };
+constexpr std::array kKinds = {Kind::Value,       Kind::ItemTyped,  Kind::NoItemTyped,
+                               Kind::Emptied,     Kind::NumberTyped, Kind::LongNumber,
+                               Kind::AnyRow};
 
 const char* kindName(Kind kind) {
     switch (kind) {
@@ -211,6 +217,8 @@ const char* kindName(Kind kind) {
         return "emptied";
     case Kind::NumberTyped:
         return "a number typed";
+    case Kind::LongNumber:
+        return "a long number typed";
     case Kind::AnyRow:
         return "a cell of any row changed";
     case Kind::Tool:
@@ -439,6 +447,13 @@ private:
         case Kind::NumberTyped:
             if (isDecimal(shown) && below(m_rng, 2)) return QStringLiteral("0") + shown;
             return randomDigits();
+        case Kind::LongNumber: {
+            // Longer than most fields take: an edit's length limit cuts it as it is typed.
+            QString digits;
+            for (int i = 15 + below(m_rng, 10); i > 0; --i)
+                digits += QChar('0' + below(m_rng, 10));
+            return digits;
+        }
         default:
             return std::nullopt;
         }
@@ -596,14 +611,30 @@ struct KeptTally {
     int replayed = 0;  // refused rounds of several changes whose changes were made again apart
     int cleared = 0;   // refusals of stored values cleared from their fields
     int clearings = 0; // refused untouched Updates whose fields were cleared
+    int expected = 0;  // expected findings of the refusal properties met
     std::map<std::string, int> skipped; // by reason
 };
 
-// The field a refusal names: its control, with the cell of a grid.
-QString fieldName(const FieldRefusal& refusal) {
-    return refusal.col < 0
-               ? refusal.control
-               : refusal.control + QStringLiteral("[%1,%2]").arg(refusal.col).arg(refusal.row);
+// A finding of the refusal properties: the fields it concerns and what was found.
+struct PropertyFinding {
+    Property property;
+    QStringList fields;
+    std::string what;
+};
+
+QStringList fieldNames(const std::vector<FieldRefusal>& refusals) {
+    QStringList names;
+    for (const FieldRefusal& refusal : refusals)
+        if (!names.contains(fieldName(refusal))) names << fieldName(refusal);
+    return names;
+}
+
+// A list's item that stands for no value.
+bool isNoneItem(const QString& text) {
+    static const QStringList none = {"",      "None", "NONE",    "none",     "Empty",
+                                     "EMPTY", "N/A",  "Not Use", "Not Used", "Not Assigned",
+                                     "-",     "--"};
+    return none.contains(text.trimmed());
 }
 
 // The number of a keyset of the first type on the loaded image; empty when it holds none.
@@ -613,6 +644,30 @@ QString keysetNumber() {
         if (get_stn_type(port) == 0 && StationPortOf(number) == port) return number;
     }
     return {};
+}
+
+// The fields that show blank on the sample's first records while they take input: they have an
+// empty value to show (a grid's column, "Grid[col]", where a cell of it shows blank).
+std::set<QString> blankFields(TestShell& shell, const SweepCase& c) {
+    std::set<QString> blanks;
+    for (const RecordChoice& record : {RecordChoice{}, RecordChoice{3, 2, 1}}) {
+        QPointer<ProgrammingScreen> screen = openOn(shell, c, sampleDbBytes(c.edition), record);
+        for (QWidget* w : screen ? screen->findChildren<QWidget*>() : QList<QWidget*>()) {
+            if (!usable(w, screen)) continue;
+            if (auto* edit = dynamic_cast<Edit*>(w);
+                edit && !edit->readOnly() && edit->text().isEmpty())
+                blanks.insert(edit->objectName());
+            if (auto* grid = dynamic_cast<StringGrid*>(w); grid && grid->editing())
+                for (int col = grid->fixedCols(); col < grid->colCount(); ++col)
+                    for (int row = grid->fixedRows(); row < grid->rowCount(); ++row)
+                        if (grid->cell(col, row).isEmpty()) {
+                            blanks.insert(columnName(grid, col));
+                            break;
+                        }
+        }
+        closeScreen(screen);
+    }
+    return blanks;
 }
 
 // Fields whose refusal only a record of the image clears, which a random image may lack.
@@ -639,8 +694,11 @@ const NeedsRecord kNeedsRecord[] = {
 // refused. A field on a tab page is reached by clicking its tab.
 class RefusalClearer {
 public:
-    RefusalClearer(TestShell& shell, ProgrammingScreen* screen, const TextPool& pool)
-        : m_shell(shell), m_screen(screen), m_pool(pool), m_numbers(imageNumbers()) {}
+    // blanks: the fields that show an empty value (see blankFields).
+    RefusalClearer(TestShell& shell, ProgrammingScreen* screen, const TextPool& pool,
+                   const std::set<QString>& blanks)
+        : m_shell(shell), m_screen(screen), m_pool(pool), m_blanks(blanks),
+          m_numbers(imageNumbers()) {}
 
     // Empty when the fields were cleared and Update then logged "Update OK"; else what stayed
     // refused and what was tried.
@@ -685,9 +743,25 @@ public:
             if (!m_screen) return "\nthe screen closed at Update";
             if (result == UpdateResult::Ok) {
                 m_cleared = int(m_next.size());
+                checkEmptying();
                 return {};
             }
             refused = m_screen->refusals();
+            // A refusal leaves nothing behind that the next Update, untouched, writes.
+            const Bytes refusedImage = imageBytes();
+            if (result == UpdateResult::Fail) updateOnce();
+            if (!m_screen) return "\nthe screen closed at Update";
+            if (const std::string wrote =
+                    strayBytes(refusedImage, imageBytes(), WriteSet(refusedImage.size()));
+                !wrote.empty()) {
+                m_findings.push_back(
+                    {Property::RefusalLeftOver, fieldNames(refused),
+                     "after the clearings (" + madeSoFar() +
+                         ") Update logged \"Update Fail\", and a second Update with nothing "
+                         "touched wrote (section, record, offset: old -> new):" +
+                         wrote});
+                return {};
+            }
             if (refused.empty())
                 return "\nUpdate after the clearings logged " +
                        std::string(result == UpdateResult::Fail ? "\"Update Fail\"" : "no result") +
@@ -698,12 +772,65 @@ public:
 
     // The fields cleared once clear() succeeded.
     int cleared() const { return m_cleared; }
+    // What the refusal properties found on the way.
+    const std::vector<PropertyFinding>& findings() const { return m_findings; }
 
 private:
     struct Way {
         QString how;
         std::function<void()> make;
+        bool empties = false; // the field emptied, or its list's "none" item chosen
     };
+
+public:
+    // The last way made on each field so far.
+    std::string madeSoFar() const {
+        QStringList made;
+        for (const auto& [field, next] : m_next)
+            if (next > 0) made << field + QStringLiteral(" ") + m_ways.at(field)[next - 1].how;
+        return made.join(QStringLiteral(", ")).toStdString();
+    }
+
+private:
+    // A field that emptying (or choosing its "none" item) left refused and another way cleared
+    // is emptied again once it holds that value. Where the field has an empty value (it then
+    // stores one; or it keeps the value it holds, and shows blank elsewhere for its empty value),
+    // emptying had one to store at first too, and should have cleared the refusal.
+    void checkEmptying() {
+        for (const auto& [field, next] : m_next) {
+            std::vector<Way>& ways = m_ways[field];
+            if (next == 0 || ways[next - 1].empties || !m_screen) continue;
+            const auto cleared = ways.begin() + std::ptrdiff_t(next - 1);
+            const auto emptying =
+                std::find_if(ways.begin(), cleared, [](const Way& way) { return way.empties; });
+            if (emptying == cleared) continue;
+            chooseRows(*m_screen);
+            const Bytes before = imageBytes();
+            emptying->make();
+            const UpdateResult result = updateOnce();
+            if (!m_screen) return;
+            const bool stored = imageBytes() != before;
+            const QString column = field.contains(QLatin1Char(','))
+                                       ? field.section(QLatin1Char(','), 0, 0) + QLatin1Char(']')
+                                       : field;
+            if (result == UpdateResult::Ok && (stored || m_blanks.count(column))) {
+                m_findings.push_back(
+                    {Property::RefusalCleared,
+                     {field},
+                     field.toStdString() + " is refused; " + emptying->how.toStdString() +
+                         " leaves it refused, " + cleared->how.toStdString() +
+                         " clears it, and then " + emptying->how.toStdString() +
+                         (stored ? " stores the field's empty value (section, record, offset: "
+                                   "old -> new):" +
+                                       strayBytes(before, imageBytes(), WriteSet(before.size()))
+                                 : std::string(" keeps what it holds, though the field shows "
+                                               "blank for its empty value on the sample"))});
+            } else if (result != UpdateResult::Ok) {
+                cleared->make();
+                updateOnce();
+            }
+        }
+    }
 
     UpdateResult updateOnce() {
         const int line = int(m_shell.logLines().size());
@@ -744,7 +871,7 @@ private:
     // Typing texts into an edit or a cell: emptied first, then the texts.
     void typings(std::vector<Way>& ways, const QString& pooledAs, const QString& shown,
                  const std::function<void(const QString&)>& type) {
-        ways.push_back({QStringLiteral("emptied"), [type] { type(QString()); }});
+        ways.push_back({QStringLiteral("emptied"), [type] { type(QString()); }, true});
         QStringList texts;
         if (const auto pooled = m_pool.find(pooledAs); pooled != m_pool.end())
             for (const QString& text : pooled->second)
@@ -759,13 +886,14 @@ private:
                             [type, text] { type(text); }});
     }
 
-    // The items of a list, the first ("none") first, at most three.
+    // The items of a list: the first three (the first is often "none"), and its "none" items.
     static void items(std::vector<Way>& ways, const ComboBox* combo,
                       const std::function<void(int)>& choose) {
-        for (int item = 0; item < std::min(combo->itemCount(), 3); ++item)
-            ways.push_back({QStringLiteral("item \"%1\" of %2")
-                                .arg(combo->itemText(item), combo->objectName()),
-                            [choose, item] { choose(item); }});
+        for (int item = 0; item < combo->itemCount(); ++item)
+            if (item < 3 || isNoneItem(combo->itemText(item)))
+                ways.push_back({QStringLiteral("item \"%1\" of %2")
+                                    .arg(combo->itemText(item), combo->objectName()),
+                                [choose, item] { choose(item); }, isNoneItem(combo->itemText(item))});
     }
 
     std::vector<Way>& waysOf(const FieldRefusal& refusal) {
@@ -789,13 +917,18 @@ private:
         }
         auto* edit = dynamic_cast<Edit*>(control);
         if (edit && !edit->readOnly())
-            ways.push_back({QStringLiteral("emptied"), onControl<Edit>(ref, [](Edit* e) {
-                                focusOn(e);
-                                if (e->text().isEmpty())
-                                    QTest::keyClick(e, Qt::Key_Backspace);
-                                else
-                                    typeText(e, QString());
-                            })});
+            ways.push_back({QStringLiteral("emptied"), onControl<Edit>(ref,
+                                                                       [](Edit* e) {
+                                                                           focusOn(e);
+                                                                           if (e->text().isEmpty())
+                                                                               QTest::keyClick(
+                                                                                   e,
+                                                                                   Qt::Key_Backspace);
+                                                                           else
+                                                                               typeText(e,
+                                                                                        QString());
+                                                                       }),
+                            true});
         // The lists of the field: its own, and those its field's row holds beside it.
         std::vector<ComboBox*> combos;
         if (auto* combo = dynamic_cast<ComboBox*>(control)) combos.push_back(combo);
@@ -946,10 +1079,12 @@ private:
     TestShell& m_shell;
     QPointer<ProgrammingScreen> m_screen;
     const TextPool& m_pool;
+    const std::set<QString>& m_blanks;
     const QStringList m_numbers;
     std::map<QString, std::vector<Way>> m_ways;
     std::map<QString, size_t> m_next;
     int m_cleared = 0;
+    std::vector<PropertyFinding> m_findings;
 };
 
 // The rounds of several changes are numbered from here, so that a round's number names it
@@ -1029,6 +1164,8 @@ Bytes strayBase(const Bytes& kept, const Bytes& after, const Bytes& expected) {
 
 class EditKept : public ::testing::TestWithParam<EditPart> {
 protected:
+    // The fields of the screen run that show an empty value (see blankFields).
+    std::set<QString> m_blanks;
     void runScreen(TestShell& shell, const SweepCase& c, uint32_t base);
     // One round: a few attempts, each on the image loaded afresh, until the changes take.
     void runRound(TestShell& shell, const SweepCase& c, int round, uint32_t base,
@@ -1227,6 +1364,22 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
         screen->updateButton()->click();
         return updateResult(shell, line);
     };
+    // A finding of the refusal properties, unless one of its fields is expected to show it.
+    auto report = [&](const PropertyFinding& finding) {
+        for (const QString& field : finding.fields)
+            if (const ExpectedFinding* expected =
+                    expectedFinding(finding.property, c.code, field)) {
+                ++tally.expected;
+                if (verbose)
+                    std::printf("%s: expected finding (%s) on %s: %s\n", describe(name).c_str(),
+                                propertyName(finding.property), field.toStdString().c_str(),
+                                expected->reason);
+                return;
+            }
+        ADD_FAILURE() << describe(name) << "\n" << propertyName(finding.property) << ": "
+                      << finding.what << "\nthe fields: " << finding.fields.join(u", ").toStdString()
+                      << "\nrerun: " << rerun;
+    };
 
     for (int attempt = 0; attempt < 6; ++attempt) {
         const size_t firstBox = shell.dialogs.transcript().size();
@@ -1249,6 +1402,29 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
         if (!screen) {
             ADD_FAILURE() << describe(name) << ": the untouched Update closed the screen";
             return;
+        }
+        // A refusal leaves nothing behind that the next Update, untouched, writes.
+        if (untouched == UpdateResult::Fail) {
+            const QStringList refused = fieldNames(screen->refusals());
+            const int line = int(shell.logLines().size());
+            const UpdateResult second = update(screen);
+            const std::string wrote = strayBytes(kept, imageBytes(), WriteSet(kept.size()));
+            if ((!wrote.empty() || second == UpdateResult::Ok) && screen) {
+                report({Property::RefusalLeftOver, refused,
+                        "the untouched Update logged \"Update Fail\", and a second one " +
+                            (wrote.empty() ? std::string("\"Update OK\": the refused value "
+                                                         "stays stored and is no longer refused")
+                                           : "wrote (section, record, offset: old -> new):" +
+                                                 wrote) +
+                            "\nthe second Update logged:" +
+                            listed(logLinesFrom(shell, line, false))});
+                closeScreen(screen);
+                return;
+            }
+            if (!screen) {
+                ADD_FAILURE() << describe(name) << ": the second untouched Update closed the screen";
+                return;
+            }
         }
         if (kept != loaded) {
             screen->RefreshBtnClick();
@@ -1291,8 +1467,11 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
                     closeScreen(screen);
                     return skip(needs.reason);
                 }
-            RefusalClearer clearer(shell, screen, pool);
-            if (const std::string stuck = clearer.clear(); !stuck.empty()) {
+            RefusalClearer clearer(shell, screen, pool, m_blanks);
+            const std::string stuck = clearer.clear();
+            for (const PropertyFinding& finding : clearer.findings())
+                report(finding);
+            if (!stuck.empty()) {
                 QStringList named;
                 for (const FieldRefusal& refusal : refusals)
                     named << fieldName(refusal) + QStringLiteral(": ") + refusal.error;
@@ -1301,8 +1480,8 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
                               << "\nthe log:" << listed(logLinesFrom(shell, 0, false))
                               << "\nrerun: " << rerun;
             } else if (verbose) {
-                std::printf("%s: %d refused fields cleared\n", describe(name).c_str(),
-                            clearer.cleared());
+                std::printf("%s: %d refused fields cleared (%s)\n", describe(name).c_str(),
+                            clearer.cleared(), clearer.madeSoFar().c_str());
             }
             tally.cleared += clearer.cleared();
             closeScreen(screen);
@@ -1409,6 +1588,21 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
         } else if (refused) {
             if (refusals.isEmpty())
                 fail("\"Update Fail\" names no refusal, in the log or in a message box");
+            // A refusal leaves nothing behind that the next Update, untouched, writes.
+            QStringList fields = fieldNames(screen->refusals());
+            for (const MadeEdit& edit : edits)
+                fields << edit.edit.change.where;
+            const int line = int(shell.logLines().size());
+            update(screen);
+            if (const std::string wrote = strayBytes(after, imageBytes(), WriteSet(after.size()));
+                !wrote.empty())
+                report({Property::RefusalLeftOver, fields,
+                        how.substr(1) +
+                            "\nUpdate logged \"Update Fail\", and a second one with nothing "
+                            "touched wrote (section, record, offset: old -> new):" +
+                            wrote + "\nthe second Update logged:" +
+                            listed(logLinesFrom(shell, line, false))});
+            if (!screen) fail("the screen closed at the second Update");
         } else if (result != UpdateResult::None || !logsResult) {
             chooseRows(*screen);
             const bool unchanged = after == kept;
@@ -1492,6 +1686,7 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
 
 void EditKept::runScreen(TestShell& shell, const SweepCase& c, uint32_t base) {
     const TextPool pool = harvestTexts(shell, c, base);
+    m_blanks = blankFields(shell, c);
     KeptTally tally;
     std::vector<int> rounds = roundsToRun(int(envNumber("QVT_SWEEP_KEPT_ROUNDS", 18)));
     if (!std::getenv("QVT_SWEEP_ROUND") || !*std::getenv("QVT_SWEEP_ROUND"))
@@ -1501,9 +1696,9 @@ void EditKept::runScreen(TestShell& shell, const SweepCase& c, uint32_t base) {
         runRound(shell, c, round, base, pool, tally);
     if (std::getenv("QVT_SWEEP_VERBOSE"))
         std::printf("%s screen %d: %d stored, %d refused (%d of several changes made again "
-                    "apart), %d refused stored values cleared%s\n",
+                    "apart), %d refused stored values cleared, %d expected findings%s\n",
                     editionName(c.edition), c.code, tally.stored, tally.refused, tally.replayed,
-                    tally.cleared, skippedRounds(tally.skipped).c_str());
+                    tally.cleared, tally.expected, skippedRounds(tally.skipped).c_str());
 }
 
 TEST_P(EditKept, EveryEditIsStoredOrRefused) {
@@ -1542,6 +1737,7 @@ TEST_F(EditKeptPinned, PinnedRoundsPass) {
         answerYes(shell.dialogs);
         const SweepCase c{pinned.edition, pinned.code};
         const TextPool pool = harvestTexts(shell, c, pinned.base);
+        m_blanks = blankFields(shell, c);
         KeptTally tally;
         runRound(shell, c, pinned.round, pinned.base, pool, tally);
     }

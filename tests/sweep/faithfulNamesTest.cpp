@@ -1,0 +1,440 @@
+// Every screen of every edition: what a control shows names the stored value exactly. On a record
+// A (of the edition's sample DB file, a seeded random image, or the sample with some of the
+// screen's own bytes random), after an untouched Update, one to three controls or cells that show
+// a value are given another one as a user gives it (another item, the toggled box, a text another
+// record or image shows there) and updated, then given back the text or item they showed (typed
+// or chosen) and updated: the field then holds the value of another record B, and what A showed,
+// set over it, must store the bytes A held. So the image must be byte for byte what the untouched
+// Update left; or, where the untouched Update refused the field, the Update that gives it back
+// must refuse it too. A text given back that the control does not take whole, or that is refused
+// where the untouched Update passed it, is a finding too. Changes made together that fail
+// are made again one by one, and each one that fails alone is reported. A value the screen
+// refuses when first given, or a change that alters other controls, is not this test's: the
+// round picks others.
+//
+// Environment: QVT_SWEEP_SEED (base seed), QVT_SWEEP_NAMES_ROUNDS (rounds per screen),
+// QVT_SWEEP_NAMES_EVERY (every n-th screen only), QVT_SWEEP_ROUND (that round only),
+// QVT_SWEEP_SCREEN (that screen code only), QVT_SWEEP_VERBOSE (what each round did, the rounds
+// skipped and the expected findings met). By default 6 rounds on every screen.
+#include "tests/sweep/expectedFindings.h"
+#include "tests/sweep/sweepHarness.h"
+#include "tests/sweep/userChanges.h"
+#include "tests/sweep/writeSet.h"
+
+#include "builds/screenList.h"
+#include "platform/controls.h"
+#include "shell/screenFrame.h"
+#include "tests/fixtures/memoryImage.h"
+#include "tests/fixtures/sampleDb.h"
+#include "tests/shell/shellFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The fields the last Update refused, with their errors.
+std::map<QString, QString> refusedFields(const ProgrammingScreen* screen) {
+    std::map<QString, QString> fields;
+    if (screen)
+        for (const FieldRefusal& refusal : screen->refusals())
+            fields.emplace(fieldName(refusal), refusal.error);
+    return fields;
+}
+
+// Whether a refusal names the field a change made: its control, or its grid cell. A refusal
+// naming a grid alone names every cell of it.
+bool namesChange(const std::map<QString, QString>& refused, const Change& change) {
+    return refused.count(change.where) || refused.count(change.where.section(QLatin1Char('['), 0, 0));
+}
+
+// The error of the refusal that names a change's field.
+std::string errorOf(const std::map<QString, QString>& refused, const Change& change) {
+    auto at = refused.find(change.where);
+    if (at == refused.end()) at = refused.find(change.where.section(QLatin1Char('['), 0, 0));
+    return at == refused.end() ? std::string() : at->second.toStdString();
+}
+
+// The sample DB file with some of the bytes the screen writes random: each byte its Update may
+// change is drawn anew with a chance of one in eight, so that the screen's fields hold values its
+// controls may not name, beside records and numbers as the sample has them. Loads the image: call
+// it with the edition's shell up.
+Bytes sampleWithRandomFields(const SweepCase& c, uint32_t seed) {
+    Bytes file = sampleDbBytes(c.edition);
+    loadFileImage(file);
+    WriteSet writes(file.size());
+    if (const ScreenWrites* declared = declarationOf(c.code)) declared->declare(writes);
+    Rng rng(seed ^ 0xA5A5u);
+    for (size_t at = 0; at < file.size(); ++at)
+        if (writes.allowedBits(at) && below(rng, 8) == 0) file[at] = uint8_t(rng());
+    return file;
+}
+
+// Where the value a run of bytes holds ends: at its first zero byte where the bytes before it are
+// printable (a text), else at its first zero code (a digit string); the run's length when it
+// holds no end.
+size_t valueEnd(const Bytes& image, size_t start, size_t length) {
+    size_t text = 0;
+    while (text < length && image[start + text] >= 0x20 && image[start + text] < 0x7F)
+        ++text;
+    if (text > 0 && (text == length || image[start + text] == 0)) return text * 2;
+    for (size_t nibble = 0; nibble < length * 2; ++nibble)
+        if (((image[start + nibble / 2] >> (nibble % 2 == 0 ? 4 : 0)) & 0xF) == 0) return nibble;
+    return length * 2;
+}
+
+// The image the untouched Update left with what giving back wrote to the fields it wrote: every
+// byte of an element (see WriteSet) of which the Update giving the texts back changed a byte, as
+// that Update left it. Bytes the other values changed elsewhere (the access map of a group the
+// other value named) are theirs, not the names'. Left as the untouched Update left them too:
+// the bytes after the end of a text or digit string, which a text given back writes as zeros,
+// and the name index, which is sorted again from the names.
+Bytes namedBytes(const Bytes& kept, const Bytes& away, const Bytes& after, const WriteSet& writes) {
+    auto elementOf = [&](size_t at) {
+        const std::optional<WriteSet::Element> element = writes.elementAt(at);
+        return element ? element->start : at;
+    };
+    std::set<size_t> written;
+    for (size_t at = 0; at < after.size(); ++at)
+        if (after[at] != away[at]) written.insert(elementOf(at));
+    Bytes named = kept;
+    for (size_t at = 0; at < after.size(); ++at) {
+        if (after[at] == kept[at] || !written.count(elementOf(at))) continue;
+        if (const std::optional<ImagePlace> place = placeOf(at);
+            place && place->section == Sec::NameIndex)
+            continue;
+        named[at] = after[at];
+        const std::optional<WriteSet::Element> element = writes.elementAt(at);
+        if (!element || !element->run) continue;
+        const size_t end = valueEnd(kept, element->start, element->length);
+        for (size_t nibble = 0; nibble < 2; ++nibble) {
+            const uint8_t mask = nibble == 0 ? 0xF0 : 0x0F;
+            if ((at - element->start) * 2 + nibble > end && (after[at] & mask) == 0)
+                named[at] = uint8_t((named[at] & ~mask) | (kept[at] & mask));
+        }
+    }
+    return named;
+}
+
+// What one screen's rounds did, for QVT_SWEEP_VERBOSE.
+struct NamesTally {
+    int tested = 0;
+    int fields = 0;
+    int expected = 0;
+    std::map<std::string, int> skipped; // by reason
+};
+
+// A field that failed: what was found, and the bytes.
+struct Finding {
+    QString field;
+    std::string what;
+};
+
+class FaithfulNames : public ::testing::TestWithParam<EditPart> {
+protected:
+    void runScreen(TestShell& shell, const SweepCase& c, uint32_t base);
+    void runRound(TestShell& shell, const SweepCase& c, int round, uint32_t base,
+                  const TextPool& pool, NamesTally& tally);
+};
+
+// How giving a value away and back ended.
+enum class GiveBack { Tested, NotTaken, Refused };
+
+struct Trial {
+    GiveBack outcome = GiveBack::NotTaken;
+    std::vector<Finding> findings;
+    bool bytesDiffer = false; // the image after giving back is not what the untouched Update left
+    std::string why;          // why a change was not taken or refused
+    QStringList notTaken;     // the changes to leave alone in the next attempts
+};
+
+// Opens the screen on the image and record, runs the untouched Update, gives the changes their
+// other values, Update, gives them back what they showed, Update, and judges each field.
+Trial giveAwayAndBack(TestShell& shell, const SweepCase& c, const Bytes& image,
+                      const RecordChoice& record, const ScreenHolder& holder,
+                      std::vector<Change>& changes, bool draw, Rng& rng, const TextPool& pool,
+                      const std::set<QString>& excluded, const std::set<QString>& emptyKeeps) {
+    Trial trial;
+    const bool logsResult = declarationOf(c.code)->logsResult;
+    QPointer<ProgrammingScreen> screen = openOn(shell, c, image, record);
+    holder->screen = screen;
+    auto update = [&] {
+        const int line = int(shell.logLines().size());
+        screen->updateButton()->click();
+        return screen ? updateResult(shell, line) : UpdateResult::None;
+    };
+    auto closed = [&] {
+        trial.outcome = GiveBack::Tested;
+        trial.findings.push_back({QString(), "the screen closed"});
+        return trial;
+    };
+    if (!screen) return closed();
+    if (!screen->updateButton()->isEnabled() || !screen->updateButton()->isVisible()) {
+        trial.why = "Update not enabled";
+        closeScreen(screen);
+        return trial;
+    }
+    const UpdateResult untouched = update();
+    if (!screen) return closed();
+    const Bytes kept = imageBytes();
+    const std::map<QString, QString> refusedUntouched = refusedFields(screen);
+    const std::vector<FieldRefusal>& refusals = screen->refusals();
+    if (std::any_of(refusals.begin(), refusals.end(),
+                    [](const FieldRefusal& r) { return r.record; })) {
+        trial.why = "the record the window shows is refused";
+        closeScreen(screen);
+        return trial;
+    }
+    const bool untouchedOk =
+        untouched == UpdateResult::Ok || (untouched == UpdateResult::None && !logsResult);
+    // Whether the untouched Update checked every field: it refused none, or it goes on after a
+    // refusal.
+    const bool checkedAll =
+        untouchedOk || screen->design().style == WorkerStyle::GoOnAfterRefusal;
+    chooseRows(*screen);
+
+    if (draw) {
+        changes = makeChanges(holder, rng, pool, excluded, emptyKeeps,
+                              untouchedOk ? 1 + below(rng, 3) : 1);
+        // Only a value shown names one: a blank cell or edit is no name.
+        std::erase_if(changes, [](const Change& change) {
+            return !change.toggle && change.oldText.trimmed().isEmpty();
+        });
+        if (changes.empty()) {
+            trial.why = "no control shows a value to change";
+            closeScreen(screen);
+            return trial;
+        }
+    }
+
+    // Another value for each.
+    QStringList touched;
+    for (Change& change : changes)
+        if (!runStep(screen, change, change.apply,
+                     change.toggle && draw ? std::nullopt : std::optional(change.newText),
+                     touched, trial.why)) {
+            trial.notTaken << change.where;
+            closeScreen(screen);
+            return trial;
+        }
+    const UpdateResult away = update();
+    if (!screen) return closed();
+    const Bytes afterAway = imageBytes();
+    const std::map<QString, QString> refusedAway = refusedFields(screen);
+    for (const Change& change : changes)
+        if (namesChange(refusedAway, change)) trial.notTaken << change.where;
+    if (!trial.notTaken.isEmpty() || afterAway == kept ||
+        (away != UpdateResult::Ok && untouchedOk && (away != UpdateResult::None || logsResult))) {
+        trial.outcome = GiveBack::Refused;
+        trial.why = afterAway == kept ? "the other values wrote nothing" : "refused";
+        if (trial.notTaken.isEmpty())
+            for (const Change& change : changes)
+                trial.notTaken << change.where;
+        closeScreen(screen);
+        return trial;
+    }
+    chooseRows(*screen);
+
+    // What each showed, given back.
+    std::vector<std::optional<QString>> gaveBack(changes.size());
+    for (size_t i = changes.size(); i-- > 0;) {
+        Change& change = changes[i];
+        if (change.prepare) change.prepare();
+        change.undo();
+        if (!screen) return closed();
+        if (const QString shown = change.shown(); shown != change.oldText) gaveBack[i] = shown;
+    }
+    const int backLine = int(shell.logLines().size());
+    const UpdateResult back = update();
+    if (!screen) return closed();
+    const Bytes after = imageBytes();
+    const std::map<QString, QString> refusedBack = refusedFields(screen);
+    const std::string log = listed(logLinesFrom(shell, backLine, false));
+    trial.outcome = GiveBack::Tested;
+    WriteSet writes(kept.size());
+    declarationOf(c.code)->declare(writes);
+    const Bytes named = namedBytes(kept, afterAway, after, writes);
+    trial.bytesDiffer = named != kept;
+    // Giving back that writes nothing leaves the fields with the other values.
+    const bool wroteNothing = after == afterAway;
+    const bool backOk = back == UpdateResult::Ok || (back == UpdateResult::None && !logsResult);
+    const bool backJudged = backOk || screen->design().style == WorkerStyle::GoOnAfterRefusal;
+    for (size_t i = 0; i < changes.size(); ++i) {
+        const Change& change = changes[i];
+        const bool wasRefused = namesChange(refusedUntouched, change);
+        const std::string shown = "\"" + shortText(change.oldText).toStdString() + "\"";
+        if (gaveBack[i]) {
+            if (!wasRefused && checkedAll)
+                trial.findings.push_back(
+                    {change.where, "shows " + shown + ", and the untouched Update passes it, but " +
+                                       "given back it shows \"" +
+                                       shortText(*gaveBack[i]).toStdString() + "\""});
+            continue;
+        }
+        if (namesChange(refusedBack, change)) {
+            if (!wasRefused && checkedAll) {
+                trial.findings.push_back(
+                    {change.where, "shows " + shown +
+                                       ", which the untouched Update passes, but given back it "
+                                       "is refused (\"" +
+                                       errorOf(refusedBack, change) + "\")"});
+            }
+            continue;
+        }
+        if (!backJudged) continue;
+        if (wasRefused && !trial.bytesDiffer)
+            trial.findings.push_back(
+                {change.where, "shows " + shown + ", which the untouched Update refuses (\"" +
+                                   errorOf(refusedUntouched, change) +
+                                   "\"), but given back it is stored with the same bytes"});
+    }
+    if (wroteNothing && changes.size() == 1 && !namesChange(refusedBack, changes.front()) &&
+        !gaveBack.front() && backJudged)
+        trial.findings.push_back(
+            {changes.front().where,
+             "shows \"" + shortText(changes.front().oldText).toStdString() + "\", given \"" +
+                 shortText(changes.front().newText).toStdString() +
+                 "\" and then its text back, the Update writes nothing: the field keeps the other "
+                 "value (section, record, offset: untouched -> given back):" +
+                 strayBytes(kept, after, WriteSet(kept.size())) + "\nthe log:" + log});
+    trial.bytesDiffer = trial.bytesDiffer || wroteNothing;
+    if (trial.bytesDiffer && !wroteNothing && changes.size() == 1 &&
+        !namesChange(refusedBack, changes.front()) && !gaveBack.front() && backJudged)
+        trial.findings.push_back(
+            {changes.front().where,
+             "shows \"" + shortText(changes.front().oldText).toStdString() +
+                 "\", given \"" + shortText(changes.front().newText).toStdString() +
+                 "\" and then its text back, " +
+                 (back == UpdateResult::Ok ? "\"Update OK\"" : "the Update") +
+                 " leaves other bytes than the untouched Update (section, record, offset: "
+                 "untouched -> given back):" +
+                 strayBytes(kept, named, WriteSet(kept.size())) + "\nthe log:" + log});
+    closeScreen(screen);
+    return trial;
+}
+
+void FaithfulNames::runRound(TestShell& shell, const SweepCase& c, int round, uint32_t base,
+                             const TextPool& pool, NamesTally& tally) {
+    const uint32_t seed = roundSeed(base, round, c);
+    Rng rng(seed);
+    const int source = round % 3;
+    const RoundName name{c,    round, source == 0, seed, base,
+                         source == 2 ? "sample DB file, some of the screen's bytes random"
+                                     : nullptr};
+    const Bytes image = source == 0   ? sampleDbBytes(c.edition)
+                        : source == 1 ? sweepImage(c.edition, seed)
+                                      : sampleWithRandomFields(c, seed);
+    // The sample's first dozen stations are its keysets, single-line phones and console.
+    const int stations = source != 1 ? std::min(NO_OF_STNS(), 12) : NO_OF_STNS();
+    const RecordChoice record{1 + below(rng, stations), 1 + below(rng, 4), below(rng, 3)};
+    const bool verbose = std::getenv("QVT_SWEEP_VERBOSE") != nullptr;
+    std::set<QString> excluded = actionControls(c.code);
+    const std::set<QString> emptyKeeps = emptyKeepingGrids(c.code);
+    const std::string rerun = rerunCommand(
+        "QVT_SWEEP_SEED=" + std::to_string(base) + " QVT_SWEEP_SCREEN=" + std::to_string(c.code) +
+            " QVT_SWEEP_ROUND=" + std::to_string(round),
+        std::string("Sweep/FaithfulNames.") +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const ScreenHolder holder = holdScreen(nullptr);
+
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const size_t firstBox = shell.dialogs.transcript().size();
+        std::vector<Change> changes;
+        Trial trial = giveAwayAndBack(shell, c, image, record, holder, changes, true, rng, pool,
+                                      excluded, emptyKeeps);
+        if (trial.outcome != GiveBack::Tested && trial.findings.empty() &&
+            trial.notTaken.isEmpty()) {
+            ++tally.skipped[trial.why];
+            if (verbose)
+                std::printf("%s: skipped (%s)\n", describe(name).c_str(), trial.why.c_str());
+            return;
+        }
+        if (trial.outcome != GiveBack::Tested) {
+            for (const QString& where : trial.notTaken)
+                excluded.insert(where);
+            if (verbose)
+                std::printf("%s: attempt %d not taken (%s)\n", describe(name).c_str(), attempt,
+                            trial.why.c_str());
+            if (trial.findings.empty()) continue;
+        }
+        // Changes made together whose image differs are made again one by one: each that leaves
+        // other bytes alone is a finding.
+        if (trial.outcome == GiveBack::Tested && trial.bytesDiffer && changes.size() > 1) {
+            for (Change& change : changes) {
+                std::vector<Change> alone{change};
+                Rng unused(seed);
+                const Trial single = giveAwayAndBack(shell, c, image, record, holder, alone,
+                                                     false, unused, pool, excluded, emptyKeeps);
+                for (const Finding& finding : single.findings)
+                    if (std::none_of(trial.findings.begin(), trial.findings.end(),
+                                     [&](const Finding& f) { return f.field == finding.field; }))
+                        trial.findings.push_back(finding);
+            }
+        }
+        std::string changed;
+        for (const Change& change : changes)
+            changed += "\n  " + change.where.toStdString() + ": \"" +
+                       shortText(change.oldText).toStdString() + "\" -> \"" +
+                       shortText(change.newText).toStdString() + "\" -> \"" +
+                       shortText(change.oldText).toStdString() + "\"";
+        std::string problems = exceptionBoxes(shell, firstBox);
+        for (const Finding& finding : trial.findings) {
+            if (const ExpectedFinding* expected =
+                    expectedFinding(Property::FaithfulNames, c.code, finding.field)) {
+                ++tally.expected;
+                if (verbose)
+                    std::printf("%s: expected finding on %s (%s): %s\n", describe(name).c_str(),
+                                finding.field.toStdString().c_str(), expected->reason,
+                                finding.what.c_str());
+                continue;
+            }
+            problems += "\n" + (finding.field.isEmpty() ? std::string()
+                                                         : finding.field.toStdString() + " ") +
+                        finding.what;
+        }
+        if (!problems.empty())
+            ADD_FAILURE() << describe(name) << ", record (port " << record.port << ", CO line "
+                          << record.coLine << ", item " << record.item << ")" << problems
+                          << "\nvalues given and given back:" << changed << "\nrerun: " << rerun;
+        else if (verbose)
+            std::printf("%s: passed, values given and given back:%s\n", describe(name).c_str(),
+                        changed.c_str());
+        ++tally.tested;
+        tally.fields += int(changes.size());
+        return;
+    }
+    ++tally.skipped["every attempt refused or did not take"];
+}
+
+void FaithfulNames::runScreen(TestShell& shell, const SweepCase& c, uint32_t base) {
+    const TextPool pool = harvestTexts(shell, c, base);
+    NamesTally tally;
+    for (const int round : roundsToRun(int(envNumber("QVT_SWEEP_NAMES_ROUNDS", 6))))
+        runRound(shell, c, round, base, pool, tally);
+    if (std::getenv("QVT_SWEEP_VERBOSE"))
+        std::printf("%s screen %d: %d rounds tested, %d fields given back, %d expected "
+                    "findings%s\n",
+                    editionName(c.edition), c.code, tally.tested, tally.fields, tally.expected,
+                    skippedRounds(tally.skipped).c_str());
+}
+
+TEST_P(FaithfulNames, ShownTextsStoreTheBytesTheyWereShownFor) {
+    runPart(
+        GetParam(), envNumber("QVT_SWEEP_NAMES_EVERY", 1),
+        [this](TestShell& shell, const SweepCase& c, uint32_t base) { runScreen(shell, c, base); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Sweep, FaithfulNames, ::testing::ValuesIn(editParts()),
+                         [](const ::testing::TestParamInfo<EditPart>& info) {
+                             return editPartName(info.param);
+                         });
+
+} // namespace
