@@ -33,8 +33,8 @@
 // choosing its list's "none" item or another item, or by typing a value the screen or the image
 // offers (see RefusalClearer), and Update must then log "Update OK", and so must the Update after
 // it (an emptied field that kept a refused value behind "Update OK" fails the round). Emptying or
-// the "none" item must clear it where the field has an empty value: a field they left refused
-// that another way cleared is emptied again, and must not then store an empty value. A refusal
+// the "none" item must clear it wherever the field takes them: a field they left refused that
+// another way cleared is emptied again, and Update must then refuse the emptied field. A refusal
 // that no way clears fails the round; a refusal of the record the window shows (its number names
 // none) is no field's and is passed over, as are those listed in kNeedsRecord where the image lacks
 // the record that would clear them.
@@ -646,30 +646,6 @@ QString keysetNumber() {
     return {};
 }
 
-// The fields that show blank on the sample's first records while they take input: they have an
-// empty value to show (a grid's column, "Grid[col]", where a cell of it shows blank).
-std::set<QString> blankFields(TestShell& shell, const SweepCase& c) {
-    std::set<QString> blanks;
-    for (const RecordChoice& record : {RecordChoice{}, RecordChoice{3, 2, 1}}) {
-        QPointer<ProgrammingScreen> screen = openOn(shell, c, sampleDbBytes(c.edition), record);
-        for (QWidget* w : screen ? screen->findChildren<QWidget*>() : QList<QWidget*>()) {
-            if (!usable(w, screen)) continue;
-            if (auto* edit = dynamic_cast<Edit*>(w);
-                edit && !edit->readOnly() && edit->text().isEmpty())
-                blanks.insert(edit->objectName());
-            if (auto* grid = dynamic_cast<StringGrid*>(w); grid && grid->editing())
-                for (int col = grid->fixedCols(); col < grid->colCount(); ++col)
-                    for (int row = grid->fixedRows(); row < grid->rowCount(); ++row)
-                        if (grid->cell(col, row).isEmpty()) {
-                            blanks.insert(columnName(grid, col));
-                            break;
-                        }
-        }
-        closeScreen(screen);
-    }
-    return blanks;
-}
-
 // Fields whose refusal only a record of the image clears, which a random image may lack.
 struct NeedsRecord {
     int code;
@@ -694,11 +670,8 @@ const NeedsRecord kNeedsRecord[] = {
 // refused. A field on a tab page is reached by clicking its tab.
 class RefusalClearer {
 public:
-    // blanks: the fields that show an empty value (see blankFields).
-    RefusalClearer(TestShell& shell, ProgrammingScreen* screen, const TextPool& pool,
-                   const std::set<QString>& blanks)
-        : m_shell(shell), m_screen(screen), m_pool(pool), m_blanks(blanks),
-          m_numbers(imageNumbers()) {}
+    RefusalClearer(TestShell& shell, ProgrammingScreen* screen, const TextPool& pool)
+        : m_shell(shell), m_screen(screen), m_pool(pool), m_numbers(imageNumbers()) {}
 
     // Empty when the fields were cleared and Update then logged "Update OK"; else what stayed
     // refused and what was tried.
@@ -780,6 +753,7 @@ private:
         QString how;
         std::function<void()> make;
         bool empties = false; // the field emptied, or its list's "none" item chosen
+        bool other = false;   // made on another control of the field's row (a kind, a list)
     };
 
 public:
@@ -792,44 +766,58 @@ public:
     }
 
 private:
-    // A field that emptying (or choosing its "none" item) left refused and another way cleared
-    // is emptied again once it holds that value. Where the field has an empty value (it then
-    // stores one; or it keeps the value it holds, and shows blank elsewhere for its empty value),
-    // emptying had one to store at first too, and should have cleared the refusal.
+    // A field that emptying (or choosing its "none" item) left refused and a value given in the
+    // field itself cleared is emptied again once it holds that value: where Update then takes the
+    // emptied field (stores its empty value, or keeps the value as the field's empty text does),
+    // emptying is an answer the field takes, and it should have cleared the refused value too.
+    // The cells of a grid's column count as one field.
     void checkEmptying() {
+        std::map<QString, std::pair<std::string, int>> found; // by control or column
         for (const auto& [field, next] : m_next) {
             std::vector<Way>& ways = m_ways[field];
-            if (next == 0 || ways[next - 1].empties || !m_screen) continue;
+            if (next == 0 || ways[next - 1].empties || ways[next - 1].other || !m_screen)
+                continue;
             const auto cleared = ways.begin() + std::ptrdiff_t(next - 1);
             const auto emptying =
                 std::find_if(ways.begin(), cleared, [](const Way& way) { return way.empties; });
             if (emptying == cleared) continue;
+            // One cell of a column found is enough: the others are counted, not tried.
+            const QString column = field.contains(QLatin1Char(','))
+                                       ? field.section(QLatin1Char(','), 0, 0) + u']'
+                                       : field;
+            if (const auto known = found.find(column); known != found.end()) {
+                ++known->second.second;
+                continue;
+            }
             chooseRows(*m_screen);
             const Bytes before = imageBytes();
             emptying->make();
             const UpdateResult result = updateOnce();
             if (!m_screen) return;
-            const bool stored = imageBytes() != before;
-            const QString column = field.contains(QLatin1Char(','))
-                                       ? field.section(QLatin1Char(','), 0, 0) + QLatin1Char(']')
-                                       : field;
-            if (result == UpdateResult::Ok && (stored || m_blanks.count(column))) {
-                m_findings.push_back(
-                    {Property::RefusalCleared,
-                     {field},
-                     field.toStdString() + " is refused; " + emptying->how.toStdString() +
-                         " leaves it refused, " + cleared->how.toStdString() +
-                         " clears it, and then " + emptying->how.toStdString() +
-                         (stored ? " stores the field's empty value (section, record, offset: "
-                                   "old -> new):" +
-                                       strayBytes(before, imageBytes(), WriteSet(before.size()))
-                                 : std::string(" keeps what it holds, though the field shows "
-                                               "blank for its empty value on the sample"))});
-            } else if (result != UpdateResult::Ok) {
+            if (result == UpdateResult::Ok) {
+                auto& [what, cells] = found[column];
+                cells = 1;
+                const std::string stored =
+                    strayBytes(before, imageBytes(), WriteSet(before.size()));
+                what = field.toStdString() + " is refused; " + emptying->how.toStdString() +
+                       " leaves it refused, " + cleared->how.toStdString() +
+                       " clears it, and then " + emptying->how.toStdString() + " is taken" +
+                       (stored.empty() ? std::string(" (the field keeps what it holds)")
+                                       : " (section, record, offset: old -> new):" + stored);
+            } else {
                 cleared->make();
                 updateOnce();
             }
         }
+        for (const auto& [column, finding] : found)
+            m_findings.push_back(
+                {Property::RefusalCleared,
+                 {column},
+                 finding.first + (finding.second > 1
+                                      ? "\n" + std::to_string(finding.second - 1) +
+                                            " other cells of " + column.toStdString() +
+                                            " were cleared the same way"
+                                      : std::string())});
     }
 
     UpdateResult updateOnce() {
@@ -888,12 +876,13 @@ private:
 
     // The items of a list: the first three (the first is often "none"), and its "none" items.
     static void items(std::vector<Way>& ways, const ComboBox* combo,
-                      const std::function<void(int)>& choose) {
+                      const std::function<void(int)>& choose, bool other) {
         for (int item = 0; item < combo->itemCount(); ++item)
             if (item < 3 || isNoneItem(combo->itemText(item)))
                 ways.push_back({QStringLiteral("item \"%1\" of %2")
                                     .arg(combo->itemText(item), combo->objectName()),
-                                [choose, item] { choose(item); }, isNoneItem(combo->itemText(item))});
+                                [choose, item] { choose(item); },
+                                !other && isNoneItem(combo->itemText(item)), other});
     }
 
     std::vector<Way>& waysOf(const FieldRefusal& refusal) {
@@ -946,14 +935,18 @@ private:
                     ways.push_back(
                         {box->objectName() + QStringLiteral(" clicked"),
                          onControl<QAbstractButton>(ControlRef(holder, box),
-                                                    [](QAbstractButton* b) { clickOn(b); })});
+                                                    [](QAbstractButton* b) { clickOn(b); }),
+                         false, true});
         }
         for (ComboBox* combo : combos) {
             const ControlRef list(holder, combo);
-            items(ways, combo, [list](int item) {
-                if (auto* c = list.get<ComboBox>(); c && item < c->itemCount())
-                    chooseComboItem(c, item);
-            });
+            items(
+                ways, combo,
+                [list](int item) {
+                    if (auto* c = list.get<ComboBox>(); c && item < c->itemCount())
+                        chooseComboItem(c, item);
+                },
+                combo != control);
         }
         if (edit && !edit->readOnly()) {
             std::vector<Way> typed;
@@ -987,17 +980,20 @@ private:
                 return g && g->col() == at && g->row() == row ? g : nullptr;
             };
         };
-        const auto listItems = [&ways](const ComboBox* dropDown, const auto& choose) {
-            items(ways, dropDown, [choose](int item) {
-                if (StringGrid* g = choose())
-                    if (ComboBox* open = openDropDown(g); open && item < open->itemCount())
-                        chooseComboItem(open, item);
-            });
+        const auto listItems = [&ways](const ComboBox* dropDown, const auto& choose, bool other) {
+            items(
+                ways, dropDown,
+                [choose](int item) {
+                    if (StringGrid* g = choose())
+                        if (ComboBox* open = openDropDown(g); open && item < open->itemCount())
+                            chooseComboItem(open, item);
+                },
+                other);
         };
         const auto choose = chooser(col);
         if (grid->colWidth(col) > 0 && choose()) {
             if (const ComboBox* dropDown = openDropDown(grid)) {
-                listItems(dropDown, choose);
+                listItems(dropDown, choose, false);
             } else if (!grid->editing()) {
                 ways.push_back({QStringLiteral("mark toggled"), [choose, col, row] {
                                     if (StringGrid* g = choose()) doubleClickCell(g, col, row);
@@ -1024,7 +1020,7 @@ private:
             if (other == col || grid->colWidth(other) == 0) continue;
             const auto chooseOther = chooser(other);
             if (!chooseOther()) continue;
-            if (const ComboBox* dropDown = openDropDown(grid)) listItems(dropDown, chooseOther);
+            if (const ComboBox* dropDown = openDropDown(grid)) listItems(dropDown, chooseOther, true);
         }
         choose();
     }
@@ -1079,7 +1075,6 @@ private:
     TestShell& m_shell;
     QPointer<ProgrammingScreen> m_screen;
     const TextPool& m_pool;
-    const std::set<QString>& m_blanks;
     const QStringList m_numbers;
     std::map<QString, std::vector<Way>> m_ways;
     std::map<QString, size_t> m_next;
@@ -1164,8 +1159,6 @@ Bytes strayBase(const Bytes& kept, const Bytes& after, const Bytes& expected) {
 
 class EditKept : public ::testing::TestWithParam<EditPart> {
 protected:
-    // The fields of the screen run that show an empty value (see blankFields).
-    std::set<QString> m_blanks;
     void runScreen(TestShell& shell, const SweepCase& c, uint32_t base);
     // One round: a few attempts, each on the image loaded afresh, until the changes take.
     void runRound(TestShell& shell, const SweepCase& c, int round, uint32_t base,
@@ -1467,7 +1460,7 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
                     closeScreen(screen);
                     return skip(needs.reason);
                 }
-            RefusalClearer clearer(shell, screen, pool, m_blanks);
+            RefusalClearer clearer(shell, screen, pool);
             const std::string stuck = clearer.clear();
             for (const PropertyFinding& finding : clearer.findings())
                 report(finding);
@@ -1686,7 +1679,6 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
 
 void EditKept::runScreen(TestShell& shell, const SweepCase& c, uint32_t base) {
     const TextPool pool = harvestTexts(shell, c, base);
-    m_blanks = blankFields(shell, c);
     KeptTally tally;
     std::vector<int> rounds = roundsToRun(int(envNumber("QVT_SWEEP_KEPT_ROUNDS", 18)));
     if (!std::getenv("QVT_SWEEP_ROUND") || !*std::getenv("QVT_SWEEP_ROUND"))
@@ -1737,8 +1729,7 @@ TEST_F(EditKeptPinned, PinnedRoundsPass) {
         answerYes(shell.dialogs);
         const SweepCase c{pinned.edition, pinned.code};
         const TextPool pool = harvestTexts(shell, c, pinned.base);
-        m_blanks = blankFields(shell, c);
-        KeptTally tally;
+            KeptTally tally;
         runRound(shell, c, pinned.round, pinned.base, pool, tally);
     }
 }
