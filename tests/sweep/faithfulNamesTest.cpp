@@ -1,16 +1,21 @@
 // Every screen of every edition: what a control shows names the stored value exactly. On a record
-// A (of the edition's sample DB file, a seeded random image, or the sample with some of the
-// screen's own bytes random), after an untouched Update, one to three controls or cells that show
-// a value are given another one as a user gives it (another item, the toggled box, a text another
-// record or image shows there) and updated, then given back the text or item they showed (typed
-// or chosen) and updated: the field then holds the value of another record B, and what A showed,
-// set over it, must store the bytes A held. So the image must be byte for byte what the untouched
-// Update left; or, where the untouched Update refused the field, the Update that gives it back
-// must refuse it too. A text given back that the control does not take whole, or that is refused
-// where the untouched Update passed it, is a finding too. Changes made together that fail
-// are made again one by one, and each one that fails alone is reported. A value the screen
-// refuses when first given, or a change that alters other controls, is not this test's: the
-// round picks others.
+// A, after an untouched Update, one to three controls or cells that show a value (a text, an
+// item, a tick) are given another one as a user gives it (another item, the toggled box, a text
+// another record or image shows there) and updated, so that the field holds the value of another
+// record B; then each is given back, typed or chosen, what it showed on A, and updated. That must
+// store the bytes A held for the field: every element (see WriteSet) the giving back wrote must be
+// as the untouched Update left it, but the padding after the end of a text or digit string and
+// the name index, which is sorted again; and giving back must write where the other value was
+// written. Where the untouched Update refused the field, giving it back must be refused too; a
+// text given back that the control does not take whole, or that is refused where the untouched
+// Update passed it, is a finding. Changes made together that fail are made again one by one, and
+// each one that fails alone is reported. A value the screen refuses when first given, or a change
+// that alters other controls, is not this test's: the round picks others.
+// Rounds take in turn the edition's sample DB file, a seeded random image, the sample with some of
+// the screen's own bytes random, and the sample with some of the screen's values nudged one step
+// past what they hold (a word's high byte, a bit, a digit string's end); and the images of
+// kPinnedImages, which hold values the random ones rarely reach. Findings listed in
+// expectedFindings.cpp are passed over.
 //
 // Environment: QVT_SWEEP_SEED (base seed), QVT_SWEEP_NAMES_ROUNDS (rounds per screen),
 // QVT_SWEEP_NAMES_EVERY (every n-th screen only), QVT_SWEEP_ROUND (that round only),
@@ -22,7 +27,12 @@
 #include "tests/sweep/writeSet.h"
 
 #include "builds/screenList.h"
+#include "dbimage/destinationType.h"
+#include "dbimage/extensionTables.h"
+#include "dbimage/stationGroup.h"
+#include "dbimage/systemTables.h"
 #include "platform/controls.h"
+#include "platform/stringGrid.h"
 #include "shell/screenFrame.h"
 #include "tests/fixtures/memoryImage.h"
 #include "tests/fixtures/sampleDb.h"
@@ -33,6 +43,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -63,19 +74,18 @@ std::string errorOf(const std::map<QString, QString>& refused, const Change& cha
     return at == refused.end() ? std::string() : at->second.toStdString();
 }
 
-// The sample DB file with some of the bytes the screen writes random: each byte its Update may
-// change is drawn anew with a chance of one in eight, so that the screen's fields hold values its
-// controls may not name, beside records and numbers as the sample has them. Loads the image: call
-// it with the edition's shell up.
+// The loaded sample DB file with some of the bytes the screen writes random: each byte its
+// Update may change is drawn anew with a chance of one in eight, so that the screen's fields hold
+// values its controls may not name, beside records and numbers as the sample has them.
 Bytes sampleWithRandomFields(const SweepCase& c, uint32_t seed) {
-    Bytes file = sampleDbBytes(c.edition);
-    loadFileImage(file);
-    WriteSet writes(file.size());
+    loadFileImage(sampleDbBytes(c.edition));
+    Bytes image = imageBytes();
+    WriteSet writes(image.size());
     if (const ScreenWrites* declared = declarationOf(c.code)) declared->declare(writes);
     Rng rng(seed ^ 0xA5A5u);
-    for (size_t at = 0; at < file.size(); ++at)
-        if (writes.allowedBits(at) && below(rng, 8) == 0) file[at] = uint8_t(rng());
-    return file;
+    for (size_t at = 0; at < image.size(); ++at)
+        if (writes.allowedBits(at) && below(rng, 8) == 0) image[at] = uint8_t(rng());
+    return image;
 }
 
 // Where the value a run of bytes holds ends: at its first zero byte where the bytes before it are
@@ -124,6 +134,116 @@ Bytes namedBytes(const Bytes& kept, const Bytes& away, const Bytes& after, const
     return named;
 }
 
+// The loaded sample DB file with some of the values the screen writes nudged just past what
+// their fields hold there: of each element (see WriteSet) the screen's Update may change, one in
+// six changes, a word by a byte added to, a byte by a bit flipped, a text or digit string by its
+// end (its first zero code) made a digit, so that a number, a code or a string reaches one step
+// past what a getter may show.
+Bytes sampleNudged(const SweepCase& c, uint32_t seed) {
+    loadFileImage(sampleDbBytes(c.edition));
+    Bytes image = imageBytes();
+    WriteSet writes(image.size());
+    if (const ScreenWrites* declared = declarationOf(c.code)) declared->declare(writes);
+    Rng rng(seed ^ 0x5A5Au);
+    for (size_t at = 0; at < image.size(); ++at) {
+        const std::optional<WriteSet::Element> element = writes.elementAt(at);
+        if (!element || element->start != at || below(rng, 6) != 0) continue;
+        if (element->run) {
+            const size_t end = valueEnd(image, at, element->length);
+            if (end >= element->length * 2) continue;
+            const auto digit = uint8_t(1 + below(rng, 9));
+            image[at + end / 2] |= end % 2 == 0 ? uint8_t(digit << 4) : digit;
+        } else if (element->length == 2) {
+            // Most words are stored high byte first, a few the other way: either may be high.
+            image[at + size_t(below(rng, 2))] += uint8_t(1 + below(rng, 3));
+        } else {
+            image[at + size_t(below(rng, int(element->length)))] ^= uint8_t(1u << below(rng, 8));
+        }
+    }
+    return image;
+}
+
+// Images of values the random ones rarely reach, each the loaded sample DB file with a change:
+// a screen's run adds a round for each of its own, numbered from kFirstPinnedRound, on every
+// edition the screen is in.
+// The round gives the edit that shows the value another text, then what it showed.
+struct PinnedImage {
+    int code;
+    const char* what;
+    void (*place)(); // on the loaded sample
+    const char* control;
+    QString (*other)();                  // the other text a user types there
+    void (*choose)(ProgrammingScreen*) = nullptr; // what shows the edit first: a cell chosen
+};
+
+void chooseFirstRangeCell(ProgrammingScreen* screen) {
+    if (auto* grid = screen->findChild<StringGrid*>(QStringLiteral("StringGrid1")))
+        chooseCell(grid, 1, grid->fixedRows());
+}
+
+const PinnedImage kPinnedImages[] = {
+    {709,
+     "table 1's first destination a hunt group stored as the word 257, whose low byte names "
+     "group 1",
+     [] {
+         set_tbl_ccr_dest_type(1, 1, kDestHuntGroup);
+         set_tbl_ccr_dest_value(1, 1, 0x0101);
+     },
+     "Edit_1", [] { return NumberCellText(GetGroupPilotNumber(2)); }},
+    {603, "the first entry's CO line range 5 to 1000",
+     [] {
+         set_tbl_msn_co_range_start(0, 5);
+         set_tbl_msn_co_range_end(0, 1000);
+     },
+     "MaskEdit1", [] { return QStringLiteral("005-006"); }, chooseFirstRangeCell},
+};
+
+// The keys a user presses for a text: a masked edit places its literals ("-") itself.
+QString keysOf(const Edit* edit, QString text) {
+    if (const auto* masked = dynamic_cast<const MaskEdit*>(edit))
+        for (const QChar c : masked->editMask().section(QLatin1Char(';'), 0, 0))
+            if (c != QLatin1Char('#') && c != QLatin1Char('9') && c != QLatin1Char('0'))
+                text.remove(c);
+    return text;
+}
+
+// A text typed into an edit of the window and then what it showed typed back, the edit shown
+// first by choose where given; nothing where the window has no such edit that takes input and
+// shows a value.
+std::optional<Change> typedChange(const ScreenHolder& holder, const char* name,
+                                  const QString& text, void (*choose)(ProgrammingScreen*)) {
+    if (choose) choose(holder->screen);
+    auto* edit = holder->screen->findChild<Edit*>(QLatin1String(name));
+    if (!edit || !usable(edit, holder->screen) || edit->text().isEmpty()) return std::nullopt;
+    Change change;
+    if (choose) {
+        change.prepare = [holder, choose] {
+            if (holder->screen) choose(holder->screen);
+        };
+        // An edit laid over a cell writes into the cell it covers.
+        for (const auto& [entry, shownText] : shownControls(holder->screen))
+            change.mayChange << entry;
+    }
+    change.where = edit->objectName();
+    change.oldText = edit->text();
+    change.newText = text;
+    const ControlRef ref(holder, edit);
+    const QString shown = change.oldText;
+    change.apply = onControl<Edit>(ref, [text](Edit* e) { typeText(e, keysOf(e, text)); });
+    change.undo = onControl<Edit>(ref, [shown](Edit* e) { typeText(e, keysOf(e, shown)); });
+    change.shown = shownBy<Edit>(ref, [](const Edit* e) { return e->text(); });
+    return change;
+}
+constexpr int kFirstPinnedRound = 2000;
+
+// The image of a pinned round: the screen's n-th, n from kFirstPinnedRound; nullptr past its last.
+const PinnedImage* pinnedImage(const SweepCase& c, int round) {
+    int n = round - kFirstPinnedRound;
+    for (const PinnedImage& pinned : kPinnedImages)
+        if (pinned.code == c.code && n-- == 0) return &pinned;
+    return nullptr;
+}
+
 // What one screen's rounds did, for QVT_SWEEP_VERBOSE.
 struct NamesTally {
     int tested = 0;
@@ -156,15 +276,20 @@ struct Trial {
     QStringList notTaken;     // the changes to leave alone in the next attempts
 };
 
-// Opens the screen on the image and record, runs the untouched Update, gives the changes their
-// other values, Update, gives them back what they showed, Update, and judges each field.
+// Draws the changes of an attempt on the window, after its untouched Update; whether that Update
+// passed (else one change is drawn).
+using ChangeDrawer = std::function<std::vector<Change>(bool untouchedOk)>;
+
+// Opens the screen on the loaded image and record, runs the untouched Update, gives the changes
+// (those draw draws, where given) their other values, Update, gives them back what they showed,
+// Update, and judges each field.
 Trial giveAwayAndBack(TestShell& shell, const SweepCase& c, const Bytes& image,
                       const RecordChoice& record, const ScreenHolder& holder,
-                      std::vector<Change>& changes, bool draw, Rng& rng, const TextPool& pool,
-                      const std::set<QString>& excluded, const std::set<QString>& emptyKeeps) {
+                      std::vector<Change>& changes, const ChangeDrawer& draw) {
     Trial trial;
     const bool logsResult = declarationOf(c.code)->logsResult;
-    QPointer<ProgrammingScreen> screen = openOn(shell, c, image, record);
+    installImage(image);
+    QPointer<ProgrammingScreen> screen = openOnLoaded(shell, c, record);
     holder->screen = screen;
     auto update = [&] {
         const int line = int(shell.logLines().size());
@@ -202,12 +327,7 @@ Trial giveAwayAndBack(TestShell& shell, const SweepCase& c, const Bytes& image,
     chooseRows(*screen);
 
     if (draw) {
-        changes = makeChanges(holder, rng, pool, excluded, emptyKeeps,
-                              untouchedOk ? 1 + below(rng, 3) : 1);
-        // Only a value shown names one: a blank cell or edit is no name.
-        std::erase_if(changes, [](const Change& change) {
-            return !change.toggle && change.oldText.trimmed().isEmpty();
-        });
+        changes = draw(untouchedOk);
         if (changes.empty()) {
             trial.why = "no control shows a value to change";
             closeScreen(screen);
@@ -297,7 +417,7 @@ Trial giveAwayAndBack(TestShell& shell, const SweepCase& c, const Bytes& image,
                                    "\"), but given back it is stored with the same bytes"});
     }
     if (wroteNothing && changes.size() == 1 && !namesChange(refusedBack, changes.front()) &&
-        !gaveBack.front() && backJudged)
+        !gaveBack.front() && backOk)
         trial.findings.push_back(
             {changes.front().where,
              "shows \"" + shortText(changes.front().oldText).toStdString() + "\", given \"" +
@@ -305,7 +425,8 @@ Trial giveAwayAndBack(TestShell& shell, const SweepCase& c, const Bytes& image,
                  "\" and then its text back, the Update writes nothing: the field keeps the other "
                  "value (section, record, offset: untouched -> given back):" +
                  strayBytes(kept, after, WriteSet(kept.size())) + "\nthe log:" + log});
-    trial.bytesDiffer = trial.bytesDiffer || wroteNothing;
+    // A refused Update may hold back a field whose partners it refused.
+    trial.bytesDiffer = trial.bytesDiffer || (wroteNothing && backOk);
     if (trial.bytesDiffer && !wroteNothing && changes.size() == 1 &&
         !namesChange(refusedBack, changes.front()) && !gaveBack.front() && backJudged)
         trial.findings.push_back(
@@ -325,13 +446,26 @@ void FaithfulNames::runRound(TestShell& shell, const SweepCase& c, int round, ui
                              const TextPool& pool, NamesTally& tally) {
     const uint32_t seed = roundSeed(base, round, c);
     Rng rng(seed);
-    const int source = round % 3;
-    const RoundName name{c,    round, source == 0, seed, base,
-                         source == 2 ? "sample DB file, some of the screen's bytes random"
-                                     : nullptr};
-    const Bytes image = source == 0   ? sampleDbBytes(c.edition)
-                        : source == 1 ? sweepImage(c.edition, seed)
-                                      : sampleWithRandomFields(c, seed);
+    // The sample DB file, a random image, the sample with some of the screen's bytes random and
+    // with some of its values nudged, each as the loader leaves it.
+    const int source = round % 4;
+    const char* const kinds[] = {nullptr, nullptr,
+                                 "sample DB file, some of the screen's bytes random",
+                                 "sample DB file, some of the screen's values nudged"};
+    const PinnedImage* pinned = round >= kFirstPinnedRound ? pinnedImage(c, round) : nullptr;
+    const RoundName name{c, round, source == 0 && !pinned, seed, base,
+                         pinned ? pinned->what : kinds[source]};
+    Bytes image;
+    if (pinned) {
+        loadFileImage(sampleDbBytes(c.edition));
+        pinned->place();
+        image = imageBytes();
+    } else if (source < 2) {
+        loadFileImage(source == 0 ? sampleDbBytes(c.edition) : sweepImage(c.edition, seed));
+        image = imageBytes();
+    } else {
+        image = source == 2 ? sampleWithRandomFields(c, seed) : sampleNudged(c, seed);
+    }
     // The sample's first dozen stations are its keysets, single-line phones and console.
     const int stations = source != 1 ? std::min(NO_OF_STNS(), 12) : NO_OF_STNS();
     const RecordChoice record{1 + below(rng, stations), 1 + below(rng, 4), below(rng, 3)};
@@ -348,8 +482,24 @@ void FaithfulNames::runRound(TestShell& shell, const SweepCase& c, int round, ui
     for (int attempt = 0; attempt < 4; ++attempt) {
         const size_t firstBox = shell.dialogs.transcript().size();
         std::vector<Change> changes;
-        Trial trial = giveAwayAndBack(shell, c, image, record, holder, changes, true, rng, pool,
-                                      excluded, emptyKeeps);
+        // A pinned image's field, or one to three of those that show a value.
+        const ChangeDrawer draw = [&](bool untouchedOk) {
+            if (pinned) {
+                std::vector<Change> given;
+                if (std::optional<Change> change =
+                        typedChange(holder, pinned->control, pinned->other(), pinned->choose))
+                    given.push_back(std::move(*change));
+                return given;
+            }
+            std::vector<Change> drawn = makeChanges(holder, rng, pool, excluded, emptyKeeps,
+                                                    untouchedOk ? 1 + below(rng, 3) : 1);
+            // Only a value shown names one: a blank cell or edit is no name.
+            std::erase_if(drawn, [](const Change& change) {
+                return !change.toggle && change.oldText.trimmed().isEmpty();
+            });
+            return drawn;
+        };
+        Trial trial = giveAwayAndBack(shell, c, image, record, holder, changes, draw);
         if (trial.outcome != GiveBack::Tested && trial.findings.empty() &&
             trial.notTaken.isEmpty()) {
             ++tally.skipped[trial.why];
@@ -370,9 +520,8 @@ void FaithfulNames::runRound(TestShell& shell, const SweepCase& c, int round, ui
         if (trial.outcome == GiveBack::Tested && trial.bytesDiffer && changes.size() > 1) {
             for (Change& change : changes) {
                 std::vector<Change> alone{change};
-                Rng unused(seed);
-                const Trial single = giveAwayAndBack(shell, c, image, record, holder, alone,
-                                                     false, unused, pool, excluded, emptyKeeps);
+                const Trial single =
+                    giveAwayAndBack(shell, c, image, record, holder, alone, nullptr);
                 for (const Finding& finding : single.findings)
                     if (std::none_of(trial.findings.begin(), trial.findings.end(),
                                      [&](const Finding& f) { return f.field == finding.field; }))
@@ -417,7 +566,11 @@ void FaithfulNames::runRound(TestShell& shell, const SweepCase& c, int round, ui
 void FaithfulNames::runScreen(TestShell& shell, const SweepCase& c, uint32_t base) {
     const TextPool pool = harvestTexts(shell, c, base);
     NamesTally tally;
-    for (const int round : roundsToRun(int(envNumber("QVT_SWEEP_NAMES_ROUNDS", 6))))
+    std::vector<int> rounds = roundsToRun(int(envNumber("QVT_SWEEP_NAMES_ROUNDS", 6)));
+    if (!std::getenv("QVT_SWEEP_ROUND") || !*std::getenv("QVT_SWEEP_ROUND"))
+        for (int round = kFirstPinnedRound; pinnedImage(c, round); ++round)
+            rounds.push_back(round);
+    for (const int round : rounds)
         runRound(shell, c, round, base, pool, tally);
     if (std::getenv("QVT_SWEEP_VERBOSE"))
         std::printf("%s screen %d: %d rounds tested, %d fields given back, %d expected "
