@@ -9,8 +9,8 @@
 //    record after those two windows' Updates leaves it with an untouched Update: no byte changes
 //    but the screen's own repairs;
 //  - in every other pair of rounds a control or cell of the screen is changed first, as the
-//    edit-and-undo property changes one, after an item chosen in a list that shows none (the slot
-//    whose channels a screen shows) a third of the time: the Update must leave the image as such a
+//    edit-and-undo property changes one, most often after an item chosen in a list that shows none
+//    (the slot whose channels a screen shows): the Update must leave the image as such a
 //    window leaves it with the same changes (the row Refresh filled from a port is written to
 //    that port), or, where that window cannot make them (their record is gone), untouched; an
 //    Update that refuses and writes nothing passes too.
@@ -319,7 +319,7 @@ void AnotherWindow::runRound(TestShell& shell, const SweepCase& c, int round, ui
     // that shows none and a change, or one of them.
     std::vector<Change> changes;
     if (touch) {
-        if (below(rng, 3) == 0)
+        if (below(rng, 3) != 0)
             if (std::optional<Change> chosen = itemChosen(holder, rng)) {
                 QStringList touched;
                 if (runStep(screen, *chosen, chosen->apply, chosen->newText, touched, why))

@@ -4,7 +4,8 @@
 // Refresh), then one change as a user makes it: an item's text typed into an editable combo box
 // or a grid's drop-down, a text that is no item typed there, an edit, cell or editable combo
 // emptied, a number typed that may name no record (random digits, or the shown number with a
-// leading zero), a number longer than most fields take, a cell of any row changed (rows that share a number or show no record
+// leading zero), a number longer than most fields take, another row's cells typed into a row
+// (a pair copied), a cell of any row changed (rows that share a number or show no record
 // included), or a value chosen, ticked or typed as the edit-and-undo property does; then Update:
 //  - "Update OK": the control shows what the user left there (the same number in another
 //    spelling, "03" for "3", and listed texts a screen shows for one value count as the same;
@@ -69,6 +70,7 @@
 #include "tests/support/userActions.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -200,10 +202,20 @@ Bytes withOtherKinds(const SweepCase& c, Bytes file, Rng& rng) {
 
 // The ways of changing a control the property makes, one per attempt.
 // A list or range tool's work is made only in the rounds of several changes.
-enum class Kind { Value, ItemTyped, NoItemTyped, Emptied, NumberTyped, LongNumber, AnyRow, Tool };
-constexpr std::array kKinds = {Kind::Value,       Kind::ItemTyped,  Kind::NoItemTyped,
+enum class Kind {
+    Value,
+    ItemTyped,
+    NoItemTyped,
+    Emptied,
+    NumberTyped,
+    LongNumber,
+    AnyRow,
+    RowCopied,
+    Tool
+};
+constexpr std::array kKinds = {Kind::Value,       Kind::ItemTyped,   Kind::NoItemTyped,
                                Kind::Emptied,     Kind::NumberTyped, Kind::LongNumber,
-                               Kind::AnyRow};
+                               Kind::AnyRow,      Kind::RowCopied};
 
 const char* kindName(Kind kind) {
     switch (kind) {
@@ -221,6 +233,8 @@ const char* kindName(Kind kind) {
         return "a long number typed";
     case Kind::AnyRow:
         return "a cell of any row changed";
+    case Kind::RowCopied:
+        return "another row's cells typed into a row";
     case Kind::Tool:
         return "a list or range tool worked";
     }
@@ -378,8 +392,9 @@ private:
     }
 
     std::optional<UserEdit> editOf(Kind kind, QWidget* w) {
-        if (auto* grid = dynamic_cast<StringGrid*>(w)) return cellEdit(kind, grid);
-        if (kind == Kind::AnyRow) return std::nullopt;
+        if (auto* grid = dynamic_cast<StringGrid*>(w))
+            return kind == Kind::RowCopied ? rowCopy(grid) : cellEdit(kind, grid);
+        if (kind == Kind::AnyRow || kind == Kind::RowCopied) return std::nullopt;
         if (auto* combo = dynamic_cast<ComboBox*>(w)) {
             if (!combo->isEditable()) return std::nullopt;
             const std::optional<QString> text = textFor(kind, combo->text(), combo);
@@ -578,6 +593,8 @@ private:
             return UserEdit{kind, std::move(change), false, {}};
         }
         if (kind == Kind::ItemTyped || kind == Kind::NoItemTyped) return std::nullopt;
+        // An edit laid over the cell (a masked one) takes the user's keys: not the grid's editor.
+        if (kind == Kind::LongNumber && !takesKeys(grid)) return std::nullopt;
         std::optional<QString> text;
         if (kind == Kind::AnyRow) {
             // A text the column shows in another row or on another image, else digits.
@@ -595,6 +612,70 @@ private:
             kind, where, shown, typedText, choose,
             onControl<StringGrid>(ref, [typedText](StringGrid* g) { typeIntoCell(g, typedText); }),
             cell);
+    }
+
+    // Whether the grid, or its own editor, has the keyboard after its cell was chosen.
+    static bool takesKeys(const StringGrid* grid) {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus == grid || (focus && grid->isAncestorOf(focus));
+    }
+
+    // The cells of another row that show values typed into a row, column by column, where the
+    // grid's own editor takes them (not a drop-down's list, nor an edit laid over the cell): a row
+    // copied, as a user copies a pair of stations.
+    std::optional<UserEdit> rowCopy(StringGrid* grid) {
+        if (!grid->editing() || grid->rowCount() - grid->fixedRows() < 2) return std::nullopt;
+        // Half the time over a row that shows values: what a refused copy may lose.
+        std::vector<int> filled;
+        for (int r = grid->fixedRows(); r < grid->rowCount(); ++r)
+            for (int col = grid->fixedCols(); col < grid->colCount(); ++col)
+                if (grid->colWidth(col) > 0 && !grid->cell(col, r).isEmpty()) {
+                    filled.push_back(r);
+                    break;
+                }
+        const int row = !filled.empty() && below(m_rng, 2)
+                            ? filled[size_t(below(m_rng, int(filled.size())))]
+                            : chooseRow(grid);
+        const int from = filled.empty()
+                             ? grid->fixedRows() + below(m_rng, grid->rowCount() - grid->fixedRows())
+                             : filled[size_t(below(m_rng, int(filled.size())))];
+        if (from == row) return std::nullopt;
+        const ControlRef ref(m_holder, grid);
+        std::vector<std::pair<int, QString>> cells;
+        for (int col = grid->fixedCols(); col < grid->colCount(); ++col) {
+            const QString text = grid->cell(col, from);
+            if (grid->colWidth(col) == 0 || text.isEmpty() || text == grid->cell(col, row))
+                continue;
+            chooseWhileDrawing(m_holder, onControl<StringGrid>(ref, [col, row](StringGrid* g) {
+                                   chooseCell(g, col, row);
+                               }));
+            if (grid->col() == col && grid->row() == row && !openDropDown(grid) && takesKeys(grid))
+                cells.emplace_back(col, text);
+        }
+        if (cells.empty()) return std::nullopt;
+        auto rowText = [cells, row](const StringGrid* g) {
+            QStringList texts;
+            for (const auto& [col, text] : cells)
+                texts << g->cell(col, row);
+            return texts.join(u'|');
+        };
+        QStringList typedTexts;
+        for (const auto& [col, text] : cells)
+            typedTexts << text;
+        Change change;
+        change.where = cellName(grid, cells.front().first, row);
+        change.oldText = rowText(grid);
+        change.newText = typedTexts.join(u'|');
+        for (int other = 0; other < grid->colCount(); ++other)
+            change.mayChange << cellName(grid, other, row);
+        change.apply = onControl<StringGrid>(ref, [cells, row](StringGrid* g) {
+            for (const auto& [col, text] : cells) {
+                chooseCell(g, col, row);
+                typeIntoCell(g, text);
+            }
+        });
+        change.shown = shownBy<StringGrid>(ref, rowText);
+        return UserEdit{Kind::RowCopied, std::move(change), true, typedTexts.join(u'|')};
     }
 
     ScreenHolder m_holder;
@@ -757,11 +838,12 @@ private:
     };
 
 public:
-    // The last way made on each field so far.
+    // The last way made on each field so far, a dozen at most.
     std::string madeSoFar() const {
         QStringList made;
         for (const auto& [field, next] : m_next)
             if (next > 0) made << field + QStringLiteral(" ") + m_ways.at(field)[next - 1].how;
+        if (made.size() > 12) made = made.mid(0, 12) << QStringLiteral("...");
         return made.join(QStringLiteral(", ")).toStdString();
     }
 

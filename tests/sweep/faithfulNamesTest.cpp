@@ -20,7 +20,8 @@
 // Environment: QVT_SWEEP_SEED (base seed), QVT_SWEEP_NAMES_ROUNDS (rounds per screen),
 // QVT_SWEEP_NAMES_EVERY (every n-th screen only), QVT_SWEEP_ROUND (that round only),
 // QVT_SWEEP_SCREEN (that screen code only), QVT_SWEEP_VERBOSE (what each round did, the rounds
-// skipped and the expected findings met). By default 6 rounds on every screen.
+// skipped and the expected findings met). By default 4 rounds on every screen, one of each image, and
+// the pinned ones.
 #include "tests/sweep/expectedFindings.h"
 #include "tests/sweep/sweepHarness.h"
 #include "tests/sweep/userChanges.h"
@@ -88,14 +89,9 @@ Bytes sampleWithRandomFields(const SweepCase& c, uint32_t seed) {
     return image;
 }
 
-// Where the value a run of bytes holds ends: at its first zero byte where the bytes before it are
-// printable (a text), else at its first zero code (a digit string); the run's length when it
-// holds no end.
+// Where the value a run of bytes holds ends, in nibbles: at its first zero code (a digit string's
+// end; a text's zero byte ends it too); the run's length when it holds none.
 size_t valueEnd(const Bytes& image, size_t start, size_t length) {
-    size_t text = 0;
-    while (text < length && image[start + text] >= 0x20 && image[start + text] < 0x7F)
-        ++text;
-    if (text > 0 && (text == length || image[start + text] == 0)) return text * 2;
     for (size_t nibble = 0; nibble < length * 2; ++nibble)
         if (((image[start + nibble / 2] >> (nibble % 2 == 0 ? 4 : 0)) & 0xF) == 0) return nibble;
     return length * 2;
@@ -566,7 +562,7 @@ void FaithfulNames::runRound(TestShell& shell, const SweepCase& c, int round, ui
 void FaithfulNames::runScreen(TestShell& shell, const SweepCase& c, uint32_t base) {
     const TextPool pool = harvestTexts(shell, c, base);
     NamesTally tally;
-    std::vector<int> rounds = roundsToRun(int(envNumber("QVT_SWEEP_NAMES_ROUNDS", 6)));
+    std::vector<int> rounds = roundsToRun(int(envNumber("QVT_SWEEP_NAMES_ROUNDS", 4)));
     if (!std::getenv("QVT_SWEEP_ROUND") || !*std::getenv("QVT_SWEEP_ROUND"))
         for (int round = kFirstPinnedRound; pinnedImage(c, round); ++round)
             rounds.push_back(round);
