@@ -16,7 +16,8 @@
 //    Update that refuses and writes nothing passes too.
 // Rounds take in turn the edition's sample DB file and a mixed one (the sample with random records
 // over every other record but its station numbers, and a TEGX board in slot 5 that serves the
-// remote gateways). Findings listed in expectedFindings.cpp are passed over.
+// remote gateways). Findings listed in expectedFindings.cpp are passed over; at the default
+// settings an entry that no finding meets fails the screen, so that a stale entry is seen.
 //
 // Environment: QVT_SWEEP_SEED (base seed), QVT_SWEEP_OTHER_ROUNDS (rounds per screen),
 // QVT_SWEEP_OTHER_EVERY (every n-th screen only), QVT_SWEEP_ROUND (that round only),
@@ -205,8 +206,8 @@ std::vector<int> stationsShown(ProgrammingScreen* screen) {
 
 // The station to renumber: that of the row a change was made in, where its first cell names one;
 // else, most often, one the screen shows; else the record's station.
-int stationToRenumber(ProgrammingScreen* screen, const std::vector<Change>& changes,
-                      int recordPort, Rng& rng) {
+int stationToRenumber(ProgrammingScreen* screen, const std::vector<Change>& changes, int recordPort,
+                      Rng& rng) {
     static const QRegularExpression cell(QStringLiteral("^(.*)\\[(\\d+),(\\d+)\\]$"));
     for (const Change& change : changes)
         if (const QRegularExpressionMatch match = cell.match(change.where); match.hasMatch())
@@ -325,8 +326,8 @@ void AnotherWindow::runRound(TestShell& shell, const SweepCase& c, int round, ui
                 if (runStep(screen, *chosen, chosen->apply, chosen->newText, touched, why))
                     changes.push_back(std::move(*chosen));
             }
-        std::vector<Change> drawn = makeChanges(holder, rng, pool, actionControls(c.code),
-                                                emptyKeepingGrids(c.code), 1);
+        std::vector<Change> drawn =
+            makeChanges(holder, rng, pool, actionControls(c.code), emptyKeepingGrids(c.code), 1);
         QStringList touched;
         if (!drawn.empty() &&
             runStep(screen, drawn.front(), drawn.front().apply,
@@ -349,8 +350,8 @@ void AnotherWindow::runRound(TestShell& shell, const SweepCase& c, int round, ui
     if (c.code != kConfiguration) done += "\n  Configuration: " + changeBoard(shell, rng);
     const Bytes others = imageBytes();
     if (!screen) {
-        ADD_FAILURE() << describe(name) << ": the screen closed while other windows worked:"
-                      << done << "\nrerun: " << rerun;
+        ADD_FAILURE() << describe(name) << ": the screen closed while other windows worked:" << done
+                      << "\nrerun: " << rerun;
         return;
     }
     const int updateLine = int(shell.logLines().size());
@@ -392,13 +393,13 @@ void AnotherWindow::runRound(TestShell& shell, const SweepCase& c, int round, ui
                 expectedFinding(Property::AnotherWindow, c.code, field)) {
             ++tally.expected;
             if (verbose)
-                std::printf("%s: expected finding (%s)\n", describe(name).c_str(),
-                            listed->reason);
+                std::printf("%s: expected finding (%s)\n", describe(name).c_str(), listed->reason);
         } else {
-            problems += "\nUpdate " +
-                        std::string(changes.empty() ? "with nothing touched" : "after the changes") +
-                        " left other bytes than " + fresh + " leaves" +
-                        " (section, record, offset: expected -> written):" + stray;
+            problems +=
+                "\nUpdate " +
+                std::string(changes.empty() ? "with nothing touched" : "after the changes") +
+                " left other bytes than " + fresh + " leaves" +
+                " (section, record, offset: expected -> written):" + stray;
         }
     }
     std::string changed;
@@ -420,10 +421,12 @@ void AnotherWindow::runScreen(TestShell& shell, const SweepCase& c, uint32_t bas
     OtherTally tally;
     for (const int round : roundsToRun(int(envNumber("QVT_SWEEP_OTHER_ROUNDS", 4))))
         runRound(shell, c, round, base, pool, tally);
+    reportStaleEntries(Property::AnotherWindow, c.code,
+                       {"QVT_SWEEP_OTHER_ROUNDS", "QVT_SWEEP_OTHER_EVERY"});
     if (std::getenv("QVT_SWEEP_VERBOSE"))
         std::printf("%s screen %d: %d untouched and %d touched rounds, %d expected findings%s\n",
-                    editionName(c.edition), c.code, tally.untouched, tally.touched,
-                    tally.expected, skippedRounds(tally.skipped).c_str());
+                    editionName(c.edition), c.code, tally.untouched, tally.touched, tally.expected,
+                    skippedRounds(tally.skipped).c_str());
 }
 
 TEST_P(AnotherWindow, UpdateActsOnTheRecordsRefreshShowed) {

@@ -38,7 +38,8 @@
 // another way cleared is emptied again, and Update must then refuse the emptied field. A refusal
 // that no way clears fails the round; a refusal of the record the window shows (its number names
 // none) is no field's and is passed over, as are those listed in kNeedsRecord where the image lacks
-// the record that would clear them.
+// the record that would clear them. Findings of these refusal checks listed in expectedFindings.cpp
+// are passed over; at the default settings an entry that no finding meets fails the screen.
 //
 // Environment: QVT_SWEEP_SEED (base seed), QVT_SWEEP_KEPT_ROUNDS (rounds of one change per
 // screen), QVT_SWEEP_KEPT_MULTI (rounds of several changes per screen, numbered from 1000),
@@ -213,9 +214,9 @@ enum class Kind {
     RowCopied,
     Tool
 };
-constexpr std::array kKinds = {Kind::Value,       Kind::ItemTyped,   Kind::NoItemTyped,
-                               Kind::Emptied,     Kind::NumberTyped, Kind::LongNumber,
-                               Kind::AnyRow,      Kind::RowCopied};
+constexpr std::array kKinds = {Kind::Value,   Kind::ItemTyped,   Kind::NoItemTyped,
+                               Kind::Emptied, Kind::NumberTyped, Kind::LongNumber,
+                               Kind::AnyRow,  Kind::RowCopied};
 
 const char* kindName(Kind kind) {
     switch (kind) {
@@ -636,9 +637,9 @@ private:
         const int row = !filled.empty() && below(m_rng, 2)
                             ? filled[size_t(below(m_rng, int(filled.size())))]
                             : chooseRow(grid);
-        const int from = filled.empty()
-                             ? grid->fixedRows() + below(m_rng, grid->rowCount() - grid->fixedRows())
-                             : filled[size_t(below(m_rng, int(filled.size())))];
+        const int from =
+            filled.empty() ? grid->fixedRows() + below(m_rng, grid->rowCount() - grid->fixedRows())
+                           : filled[size_t(below(m_rng, int(filled.size())))];
         if (from == row) return std::nullopt;
         const ControlRef ref(m_holder, grid);
         std::vector<std::pair<int, QString>> cells;
@@ -712,9 +713,8 @@ QStringList fieldNames(const std::vector<FieldRefusal>& refusals) {
 
 // A list's item that stands for no value.
 bool isNoneItem(const QString& text) {
-    static const QStringList none = {"",      "None", "NONE",    "none",     "Empty",
-                                     "EMPTY", "N/A",  "Not Use", "Not Used", "Not Assigned",
-                                     "-",     "--"};
+    static const QStringList none = {"",    "None",    "NONE",     "none",         "Empty", "EMPTY",
+                                     "N/A", "Not Use", "Not Used", "Not Assigned", "-",     "--"};
     return none.contains(text.trimmed());
 }
 
@@ -849,16 +849,17 @@ public:
 
 private:
     // A field that emptying (or choosing its "none" item) left refused and a value given in the
-    // field itself cleared is emptied again once it holds that value: where Update then takes the
-    // emptied field (stores its empty value, or keeps the value as the field's empty text does),
-    // emptying is an answer the field takes, and it should have cleared the refused value too.
-    // The cells of a grid's column count as one field.
+    // field itself cleared is emptied again once it holds that value: where Update then stores
+    // the field's empty value, emptying should have cleared the refused value too. A field whose
+    // empty text keeps what it holds (Update takes it and writes nothing) has no empty value: it
+    // keeps a refused value refused, and only a value given clears it. The cells of a grid's
+    // column count as one field.
     void checkEmptying() {
         std::map<QString, std::pair<std::string, int>> found; // by control or column
+        std::set<QString> judged;
         for (const auto& [field, next] : m_next) {
             std::vector<Way>& ways = m_ways[field];
-            if (next == 0 || ways[next - 1].empties || ways[next - 1].other || !m_screen)
-                continue;
+            if (next == 0 || ways[next - 1].empties || ways[next - 1].other || !m_screen) continue;
             const auto cleared = ways.begin() + std::ptrdiff_t(next - 1);
             const auto emptying =
                 std::find_if(ways.begin(), cleared, [](const Way& way) { return way.empties; });
@@ -867,8 +868,9 @@ private:
             const QString column = field.contains(QLatin1Char(','))
                                        ? field.section(QLatin1Char(','), 0, 0) + u']'
                                        : field;
-            if (const auto known = found.find(column); known != found.end()) {
-                ++known->second.second;
+            if (!judged.insert(column).second) {
+                if (const auto known = found.find(column); known != found.end())
+                    ++known->second.second;
                 continue;
             }
             chooseRows(*m_screen);
@@ -876,17 +878,15 @@ private:
             emptying->make();
             const UpdateResult result = updateOnce();
             if (!m_screen) return;
-            if (result == UpdateResult::Ok) {
+            const std::string stored = strayBytes(before, imageBytes(), WriteSet(before.size()));
+            if (result == UpdateResult::Ok && !stored.empty()) {
                 auto& [what, cells] = found[column];
                 cells = 1;
-                const std::string stored =
-                    strayBytes(before, imageBytes(), WriteSet(before.size()));
                 what = field.toStdString() + " is refused; " + emptying->how.toStdString() +
                        " leaves it refused, " + cleared->how.toStdString() +
-                       " clears it, and then " + emptying->how.toStdString() + " is taken" +
-                       (stored.empty() ? std::string(" (the field keeps what it holds)")
-                                       : " (section, record, offset: old -> new):" + stored);
-            } else {
+                       " clears it, and then " + emptying->how.toStdString() +
+                       " stores (section, record, offset: old -> new):" + stored;
+            } else if (result != UpdateResult::Ok) {
                 cleared->make();
                 updateOnce();
             }
@@ -895,11 +895,11 @@ private:
             m_findings.push_back(
                 {Property::RefusalCleared,
                  {column},
-                 finding.first + (finding.second > 1
-                                      ? "\n" + std::to_string(finding.second - 1) +
-                                            " other cells of " + column.toStdString() +
-                                            " were cleared the same way"
-                                      : std::string())});
+                 finding.first +
+                     (finding.second > 1
+                          ? "\n" + std::to_string(finding.second - 1) + " other cells of " +
+                                column.toStdString() + " were cleared the same way"
+                          : std::string())});
     }
 
     UpdateResult updateOnce() {
@@ -988,17 +988,15 @@ private:
         }
         auto* edit = dynamic_cast<Edit*>(control);
         if (edit && !edit->readOnly())
-            ways.push_back({QStringLiteral("emptied"), onControl<Edit>(ref,
-                                                                       [](Edit* e) {
-                                                                           focusOn(e);
-                                                                           if (e->text().isEmpty())
-                                                                               QTest::keyClick(
-                                                                                   e,
-                                                                                   Qt::Key_Backspace);
-                                                                           else
-                                                                               typeText(e,
-                                                                                        QString());
-                                                                       }),
+            ways.push_back({QStringLiteral("emptied"),
+                            onControl<Edit>(ref,
+                                            [](Edit* e) {
+                                                focusOn(e);
+                                                if (e->text().isEmpty())
+                                                    QTest::keyClick(e, Qt::Key_Backspace);
+                                                else
+                                                    typeText(e, QString());
+                                            }),
                             true});
         // The lists of the field: its own, and those its field's row holds beside it.
         std::vector<ComboBox*> combos;
@@ -1102,7 +1100,8 @@ private:
             if (other == col || grid->colWidth(other) == 0) continue;
             const auto chooseOther = chooser(other);
             if (!chooseOther()) continue;
-            if (const ComboBox* dropDown = openDropDown(grid)) listItems(dropDown, chooseOther, true);
+            if (const ComboBox* dropDown = openDropDown(grid))
+                listItems(dropDown, chooseOther, true);
         }
         choose();
     }
@@ -1451,8 +1450,9 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
                                 expected->reason);
                 return;
             }
-        ADD_FAILURE() << describe(name) << "\n" << propertyName(finding.property) << ": "
-                      << finding.what << "\nthe fields: " << finding.fields.join(u", ").toStdString()
+        ADD_FAILURE() << describe(name) << "\n"
+                      << propertyName(finding.property) << ": " << finding.what
+                      << "\nthe fields: " << finding.fields.join(u", ").toStdString()
                       << "\nrerun: " << rerun;
     };
 
@@ -1479,25 +1479,33 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
             return;
         }
         // A refusal leaves nothing behind that the next Update, untouched, writes.
+        // A second "Update OK" that writes nothing is no finding where the refusal left every
+        // refused field taking no input (its Refresh shows no record selected to act on).
         if (untouched == UpdateResult::Fail) {
-            const QStringList refused = fieldNames(screen->refusals());
+            const std::vector<FieldRefusal> refusals = screen->refusals();
+            const QStringList refused = fieldNames(refusals);
+            const bool takesInput =
+                std::any_of(refusals.begin(), refusals.end(), [&](const FieldRefusal& r) {
+                    const auto* control = screen->findChild<QWidget*>(r.control);
+                    return !control || control->isEnabled();
+                });
             const int line = int(shell.logLines().size());
             const UpdateResult second = update(screen);
             const std::string wrote = strayBytes(kept, imageBytes(), WriteSet(kept.size()));
-            if ((!wrote.empty() || second == UpdateResult::Ok) && screen) {
-                report({Property::RefusalLeftOver, refused,
-                        "the untouched Update logged \"Update Fail\", and a second one " +
-                            (wrote.empty() ? std::string("\"Update OK\": the refused value "
-                                                         "stays stored and is no longer refused")
-                                           : "wrote (section, record, offset: old -> new):" +
-                                                 wrote) +
-                            "\nthe second Update logged:" +
-                            listed(logLinesFrom(shell, line, false))});
+            if ((!wrote.empty() || (second == UpdateResult::Ok && takesInput)) && screen) {
+                report(
+                    {Property::RefusalLeftOver, refused,
+                     "the untouched Update logged \"Update Fail\", and a second one " +
+                         (wrote.empty() ? std::string("\"Update OK\": the refused value "
+                                                      "stays stored and is no longer refused")
+                                        : "wrote (section, record, offset: old -> new):" + wrote) +
+                         "\nthe second Update logged:" + listed(logLinesFrom(shell, line, false))});
                 closeScreen(screen);
                 return;
             }
             if (!screen) {
-                ADD_FAILURE() << describe(name) << ": the second untouched Update closed the screen";
+                ADD_FAILURE() << describe(name)
+                              << ": the second untouched Update closed the screen";
                 return;
             }
         }
@@ -1768,6 +1776,10 @@ void EditKept::runScreen(TestShell& shell, const SweepCase& c, uint32_t base) {
             rounds.push_back(kFirstMultiRound + round);
     for (const int round : rounds)
         runRound(shell, c, round, base, pool, tally);
+    for (const Property property : {Property::RefusalCleared, Property::RefusalLeftOver})
+        reportStaleEntries(property, c.code,
+                           {"QVT_SWEEP_KEPT_ROUNDS", "QVT_SWEEP_KEPT_MULTI", "QVT_SWEEP_KEPT_EVERY",
+                            "QVT_SWEEP_KEPT_CLEARINGS"});
     if (std::getenv("QVT_SWEEP_VERBOSE"))
         std::printf("%s screen %d: %d stored, %d refused (%d of several changes made again "
                     "apart), %d refused stored values cleared, %d expected findings%s\n",
@@ -1811,7 +1823,7 @@ TEST_F(EditKeptPinned, PinnedRoundsPass) {
         answerYes(shell.dialogs);
         const SweepCase c{pinned.edition, pinned.code};
         const TextPool pool = harvestTexts(shell, c, pinned.base);
-            KeptTally tally;
+        KeptTally tally;
         runRound(shell, c, pinned.round, pinned.base, pool, tally);
     }
 }

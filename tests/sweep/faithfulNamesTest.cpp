@@ -15,13 +15,14 @@
 // the screen's own bytes random, and the sample with some of the screen's values nudged one step
 // past what they hold (a word's high byte, a bit, a digit string's end); and the images of
 // kPinnedImages, which hold values the random ones rarely reach. Findings listed in
-// expectedFindings.cpp are passed over.
+// expectedFindings.cpp are passed over; at the default settings an entry that no finding
+// meets fails the screen, so that a stale entry is seen.
 //
 // Environment: QVT_SWEEP_SEED (base seed), QVT_SWEEP_NAMES_ROUNDS (rounds per screen),
 // QVT_SWEEP_NAMES_EVERY (every n-th screen only), QVT_SWEEP_ROUND (that round only),
 // QVT_SWEEP_SCREEN (that screen code only), QVT_SWEEP_VERBOSE (what each round did, the rounds
-// skipped and the expected findings met). By default 4 rounds on every screen, one of each image, and
-// the pinned ones.
+// skipped and the expected findings met). By default 4 rounds on every screen, one of each image,
+// and the pinned ones.
 #include "tests/sweep/expectedFindings.h"
 #include "tests/sweep/sweepHarness.h"
 #include "tests/sweep/userChanges.h"
@@ -65,7 +66,8 @@ std::map<QString, QString> refusedFields(const ProgrammingScreen* screen) {
 // Whether a refusal names the field a change made: its control, or its grid cell. A refusal
 // naming a grid alone names every cell of it.
 bool namesChange(const std::map<QString, QString>& refused, const Change& change) {
-    return refused.count(change.where) || refused.count(change.where.section(QLatin1Char('['), 0, 0));
+    return refused.count(change.where) ||
+           refused.count(change.where.section(QLatin1Char('['), 0, 0));
 }
 
 // The error of the refusal that names a change's field.
@@ -168,7 +170,7 @@ struct PinnedImage {
     const char* what;
     void (*place)(); // on the loaded sample
     const char* control;
-    QString (*other)();                  // the other text a user types there
+    QString (*other)();                           // the other text a user types there
     void (*choose)(ProgrammingScreen*) = nullptr; // what shows the edit first: a cell chosen
 };
 
@@ -206,8 +208,8 @@ QString keysOf(const Edit* edit, QString text) {
 // A text typed into an edit of the window and then what it showed typed back, the edit shown
 // first by choose where given; nothing where the window has no such edit that takes input and
 // shows a value.
-std::optional<Change> typedChange(const ScreenHolder& holder, const char* name,
-                                  const QString& text, void (*choose)(ProgrammingScreen*)) {
+std::optional<Change> typedChange(const ScreenHolder& holder, const char* name, const QString& text,
+                                  void (*choose)(ProgrammingScreen*)) {
     if (choose) choose(holder->screen);
     auto* edit = holder->screen->findChild<Edit*>(QLatin1String(name));
     if (!edit || !usable(edit, holder->screen) || edit->text().isEmpty()) return std::nullopt;
@@ -318,8 +320,7 @@ Trial giveAwayAndBack(TestShell& shell, const SweepCase& c, const Bytes& image,
         untouched == UpdateResult::Ok || (untouched == UpdateResult::None && !logsResult);
     // Whether the untouched Update checked every field: it refused none, or it goes on after a
     // refusal.
-    const bool checkedAll =
-        untouchedOk || screen->design().style == WorkerStyle::GoOnAfterRefusal;
+    const bool checkedAll = untouchedOk || screen->design().style == WorkerStyle::GoOnAfterRefusal;
     chooseRows(*screen);
 
     if (draw) {
@@ -335,8 +336,8 @@ Trial giveAwayAndBack(TestShell& shell, const SweepCase& c, const Bytes& image,
     QStringList touched;
     for (Change& change : changes)
         if (!runStep(screen, change, change.apply,
-                     change.toggle && draw ? std::nullopt : std::optional(change.newText),
-                     touched, trial.why)) {
+                     change.toggle && draw ? std::nullopt : std::optional(change.newText), touched,
+                     trial.why)) {
             trial.notTaken << change.where;
             closeScreen(screen);
             return trial;
@@ -427,9 +428,8 @@ Trial giveAwayAndBack(TestShell& shell, const SweepCase& c, const Bytes& image,
         !namesChange(refusedBack, changes.front()) && !gaveBack.front() && backJudged)
         trial.findings.push_back(
             {changes.front().where,
-             "shows \"" + shortText(changes.front().oldText).toStdString() +
-                 "\", given \"" + shortText(changes.front().newText).toStdString() +
-                 "\" and then its text back, " +
+             "shows \"" + shortText(changes.front().oldText).toStdString() + "\", given \"" +
+                 shortText(changes.front().newText).toStdString() + "\" and then its text back, " +
                  (back == UpdateResult::Ok ? "\"Update OK\"" : "the Update") +
                  " leaves other bytes than the untouched Update (section, record, offset: "
                  "untouched -> given back):" +
@@ -449,8 +449,8 @@ void FaithfulNames::runRound(TestShell& shell, const SweepCase& c, int round, ui
                                  "sample DB file, some of the screen's bytes random",
                                  "sample DB file, some of the screen's values nudged"};
     const PinnedImage* pinned = round >= kFirstPinnedRound ? pinnedImage(c, round) : nullptr;
-    const RoundName name{c, round, source == 0 && !pinned, seed, base,
-                         pinned ? pinned->what : kinds[source]};
+    const RoundName name{c,    round, source == 0 && !pinned,
+                         seed, base,  pinned ? pinned->what : kinds[source]};
     Bytes image;
     if (pinned) {
         loadFileImage(sampleDbBytes(c.edition));
@@ -541,9 +541,10 @@ void FaithfulNames::runRound(TestShell& shell, const SweepCase& c, int round, ui
                                 finding.what.c_str());
                 continue;
             }
-            problems += "\n" + (finding.field.isEmpty() ? std::string()
-                                                         : finding.field.toStdString() + " ") +
-                        finding.what;
+            problems +=
+                "\n" +
+                (finding.field.isEmpty() ? std::string() : finding.field.toStdString() + " ") +
+                finding.what;
         }
         if (!problems.empty())
             ADD_FAILURE() << describe(name) << ", record (port " << record.port << ", CO line "
@@ -568,6 +569,8 @@ void FaithfulNames::runScreen(TestShell& shell, const SweepCase& c, uint32_t bas
             rounds.push_back(round);
     for (const int round : rounds)
         runRound(shell, c, round, base, pool, tally);
+    reportStaleEntries(Property::FaithfulNames, c.code,
+                       {"QVT_SWEEP_NAMES_ROUNDS", "QVT_SWEEP_NAMES_EVERY"});
     if (std::getenv("QVT_SWEEP_VERBOSE"))
         std::printf("%s screen %d: %d rounds tested, %d fields given back, %d expected "
                     "findings%s\n",
