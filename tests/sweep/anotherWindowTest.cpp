@@ -304,11 +304,7 @@ void AnotherWindow::runRound(TestShell& shell, const SweepCase& c, int round, ui
         ++tally.skipped[why];
         if (verbose) std::printf("%s: skipped (%s)\n", describe(name).c_str(), why.c_str());
     };
-    const std::string rerun = rerunCommand(
-        "QVT_SWEEP_SEED=" + std::to_string(base) + " QVT_SWEEP_SCREEN=" + std::to_string(c.code) +
-            " QVT_SWEEP_ROUND=" + std::to_string(round),
-        std::string("Sweep/AnotherWindow.") +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const std::string rerun = rerunRound(c, base, round);
     const size_t firstBox = shell.dialogs.transcript().size();
     std::string why;
 

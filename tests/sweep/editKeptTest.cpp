@@ -690,10 +690,11 @@ private:
 struct KeptTally {
     int stored = 0;
     int refused = 0;
-    int replayed = 0;  // refused rounds of several changes whose changes were made again apart
-    int cleared = 0;   // refusals of stored values cleared from their fields
-    int clearings = 0; // refused untouched Updates whose fields were cleared
-    int expected = 0;  // expected findings of the refusal properties met
+    int replayed = 0;      // refused rounds of several changes whose changes were made again apart
+    int cleared = 0;       // refusals of stored values cleared from their fields
+    int clearings = 0;     // refused untouched Updates whose fields were cleared
+    int expected = 0;      // expected findings of the refusal properties met
+    int secondUpdates = 0; // untouched Updates after a refused one
     std::map<std::string, int> skipped; // by reason
 };
 
@@ -1428,11 +1429,7 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
         ++tally.skipped[why];
         if (verbose) std::printf("%s: skipped (%s)\n", describe(name).c_str(), why.c_str());
     };
-    const std::string rerun = rerunCommand(
-        "QVT_SWEEP_SEED=" + std::to_string(base) + " QVT_SWEEP_SCREEN=" + std::to_string(c.code) +
-            " QVT_SWEEP_ROUND=" + std::to_string(round),
-        std::string("Sweep/EditKept.") +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const std::string rerun = rerunRound(c, base, round);
     auto update = [&](ProgrammingScreen* screen) {
         const int line = int(shell.logLines().size());
         screen->updateButton()->click();
@@ -1479,6 +1476,7 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
             return;
         }
         // A refusal leaves nothing behind that the next Update, untouched, writes.
+        bool inputLeft = true; // a refused field takes input after the refusal
         // A second "Update OK" that writes nothing is no finding where the refusal left every
         // refused field taking no input (its Refresh shows no record selected to act on).
         if (untouched == UpdateResult::Fail) {
@@ -1491,6 +1489,7 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
                 });
             const int line = int(shell.logLines().size());
             const UpdateResult second = update(screen);
+            ++tally.secondUpdates;
             const std::string wrote = strayBytes(kept, imageBytes(), WriteSet(kept.size()));
             if ((!wrote.empty() || (second == UpdateResult::Ok && takesInput)) && screen) {
                 report(
@@ -1508,6 +1507,7 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
                               << ": the second untouched Update closed the screen";
                 return;
             }
+            inputLeft = second != UpdateResult::Ok;
         }
         if (kept != loaded) {
             screen->RefreshBtnClick();
@@ -1527,6 +1527,10 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
         if (untouched == UpdateResult::None && logsResult) {
             closeScreen(screen);
             return skip("the untouched Update logs no result");
+        }
+        if (!inputLeft) {
+            closeScreen(screen);
+            return skip("the refused fields take no input after the refusal");
         }
         // A refused stored value is cleared from its own field, and Update then stores.
         if (untouched == UpdateResult::Fail &&
@@ -1677,6 +1681,7 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
                 fields << edit.edit.change.where;
             const int line = int(shell.logLines().size());
             update(screen);
+            ++tally.secondUpdates;
             if (const std::string wrote = strayBytes(after, imageBytes(), WriteSet(after.size()));
                 !wrote.empty())
                 report({Property::RefusalLeftOver, fields,
@@ -1782,9 +1787,11 @@ void EditKept::runScreen(TestShell& shell, const SweepCase& c, uint32_t base) {
                             "QVT_SWEEP_KEPT_CLEARINGS"});
     if (std::getenv("QVT_SWEEP_VERBOSE"))
         std::printf("%s screen %d: %d stored, %d refused (%d of several changes made again "
-                    "apart), %d refused stored values cleared, %d expected findings%s\n",
+                    "apart), %d refused stored values cleared, %d second untouched Updates, %d "
+                    "expected findings%s\n",
                     editionName(c.edition), c.code, tally.stored, tally.refused, tally.replayed,
-                    tally.cleared, tally.expected, skippedRounds(tally.skipped).c_str());
+                    tally.cleared, tally.secondUpdates, tally.expected,
+                    skippedRounds(tally.skipped).c_str());
 }
 
 TEST_P(EditKept, EveryEditIsStoredOrRefused) {

@@ -468,11 +468,7 @@ void FaithfulNames::runRound(TestShell& shell, const SweepCase& c, int round, ui
     const bool verbose = std::getenv("QVT_SWEEP_VERBOSE") != nullptr;
     std::set<QString> excluded = actionControls(c.code);
     const std::set<QString> emptyKeeps = emptyKeepingGrids(c.code);
-    const std::string rerun = rerunCommand(
-        "QVT_SWEEP_SEED=" + std::to_string(base) + " QVT_SWEEP_SCREEN=" + std::to_string(c.code) +
-            " QVT_SWEEP_ROUND=" + std::to_string(round),
-        std::string("Sweep/FaithfulNames.") +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const std::string rerun = rerunRound(c, base, round);
     const ScreenHolder holder = holdScreen(nullptr);
 
     for (int attempt = 0; attempt < 4; ++attempt) {

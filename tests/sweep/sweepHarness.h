@@ -152,3 +152,5 @@ struct RoundName {
 std::string describe(const RoundName& r);
 // env: the variables that pick the round; test: the test's full name.
 std::string rerunCommand(const std::string& env, const std::string& test);
+// The command that runs a screen's round again in the running test.
+std::string rerunRound(const SweepCase& c, uint32_t base, int round);
