@@ -148,6 +148,13 @@ std::optional<WriteSet::Element> WriteSet::elementAt(size_t offset) const {
                    (m_elementLength[offset] & kRunBit) != 0};
 }
 
+Field elements(Field field, int first, int count) {
+    for (int e = 0; e < kEditionCount; ++e)
+        if (field.off[e] != kAbsent) field.off[e] += first * field.elemStride.by[e];
+    field.elemCount = count;
+    return field;
+}
+
 std::optional<ImagePlace> placeOf(size_t offset) {
     // The innermost section holding the offset: of those that hold it, the one starting last.
     const BuildProfile& profile = activeProfile();
