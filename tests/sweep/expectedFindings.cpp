@@ -36,14 +36,10 @@ const std::vector<ExpectedFinding> kExpected = {
     {Property::AnotherWindow, 209, "*", "a row is found again by the number it shows, so a renumbered station's row is dropped", kR},
     // SMDR Account Group
     {Property::AnotherWindow, 211, "*", "a row is found again by the number it shows, so a renumbered station's row is dropped", kM | kK | kO | kR},
-    // COLP Tables
-    {Property::RefusalLeftOver, 602, "StringGrid1", "after a long number is refused, the next untouched Update stores part of it", kM | kR},
     // PLA Priority Setting
     {Property::FaithfulNames, 410, "ComboBox_Priority3", "an item's text names another stored value than the one it was shown for", kR},
     // RS232 Port Setting
     {Property::FaithfulNames, 411, "StringGrid1", "a stored speed the list has no item for shows \"N/A\", which stores another value", kV},
-    // MSN Table
-    {Property::FaithfulNames, 603, "MaskEdit1", "a range end of 1000 or more shows cut to three digits", kR | kV},
     // Customer Call Routing Table
     {Property::FaithfulNames, 709, "Edit_1", "a hunt group word of 256 or more shows the group its low byte names", kAllEditions},
     // System Speed Zone Table
@@ -52,13 +48,9 @@ const std::vector<ExpectedFinding> kExpected = {
     {Property::FaithfulNames, 714, "StringGrid1", "a stored 13- or 14-digit prefix or suffix shows cut to 12 digits", kK | kR | kV},
     // Configuration
     {Property::AnotherWindow, 1102, "*", "a refused Update after another window renumbered a station still writes the port settings", kM},
-    // SMS Attributes
-    {Property::AnotherWindow, 3292, "*", "an untouched Update after another window renumbered stations writes the CO line's settings", kR},
     // Modem
     {Property::FaithfulNames, 4170, "Radio_Co", "a stored kind neither button names shows both unchecked; the button given back writes other bytes", kR | kV},
     {Property::FaithfulNames, 4170, "Radio_Sta", "a stored kind neither button names shows both unchecked; the button given back writes other bytes", kM | kO},
-    // Local Code Table
-    {Property::FaithfulNames, 7204, "StringGrid1", "a code shows fewer digits than it stores, and typing them back changes the rest", kM},
     // Attribute of Room Rate
     {Property::FaithfulNames, 12304, "StringGrid1", "a cost or bin shows a text that stores other bytes than it was shown for", kM | kK | kR | kV},
 };

@@ -476,19 +476,22 @@ void FaithfulNames::runRound(TestShell& shell, const SweepCase& c, int round, ui
         std::vector<Change> changes;
         // A pinned image's field, or one to three of those that show a value.
         const ChangeDrawer draw = [&](bool untouchedOk) {
+            // A blank, or a masked edit's literals alone ("-"), names no value.
+            const auto namesNothing = [](const Change& change) {
+                return !change.toggle &&
+                       QString(change.oldText).remove(QLatin1Char('-')).trimmed().isEmpty();
+            };
             if (pinned) {
                 std::vector<Change> given;
                 if (std::optional<Change> change =
-                        typedChange(holder, pinned->control, pinned->other(), pinned->choose))
+                        typedChange(holder, pinned->control, pinned->other(), pinned->choose);
+                    change && !namesNothing(*change))
                     given.push_back(std::move(*change));
                 return given;
             }
             std::vector<Change> drawn = makeChanges(holder, rng, pool, excluded, emptyKeeps,
                                                     untouchedOk ? 1 + below(rng, 3) : 1);
-            // Only a value shown names one: a blank cell or edit is no name.
-            std::erase_if(drawn, [](const Change& change) {
-                return !change.toggle && change.oldText.trimmed().isEmpty();
-            });
+            std::erase_if(drawn, namesNothing);
             return drawn;
         };
         Trial trial = giveAwayAndBack(shell, c, image, record, holder, changes, draw);
