@@ -4,7 +4,8 @@
 // Refresh), then one change as a user makes it: an item's text typed into an editable combo box
 // or a grid's drop-down, a text that is no item typed there, an edit, cell or editable combo
 // emptied, a number typed that may name no record (random digits, or the shown number with a
-// leading zero), a cell of any row changed (rows that share a number or show no record
+// leading zero), a number longer than most fields take, another row's cells typed into a row
+// (a pair copied), a cell of any row changed (rows that share a number or show no record
 // included), or a value chosen, ticked or typed as the edit-and-undo property does; then Update:
 //  - "Update OK": the control shows what the user left there (the same number in another
 //    spelling, "03" for "3", and listed texts a screen shows for one value count as the same;
@@ -12,7 +13,9 @@
 //    control whose text Update moves into the record may show another when it changed), and a
 //    Refresh shows every control as the screen showed it;
 //  - "Update Fail": the image is byte for byte what the untouched Update left, and the log or a
-//    message box names the refusal;
+//    message box names the refusal; a second Update with nothing touched writes no byte (a
+//    refusal leaves nothing behind that the next Update writes), and so after a refused
+//    untouched Update and after each refused Update of the clearings below;
 //  - never an exception box, and the screen stays open.
 // Further rounds make two or three such changes at once, each on another control, often one of
 // them with a list or range tool of the screen (a station range added to a member list, numbers
@@ -30,10 +33,13 @@
 // its own field as a user would, by emptying it (Backspace in one that shows nothing), by
 // choosing its list's "none" item or another item, or by typing a value the screen or the image
 // offers (see RefusalClearer), and Update must then log "Update OK", and so must the Update after
-// it (an emptied field that kept a refused value behind "Update OK" fails the round). A refusal
+// it (an emptied field that kept a refused value behind "Update OK" fails the round). Emptying or
+// the "none" item must clear it wherever the field takes them: a field they left refused that
+// another way cleared is emptied again, and Update must then refuse the emptied field. A refusal
 // that no way clears fails the round; a refusal of the record the window shows (its number names
 // none) is no field's and is passed over, as are those listed in kNeedsRecord where the image lacks
-// the record that would clear them.
+// the record that would clear them. Findings of these refusal checks listed in expectedFindings.cpp
+// are passed over; at the default settings an entry that no finding meets fails the screen.
 //
 // Environment: QVT_SWEEP_SEED (base seed), QVT_SWEEP_KEPT_ROUNDS (rounds of one change per
 // screen), QVT_SWEEP_KEPT_MULTI (rounds of several changes per screen, numbered from 1000),
@@ -42,6 +48,7 @@
 // QVT_SWEEP_SCREEN (that screen code only), QVT_SWEEP_VERBOSE (each round's changes and
 // outcome). By default 18 rounds of one change and 4 of several on every screen, and the fields
 // of the first 3 refused untouched Updates cleared.
+#include "tests/sweep/expectedFindings.h"
 #include "tests/sweep/sweepHarness.h"
 #include "tests/sweep/userChanges.h"
 #include "tests/sweep/writeSet.h"
@@ -64,6 +71,7 @@
 #include "tests/support/userActions.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -195,9 +203,20 @@ Bytes withOtherKinds(const SweepCase& c, Bytes file, Rng& rng) {
 
 // The ways of changing a control the property makes, one per attempt.
 // A list or range tool's work is made only in the rounds of several changes.
-enum class Kind { Value, ItemTyped, NoItemTyped, Emptied, NumberTyped, AnyRow, Tool };
+enum class Kind {
+    Value,
+    ItemTyped,
+    NoItemTyped,
+    Emptied,
+    NumberTyped,
+    LongNumber,
+    AnyRow,
+    RowCopied,
+    Tool
+};
 constexpr std::array kKinds = {Kind::Value,   Kind::ItemTyped,   Kind::NoItemTyped,
-                               Kind::Emptied, Kind::NumberTyped, Kind::AnyRow};
+                               Kind::Emptied, Kind::NumberTyped, Kind::LongNumber,
+                               Kind::AnyRow,  Kind::RowCopied};
 
 const char* kindName(Kind kind) {
     switch (kind) {
@@ -211,8 +230,12 @@ const char* kindName(Kind kind) {
         return "emptied";
     case Kind::NumberTyped:
         return "a number typed";
+    case Kind::LongNumber:
+        return "a long number typed";
     case Kind::AnyRow:
         return "a cell of any row changed";
+    case Kind::RowCopied:
+        return "another row's cells typed into a row";
     case Kind::Tool:
         return "a list or range tool worked";
     }
@@ -370,8 +393,9 @@ private:
     }
 
     std::optional<UserEdit> editOf(Kind kind, QWidget* w) {
-        if (auto* grid = dynamic_cast<StringGrid*>(w)) return cellEdit(kind, grid);
-        if (kind == Kind::AnyRow) return std::nullopt;
+        if (auto* grid = dynamic_cast<StringGrid*>(w))
+            return kind == Kind::RowCopied ? rowCopy(grid) : cellEdit(kind, grid);
+        if (kind == Kind::AnyRow || kind == Kind::RowCopied) return std::nullopt;
         if (auto* combo = dynamic_cast<ComboBox*>(w)) {
             if (!combo->isEditable()) return std::nullopt;
             const std::optional<QString> text = textFor(kind, combo->text(), combo);
@@ -439,6 +463,13 @@ private:
         case Kind::NumberTyped:
             if (isDecimal(shown) && below(m_rng, 2)) return QStringLiteral("0") + shown;
             return randomDigits();
+        case Kind::LongNumber: {
+            // Longer than most fields take: an edit's length limit cuts it as it is typed.
+            QString digits;
+            for (int i = 15 + below(m_rng, 10); i > 0; --i)
+                digits += QChar('0' + below(m_rng, 10));
+            return digits;
+        }
         default:
             return std::nullopt;
         }
@@ -563,6 +594,8 @@ private:
             return UserEdit{kind, std::move(change), false, {}};
         }
         if (kind == Kind::ItemTyped || kind == Kind::NoItemTyped) return std::nullopt;
+        // An edit laid over the cell (a masked one) takes the user's keys: not the grid's editor.
+        if (kind == Kind::LongNumber && !takesKeys(grid)) return std::nullopt;
         std::optional<QString> text;
         if (kind == Kind::AnyRow) {
             // A text the column shows in another row or on another image, else digits.
@@ -582,6 +615,70 @@ private:
             cell);
     }
 
+    // Whether the grid, or its own editor, has the keyboard after its cell was chosen.
+    static bool takesKeys(const StringGrid* grid) {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus == grid || (focus && grid->isAncestorOf(focus));
+    }
+
+    // The cells of another row that show values typed into a row, column by column, where the
+    // grid's own editor takes them (not a drop-down's list, nor an edit laid over the cell): a row
+    // copied, as a user copies a pair of stations.
+    std::optional<UserEdit> rowCopy(StringGrid* grid) {
+        if (!grid->editing() || grid->rowCount() - grid->fixedRows() < 2) return std::nullopt;
+        // Half the time over a row that shows values: what a refused copy may lose.
+        std::vector<int> filled;
+        for (int r = grid->fixedRows(); r < grid->rowCount(); ++r)
+            for (int col = grid->fixedCols(); col < grid->colCount(); ++col)
+                if (grid->colWidth(col) > 0 && !grid->cell(col, r).isEmpty()) {
+                    filled.push_back(r);
+                    break;
+                }
+        const int row = !filled.empty() && below(m_rng, 2)
+                            ? filled[size_t(below(m_rng, int(filled.size())))]
+                            : chooseRow(grid);
+        const int from =
+            filled.empty() ? grid->fixedRows() + below(m_rng, grid->rowCount() - grid->fixedRows())
+                           : filled[size_t(below(m_rng, int(filled.size())))];
+        if (from == row) return std::nullopt;
+        const ControlRef ref(m_holder, grid);
+        std::vector<std::pair<int, QString>> cells;
+        for (int col = grid->fixedCols(); col < grid->colCount(); ++col) {
+            const QString text = grid->cell(col, from);
+            if (grid->colWidth(col) == 0 || text.isEmpty() || text == grid->cell(col, row))
+                continue;
+            chooseWhileDrawing(m_holder, onControl<StringGrid>(ref, [col, row](StringGrid* g) {
+                                   chooseCell(g, col, row);
+                               }));
+            if (grid->col() == col && grid->row() == row && !openDropDown(grid) && takesKeys(grid))
+                cells.emplace_back(col, text);
+        }
+        if (cells.empty()) return std::nullopt;
+        auto rowText = [cells, row](const StringGrid* g) {
+            QStringList texts;
+            for (const auto& [col, text] : cells)
+                texts << g->cell(col, row);
+            return texts.join(u'|');
+        };
+        QStringList typedTexts;
+        for (const auto& [col, text] : cells)
+            typedTexts << text;
+        Change change;
+        change.where = cellName(grid, cells.front().first, row);
+        change.oldText = rowText(grid);
+        change.newText = typedTexts.join(u'|');
+        for (int other = 0; other < grid->colCount(); ++other)
+            change.mayChange << cellName(grid, other, row);
+        change.apply = onControl<StringGrid>(ref, [cells, row](StringGrid* g) {
+            for (const auto& [col, text] : cells) {
+                chooseCell(g, col, row);
+                typeIntoCell(g, text);
+            }
+        });
+        change.shown = shownBy<StringGrid>(ref, rowText);
+        return UserEdit{Kind::RowCopied, std::move(change), true, typedTexts.join(u'|')};
+    }
+
     ScreenHolder m_holder;
     ProgrammingScreen* m_screen;
     Rng& m_rng;
@@ -593,17 +690,33 @@ private:
 struct KeptTally {
     int stored = 0;
     int refused = 0;
-    int replayed = 0;  // refused rounds of several changes whose changes were made again apart
-    int cleared = 0;   // refusals of stored values cleared from their fields
-    int clearings = 0; // refused untouched Updates whose fields were cleared
+    int replayed = 0;      // refused rounds of several changes whose changes were made again apart
+    int cleared = 0;       // refusals of stored values cleared from their fields
+    int clearings = 0;     // refused untouched Updates whose fields were cleared
+    int expected = 0;      // expected findings of the refusal properties met
+    int secondUpdates = 0; // untouched Updates after a refused one
     std::map<std::string, int> skipped; // by reason
 };
 
-// The field a refusal names: its control, with the cell of a grid.
-QString fieldName(const FieldRefusal& refusal) {
-    return refusal.col < 0
-               ? refusal.control
-               : refusal.control + QStringLiteral("[%1,%2]").arg(refusal.col).arg(refusal.row);
+// A finding of the refusal properties: the fields it concerns and what was found.
+struct PropertyFinding {
+    Property property;
+    QStringList fields;
+    std::string what;
+};
+
+QStringList fieldNames(const std::vector<FieldRefusal>& refusals) {
+    QStringList names;
+    for (const FieldRefusal& refusal : refusals)
+        if (!names.contains(fieldName(refusal))) names << fieldName(refusal);
+    return names;
+}
+
+// A list's item that stands for no value.
+bool isNoneItem(const QString& text) {
+    static const QStringList none = {"",    "None",    "NONE",     "none",         "Empty", "EMPTY",
+                                     "N/A", "Not Use", "Not Used", "Not Assigned", "-",     "--"};
+    return none.contains(text.trimmed());
 }
 
 // The number of a keyset of the first type on the loaded image; empty when it holds none.
@@ -685,9 +798,25 @@ public:
             if (!m_screen) return "\nthe screen closed at Update";
             if (result == UpdateResult::Ok) {
                 m_cleared = int(m_next.size());
+                checkEmptying();
                 return {};
             }
             refused = m_screen->refusals();
+            // A refusal leaves nothing behind that the next Update, untouched, writes.
+            const Bytes refusedImage = imageBytes();
+            if (result == UpdateResult::Fail) updateOnce();
+            if (!m_screen) return "\nthe screen closed at Update";
+            if (const std::string wrote =
+                    strayBytes(refusedImage, imageBytes(), WriteSet(refusedImage.size()));
+                !wrote.empty()) {
+                m_findings.push_back(
+                    {Property::RefusalLeftOver, fieldNames(refused),
+                     "after the clearings (" + madeSoFar() +
+                         ") Update logged \"Update Fail\", and a second Update with nothing "
+                         "touched wrote (section, record, offset: old -> new):" +
+                         wrote});
+                return {};
+            }
             if (refused.empty())
                 return "\nUpdate after the clearings logged " +
                        std::string(result == UpdateResult::Fail ? "\"Update Fail\"" : "no result") +
@@ -698,12 +827,81 @@ public:
 
     // The fields cleared once clear() succeeded.
     int cleared() const { return m_cleared; }
+    // What the refusal properties found on the way.
+    const std::vector<PropertyFinding>& findings() const { return m_findings; }
 
 private:
     struct Way {
         QString how;
         std::function<void()> make;
+        bool empties = false; // the field emptied, or its list's "none" item chosen
+        bool other = false;   // made on another control of the field's row (a kind, a list)
     };
+
+public:
+    // The last way made on each field so far, a dozen at most.
+    std::string madeSoFar() const {
+        QStringList made;
+        for (const auto& [field, next] : m_next)
+            if (next > 0) made << field + QStringLiteral(" ") + m_ways.at(field)[next - 1].how;
+        if (made.size() > 12) made = made.mid(0, 12) << QStringLiteral("...");
+        return made.join(QStringLiteral(", ")).toStdString();
+    }
+
+private:
+    // A field that emptying (or choosing its "none" item) left refused and a value given in the
+    // field itself cleared is emptied again once it holds that value: where Update then stores
+    // the field's empty value, emptying should have cleared the refused value too. A field whose
+    // empty text keeps what it holds (Update takes it and writes nothing) has no empty value: it
+    // keeps a refused value refused, and only a value given clears it. The cells of a grid's
+    // column count as one field.
+    void checkEmptying() {
+        std::map<QString, std::pair<std::string, int>> found; // by control or column
+        std::set<QString> judged;
+        for (const auto& [field, next] : m_next) {
+            std::vector<Way>& ways = m_ways[field];
+            if (next == 0 || ways[next - 1].empties || ways[next - 1].other || !m_screen) continue;
+            const auto cleared = ways.begin() + std::ptrdiff_t(next - 1);
+            const auto emptying =
+                std::find_if(ways.begin(), cleared, [](const Way& way) { return way.empties; });
+            if (emptying == cleared) continue;
+            // One cell of a column found is enough: the others are counted, not tried.
+            const QString column = field.contains(QLatin1Char(','))
+                                       ? field.section(QLatin1Char(','), 0, 0) + u']'
+                                       : field;
+            if (!judged.insert(column).second) {
+                if (const auto known = found.find(column); known != found.end())
+                    ++known->second.second;
+                continue;
+            }
+            chooseRows(*m_screen);
+            const Bytes before = imageBytes();
+            emptying->make();
+            const UpdateResult result = updateOnce();
+            if (!m_screen) return;
+            const std::string stored = strayBytes(before, imageBytes(), WriteSet(before.size()));
+            if (result == UpdateResult::Ok && !stored.empty()) {
+                auto& [what, cells] = found[column];
+                cells = 1;
+                what = field.toStdString() + " is refused; " + emptying->how.toStdString() +
+                       " leaves it refused, " + cleared->how.toStdString() +
+                       " clears it, and then " + emptying->how.toStdString() +
+                       " stores (section, record, offset: old -> new):" + stored;
+            } else if (result != UpdateResult::Ok) {
+                cleared->make();
+                updateOnce();
+            }
+        }
+        for (const auto& [column, finding] : found)
+            m_findings.push_back(
+                {Property::RefusalCleared,
+                 {column},
+                 finding.first +
+                     (finding.second > 1
+                          ? "\n" + std::to_string(finding.second - 1) + " other cells of " +
+                                column.toStdString() + " were cleared the same way"
+                          : std::string())});
+    }
 
     UpdateResult updateOnce() {
         const int line = int(m_shell.logLines().size());
@@ -744,7 +942,7 @@ private:
     // Typing texts into an edit or a cell: emptied first, then the texts.
     void typings(std::vector<Way>& ways, const QString& pooledAs, const QString& shown,
                  const std::function<void(const QString&)>& type) {
-        ways.push_back({QStringLiteral("emptied"), [type] { type(QString()); }});
+        ways.push_back({QStringLiteral("emptied"), [type] { type(QString()); }, true});
         QStringList texts;
         if (const auto pooled = m_pool.find(pooledAs); pooled != m_pool.end())
             for (const QString& text : pooled->second)
@@ -759,13 +957,15 @@ private:
                             [type, text] { type(text); }});
     }
 
-    // The items of a list, the first ("none") first, at most three.
+    // The items of a list: the first three (the first is often "none"), and its "none" items.
     static void items(std::vector<Way>& ways, const ComboBox* combo,
-                      const std::function<void(int)>& choose) {
-        for (int item = 0; item < std::min(combo->itemCount(), 3); ++item)
-            ways.push_back({QStringLiteral("item \"%1\" of %2")
-                                .arg(combo->itemText(item), combo->objectName()),
-                            [choose, item] { choose(item); }});
+                      const std::function<void(int)>& choose, bool other) {
+        for (int item = 0; item < combo->itemCount(); ++item)
+            if (item < 3 || isNoneItem(combo->itemText(item)))
+                ways.push_back({QStringLiteral("item \"%1\" of %2")
+                                    .arg(combo->itemText(item), combo->objectName()),
+                                [choose, item] { choose(item); },
+                                !other && isNoneItem(combo->itemText(item)), other});
     }
 
     std::vector<Way>& waysOf(const FieldRefusal& refusal) {
@@ -789,13 +989,16 @@ private:
         }
         auto* edit = dynamic_cast<Edit*>(control);
         if (edit && !edit->readOnly())
-            ways.push_back({QStringLiteral("emptied"), onControl<Edit>(ref, [](Edit* e) {
-                                focusOn(e);
-                                if (e->text().isEmpty())
-                                    QTest::keyClick(e, Qt::Key_Backspace);
-                                else
-                                    typeText(e, QString());
-                            })});
+            ways.push_back({QStringLiteral("emptied"),
+                            onControl<Edit>(ref,
+                                            [](Edit* e) {
+                                                focusOn(e);
+                                                if (e->text().isEmpty())
+                                                    QTest::keyClick(e, Qt::Key_Backspace);
+                                                else
+                                                    typeText(e, QString());
+                                            }),
+                            true});
         // The lists of the field: its own, and those its field's row holds beside it.
         std::vector<ComboBox*> combos;
         if (auto* combo = dynamic_cast<ComboBox*>(control)) combos.push_back(combo);
@@ -813,14 +1016,18 @@ private:
                     ways.push_back(
                         {box->objectName() + QStringLiteral(" clicked"),
                          onControl<QAbstractButton>(ControlRef(holder, box),
-                                                    [](QAbstractButton* b) { clickOn(b); })});
+                                                    [](QAbstractButton* b) { clickOn(b); }),
+                         false, true});
         }
         for (ComboBox* combo : combos) {
             const ControlRef list(holder, combo);
-            items(ways, combo, [list](int item) {
-                if (auto* c = list.get<ComboBox>(); c && item < c->itemCount())
-                    chooseComboItem(c, item);
-            });
+            items(
+                ways, combo,
+                [list](int item) {
+                    if (auto* c = list.get<ComboBox>(); c && item < c->itemCount())
+                        chooseComboItem(c, item);
+                },
+                combo != control);
         }
         if (edit && !edit->readOnly()) {
             std::vector<Way> typed;
@@ -854,17 +1061,20 @@ private:
                 return g && g->col() == at && g->row() == row ? g : nullptr;
             };
         };
-        const auto listItems = [&ways](const ComboBox* dropDown, const auto& choose) {
-            items(ways, dropDown, [choose](int item) {
-                if (StringGrid* g = choose())
-                    if (ComboBox* open = openDropDown(g); open && item < open->itemCount())
-                        chooseComboItem(open, item);
-            });
+        const auto listItems = [&ways](const ComboBox* dropDown, const auto& choose, bool other) {
+            items(
+                ways, dropDown,
+                [choose](int item) {
+                    if (StringGrid* g = choose())
+                        if (ComboBox* open = openDropDown(g); open && item < open->itemCount())
+                            chooseComboItem(open, item);
+                },
+                other);
         };
         const auto choose = chooser(col);
         if (grid->colWidth(col) > 0 && choose()) {
             if (const ComboBox* dropDown = openDropDown(grid)) {
-                listItems(dropDown, choose);
+                listItems(dropDown, choose, false);
             } else if (!grid->editing()) {
                 ways.push_back({QStringLiteral("mark toggled"), [choose, col, row] {
                                     if (StringGrid* g = choose()) doubleClickCell(g, col, row);
@@ -891,7 +1101,8 @@ private:
             if (other == col || grid->colWidth(other) == 0) continue;
             const auto chooseOther = chooser(other);
             if (!chooseOther()) continue;
-            if (const ComboBox* dropDown = openDropDown(grid)) listItems(dropDown, chooseOther);
+            if (const ComboBox* dropDown = openDropDown(grid))
+                listItems(dropDown, chooseOther, true);
         }
         choose();
     }
@@ -950,6 +1161,7 @@ private:
     std::map<QString, std::vector<Way>> m_ways;
     std::map<QString, size_t> m_next;
     int m_cleared = 0;
+    std::vector<PropertyFinding> m_findings;
 };
 
 // The rounds of several changes are numbered from here, so that a round's number names it
@@ -1217,15 +1429,28 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
         ++tally.skipped[why];
         if (verbose) std::printf("%s: skipped (%s)\n", describe(name).c_str(), why.c_str());
     };
-    const std::string rerun = rerunCommand(
-        "QVT_SWEEP_SEED=" + std::to_string(base) + " QVT_SWEEP_SCREEN=" + std::to_string(c.code) +
-            " QVT_SWEEP_ROUND=" + std::to_string(round),
-        std::string("Sweep/EditKept.") +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const std::string rerun = rerunRound(c, base, round);
     auto update = [&](ProgrammingScreen* screen) {
         const int line = int(shell.logLines().size());
         screen->updateButton()->click();
         return updateResult(shell, line);
+    };
+    // A finding of the refusal properties, unless one of its fields is expected to show it.
+    auto report = [&](const PropertyFinding& finding) {
+        for (const QString& field : finding.fields)
+            if (const ExpectedFinding* expected =
+                    expectedFinding(finding.property, c.code, field)) {
+                ++tally.expected;
+                if (verbose)
+                    std::printf("%s: expected finding (%s) on %s: %s\n", describe(name).c_str(),
+                                propertyName(finding.property), field.toStdString().c_str(),
+                                expected->reason);
+                return;
+            }
+        ADD_FAILURE() << describe(name) << "\n"
+                      << propertyName(finding.property) << ": " << finding.what
+                      << "\nthe fields: " << finding.fields.join(u", ").toStdString()
+                      << "\nrerun: " << rerun;
     };
 
     for (int attempt = 0; attempt < 6; ++attempt) {
@@ -1250,6 +1475,40 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
             ADD_FAILURE() << describe(name) << ": the untouched Update closed the screen";
             return;
         }
+        // A refusal leaves nothing behind that the next Update, untouched, writes.
+        bool inputLeft = true; // a refused field takes input after the refusal
+        // A second "Update OK" that writes nothing is no finding where the refusal left every
+        // refused field taking no input (its Refresh shows no record selected to act on).
+        if (untouched == UpdateResult::Fail) {
+            const std::vector<FieldRefusal> refusals = screen->refusals();
+            const QStringList refused = fieldNames(refusals);
+            const bool takesInput =
+                std::any_of(refusals.begin(), refusals.end(), [&](const FieldRefusal& r) {
+                    const auto* control = screen->findChild<QWidget*>(r.control);
+                    return !control || control->isEnabled();
+                });
+            const int line = int(shell.logLines().size());
+            const UpdateResult second = update(screen);
+            ++tally.secondUpdates;
+            const std::string wrote = strayBytes(kept, imageBytes(), WriteSet(kept.size()));
+            if ((!wrote.empty() || (second == UpdateResult::Ok && takesInput)) && screen) {
+                report(
+                    {Property::RefusalLeftOver, refused,
+                     "the untouched Update logged \"Update Fail\", and a second one " +
+                         (wrote.empty() ? std::string("\"Update OK\": the refused value "
+                                                      "stays stored and is no longer refused")
+                                        : "wrote (section, record, offset: old -> new):" + wrote) +
+                         "\nthe second Update logged:" + listed(logLinesFrom(shell, line, false))});
+                closeScreen(screen);
+                return;
+            }
+            if (!screen) {
+                ADD_FAILURE() << describe(name)
+                              << ": the second untouched Update closed the screen";
+                return;
+            }
+            inputLeft = second != UpdateResult::Ok;
+        }
         if (kept != loaded) {
             screen->RefreshBtnClick();
             chooseRows(*screen);
@@ -1268,6 +1527,10 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
         if (untouched == UpdateResult::None && logsResult) {
             closeScreen(screen);
             return skip("the untouched Update logs no result");
+        }
+        if (!inputLeft) {
+            closeScreen(screen);
+            return skip("the refused fields take no input after the refusal");
         }
         // A refused stored value is cleared from its own field, and Update then stores.
         if (untouched == UpdateResult::Fail &&
@@ -1292,7 +1555,10 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
                     return skip(needs.reason);
                 }
             RefusalClearer clearer(shell, screen, pool);
-            if (const std::string stuck = clearer.clear(); !stuck.empty()) {
+            const std::string stuck = clearer.clear();
+            for (const PropertyFinding& finding : clearer.findings())
+                report(finding);
+            if (!stuck.empty()) {
                 QStringList named;
                 for (const FieldRefusal& refusal : refusals)
                     named << fieldName(refusal) + QStringLiteral(": ") + refusal.error;
@@ -1301,8 +1567,8 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
                               << "\nthe log:" << listed(logLinesFrom(shell, 0, false))
                               << "\nrerun: " << rerun;
             } else if (verbose) {
-                std::printf("%s: %d refused fields cleared\n", describe(name).c_str(),
-                            clearer.cleared());
+                std::printf("%s: %d refused fields cleared (%s)\n", describe(name).c_str(),
+                            clearer.cleared(), clearer.madeSoFar().c_str());
             }
             tally.cleared += clearer.cleared();
             closeScreen(screen);
@@ -1409,6 +1675,22 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
         } else if (refused) {
             if (refusals.isEmpty())
                 fail("\"Update Fail\" names no refusal, in the log or in a message box");
+            // A refusal leaves nothing behind that the next Update, untouched, writes.
+            QStringList fields = fieldNames(screen->refusals());
+            for (const MadeEdit& edit : edits)
+                fields << edit.edit.change.where;
+            const int line = int(shell.logLines().size());
+            update(screen);
+            ++tally.secondUpdates;
+            if (const std::string wrote = strayBytes(after, imageBytes(), WriteSet(after.size()));
+                !wrote.empty())
+                report({Property::RefusalLeftOver, fields,
+                        how.substr(1) +
+                            "\nUpdate logged \"Update Fail\", and a second one with nothing "
+                            "touched wrote (section, record, offset: old -> new):" +
+                            wrote + "\nthe second Update logged:" +
+                            listed(logLinesFrom(shell, line, false))});
+            if (!screen) fail("the screen closed at the second Update");
         } else if (result != UpdateResult::None || !logsResult) {
             chooseRows(*screen);
             const bool unchanged = after == kept;
@@ -1499,11 +1781,17 @@ void EditKept::runScreen(TestShell& shell, const SweepCase& c, uint32_t base) {
             rounds.push_back(kFirstMultiRound + round);
     for (const int round : rounds)
         runRound(shell, c, round, base, pool, tally);
+    for (const Property property : {Property::RefusalCleared, Property::RefusalLeftOver})
+        reportStaleEntries(property, c.code,
+                           {"QVT_SWEEP_KEPT_ROUNDS", "QVT_SWEEP_KEPT_MULTI", "QVT_SWEEP_KEPT_EVERY",
+                            "QVT_SWEEP_KEPT_CLEARINGS"});
     if (std::getenv("QVT_SWEEP_VERBOSE"))
         std::printf("%s screen %d: %d stored, %d refused (%d of several changes made again "
-                    "apart), %d refused stored values cleared%s\n",
+                    "apart), %d refused stored values cleared, %d second untouched Updates, %d "
+                    "expected findings%s\n",
                     editionName(c.edition), c.code, tally.stored, tally.refused, tally.replayed,
-                    tally.cleared, skippedRounds(tally.skipped).c_str());
+                    tally.cleared, tally.secondUpdates, tally.expected,
+                    skippedRounds(tally.skipped).c_str());
 }
 
 TEST_P(EditKept, EveryEditIsStoredOrRefused) {

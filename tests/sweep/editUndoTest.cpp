@@ -42,19 +42,6 @@
 
 namespace {
 
-// Controls whose choice is an action rather than a value: putting it back does not undo it.
-const ListedControl kNotValues[] = {
-    {102, "c1", "choosing a plan type applies its default numbers and rebuilds the DID table"},
-    {12301, "ComboBox_Station_Type", "a room made a service station and back is reset"},
-};
-
-// Grids whose empty cell keeps what is stored, as the screen specifies: a value typed into a cell
-// shown empty cannot be put back by emptying it, so such cells are not edited.
-const ListedControl kEmptyKeeps[] = {
-    {416, "StringGrid_Timer", "a stored value outside the shown range shows empty"},
-    {3147, "StringGrid1", "a place's index cannot be cleared: an empty place keeps it"},
-};
-
 // The kind of board a name names: station boards, CO-line boards, or any other.
 int boardKind(const QString& name) {
     const SlotBoardId id = SlotBoardIdOfBoardType(BoardTypeOfName(name.toStdString()));
@@ -223,8 +210,8 @@ void EditAndUndo::runRound(TestShell& shell, const SweepCase& c, int round, uint
     const int stations = sample ? std::min(NO_OF_STNS(), 12) : NO_OF_STNS();
     const RecordChoice record{1 + below(rng, stations), 1 + below(rng, 4), below(rng, 3)};
     const bool verbose = std::getenv("QVT_SWEEP_VERBOSE") != nullptr;
-    std::set<QString> excluded = listedControls(kNotValues, c.code);
-    const std::set<QString> emptyKeeps = listedControls(kEmptyKeeps, c.code);
+    std::set<QString> excluded = actionControls(c.code);
+    const std::set<QString> emptyKeeps = emptyKeepingGrids(c.code);
     auto skip = [&](const std::string& why) { ++tally.skipped[why]; };
 
     for (int attempt = 0; attempt < 4; ++attempt) {

@@ -26,6 +26,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 #include <malloc.h>
 
 #include <algorithm>
@@ -419,4 +421,11 @@ std::string listedFindings(const std::vector<std::string>& findings) {
 std::string rerunCommand(const std::string& env, const std::string& test) {
     return env + " QT_QPA_PLATFORM=offscreen " +
            QCoreApplication::applicationFilePath().toStdString() + " --gtest_filter=" + test;
+}
+
+std::string rerunRound(const SweepCase& c, uint32_t base, int round) {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    return rerunCommand("QVT_SWEEP_SEED=" + std::to_string(base) + " QVT_SWEEP_SCREEN=" +
+                            std::to_string(c.code) + " QVT_SWEEP_ROUND=" + std::to_string(round),
+                        std::string(test->test_suite_name()) + "." + test->name());
 }

@@ -158,3 +158,5 @@ Bytes turnImage(const SweepCase& c, int round, uint32_t seed, uint32_t base, Rou
 std::string listedFindings(const std::vector<std::string>& findings);
 // env: the variables that pick the round; test: the test's full name.
 std::string rerunCommand(const std::string& env, const std::string& test);
+// The command that runs a screen's round again in the running test.
+std::string rerunRound(const SweepCase& c, uint32_t base, int round);

@@ -51,6 +51,31 @@ QWidget* ControlRef::widget() const {
     return m_occurrence < named.size() ? named[m_occurrence] : nullptr;
 }
 
+namespace {
+
+const ListedControl kActions[] = {
+    {102, "c1", "choosing a plan type applies its default numbers and rebuilds the DID table"},
+    {12301, "ComboBox_Station_Type", "a room made a service station and back is reset"},
+    {402, "Edit_System_Attd", "a station made the attendant becomes a service station"},
+    {413, "CheckBox_SMDR_Interface", "ticking it clears the saved call records"},
+};
+
+const ListedControl kEmptyKeeps[] = {
+    {416, "StringGrid_Timer", "a stored value outside the shown range shows empty"},
+    {3147, "StringGrid1", "a place's index cannot be cleared: an empty place keeps it"},
+};
+
+} // namespace
+
+QString fieldName(const FieldRefusal& refusal) {
+    return refusal.col < 0
+               ? refusal.control
+               : refusal.control + QStringLiteral("[%1,%2]").arg(refusal.col).arg(refusal.row);
+}
+
+std::set<QString> actionControls(int code) { return listedControls(kActions, code); }
+std::set<QString> emptyKeepingGrids(int code) { return listedControls(kEmptyKeeps, code); }
+
 QString columnName(const StringGrid* grid, int col) {
     return grid->objectName() + QStringLiteral("[%1]").arg(col);
 }
@@ -403,6 +428,10 @@ bool runStep(ProgrammingScreen* screen, Change& change, const std::function<void
 ProgrammingScreen* openOn(TestShell& shell, const SweepCase& c, const Bytes& image,
                           const RecordChoice& record) {
     loadFileImage(image);
+    return openOnLoaded(shell, c, record);
+}
+
+ProgrammingScreen* openOnLoaded(TestShell& shell, const SweepCase& c, const RecordChoice& record) {
     registerScreens();
     shell.main->InfoMemo->clearLines();
     ProgrammingScreen* screen = openScreenByMenu(shell, c.code);

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+struct FieldRefusal;
+
 // The window changes act on. A change finds its controls by name each time it runs, so that it
 // can be made again on another window of the same screen: the slot then holds that window.
 struct ScreenSlot {
@@ -89,6 +91,15 @@ template <size_t N> std::set<QString> listedControls(const ListedControl (&table
     return controls;
 }
 
+// Controls whose choice is an action rather than a value (choosing it back does not undo it),
+// and grids whose empty cell keeps what is stored (a value typed into a cell shown empty cannot be
+// put back by emptying it): the properties that put values back leave them alone.
+std::set<QString> actionControls(int code);
+std::set<QString> emptyKeepingGrids(int code);
+
+// The field a refusal names: its control, with the cell of a grid ("Grid[col,row]").
+QString fieldName(const FieldRefusal& refusal);
+
 // Texts another record or another image showed, by the edit's name or the grid column's.
 using TextPool = std::map<QString, std::set<QString>>;
 
@@ -128,9 +139,11 @@ std::vector<Change> makeChanges(ProgrammingScreen* screen, Rng& rng, const TextP
 bool runStep(ProgrammingScreen* screen, Change& change, const std::function<void()>& step,
              const std::optional<QString>& expected, QStringList& touched, std::string& why);
 
-// The screen opened on an image, a record named and shown; nullptr when it did not open.
+// The screen opened on an image (a DB file's bytes), a record named and shown; nullptr when it
+// did not open. openOnLoaded opens it on the image loaded now.
 ProgrammingScreen* openOn(TestShell& shell, const SweepCase& c, const Bytes& image,
                           const RecordChoice& record);
+ProgrammingScreen* openOnLoaded(TestShell& shell, const SweepCase& c, const RecordChoice& record);
 
 // The edits' texts and grid columns of the screen on another record and another image.
 TextPool harvestTexts(TestShell& shell, const SweepCase& c, uint32_t base);

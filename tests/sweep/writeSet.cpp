@@ -64,6 +64,7 @@ WriteSet& WriteSet::add(const Field& field, RecordSpan records) {
             else
                 for (int i = 0; i < field.width / 8; ++i)
                     allow(at + i, 0xFF);
+            markElement(at, field.width <= 8 ? 1 : field.width / 8, false);
         }
     });
     return *this;
@@ -74,7 +75,10 @@ WriteSet& WriteSet::add(const BitField& field, RecordSpan records) {
     if (pos == kAbsent) return *this;
     // The accessors keep a bit field inside its one byte.
     const auto bits = static_cast<uint8_t>(lowBits(field.width) << (pos % 8));
-    forRecords(field.sec, records, [&](int64_t record) { allow(record + pos / 8, bits); });
+    forRecords(field.sec, records, [&](int64_t record) {
+        allow(record + pos / 8, bits);
+        markElement(record + pos / 8, 1, false);
+    });
     return *this;
 }
 
@@ -84,9 +88,11 @@ WriteSet& WriteSet::add(const BytesField& field, RecordSpan records) {
     if (off == kAbsent || len <= 0) return *this;
     const int32_t stride = field.elemStride.by[editionIndex()];
     forRecords(field.sec, records, [&](int64_t record) {
-        for (int elem = 0; elem < field.elemCount; ++elem)
+        for (int elem = 0; elem < field.elemCount; ++elem) {
             for (int32_t i = 0; i < len; ++i)
                 allow(record + off + int64_t(elem) * stride + i, 0xFF);
+            markElement(record + off + int64_t(elem) * stride, len, true);
+        }
     });
     return *this;
 }
@@ -98,6 +104,7 @@ WriteSet& WriteSet::addSection(Sec section, RecordSpan records) {
     forRecords(section, records, [&](int64_t record) {
         for (int64_t i = 0; i < length; ++i)
             allow(record + i, 0xFF);
+        markElement(record, length, false);
     });
     return *this;
 }
@@ -106,8 +113,39 @@ WriteSet& WriteSet::addBytes(Sec section, int32_t offset, int32_t length, Record
     forRecords(section, records, [&](int64_t record) {
         for (int32_t i = 0; i < length; ++i)
             allow(record + offset + i, 0xFF);
+        markElement(record + offset, length, false);
     });
     return *this;
+}
+
+WriteSet& WriteSet::addRun(Sec section, int32_t offset, int32_t length, RecordSpan records) {
+    addBytes(section, offset, length, records);
+    forRecords(section, records,
+               [&](int64_t record) { markElement(record + offset, length, true); });
+    return *this;
+}
+
+void WriteSet::markElement(int64_t start, int64_t length, bool run) {
+    if (m_elementStart.empty()) {
+        m_elementStart.assign(m_mask.size(), 0);
+        m_elementLength.assign(m_mask.size(), 0);
+    }
+    // A byte keeps the smallest element that holds it; a run wins over other elements of its size.
+    for (int64_t at = std::max<int64_t>(start, 0);
+         at < start + length && size_t(at) < m_mask.size(); ++at) {
+        uint32_t& first = m_elementStart[size_t(at)];
+        uint32_t& size = m_elementLength[size_t(at)];
+        if (first != 0 && (size & ~kRunBit) < uint32_t(length)) continue;
+        if (first != 0 && (size & ~kRunBit) == uint32_t(length) && !run) continue;
+        first = uint32_t(start + 1);
+        size = uint32_t(length) | (run ? kRunBit : 0);
+    }
+}
+
+std::optional<WriteSet::Element> WriteSet::elementAt(size_t offset) const {
+    if (offset >= m_elementStart.size() || m_elementStart[offset] == 0) return std::nullopt;
+    return Element{m_elementStart[offset] - 1, m_elementLength[offset] & ~kRunBit,
+                   (m_elementLength[offset] & kRunBit) != 0};
 }
 
 Field elements(Field field, int first, int count) {

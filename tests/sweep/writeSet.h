@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Records first..last of a section; last -1 means up to the section's last record.
@@ -31,16 +32,35 @@ public:
     // Bytes length bytes of record rec of a section from byte offset of the record (a region the
     // accessors reach without a named field: a table's entries, a work area).
     WriteSet& addBytes(Sec section, int32_t offset, int32_t length, RecordSpan records = {});
+    // As addBytes, for an element of a run of bytes (a text, a digit string).
+    WriteSet& addRun(Sec section, int32_t offset, int32_t length, RecordSpan records = {});
 
     // The bits of the byte at an absolute offset that may change.
     uint8_t allowedBits(size_t offset) const { return offset < m_mask.size() ? m_mask[offset] : 0; }
 
+    // The smallest element added that holds a byte: a field's element in one record (a whole
+    // record for addSection, the region for addBytes), and whether it is a run of bytes (a
+    // BytesField's element, or one given to addRun). Nothing outside every element.
+    struct Element {
+        size_t start;
+        size_t length;
+        bool run;
+        bool operator==(const Element&) const = default;
+    };
+    std::optional<Element> elementAt(size_t offset) const;
+
 private:
     void allow(int64_t offset, uint8_t bits);
+    void markElement(int64_t start, int64_t length, bool run);
     // Calls each with the absolute offset of every record of the span the section has.
     template <typename Each> void forRecords(Sec section, RecordSpan records, Each each);
 
     std::vector<uint8_t> m_mask;
+    // Per byte, the element holding it: its first offset + 1 (0: none) and its length; a run's
+    // length has kRunBit set. Made on first use.
+    static constexpr uint32_t kRunBit = 1u << 31;
+    std::vector<uint32_t> m_elementStart;
+    std::vector<uint32_t> m_elementLength;
 };
 
 // Elements first..first+count-1 of an array field: the arrays are laid out for the largest

@@ -105,6 +105,35 @@ TEST(WriteSet, MasksAreTheBitsTheAccessorsWrite) {
     }
 }
 
+// A byte belongs to the smallest element declared over it: a word's two bytes to the word, a
+// text's bytes to the text (a run), a record's other bytes to the record.
+TEST(WriteSet, ElementsAreTheSmallestDeclaredOverAByte) {
+    ScopedEdition scoped(Edition::VOZU);
+    installBlankImage();
+    WriteSet writes(imageBytes().size());
+    writes.addSection(Sec::Station, {4, 4}).add(stnLogicalNo, {4, 4}).add(stnLongCli, {4, 4});
+    const Section& station = activeProfile().section(Sec::Station);
+    const size_t record = size_t(station.offset + 4 * station.stride);
+    const size_t word = record + size_t(stnLogicalNo.off[0]);
+    const size_t text = record + size_t(stnLongCli.off[0]) + size_t(stnLongCli.elemStride.by[0]);
+    const struct {
+        const char* what;
+        size_t at;
+        WriteSet::Element element;
+    } cases[] = {
+        {"a word's high byte", word, {word, 2, false}},
+        {"a word's low byte", word + 1, {word, 2, false}},
+        {"a text's last byte", text + size_t(stnLongCli.len[0]) - 1,
+         {text, size_t(stnLongCli.len[0]), true}},
+        {"another byte of the record", record, {record, size_t(station.stride), false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(writes.elementAt(c.at), c.element);
+    }
+    EXPECT_FALSE(writes.elementAt(record + size_t(station.stride)));
+}
+
 TEST(WriteSet, PlacesAnOffsetInItsInnermostSection) {
     ScopedEdition scoped(Edition::VOZU);
     const Section& coLine = activeProfile().section(Sec::CoLine);

@@ -25,7 +25,7 @@ void addElements(WriteSet& w, const BytesField& f, int first, int count) {
     const int e = editionIndex();
     if (f.off[e] == kAbsent) return;
     for (int k = first; k < first + count; ++k)
-        w.addBytes(f.sec, f.off[e] + k * f.elemStride.by[e], f.len[e]);
+        w.addRun(f.sec, f.off[e] + k * f.elemStride.by[e], f.len[e]);
 }
 
 // The group number typed may name any group, so every group's attributes of every type and its
