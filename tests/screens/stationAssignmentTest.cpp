@@ -195,7 +195,7 @@ TEST(PresetCallForward, UpdateChecksEachChangedRow) {
     setGroup(3, "803", kGrpCircular, 0);
     set_stn_logical_no(10, numberCode("1040"));
     set_stn_precfw(5, 7);
-    set_stn_precfw(11, 12); // to a port without number: shown empty, left alone
+    set_stn_precfw(11, 12); // to a port without number: shown empty, refused though left alone
     set_stn_logical_no(12, 0);
     s.open(209);
     const Bytes before = imageBytes();
@@ -219,7 +219,8 @@ TEST(PresetCallForward, UpdateChecksEachChangedRow) {
         editCell(s.grid(), 1, port, cases[port - 1].value);
         if (cases[port - 1].error) expected << cases[port - 1].error;
     }
-    EXPECT_EQ(s.update(), s.lines(expected << "Update Fail"));
+    EXPECT_EQ(s.update(), s.lines(expected << "Station error"
+                                           << "Update Fail"));
     expectOnlyChanges(before, [] {
         set_stn_precfw(1, 5);
         set_stn_precfw(5, 0);

@@ -376,21 +376,31 @@ TEST(StationAttribute, PortBlockIsRefusedForAttendantsAndPairSlaves) {
         c.setUp();
         set_stn_station_port_block(4, 1);
         TF02_02* screen = showStation(s, "104");
+        auto* box = stationControl<CheckBox>(screen, "CheckBox_StationPort_Block");
+        const auto update = [&] {
+            s.shell.main->InfoMemo->clearLines();
+            clickOn(screen->updateButton());
+            EXPECT_EQ(
+                s.shell.logLines().contains(kStationAttributePrefix + "Station Port Block error"),
+                c.refused && box->checked());
+            EXPECT_EQ(s.lastLog(1).first(),
+                      kStationAttributePrefix +
+                          (c.refused && box->checked() ? "Update Fail" : "Update OK"));
+        };
         const Bytes before = imageBytes();
-        // A change of the box is refused, and the flag stays.
-        clickOn(stationControl<CheckBox>(screen, "CheckBox_StationPort_Block"));
-        clickOn(screen->updateButton());
-        EXPECT_EQ(s.shell.logLines().contains(kStationAttributePrefix + "Station Port Block error"),
-                  c.refused);
-        EXPECT_EQ(s.lastLog(1).first(),
-                  kStationAttributePrefix + (c.refused ? "Update Fail" : "Update OK"));
+        // A stored block such a station cannot take is refused though the box shows it, and
+        // stays; unticking the box clears it.
+        update();
+        expectOnlyChanges(before, [] {});
+        clickOn(box);
+        update();
+        expectOnlyChanges(before, [] { set_stn_station_port_block(4, 0); });
+        // Ticked again, it is refused there, and the flag stays cleared.
+        clickOn(box);
+        update();
         expectOnlyChanges(before, [&] {
-            if (!c.refused) set_stn_station_port_block(4, 0);
+            if (c.refused) set_stn_station_port_block(4, 0);
         });
-        // A box that shows the stored flag is no change: nothing is refused.
-        clickOn(screen->refreshButton());
-        clickOn(screen->updateButton());
-        EXPECT_EQ(s.lastLog(1).first(), kStationAttributePrefix + "Update OK");
     }
 }
 
