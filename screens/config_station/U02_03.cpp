@@ -477,7 +477,9 @@ bool TF02_03::ReadDbImage() {
     ClearFlexGrid();
     m_shownPort = StationPortOf(number);
     m_shownNumber = number;
-    if (!m_shownPort) {
+    // A station of a kind the edition keeps no buttons for has none to show.
+    if (!m_shownPort || !IsStationId({uint16_t(m_shownPort), get_stn_type(m_shownPort)})) {
+        m_shownPort = 0;
         logScreen(LogError, QStringLiteral("Station Number error"));
         return false;
     }
@@ -523,8 +525,12 @@ bool TF02_03::WriteDbImage(const QString& number) {
 }
 
 bool TF02_03::writeButtons(int port) {
-    if (kDuplicateTest() && duplicateRow()) return false;
     const StationId id{uint16_t(port), get_stn_type(port)};
+    if (!IsStationId(id)) {
+        refuse(m_stationNumber, QStringLiteral("Station error"));
+        return false;
+    }
+    if (kDuplicateTest() && duplicateRow()) return false;
     for (int button = 1; button <= kButtons; ++button) {
         const bool changed = !rowUntouched(m_grid, button);
         if (changed || port != m_shownPort) {

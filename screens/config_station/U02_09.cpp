@@ -24,15 +24,17 @@ QString forwardText(int forward) {
                                              : get_stn_logical_no(forward));
 }
 
-// The forward a text names, as Update reads it: 0 for an empty text, the port of a station's
-// number, or NO_OF_STNS + the group whose pilot number it is; none for a text too long to be a
-// number, the station's own number, or one that names neither.
-std::optional<int> forwardOf(const QString& value, const QString& ownNumber) {
+// The forward of a port a text names, as Update reads it: 0 for an empty text, the port of a
+// station's number, or NO_OF_STNS + the group whose pilot number it is; none for a text too long
+// to be a number, the station's own number (as its row shows it, or the port itself), or one that
+// names neither.
+std::optional<int> forwardOf(const QString& value, const QString& ownNumber, int port) {
     if (value.isEmpty()) return 0;
     const uint16_t code = text_to_number_code(value.toStdString());
     if (value.size() > kLongestNumber || code == text_to_number_code(ownNumber.toStdString()))
         return std::nullopt;
-    if (const int station = StationPortOf(value)) return station;
+    if (const int station = StationPortOf(value))
+        return station == port ? std::nullopt : std::optional<int>(station);
     int group = 0;
     if (!FindGroupByPilot(code, &group)) return std::nullopt;
     return NO_OF_STNS() + group;
@@ -125,7 +127,7 @@ bool TF02_09::WriteDbImage() {
         --untouchedBelow[stored];
         if (stored == 0) continue;
         const std::optional<int> named =
-            forwardOf(forwardText(stored), NumberCellText(get_stn_logical_no(port)));
+            forwardOf(forwardText(stored), NumberCellText(get_stn_logical_no(port)), port);
         if (!named || *named != stored || above.contains(stored))
             refuseCell(m_grid, kForwardValueCol, row, kForwardStationError);
         else if (!takesForwards(stored))
@@ -147,7 +149,7 @@ bool TF02_09::WriteDbImage() {
 int TF02_09::writeRow(int row, const std::function<bool(int)>& heldElsewhere) {
     const int port = row;
     const std::optional<int> forward =
-        forwardOf(m_grid->cell(kForwardValueCol, row), m_grid->cell(0, row));
+        forwardOf(m_grid->cell(kForwardValueCol, row), m_grid->cell(0, row), port);
     if (!forward || (*forward && heldElsewhere(*forward))) {
         refuseCell(m_grid, kForwardValueCol, row, kForwardStationError);
         return 0;

@@ -214,6 +214,25 @@ TEST(FlexButton, RefreshNeedsANumberThatNamesAStation) {
     EXPECT_TRUE(s.screen->updateButton()->enabled());
 }
 
+// A station of a kind the edition keeps no buttons for (type 160 and above) has no buttons to
+// show, nor to take a copy of the grid: Refresh shows none, Update writes none.
+TEST(FlexButton, AStationWithoutButtonsIsShownAndWrittenNone) {
+    FlexShell s;
+    setButton(4, 1, 18, 5);
+    set_stn_type(7, 0xA0);
+    s.show(numberAt(7));
+    EXPECT_EQ(s.lastLog(1), QStringList{s.line("Station Number error")});
+    EXPECT_EQ(s.row(1), QStringList({"", ""}));
+    EXPECT_FALSE(s.screen->updateButton()->enabled());
+
+    s.show(numberAt(4));
+    const Bytes before = imageBytes();
+    typeInto(s.screen->component<Edit>("Edit_StationNumber"), numberAt(7));
+    s.update();
+    EXPECT_EQ(s.lastLog(3), QStringList({s.line("Station error"), " ", s.line("Update Fail")}));
+    expectOnlyChanges(before, [] {});
+}
+
 // Column 1 is edited through the drop-down laid over the chosen cell: it opens on the item of
 // the cell's text (exactly, case included), each choice writes the cell, leaving hides it.
 TEST(FlexButton, TheTypeColumnIsEditedThroughItsDropDown) {

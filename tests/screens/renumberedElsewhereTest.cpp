@@ -206,3 +206,16 @@ TEST(RenumberedElsewhere, UpdateWritesTheStationShownByItsOldNumber) {
         EXPECT_EQ(gridOf(screen)->cell(2, 1), "7");
     }
 }
+
+// A station renumbered since Refresh cannot forward to itself by its number now either.
+TEST(RenumberedElsewhere, AStationCannotForwardToItsNewNumber) {
+    StationShell s;
+    auto* screen = s.openScreen<ProgrammingScreen>(209);
+    ASSERT_NE(screen, nullptr);
+    renumber(2, "902");
+    const Bytes before = imageBytes();
+    editCell(gridOf(screen), 1, 2, "902");
+    EXPECT_FALSE(updatesOk(s, screen));
+    EXPECT_EQ(s.lastLog(3).first(), "[Message] Preset Call Forward  (PGM121) Station error");
+    expectOnlyChanges(before, [] {});
+}
