@@ -462,14 +462,26 @@ bool TF02_02::writeSpecial(const FieldBinding& row) {
     auto* combo = dynamic_cast<ComboBox*>(control);
     const QString error = QString::fromLatin1(row.error);
     switch (row.special) {
-    case SpeakerRing:
-        if (combo->itemIndex() >= 0)
-            set_stn_headset_ring_mode(m_port, ReverseFieldBits(uint8_t(combo->itemIndex() + 1), 6));
+    // A list with nothing chosen keeps the stored value, unless the value is one no item names:
+    // that is refused until an item is chosen.
+    case SpeakerRing: {
+        const int code = ReverseFieldBits(get_stn_headset_ring_mode(m_port), 6);
+        if (combo->itemIndex() < 0) {
+            if (code >= 1 && code <= combo->itemCount()) return true;
+            break;
+        }
+        set_stn_headset_ring_mode(m_port, ReverseFieldBits(uint8_t(combo->itemIndex() + 1), 6));
         return true;
+    }
     case IcmGroup: {
         // Item n - 1 is group n.
         const int group = combo->itemIndex() + 1;
-        if (group == 0) return true;
+        if (group == 0) {
+            const int stored = get_stn_icm_grp_no(m_port);
+            if (stored >= 1 && stored <= combo->itemCount()) return true;
+            refuse(control, QStringLiteral("ICM Group range error"));
+            return false;
+        }
         set_stn_icm_grp_no(m_port, uint8_t(group));
         // The group's access map gets bits n - 1 and 0.
         set_sys_icm_tenancy_acce_grp(

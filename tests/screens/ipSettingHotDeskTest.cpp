@@ -147,7 +147,10 @@ TEST(ScreenTexts, AnEmptiedTextThatShowedNothingStoresTheEmptyField) {
          },
          [] { return get_sys_site_name(); }, std::string(24, '\0')},
         {"LONG Station CLI", 202, "ExpandStnCli",
-         [] { set_stn_expand_stn_cli(4, std::string("\x01\x23\x45\0\0\0", 6)); },
+         [] {
+             programStations({4});
+             set_stn_expand_stn_cli(4, std::string("\x01\x23\x45\0\0\0", 6));
+         },
          [] { return get_stn_expand_stn_cli(4); }, std::string(6, '\0')},
     };
     for (const Case& c : cases) {

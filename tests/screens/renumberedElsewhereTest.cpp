@@ -178,6 +178,7 @@ TEST(RenumberedElsewhere, UpdateWritesTheStationShownByItsOldNumber) {
     {
         SCOPED_TRACE("Station Attribute");
         StationShell s;
+        programStations({4});
         TF02_02* screen = s.openStationAttribute();
         ASSERT_NE(screen, nullptr);
         showStation(screen, numberOf(4));
