@@ -230,8 +230,9 @@ TEST(PresetCallForward, UpdateChecksEachChangedRow) {
 
 TEST(PresetCallForward, UpdateWritesBackWhatItShows) { expectRoundTripEverywhere({.code = 209}); }
 
-// A station stored beyond the ports (and groups) shows nothing and is refused on every Update,
-// until the user types in its cell and empties it, which stores none.
+// A station stored beyond the ports (and groups), or an account group beyond the edition's, shows
+// nothing and is refused on every Update, until the user types in its cell and empties it, which
+// stores none.
 TEST(PerStationGrids, AStationStoredBeyondItsRangeIsRefusedUntilItsCellIsEmptied) {
     struct Case {
         int code;
@@ -241,6 +242,8 @@ TEST(PerStationGrids, AStationStoredBeyondItsRangeIsRefusedUntilItsCellIsEmptied
     const Case cases[] = {
         {208, "ATD Station error", [](uint16_t v) { write(sysIcmTenancyGrpAtd, 0, v, 2); }},
         {209, "Station error", [](uint16_t v) { set_stn_precfw(2, v); }},
+        {211, "102:Group range error",
+         [](uint16_t v) { set_stn_smdr_account_grp_no(2, uint8_t(v == 700 ? 51 : v)); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
