@@ -40,8 +40,9 @@ void setPageZoneMember(int port, int zone, bool on);
 
 // The membership grids of a screen: a row per port (row p = port p) with its station number in
 // column 0 and " V" or " " in each member's cell, and on each grid a tool that checks or
-// unchecks one member over a range of ports. Each row stands for its own port, also where ports
-// share a number; a row whose number names no station shows no record and takes no marks.
+// unchecks one member over a range of ports. Each row stands for the port Refresh filled it from,
+// also where ports share a number or another window renumbered the port since; a row that showed
+// no station number shows no record and takes no marks.
 // Selecting a cell arms the toggle; the next double-click toggles the current cell once.
 // Names as the forms give them: grids "StringGrid", "StringGrid1", ...; the tool of grid k (from
 // 1) "f<k>" ("From"), "t<k>" ("To"), "g<k>" (the member), "chk<k>", "unchk<k>".
@@ -65,7 +66,7 @@ public:
     void clearMarks();
     // Refresh: every port's number and its marks.
     void refresh();
-    // Update: each row's marks into its port (rows naming no station are passed over); a cell
+    // Update: each row's marks into its port (rows that showed no station are passed over); a cell
     // holding anything but " V" or " " leaves its bit.
     void write() const;
     // The first row of a tab's grid whose number is text; kNoRow when none.

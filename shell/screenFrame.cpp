@@ -599,9 +599,16 @@ std::optional<int> itemKey(const ComboBox* combo) {
     return combo->itemIndex() >= 0 ? std::optional<int>(combo->itemIndex()) : std::nullopt;
 }
 
+bool IsStationNumberText(const QString& text) {
+    if (text.isEmpty() || text.size() > 4) return false;
+    const uint16_t code = text_to_number_code(text.toStdString());
+    return code != get_empty_number_code() && code != kNoNumber;
+}
+
 int StationOfRow(const StringGrid* grid, int row, int numberCol) {
     if (row < 1 || row > NO_OF_STNS() || row >= grid->rowCount()) return 0;
-    return StationPortOf(grid->cell(numberCol, row)) ? row : 0;
+    // The number was the port's own when Refresh showed it, so it named the port then.
+    return IsStationNumberText(grid->cell(numberCol, row)) ? row : 0;
 }
 
 QString NumberCellText(uint16_t code) {

@@ -326,9 +326,14 @@ std::optional<int> numberKey(const QString& text, int first, int last);
 std::optional<int> itemKey(const ComboBox* combo);
 // The text a cell shows for a number: its digits, empty for the empty number ("....").
 QString NumberCellText(uint16_t code);
-// The station a row of a grid of one row per port shows (row p shows port p): p while the number
-// in the row's numberCol names a station, else 0: a row that shows no station takes no input and
-// is never written. A row keeps its own port when another port shares its number.
+// A text a window showed as a station's own number: one to four characters of a number that is
+// neither empty nor none. Read from the text alone, so that what a window showed for a port stays
+// that port's though another window renumbered it since.
+bool IsStationNumberText(const QString& text);
+// The station a row of a grid of one row per port shows (row p shows port p): p when the number
+// Refresh put in the row's numberCol is a station number, else 0: a row that shows no station
+// takes no input and is never written. The row stays port p's however the image's numbers changed
+// since (another port sharing its number, the port renumbered in another window).
 int StationOfRow(const StringGrid* grid, int row, int numberCol = 0);
 
 // Appends one line to the message log as it stands, in the colour of a level, without the blank

@@ -106,6 +106,7 @@ constexpr ExpandedRowDesign kExpandedRows[] = {
 
 const QString kReserved = QStringLiteral("Reserved");
 const QString kEditMark = QStringLiteral("x");
+const QString kPlanPgm = QStringLiteral("(PGM104)");
 const QString kStationsPgm = QStringLiteral("(PGM105)");
 const QString kFeaturesPgm = QStringLiteral("(PGM106/107)");
 const QString kExpandedPgm = QStringLiteral("(PGM109)");
@@ -483,6 +484,10 @@ bool TF01_02::WriteDbImage() {
 
 bool TF01_02::writeNumbering() {
     const int planType = m_planType->itemIndex();
+    // A stored type no item names shows none and is refused until a type is chosen; the numbers
+    // are still written.
+    if (planType < 0 && get_sys_numbering_plan() >= m_planType->itemCount())
+        refuse(m_planType, QStringLiteral("Type Error"), kPlanPgm);
     if (planType >= 0 && planType != PlanTypeAtRefresh) {
         set_sys_numbering_plan(uint8_t(planType));
         ApplyNumberingPlanDefaults();

@@ -509,8 +509,9 @@ void TF01_102::writeSiteName() {
         refuse(m_siteName, QStringLiteral("Site Name Error"), kLocationPgm);
         return;
     }
-    // An untouched name keeps the bytes after its end.
-    if (text == StoredText(get_sys_site_name())) return;
+    // An untouched name keeps the bytes after its end; a name the user emptied is written, also
+    // where it showed nothing.
+    if (!userEmptied(m_siteName) && text == StoredText(get_sys_site_name())) return;
     set_sys_site_name(text.toStdString());
     ShowSiteName(text);
 }

@@ -105,8 +105,9 @@ bool TF01_108::writeSpecial(const FieldBinding& row) {
             refuse(edit, QString::fromLatin1(row.error));
             return false;
         }
-        // An untouched name keeps the bytes after its end.
-        if (edit->text() != storedName()) set_sys_ip_name(text);
+        // An untouched name keeps the bytes after its end; a name the user emptied is written,
+        // also where it showed nothing.
+        if (userEmptied(edit) || edit->text() != storedName()) set_sys_ip_name(text);
         return true;
     }
     // A refused address leaves every stored byte as it was.

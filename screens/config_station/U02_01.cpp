@@ -319,7 +319,10 @@ TF02_01::TF02_01()
     keepUntouched(m_type, [this] {
         return m_port ? QString::fromLatin1(StationTypeName(get_stn_type(m_port))) : QString();
     });
-    keepUntouched(m_associated, [this] { return m_port ? keysetText(m_port) : QString(); });
+    keepUntouched(m_associated, [this] {
+        return m_port ? m_shownKeysets.fill(false, m_port, keysetOf(m_port), keysetText(m_port))
+                      : QString();
+    });
 }
 
 // The keyset box takes a number only while the type chosen is a console's.
@@ -335,6 +338,11 @@ void TF02_01::AddStationRow(const QString& number, const QString& type, const QS
 
 void TF02_01::FillStationTypeItems() { m_type->setItems(stationTypeItems()); }
 
+// What a row's keyset stands for: the station's type and the keyset it hangs on.
+uint64_t TF02_01::keysetOf(int port) {
+    return uint64_t(get_stn_type(port)) << 16 | get_stn_asc_dev(port);
+}
+
 // The number of a console's keyset; empty for a station that is no console.
 QString TF02_01::keysetText(int port) {
     if (deviceClassOf(get_stn_type(port)) != 1) return {};
@@ -347,7 +355,8 @@ bool TF02_01::ReadDbImage() {
     RebuildStationWorkTable();
     for (int port = 1; port <= NO_OF_STNS(); ++port)
         AddStationRow(stationTypeNumberText(get_stn_logical_no(port)),
-                      QString::fromLatin1(StationTypeName(get_stn_type(port))), keysetText(port));
+                      QString::fromLatin1(StationTypeName(get_stn_type(port))),
+                      m_shownKeysets.fill(true, port, keysetOf(port), keysetText(port)));
     // The row the panel shows stays highlighted and the panel shows it as stored now, so that
     // Update acts on the row the list shows selected.
     if (m_port) {
@@ -395,9 +404,10 @@ bool TF02_01::WriteDbImage() {
     return written;
 }
 
-// The port of the row the panel shows; 0, refused, when its number names no station.
+// The port of the row the panel shows; 0, refused, when the row showed no station number. The
+// row stays its port's though another window renumbered it since.
 int TF02_01::shownPort() {
-    if (m_port && StationPortOf(m_number->caption())) return m_port;
+    if (m_port && IsStationNumberText(m_number->caption())) return m_port;
     refuseRecord(m_type, kStationTypeError);
     return 0;
 }

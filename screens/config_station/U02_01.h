@@ -2,6 +2,7 @@
 
 #include "dbimage/buildProfile.h"
 #include "shell/screenFrame.h"
+#include "shell/shownValues.h"
 
 #include <cstdint>
 
@@ -37,6 +38,7 @@ protected:
     bool WriteDbImage() override;
 
 private:
+    static uint64_t keysetOf(int port);
     static QString keysetText(int port);
     void showRow(int row);
     void showKeysetBox();
@@ -51,4 +53,6 @@ private:
     ComboBox* m_type;   // Info2
     Edit* m_associated; // Info3
     int m_port = 0;     // the port of the row the panel shows
+    // The keysets the list shows, by port.
+    ShownValues m_shownKeysets;
 };

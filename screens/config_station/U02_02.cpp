@@ -389,6 +389,7 @@ void TF02_02::Edit_StationNumberKeyDown(int& key) {
 }
 
 bool TF02_02::ReadDbImage() {
+    m_shownPort = 0;
     const QString number = m_stationNumber->text();
     if (number.isEmpty()) {
         dialogs().messageBox(QStringLiteral("Input Current Station Number"));
@@ -400,12 +401,20 @@ bool TF02_02::ReadDbImage() {
         return false;
     }
     m_port = port;
+    m_shownPort = port;
+    m_shownNumber = number;
     refreshFields();
     return true;
 }
 
-// Update writes to the station the edit names now, which may not be the one shown.
-bool TF02_02::WriteDbImage() { return WriteDbImage(m_stationNumber->text()); }
+// Update writes to the station the edit names now: the one shown while the edit shows the number
+// Refresh took, though another window renumbered it since; another station the user typed takes
+// the controls as a copy.
+bool TF02_02::WriteDbImage() {
+    const QString number = m_stationNumber->text();
+    if (m_shownPort && number == m_shownNumber) return writeStation(m_shownPort);
+    return WriteDbImage(number);
+}
 
 bool TF02_02::WriteDbImage(const QString& number) {
     const int port = StationPortOf(number);
@@ -413,6 +422,10 @@ bool TF02_02::WriteDbImage(const QString& number) {
         refuse(m_stationNumber, QStringLiteral("Station error"));
         return false;
     }
+    return writeStation(port);
+}
+
+bool TF02_02::writeStation(int port) {
     m_port = port;
     m_stationType = get_stn_type(port);
     return writeFields();
@@ -453,14 +466,26 @@ bool TF02_02::writeSpecial(const FieldBinding& row) {
     auto* combo = dynamic_cast<ComboBox*>(control);
     const QString error = QString::fromLatin1(row.error);
     switch (row.special) {
-    case SpeakerRing:
-        if (combo->itemIndex() >= 0)
-            set_stn_headset_ring_mode(m_port, ReverseFieldBits(uint8_t(combo->itemIndex() + 1), 6));
+    // A list with nothing chosen keeps the stored value, unless the value is one no item names:
+    // that is refused until an item is chosen.
+    case SpeakerRing: {
+        const int code = ReverseFieldBits(get_stn_headset_ring_mode(m_port), 6);
+        if (combo->itemIndex() < 0) {
+            if (code >= 1 && code <= combo->itemCount()) return true;
+            break;
+        }
+        set_stn_headset_ring_mode(m_port, ReverseFieldBits(uint8_t(combo->itemIndex() + 1), 6));
         return true;
+    }
     case IcmGroup: {
         // Item n - 1 is group n.
         const int group = combo->itemIndex() + 1;
-        if (group == 0) return true;
+        if (group == 0) {
+            const int stored = get_stn_icm_grp_no(m_port);
+            if (stored >= 1 && stored <= combo->itemCount()) return true;
+            refuse(control, QStringLiteral("ICM Group range error"));
+            return false;
+        }
         set_stn_icm_grp_no(m_port, uint8_t(group));
         // The group's access map gets bits n - 1 and 0.
         set_sys_icm_tenancy_acce_grp(
@@ -486,12 +511,11 @@ bool TF02_02::writeSpecial(const FieldBinding& row) {
     case LongCli2:
         return writeDigits(row, 16);
     case PortBlock: {
-        // An attendant or a pair's slave keeps its flag; a box that shows the stored flag changes
-        // nothing and is not refused, so that such a station takes an untouched Update.
+        // An attendant or a pair's slave takes no block: a ticked box is refused, the stored flag
+        // left as it is, also where it shows the stored flag; unticking clears it.
         const bool on = dynamic_cast<CheckBox*>(control)->checked();
-        if (on == (get_stn_station_port_block(m_port) != 0)) return true;
-        if (!CanBlockStationPort({uint16_t(m_port), m_stationType})) break;
-        set_stn_station_port_block(m_port, on);
+        if (on && !CanBlockStationPort({uint16_t(m_port), m_stationType})) break;
+        if (on != (get_stn_station_port_block(m_port) != 0)) set_stn_station_port_block(m_port, on);
         return true;
     }
     case CcBlocking:
@@ -510,8 +534,9 @@ bool TF02_02::writeDigits(const FieldBinding& row, int digits) {
         refuse(edit, QString::fromLatin1(row.error));
         return false;
     }
-    // Untouched digits keep their stored bytes, the ones after the end mark included.
-    if (edit->text() == stationDigitsText(row.special, m_port)) return true;
+    // Untouched digits keep their stored bytes, the ones after the end mark included; an edit the
+    // user emptied is written, also where it showed nothing.
+    if (!userEmptied(edit) && edit->text() == stationDigitsText(row.special, m_port)) return true;
     std::string bytes(size_t(digits / 2), '\0');
     text_to_digit_string(text, {reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()}, digits);
     if (row.special == LongStationCli)

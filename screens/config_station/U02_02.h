@@ -31,10 +31,13 @@ protected:
     bool writeSpecial(const FieldBinding& row) override;
 
 private:
+    bool writeStation(int port);
     bool writeDigits(const FieldBinding& row, int digits);
 
     Edit* m_stationNumber;
     ListView* m_targets;
-    int m_port = 0;            // the station Refresh showed or Update writes
+    int m_port = 0;      // the station Refresh showed or Update writes
+    int m_shownPort = 0; // the station Refresh showed, and the number it showed it by
+    QString m_shownNumber;
     uint8_t m_stationType = 0; // its type when the Update began
 };

@@ -160,10 +160,12 @@ QString msnNumberText(int entry) {
         digit_string_to_text(digitBytes(get_tbl_msn_number(entry)), kFlexMsnDigits));
 }
 
+// A key the edition's kinds have no text for (a feature it does not know, or one it hides) shows
+// no kind: "Empty" would store another key.
 Shown shownButton(StationId id, int button) {
     const uint16_t feature = get_pstn_flex_btn_feature(id, button);
     const uint16_t data1 = get_pstn_flex_btn_data1(id, button);
-    if (contains(kHiddenFeatures(), feature)) return {FlexEmpty, {}};
+    if (contains(kHiddenFeatures(), feature)) return {NoFlexKind, {}};
     switch (feature) {
     case kFlexEmpty:
         return {FlexEmpty, {}};
@@ -190,7 +192,7 @@ Shown shownButton(StationId id, int button) {
         if (contains(kFeaturePlanSubCodes(), data1))
             return {FlexNumberingPlan, flexButtonLabel(id, button)};
         const QString label = flexButtonLabel(id, button);
-        return label.isEmpty() ? Shown{FlexEmpty, {}} : Shown{FlexPgmCode, label};
+        return label.isEmpty() ? Shown{NoFlexKind, {}} : Shown{FlexPgmCode, label};
     }
     case kFlexNetDss:
         return {FlexNetDss,
@@ -200,7 +202,14 @@ Shown shownButton(StationId id, int button) {
     }
     if (contains(kPlanFeatures, feature)) return {FlexNumberingPlan, flexButtonLabel(id, button)};
     if (contains(kPgmCodeFeatures, feature)) return {FlexPgmCode, flexButtonLabel(id, button)};
-    return {FlexEmpty, {}};
+    return {NoFlexKind, {}};
+}
+
+// What a button stores, as one value: its feature, Data1 and MSN index.
+uint64_t storedKey(StationId id, int button) {
+    return uint64_t(get_pstn_flex_btn_feature(id, button)) << 24 |
+           uint64_t(get_pstn_flex_btn_data1(id, button)) << 8 |
+           get_pstn_flex_btn_msn_index(id, button);
 }
 
 // What a row asks to store on its button.
@@ -347,6 +356,14 @@ std::optional<KeyWrite> keyOfRow(FlexKind kind, const std::string& value, int po
     }
 }
 
+// The key a row stands for, as keyOfRow reads it; a feature the edition hides, which its rows
+// could never show, is refused like any value that names no key.
+std::optional<KeyWrite> shownKeyOfRow(FlexKind kind, const std::string& value, int port) {
+    std::optional<KeyWrite> k = keyOfRow(kind, value, port);
+    if (k && contains(kHiddenFeatures(), k->feature)) return std::nullopt;
+    return k;
+}
+
 bool storeKey(StationId id, int button, const KeyWrite& k) {
     bool stored = set_pstn_flex_btn_feature(id, button, k.feature) != 0;
     if (!k.keepData1) stored = set_pstn_flex_btn_data1(id, button, k.data1) != 0 && stored;
@@ -461,7 +478,10 @@ bool TF02_03::ReadDbImage() {
     }
     ClearFlexGrid();
     m_shownPort = StationPortOf(number);
-    if (!m_shownPort) {
+    m_shownNumber = number;
+    // A station of a kind the edition keeps no buttons for has none to show.
+    if (!m_shownPort || !IsStationId({uint16_t(m_shownPort), get_stn_type(m_shownPort)})) {
+        m_shownPort = 0;
         logScreen(LogError, QStringLiteral("Station Number error"));
         return false;
     }
@@ -471,15 +491,31 @@ bool TF02_03::ReadDbImage() {
 
 void TF02_03::fillButtons(StringGrid* grid, int port) {
     const StationId id{uint16_t(port), get_stn_type(port)};
-    for (int button = 1; button <= kButtons; ++button) {
-        const Shown shown = shownButton(id, button);
-        grid->setCell(kFlexKindCol, button, flexKindText(shown.kind));
-        grid->setCell(kFlexValueCol, button, shown.value);
-    }
+    for (int button = 1; button <= kButtons; ++button)
+        fillButton(grid, id, button);
 }
 
-// Update writes onto the station the edit names now, which may not be the one shown.
-bool TF02_03::WriteDbImage() { return WriteDbImage(m_stationNumber->text()); }
+void TF02_03::fillButton(StringGrid* grid, StationId id, int button) {
+    const Shown shown = shownButton(id, button);
+    const uint64_t stored = storedKey(id, button);
+    const bool own = grid == m_grid;
+    grid->setCell(kFlexKindCol, button,
+                  m_shown.fill(own, 2 * button, stored, flexKindText(shown.kind)));
+    grid->setCell(kFlexValueCol, button, m_shown.fill(own, 2 * button + 1, stored, shown.value));
+}
+
+// Update writes onto the station the edit names now: the one shown while the edit shows the
+// number Refresh took, though another window renumbered it since; another station the user typed
+// takes the grid as a copy.
+bool TF02_03::WriteDbImage() {
+    const QString number = m_stationNumber->text();
+    if (!m_shownPort || number != m_shownNumber) return WriteDbImage(number);
+    const bool written = writeButtons(m_shownPort);
+    // The Refresh after it shows the station written, by the number it has now.
+    const QString now = NumberCellText(get_stn_logical_no(m_shownPort));
+    if (now != number && StationPortOf(now) == m_shownPort) m_stationNumber->setText(now);
+    return written;
+}
 
 bool TF02_03::WriteDbImage(const QString& number) {
     const int port = StationPortOf(number);
@@ -487,20 +523,37 @@ bool TF02_03::WriteDbImage(const QString& number) {
         refuse(m_stationNumber, QStringLiteral("Station error"));
         return false;
     }
-    if (kDuplicateTest() && duplicateRow()) return false;
+    return writeButtons(port);
+}
+
+bool TF02_03::writeButtons(int port) {
     const StationId id{uint16_t(port), get_stn_type(port)};
+    if (!IsStationId(id)) {
+        refuse(m_stationNumber, QStringLiteral("Station error"));
+        return false;
+    }
+    if (kDuplicateTest() && duplicateRow()) return false;
     for (int button = 1; button <= kButtons; ++button) {
         const bool changed = !rowUntouched(m_grid, button);
-        // A row that shows what the station stores keeps its button's bytes, but a number stored
-        // out of its kind's range is refused on every Update.
-        if (!changed && port == m_shownPort) {
-            const RowText row = rowText(button);
-            const FlexKind kind = kindOfText(row.kind);
-            if (isNumberKind(kind) && !keyOfRow(kind, row.value.toStdString(), port))
-                refuseCell(m_grid, kFlexValueCol, button, buttonError(button, row.kind));
+        if (changed || port != m_shownPort) {
+            writeButton(id, button, changed);
             continue;
         }
-        writeButton(id, button, changed);
+        // A row that shows what the station stores keeps its button's bytes, but the key is
+        // checked as its row reads it now: one no kind names, a number out of its kind's range, a
+        // value no text shows and a station no number names are refused on every Update. The
+        // row then shows the key as stored.
+        const Shown shown = shownButton(id, button);
+        const std::string value = shown.value.toStdString();
+        const QString kind = flexKindText(shown.kind);
+        if (shown.kind == NoFlexKind)
+            refuseCell(m_grid, kFlexKindCol, button, buttonError(button, QStringLiteral("Type")));
+        else if ((isNumberKind(shown.kind) && !keyOfRow(shown.kind, value, port)) ||
+                 (takesValue(shown.kind) && shown.value.isEmpty()) ||
+                 (shown.kind == FlexStationNumber &&
+                  StationPortOf(shown.value) != get_pstn_flex_btn_data1(id, button)))
+            refuseCell(m_grid, kFlexValueCol, button, buttonError(button, kind));
+        fillButton(m_grid, id, button);
     }
     return true;
 }
@@ -533,7 +586,7 @@ void TF02_03::writeButton(StationId id, int button, bool changed) {
     const FlexKind kind = kindOfText(row.kind);
     if (kind == NoFlexKind) return;
     const QString error = buttonError(button, row.kind);
-    const std::optional<KeyWrite> k = keyOfRow(kind, row.value.toStdString(), id.port);
+    const std::optional<KeyWrite> k = shownKeyOfRow(kind, row.value.toStdString(), id.port);
     if (!k) {
         if (changed) refuseCell(m_grid, kFlexValueCol, button, error);
         return;

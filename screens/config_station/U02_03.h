@@ -2,6 +2,7 @@
 
 #include "dbimage/stationWorkTable.h"
 #include "shell/screenFrame.h"
+#include "shell/shownValues.h"
 
 #include <QString>
 
@@ -47,7 +48,9 @@ private:
     };
     RowText rowText(int row) const;
     // Writes the buttons of a port as Refresh shows them into the kind and value columns.
-    static void fillButtons(StringGrid* grid, int port);
+    void fillButtons(StringGrid* grid, int port);
+    void fillButton(StringGrid* grid, StationId id, int button);
+    bool writeButtons(int port);
     bool duplicateRow();
     void writeButton(StationId id, int button, bool changed);
 
@@ -57,4 +60,7 @@ private:
     std::unique_ptr<GridDropDown> m_dropDown;
     // The port whose buttons the grid shows (0: none): a row untouched shows what it stores now.
     int m_shownPort = 0;
+    // The number that Refresh showed it by.
+    QString m_shownNumber;
+    ShownValues m_shown;
 };

@@ -77,16 +77,22 @@ bool TF02_08::ReadDbImage() {
     return true;
 }
 
-void TF02_08::fillCells(StringGrid* grid) const {
+void TF02_08::fillCells(StringGrid* grid) {
     for (int g = 1; g <= groupCount(); ++g) {
         grid->setCell(0, g, QString::number(g));
-        // An attendant beyond the ports, or on a port without number, shows nothing.
-        grid->setCell(kStationCol, g,
-                      NumberCellText(get_stn_logical_no(get_sys_icm_tenancy_grp_atd(g))));
+        showAttendant(grid, g);
         for (int k = 1; k <= groupCount(); ++k)
             grid->setCell(k + 1, g,
                           is_sys_icm_tenancy_acce_grp_bit(g, k - 1) ? kMemberMark : kNotMemberMark);
     }
+}
+
+// An attendant beyond the ports, or on a port without number, shows nothing.
+void TF02_08::showAttendant(StringGrid* grid, int group) {
+    const int attendant = get_sys_icm_tenancy_grp_atd(group);
+    grid->setCell(kStationCol, group,
+                  m_shown.fill(grid == m_grid, group, uint64_t(attendant),
+                               NumberCellText(get_stn_logical_no(attendant))));
 }
 
 bool TF02_08::WriteDbImage() {
@@ -101,11 +107,16 @@ bool TF02_08::WriteDbImage() {
 }
 
 // An emptied cell removes the attendant; a cell that shows what is stored keeps the stored one,
-// also where it shows nothing, but an attendant beyond the ports is refused on every Update.
+// also where it shows nothing, and then shows it as stored now. The stored attendant is checked
+// as its number would be: one no number names (beyond the ports, a port without a number or
+// sharing one with a later port) is refused on every Update.
 void TF02_08::writeAttendant(int group) {
     if (untouched(m_grid, kStationCol, group)) {
-        if (get_sys_icm_tenancy_grp_atd(group) > NO_OF_STNS())
+        const int attendant = get_sys_icm_tenancy_grp_atd(group);
+        if (attendant != 0 &&
+            StationPortOf(NumberCellText(get_stn_logical_no(attendant))) != attendant)
             refuseCell(m_grid, kStationCol, group, QStringLiteral("ATD Station error"));
+        showAttendant(m_grid, group);
         return;
     }
     const QString number = m_grid->cell(kStationCol, group);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/screenFrame.h"
+#include "shell/shownValues.h"
 
 class StringGrid;
 
@@ -21,8 +22,10 @@ protected:
     bool WriteDbImage() override;
 
 private:
-    void fillCells(StringGrid* grid) const;
+    void fillCells(StringGrid* grid);
+    void showAttendant(StringGrid* grid, int group);
     void writeAttendant(int group);
 
     StringGrid* m_grid;
+    ShownValues m_shown;
 };

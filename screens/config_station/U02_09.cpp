@@ -18,6 +18,36 @@ constexpr int kLongestNumber = 4;
 
 const QString kForwardStationError = QStringLiteral("Station error");
 
+// The text a forward shows: the station's number, or the pilot number of the group.
+QString forwardText(int forward) {
+    return NumberCellText(IsGroupId(forward) ? GetGroupPilotNumberRaw(forward - NO_OF_STNS())
+                                             : get_stn_logical_no(forward));
+}
+
+// The forward of a port a text names, as Update reads it: 0 for an empty text, the port of a
+// station's number, or NO_OF_STNS + the group whose pilot number it is; none for a text too long
+// to be a number, the station's own number (as its row shows it, or the port itself), or one that
+// names neither.
+std::optional<int> forwardOf(const QString& value, const QString& ownNumber, int port) {
+    if (value.isEmpty()) return 0;
+    const uint16_t code = text_to_number_code(value.toStdString());
+    if (value.size() > kLongestNumber || code == text_to_number_code(ownNumber.toStdString()))
+        return std::nullopt;
+    if (const int station = StationPortOf(value))
+        return station == port ? std::nullopt : std::optional<int>(station);
+    int group = 0;
+    if (!FindGroupByPilot(code, &group)) return std::nullopt;
+    return NO_OF_STNS() + group;
+}
+
+// A pick-up group, or one without members, takes no forwarded calls.
+bool takesForwards(int forward) {
+    if (!IsGroupId(forward)) return true;
+    const int group = forward - NO_OF_STNS();
+    return get_grp_hunt_type(group) != kGrpPickup &&
+           IsGroupKeyDefined(uint8_t(NO_OF_STNS() + group));
+}
+
 } // namespace
 
 TF02_09::TF02_09()
@@ -60,73 +90,74 @@ bool TF02_09::ReadDbImage() {
     return true;
 }
 
-void TF02_09::fillValues(StringGrid* grid) const {
+void TF02_09::fillValues(StringGrid* grid) {
     for (int port = 1; port <= NO_OF_STNS() && port < grid->rowCount(); ++port) {
         const int forward = get_stn_precfw(port);
-        const uint16_t code = IsGroupId(forward) ? GetGroupPilotNumberRaw(forward - NO_OF_STNS())
-                                                 : get_stn_logical_no(forward);
-        grid->setCell(kForwardValueCol, port, NumberCellText(code));
+        grid->setCell(kForwardValueCol, port,
+                      m_shown.fill(grid == m_grid, port, uint64_t(forward), forwardText(forward)));
     }
 }
 
+// Each row into its own port; a row that shows no station is never written. A row that shows
+// what is stored keeps its forward, but the stored forward is checked as its text would be: one
+// no text names (beyond the ports and groups, the station itself), a group that takes no
+// forwards, or a destination a row above holds is refused on every Update. Two stations cannot
+// forward to one destination: a changed row is refused when a row above it, or an untouched row
+// below it, holds its destination; of two changed rows the first is written.
 bool TF02_09::WriteDbImage() {
-    // Two stations cannot forward to one destination: a changed row is refused when a row above
-    // it, or an untouched row below it, holds its value; of two changed rows the first is written.
-    QHash<QString, int> untouchedBelow;
+    std::vector<bool> kept(size_t(m_grid->rowCount()), false);
+    QHash<int, int> untouchedBelow;
     for (int row = 1; row < m_grid->rowCount(); ++row)
-        if (untouched(m_grid, kForwardValueCol, row))
-            ++untouchedBelow[m_grid->cell(kForwardValueCol, row)];
-    QSet<QString> above;
+        if (StationOfRow(m_grid, row) && untouched(m_grid, kForwardValueCol, row)) {
+            kept[size_t(row)] = true;
+            ++untouchedBelow[get_stn_precfw(row)];
+        }
+    QSet<int> above;
     for (int row = 1; row < m_grid->rowCount(); ++row) {
-        const QString value = m_grid->cell(kForwardValueCol, row);
-        // A row that shows what is stored keeps its forward, whatever it shows, but a forward
-        // beyond the ports and groups is refused on every Update.
-        if (untouched(m_grid, kForwardValueCol, row)) {
-            --untouchedBelow[value];
-            const int port = StationOfRow(m_grid, row);
-            if (port && get_stn_precfw(port) > NO_OF_STNS() + NO_OF_STN_GRP())
-                refuseCell(m_grid, kForwardValueCol, row, kForwardStationError);
-        } else
-            writeRow(row, above.contains(value) || untouchedBelow.value(value) > 0);
-        above.insert(value);
+        const int port = StationOfRow(m_grid, row);
+        if (!port) continue;
+        if (!kept[size_t(row)]) {
+            if (const int forward = writeRow(row, [&](int destination) {
+                    return above.contains(destination) || untouchedBelow.value(destination) > 0;
+                }))
+                above.insert(forward);
+            continue;
+        }
+        const int stored = get_stn_precfw(port);
+        --untouchedBelow[stored];
+        if (stored == 0) continue;
+        const std::optional<int> named =
+            forwardOf(forwardText(stored), NumberCellText(get_stn_logical_no(port)), port);
+        if (!named || *named != stored || above.contains(stored))
+            refuseCell(m_grid, kForwardValueCol, row, kForwardStationError);
+        else if (!takesForwards(stored))
+            refuseCell(m_grid, kForwardValueCol, row, QStringLiteral("Group Data error"));
+        above.insert(stored);
     }
+    // The rows left as they were show what is stored now, renumbered destinations included.
+    for (int row = 1; row < m_grid->rowCount(); ++row)
+        if (kept[size_t(row)]) {
+            const int forward = get_stn_precfw(row);
+            m_grid->setCell(kForwardValueCol, row,
+                            m_shown.fill(true, row, uint64_t(forward), forwardText(forward)));
+        }
     return true;
 }
 
-// A row writes into its own port; a row that shows no station is never written.
-void TF02_09::writeRow(int row, bool heldElsewhere) {
-    const QString id = m_grid->cell(0, row);
-    const int port = StationOfRow(m_grid, row);
-    if (!port) return;
-    const QString value = m_grid->cell(kForwardValueCol, row);
-    const uint16_t code = text_to_number_code(value.toStdString());
-    // A value too long to be a number, or the station's own number.
-    if (value.size() > kLongestNumber || code == text_to_number_code(id.toStdString())) {
+// Writes a changed row into its port; the forward written, 0 when none (an emptied row clears
+// its forward and holds no destination).
+int TF02_09::writeRow(int row, const std::function<bool(int)>& heldElsewhere) {
+    const int port = row;
+    const std::optional<int> forward =
+        forwardOf(m_grid->cell(kForwardValueCol, row), m_grid->cell(0, row), port);
+    if (!forward || (*forward && heldElsewhere(*forward))) {
         refuseCell(m_grid, kForwardValueCol, row, kForwardStationError);
-        return;
+        return 0;
     }
-    if (value.isEmpty()) {
-        set_stn_precfw(port, 0);
-        return;
-    }
-    if (heldElsewhere) {
-        refuseCell(m_grid, kForwardValueCol, row, kForwardStationError);
-        return;
-    }
-    if (const int station = StationPortOf(value)) {
-        set_stn_precfw(port, uint16_t(station));
-        return;
-    }
-    int group = 0;
-    if (!FindGroupByPilot(code, &group)) {
-        refuseCell(m_grid, kForwardValueCol, row, kForwardStationError);
-        return;
-    }
-    // A pick-up group, or one without members, takes no forwarded calls.
-    if (get_grp_hunt_type(group) == kGrpPickup ||
-        !IsGroupKeyDefined(uint8_t(NO_OF_STNS() + group))) {
+    if (!takesForwards(*forward)) {
         refuseCell(m_grid, kForwardValueCol, row, QStringLiteral("Group Data error"));
-        return;
+        return 0;
     }
-    set_stn_precfw(port, uint16_t(NO_OF_STNS() + group));
+    set_stn_precfw(port, uint16_t(*forward));
+    return *forward;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "shell/screenFrame.h"
+#include "shell/shownValues.h"
+
+#include <functional>
 
 class StringGrid;
 
@@ -20,8 +23,9 @@ protected:
 
 private:
     // Writes the forwards Refresh shows into the value column of grid.
-    void fillValues(StringGrid* grid) const;
-    void writeRow(int row, bool heldElsewhere);
+    void fillValues(StringGrid* grid);
+    int writeRow(int row, const std::function<bool(int)>& heldElsewhere);
 
     StringGrid* m_grid;
+    ShownValues m_shown;
 };

@@ -147,11 +147,12 @@ bool TF02_10::ReadDbImage() {
     return true;
 }
 
-void TF02_10::fillLines(StringGrid* grid) const {
+void TF02_10::fillLines(StringGrid* grid) {
     for (int port = 1; port <= NO_OF_STNS() && port < grid->rowCount(); ++port)
         fillLine(grid, port);
 }
 
+// A kind the list has no item for shows nothing, and no value.
 void TF02_10::fillLine(StringGrid* grid, int port) {
     const int kind = get_stn_ils_type(port);
     const int data = get_stn_ils_data(port);
@@ -163,26 +164,33 @@ void TF02_10::fillLine(StringGrid* grid, int port) {
     else if (kind > HotLineNoSelection && kind < HotLineStation)
         value = QString::number(data);
     grid->setCell(kHotLineKindCol, port, kindText);
-    grid->setCell(kHotLineValueCol, port, value);
+    grid->setCell(kHotLineValueCol, port,
+                  m_shown.fill(grid == m_grid, port, uint64_t(kind) << 16 | uint64_t(data), value));
 }
 
 // Each row into its own port, also where ports share a number; a row that shows no station is
 // never written. A row that shows what is stored keeps its line, whatever it shows (a dropped
-// number counts by what it shows too), but a number stored out of its kind's range is refused
-// on every Update.
+// number counts by what it shows too), but a stored line is checked as its texts would be: a
+// kind the list has no item for, a number out of its kind's range and a station no number names
+// are refused on every Update. A row kept or written then shows the line as stored.
 bool TF02_10::WriteDbImage() {
     for (int row = 1; row < m_grid->rowCount(); ++row) {
         const int port = StationOfRow(m_grid, row);
         if (!port) continue;
         if (!untouched(m_grid, kHotLineKindCol, row) || !untouched(m_grid, kHotLineValueCol, row)) {
-            // A written row shows the line as stored, as Refresh would.
             if (writeRow(port, row)) fillLine(m_grid, port);
             continue;
         }
         const auto kind = HotLineKind(get_stn_ils_type(port));
-        if (kind > HotLineNoSelection && kind < HotLineStation &&
-            !inRange(kind, get_stn_ils_data(port)))
+        const int data = get_stn_ils_data(port);
+        if (kind > HotLineStation)
+            refuseCell(m_grid, kHotLineKindCol, row, QStringLiteral("Destination Error"));
+        else if (kind == HotLineStation &&
+                 StationPortOf(NumberCellText(get_stn_logical_no(data))) != data)
+            refuseCell(m_grid, kHotLineValueCol, row, QStringLiteral("Invalid Station Number"));
+        else if (kind > HotLineNoSelection && kind < HotLineStation && !inRange(kind, data))
             refuseCell(m_grid, kHotLineValueCol, row, QString::fromLatin1(kKindErrors[kind]));
+        fillLine(m_grid, port);
     }
     return true;
 }

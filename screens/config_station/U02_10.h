@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/screenFrame.h"
+#include "shell/shownValues.h"
 
 #include <QPoint>
 
@@ -31,8 +32,8 @@ protected:
 
 private:
     // Writes the lines Refresh shows into the kind and value columns of grid.
-    void fillLines(StringGrid* grid) const;
-    static void fillLine(StringGrid* grid, int port);
+    void fillLines(StringGrid* grid);
+    void fillLine(StringGrid* grid, int port);
     // The kind of a kind text; none for a text that is no item.
     int kindOf(const QString& text) const;
     // Writes a row into its port; false when it was refused or names no kind.
@@ -41,4 +42,5 @@ private:
     StringGrid* m_grid;
     ComboBox* m_kinds; // ComboBox1
     std::unique_ptr<GridDropDown> m_dropDown;
+    ShownValues m_shown;
 };

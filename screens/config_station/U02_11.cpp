@@ -118,9 +118,12 @@ bool TF02_11::WriteDbImage() {
     return true;
 }
 
-// An emptied cell is no group: it is refused like any other text that is none.
+// An emptied cell is no group: it is refused like any other text that is none, but over a stored
+// group the grid shows empty it stores none ("Not Assigned"), which clears that group's refusal.
 void TF02_11::writeRow(int port, int row) {
-    const std::optional<int> group = groupOfText(m_grid->cell(kGroupCol, row));
+    const bool clears =
+        userEmptied(m_grid, kGroupCol, row) && !isShownGroup(get_stn_smdr_account_grp_no(port));
+    const std::optional<int> group = clears ? 0 : groupOfText(m_grid->cell(kGroupCol, row));
     if (!group || *group > kLastGroup()) {
         refuseCell(m_grid, kGroupCol, row,
                    m_grid->cell(0, row) + QStringLiteral(":Group range error"));

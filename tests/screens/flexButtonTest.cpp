@@ -132,17 +132,17 @@ TEST(FlexButton, RefreshShowsEachButtonByItsFeature) {
           {22, 12, "Programming ( PGM code )", " SAVE NUMBER REDIAL"},
           {125, 0, "Programming ( PGM code )", " CHECK IN"},
           {183, 0xFFFF, "Net DSS", ""},
-          {91, 0, "Empty", ""}}},
+          {91, 0, "", ""}}}, // a feature no kind names
         {Edition::MUZO, {{21, 299, "System Speed Bin", "299"}, {21, 300, "", ""}}},
         {Edition::Office,
-         {{125, 0, "Empty", ""},
+         {{125, 0, "", ""}, // the hotel keys this edition hides
           {21, 99, "Station Speed Bin", "99"},
           {21, 2000, "System Speed Bin", "2000"},
           {20, 25, "CO Group", "8"}}},
         {Edition::OKAZU,
-         {{22, 12, "Empty", ""},
-          {241, 5, "Empty", ""},
-          {209, 1, "Empty", ""},
+         {{22, 12, "", ""},
+          {241, 5, "", ""},
+          {209, 1, "", ""},
           {57, 1, "Programming ( Numbering Plan )", " ATD CALL"},
           {57, 2, "Programming ( PGM code )", " USER KEY"}}},
     };
@@ -212,6 +212,25 @@ TEST(FlexButton, RefreshNeedsANumberThatNamesAStation) {
     }
     s.show(numberAt(4));
     EXPECT_TRUE(s.screen->updateButton()->enabled());
+}
+
+// A station of a kind the edition keeps no buttons for (type 160 and above) has no buttons to
+// show, nor to take a copy of the grid: Refresh shows none, Update writes none.
+TEST(FlexButton, AStationWithoutButtonsIsShownAndWrittenNone) {
+    FlexShell s;
+    setButton(4, 1, 18, 5);
+    set_stn_type(7, 0xA0);
+    s.show(numberAt(7));
+    EXPECT_EQ(s.lastLog(1), QStringList{s.line("Station Number error")});
+    EXPECT_EQ(s.row(1), QStringList({"", ""}));
+    EXPECT_FALSE(s.screen->updateButton()->enabled());
+
+    s.show(numberAt(4));
+    const Bytes before = imageBytes();
+    typeInto(s.screen->component<Edit>("Edit_StationNumber"), numberAt(7));
+    s.update();
+    EXPECT_EQ(s.lastLog(3), QStringList({s.line("Station error"), " ", s.line("Update Fail")}));
+    expectOnlyChanges(before, [] {});
 }
 
 // Column 1 is edited through the drop-down laid over the chosen cell: it opens on the item of
@@ -397,35 +416,75 @@ TEST(FlexButton, OnlyAKindWithAValueTakesOne) {
 }
 
 // Rows left as Refresh showed them are not written, whatever they hold; two rows without a kind
-// are no repeated key. A number stored out of its kind's range is refused on every Update.
+// are no repeated key. A key no kind names, a number stored out of its kind's range and a station
+// no number names are refused on every Update.
 TEST(FlexButton, UntouchedRowsKeepTheirBytes) {
     FlexShell s;
     setButton(4, 1, 21, 150); // no speed bin: an empty kind
     setButton(4, 8, 21, 160);
-    setButton(4, 2, 91, 0); // shown as "Empty"
+    setButton(4, 2, 91, 0); // a feature no kind names
     setButton(4, 3, 0, 9);
     setButton(4, 4, 19, 7); // a loop key with MSN index 252
     set_pstn_flex_btn_msn_index(stationOf(4), 4, 252);
     setButton(4, 5, 20, 480); // CO group 79
     setButton(4, 6, 68, 3);
     setButton(4, 7, 18, 401);
+    setButton(4, 9, 16, 9); // a station without a number
+    set_stn_logical_no(9, kNoNumber);
     s.show(numberAt(4));
     EXPECT_EQ(s.row(1), QStringList({"", ""}));
+    EXPECT_EQ(s.row(2), QStringList({"", ""}));
     EXPECT_EQ(s.row(7), QStringList({"CO Line", "401"}));
+    EXPECT_EQ(s.row(9), QStringList({"Station Number", ""}));
     const Bytes before = imageBytes();
     for (int update = 0; update < 2; ++update) {
         s.shell.main->InfoMemo->clearLines();
         s.update();
         EXPECT_EQ(s.shell.logLines(),
-                  s.lines({"Button 5 CO Group Error", "Button 7 CO Line Error", "Update Fail"}));
+                  s.lines({"Button 1 Type Error", "Button 2 Type Error", "Button 5 CO Group Error",
+                           "Button 7 CO Line Error", "Button 8 Type Error",
+                           "Button 9 Station Number Error", "Update Fail"}));
     }
     expectOnlyChanges(before, [] {});
 
+    for (int button : {1, 2, 8, 9})
+        setButton(4, button, 0, 0);
     setButton(4, 5, 20, 402);
     setButton(4, 7, 18, 400);
     s.show(numberAt(4));
     s.update();
     EXPECT_EQ(s.lastLog(3), QStringList({s.line("Update OK"), " ", s.line("Query OK")}));
+}
+
+// A key the row cannot name is cleared from its row: "Empty" chosen over it stores an empty key,
+// like any kind with its value. A key the edition hides is refused when typed as well.
+TEST(FlexButton, AKeyNoKindNamesIsClearedByChoosingEmpty) {
+    {
+        FlexShell s;
+        setButton(4, 1, 91, 7);
+        setButton(4, 2, 21, 150);
+        s.show(numberAt(4));
+        const Bytes before = imageBytes();
+        s.setRow(1, "Empty", QString());
+        s.setRow(2, "CO Line", "5");
+        s.dropDownAway();
+        s.shell.main->InfoMemo->clearLines();
+        s.update();
+        EXPECT_EQ(s.shell.logLines(), s.lines({"Update OK", "Query OK"}));
+        expectOnlyChanges(before, [] {
+            setButton(4, 1, 0, 0);
+            setButton(4, 2, 18, 5);
+        });
+    }
+    FlexShell s(Edition::OKAZU);
+    s.show(numberAt(4));
+    const Bytes before = imageBytes();
+    s.setRow(1, "Programming ( PGM code )", "97"); // " SAVE NUMBER REDIAL", hidden there
+    s.shell.main->InfoMemo->clearLines();
+    s.update();
+    EXPECT_EQ(s.shell.logLines(),
+              s.lines({"Button 1 Programming ( PGM code ) Error", "Update Fail"}));
+    expectOnlyChanges(before, [] {});
 }
 
 // A row put back after an Update that failed on another row, with no Refresh after it, is

@@ -1,7 +1,9 @@
 // The IP Setting and Hot Desk Attribute screens through their real forms: each field checked and
 // written on its own, the refused ones logged and kept.
+#include "screens/config_station/U01_102.h"
 #include "screens/config_station/U01_108.h"
 #include "screens/config_station/U01_250.h"
+#include "screens/config_station/U02_02.h"
 
 #include "dbimage/dbFile.h"
 #include "dbimage/digitCodec.h"
@@ -16,8 +18,10 @@
 #include "tests/screens/stationFixture.h"
 #include "tests/support/userActions.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -121,6 +125,57 @@ TEST(IpSetting, TheIpNameTakesLettersDigitsAndBlanks) {
 }
 
 TEST(IpSetting, WritesBackWhatItShows) { expectRoundTripEverywhere({.code = 1108}); }
+
+// A text field whose stored bytes begin with a zero byte shows nothing; typed in and emptied, it
+// stores the empty field, bytes after the zero included. Left alone it keeps them.
+TEST(ScreenTexts, AnEmptiedTextThatShowedNothingStoresTheEmptyField) {
+    struct Case {
+        const char* name;
+        int code;
+        const char* edit;
+        std::function<void()> store;
+        std::function<std::string()> stored;
+        std::string empty;
+    };
+    const Case cases[] = {
+        {"IP Name", 1108, "Edit_Ip_Name", [] { set_sys_ip_name(std::string("\0tail", 5)); },
+         [] { return get_sys_ip_name(); }, std::string(16, '\0')},
+        {"Site Name", 1102, "c2",
+         [] {
+             set_sys_nation_code(0x1FFF);
+             set_sys_site_name(std::string("\0old site", 9));
+         },
+         [] { return get_sys_site_name(); }, std::string(24, '\0')},
+        {"LONG Station CLI", 202, "ExpandStnCli",
+         [] {
+             programStations({4});
+             set_stn_expand_stn_cli(4, std::string("\x01\x23\x45\0\0\0", 6));
+         },
+         [] { return get_stn_expand_stn_cli(4); }, std::string(6, '\0')},
+    };
+    for (const Case& c : cases) {
+        for (const bool emptied : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (emptied ? " emptied" : " left alone"));
+            StationShell s;
+            c.store();
+            const std::string before = c.stored();
+            auto* screen = s.openScreen<ProgrammingScreen>(c.code);
+            ASSERT_NE(screen, nullptr);
+            if (c.code == 202) {
+                auto* number = screen->component<Edit>("Edit_StationNumber");
+                typeInto(number, numberOf(4));
+                QTest::keyClick(number, Qt::Key_Return);
+            }
+            auto* edit = screen->component<Edit>(c.edit);
+            EXPECT_EQ(edit->text(), "");
+            if (emptied) typeInto(edit, "");
+            if (c.code == 1102) s.shell.dialogs.expectMessage();
+            clickOn(screen->updateButton());
+            EXPECT_TRUE(s.lastLog(1).first().endsWith("Update OK"));
+            EXPECT_EQ(c.stored(), emptied ? c.empty : before);
+        }
+    }
+}
 
 // The agents occupy the last ports before the switch's last port; the range shows their first
 // and last numbers and ports, and nothing when a port lies outside or has no number.

@@ -554,6 +554,31 @@ TEST(NumberingPlan, PlanTypeChangeAppliesItsDefaultsOnce) {
     }
 }
 
+// A stored plan type no item names shows none and is refused on every Update, the numbers still
+// written; choosing a type replaces it.
+TEST(NumberingPlan, APlanTypeNoItemNamesIsRefusedUntilOneIsChosen) {
+    NumberingShell s;
+    set_sys_numbering_plan(8);
+    TF01_02* screen = s.open();
+    auto* type = screen->component<ComboBox>("c1");
+    EXPECT_EQ(type->itemIndex(), -1);
+    const Bytes before = imageBytes();
+    for (int update = 0; update < 2; ++update) {
+        s.startLog();
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.messages(), QStringList({kScreen + "(PGM104) Type Error", kUpdateFailLine}));
+    }
+    expectOnlyChanges(before, [] {});
+    s.type("Grid1", 2, 3, "3456");
+    clickOn(screen->updateButton());
+    EXPECT_EQ(get_stn_logical_no(3), code("3456"));
+    chooseComboItem(type, 0);
+    s.startLog();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.messages(), QStringList{kUpdateOkLine});
+    EXPECT_EQ(get_sys_numbering_plan(), 0);
+}
+
 // The tools of the station page write at once, also for an old file, and only between ports
 // whose numbers the grid shows.
 TEST(NumberingPlan, DeleteStationNumbersAtOnce) {

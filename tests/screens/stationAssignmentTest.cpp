@@ -195,7 +195,7 @@ TEST(PresetCallForward, UpdateChecksEachChangedRow) {
     setGroup(3, "803", kGrpCircular, 0);
     set_stn_logical_no(10, numberCode("1040"));
     set_stn_precfw(5, 7);
-    set_stn_precfw(11, 12); // to a port without number: shown empty, left alone
+    set_stn_precfw(11, 12); // to a port without number: shown empty, refused though left alone
     set_stn_logical_no(12, 0);
     s.open(209);
     const Bytes before = imageBytes();
@@ -219,7 +219,8 @@ TEST(PresetCallForward, UpdateChecksEachChangedRow) {
         editCell(s.grid(), 1, port, cases[port - 1].value);
         if (cases[port - 1].error) expected << cases[port - 1].error;
     }
-    EXPECT_EQ(s.update(), s.lines(expected << "Update Fail"));
+    EXPECT_EQ(s.update(), s.lines(expected << "Station error"
+                                           << "Update Fail"));
     expectOnlyChanges(before, [] {
         set_stn_precfw(1, 5);
         set_stn_precfw(5, 0);
@@ -229,8 +230,9 @@ TEST(PresetCallForward, UpdateChecksEachChangedRow) {
 
 TEST(PresetCallForward, UpdateWritesBackWhatItShows) { expectRoundTripEverywhere({.code = 209}); }
 
-// A station stored beyond the ports (and groups) shows nothing and is refused on every Update,
-// until the user types in its cell and empties it, which stores none.
+// A station stored beyond the ports (and groups), or an account group beyond the edition's, shows
+// nothing and is refused on every Update, until the user types in its cell and empties it, which
+// stores none.
 TEST(PerStationGrids, AStationStoredBeyondItsRangeIsRefusedUntilItsCellIsEmptied) {
     struct Case {
         int code;
@@ -240,6 +242,8 @@ TEST(PerStationGrids, AStationStoredBeyondItsRangeIsRefusedUntilItsCellIsEmptied
     const Case cases[] = {
         {208, "ATD Station error", [](uint16_t v) { write(sysIcmTenancyGrpAtd, 0, v, 2); }},
         {209, "Station error", [](uint16_t v) { set_stn_precfw(2, v); }},
+        {211, "102:Group range error",
+         [](uint16_t v) { set_stn_smdr_account_grp_no(2, uint8_t(v == 700 ? 51 : v)); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);

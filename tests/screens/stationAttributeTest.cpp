@@ -225,6 +225,46 @@ TEST(StationAttribute, AStoredValueBeyondTheEditsLimitShowsWholeAndIsRefused) {
     expectOnlyChanges(before, [] {});
 }
 
+// A list showing nothing over a stored value none of its items names is refused on every Update,
+// until an item is chosen, which is then written.
+TEST(StationAttribute, AListValueNoItemNamesIsRefusedUntilAnItemIsChosen) {
+    struct Case {
+        const char* control;
+        std::function<void()> store;
+        const char* error;
+        std::function<void()> chosen; // item 0
+    };
+    const Case cases[] = {
+        {"HeadsetRingMode", [] { set_stn_headset_ring_mode(4, 0); }, "Speaker Ring Error",
+         [] { set_stn_headset_ring_mode(4, 2); }},
+        {"IcmTenancyGrp", [] { set_stn_icm_grp_no(4, 0); }, "ICM Group range error",
+         [] { set_stn_icm_grp_no(4, 1); }},
+        {"IcmTenancyGrp", [] { set_stn_icm_grp_no(4, 16); }, "ICM Group range error",
+         [] { set_stn_icm_grp_no(4, 1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        StationShell s;
+        programStations({4});
+        c.store();
+        TF02_02* screen = showStation(s, "104");
+        auto* combo = stationControl<ComboBox>(screen, c.control);
+        EXPECT_EQ(combo->itemIndex(), -1);
+        const Bytes before = imageBytes();
+        for (int update = 0; update < 2; ++update) {
+            s.shell.main->InfoMemo->clearLines();
+            clickOn(screen->updateButton());
+            EXPECT_EQ(s.shell.logLines(), QStringList({" ", kStationAttributePrefix + c.error, " ",
+                                                       kStationAttributePrefix + "Update Fail"}));
+        }
+        expectOnlyChanges(before, [] {});
+        chooseComboItem(combo, 0);
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.lastLog(1), QStringList{kStationAttributePrefix + "Update OK"});
+        expectOnlyChanges(before, c.chosen);
+    }
+}
+
 // Stored digits a user could not type (D, E, F) show as stored and are refused on every Update,
 // left as shown or not.
 TEST(StationAttribute, StoredDigitsOutOfTheDialSetAreRefusedOnEveryUpdate) {
@@ -373,29 +413,41 @@ TEST(StationAttribute, PortBlockIsRefusedForAttendantsAndPairSlaves) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StationShell s(c.edition);
+        programStations({4});
         c.setUp();
         set_stn_station_port_block(4, 1);
         TF02_02* screen = showStation(s, "104");
+        auto* box = stationControl<CheckBox>(screen, "CheckBox_StationPort_Block");
+        const auto update = [&] {
+            s.shell.main->InfoMemo->clearLines();
+            clickOn(screen->updateButton());
+            EXPECT_EQ(
+                s.shell.logLines().contains(kStationAttributePrefix + "Station Port Block error"),
+                c.refused && box->checked());
+            EXPECT_EQ(s.lastLog(1).first(),
+                      kStationAttributePrefix +
+                          (c.refused && box->checked() ? "Update Fail" : "Update OK"));
+        };
         const Bytes before = imageBytes();
-        // A change of the box is refused, and the flag stays.
-        clickOn(stationControl<CheckBox>(screen, "CheckBox_StationPort_Block"));
-        clickOn(screen->updateButton());
-        EXPECT_EQ(s.shell.logLines().contains(kStationAttributePrefix + "Station Port Block error"),
-                  c.refused);
-        EXPECT_EQ(s.lastLog(1).first(),
-                  kStationAttributePrefix + (c.refused ? "Update Fail" : "Update OK"));
+        // A stored block such a station cannot take is refused though the box shows it, and
+        // stays; unticking the box clears it.
+        update();
+        expectOnlyChanges(before, [] {});
+        clickOn(box);
+        update();
+        expectOnlyChanges(before, [] { set_stn_station_port_block(4, 0); });
+        // Ticked again, it is refused there, and the flag stays cleared.
+        clickOn(box);
+        update();
         expectOnlyChanges(before, [&] {
-            if (!c.refused) set_stn_station_port_block(4, 0);
+            if (c.refused) set_stn_station_port_block(4, 0);
         });
-        // A box that shows the stored flag is no change: nothing is refused.
-        clickOn(screen->refreshButton());
-        clickOn(screen->updateButton());
-        EXPECT_EQ(s.lastLog(1).first(), kStationAttributePrefix + "Update OK");
     }
 }
 
 TEST(StationAttribute, UpdateAllCopiesTheControlsToDroppedStations) {
     StationShell s;
+    programStations({4, 5, 6});
     set_stn_logical_no(7, 0);
     TF02_01* list = s.openStationId();
     TF02_02* screen = showStation(s, "104");
@@ -467,6 +519,7 @@ TEST(StationAttribute, HiddenGainsOutOfRangeStayOnEveryStation) {
     for (const uint8_t shown : {uint8_t(30), uint8_t(9)}) {
         SCOPED_TRACE(int(shown));
         StationShell s(Edition::Office);
+        programStations({4, 5, 6});
         set_stn_cas_gain(4, shown);
         set_stn_fsk_gain(4, shown);
         for (int port : {5, 6}) {
@@ -500,6 +553,7 @@ TEST(StationAttribute, HiddenGainsOutOfRangeStayOnEveryStation) {
 // before it; the controls still show the shown station.
 TEST(StationAttribute, UpdateAllLeavesEachTargetsValueWhereAControlKeepsIt) {
     StationShell s;
+    programStations({4, 5, 6});
     set_stn_cpn_type(4, 3); // no item shows it
     for (int port : {5, 6}) {
         set_stn_cpn_type(port, uint8_t(port - 4));

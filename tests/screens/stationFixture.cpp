@@ -5,6 +5,7 @@
 #include "dbimage/digitCodec.h"
 #include "dbimage/stationRecord.h"
 #include "dbimage/stationWorkTable.h"
+#include "dbimage/systemRecord.h"
 #include "platform/controls.h"
 #include "platform/menus.h"
 #include "platform/richLog.h"
@@ -85,6 +86,14 @@ void expectEditAndUndo(StationShell& s, ProgrammingScreen* screen,
 void deleteListLine(ProgrammingScreen* screen, ListView* list, int row) {
     list->setSelected(row, true);
     screen->component<MenuItem>(QStringLiteral("Delete1"))->click();
+}
+
+void programStations(std::initializer_list<int> ports) {
+    for (int port : ports) {
+        set_stn_icm_grp_no(port, 1);
+        set_stn_headset_ring_mode(port, 2); // code 1 with its two bits swapped
+    }
+    set_sys_icm_tenancy_acce_grp(1, uint16_t(get_sys_icm_tenancy_acce_grp(1) | 1u));
 }
 
 uint16_t numberCode(const QString& text) { return text_to_number_code(text.toStdString()); }

@@ -56,6 +56,11 @@ QStringList updateMessages(StationShell& s, ProgrammingScreen* screen);
 void expectEditAndUndo(StationShell& s, ProgrammingScreen* screen,
                        const std::function<void()>& edit, const std::function<void()>& undo);
 
+// Gives stations the lists' values a switch holds before they are programmed, which Station
+// Attribute takes untouched: ICM group 1, with the group's access map as Update sets it, and the
+// "Speaker" ring.
+void programStations(std::initializer_list<int> ports);
+
 // The station number of a port in the fixture, and a number's code.
 inline QString numberOf(int port) { return QString::number(100 + port); }
 uint16_t numberCode(const QString& text);

@@ -43,6 +43,7 @@ TEST(StationScreens, ChangesOnBothScreensReachTheSavedFile) {
     for (int port = 1; port <= 10; ++port)
         putBe16(image, stationRecord(port) + 41, numberCode(numberOf(port)));
     ASSERT_TRUE(shell.main->LoadDbFile(shell.putFile("ROAD.USR", image)));
+    programStations({5});
 
     // The search page finds the attribute screen, which opens empty.
     shell.main->PageControl1->setActivePage(shell.main->PageControl1->page(1));
@@ -87,7 +88,7 @@ TEST(StationScreens, ChangesOnBothScreensReachTheSavedFile) {
     EXPECT_EQ(getBe16(file, stationRecord(1) + 25), 3);       // the keyset's first console
     EXPECT_EQ(getBe16(file, protStationRecord(3) + 232), 16); // button 1: station key
     EXPECT_EQ(getBe16(file, protStationRecord(3) + 234), 1);  // of port 1
-    EXPECT_EQ(file[stationRecord(5) + 2], 0x08);              // DND, bit-reversed in the file
+    EXPECT_EQ(file[stationRecord(5) + 2], 0x48); // DND beside the Speaker ring, bit-reversed
 
     // Reloaded, the attribute screen shows the change.
     ASSERT_TRUE(shell.main->LoadDbFile(saved));

@@ -99,9 +99,10 @@ TEST(MembershipGrid, RefreshShowsEachPortsNumberAndMarksUnderItsMember) {
     EXPECT_EQ(g.grid(3)->cell(1, 3), "");
 }
 
-// Marks go to the row's own port; other texts leave the member as it is, and rows naming no
-// station ("....", a number no port has) write nothing, not even into a port holding the code
-// "...." reads as.
+// Marks go to the row's own port; other texts leave the member as it is, and a row that shows no
+// station number ("....") writes nothing, not even into a port holding the code "...." reads as.
+// A row showing a number no port has now (another window renumbered its port) is still its
+// port's.
 TEST(MembershipGrid, UpdateWritesTheMarksOfEachNamedRow) {
     GridCase g;
     set_stn_logical_no(4, kNoNumber);
@@ -115,11 +116,12 @@ TEST(MembershipGrid, UpdateWritesTheMarksOfEachNamedRow) {
     g.grid(0)->setCell(0, 7, "...."); // port 7's row names no port
     g.grid(0)->setCell(1, 7, " V");
     g.grid(0)->setCell(0, 8, "999");
-    g.grid(0)->setCell(1, 8, " V");
+    g.grid(0)->setCell(1, 8, " V"); // port 8 joins member 3
     g.grid(2)->setCell(2, 2, " V"); // not a member column of the edition
     g.grid(1)->setCell(3, 2, " V"); // the spare column
     g.screen->UpdateBtnClick();
-    EXPECT_EQ(g_members, (std::set<std::pair<int, int>>{{1, 6}, {2, 5}, {3, 7}, {5, 4}, {6, 4}}));
+    EXPECT_EQ(g_members,
+              (std::set<std::pair<int, int>>{{1, 6}, {2, 5}, {3, 7}, {5, 4}, {6, 4}, {8, 3}}));
     EXPECT_EQ(g.shell.logLines().last(), "[Message] Sample Access (PGM999) Update OK");
 }
 
