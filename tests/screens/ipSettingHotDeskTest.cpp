@@ -38,8 +38,7 @@ QStringList settingMessages(const StationShell& s) {
 
 } // namespace
 
-// Addresses show dotted with a trailing blank and go back unchanged; the name shows up to its
-// first zero byte.
+// Addresses show dotted and go back unchanged; the name shows up to its first zero byte.
 TEST(IpSetting, RefreshShowsTheAddressesAndUpdateStoresThemAgain) {
     StationShell s;
     set_sys_ip_name(std::string("PBX 01\0junk", 11));
@@ -49,10 +48,10 @@ TEST(IpSetting, RefreshShowsTheAddressesAndUpdateStoresThemAgain) {
     set_sys_ppp_usage(1);
     auto* screen = s.openScreen<TF01_108>(1108);
     EXPECT_EQ(settingEdit(screen, "Edit_Ip_Name")->text(), "PBX 01");
-    EXPECT_EQ(settingEdit(screen, "Edit_IP_Addr")->text(), "10.0.0.1 ");
-    EXPECT_EQ(settingEdit(screen, "Edit_Cli_Addr")->text(), "192.168.1.254 ");
-    EXPECT_EQ(settingEdit(screen, "Edit_Gate_Addr")->text(), "0.0.0.0 ");
-    EXPECT_EQ(settingEdit(screen, "Edit_Subnet_Mask")->text(), "255.255.255.0 ");
+    EXPECT_EQ(settingEdit(screen, "Edit_IP_Addr")->text(), "10.0.0.1");
+    EXPECT_EQ(settingEdit(screen, "Edit_Cli_Addr")->text(), "192.168.1.254");
+    EXPECT_EQ(settingEdit(screen, "Edit_Gate_Addr")->text(), "0.0.0.0");
+    EXPECT_EQ(settingEdit(screen, "Edit_Subnet_Mask")->text(), "255.255.255.0");
     EXPECT_TRUE(screen->component<CheckBox>("CheckBox_PPP_Usage")->checked());
     EXPECT_EQ(screen->focusWidget(), settingEdit(screen, "Edit_Ip_Name"));
     EXPECT_EQ(settingEdit(screen, "Edit_Ip_Name")->maxLength(), 15);

@@ -106,7 +106,7 @@ TEST(TegxIpSetting, ASlotWithoutTheTegxBoardIsRefused) {
 
         pickSlot(screen, kSlot);
         clickOn(screen->refreshButton());
-        EXPECT_EQ(tegxIpEdit(screen, "Edit_IP_Addr")->text(), "10.1.2.3 ");
+        EXPECT_EQ(tegxIpEdit(screen, "Edit_IP_Addr")->text(), "10.1.2.3");
         EXPECT_TRUE(screen->updateButton()->isEnabled());
 
         // Back on slot 1, whose option record belongs to another board: Update refuses it and
@@ -139,7 +139,7 @@ TEST(TegxIpSetting, ASlotWithoutTheTegxBoardIsRefused) {
     }
 }
 
-// Every field shows its stored value, addresses with their trailing blank; an untouched Update
+// Every field shows its stored value, addresses as dotted quads; an untouched Update
 // writes the same bytes, the jitter word low byte first.
 TEST(TegxIpSetting, RefreshShowsEveryFieldAndUpdateWritesItBack) {
     StationShell s;
@@ -153,8 +153,8 @@ TEST(TegxIpSetting, RefreshShowsEveryFieldAndUpdateWritesItBack) {
         QStringList({text("Edit_IP_Addr"), text("Edit_Gateway_Addr"), text("Edit_Subnet_Mask"),
                      text("Edit_DNS_Addr"), text("Edit_Firewall_Address"), text("Edit_GK_Addr"),
                      text("Edit_GK_FindAddress")}),
-        QStringList({"10.1.2.3 ", "10.1.2.254 ", "255.255.255.0 ", "8.8.4.4 ", "192.168.0.1 ",
-                     "172.16.0.9 ", "172.16.0.10 "}));
+        QStringList({"10.1.2.3", "10.1.2.254", "255.255.255.0", "8.8.4.4", "192.168.0.1",
+                     "172.16.0.9", "172.16.0.10"}));
     EXPECT_EQ(QStringList({text("Edit_Default_Gain"), text("Edit_Trace_Passwd"),
                            text("Edit_JitterBufLen"), text("Edit_GK_TimeToLive"),
                            text("Edit_GK_FindPort"), text("Edit_GK_RasPort"),
@@ -226,6 +226,7 @@ TEST(TegxIpSetting, EachFieldIsCheckedAndWrittenOnItsOwn) {
          [n] { set_brd_voip_password(n, std::string(10, '\0')); }},
         {"Edit_GK_Addr", "gk.example", "(PGM341) GW Address error", {}},
         {"Edit_GK_FindAddress", "1.2.3.4.5", "(PGM341) GW Find Address error", {}},
+        {"Edit_GK_FindAddress", "10.0.0.1 2", "(PGM341) GW Find Address error", {}},
         {"Edit_GK_TimeToLive", "250", nullptr, [n] { set_brd_gk_time_to_live(n, 250); }},
         {"Edit_GK_TimeToLive", "251", "(PGM341) GK Time To Live Range error", {}},
         {"Edit_GK_TimeToLive", "", "(PGM341) GK Time To Live Range error", {}},
@@ -323,7 +324,7 @@ TEST(TegxIpSetting, KazuEditionsAlwaysEditSlotNine) {
         EXPECT_EQ(screen->component<UpDown>("UpDown1")->maximum(), 10);
         pickSlot(screen, 4);
         clickOn(screen->refreshButton());
-        EXPECT_EQ(tegxIpEdit(screen, "Edit_IP_Addr")->text(), "10.0.0.9 ");
+        EXPECT_EQ(tegxIpEdit(screen, "Edit_IP_Addr")->text(), "10.0.0.9");
         EXPECT_EQ(tegxIpEdit(screen, "Edit_JitterBufLen")->text(), older ? "400" : "150");
         EXPECT_EQ(tegxIpCombo(screen, "ComboBox_Default_Codec")->items().size(), older ? 4 : 5);
         EXPECT_EQ(tegxIpCombo(screen, "ComboBox_Default_Codec")->text(),
