@@ -5,6 +5,10 @@
 
 #include <QByteArray>
 
+namespace {
+
+// The bytes a field of width bytes stores for a typed text; nothing for a longer text or one with
+// a character the field does not take.
 std::optional<std::string> UpperCaseFieldBytes(const QString& text, int width) {
     if (text.size() > width) return std::nullopt;
     const QByteArray chars = text.toLatin1();
@@ -16,6 +20,12 @@ std::optional<std::string> UpperCaseFieldBytes(const QString& text, int width) {
     return bytes;
 }
 
-bool NamesUpperCaseField(const std::string& stored) {
-    return UpperCaseFieldBytes(StoredText(stored), int(stored.size())) == stored;
+} // namespace
+
+std::optional<std::string> UpperCaseFieldUpdate(const QString& text, bool untouched,
+                                                const std::string& stored) {
+    const int width = int(stored.size());
+    if (!untouched) return UpperCaseFieldBytes(text, width);
+    if (UpperCaseFieldBytes(StoredText(stored), width) == stored) return stored;
+    return std::nullopt;
 }

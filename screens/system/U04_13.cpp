@@ -272,15 +272,10 @@ bool TF04_13::writeSpecial(const FieldBinding& row) {
 // bytes after a zero, so one shown blank too) is refused until it is replaced or emptied.
 bool TF04_13::writeCurrency(const FieldBinding& row) {
     Edit* edit = editOf(this, row);
-    const QString error = QString::fromLatin1(row.error);
-    if (untouched(edit, edit->text())) {
-        if (NamesUpperCaseField(get_sys_smdr_currency_unit())) return true;
-        refuse(edit, error);
-        return false;
-    }
-    const std::optional<std::string> bytes = UpperCaseFieldBytes(edit->text(), kCurrencyLength);
+    const std::optional<std::string> bytes = UpperCaseFieldUpdate(
+        edit->text(), untouched(edit, edit->text()), get_sys_smdr_currency_unit());
     if (!bytes) {
-        refuse(edit, error);
+        refuse(edit, QString::fromLatin1(row.error));
         return false;
     }
     set_sys_smdr_currency_unit(*bytes);

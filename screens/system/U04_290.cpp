@@ -180,15 +180,10 @@ bool TF04_290::writeAddress(const FieldBinding& row) {
 // zero) is refused until it is replaced or emptied.
 bool TF04_290::writePassword(const FieldBinding& row) {
     auto* edit = component<Edit>(QString::fromLatin1(row.control));
-    const QString error = QString::fromLatin1(row.error);
-    if (untouched(edit, edit->text())) {
-        if (NamesUpperCaseField(get_sys2_sms_password())) return true;
-        refuse(edit, error);
-        return false;
-    }
-    const std::optional<std::string> bytes = UpperCaseFieldBytes(edit->text(), kSmsPasswordLength);
+    const std::optional<std::string> bytes =
+        UpperCaseFieldUpdate(edit->text(), untouched(edit, edit->text()), get_sys2_sms_password());
     if (!bytes) {
-        refuse(edit, error);
+        refuse(edit, QString::fromLatin1(row.error));
         return false;
     }
     set_sys2_sms_password(*bytes);
