@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class ComboBox;
 class Edit;
 

@@ -1,6 +1,7 @@
 #include "shell/patternListScreen.h"
 
 #include "dbimage/digitCodec.h"
+#include "dbimage/systemTables.h"
 #include "dbimage/validators.h"
 #include "platform/controls.h"
 #include "platform/stringGrid.h"
@@ -87,33 +88,42 @@ bool PatternListScreen::ReadDbImage() {
 }
 
 // A pattern equal to what its entry holds is left alone: the list would refuse it as a repeat
-// of itself, and an entry shown empty keeps whatever bytes follow its first zero. A cell whose
-// pattern is stored, or kept, then shows it as stored: upper case, and ending at an "E".
+// of itself, and an entry shown empty keeps whatever bytes follow its first zero, unless the user
+// typed in its cell and emptied it. Such an entry is still checked: a stored pattern of other
+// characters, or one an earlier entry holds too, is refused. A refused text stays in its cell,
+// so the next Update refuses it again. A cell whose pattern is stored, or kept, then shows it as
+// stored: upper case, and ending at an "E".
 bool PatternListScreen::WriteDbImage() {
     const int list = m_list < 0 ? 0 : m_list;
-    const PatternRules rule = rules();
     const int rows = std::min(m_grid->rowCount(), listSize(list));
     for (int i = 0; i < rows; ++i) {
         const QString text = m_grid->cell(PatternCol, i).toUpper();
         const std::string chars = text.toStdString();
         if (text.size() > kPatternDigits) {
-            refuseCell(m_grid, PatternCol, i, QString::fromLatin1(rule.lengthError));
-            if (rule.lengthEmptiesCell) m_grid->setCell(PatternCol, i, QString());
+            refuseCell(m_grid, PatternCol, i, QString::fromLatin1(lengthError()));
             return false;
         }
         if (!text.isEmpty() &&
             !IsDigitsOrInSet(chars.data(), int(chars.size()), kPatternChars, 4)) {
             refuseCell(m_grid, PatternCol, i, QStringLiteral("Digit error"));
-            if (rule.digitEmptiesCell) m_grid->setCell(PatternCol, i, QString());
             return false;
         }
         const std::string bytes = encodePattern(text);
-        if (PatternText(bytes) != PatternText(storedPattern(list, i)) &&
-            !storePattern(list, i, bytes)) {
+        const bool changed = PatternText(bytes) != PatternText(storedPattern(list, i)) ||
+                             userEmptied(m_grid, PatternCol, i);
+        if (changed ? !storePattern(list, i, bytes) : repeatsEarlierEntry(list, i)) {
             refuseCell(m_grid, PatternCol, i, QStringLiteral("Duplication error"));
             continue;
         }
         m_grid->setCell(PatternCol, i, PatternText(storedPattern(list, i)));
     }
     return true;
+}
+
+bool PatternListScreen::repeatsEarlierEntry(int list, int i) const {
+    const std::string stored = storedPattern(list, i);
+    if (stored.empty() || stored[0] == '\0') return false;
+    for (int j = 0; j < i; ++j)
+        if (isSameCode(storedPattern(list, j), stored, kPatternBytes)) return true;
+    return false;
 }

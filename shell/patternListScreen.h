@@ -9,18 +9,11 @@
 class SpeedButton;
 class StringGrid;
 
-// What a pattern screen does with a text it refuses.
-struct PatternRules {
-    const char* lengthError;       // logged for a text of more than 14 characters
-    bool lengthEmptiesCell = true; // the too-long text is taken out of its cell
-    bool digitEmptiesCell = true;  // so is a text holding another character
-};
-
 // A screen over short lists of dialled-digit patterns (up to 14 characters of digits, "*", "#"
 // and "D" for any digit, 7 bytes in the pause form): one list at a time in a grid of index and
 // pattern, chosen with grouped speed buttons or fixed. Update writes the rows in order and stops
-// at the first text it cannot store; a pattern another entry of the list holds is reported and
-// the rows after it are still written.
+// at the first text it cannot store, which stays in its cell; a pattern another entry of the list
+// holds is reported and the rows after it are still written.
 class PatternListScreen : public ProgrammingScreen {
 public:
     // Shows list k (0 the first) and logs "Query OK", as its speed button does.
@@ -37,7 +30,8 @@ protected:
     virtual int listSize(int list) const = 0;
     virtual std::string storedPattern(int list, int i) const = 0;
     virtual bool storePattern(int list, int i, const std::string& bytes) = 0;
-    virtual PatternRules rules() const = 0;
+    // Logged for a text of more than 14 characters.
+    virtual const char* lengthError() const = 0;
 
     // The panel of grouped speed buttons, SpeedButton1 onwards, each loading its list.
     void addListButtons(std::initializer_list<const char*> captions);
@@ -50,6 +44,9 @@ protected:
     bool WriteDbImage() override;
 
 private:
+    // The stored pattern of entry i is one an earlier entry of the list holds too.
+    bool repeatsEarlierEntry(int list, int i) const;
+
     StringGrid* m_grid = nullptr;
     std::vector<SpeedButton*> m_buttons;
     int m_list = -1;

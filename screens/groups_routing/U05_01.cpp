@@ -298,40 +298,52 @@ QString memberText(int port) {
     return QString::fromStdString(number_code_to_text(get_stn_logical_no(port)));
 }
 
-// The members a group's list loads, in member order: the number and, in a UCD group, the
-// priority; a NET VM group's one member with the priority 0.
-std::vector<std::pair<QString, QString>> loadedMembers(int group, int type) {
-    std::vector<std::pair<QString, QString>> members;
+// The members a group's list loads, in member order, each number once (the first member showing
+// it): the number, the port it was loaded from and, in a UCD group, the priority; a NET VM group's
+// one member with the priority 0.
+struct LoadedMember {
+    QString number;
+    QString priority;
+    int port = 0; // 0 for the NET VM member
+};
+std::vector<LoadedMember> loadedMembers(int group, int type) {
+    std::vector<LoadedMember> members;
     if (type == kGrpNetVm) {
         const uint16_t member = get_grp_member(group, 0);
         if (member == 0xFFFF) return members;
         const QString text = QString::fromStdString(NetDssCodeText(member));
-        if (!text.isEmpty()) members.emplace_back(text, QStringLiteral("0"));
+        if (!text.isEmpty()) members.push_back({text, QStringLiteral("0")});
         return members;
     }
     for (int i = 0; i < groupMemberCount(); ++i) {
-        const QString number = memberText(get_grp_member(group, i));
+        const int port = get_grp_member(group, i);
+        const QString number = memberText(port);
         if (number.startsWith(u'.')) continue;
-        members.emplace_back(number, type == kGrpUcd
-                                         ? QString::number(get_grp_ucd_grp_priority(group, i))
-                                         : QString());
+        const auto listed = [&number](const LoadedMember& m) { return m.number == number; };
+        if (std::any_of(members.begin(), members.end(), listed)) continue;
+        members.push_back(
+            {number,
+             type == kGrpUcd ? QString::number(get_grp_ucd_grp_priority(group, i)) : QString(),
+             port});
     }
     return members;
 }
 
-// The member list as Update reads it: each row's number, with its priority in a UCD group ("201",
-// "201(3)"), of the rows not marked for deletion; loaded, each number once.
-QString membersText(const QStringList& numbers) { return numbers.join(u'\n'); }
+// What a member row stores, as Update compares a list with the members stored now: its port (a
+// NET VM member its number) and, in a UCD group, its priority: "p5", "p5(3)". A row whose number
+// names no station stores nothing a member could hold.
+QString memberIdentity(bool netVm, const QString& number, int port, const QString& priority) {
+    QString identity = netVm ? number : port ? QStringLiteral("p%1").arg(port) : u'?' + number;
+    if (!priority.isNull()) identity += u'(' + priority + u')';
+    return identity;
+}
 QString storedMembersText(int group) {
-    QStringList numbers;
-    QStringList seen;
+    QStringList identities;
     const int type = storedType(group);
-    for (const auto& [number, priority] : loadedMembers(group, type)) {
-        if (seen.contains(number)) continue;
-        seen << number;
-        numbers << (type == kGrpUcd ? number + u'(' + priority + u')' : number);
-    }
-    return membersText(numbers);
+    for (const LoadedMember& m : loadedMembers(group, type))
+        identities << memberIdentity(type == kGrpNetVm, m.number, m.port,
+                                     type == kGrpUcd ? m.priority : QString());
+    return identities.join(u'\n');
 }
 
 // A flag shown by a check box.
@@ -988,10 +1000,8 @@ int TF05_01::groupOfRow(int row) const {
 }
 
 int TF05_01::editedGroup(const QString& number) const {
-    const int named = groupOfNumber(number);
-    if (named && m_rowGroup && number == m_rowNumber && listedNumber(m_rowGroup) == number)
-        return m_rowGroup;
-    return named;
+    if (m_rowGroup && number == m_rowNumber) return m_rowGroup;
+    return groupOfNumber(number);
 }
 
 void TF05_01::showNoGroup() {
@@ -1151,10 +1161,19 @@ void TF05_01::showGroupRows(int group) {
 // --- hand-written fields ---
 
 QString TF05_01::shownState(const DestinationBox& box) const {
+    const int radio = shownRadio(box);
+    if (radio < 0) return boxState(-1, {}, false);
+    return boxState(radio, box.edit[size_t(radio)]->text(), box.drop->checked());
+}
+
+int TF05_01::shownRadio(const DestinationBox& box) {
     for (size_t i = 0; i < 4; ++i)
-        if (box.radio[i]->checked())
-            return boxState(int(i), box.edit[i]->text(), box.drop->checked());
-    return boxState(-1, {}, false);
+        if (box.radio[i]->checked()) return int(i);
+    return -1;
+}
+
+bool TF05_01::editShowsStored(const Edit* edit) const {
+    return (m_group == m_rowGroup && !edit->userEdited()) || untouched(edit, edit->text());
 }
 
 void TF05_01::refreshSpecial(const FieldBinding& row) {
@@ -1253,12 +1272,17 @@ bool TF05_01::writeSpecial(const FieldBinding& row) {
             return false;
         };
         // Untouched, the stored destination stays, and is checked all the same: a code beyond
-        // every range shows as a DAWX message out of its range.
-        const bool emptied = std::any_of(box.edit.begin(), box.edit.end(), [](const Edit* e) {
-            return e->userEdited() && e->text().isEmpty();
-        });
-        if (!emptied && untouched(box.drop, shownState(box))) {
-            const BoxView view = overflowView(*f, g);
+        // every range shows as a DAWX message out of its range. A box of the group shown whose
+        // button is the stored one and whose edits the user has not typed in shows the stored
+        // destination, though another window has renumbered its station or group since.
+        const BoxView view = overflowView(*f, g);
+        const auto emptied = [](const Edit* e) { return userEmptied(e); };
+        const auto typed = [](const Edit* e) { return e->userEdited(); };
+        const bool asLoaded = g == m_rowGroup &&
+                              std::none_of(box.edit.begin(), box.edit.end(), typed) &&
+                              shownRadio(box) == view.radio && view.radio != 2;
+        if (std::none_of(box.edit.begin(), box.edit.end(), emptied) &&
+            (asLoaded || untouched(box.drop, shownState(box)))) {
             const int message = view.text.toInt();
             if (view.radio == 2 && (message < 1 || message > 70)) return fail(2);
             return true;
@@ -1325,7 +1349,7 @@ bool TF05_01::writeSpecial(const FieldBinding& row) {
         const StationField* f = findField(kStationFields, row.control);
         const QString text = static_cast<Edit*>(control)->text();
         // Untouched, the stored destination is kept unless the field could not take it.
-        if (untouched(control, text)) {
+        if (editShowsStored(static_cast<Edit*>(control))) {
             const int d = f->get(g);
             const bool port = d >= 0 && d <= n;
             const bool group = d > n && d <= n + groups && storedType(d - n) != kGrpPickup;
@@ -1359,7 +1383,7 @@ bool TF05_01::writeSpecial(const FieldBinding& row) {
     case Supervisor: {
         const StationField* f = findField(kStationFields, row.control);
         // Untouched, the stored supervisor is kept, and checked as a typed one is.
-        const bool kept = untouched(control, static_cast<Edit*>(control)->text());
+        const bool kept = editShowsStored(static_cast<Edit*>(control));
         const int port = kept ? (f->get(g) <= n ? f->get(g) : -1)
                               : portOfTyped(static_cast<Edit*>(control)->text());
         if (port < 0) {
@@ -1392,7 +1416,15 @@ bool TF05_01::writeSpecial(const FieldBinding& row) {
     case PutMail:
     case GetMail: {
         auto* combo = static_cast<ComboBox*>(control);
+        // An empty box keeps the stored index; one it has no item for is refused until the user
+        // chooses one.
         if (combo->text().isEmpty()) {
+            const int stored = row.special == PutMail ? get_grp_vm_put_voice_mail(g)
+                                                      : get_grp_vm_get_voice_mail(g);
+            if (stored < 1 || stored > 4) {
+                refuse(control, QString::fromLatin1(row.error));
+                return false;
+            }
             refreshSpecial(row);
             return true;
         }
@@ -1431,18 +1463,19 @@ bool TF05_01::writeSpecial(const FieldBinding& row) {
 
 void TF05_01::FillGroupMemberList(int group, int type) {
     m_members->clear();
-    for (const auto& [number, priority] : loadedMembers(group, type))
-        AddGroupMemberRow(number, 0, priority);
     // Each listed number's own port, the first member listing it: a loaded row is written back
-    // to its port even where another port shares its number or it has none.
+    // to its port even where another port shares its number, it has none, or another window has
+    // renumbered it since.
     m_loadedPorts.clear();
-    if (type == kGrpNetVm) return;
-    for (int i = 0; i < groupMemberCount(); ++i) {
-        const int port = get_grp_member(group, i);
-        const QString number = memberText(port);
-        if (!number.startsWith(u'.') && !m_loadedPorts.contains(number))
-            m_loadedPorts.insert(number, port);
+    for (const LoadedMember& m : loadedMembers(group, type)) {
+        AddGroupMemberRow(m.number, 0, m.priority);
+        if (m.port) m_loadedPorts.insert(m.number, m.port);
     }
+}
+
+int TF05_01::memberPort(const QString& number) const {
+    const auto loaded = m_loadedPorts.constFind(number);
+    return loaded != m_loadedPorts.cend() ? loaded.value() : StationPortOf(number);
 }
 
 void TF05_01::AddGroupMemberRow(const QString& number, int state, const QString& priority) {
@@ -1540,21 +1573,26 @@ QStringList TF05_01::storedCaptions() const {
     return captions;
 }
 
-// The member list as Update reads it.
+// The member list as Update reads it: what each row stores.
 QString TF05_01::listedMembersText() const {
-    const bool ucd = typeOfText(m_type->text()) == kGrpUcd;
+    const int type = typeOfText(m_type->text());
     QStringList listed;
-    for (const QString& caption : storedCaptions())
-        listed << (ucd ? MemberNumberOfCaption(caption) : memberNumberOfRow(caption));
-    return membersText(listed);
+    for (const QString& caption : storedCaptions()) {
+        const QString number = memberNumberOfRow(caption);
+        const bool netVm = type == kGrpNetVm;
+        listed << memberIdentity(netVm, number, netVm ? 0 : memberPort(number),
+                                 type == kGrpUcd ? UcdPriorityOfCaption(caption) : QString());
+    }
+    return listed.join(u'\n');
 }
 
-// A list that shows the members stored now is not written: rows added and taken out again, or
-// moved back, leave the members as they are. The list is one field: every row is checked before
-// any member is cleared, and a row no member can take refuses the whole list.
+// A list that stores what is stored now is not written: rows added and taken out again, or moved
+// back, leave the members as they are; so does a renumbering in another window. The list is one
+// field: every row is checked before any member is cleared, a row no member can take refuses the
+// whole list, and a list left as stored is checked all the same.
 bool TF05_01::WriteGroupMembers(int group, int type) {
     const int rows = m_members->count();
-    if (untouched(m_members, listedMembersText())) return true;
+    const bool kept = untouched(m_members, listedMembersText());
     const int members = groupMemberCount();
     // A NET VM group keeps one number, in member 0: a second line is one too many.
     const int limit = type == kGrpNetVm ? 1 : members;
@@ -1599,9 +1637,7 @@ bool TF05_01::WriteGroupMembers(int group, int type) {
             }
             continue;
         }
-        // A loaded row keeps its own port while that port still shows its number.
-        const int loaded = m_loadedPorts.value(number, 0);
-        const int port = loaded && memberText(loaded) == number ? loaded : StationPortOf(number);
+        const int port = memberPort(number);
         // Voice mail members are keysets or single-line telephones.
         const uint8_t stationType = port ? get_stn_type(port) : 0;
         const bool voiceMailStation =
@@ -1615,6 +1651,7 @@ bool TF05_01::WriteGroupMembers(int group, int type) {
         row.member = uint16_t(port);
     }
     if (refused) return false;
+    if (kept) return true;
     for (int i = 0; i < members; ++i)
         set_grp_member(group, i, 0);
     for (int j = 0; j < rows; ++j) {

@@ -75,9 +75,13 @@ private:
     // The group a row shows: the one Refresh listed it for while its pilot is still the row's
     // number, else the group the number names; 0 when it names none.
     int groupOfRow(int row) const;
-    // The group Update and "Type Update" address: the chosen row's own while the number edit
-    // still shows its number, else the group the typed number names; 0 when none.
+    // The group Update and "Type Update" address: the group the panel was filled from while the
+    // number edit still shows its number, though another window has given that group another
+    // pilot since; else the group the typed number names; 0 when none.
     int editedGroup(const QString& number) const;
+    // The port a member row's number names: a loaded row's own port, the one the list was filled
+    // from; a number the user added, the station it names now (0 for none).
+    int memberPort(const QString& number) const;
     // The panel as a window opened fresh shows it, before a group is chosen.
     void showNoGroup();
     void showFreshTabs();
@@ -87,6 +91,12 @@ private:
     void keepUntouchedFields();
     // What Update reads from a destination box.
     QString shownState(const DestinationBox& box) const;
+    // The radio button checked; -1 for none.
+    static int shownRadio(const DestinationBox& box);
+    // The edit shows the stored value: it belongs to the group shown and the user has not typed in
+    // it since it was filled, though another window may have renumbered the station it names
+    // since; or it shows what the image holds now.
+    bool editShowsStored(const Edit* edit) const;
     QStringList storedCaptions() const;
     QString listedMembersText() const;
     void fitPickup();

@@ -162,14 +162,18 @@ bool TF07_01::WriteDbImage() {
     return true;
 }
 
-// An empty box leaves the stored mode and shows it again; a text that names no mode is refused.
+// An empty box leaves the stored mode and shows it again; a text that names no mode is refused,
+// and so is a stored mode without a name (shown empty) until the user chooses one.
 void TF07_01::writeAccessMode() {
     const QString text = m_accessMode->text();
-    if (text.isEmpty()) {
-        m_accessMode->setText(rowName(kAccessModeList, get_sys_lcr_access_mode()));
+    const QString storedName = rowName(kAccessModeList, get_sys_lcr_access_mode());
+    if (text.isEmpty() && !storedName.isEmpty()) {
+        m_accessMode->setText(storedName);
         return;
     }
-    const uint8_t code = FindValueListCode(kAccessModeList, text.toStdString());
+    // An empty text would find the list's first spare row.
+    const uint8_t code =
+        text.isEmpty() ? uint8_t(255) : FindValueListCode(kAccessModeList, text.toStdString());
     if (code == 255) {
         refuse(m_accessMode, QString());
         return;
@@ -221,4 +225,7 @@ void TF07_01::writePeriod(int period, int zone) {
         set_sys_lcr_time_zone(zone, period, uint8_t(*start), uint8_t(*end));
     else
         set_sys_lcr_time_zone(zone, period, kLcrHourNotSet, kLcrHourNotSet);
+    // The hours as stored: "08" shows 8.
+    m_start[period][zone]->setText(hourText(get_sys_lcr_time_zone_start(zone, period)));
+    m_end[period][zone]->setText(hourText(get_sys_lcr_time_zone_end(zone, period)));
 }

@@ -15,6 +15,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -32,7 +33,7 @@ enum LeadingDigitColumn {
 constexpr int kLeadingTypeList = 4;
 constexpr int kLeadingDigitZones = 3;
 constexpr int kLeadingMaxDigits = 12;
-constexpr int kShownDigits = 13; // byte 6 may carry a 13th digit
+constexpr int kShownDigits = 14; // byte 6 may carry a 13th and a 14th digit, refused as too long
 constexpr uint8_t kNoDmt = 255;
 
 const QString kPasswordOn = QStringLiteral("ON");
@@ -54,6 +55,13 @@ QString leadingDigitsText(int entry) {
         digit_string_to_text(digitBytes(storedLeadingDigits(entry)), kShownDigits));
     // An erased entry shows nothing.
     return text.startsWith(QLatin1Char('F')) ? QString() : text;
+}
+
+// The entry holds a key: its first digit is not 0. An erased key (beginning with F) shows no
+// digits all the same.
+bool entryUsed(int entry) {
+    const std::string digits = get_tbl_lcr_ldt_digits(entry);
+    return !digits.empty() && (uint8_t(digits[0]) >> 4) != 0;
 }
 
 QString leadingTypeText(uint8_t type) {
@@ -319,17 +327,28 @@ void TF07_02::Button1Click() {
             refuseEntry(m_type, n, QStringLiteral(":LCR Type Error"));
             return;
         }
-    } else if (!leadingDigitsText(n).isEmpty()) {
-        // Clearing the digits an entry shows deletes it; an erased entry shows none to clear.
-        delete_tbl_lcr_ldt_entry(n);
-        rebuild_tbl_lcr_ldt_index();
-        logScreen(LogInfo, kUpdateOk);
-        RefreshBtnClick();
-        return;
-    } else if (std::pair(m_type->itemIndex(), m_password->itemIndex()) != rowChoices(n)) {
-        // Without digits there is no entry to take a type or password chosen for it.
-        dialogs().messageBox(QStringLiteral("Input Compared Digits"));
-        return;
+    } else {
+        // Clearing the digits an entry shows deletes it. An erased entry shows none to clear: it
+        // is deleted when the user empties what the panel shows of it, its digits box (a Backspace
+        // there) or its indexes, all of them.
+        const auto emptiedBox = [](const Edit* box) { return userEmptied(box); };
+        const bool emptied =
+            userEmptied(m_digits) || std::any_of(m_dmt.begin(), m_dmt.end(), emptiedBox);
+        const bool noIndexes = std::all_of(m_dmt.begin(), m_dmt.end(),
+                                           [](const Edit* box) { return box->text().isEmpty(); });
+        if (!leadingDigitsText(n).isEmpty() || (entryUsed(n) && emptied && noIndexes)) {
+            delete_tbl_lcr_ldt_entry(n);
+            rebuild_tbl_lcr_ldt_index();
+            logScreen(LogInfo, kUpdateOk);
+            RefreshBtnClick();
+            return;
+        }
+        // Without digits there is no entry to take a type, password or index chosen for it, nor
+        // one to empty.
+        if (emptied || std::pair(m_type->itemIndex(), m_password->itemIndex()) != rowChoices(n)) {
+            dialogs().messageBox(QStringLiteral("Input Compared Digits"));
+            return;
+        }
     }
 
     std::string dmt(kLeadingDigitZones * kLeadingDigitZones, char(kNoDmt));

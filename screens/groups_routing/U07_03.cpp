@@ -29,6 +29,9 @@ enum DmtColumn {
 constexpr int kDmtEntries = 100;
 constexpr int kAddDigits = 25;
 constexpr int kAddDigitBytes = 13;
+// A field filled to its last nibble holds one digit more than a text may: shown whole, it is
+// refused as too long until the user replaces it.
+constexpr int kStoredAddDigits = 2 * kAddDigitBytes;
 constexpr uint8_t kDmtNone = 255;
 const char kPauseSet[] = "PDF*#";
 
@@ -37,7 +40,7 @@ int coGroupBase() { return NO_OF_COLS() + 1; }
 
 QString addDigitsText(int entry) {
     return QString::fromStdString(
-        pause_digit_string_to_text(digitBytes(get_tbl_lcr_dmt_digits(entry)), kAddDigits));
+        pause_digit_string_to_text(digitBytes(get_tbl_lcr_dmt_digits(entry)), kStoredAddDigits));
 }
 
 // Every edition refuses a character outside the pause set, the older KAZU form too, which would
@@ -108,21 +111,36 @@ void TF07_03::FormCreate() {
 
 bool TF07_03::ReadDbImage() {
     m_grid->setRowCount(kDmtEntries);
-    for (int entry = 0; entry < kDmtEntries; ++entry) {
-        const uint16_t coGroup = get_tbl_lcr_dmt_co_group(entry);
-        const uint8_t alternative = get_tbl_lcr_dmt_alt_index(entry);
-        const QString cells[kDmtColumns] = {
-            QString::number(entry),
-            addDigitsText(entry),
-            QString::number(get_tbl_lcr_dmt_removal_position(entry)),
-            QString::number(get_tbl_lcr_dmt_removal_count(entry)),
-            QString::number(get_tbl_lcr_dmt_add_position(entry)),
-            coGroup == kDmtNone ? QString() : QString::number(int(coGroup) - coGroupBase()),
-            alternative == kDmtNone ? QString() : QString::number(alternative)};
+    for (int entry = 0; entry < kDmtEntries; ++entry)
         for (int col = 0; col < kDmtColumns; ++col)
-            m_grid->setCell(col, entry, cells[col]);
-    }
+            m_grid->setCell(col, entry, storedCell(col, entry));
     return true;
+}
+
+// What a cell shows for the entry as stored now.
+QString TF07_03::storedCell(int col, int entry) {
+    switch (col) {
+    case DmtIndexCol:
+        return QString::number(entry);
+    case DmtDigitsCol:
+        return addDigitsText(entry);
+    case RemovalPositionCol:
+        return QString::number(get_tbl_lcr_dmt_removal_position(entry));
+    case RemovalCountCol:
+        return QString::number(get_tbl_lcr_dmt_removal_count(entry));
+    case AddPositionCol:
+        return QString::number(get_tbl_lcr_dmt_add_position(entry));
+    case CoGroupCol: {
+        const uint16_t coGroup = get_tbl_lcr_dmt_co_group(entry);
+        return coGroup == kDmtNone ? QString() : QString::number(int(coGroup) - coGroupBase());
+    }
+    case AltIndexCol: {
+        const uint8_t alternative = get_tbl_lcr_dmt_alt_index(entry);
+        return alternative == kDmtNone ? QString() : QString::number(alternative);
+    }
+    default:
+        return {};
+    }
 }
 
 bool TF07_03::WriteDbImage() {
@@ -141,14 +159,16 @@ void TF07_03::writeEntry(int entry) {
     if (!addDigitsAccepted(digits)) {
         refuseCell(m_grid, DmtDigitsCol, entry, QStringLiteral("Add Digits range error"));
     } else {
-        // Untouched digits keep their bytes, the ones after their end included.
-        if (QString::fromStdString(digits) != addDigitsText(entry)) {
+        // Untouched digits keep their bytes, the ones after their end included; a cell the user
+        // emptied clears them, also where it showed nothing over bytes after a zero.
+        if (QString::fromStdString(digits) != addDigitsText(entry) ||
+            userEmptied(m_grid, DmtDigitsCol, entry)) {
             std::string bytes(kAddDigitBytes, '\0');
             text_to_pause_digit_string(
                 digits, {reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()}, kAddDigits);
             set_tbl_lcr_dmt_digits(entry, bytes);
         }
-        m_grid->setCell(DmtDigitsCol, entry, addDigitsText(entry));
+        m_grid->setCell(DmtDigitsCol, entry, storedCell(DmtDigitsCol, entry));
     }
 
     // An empty cell leaves these three as they are and shows them again, still checked.
@@ -175,28 +195,36 @@ void TF07_03::writeEntry(int entry) {
             m_grid->setCell(field.col, entry, text);
         }
         const std::optional<int> value = DecimalValue(text);
-        if (!value || *value < field.min || *value > field.max)
+        if (!value || *value < field.min || *value > field.max) {
             refuseCell(m_grid, field.col, entry, QString::fromLatin1(field.error));
-        else if (!kept)
+        } else if (!kept) {
             field.set(entry, uint8_t(*value));
+            m_grid->setCell(field.col, entry, storedCell(field.col, entry));
+        }
     }
 
-    // An empty CO group or alternative index stores none.
+    // An empty CO group or alternative index stores none. A group whose word would be the "none"
+    // marker (54 in the RIZO edition) cannot be stored.
     const QString group = m_grid->cell(CoGroupCol, entry);
     const std::optional<int> groupNumber = DecimalValue(group);
-    if (group.isEmpty())
+    if (group.isEmpty()) {
         set_tbl_lcr_dmt_co_group(entry, kDmtNone);
-    else if (!groupNumber || *groupNumber < 1 || *groupNumber > kLcrDmtHighestCoGroup())
+    } else if (!groupNumber || *groupNumber < 1 || *groupNumber > kLcrDmtHighestCoGroup() ||
+               *groupNumber + coGroupBase() == kDmtNone) {
         refuseCell(m_grid, CoGroupCol, entry, QStringLiteral("CO Group range error"));
-    else
+    } else {
         set_tbl_lcr_dmt_co_group(entry, uint16_t(*groupNumber + coGroupBase()));
+        m_grid->setCell(CoGroupCol, entry, storedCell(CoGroupCol, entry));
+    }
 
     const QString alternative = m_grid->cell(AltIndexCol, entry);
     const std::optional<int> index = DecimalValue(alternative);
-    if (alternative.isEmpty())
+    if (alternative.isEmpty()) {
         set_tbl_lcr_dmt_alt_index(entry, kDmtNone);
-    else if (!index || *index > 99)
+    } else if (!index || *index > 99) {
         refuseCell(m_grid, AltIndexCol, entry, QStringLiteral("Alternative DMT Index range error"));
-    else
+    } else {
         set_tbl_lcr_dmt_alt_index(entry, uint8_t(*index));
+        m_grid->setCell(AltIndexCol, entry, storedCell(AltIndexCol, entry));
+    }
 }

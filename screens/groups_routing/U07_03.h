@@ -17,6 +17,7 @@ protected:
     bool WriteDbImage() override;
 
 private:
+    static QString storedCell(int col, int entry);
     void writeEntry(int entry);
 
     StringGrid* m_grid; // StringGrid1

@@ -1,6 +1,5 @@
 #include "screens/groups_routing/U07_05.h"
 
-#include "dbimage/buildProfile.h"
 #include "dbimage/extensionTables.h"
 #include "dbimage/systemTables.h"
 #include "platform/menus.h"
@@ -51,8 +50,4 @@ bool TF07_05::storePattern(int list, int i, const std::string& bytes) {
     return isAllow(list) ? set_tbl_toll_allow(c, i, bytes) : set_tbl_toll_deny(c, i, bytes);
 }
 
-// The older KAZU edition leaves a refused text in its cell.
-PatternRules TF07_05::rules() const {
-    const bool empties = activeEdition() != Edition::OKAZU;
-    return {"Max digit length error", empties, empties};
-}
+const char* TF07_05::lengthError() const { return "Max digit length error"; }

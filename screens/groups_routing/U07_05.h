@@ -15,5 +15,5 @@ protected:
     int listSize(int list) const override;
     std::string storedPattern(int list, int i) const override;
     bool storePattern(int list, int i, const std::string& bytes) override;
-    PatternRules rules() const override;
+    const char* lengthError() const override;
 };

@@ -1,6 +1,5 @@
 #include "screens/groups_routing/U07_06.h"
 
-#include "dbimage/buildProfile.h"
 #include "dbimage/systemTables.h"
 #include "platform/controls.h"
 #include "platform/menus.h"
@@ -39,8 +38,4 @@ bool TF07_06::storePattern(int list, int i, const std::string& bytes) {
     return list == AllowList ? set_tbl_canned_allow(i, bytes) : set_tbl_canned_deny(i, bytes);
 }
 
-// A text holding another character keeps its cell; the older KAZU edition keeps a too-long one
-// as well.
-PatternRules TF07_06::rules() const {
-    return {"Digit range error", activeEdition() != Edition::OKAZU, false};
-}
+const char* TF07_06::lengthError() const { return "Digit range error"; }

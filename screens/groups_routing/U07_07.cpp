@@ -24,5 +24,4 @@ bool TF07_07::storePattern(int, int i, const std::string& bytes) {
     return set_tbl_emergency_code(i, bytes);
 }
 
-// Refused texts keep their cells.
-PatternRules TF07_07::rules() const { return {"Digit range error", false, false}; }
+const char* TF07_07::lengthError() const { return "Digit range error"; }

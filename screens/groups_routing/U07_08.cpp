@@ -10,11 +10,11 @@
 #include "platform/controls.h"
 #include "platform/stringGrid.h"
 #include "shell/gridHeadings.h"
-
-#include <QSet>
+#include "shell/repeatedRows.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -25,12 +25,11 @@ constexpr int kFiveDigits = 5;
 
 bool fiveDigitCodes() { return get_sys_5dgt_auth_code_usage() != 0; }
 
-// The code of row n as its cell shows it.
-QString authCodeText(int n, bool fiveDigits) {
+// The code of row n as its cell shows it: every digit stored, so that a code longer than the
+// store takes shows whole and is refused until the user replaces it.
+QString authCodeText(int n) {
     const std::string bytes = get_tbl_author_code(n);
-    const int digits = std::min(kMaxCodeDigits, int(bytes.size()) * 2);
-    QString text = QString::fromStdString(digit_string_to_text(digitBytes(bytes), digits));
-    return fiveDigits ? text.left(kFiveDigits) : text;
+    return QString::fromStdString(digit_string_to_text(digitBytes(bytes), int(bytes.size()) * 2));
 }
 
 bool hasOwnCos(int code) { return code > NO_OF_STNS(); }
@@ -96,11 +95,10 @@ bool TF07_08::ReadDbImage() {
 
 // The 5-digit layout has no COS columns: their cells take nothing.
 void TF07_08::fillCells(StringGrid* grid) {
-    const bool fiveDigits = fiveDigitCodes();
     for (int n = 1; n <= grid->rowCount(); ++n) {
         const int row = n - 1;
         grid->setCell(AuthIndexCol, row, QString::number(n));
-        grid->setCell(AuthCodeCol, row, authCodeText(n, fiveDigits));
+        grid->setCell(AuthCodeCol, row, authCodeText(n));
         const bool own = hasOwnCos(n);
         const int k = n - NO_OF_STNS();
         grid->setCell(AuthDayCol, row,
@@ -111,27 +109,24 @@ void TF07_08::fillCells(StringGrid* grid) {
 }
 
 bool TF07_08::WriteDbImage() {
-    QSet<QString> earlier;
+    const bool fiveDigits = fiveDigitCodes();
+    const std::vector<bool> repeats = repeatedCodes();
     for (int row = 0; row < m_grid->rowCount(); ++row) {
-        const bool fiveDigits = fiveDigitCodes();
-        const QString text = m_grid->cell(AuthCodeCol, row);
-        const int length = int(text.size());
+        const int length = int(m_grid->cell(AuthCodeCol, row).size());
         if (fiveDigits && length != 0 && length != kFiveDigits) {
             refuseCell(m_grid, AuthCodeCol, row, QStringLiteral("Digit range error"));
-            earlier.insert(text);
             continue;
         }
         if (length != 0 && (length < 3 || length > kMaxCodeDigits)) {
             refuseCell(m_grid, AuthCodeCol, row, QStringLiteral("Digit range error"));
-        } else if (length != 0 && earlier.contains(text)) {
-            // A repeat of an earlier row is taken out, its COS with it.
+        } else if (repeats[size_t(row)]) {
+            // A repeat writes nothing of its row, its COS neither; it stays in its cell, so that
+            // the next Update refuses it again.
             refuseCell(m_grid, AuthCodeCol, row, QStringLiteral("Duplication error"));
-            m_grid->setCell(AuthCodeCol, row, QString());
             continue;
         } else {
             writeCode(row, fiveDigits);
         }
-        earlier.insert(text);
         // The 5-digit layout has no COS columns.
         if (m_grid->colCount() <= AuthNightCol) continue;
         if (hasOwnCos(row + 1))
@@ -140,6 +135,14 @@ bool TF07_08::WriteDbImage() {
             refuseStationCos(row);
     }
     return true;
+}
+
+// The rows whose code another row shows as well, a code left as stored counting with the rest.
+std::vector<bool> TF07_08::repeatedCodes() const {
+    std::vector<ListedKey> codes;
+    for (int row = 0; row < m_grid->rowCount(); ++row)
+        codes.push_back({m_grid->cell(AuthCodeCol, row), untouched(m_grid, AuthCodeCol, row)});
+    return RepeatedRows(codes);
 }
 
 // A station's code shows its station's COS, which this screen does not write: its cells take no

@@ -2,6 +2,8 @@
 
 #include "shell/screenFrame.h"
 
+#include <vector>
+
 class StringGrid;
 
 // Authorization Code Table (PGM227): one code per grid row, in the store the system's
@@ -22,6 +24,7 @@ protected:
 private:
     // The cells Refresh shows for the image now.
     static void fillCells(StringGrid* grid);
+    std::vector<bool> repeatedCodes() const;
     // The code of a row that passed the length and repeat tests.
     void writeCode(int row, bool fiveDigits);
     void writeOwnCos(int code);

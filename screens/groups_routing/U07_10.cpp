@@ -9,8 +9,10 @@
 #include "platform/stringGrid.h"
 #include "shell/gridHeadings.h"
 #include "shell/onOffCell.h"
+#include "shell/repeatedRows.h"
 
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -86,14 +88,17 @@ void TF07_10::fillCells(StringGrid* grid) {
     }
 }
 
+// Each row's pair, then its switches and grade. A pair left as shown is not written, and is
+// checked as a typed one is once every row is written: a loop the Update itself breaks in a later
+// row then no longer stands.
 bool TF07_10::WriteDbImage() {
+    const std::vector<bool> repeats = repeatedPairs();
+    std::vector<int> keptPairs;
     for (int row = 0; row < m_grid->rowCount(); ++row) {
-        // A pair whose two numbers show what is stored stays as stored: its numbers may name no
-        // station or another port of the same number.
-        if (!untouched(m_grid, ExecCol, row) || !untouched(m_grid, SecCol, row))
-            writePair(row);
+        if (pairUntouched(row))
+            keptPairs.push_back(row);
         else
-            checkStoredPair(row);
+            writePair(row, repeats[size_t(row)]);
         // The switches are written whatever happened to the pair: "ON" or "OFF"; an emptied
         // cell keeps its switch, another text is refused.
         writeSwitch(row, CoCallCol, get_tbl_exec_co_call_to_sec, set_tbl_exec_co_call_to_sec,
@@ -102,7 +107,22 @@ bool TF07_10::WriteDbImage() {
                     set_tbl_exec_call_exec_if_sec_dnd, "Call Exec If Sec DND Error");
         writeGrade(row);
     }
+    for (int row : keptPairs)
+        checkStoredPair(row, repeats[size_t(row)]);
     return true;
+}
+
+// Both numbers show what is stored: the pair stays as stored, though its numbers may name no
+// station or another port of the same number.
+bool TF07_10::pairUntouched(int row) const {
+    return cellShowsStored(ExecCol, row) && cellShowsStored(SecCol, row);
+}
+
+// A station cell shows the stored port while the user has not typed in it since Refresh filled
+// it, though another window may have renumbered the station since; or while it shows the number
+// the image gives that port now.
+bool TF07_10::cellShowsStored(int col, int row) const {
+    return !m_grid->typedIn(col, row) || untouched(m_grid, col, row);
 }
 
 void TF07_10::writeSwitch(int row, int col, uint8_t (*get)(int), void (*set)(int, uint8_t),
@@ -114,21 +134,53 @@ void TF07_10::writeSwitch(int row, int col, uint8_t (*get)(int), void (*set)(int
 // The port a station cell names: the stored one while the cell shows it, though another port may
 // carry its number; else the port its number names strictly (0 for none).
 uint16_t TF07_10::cellPort(int col, int row, uint16_t stored) const {
-    if (IsStationPort(stored) && untouched(m_grid, col, row)) return stored;
+    if (IsStationPort(stored) && cellShowsStored(col, row)) return stored;
     return uint16_t(StationPortOf(m_grid->cell(col, row)));
 }
 
-// A pair left as shown is checked all the same: a port beyond the stations, which shows as no
-// number, is refused from its own cell until the user replaces or empties it.
-void TF07_10::checkStoredPair(int row) {
-    if (get_tbl_exec_sec_exec(row) > NO_OF_STNS())
-        refuseCell(m_grid, ExecCol, row, QStringLiteral("Executive station range error"));
-    if (get_tbl_exec_sec_sec(row) > NO_OF_STNS())
-        refuseCell(m_grid, SecCol, row, QStringLiteral("Secretary station range error"));
+// The rows whose pair another row holds as well, a pair left as stored counting with its stored
+// ports.
+std::vector<bool> TF07_10::repeatedPairs() const {
+    std::vector<ListedKey> pairs;
+    for (int row = 0; row < m_grid->rowCount(); ++row) {
+        const bool kept = pairUntouched(row);
+        const uint16_t exec =
+            kept ? get_tbl_exec_sec_exec(row) : cellPort(ExecCol, row, get_tbl_exec_sec_exec(row));
+        const uint16_t sec =
+            kept ? get_tbl_exec_sec_sec(row) : cellPort(SecCol, row, get_tbl_exec_sec_sec(row));
+        pairs.push_back(
+            {exec && sec ? QStringLiteral("%1-%2").arg(exec).arg(sec) : QString(), kept});
+    }
+    return RepeatedRows(pairs);
 }
 
-// An executive number no station has leaves the pair as it is stored.
-void TF07_10::writePair(int row) {
+// A pair left as shown is checked as a typed one is: a port beyond the stations, which shows as no
+// number, an executive without a secretary, a repeat, a pair of one station or one that closes a
+// loop is refused from its own cell until the user replaces or empties it.
+void TF07_10::checkStoredPair(int row, bool repeated) {
+    const uint16_t exec = get_tbl_exec_sec_exec(row);
+    const uint16_t sec = get_tbl_exec_sec_sec(row);
+    bool outOfRange = false;
+    if (exec > NO_OF_STNS()) {
+        refuseCell(m_grid, ExecCol, row, QStringLiteral("Executive station range error"));
+        outOfRange = true;
+    }
+    if (sec > NO_OF_STNS()) {
+        refuseCell(m_grid, SecCol, row, QStringLiteral("Secretary station range error"));
+        outOfRange = true;
+    }
+    if (outOfRange || (!exec && !sec)) return;
+    if (!sec)
+        refuseCell(m_grid, SecCol, row, QStringLiteral("Secretary station range error"));
+    else if (repeated)
+        refuseCell(m_grid, SecCol, row, QStringLiteral("Duplication error"));
+    else if (!exec || exec == sec || !CheckExecSecLoop(sec, exec))
+        refuseCell(m_grid, SecCol, row, QStringLiteral("Station Number error"));
+}
+
+// An executive number no station has leaves the pair as it is stored. A refused pair keeps what
+// the user typed, so that the next Update refuses it again.
+void TF07_10::writePair(int row, bool repeated) {
     const QString execText = m_grid->cell(ExecCol, row);
     const QString secText = m_grid->cell(SecCol, row);
     uint16_t exec = 0;
@@ -154,14 +206,9 @@ void TF07_10::writePair(int row) {
         refuseCell(m_grid, SecCol, row, QStringLiteral("Secretary station range error"));
         return;
     }
-    for (int earlier = 0; earlier < row; ++earlier) {
-        if (m_grid->cell(ExecCol, earlier) == execText &&
-            m_grid->cell(SecCol, earlier) == secText) {
-            refuseCell(m_grid, SecCol, row, QStringLiteral("Duplication error"));
-            m_grid->setCell(ExecCol, row, QString());
-            m_grid->setCell(SecCol, row, QString());
-            return;
-        }
+    if (repeated) {
+        refuseCell(m_grid, SecCol, row, QStringLiteral("Duplication error"));
+        return;
     }
     // The stored pairs, those written so far and this row's old one, must not already lead
     // from the secretary to the executive.

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class GridDropDown;
 class StringGrid;
@@ -28,8 +29,11 @@ private:
     // The cells Refresh shows for the image now.
     static void fillCells(StringGrid* grid);
     uint16_t cellPort(int col, int row, uint16_t stored) const;
-    void checkStoredPair(int row);
-    void writePair(int row);
+    bool pairUntouched(int row) const;
+    bool cellShowsStored(int col, int row) const;
+    std::vector<bool> repeatedPairs() const;
+    void checkStoredPair(int row, bool repeated);
+    void writePair(int row, bool repeated);
     void writeGrade(int row);
     void writeSwitch(int row, int col, uint8_t (*get)(int), void (*set)(int, uint8_t),
                      const char* error);

@@ -13,6 +13,11 @@ constexpr int kRoutes = 30;
 constexpr int kLines = 6; // CO lines of a route, in grid columns 1 to 6
 constexpr uint16_t kNoLine = 0xFFFF;
 
+QString lineText(int route, int k) {
+    const uint16_t line = get_tbl_tie_routing_co(route, k);
+    return line == kNoLine ? QString() : QString::number(line);
+}
+
 } // namespace
 
 TF07_235::TF07_235()
@@ -54,10 +59,8 @@ void TF07_235::fillFixed() {
 
 bool TF07_235::ReadDbImage() {
     for (int route = 0; route < kRoutes; ++route)
-        for (int k = 0; k < kLines; ++k) {
-            const uint16_t line = get_tbl_tie_routing_co(route, k);
-            m_grid->setCell(k + 1, route, line == kNoLine ? QString() : QString::number(line));
-        }
+        for (int k = 0; k < kLines; ++k)
+            m_grid->setCell(k + 1, route, lineText(route, k));
     return true;
 }
 
@@ -78,6 +81,8 @@ bool TF07_235::WriteDbImage() {
                 continue;
             }
             set_tbl_tie_routing_co(route, k, uint16_t(*line));
+            // The line as stored: "05" shows 5.
+            m_grid->setCell(k + 1, route, lineText(route, k));
         }
     return true;
 }

@@ -137,8 +137,8 @@ TEST(AuthorizationCodeTable, FiveDigitCodes) {
     }
 }
 
-// Codes of 3 to 11 digits; a repeat of an earlier row empties its cell and writes nothing of its
-// row (nor in the older KAZU edition); the same code may stand in another entry of the store.
+// Codes of 3 to 11 digits; a repeat of an earlier row writes nothing of its row (nor in the older
+// KAZU edition) and stays in its cell; the same code may stand in another entry of the store.
 TEST(AuthorizationCodeTable, CodesOfThreeToElevenDigits) {
     for (const Edition edition : {Edition::VOZU, Edition::OKAZU}) {
         SCOPED_TRACE(editionName(edition));
@@ -158,12 +158,62 @@ TEST(AuthorizationCodeTable, CodesOfThreeToElevenDigits) {
         EXPECT_EQ(updateLines(s),
                   QStringList({"Query OK", "Digit range error", "Digit error", "Digit range error",
                                "Duplication error", "Update Fail"}));
-        EXPECT_EQ(grid->cell(1, 6), "");
+        EXPECT_EQ(grid->cell(1, 6), "1230");
         EXPECT_EQ(grid->cell(1, 0), "1230");
         expectOnlyChanges(before, [] {
             repairOwnCos();
             set_tbl_author_code(3, authCodeBytes({0x12, 0x30, 0, 0, 0, 0}));
             set_tbl_author_code(6, authCodeBytes({0x12, 0x34, 0x56, 0x78, 0x9A, 0x10}));
+        });
+    }
+}
+
+// A code typed that a later row holds is refused as a repeat and stays in its cell, so the next
+// Update refuses it again; the later row, left as stored, is not refused.
+TEST(AuthorizationCodeTable, ACodeALaterRowHoldsIsRefusedAndKept) {
+    for (const bool fiveDigits : {false, true}) {
+        SCOPED_TRACE(fiveDigits);
+        StationShell s;
+        set_sys_5dgt_auth_code_usage(fiveDigits ? 1 : 0);
+        set_tbl_author_code(6, fiveDigits ? authCodeBytes({0x12, 0x34, 0x50})
+                                          : authCodeBytes({0x12, 0x34, 0x50, 0, 0, 0}));
+        TF07_08* screen = openCodes(s, fiveDigits);
+        StringGrid* grid = gridOf(screen);
+        const Bytes before = imageBytes();
+        editCell(grid, 1, 1, "12345");
+        for (int round = 0; round < 2; ++round) {
+            clickOn(screen->updateButton());
+            EXPECT_EQ(s.lastLog(3), QStringList({kAuthCodePrefix + "Duplication error", " ",
+                                                 kAuthCodePrefix + "Update Fail"}));
+            EXPECT_EQ(grid->cell(1, 1), "12345");
+        }
+        expectOnlyChanges(before, [] { repairOwnCos(); });
+    }
+}
+
+// A stored code longer than its store takes shows whole and is refused untouched, until the user
+// empties or replaces it.
+TEST(AuthorizationCodeTable, ACodeLongerThanItsStoreTakesIsShownWholeAndRefused) {
+    for (const bool fiveDigits : {false, true}) {
+        SCOPED_TRACE(fiveDigits);
+        StationShell s;
+        set_sys_5dgt_auth_code_usage(fiveDigits ? 1 : 0);
+        const std::string full = fiveDigits ? std::string(3, '\x11') : std::string(6, '\x11');
+        set_tbl_author_code(3, full);
+        TF07_08* screen = openCodes(s, fiveDigits);
+        StringGrid* grid = gridOf(screen);
+        EXPECT_EQ(grid->cell(1, 2), QString(int(full.size()) * 2, QLatin1Char('1')));
+        const Bytes before = imageBytes();
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.lastLog(3), QStringList({kAuthCodePrefix + "Digit range error", " ",
+                                             kAuthCodePrefix + "Update Fail"}));
+        expectOnlyChanges(before, [] { repairOwnCos(); });
+        editCell(grid, 1, 2, "");
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.lastLog(1), QStringList{kAuthCodePrefix + "Update OK"});
+        expectOnlyChanges(before, [&full] {
+            repairOwnCos();
+            set_tbl_author_code(3, std::string(full.size(), '\0'));
         });
     }
 }

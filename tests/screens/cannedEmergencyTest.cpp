@@ -102,21 +102,20 @@ TEST(EmergencyCodeTable, UpdateWritesTheTenCodes) {
     EXPECT_EQ(grid->cell(1, 3), "112");
 }
 
-// The first text that cannot be stored ends the Update; earlier rows are written. Only the
-// canned screen empties a too-long cell, and not in the older KAZU edition.
+// The first text that cannot be stored ends the Update; earlier rows are written. The text stays
+// in its cell in every edition.
 TEST(CannedTollTable, RefusedTextsEndTheUpdate) {
     struct Case {
         int code;
         Edition edition;
         const char* text;
         const char* error;
-        bool emptied;
     } const cases[] = {
-        {706, Edition::VOZU, "123456789012345", "Digit range error", true},
-        {706, Edition::OKAZU, "123456789012345", "Digit range error", false},
-        {706, Edition::VOZU, "1P", "Digit error", false},
-        {707, Edition::VOZU, "123456789012345", "Digit range error", false},
-        {707, Edition::MUZO, "F", "Digit error", false},
+        {706, Edition::VOZU, "123456789012345", "Digit range error"},
+        {706, Edition::OKAZU, "123456789012345", "Digit range error"},
+        {706, Edition::VOZU, "1P", "Digit error"},
+        {707, Edition::VOZU, "123456789012345", "Digit range error"},
+        {707, Edition::MUZO, "F", "Digit error"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.code) + " " + editionName(c.edition) + " " + c.text);
@@ -132,7 +131,7 @@ TEST(CannedTollTable, RefusedTextsEndTheUpdate) {
         clickOn(screen->updateButton());
         const QString prefix = c.code == 706 ? kCanned : kEmergency;
         EXPECT_EQ(s.lastLog(3), QStringList({prefix + c.error, " ", prefix + "Update Fail"}));
-        EXPECT_EQ(grid->cell(1, 2), c.emptied ? QString() : QString(c.text));
+        EXPECT_EQ(grid->cell(1, 2), QString(c.text));
         expectOnlyChanges(before, [&c] {
             if (c.code == 706)
                 set_tbl_canned_deny(0, tollDigits({0x11}));
@@ -140,6 +139,31 @@ TEST(CannedTollTable, RefusedTextsEndTheUpdate) {
                 set_tbl_emergency_code(0, tollDigits({0x11}));
         });
     }
+}
+
+// A refused pattern stays in its cell and is refused again: no blank left where it stood erases
+// the stored pattern behind the next "Update OK".
+TEST(CannedTollTable, ARefusedPatternIsRefusedAgainUntilReplaced) {
+    StationShell s;
+    set_tbl_canned_allow(0, tollDigits({0x91, 0x10}));
+    TF07_06* screen = showCanned(s, 0);
+    StringGrid* grid = gridOf(screen);
+    const Bytes before = imageBytes();
+    editCell(grid, 1, 0, "123456789012345");
+    clickOn(screen->updateButton());
+    EXPECT_EQ(grid->cell(1, 0), "123456789012345");
+    editCell(grid, 1, 2, "77");
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(3),
+              QStringList({kCanned + "Digit range error", " ", kCanned + "Update Fail"}));
+    expectOnlyChanges(before, [] {});
+    editCell(grid, 1, 0, "912");
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{kCanned + "Update OK"});
+    expectOnlyChanges(before, [] {
+        set_tbl_canned_allow(0, tollDigits({0x91, 0x20}));
+        set_tbl_canned_allow(2, tollDigits({0x77}));
+    });
 }
 
 TEST(CannedTollTable, RoundTripKeepsEveryByte) {

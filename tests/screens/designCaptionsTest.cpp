@@ -1,5 +1,6 @@
 // The design captions of the screens: what a window shows where no menu node names it (reopened
 // from a desktop, or opened by a direct menu item).
+#include "platform/form.h"
 #include "shell/screenOpening.h"
 #include "shell/screenTable.h"
 #include "tests/screens/stationFixture.h"

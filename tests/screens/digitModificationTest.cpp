@@ -146,6 +146,81 @@ TEST(DigitModificationTable, CoGroupWordOfTheTopGroup) {
     }
 }
 
+// The RIZO edition's CO group word of group 54 would be 255, the word of no group: the group is
+// refused there; other editions store it.
+TEST(DigitModificationTable, AGroupWhoseWordMeansNoneIsRefused) {
+    struct Case {
+        Edition edition;
+        uint16_t word; // 0: refused
+    } const cases[] = {{Edition::RIZO, 0}, {Edition::VOZU, 455}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(editionName(c.edition));
+        StationShell s(c.edition);
+        storeUnusedEntries();
+        auto* screen = s.openScreen<TF07_03>(703);
+        const Bytes before = imageBytes();
+        editCell(gridOf(screen), CoGroupCol, 3, "54");
+        clickOn(screen->updateButton());
+        if (c.word) {
+            EXPECT_EQ(s.lastLog(1), QStringList{kDigitModificationPrefix + "Update OK"});
+            expectOnlyChanges(before, [&c] { set_tbl_lcr_dmt_co_group(3, c.word); });
+        } else {
+            EXPECT_EQ(s.lastLog(3), messageLines(kDigitModificationPrefix,
+                                                 {"CO Group range error", "Update Fail"}));
+            expectOnlyChanges(before, [] {});
+        }
+    }
+}
+
+// After "Update OK" every cell shows what is stored: "05" shows 5.
+TEST(DigitModificationTable, WrittenCellsShowWhatIsStored) {
+    StationShell s;
+    storeUnusedEntries();
+    auto* screen = s.openScreen<TF07_03>(703);
+    StringGrid* grid = gridOf(screen);
+    for (int col = RemovalPositionCol; col <= AltIndexCol; ++col)
+        editCell(grid, col, 2, "05");
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{kDigitModificationPrefix + "Update OK"});
+    for (int col = RemovalPositionCol; col <= AltIndexCol; ++col)
+        EXPECT_EQ(grid->cell(col, 2), "5") << col;
+}
+
+// Add digits the cell cannot name exactly: digits after a zero digit show nothing, and the cell
+// emptied by the user clears them; a field filled to its 26th digit shows all 26 and is refused
+// until the user replaces or empties it.
+TEST(DigitModificationTable, AddDigitsTheCellCannotNameAreClearedByEmptyingIt) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        QString shown;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"digits after a zero", packed({0x01, 0x23}), "", false},
+        {"26 digits", std::string(13, '\x99'), QString(26, QLatin1Char('9')), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StationShell s;
+        storeUnusedEntries();
+        set_tbl_lcr_dmt_digits(6, c.bytes);
+        auto* screen = s.openScreen<TF07_03>(703);
+        StringGrid* grid = gridOf(screen);
+        EXPECT_EQ(grid->cell(DigitsCol, 6), c.shown);
+        const Bytes before = imageBytes();
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.lastLog(1).first(),
+                  kDigitModificationPrefix + (c.refused ? "Update Fail" : "Update OK"));
+        expectOnlyChanges(before, [] {});
+        // Typed in and emptied: the cell showed nothing already.
+        pressKeys(openCellEditor(grid, DigitsCol, 6), QStringLiteral("1[Backspace][Return]"));
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.lastLog(1), QStringList{kDigitModificationPrefix + "Update OK"});
+        expectOnlyChanges(before, [] { set_tbl_lcr_dmt_digits(6, std::string(13, '\0')); });
+    }
+}
+
 // The older KAZU form too refuses add digits holding a character outside the pause set, rather
 // than cut them there behind "Update OK".
 TEST(DigitModificationTable, AForeignCharacterIsRefusedInEveryForm) {

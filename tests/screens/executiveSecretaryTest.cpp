@@ -71,7 +71,6 @@ TEST(ExecutiveSecretaryTable, PairsAreWrittenOrReported) {
         const char* error; // empty: none
         uint16_t execPort; // the pair afterwards
         uint16_t secPort;
-        bool emptied = false;
     } const cases[] = {
         {"", "", "", 0, 0},
         {"105", "", "Secretary station range error", 3, 4}, // not dropped
@@ -82,7 +81,7 @@ TEST(ExecutiveSecretaryTable, PairsAreWrittenOrReported) {
         {"", "105", "Station Number error", 3, 4},
         {"104", "103", "Station Number error", 3, 4}, // the old pair closes the loop
         {"102", "101", "Station Number error", 3, 4}, // pair 1 closes it
-        {"101", "102", "Duplication error", 3, 4, true},
+        {"101", "102", "Duplication error", 3, 4},
         {"105", "106", "", 5, 6},
         {"103", "101", "", 3, 1},
     };
@@ -104,8 +103,9 @@ TEST(ExecutiveSecretaryTable, PairsAreWrittenOrReported) {
         if (*c.error) {
             EXPECT_EQ(s.lastLog(3)[0], kExecutiveSecretaryPrefix + c.error);
         }
-        EXPECT_EQ(grid->cell(1, 1), c.emptied ? QString() : QString(c.exec));
-        EXPECT_EQ(grid->cell(2, 1), c.emptied ? QString() : QString(c.sec));
+        // A refused pair keeps what was typed.
+        EXPECT_EQ(grid->cell(1, 1), QString(c.exec));
+        EXPECT_EQ(grid->cell(2, 1), QString(c.sec));
         const uint16_t execPort = c.execPort;
         const uint16_t secPort = c.secPort;
         expectOnlyChanges(before, [execPort, secPort] { setPair(1, execPort, secPort); });
@@ -151,6 +151,103 @@ TEST(ExecutiveSecretaryTable, StoredPortsBeyondTheStationsAreRefused) {
         const uint16_t secPort = c.secPort;
         expectOnlyChanges(before, [execPort, secPort] { setPair(1, execPort, secPort); });
     }
+}
+
+// A pair left as shown is checked as a typed one is, on every Update, until the user empties or
+// replaces it: a pair of one station, a loop, a repeat of an earlier pair, an executive without a
+// secretary. Row 1 is tested; row 0 holds 101/102.
+TEST(ExecutiveSecretaryTable, StoredPairsAreCheckedThoughUntouched) {
+    struct Case {
+        const char* what;
+        uint16_t exec; // row 1's stored pair
+        uint16_t sec;
+        QStringList errors;
+    } const cases[] = {
+        {"one station", 3, 3, {"Station Number error"}},
+        {"a loop", 2, 1, {"Station Number error", "Station Number error"}},
+        {"a repeat", 1, 2, {"Duplication error"}},
+        {"no secretary", 3, 0, {"Secretary station range error"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StationShell s;
+        setPair(0, 1, 2);
+        set_tbl_exec_grade(0, 1);
+        set_tbl_exec_grade(1, 1);
+        // Past the screen, as a file may hold them.
+        write(tblExecSecExec, 0, c.exec, 1);
+        write(tblExecSecSec, 0, c.sec, 1);
+        auto* screen = s.openScreen<TF07_10>(710);
+        StringGrid* grid = gridOf(screen);
+        const Bytes before = imageBytes();
+        QStringList refused;
+        for (const QString& error : c.errors)
+            refused << kExecutiveSecretaryPrefix + error;
+        refused << kExecutiveSecretaryPrefix + "Update Fail";
+        for (int round = 0; round < 2; ++round)
+            EXPECT_EQ(updateMessages(s, screen), refused);
+        expectOnlyChanges(before, [] {});
+        editCell(grid, 1, 1, "");
+        editCell(grid, 2, 1, "");
+        EXPECT_EQ(updateMessages(s, screen), QStringList{kExecutiveSecretaryPrefix + "Update OK"});
+        expectOnlyChanges(before, [] { setPair(1, 0, 0); });
+    }
+}
+
+// A pair typed that a later row holds is refused as a repeat, and stays in its cells: the next
+// Update refuses it again rather than clear the row's stored pair.
+TEST(ExecutiveSecretaryTable, APairALaterRowHoldsIsRefusedAndKept) {
+    StationShell s;
+    setPair(0, 1, 2);
+    setPair(1, 3, 4);
+    set_tbl_exec_grade(0, 1);
+    set_tbl_exec_grade(1, 1);
+    auto* screen = s.openScreen<TF07_10>(710);
+    StringGrid* grid = gridOf(screen);
+    const Bytes before = imageBytes();
+    editCell(grid, 1, 0, numberOf(3));
+    editCell(grid, 2, 0, numberOf(4));
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(updateMessages(s, screen),
+                  QStringList({kExecutiveSecretaryPrefix + "Duplication error",
+                               kExecutiveSecretaryPrefix + "Update Fail"}));
+        EXPECT_EQ(grid->cell(1, 0), numberOf(3));
+        EXPECT_EQ(grid->cell(2, 0), numberOf(4));
+    }
+    expectOnlyChanges(before, [] {});
+}
+
+// A stored loop that the same Update breaks in a later row is no refusal: pairs left as shown are
+// checked once every row is written.
+TEST(ExecutiveSecretaryTable, ALoopBrokenByTheSameUpdateIsNoRefusal) {
+    StationShell s;
+    setPair(0, 1, 2);
+    write(tblExecSecExec, 0, uint16_t(2), 1);
+    write(tblExecSecSec, 0, uint16_t(1), 1);
+    set_tbl_exec_grade(0, 1);
+    set_tbl_exec_grade(1, 1);
+    auto* screen = s.openScreen<TF07_10>(710);
+    const Bytes before = imageBytes();
+    editCell(gridOf(screen), 2, 1, numberOf(5));
+    EXPECT_EQ(updateMessages(s, screen), QStringList{kExecutiveSecretaryPrefix + "Update OK"});
+    expectOnlyChanges(before, [] { setPair(1, 2, 5); });
+}
+
+// Stations renumbered in another window after Refresh: a pair left as shown keeps its ports, and
+// a row whose grade alone is typed writes that grade alone.
+TEST(ExecutiveSecretaryTable, PairsKeepTheirPortsWhenAnotherWindowRenumbers) {
+    StationShell s;
+    setPair(1, 3, 4);
+    set_tbl_exec_grade(1, 5);
+    auto* screen = s.openScreen<TF07_10>(710);
+    set_stn_logical_no(3, numberCode(QStringLiteral("199")));
+    set_stn_logical_no(9, numberCode(numberOf(3)));
+    const Bytes before = imageBytes();
+    EXPECT_EQ(updateMessages(s, screen), QStringList{kExecutiveSecretaryPrefix + "Update OK"});
+    expectOnlyChanges(before, [] {});
+    editCell(gridOf(screen), 5, 1, "6");
+    EXPECT_EQ(updateMessages(s, screen), QStringList{kExecutiveSecretaryPrefix + "Update OK"});
+    expectOnlyChanges(before, [] { set_tbl_exec_grade(1, 6); });
 }
 
 // A number left as shown keeps the port it shows, though another port carries it.

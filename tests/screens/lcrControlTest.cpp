@@ -71,7 +71,9 @@ TEST(LcrControl, ShowsTheStoredControlBlockAndWritesTheAcceptedChoices) {
     }
 }
 
-TEST(LcrControl, EmptyOrUnnamedAccessModeKeepsTheStoredMode) {
+// An empty box keeps a named mode and shows it again; a stored mode without a name shows an empty
+// box and is refused on every Update, emptied or not, until the user chooses a mode.
+TEST(LcrControl, EmptyAccessModeKeepsANamedModeAndAnUnnamedOneIsRefused) {
     struct Case {
         uint8_t stored;
         const char* typed; // nullptr: left as Refresh showed it
@@ -79,9 +81,10 @@ TEST(LcrControl, EmptyOrUnnamedAccessModeKeepsTheStoredMode) {
         bool refused;
     };
     const Case cases[] = {
-        {5, nullptr, "", false},               // a spare code shows empty and stays
-        {40, nullptr, "", false},              // a code beyond the list too
-        {1, "", "M01 / Only Loop LCR", false}, // and shows it again
+        {5, nullptr, "", true},  // a spare code
+        {40, nullptr, "", true}, // a code beyond the list
+        {5, "", "", true},
+        {1, "", "M01 / Only Loop LCR", false},
         {1, "M05", "M01 / Only Loop LCR", true},
     };
     for (const Case& c : cases) {
@@ -104,6 +107,11 @@ TEST(LcrControl, EmptyOrUnnamedAccessModeKeepsTheStoredMode) {
         expectOnlyChanges(before, [] {});
         if (!c.refused) {
             EXPECT_EQ(mode->text(), c.shown);
+        } else {
+            chooseComboItem(mode, 0);
+            clickOn(screen->updateButton());
+            EXPECT_EQ(s.lastLog(1).first(), kLcrControlPrefix + "Update OK");
+            expectOnlyChanges(before, [] { set_sys_lcr_access_mode(0); });
         }
     }
 }
@@ -144,6 +152,7 @@ TEST(LcrControl, HourPairsAreStoredWholeOrNotSet) {
         {"7", "25", -1, -1, "End time range error"},
         {"x", "5", -1, -1, "Start time range error"},
         {"5", "-1", -1, -1, "End time range error"},
+        {"08", "017", 8, 17, nullptr}, // shown as stored afterwards
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.start) + "-" + c.end);
@@ -163,6 +172,11 @@ TEST(LcrControl, HourPairsAreStoredWholeOrNotSet) {
             if (c.storedStart >= 0)
                 set_sys_lcr_time_zone(2, 1, uint8_t(c.storedStart), uint8_t(c.storedEnd));
         });
+        if (!c.error) {
+            const auto hour = [](int h) { return h == 255 ? QString() : QString::number(h); };
+            EXPECT_EQ(startEdit(screen, 2, 3)->text(), hour(c.storedStart));
+            EXPECT_EQ(endEdit(screen, 2, 3)->text(), hour(c.storedEnd));
+        }
     }
 }
 

@@ -276,6 +276,42 @@ TEST(LeadingDigitTable, AnUntouchedRowWithoutDigitsWritesNothing) {
     }
 }
 
+// An erased entry (its digits begin with F) shows no digits: emptying what the panel shows of it,
+// its indexes or, where it shows none, its digits box, deletes it. A free row emptied so holds no
+// entry to write: the panel asks for compared digits and writes nothing.
+TEST(LeadingDigitTable, AnErasedEntryIsDeletedByEmptyingItsPanel) {
+    const Dmt none = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
+    struct Case {
+        const char* what;
+        int row;
+        Dmt dmt;
+        bool deleted;
+    } const cases[] = {
+        {"erased, its indexes emptied", 2, kDmt123, true},
+        {"erased without indexes, its digits box emptied", 2, none, true},
+        {"free, its indexes emptied", 3, kDmt123, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StationShell s;
+        storeTable({"1", "2"});
+        storeEntry(2, "FFF", 1, c.dmt);
+        set_tbl_lcr_ldt_dmt_zones(3, dmtBytes(c.dmt));
+        auto* screen = s.openScreen<TF07_02>(702);
+        EXPECT_EQ(gridOf(screen)->cell(kDigitsCol, 2), "");
+        const Bytes before = imageBytes();
+        if (!c.deleted) s.shell.dialogs.expectMessage();
+        enterEntry(screen, c.row, "", {});
+        if (c.deleted) {
+            EXPECT_EQ(s.lastLog(3), messageLines(kLeadingDigitPrefix, {"Update OK", "Query OK"}));
+            expectOnlyChanges(before, [] { delete_tbl_lcr_ldt_entry(2); });
+        } else {
+            EXPECT_EQ(s.shell.dialogs.texts(), QStringList({"Input Compared Digits"}));
+            expectOnlyChanges(before, [] {});
+        }
+    }
+}
+
 // A table whose used entries leave a gap takes a new entry while one is free, though its last
 // entry is in use: the entries before the new one's place move into the gap.
 TEST(LeadingDigitTable, ATableWithAGapTakesANewEntry) {

@@ -60,6 +60,8 @@ public:
     ListView* members() const { return c<ListView>("ListView1"); }
     void choose(int row) { clickRow(groups(), row); }
     void setText(const char* edit, const QString& text) { c<Edit>(edit)->setText(text); }
+    // Types a text into a shown edit as the user does.
+    void typeText(const char* edit, const QString& text) { typeInto(c<Edit>(edit), text); }
     void update() { screen->updateButton()->click(); }
     void typeUpdate(const char* type) {
         c<ComboBox>("ComboBox_GrpType")->setText(QString::fromLatin1(type));
@@ -735,7 +737,7 @@ TEST(StationGroupScreen, AlternateDestination) {
         set_grp_cir_term_alt_dest(1, 9);
         s.choose(0);
         EXPECT_EQ(s.c<Edit>("Edit_termGrpAltDest")->text(), numberOf(9));
-        s.setText("Edit_termGrpAltDest", c.text);
+        s.typeText("Edit_termGrpAltDest", c.text);
         const Bytes before = imageBytes();
         s.update();
         expectOnlyChanges(before, [&] {
@@ -783,9 +785,9 @@ TEST(StationGroupScreen, TypedNumbersAreLookedUpStrictlyAndUnnumberedPortsShowEm
         storeUnnumbered();
         set_grp_ucd_overflow_auto_drop(1, 1);
         s.choose(0);
-        if (c.radio) s.c<RadioButton>(c.radio)->setChecked(true);
+        if (c.radio) clickOn(s.c<RadioButton>(c.radio));
         if (c.edit)
-            s.setText(c.edit, QString::fromLatin1(c.text));
+            s.typeText(c.edit, QString::fromLatin1(c.text));
         else
             s.addStation(QString::fromLatin1(c.text));
         const Bytes before = imageBytes();
@@ -907,12 +909,12 @@ TEST(StationGroupScreen, ValuesPutBackAfterAnUpdateAreWritten) {
         const QString stored = *c.edit ? s.c<Edit>(c.edit)->text() : QString();
         const auto edit = [&] {
             if (*c.edit)
-                s.setText(c.edit, c.other);
+                s.typeText(c.edit, c.other);
             else
                 s.addStation(c.other);
         };
         const auto putBack = [&] {
-            if (*c.edit) return s.setText(c.edit, stored);
+            if (*c.edit) return s.typeText(c.edit, stored);
             s.deleteMember(2);
             EXPECT_EQ(s.memberCaptions(), QStringList({"101:[Q]", "102:[Q]", "104:[D]"}));
         };
@@ -1044,6 +1046,89 @@ TEST(StationGroupScreen, LoadedMemberRowsKeepTheirPorts) {
         EXPECT_EQ(s.shell.lastLog(1), QStringList{s.log("Update OK")});
         expectOnlyChanges(before, [] { set_grp_member(1, 1, 10); });
     }
+}
+
+// Stations and pilots renumbered in another window after the group was shown: an Update writes
+// to the group the panel shows, and what the user left as shown stays as stored, the members, the
+// alternate destination and the overflow station included; a member moved is written back to the
+// port it was loaded from.
+TEST(StationGroupScreen, FieldsKeepTheirRecordsWhenAnotherWindowRenumbers) {
+    GroupScreen s(Edition::VOZU, {kGrpCircular, kGrpCircular});
+    s.showFirstGroup("Circular", {3, 4});
+    set_grp_cir_term_alt_dest(1, 5);
+    set_grp_cir_term_overflow_dest(1, 6);
+    s.choose(0);
+    ASSERT_EQ(s.c<Edit>("Edit_termGrpAltDest")->text(), numberOf(5));
+    ASSERT_EQ(s.c<Edit>("Edit_term_STA")->text(), numberOf(6));
+    // Each number moves to another port; group 2 takes group 1's pilot.
+    for (const int port : {3, 5, 6}) {
+        set_stn_logical_no(port, numberCode(QString::number(190 + port)));
+        set_stn_logical_no(port + 6, numberCode(numberOf(port)));
+    }
+    set_real_log_num_code(numberingRange(kPilotRange).first, numberCode("630"));
+    set_real_log_num_code(numberingRange(kPilotRange).first + 1, numberCode("620"));
+    const Bytes before = imageBytes();
+    typeInto(s.c<Edit>("Edit_termGrpOverflowTmr"), "30");
+    s.update();
+    EXPECT_EQ(s.shell.lastLog(1), QStringList{s.log("Update OK")});
+    expectOnlyChanges(before, [] { set_grp_cir_term_overflow_tmr(1, 30); });
+
+    s.members()->setSelected(0, true);
+    s.c<UpDown>("CSpinButton1")->step(UpDown::Down);
+    s.update();
+    EXPECT_EQ(s.shell.lastLog(1), QStringList{s.log("Update OK")});
+    expectOnlyChanges(before, [] {
+        set_grp_cir_term_overflow_tmr(1, 30);
+        set_grp_member(1, 0, 4);
+        set_grp_member(1, 1, 3);
+    });
+}
+
+// A member list left as shown is checked as a changed one is: a stored member that a group of
+// another type holds too is refused on every Update until the user takes it out of the list.
+TEST(StationGroupScreen, StoredMembersAreCheckedThoughUntouched) {
+    GroupScreen s(Edition::VOZU, {kGrpRing, kGrpCircular});
+    set_grp_member(1, 0, 7);
+    s.choose(1);
+    s.typeUpdate("Circular"); // values the tab can take
+    set_grp_member(2, 0, 7);
+    set_grp_member(2, 1, 8);
+    s.choose(1);
+    const Bytes before = imageBytes();
+    for (int round = 0; round < 2; ++round) {
+        s.update();
+        EXPECT_EQ(s.shell.lastLog(5),
+                  QStringList({s.log("107 station error"), " ", s.log(" Station Assign error"), " ",
+                               s.log("Update Fail")}));
+    }
+    expectOnlyChanges(before, [] {});
+    s.deleteMember(0);
+    s.update();
+    EXPECT_EQ(s.shell.lastLog(1), QStringList{s.log("Update OK")});
+    expectOnlyChanges(before, [] {
+        set_grp_member(2, 0, 0);
+        set_grp_member(2, 1, 8);
+    });
+}
+
+// A stored mail index outside 1..4 shows no item and is refused on every Update until the user
+// chooses one.
+TEST(StationGroupScreen, AMailIndexWithoutAnItemIsRefusedUntilChosen) {
+    GroupScreen s(Edition::VOZU, {kGrpVoiceMail});
+    s.showFirstGroup("Voice Mail", {});
+    set_grp_vm_put_voice_mail(1, 7);
+    s.choose(0);
+    auto* put = s.c<ComboBox>("ComboBox_vmGrpPutVoiceMail");
+    EXPECT_EQ(put->itemIndex(), -1);
+    const Bytes before = imageBytes();
+    s.update();
+    EXPECT_EQ(s.shell.lastLog(3), QStringList({s.log("Voice Mail : Put Mail Index range error"),
+                                               " ", s.log("Update Fail")}));
+    expectOnlyChanges(before, [] {});
+    chooseComboItem(put, 1);
+    s.update();
+    EXPECT_EQ(s.shell.lastLog(1), QStringList{s.log("Update OK")});
+    expectOnlyChanges(before, [] { set_grp_vm_put_voice_mail(1, 2); });
 }
 
 // A loaded row moved (so marked added) and then deleted leaves the list with its port: "FFFF"
@@ -1198,8 +1283,9 @@ TEST(StationGroupScreen, MemberListShowsWhatIsStoredAfterUpdate) {
 }
 
 // Rows listed while the group was UCD keep their priority in their captions after a "Type Update"
-// to another type: untouched, the list is not written; their numbers are listed already; moved,
-// each row is written as its station.
+// to another type: untouched, the list is not written, but checked (a stored member a Voice Mail
+// group cannot take is refused); their numbers are listed already; moved, each row is written as
+// its station.
 TEST(StationGroupScreen, RowsListedAsUcdAfterTypeUpdateAreReadByTheirNumbers) {
     for (const char* type : {"Circular", "Voice Mail"}) {
         SCOPED_TRACE(type);
@@ -1212,9 +1298,14 @@ TEST(StationGroupScreen, RowsListedAsUcdAfterTypeUpdateAreReadByTheirNumbers) {
         ASSERT_EQ(s.memberCaptions(), QStringList({"101(0):[Q]", "102(4):[Q]"}));
         const Bytes before = imageBytes();
         s.update();
-        EXPECT_EQ(s.shell.lastLog(1), QStringList{s.log("Update OK")});
         expectOnlyChanges(before, [] {});
-        if (type != std::string("Circular")) continue;
+        if (type != std::string("Circular")) {
+            EXPECT_EQ(s.shell.lastLog(5),
+                      QStringList({s.log("102 station error"), " ", s.log(" Station Assign error"),
+                                   " ", s.log("Update Fail")}));
+            continue;
+        }
+        EXPECT_EQ(s.shell.lastLog(1), QStringList{s.log("Update OK")});
         s.addStation(numberOf(1)); // listed already
         EXPECT_EQ(s.members()->count(), 2);
         s.members()->setSelected(0, true);

@@ -52,8 +52,9 @@ TEST(TieRoutingTable, LinesAreStoredOrReportedByTheirRoute) {
         editCell(grid, 3, 2, "4a");
         editCell(grid, 4, 2, "65537");
         editCell(grid, 5, 2, "-5");
-        editCell(grid, 6, 2, "1");
+        editCell(grid, 6, 2, "01");
         clickOn(screen->updateButton());
+        EXPECT_EQ(grid->cell(6, 2), "1"); // shown as stored
         EXPECT_EQ(
             s.shell.logFrom("Tie Routing Table  (PGM235) IDX"),
             messageLines(kTieRoutingPrefix, {"IDX 3 : CO Number error", "IDX 3 : CO Number error",

@@ -2,6 +2,8 @@
 // buttons, patterns stored in the pause form with "D" as any digit, the first text that cannot be
 // stored ending the Update, and a pattern another entry holds reported without ending it.
 #include "screens/groups_routing/U07_05.h"
+#include "screens/groups_routing/U07_06.h"
+#include "screens/groups_routing/U07_07.h"
 
 #include "dbimage/dbFile.h"
 #include "dbimage/extensionTables.h"
@@ -137,20 +139,19 @@ TEST(TollExceptionTable, UpdateWritesTheListShown) {
 }
 
 // The first text that cannot be stored ends the Update: rows before it are written, rows after it
-// are not; it leaves its cell empty but in the older KAZU edition. A pattern another entry holds
-// is reported, keeps its entry, and the rows after it are still written.
+// are not; it stays in its cell, to be refused again. A pattern another entry holds is reported,
+// keeps its entry, and the rows after it are still written.
 TEST(TollExceptionTable, RefusedTexts) {
     struct Case {
         Edition edition;
         const char* text;
         const char* error;
-        bool emptied;
     } const cases[] = {
-        {Edition::VOZU, "123456789012345", "Max digit length error", true},
-        {Edition::VOZU, "12P", "Digit error", true},
-        {Edition::Office, "F", "Digit error", true},
-        {Edition::OKAZU, "123456789012345", "Max digit length error", false},
-        {Edition::OKAZU, "1x", "Digit error", false},
+        {Edition::VOZU, "123456789012345", "Max digit length error"},
+        {Edition::VOZU, "12P", "Digit error"},
+        {Edition::Office, "F", "Digit error"},
+        {Edition::OKAZU, "123456789012345", "Max digit length error"},
+        {Edition::OKAZU, "1x", "Digit error"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(editionName(c.edition)) + " " + c.text);
@@ -164,7 +165,7 @@ TEST(TollExceptionTable, RefusedTexts) {
         clickOn(screen->updateButton());
         EXPECT_EQ(s.lastLog(3), QStringList({kTollExceptionPrefix + c.error, " ",
                                              kTollExceptionPrefix + "Update Fail"}));
-        EXPECT_EQ(grid->cell(1, 4), c.emptied ? QString() : QString(c.text));
+        EXPECT_EQ(grid->cell(1, 4), QString(c.text));
         expectOnlyChanges(before, [] { set_tbl_toll_allow(1, 0, tollBytes({0x11})); });
     }
 }
@@ -189,6 +190,56 @@ TEST(TollExceptionTable, RepeatedPatternIsReportedAndTheRestWritten) {
     clickOn(screen->updateButton());
     EXPECT_EQ(s.lastLog(1), QStringList{kTollExceptionPrefix + "Update OK"});
     EXPECT_EQ(get_tbl_toll_allow(0, 4).substr(0, 2), tollBytes({0x12, 0x30}));
+}
+
+// An entry left as shown is checked all the same: one that repeats an earlier entry's pattern is
+// refused until the user empties or replaces it. An entry that shows nothing over bytes after a
+// zero digit is cleared by typing in its cell and emptying it. So on each screen of patterns.
+TEST(TollExceptionTable, EntriesLeftAsShownAreCheckedAndEmptiedOnesCleared) {
+    struct Case {
+        int code;
+        const char* prefix;
+        void (*store)(int, const std::string&); // entry i of the list shown
+        std::string (*get)(int);
+    };
+    const Case cases[] = {
+        {705, "Toll Exception Table  (PGM224) ",
+         [](int i, const std::string& v) { write(tblTollAllow, 0, v, i); },
+         [](int i) { return get_tbl_toll_allow(0, i); }},
+        {706, "Canned Toll Table  (PGM225) ",
+         [](int i, const std::string& v) { write(tblCannedAllow, 0, v, i); }, get_tbl_canned_allow},
+        {707, "Emergency Code Table  (PGM226) ",
+         [](int i, const std::string& v) { write(tblEmergencyCode, 0, v, i); },
+         get_tbl_emergency_code},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        StationShell s;
+        const QString prefix = "[Message] " + QString::fromLatin1(c.prefix);
+        // Past the setters, as a file may hold them.
+        c.store(1, tollBytes({0x12, 0x30}));
+        c.store(4, tollBytes({0x12, 0x30}));
+        c.store(6, tollBytes({0x05, 0x67, 0x80}));
+        ProgrammingScreen* screen = s.openScreen<ProgrammingScreen>(c.code);
+        if (c.code != 707) clickOn(screen->component<SpeedButton>(QStringLiteral("SpeedButton1")));
+        StringGrid* grid = gridOf(screen);
+        EXPECT_EQ(grid->cell(1, 4), "123");
+        EXPECT_EQ(grid->cell(1, 6), "");
+        const Bytes before = imageBytes();
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.lastLog(3),
+                  QStringList({prefix + "Duplication error", " ", prefix + "Update Fail"}));
+        expectOnlyChanges(before, [] {});
+        editCell(grid, 1, 4, "");
+        // Typed in and emptied: the cell showed nothing already.
+        pressKeys(openCellEditor(grid, 1, 6), QStringLiteral("1[Backspace][Return]"));
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.lastLog(1), QStringList{prefix + "Update OK"});
+        expectOnlyChanges(before, [&c] {
+            c.store(4, std::string(7, '\0'));
+            c.store(6, std::string(7, '\0'));
+        });
+    }
 }
 
 TEST(TollExceptionTable, RoundTripKeepsEveryByte) {
