@@ -18,6 +18,29 @@ std::vector<int> freeSlots(const Field& map, int slots, int n) {
     return found;
 }
 
+// The shape of a plan code: the positions before its first '*' (the zero nibbles after a short
+// code count), the run of '*' there, and the last '#' before it.
+struct PlanCodeShape {
+    int header = 0;
+    int wild = 0;
+    int pound = 0;
+};
+
+PlanCodeShape planCodeShape(const std::string& code) {
+    PlanCodeShape shape;
+    for (; shape.header < kPlanCodePositions; ++shape.header) {
+        const uint8_t digit = get_digit_string_digit(digitBytes(code), shape.header);
+        if (digit == kWildDigit) break;
+        if (digit == kPoundDigit) shape.pound = shape.header;
+    }
+    while (shape.header + shape.wild < kPlanCodePositions &&
+           get_digit_string_digit(digitBytes(code), shape.header + shape.wild) == kWildDigit)
+        ++shape.wild;
+    return shape;
+}
+
+bool isEmptyPlanCode(const std::string& code) { return code.empty() || code[0] == '\0'; }
+
 bool takeSlots(const Field& map, int slots, int n, int t, bool thousands) {
     const std::vector<int> found = freeSlots(map, slots, n);
     if (static_cast<int>(found.size()) < n) return false;
@@ -55,26 +78,37 @@ bool ReindexPlanEntry(int t) {
     if (!isNetPlanEntry(t)) return false;
     UnindexPlanEntry(t);
     const std::string code = get_net_num_pln_data(t);
-    if (code.empty() || code[0] == '\0') return true;
+    if (isEmptyPlanCode(code)) return true;
+    const PlanCodeShape shape = planCodeShape(code);
+    if (shape.wild > kMaxWildDigits) return false;
 
-    // Header: the positions before the first '*'; the zero nibbles after a short code count.
-    int header = 0;
-    int pound = 0;
-    for (; header < kPlanCodePositions; ++header) {
-        const uint8_t digit = get_digit_string_digit(digitBytes(code), header);
-        if (digit == kWildDigit) break;
-        if (digit == kPoundDigit) pound = header;
-    }
-    int wild = 0;
-    while (header + wild < kPlanCodePositions &&
-           get_digit_string_digit(digitBytes(code), header + wild) == kWildDigit)
-        ++wild;
-    if (wild > kMaxWildDigits) return false;
-
-    write(netIdxHeaderDgtLen, 0, static_cast<uint32_t>(header), t);
-    write(netIdxOffsetDgtLen, 0, static_cast<uint32_t>(wild), t);
-    write(netIdxPoundOffset, 0, static_cast<uint32_t>(pound), t);
-    if (wild <= 2) return IndexPlanEntryShort(t);
-    if (wild == 3) return IndexPlanEntry3(t);
+    write(netIdxHeaderDgtLen, 0, static_cast<uint32_t>(shape.header), t);
+    write(netIdxOffsetDgtLen, 0, static_cast<uint32_t>(shape.wild), t);
+    write(netIdxPoundOffset, 0, static_cast<uint32_t>(shape.pound), t);
+    if (shape.wild <= 2) return IndexPlanEntryShort(t);
+    if (shape.wild == 3) return IndexPlanEntry3(t);
     return IndexPlanEntry4(t);
+}
+
+bool IsPlanEntryIndexed(int t) {
+    if (!isNetPlanEntry(t)) return false;
+    const std::string code = get_net_num_pln_data(t);
+    if (isEmptyPlanCode(code)) return true;
+    const PlanCodeShape shape = planCodeShape(code);
+    if (shape.wild > kMaxWildDigits || NumTblHeaderDgtLen(t) != shape.header ||
+        NumTblOffsetDgtLen(t) != shape.wild || NumTblPoundOffset(t) != shape.pound)
+        return false;
+    // The thousands digits of the NumberMap1 slots it owns, in slot order, and how many slots of
+    // NumberMap2 it owns.
+    std::vector<int> thousands;
+    for (int s = 0; s < kThousandSlots; ++s)
+        if (NumberMap1(s) == t) thousands.push_back(NumberMap4(s));
+    int hundreds = 0;
+    for (int s = 0; s < kHundredSlots; ++s)
+        hundreds += NumberMap2(s) == t ? 1 : 0;
+    if (shape.wild <= 2) return hundreds == 1 && thousands.empty();
+    std::vector<int> needed(shape.wild == 3 ? 1 : kSlotsOfFourWildDigits);
+    for (size_t i = 0; i < needed.size(); ++i)
+        needed[i] = static_cast<int>(i);
+    return hundreds == 0 && thousands == needed;
 }

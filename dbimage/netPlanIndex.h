@@ -63,3 +63,7 @@ void UnindexPlanEntry(int t);
 // Rebuilds entry t's share of the index from its plan code: true when the entry is indexed or
 // its code is empty; false for t above 71, more than four wildcard digits, or a full map.
 bool ReindexPlanEntry(int t);
+// Entry t owns the share of the index ReindexPlanEntry gives its code now (the same shape bytes
+// and as many slots of the same map, in any place): true for an empty code, which needs none;
+// false for t above 71 or a code the index cannot hold.
+bool IsPlanEntryIndexed(int t);

@@ -10,9 +10,17 @@
 
 #include <cstdint>
 
+namespace {
+
+// The KAZU switches carry their VoIP board in slot 9 only.
+bool kazuTegxSlot() {
+    return activeEdition() == Edition::Office || activeEdition() == Edition::OKAZU;
+}
+
+} // namespace
+
 int TegxSlotOfBox(int boxSlot) {
-    // The KAZU switches carry their VoIP board in slot 9 only.
-    if (activeEdition() == Edition::Office || activeEdition() == Edition::OKAZU) return 9;
+    if (kazuTegxSlot()) return 9;
     if (get_tbl_slot_board_id(boxSlot) == kTegxBoardId) return boxSlot;
     dialogs().messageBox(QStringLiteral("This board is not TEGX."));
     return 0;
@@ -38,6 +46,9 @@ Panel* TegxBoardScreen::addSlotRow(QLayout* layout, const QString& label) {
     m_upDown->setLimits(1, NO_OF_SLOTS());
     m_upDown->setPosition(1);
     m_upDown->setWrap(true);
+    // A step shows the slot it reaches: the window never writes one slot's settings over
+    // another's. The KAZU switches have the one slot, which the window shows already.
+    if (!kazuTegxSlot()) m_upDown->onClick([this](UpDown::Button) { RefreshBtnClick(); });
     row->addWidget(m_upDown);
     row->addStretch(1);
     return panel;

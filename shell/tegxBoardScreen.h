@@ -13,8 +13,9 @@ class UpDown;
 int TegxSlotOfBox(int boxSlot);
 
 // A screen of one TEGX board's settings: a slot box (read-only edit "1" with a wrapping up-down
-// 1..NO_OF_SLOTS that refreshes nothing); Refresh and Update work on the slot TegxSlotOfBox gives
-// when they start and do nothing else when it gives none, so Update then fails.
+// 1..NO_OF_SLOTS whose step runs Refresh on the slot it reaches); Refresh and Update work on the
+// slot TegxSlotOfBox gives when they start and do nothing else when it gives none, so Update
+// then fails.
 class TegxBoardScreen : public ProgrammingScreen {
 public:
     explicit TegxBoardScreen(ScreenDesign design);

@@ -7,10 +7,11 @@
 
 namespace {
 
+// An emptied retry count keeps the stored count, which it shows again.
 // clang-format off
 constexpr FieldBinding kNetBasicFields[] = {
     bindField<get_net_enable, set_net_enable>("CheckBox_Net_Enable", 0, 1, ""),
-    bindField<get_net_retry_cnt, set_net_retry_cnt>("Edit_Net_RetryCnt", 0, 99, "NET Retry Count data error"),
+    bindField<get_net_retry_cnt, set_net_retry_cnt>("Edit_Net_RetryCnt", 0, 99, "NET Retry Count data error").keptWhenEmpty(),
     bindField<get_net_cnip_enable, set_net_cnip_enable>("CheckBox_CNIP_Enable", 0, 1, ""),
     bindField<get_net_conp_enable, set_net_conp_enable>("CheckBox_CONP_Enable", 0, 1, ""),
     bindField<get_net_signal_method, set_net_signal_method>("ComboBox_Signal_Method", 0, 1, ""),

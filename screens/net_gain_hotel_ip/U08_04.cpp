@@ -124,7 +124,7 @@ bool TF08_04::writeSpecial(const FieldBinding& row) {
         break;
     }
     // The prefix as stored keeps its bytes, the ones after its end included, but is checked
-    // like a typed one.
+    // like a typed one; an emptied one is cleared.
     if (text.size() > kCasPrefixDigits) {
         refuse(edit, QString::fromLatin1(row.error));
         return false;
@@ -137,7 +137,7 @@ bool TF08_04::writeSpecial(const FieldBinding& row) {
         m_prefixRefused = true;
         return false;
     }
-    if (text == casPrefixText()) return true;
+    if (text == casPrefixText() && !userEmptied(edit)) return true;
     std::string digits(kCasPrefixDigits / 2, '\0');
     if (!chars.empty())
         text_to_digit_string(chars, {reinterpret_cast<uint8_t*>(digits.data()), digits.size()},

@@ -336,13 +336,13 @@ bool TF08_05::writeSpecial(const FieldBinding& row) {
 }
 
 // A changed code is checked against the numbering, stored and re-indexed. An unchanged one is
-// checked only for its own shape, since the numbering would find its own entry and re-indexing
-// may move its slots; it is never written. A code refused, or one the index has no room for,
-// leaves the code and the index as they were. An emptied code is cleared; its slots stay with
-// the entry.
+// checked for its own shape and for the index share it needs, since the numbering would find its
+// own entry and re-indexing may move its slots; it is never written. A code refused, or one the
+// index has no room for, leaves the code and the index as they were. An emptied code is cleared;
+// its slots stay with the entry.
 bool TF08_05::writeCode(const FieldBinding& row) {
     const QString text = m_code->text();
-    const bool unchanged = text == numPlanCodeText(m_entry);
+    const bool unchanged = text == numPlanCodeText(m_entry) && !userEmptied(m_code);
     if (text.isEmpty()) {
         if (!unchanged) set_net_num_pln_data(m_entry, std::string(kCodeBytes, '\0'));
         return true;
@@ -356,9 +356,14 @@ bool TF08_05::writeCode(const FieldBinding& row) {
     const auto digit = [&](int i) { return get_digit_string_digit(digitBytes(digits), i); };
     const bool misshapen =
         !dialDigits || IsNetPlanCodeMisshapen(digit(0), digit(1), digit(2), digit(3));
-    if (misshapen || (!unchanged && is_net_plan_code_invalid(
-                                        digit(0), digit(1), digit(2), digit(3), int(chars.size()),
-                                        get_net_num_pln_system_usage(m_entry)))) {
+    // A stored code no share of the index stands for (more than four wildcards, or an index that
+    // does not match it) would not be indexed were it typed: it is refused until replaced.
+    const bool refused =
+        unchanged
+            ? !IsPlanEntryIndexed(m_entry)
+            : is_net_plan_code_invalid(digit(0), digit(1), digit(2), digit(3), int(chars.size()),
+                                       get_net_num_pln_system_usage(m_entry));
+    if (misshapen || refused) {
         refuse(m_code, QString::fromLatin1(row.error));
         return false;
     }
@@ -375,12 +380,17 @@ bool TF08_05::writeCode(const FieldBinding& row) {
     return true;
 }
 
-// An empty edit leaves the group and shows it again (255 shows empty); 0..24 is stored.
+// An empty edit leaves the group and shows it again (255 shows empty), still checked: a stored
+// group out of range is refused, but emptying its edit clears it to no group. 0..24 is stored.
 bool TF08_05::writeCoGroup(const FieldBinding& row) {
     QString text = m_coGroup->text();
-    // An emptied box keeps the group and shows it again, still checked.
     const bool kept = text.isEmpty();
     if (kept) {
+        const uint8_t stored = get_net_num_pln_co_group_num(m_entry);
+        if (userEmptied(m_coGroup) && stored > kMaxPlanCoGroup && stored != kNoCoGroup) {
+            set_net_num_pln_co_group_num(m_entry, kNoCoGroup);
+            return true;
+        }
         refreshSpecial(row);
         text = m_coGroup->text();
         if (text.isEmpty()) return true;

@@ -168,8 +168,9 @@ bool allTegxDigits(const QString& text) {
     });
 }
 
-// A digit string field as the screen shows it: the E.164 address (12 bytes, 23 digits) or an
-// alias (10 bytes, 20 digits).
+// A digit string field: the E.164 address (12 bytes, 23 digits typed) or an alias (10 bytes, 20
+// digits). It shows every digit its bytes hold, so a stored 24-digit address shows whole and is
+// refused like a typed one.
 struct DigitField {
     int bytes;
     int digits;
@@ -185,7 +186,7 @@ std::string storedTegxDigits(int special, int slot) {
 
 QString tegxDigitsText(int special, int slot) {
     return QString::fromStdString(digit_string_to_text(digitBytes(storedTegxDigits(special, slot)),
-                                                       digitFieldOf(special).digits));
+                                                       2 * digitFieldOf(special).bytes));
 }
 
 std::string storedId(int special, int slot) {
@@ -461,8 +462,8 @@ bool TF09_01::writeSpecial(const FieldBinding& row) {
         const DigitField field = digitFieldOf(row.special);
         if (!text.isEmpty() && (!allTegxDigits(text) || text.size() > field.digits))
             return refuseWith(error);
-        // An untouched number keeps the bytes after its end.
-        if (text == tegxDigitsText(row.special, slot)) return true;
+        // An untouched number keeps the bytes after its end; an emptied one clears them.
+        if (text == tegxDigitsText(row.special, slot) && !userEmptied(control)) return true;
         std::vector<uint8_t> digits(size_t(field.bytes), 0);
         text_to_digit_string(text.toStdString(), digits, field.digits);
         const std::string bytes(digits.begin(), digits.end());
@@ -482,8 +483,8 @@ bool TF09_01::writeSpecial(const FieldBinding& row) {
     }
     case TracePassword:
         if (!IsImageText(text, 10)) return refuseWith(error);
-        // An untouched password keeps the bytes after its end.
-        if (text != StoredText(get_brd_voip_password(slot)))
+        // An untouched password keeps the bytes after its end; an emptied one clears them.
+        if (text != StoredText(get_brd_voip_password(slot)) || userEmptied(control))
             set_brd_voip_password(slot, text.toStdString());
         return true;
     case JitterBuffer: {
@@ -504,8 +505,9 @@ bool TF09_01::writeSpecial(const FieldBinding& row) {
         if (!text.isEmpty() &&
             (!IsImageText(text, 23) || !is_alnum_or_in_set(id.data(), int(id.size()), ": ", 2)))
             return refuseWith(error);
-        // Only the 23 bytes before the terminator are written; an untouched one keeps its bytes.
-        if (text == StoredText(storedId(row.special, slot))) return true;
+        // Only the 23 bytes before the terminator are written; an untouched one keeps its bytes,
+        // an emptied one clears them.
+        if (text == StoredText(storedId(row.special, slot)) && !userEmptied(control)) return true;
         if (row.special == GkId)
             set_brd_gk_tegx_id(slot, id);
         else

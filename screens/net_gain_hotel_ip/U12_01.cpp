@@ -110,12 +110,12 @@ void TF12_01::ComboBox_Payment_IdxClick() {
 }
 
 // Without a chosen method no name is written; an unchanged name keeps its stored bytes, but a
-// stored name the field cannot hold is refused all the same.
+// stored name the field cannot hold is refused all the same, and an emptied one is cleared.
 bool TF12_01::writeSpecial(const FieldBinding&) {
     const int method = m_paymentIdx->itemIndex();
     if (method < 0) return true;
     QString name = m_payBinName->text();
-    const bool unchanged = name == payMethodName(method);
+    const bool unchanged = name == payMethodName(method) && !userEmptied(m_payBinName);
     if (name == QLatin1String("(null)")) name.clear();
     if (!IsImageText(name, kPayNameLength)) {
         refuse(m_payBinName, {});

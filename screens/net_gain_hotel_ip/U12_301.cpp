@@ -163,9 +163,13 @@ void TF12_301::AddStationRow(const QString& number, const QString& type) {
 
 bool TF12_301::ReadDbImage() {
     ClearStationList();
-    for (int port = 1; port <= NO_OF_STNS(); ++port)
-        AddStationRow(QString::fromStdString(number_code_to_text(get_stn_logical_no(port))),
-                      get_stn_service_station(port) ? kService : kNormalStationType);
+    m_stationRows.clear();
+    for (int port = 1; port <= NO_OF_STNS(); ++port) {
+        const QString number =
+            QString::fromStdString(number_code_to_text(get_stn_logical_no(port)));
+        AddStationRow(number, get_stn_service_station(port) ? kService : kNormalStationType);
+        m_stationRows.push_back(StationPortOf(number) != 0);
+    }
     followShownStation();
     m_list->setFocus();
     return true;
@@ -179,7 +183,9 @@ void TF12_301::followShownStation() {
         control->setEnabled(shown);
 }
 
-int TF12_301::portOfRow(int row) const { return StationPortOf(m_list->caption(row)) ? row + 1 : 0; }
+int TF12_301::portOfRow(int row) const {
+    return row >= 0 && row < int(m_stationRows.size()) && m_stationRows[size_t(row)] ? row + 1 : 0;
+}
 
 int TF12_301::shownPort() const {
     const int row = m_list->selected();
@@ -253,8 +259,12 @@ void TF12_301::OkBtnClick() {
 // refused and never written; with the first selected row among them the controls show no station
 // and nothing is written. A refused name is logged once and written to none; the name that shows
 // what is stored is taken as it is stored, and refused all the same when the field cannot hold it,
-// or when a station that keeps no name would take it. The attendant, always a service station, is
-// refused the type NORMAL.
+// or when a station that keeps no name would take it. A room class the list has no item for is
+// refused until one is chosen. The attendant, always a service station, is refused the type
+// NORMAL. Every check runs before the first write: a change of type resets the room, name and
+// class included, so with the name or the class refused no type changes. The check boxes, the
+// name and the class are written after the reset and win over it, so every selected station
+// ends holding what the controls show.
 bool TF12_301::WriteDbImage() {
     std::vector<int> ports;
     bool unshown = false;
@@ -277,41 +287,54 @@ bool TF12_301::WriteDbImage() {
         refuse(m_stationName, QStringLiteral("Service Station Name(12 char) Error"));
         name.reset();
     }
+    const bool classRefused = m_roomRate->itemIndex() < 0;
+    if (classRefused) refuse(m_roomRate, {});
     const int attendant = get_sys_first_main_atd_sta_no();
+    bool typeRefused = false;
     if (m_stationType->itemIndex() == 0 &&
         std::find(ports.begin(), ports.end(), attendant) != ports.end() &&
-        get_stn_service_station(attendant))
+        get_stn_service_station(attendant)) {
         refuse(m_stationType, {});
-    bool reset = false;
+        typeRefused = true;
+    }
+    const bool typeHeld = !name || classRefused;
+    if (typeHeld && !typeRefused &&
+        std::any_of(ports.begin(), ports.end(), [this](int port) { return typeChanges(port); }))
+        refuse(m_stationType, {});
     for (const int port : ports) {
-        reset = writeStation(port, name) || reset;
+        writeStation(port, name, !typeHeld);
         m_list->setSubItem(port - 1, 0,
                            get_stn_service_station(port) ? kService : kNormalStationType);
     }
     // "(null)" shows the empty name it stored.
     if (name && m_stationName->text() != *name) m_stationName->setText(*name);
-    // A change of type resets the check boxes (and a class left unchosen): show what is stored.
-    if (reset) ListViewSelectItem();
     return true;
 }
 
-bool TF12_301::writeStation(int port, const std::optional<QString>& name) {
+// The type a port takes from the type box: the chosen one, but for the attendant, always a
+// service station; no choice leaves it as it is.
+int TF12_301::chosenType(int port) const {
+    if (port == get_sys_first_main_atd_sta_no()) return 1;
+    const int item = m_stationType->itemIndex();
+    return item >= 0 ? item : get_stn_service_station(port);
+}
+
+bool TF12_301::typeChanges(int port) const {
+    return chosenType(port) != get_stn_service_station(port);
+}
+
+void TF12_301::writeStation(int port, const std::optional<QString>& name, bool typeWritten) {
     const StationId station{uint16_t(port), get_stn_type(port)};
-    set_stn_guest_display(port, m_guestDisplay->checked());
-    set_stn_bath_ring(port, m_bathRing->checked());
-    const int old = get_stn_service_station(port);
-    // No choice leaves the type as it is.
-    if (m_stationType->itemIndex() >= 0)
-        set_stn_service_station(port, uint8_t(m_stationType->itemIndex()));
-    // The attendant is always a service station.
-    if (port == get_sys_first_main_atd_sta_no()) set_stn_service_station(port, 1);
-    const int now = get_stn_service_station(port);
-    if (now != old) {
-        if (now)
+    if (typeWritten && typeChanges(port)) {
+        const int type = chosenType(port);
+        set_stn_service_station(port, uint8_t(type));
+        if (type)
             MakeServiceStation(mainForm->reporter(), port, {});
         else
             ResetHotelRoom(mainForm->reporter(), port);
     }
+    set_stn_guest_display(port, m_guestDisplay->checked());
+    set_stn_bath_ring(port, m_bathRing->checked());
     // Only a name that differs from the stored one (after a reset cleared it) is set, so that
     // equal names keep their order in the directory.
     if (name && stationName(port) != *name) {
@@ -322,5 +345,4 @@ bool TF12_301::writeStation(int port, const std::optional<QString>& name) {
     // No choice leaves the class as it is.
     const int rate = m_roomRate->itemIndex();
     if (rate >= 0) set_stn_room_class(port, rate == kRoomRates ? kNoRoomClass : uint8_t(rate));
-    return now != old;
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 class CheckBox;
 class ComboBox;
@@ -35,16 +36,19 @@ protected:
     bool WriteDbImage() override;
 
 private:
-    // The port of a row, the one Refresh filled it from, when its number names a station now; 0
-    // when the screen cannot show it.
+    // The port of a row, the one Refresh filled it from, when its number named a station then,
+    // however another window renumbered stations since; 0 when the screen cannot show it.
     int portOfRow(int row) const;
     // The station the lower controls show: the first selected row's port, 0 when none.
     int shownPort() const;
     // Enables the lower controls while they show a station.
     void followShownStation();
-    // Writes the lower controls into a port; true when its type changed and the room routine
-    // rewrote its attributes.
-    bool writeStation(int port, const std::optional<QString>& name);
+    // The type the type box gives a port, and whether that changes the stored one.
+    int chosenType(int port) const;
+    bool typeChanges(int port) const;
+    // Writes the lower controls into a port: its type (running the room routine where it
+    // changes) only when typeWritten.
+    void writeStation(int port, const std::optional<QString>& name, bool typeWritten);
 
     ListView* m_list;         // ListView
     Label* m_stationLabel;    // Label_stn
@@ -56,4 +60,6 @@ private:
     Panel* m_rangePanel;      // Panel7
     Edit* m_startStation;     // Edit_Start_Sta
     Edit* m_endStation;       // Edit_End_Sta
+    // Per row, whether Refresh filled it from a port whose number named a station.
+    std::vector<bool> m_stationRows;
 };

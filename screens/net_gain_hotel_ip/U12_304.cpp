@@ -7,6 +7,7 @@
 
 #include <QVBoxLayout>
 
+#include <bit>
 #include <optional>
 #include <string>
 #include <vector>
@@ -180,11 +181,19 @@ bool TF12_304::WriteDbImage() {
             set_hotel_room_rate_name(type, bytes);
         }
 
-        // Bins the user did not touch keep the stored mask, whatever it holds.
+        // Bins the user did not touch keep the stored mask, but one of more bins than the row
+        // shows is refused until the user edits them: the six cells name none of the others.
         bool binsEdited = false;
         for (int col = FirstBinCol; col <= LastBinCol; ++col)
             binsEdited = binsEdited || !untouched(m_grid, col, type);
-        if (!binsEdited) continue;
+        if (!binsEdited) {
+            const uint32_t stored = get_hotel_part_time_idx(type);
+            if (stored != kNoBins && std::popcount(stored) > kBinCols)
+                refuseCell(m_grid, LastBinCol, type,
+                           index + QStringLiteral("Room Type related Part Time Bins Error"), {},
+                           false);
+            continue;
+        }
         if (const std::optional<uint32_t> mask = binMask(type)) {
             set_hotel_part_time_idx(type, *mask);
             if (!binsShowStored(m_grid, type)) fillBins(m_grid, type);

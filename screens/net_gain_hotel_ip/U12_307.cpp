@@ -180,9 +180,15 @@ bool TF12_307::WriteDbImage() {
         if (to < 0) refuse(m_end, {});
     }
 
-    // An empty box keeps an unset percentage unset.
+    // An empty box keeps an unset percentage unset; emptying one out of range, which is refused
+    // until replaced, unsets it.
     const QString percentText = m_percent->text();
-    if (percentText.isEmpty() && get_hotel_part_time_percent(bin) == kUnsetPartTime) return true;
+    const int storedPercent = get_hotel_part_time_percent(bin);
+    if (percentText.isEmpty() && storedPercent == kUnsetPartTime) return true;
+    if (userEmptied(m_percent) && storedPercent > 100) {
+        set_hotel_part_time_percent(bin, kUnsetPartTime);
+        return true;
+    }
     const std::optional<int> percent = DecimalValue(percentText);
     if (percent && *percent <= 100)
         set_hotel_part_time_percent(bin, uint8_t(*percent));

@@ -12,6 +12,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // A gateway takes two ports of the remote port block and an IP phone one: 2N + P stays below it.
@@ -23,6 +25,10 @@ const PerEdition<int> kMaxChannels{{24, 24, 24, 8, 8}};
 bool isTegxSlot(int slot) { return get_tbl_slot_board_id(slot) == kTegxBoardId; }
 
 QString remoteCountRangeText(int max) { return QStringLiteral("(0 - %1)").arg(max); }
+
+// A count as stored: the getters read one above the edition's capacity as 0, which a box
+// showing it would write back.
+int storedCount(bool novx) { return wordOf(novx ? iphNovxmNo : iphIphoneNo); }
 
 } // namespace
 
@@ -157,8 +163,8 @@ bool TF13_380::ReadDbImage() {
     // The combo starts without a choice: the channel box shows no slot's count yet.
     m_slots->setItemIndex(-1);
     followChosenSlot();
-    m_novxCount->setText(QString::number(get_iph_novxm_no()));
-    m_ipPhoneCount->setText(QString::number(get_iph_iphone_no()));
+    m_novxCount->setText(QString::number(storedCount(true)));
+    m_ipPhoneCount->setText(QString::number(storedCount(false)));
     return true;
 }
 
@@ -220,7 +226,8 @@ void TF13_380::ComboBox1Change() {
 }
 
 // Stores the channel count of the slot chosen in the combo; an empty box keeps it and shows it
-// again, but a stored count out of range is refused all the same (a refusal empties the box).
+// again, but a stored count out of range is refused all the same. A refused box keeps what it
+// shows.
 void TF13_380::ChannlSetBtnClick() {
     if (m_slots->itemIndex() < 0) {
         m_channel->setText({});
@@ -228,29 +235,31 @@ void TF13_380::ChannlSetBtnClick() {
     }
     const int slot = m_slots->text().toInt();
     const bool kept = m_channel->text().isEmpty();
-    const std::optional<int> channels =
-        kept ? std::optional<int>(get_iph_novx_channel_per_slot(slot))
-             : DecimalValue(m_channel->text());
+    if (kept) m_channel->setText(QString::number(get_iph_novx_channel_per_slot(slot)));
+    const std::optional<int> channels = DecimalValue(m_channel->text());
     if (!channels || *channels > kMaxChannels()) {
-        m_channel->setText({});
         refuse(m_channel, QStringLiteral("Channel Range Error"), QStringLiteral("(PGM380)"));
         return;
     }
-    if (kept)
-        m_channel->setText(QString::number(*channels));
-    else
-        set_iph_novx_channel_per_slot(slot, uint8_t(*channels));
+    if (!kept) set_iph_novx_channel_per_slot(slot, uint8_t(*channels));
 }
 
 bool TF13_380::WriteDbImage() {
     ChannlSetBtnClick();
-    // The order, compacted: slots that lost their TEGX are dropped, the rest of the entries
-    // emptied. It is written before the counts are checked.
-    int k = 1;
-    for (const QString& slot : m_order->items())
-        if (isTegxSlot(slot.toInt())) set_iph_slot(k++, uint8_t(slot.toInt()));
-    for (; k <= NO_OF_SLOTS(); ++k)
-        set_iph_slot(k, 0);
+    // The order is one list: a slot that lost its TEGX since Refresh listed it (in another
+    // window) refuses it whole, which leaves the stored order as it was. Otherwise it is written
+    // before the counts are checked, the entries after it emptied.
+    const QStringList order = m_order->items();
+    if (!std::all_of(order.begin(), order.end(),
+                     [](const QString& slot) { return isTegxSlot(slot.toInt()); })) {
+        refuse(m_order, QStringLiteral("Select TegX Slot Error"), QStringLiteral("(PGM380)"));
+    } else {
+        int k = 1;
+        for (const QString& slot : order)
+            set_iph_slot(k++, uint8_t(slot.toInt()));
+        for (; k <= NO_OF_SLOTS(); ++k)
+            set_iph_slot(k, 0);
+    }
     writeCount(m_novxCount, true, QStringLiteral("NOVX Number Range Error"));
     writeCount(m_ipPhoneCount, false, QStringLiteral("IP Phone Number Range Error"));
     return true;
@@ -261,7 +270,7 @@ bool TF13_380::WriteDbImage() {
 // count is checked all the same.
 void TF13_380::writeCount(Edit* edit, bool novx, const QString& error) {
     const bool kept = edit->text().isEmpty();
-    if (kept) edit->setText(QString::number(novx ? get_iph_novxm_no() : get_iph_iphone_no()));
+    if (kept) edit->setText(QString::number(storedCount(novx)));
     const std::optional<int> value = DecimalValue(edit->text());
     const int capacity = novx ? activeProfile().noOfRsgm : activeProfile().noOfIpPhones;
     const int ports = !value ? kRemotePortLimit

@@ -447,11 +447,16 @@ bool TF13_383::writeMohPort(const FieldBinding& row) {
 }
 
 // "LBC" takes the station its box names, or nothing at all; the other choices store only the
-// attribute, the station staying as it is.
+// attribute, the station staying as it is. No choice keeps the stored attribute, but one the list
+// has no item for is refused until an item is chosen.
 bool TF13_383::writeContact(int contact) {
     auto* combo = component<ComboBox>(QStringLiteral("CP_cmb_ExtContact%1").arg(contact));
     const int attribute = combo->itemIndex();
-    if (attribute < 0) return true;
+    if (attribute < 0) {
+        if (get_iph_novxm_ext_ctrl_attribute(m_target, contact) < combo->itemCount()) return true;
+        refuse(combo, {}, kPgm384);
+        return false;
+    }
     auto* station = component<Edit>(QStringLiteral("CP_edt_ExtContact%1").arg(contact));
     // A contact that shows what the gateway written to stores now keeps its port: a number
     // several stations share, or none, names it no better than the stored port. The range tool
@@ -472,13 +477,20 @@ bool TF13_383::writeContact(int contact) {
     return true;
 }
 
-// No choice keeps the stored code; a nation the switch does not know is refused.
+// No choice keeps the stored code, no nation (0) included, but a code the list has no name for
+// is refused until a nation is chosen; a nation the switch does not know is refused.
 bool TF13_383::writeNation() {
     auto* combo = component<ComboBox>(QStringLiteral("c1"));
-    if (combo->itemIndex() < 0) return true;
+    const QString error = QStringLiteral("Nation Code Error");
+    if (combo->itemIndex() < 0) {
+        const uint16_t stored = storedNation(m_target);
+        if (stored == 0 || nationRow(stored) >= 0) return true;
+        refuse(combo, error, kPgm384);
+        return false;
+    }
     const uint16_t code = nationCodeOfRow(combo->itemIndex());
     if (!is_known_nation(code)) {
-        refuse(combo, QStringLiteral("Nation Code Error"), kPgm384);
+        refuse(combo, error, kPgm384);
         return false;
     }
     set_iph_novxm_nation_code(m_target, code);

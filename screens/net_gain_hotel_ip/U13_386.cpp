@@ -183,8 +183,8 @@ bool TF13_386::writeSpecial(const FieldBinding& row) {
 }
 
 // A login text of up to twelve printable characters, zero-padded; an empty box clears the
-// field. An untouched text keeps its stored bytes, those after its end included, but is refused
-// all the same when the field cannot hold it.
+// field, one the user emptied too. An untouched text keeps its stored bytes, those after its end
+// included, but is refused all the same when the field cannot hold it.
 bool TF13_386::writeLogin(const FieldBinding& row) {
     auto* edit = component<Edit>(QString::fromLatin1(row.control));
     const QString typed = edit->text();
@@ -192,7 +192,7 @@ bool TF13_386::writeLogin(const FieldBinding& row) {
         refuse(edit, QString::fromLatin1(row.error));
         return false;
     }
-    if (typed == loginText(row.special, m_phone)) return true;
+    if (typed == loginText(row.special, m_phone) && !userEmptied(edit)) return true;
     std::string bytes = typed.toStdString();
     bytes.resize(kLoginLength, '\0');
     if (row.special == LoginId)

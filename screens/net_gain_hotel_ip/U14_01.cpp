@@ -194,8 +194,9 @@ bool TF14_01::writeSpecial(const FieldBinding& row) {
         // The newer switches take a dotted address or nothing; the domain is any text.
         if (!older && row.special != Domain && !input.isEmpty() && !TypedAddress(input))
             return refuseWith(error);
-        // An untouched text keeps the bytes after its end.
-        if (input != StoredText(text->get(record()))) text->set(record(), input.toStdString());
+        // An untouched text keeps the bytes after its end; an emptied one clears them.
+        if (input != StoredText(text->get(record())) || userEmptied(edit))
+            text->set(record(), input.toStdString());
         return true;
     }
     // An empty box leaves its field as it is and shows it again, still checked.

@@ -196,7 +196,8 @@ bool TF14_02::writeSpecial(const FieldBinding& row) {
             return false;
         }
     }
-    // An untouched text keeps the bytes after its end.
-    if (text != stored) storeSipUserText(row.special, m_user, text.toStdString());
+    // An untouched text keeps the bytes after its end; an emptied one clears them.
+    if (text != stored || userEmptied(edit))
+        storeSipUserText(row.special, m_user, text.toStdString());
     return true;
 }

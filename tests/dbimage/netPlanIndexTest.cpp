@@ -160,3 +160,49 @@ TEST(NetPlanIndex, FourWildcardsNeedTenFreeSlots) {
     EXPECT_FALSE(ReindexPlanEntry(11));
     EXPECT_EQ(shapeOf(11), (Shape{1, 1, 0}));
 }
+
+// An entry is indexed when it owns what re-indexing its code would give it, wherever its slots
+// lie; a code the index cannot hold, a missing or extra slot or a wrong shape byte is not.
+TEST(NetPlanIndex, IndexedEntriesOwnTheShareTheirCodeNeeds) {
+    ScopedEdition scoped(Edition::VOZU);
+    installBlankImage();
+    freePlanIndex();
+    struct Case {
+        const char* what;
+        const char* code;
+        void (*spoil)(); // after re-indexing entry 2; nullptr: nothing
+        bool indexed;
+    };
+    const Case cases[] = {
+        {"two wildcards", "71**", nullptr, true},
+        {"four wildcards", "5****", nullptr, true},
+        {"no code", "", nullptr, true},
+        {"five wildcards", "7*****", nullptr, false},
+        {"a slot elsewhere", "71*",
+         [] {
+             write(netIdxNumberMap2, 0, kFreeSlot, 0);
+             write(netIdxNumberMap2, 0, 2, 30);
+         },
+         true},
+        {"no slot", "71*", [] { UnindexPlanEntry(2); }, false},
+        {"no slot, shape kept", "71*", [] { write(netIdxNumberMap2, 0, kFreeSlot, 0); }, false},
+        {"a second slot", "71*", [] { write(netIdxNumberMap2, 0, 2, 9); }, false},
+        {"a slot of the other map", "71*", [] { write(netIdxNumberMap1, 0, 2, 5); }, false},
+        {"a wrong wildcard count", "71*", [] { write(netIdxOffsetDgtLen, 0, 2, 2); }, false},
+        {"thousands out of order", "5****",
+         [] {
+             write(netIdxNumberMap4, 0, 1, 0);
+             write(netIdxNumberMap4, 0, 0, 1);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        freePlanIndex();
+        setPlanCode(2, c.code);
+        ReindexPlanEntry(2);
+        if (c.spoil) c.spoil();
+        EXPECT_EQ(IsPlanEntryIndexed(2), c.indexed);
+    }
+    EXPECT_FALSE(IsPlanEntryIndexed(72));
+}

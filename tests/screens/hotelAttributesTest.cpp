@@ -107,6 +107,24 @@ TEST(HotelAttributes, AStoredNameTooLongIsRefusedUntouched) {
     expectOnlyChanges(before, [] {});
 }
 
+// A name that shows empty over bytes after its first, zero, byte is kept untouched and cleared by
+// emptying its box.
+TEST(HotelAttributes, AnEmptiedBlankNameIsCleared) {
+    StationShell s;
+    set_hotel_bath_alarm_tmr(5);
+    set_hotel_pay_method_name(2, std::string("\0CASH\0\0\0", 8));
+    auto* screen = s.openScreen<TF12_01>(1201);
+    chooseComboItem(screen->component<ComboBox>("ComboBox_Payment_Idx"), 2);
+    auto* name = screen->component<Edit>("Edit_PayBin_Name");
+    EXPECT_EQ(name->text(), "");
+    const Bytes before = imageBytes();
+    EXPECT_EQ(updateMessages(s, screen), QStringList{hotelAttributesPrefix(screen) + "Update OK"});
+    expectOnlyChanges(before, [] {});
+    typeInto(name, "");
+    EXPECT_EQ(updateMessages(s, screen), QStringList{hotelAttributesPrefix(screen) + "Update OK"});
+    expectOnlyChanges(before, [] { set_hotel_pay_method_name(2, std::string(8, '\0')); });
+}
+
 // A name is typed and written only for a chosen bin; choosing a bin shows its stored name,
 // dropping an edit; Refresh shows the chosen bin's stored name again.
 TEST(HotelAttributes, PaymentNameGoesOnlyToTheChosenBin) {

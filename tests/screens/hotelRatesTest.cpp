@@ -116,7 +116,8 @@ TEST(RoomRate, CostNameAndBinsAreStoredOrRefused) {
 }
 
 // A cost shows as seven digits, a larger one whole and refused; an empty cost stores 0. A stored
-// mask of 0 or of more than six bins stays unless its bins are edited; then it keeps six.
+// mask of 0 stays; one of more than six bins, which the six cells cannot name, is refused
+// untouched and kept until its bins are edited; then it keeps what they show.
 TEST(RoomRate, StoredValuesShowAsStoredAndUntouchedMasksStay) {
     StationShell s;
     set_hotel_room_rate(0, 1234);
@@ -136,13 +137,15 @@ TEST(RoomRate, StoredValuesShowAsStoredAndUntouchedMasksStay) {
     EXPECT_EQ(bins, QStringList({"01", "02", "03", "04", "05", "06"}));
     editCell(grid, 1, 3, "");
     Bytes before = imageBytes();
-    EXPECT_EQ(updateMessages(s, screen), updateLog(screen, {"IDX1:Room Type Cost Error"}));
+    EXPECT_EQ(updateMessages(s, screen),
+              updateLog(screen, {"IDX1:Room Type Cost Error",
+                                 "IDX1:Room Type related Part Time Bins Error"}));
     expectOnlyChanges(before, [] { set_hotel_room_rate(3, 0); });
 
-    // Bin 9 is cut when the bins are edited.
+    // Bin 9 goes when the bins are edited.
     editCell(grid, 8, 1, "07");
     before = imageBytes();
-    updateMessages(s, screen);
+    EXPECT_EQ(updateMessages(s, screen), updateLog(screen, {"IDX1:Room Type Cost Error"}));
     expectOnlyChanges(before, [] { set_hotel_part_time_idx(1, 0b10111110); });
 }
 
@@ -415,7 +418,8 @@ TEST(TaxRatePartTime, PartTimeBinRangeAndPercentage) {
          "7",
          [] { set_hotel_part_time_percent(0, 7); },
          {"Part Time Range Error"}},
-        // Only an unset percentage stays unset with an empty box.
+        // Only an unset percentage stays unset with an empty box, and one out of range, refused
+        // until replaced, is unset by emptying it.
         {"set percentage emptied",
          8,
          17,
@@ -423,12 +427,23 @@ TEST(TaxRatePartTime, PartTimeBinRangeAndPercentage) {
          [] { set_hotel_part_time(0, 8, 17); },
          {": Bin no. of Tax "},
          40},
+        {"percentage out of range emptied",
+         8,
+         17,
+         "",
+         [] {
+             set_hotel_part_time(0, 8, 17);
+             set_hotel_part_time_percent(0, 255);
+         },
+         {},
+         150},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         StationShell s;
         set_hotel_part_time(0, 255, 255);
-        set_hotel_part_time_percent(0, uint8_t(c.storedPercent));
+        // As stored, the setter's range aside.
+        write(hotelPartTimePercent, 0, uint32_t(c.storedPercent), 0);
         auto* screen = s.openScreen<TF12_307>(12307);
         auto* start = screen->component<ComboBox>("ComboBox_Start_Time");
         auto* end = screen->component<ComboBox>("ComboBox_End_Time");

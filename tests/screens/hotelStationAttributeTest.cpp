@@ -109,13 +109,14 @@ TEST(HotelStationAttribute, TenStationsBecomeServiceStationsWithOneNameAndClass)
         expectOnlyChanges(before, [] {
             for (int port = 2; port <= 11; ++port) {
                 MakeServiceStation(mainForm->reporter(), port, "");
+                set_stn_guest_display(port, 1);
                 SetRoomName(GetStationRef(port), paddedRoomName("HOUSEKEEP"));
                 set_stn_room_class(port, 5);
             }
         });
         for (int port = 2; port <= 11; ++port) {
             EXPECT_EQ(get_stn_service_station(port), 1);
-            EXPECT_EQ(get_stn_guest_display(port), 0) << "a change of type clears the bits";
+            EXPECT_EQ(get_stn_guest_display(port), 1) << "the box shown is written after the reset";
             EXPECT_EQ(get_stn_day_cos(port), 7);
             EXPECT_EQ(get_stn_room_class(port), 5);
             EXPECT_EQ(nameOf(port), "HOUSEKEEP");
@@ -177,35 +178,91 @@ TEST(HotelStationAttribute, TypeChangesRunTheRoomRoutinesAndTheAttendantStaysSer
     EXPECT_EQ(screen.type()->text(), "NORMAL");
 }
 
-// After "Update OK" the controls show what is stored: a change of type resets the check boxes
-// whatever they showed, and a class nobody chose becomes "N/A" with the rest of the room.
-TEST(HotelStationAttribute, ChangeOfTypeShowsTheRoomAsTheRoutineLeftIt) {
+// After "Update OK" every selected station holds what the controls show: the check boxes, the
+// name and the class are written after the room routine a change of type runs, so a second
+// Update with nothing touched changes nothing. A class the list cannot show is refused and holds
+// the change of type back, which would reset it, until a class or "N/A" is chosen.
+TEST(HotelStationAttribute, ChangeOfTypeKeepsWhatTheControlsShow) {
     StationShell s;
     clearBarRecords();
     set_stn_guest_display(5, 1);
     write(stnRoomClass, 5, 77);
+    set_stn_service_station(6, 1);
+    set_stn_room_class(6, 3);
     Screen screen(s);
     auto* guestDisplay = screen.control<CheckBox>("CheckBox_Guest_Display");
     auto* bathRing = screen.control<CheckBox>("CheckBox_Bath_Ring");
-    clickRow(screen.list(), 4);
+    screen.selectRange(numberOf(5), numberOf(6));
     EXPECT_EQ(screen.rate()->itemIndex(), -1);
     chooseComboItem(screen.type(), 1);
     clickOn(bathRing);
+    Bytes before = imageBytes();
+    EXPECT_EQ(updateMessages(s, screen.form),
+              QStringList({hotelStationPrefix(screen.form) + "Room Rate(0-19) Error",
+                           hotelStationPrefix(screen.form) + "Station Type Error",
+                           hotelStationPrefix(screen.form) + "Update Fail"}));
+    expectOnlyChanges(before, [] {
+        for (const int port : {5, 6}) {
+            set_stn_guest_display(port, 1);
+            set_stn_bath_ring(port, 1);
+        }
+    });
+    EXPECT_EQ(screen.list()->subItem(4, 0), "NORMAL");
+
+    chooseComboItem(screen.rate(), 20);
+    before = imageBytes();
     EXPECT_EQ(updateMessages(s, screen.form),
               QStringList{hotelStationPrefix(screen.form) + "Update OK"});
-    EXPECT_EQ(get_stn_bath_ring(5), 0);
-    EXPECT_EQ(get_stn_room_class(5), kNoRoomClass);
+    expectOnlyChanges(before, [] {
+        MakeServiceStation(mainForm->reporter(), 5, "");
+        for (const int port : {5, 6}) {
+            set_stn_guest_display(port, 1);
+            set_stn_bath_ring(port, 1);
+            set_stn_room_class(port, kNoRoomClass);
+        }
+    });
     const QStringList shown = {screen.type()->text(), screen.rate()->text(),
                                QString::number(guestDisplay->checked()),
                                QString::number(bathRing->checked())};
-    EXPECT_EQ(shown, QStringList({"SERVICE", "N/A", "0", "0"}));
+    EXPECT_EQ(shown, QStringList({"SERVICE", "N/A", "1", "1"}));
     EXPECT_EQ(screen.list()->subItem(4, 0), "SERVICE");
-    clickOn(screen.form->refreshButton());
-    clickRow(screen.list(), 4);
-    EXPECT_EQ(QStringList({screen.type()->text(), screen.rate()->text(),
-                           QString::number(guestDisplay->checked()),
-                           QString::number(bathRing->checked())}),
-              shown);
+    before = imageBytes();
+    EXPECT_EQ(updateMessages(s, screen.form),
+              QStringList{hotelStationPrefix(screen.form) + "Update OK"});
+    expectOnlyChanges(before, [] {});
+    for (const int row : {4, 5}) {
+        clickOn(screen.form->refreshButton());
+        clickRow(screen.list(), row);
+        EXPECT_EQ(QStringList({screen.type()->text(), screen.rate()->text(),
+                               QString::number(guestDisplay->checked()),
+                               QString::number(bathRing->checked())}),
+                  shown);
+    }
+}
+
+// A name the screen refuses holds back the change of type of the same Update, which would clear
+// the stored name: the station keeps its type and name.
+TEST(HotelStationAttribute, ARefusedNameKeepsTypeAndName) {
+    StationShell s;
+    clearBarRecords();
+    SetRoomName(GetStationRef(8), paddedRoomName("Zimmer\xe4"));
+    Screen screen(s);
+    clickRow(screen.list(), 7);
+    chooseComboItem(screen.type(), 1);
+    const Bytes before = imageBytes();
+    for (int update = 0; update < 2; ++update)
+        EXPECT_EQ(
+            updateMessages(s, screen.form),
+            QStringList({hotelStationPrefix(screen.form) + "Service Station Name(12 char) Error",
+                         hotelStationPrefix(screen.form) + "Station Type Error",
+                         hotelStationPrefix(screen.form) + "Update Fail"}));
+    expectOnlyChanges(before, [] {});
+    EXPECT_EQ(screen.type()->text(), "SERVICE");
+    typeInto(screen.name(), "BAR");
+    EXPECT_EQ(updateMessages(s, screen.form),
+              QStringList{hotelStationPrefix(screen.form) + "Update OK"});
+    EXPECT_EQ(get_stn_service_station(8), 1);
+    EXPECT_EQ(nameOf(8), "BAR");
 }
 
 // The range panel refuses a start or end number no station has, with every row deselected and
@@ -296,8 +353,8 @@ TEST(HotelStationAttribute, ARowShowsTheTypeStoredNow) {
 }
 
 // With no station shown (its number names no station) nothing is written and the type keeps its
-// byte; a class outside the list leaves its byte as it is.
-TEST(HotelStationAttribute, NoChoiceLeavesTypeAndClass) {
+// byte; a class outside the list shows no item and is refused, untouched, until "N/A" is chosen.
+TEST(HotelStationAttribute, NoStationShownWritesNothingAndAnUnknownClassIsRefused) {
     StationShell s;
     clearBarRecords();
     set_stn_logical_no(4, 0);
@@ -319,8 +376,15 @@ TEST(HotelStationAttribute, NoChoiceLeavesTypeAndClass) {
     clickRow(screen.list(), 5);
     EXPECT_EQ(screen.rate()->itemIndex(), -1);
     before = imageBytes();
-    updateMessages(s, screen.form);
+    for (int update = 0; update < 2; ++update)
+        EXPECT_EQ(updateMessages(s, screen.form),
+                  QStringList({hotelStationPrefix(screen.form) + "Room Rate(0-19) Error",
+                               hotelStationPrefix(screen.form) + "Update Fail"}));
     expectOnlyChanges(before, [] {});
+    chooseComboItem(screen.rate(), 20);
+    EXPECT_EQ(updateMessages(s, screen.form),
+              QStringList{hotelStationPrefix(screen.form) + "Update OK"});
+    expectOnlyChanges(before, [] { set_stn_room_class(6, kNoRoomClass); });
 }
 
 // Keeping a shared name keeps the station's place among equal names; a new name moves it.
@@ -467,6 +531,26 @@ TEST(HotelStationAttribute, ARowIsWrittenIntoItsOwnPortOrRefused) {
                                            hotelStationPrefix(screen.form) + "Update Fail"})
                             : QStringList{hotelStationPrefix(screen.form) + "Update OK"});
         expectOnlyChanges(before, c.written);
+    }
+}
+
+// A row is written to the port Refresh filled it from, however another window renumbered the
+// stations since: its number moved to another port, or taken away.
+TEST(HotelStationAttribute, ARowKeepsItsPortWhenStationsAreRenumbered) {
+    for (const bool moved : {true, false}) {
+        SCOPED_TRACE(moved ? "moved" : "taken away");
+        StationShell s;
+        clearBarRecords();
+        Screen screen(s);
+        clickRow(screen.list(), 4);
+        const uint16_t number = get_stn_logical_no(5);
+        set_stn_logical_no(5, 0);
+        if (moved) set_stn_logical_no(9, number);
+        clickOn(screen.control<CheckBox>("CheckBox_Bath_Ring"));
+        const Bytes before = imageBytes();
+        EXPECT_EQ(updateMessages(s, screen.form),
+                  QStringList{hotelStationPrefix(screen.form) + "Update OK"});
+        expectOnlyChanges(before, [] { set_stn_bath_ring(5, 1); });
     }
 }
 

@@ -154,6 +154,23 @@ TEST(IpPhoneAttribute, LoginIdentityAndPassword) {
         EXPECT_FALSE(line.contains("S3cr")) << line.toStdString();
 }
 
+// A login text that shows empty over bytes after its first, zero, byte is kept untouched and
+// cleared by emptying its box.
+TEST(IpPhoneAttribute, AnEmptiedBlankLoginIsCleared) {
+    RemoteDeviceShell s;
+    storeIpPhoneBytes(loginAt(2), {0, 'x', 'y'});
+    auto* screen = s.openScreen<TF13_386>(13386);
+    showPhone(screen, 2);
+    auto* id = ipPhonePart<Edit>(screen, "Edit_ID");
+    EXPECT_EQ(id->text(), "");
+    const Bytes before = imageBytes();
+    EXPECT_EQ(updateMessages(s, screen), QStringList{kIpPhonePrefix + "Update OK"});
+    expectImageChanges(before, {});
+    typeInto(id, "");
+    EXPECT_EQ(updateMessages(s, screen), QStringList{kIpPhonePrefix + "Update OK"});
+    expectImageChanges(before, {{loginAt(2), Bytes(3, 0)}});
+}
+
 // A stored login text the field cannot hold is refused on every Update, though untouched, and
 // kept.
 TEST(IpPhoneAttribute, AStoredLoginOfOtherThanPrintableAsciiIsRefused) {

@@ -60,7 +60,8 @@ void expectBoxCase(StationShell& s, ProgrammingScreen* screen, const char* pgm, 
 } // namespace
 
 // The flags and the signalling method show the flag byte; a retry count out of its range shows as
-// stored and is refused, and every flag is still written.
+// stored and is refused, and every flag is still written. An emptied count keeps the stored one
+// and shows it again.
 TEST(NetBasicAttribute, ShowsTheFlagsAndRefusesABadRetryCount) {
     StationShell s;
     imageByte(kNetFlags) = 0x95; // enabled, signal FAC, CAS, CC retain; bit 3 is the transfer mode
@@ -81,10 +82,12 @@ TEST(NetBasicAttribute, ShowsTheFlagsAndRefusesABadRetryCount) {
              BoxCase{"Edit_Net_RetryCnt", "1a", "NET Retry Count data error", {}},
              BoxCase{"Edit_Net_RetryCnt", "", "NET Retry Count data error", {}},
              BoxCase{"Edit_Net_RetryCnt", "99", nullptr, {{kRetry, {99}}}},
+             BoxCase{"Edit_Net_RetryCnt", "", nullptr, {}},
          }) {
         SCOPED_TRACE(c.typed);
         expectBoxCase(s, screen, "(PGM320)", c);
     }
+    EXPECT_EQ(screen->component<Edit>("Edit_Net_RetryCnt")->text(), "99");
 }
 
 // Each box typed alone over an image whose values are all in range; an emptied address shows what
@@ -213,6 +216,22 @@ TEST(CasVpnCoGroup, EachBoxTakesItsOwnTexts) {
         EXPECT_EQ(screen->component<Edit>("Edit_CAS_Prefix")->text(), "9");
         expectBoxCase(s, screen, "(PGM323)", c);
     }
+}
+
+// A prefix that shows empty over digits after its end is kept untouched and cleared by emptying
+// its box.
+TEST(CasVpnCoGroup, AnEmptiedBlankPrefixIsCleared) {
+    StationShell s;
+    imageByte(kNetCasPrefix) = 0x01;
+    imageByte(kNetCasPrefix + 1) = 0x23;
+    auto* screen =
+        dynamic_cast<TF08_04*>(OpenFormByName(*s.shell.main, "F08_04", 10, 10, 0, 0, true));
+    clickOn(screen->refreshButton());
+    auto* prefix = screen->component<Edit>("Edit_CAS_Prefix");
+    EXPECT_EQ(prefix->text(), "");
+    expectBoxCase(s, screen, "(PGM323)", {"Edit_CASTbl_Index", "0", nullptr, {}});
+    expectBoxCase(s, screen, "(PGM323)",
+                  {"Edit_CAS_Prefix", "", nullptr, {{kNetCasPrefix, {0, 0}}}});
 }
 
 // A prefix that is no number gets the digit check's own message, which counts characters, not

@@ -169,24 +169,26 @@ TEST(NetNumPlan, AStoredCodeOfABadShapeIsRefusedUntilEmptied) {
 }
 
 // The CO group: empty keeps the group (255 too) and shows it again, a stored group out of range is
-// shown and refused, emptied too, 0-24 stored.
+// shown and refused until its edit is emptied, which clears it to no group; 0-24 stored.
 TEST(NetNumPlan, CoGroupTexts) {
     struct Case {
         uint8_t stored;
         const char* shown;
         const char* typed; // nullptr: left as shown
         const char* error;
-        int written; // -1: kept
+        int written;       // -1: kept
+        const char* after; // what the edit shows after the Update
     };
     const Case cases[] = {
-        {255, "", nullptr, nullptr, -1},
-        {100, "100", nullptr, "NUM PLAN CO Group Error", -1},
-        {3, "3", "2a", "NUM PLAN CO Group Error", -1},
-        {3, "3", "25", "NUM PLAN CO Group Error", -1},
-        {3, "3", "24", nullptr, 24},
-        {255, "", "0", nullptr, 0},
-        {3, "3", "", nullptr, -1},
-        {100, "100", "", "NUM PLAN CO Group Error", -1},
+        {255, "", nullptr, nullptr, -1, ""},
+        {100, "100", nullptr, "NUM PLAN CO Group Error", -1, "100"},
+        {3, "3", "2a", "NUM PLAN CO Group Error", -1, "2a"},
+        {3, "3", "25", "NUM PLAN CO Group Error", -1, "25"},
+        {3, "3", "24", nullptr, 24, "24"},
+        {255, "", "0", nullptr, 0, "0"},
+        {3, "3", "", nullptr, -1, "3"},
+        {100, "100", "", nullptr, 255, ""},
+        {30, "30", "", nullptr, 255, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.shown) + " " + (c.typed ? c.typed : "untouched"));
@@ -202,9 +204,62 @@ TEST(NetNumPlan, CoGroupTexts) {
             before, c.written < 0
                         ? std::vector<ImageChange>{}
                         : std::vector<ImageChange>{{planAt(0) + kCoGroup, {uint8_t(c.written)}}});
-        EXPECT_EQ(planEdit(screen, "Edit_NumPlan_COGrp")->text(),
-                  c.typed && *c.typed ? c.typed : c.shown);
+        EXPECT_EQ(planEdit(screen, "Edit_NumPlan_COGrp")->text(), c.after);
     }
+}
+
+// A stored code the index has no share for (five wildcards, or an index that lost the entry's
+// slot) is refused untouched, as it would be typed on another entry; emptying it clears it.
+TEST(NetNumPlan, AStoredCodeWithoutItsIndexShareIsRefusedUntilEmptied) {
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> code;
+        bool indexed; // re-indexed before the window opens
+    };
+    const Case cases[] = {
+        {"five wildcards", {0x7B, 0xBB, 0xBB}, false},
+        {"no slot", {0x71, 0xB0}, false},
+        {"indexed", {0x71, 0xB0}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StationShell s;
+        emptyPlan();
+        std::copy(c.code.begin(), c.code.end(), planImage() + planAt(2) + kCode);
+        if (c.indexed) {
+            ASSERT_TRUE(ReindexPlanEntry(2));
+        }
+        TF08_05* screen = openPlan(s);
+        stepToPlanEntry(screen, 2);
+        const Bytes before = imageBytes();
+        if (c.indexed) {
+            EXPECT_EQ(updateMessages(s, screen), accepted(screen));
+            EXPECT_EQ(firstDifference(imageBytes(), before), "");
+            continue;
+        }
+        EXPECT_EQ(updateMessages(s, screen), refused(screen, "NUM PLAN Code Error"));
+        EXPECT_EQ(firstDifference(imageBytes(), before), "");
+        typeInto(planEdit(screen, "Edit_NumPlan_Code"), "");
+        EXPECT_EQ(updateMessages(s, screen), accepted(screen));
+        expectImageChanges(before, {{planAt(2) + kCode, Bytes(c.code.size(), 0)}});
+    }
+}
+
+// A code that shows empty over bytes after its first nibble is cleared by emptying its edit.
+TEST(NetNumPlan, AnEmptiedBlankCodeIsCleared) {
+    StationShell s;
+    emptyPlan();
+    const uint8_t code[] = {0x01, 0x23};
+    std::copy_n(code, 2, planImage() + planAt(2) + kCode);
+    TF08_05* screen = openPlan(s);
+    stepToPlanEntry(screen, 2);
+    EXPECT_EQ(planEdit(screen, "Edit_NumPlan_Code")->text(), "");
+    const Bytes before = imageBytes();
+    EXPECT_EQ(updateMessages(s, screen), accepted(screen));
+    EXPECT_EQ(firstDifference(imageBytes(), before), "");
+    typeInto(planEdit(screen, "Edit_NumPlan_Code"), "");
+    EXPECT_EQ(updateMessages(s, screen), accepted(screen));
+    expectImageChanges(before, {{planAt(2) + kCode, {0, 0}}});
 }
 
 // The alternative speed bin: empty means none; outside the edition's range or not a number is

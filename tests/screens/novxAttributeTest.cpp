@@ -239,6 +239,43 @@ TEST(NovxAttribute, UntouchedLbcContactWithoutAPortIsRefused) {
     }
 }
 
+// A contact kind or nation code its list has no item for shows no choice and is refused on every
+// Update, untouched, until an item is chosen; a nation code of 0, no nation, is kept.
+TEST(NovxAttribute, StoredValuesTheListsCannotShowAreRefused) {
+    struct Case {
+        const char* combo;
+        size_t at;
+        Bytes stored;
+        const char* error; // nullptr: kept without a refusal
+        int item;          // chosen to clear the refusal
+        Bytes written;
+    };
+    const Case cases[] = {
+        {"CP_cmb_ExtContact2", kContact2, {3}, "EXT Contact 2 Error", 0, {0}},
+        {"c1", kNation, {0x12, 0x34}, "Nation Code Error", NationIndexOfCode(0x44FF), {0x44, 0xFF}},
+        {"c1", kNation, {0, 0}, nullptr, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.combo);
+        RemoteDeviceShell s;
+        storeNovxBytes(novxGatewayAt(1) + c.at, c.stored);
+        auto* screen = s.openScreen<TF13_383>(13383);
+        auto* combo = novxPart<ComboBox>(screen, c.combo);
+        EXPECT_EQ(combo->itemIndex(), -1);
+        const Bytes before = imageBytes();
+        for (int update = 0; update < 2; ++update)
+            EXPECT_EQ(updateMessages(s, screen),
+                      c.error ? QStringList({prefix("(PGM384)") + c.error,
+                                             prefix("(PGM383/384)") + "Update Fail"})
+                              : QStringList{prefix("(PGM383/384)") + "Update OK"});
+        expectImageChanges(before, {});
+        if (!c.error) continue;
+        pickComboItem(combo, c.item);
+        EXPECT_EQ(updateMessages(s, screen), QStringList{prefix("(PGM383/384)") + "Update OK"});
+        expectImageChanges(before, {{novxGatewayAt(1) + c.at, c.written}});
+    }
+}
+
 // A contact is untouched only while it shows what its gateway stores now: a station typed back
 // after an Update is written, by Update and by the range tool alike.
 TEST(NovxAttribute, ContactStationTypedBackAfterUpdateIsWritten) {

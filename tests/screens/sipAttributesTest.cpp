@@ -63,6 +63,17 @@ struct BoardCase {
         seedSipBoard(3);
         screen = s.openScreen<TF14_01>(1401);
     }
+    // Steps the slot box to a slot as a user does: each step shows the slot it reaches, and one
+    // without the TEGX board says so.
+    void stepTo(int slot) {
+        auto* upDown = screen->component<UpDown>("UpDown1");
+        while (upDown->position() != slot) {
+            const bool up = upDown->position() < slot;
+            if (get_tbl_slot_board_id(upDown->position() + (up ? 1 : -1)) != kTegxBoardId)
+                s.shell.dialogs.expectMessage();
+            upDown->step(up ? UpDown::Up : UpDown::Down);
+        }
+    }
     StationShell s;
     TF14_01* screen = nullptr;
 };
@@ -84,16 +95,21 @@ TEST(SipBoardAttributes, ASlotWithoutTheTegxBoardIsRefused) {
     EXPECT_TRUE(b.s.shell.logLines().isEmpty());
     EXPECT_EQ(sipEdit(b.screen, "Edit_ProxyServer_Addr")->text(), "");
 
-    stepSipTo(b.screen, 3);
-    clickOn(b.screen->refreshButton());
+    b.stepTo(3);
     EXPECT_EQ(b.s.lastLog(1), QStringList{kBoardPrefix + " Query OK"});
     EXPECT_EQ(sipEdit(b.screen, "Edit_ProxyServer_Addr")->text(), "10.0.0.5");
     EXPECT_EQ(sipEdit(b.screen, "Edit_Server_Port")->text(), "5060");
     EXPECT_EQ(b.screen->component<ComboBox>("ComboBox_Connection_Mode")->text(), "TCP");
     EXPECT_TRUE(box(b.screen, "CP_chb_UsePrivacy")->checked());
 
-    // Slot 4 holds another board: its SIP record is not written.
-    stepSipTo(b.screen, 4);
+    // Slot 4 holds another board: a step onto it shows no settings and holds Update back, so
+    // slot 3's are written nowhere.
+    b.stepTo(4);
+    EXPECT_EQ(sipEdit(b.screen, "Edit_ProxyServer_Addr")->text(), "");
+    EXPECT_FALSE(b.screen->updateButton()->isEnabled());
+    // Slot 3's board taken away in another window after its Refresh: Update writes nothing.
+    b.stepTo(3);
+    set_tbl_slot_board_id(3, 17);
     const Bytes before = imageBytes();
     b.s.shell.dialogs.expectMessage();
     EXPECT_EQ(updateMessages(b.s, b.screen), QStringList{kBoardPrefix + " Update Fail"});
@@ -104,7 +120,7 @@ TEST(SipBoardAttributes, ASlotWithoutTheTegxBoardIsRefused) {
 // untouched Update keeps every byte, the hidden option boxes included.
 TEST(SipBoardAttributes, EachFieldIsCheckedAndWrittenOnItsOwn) {
     BoardCase b;
-    stepSipTo(b.screen, 3);
+    b.stepTo(3);
     struct Case {
         const char* control;
         const char* typed;
@@ -341,6 +357,50 @@ TEST(SipUserAttributes, EachFieldIsCheckedAndWrittenOnItsOwn) {
 }
 
 TEST(SipUserAttributes, RoundTripKeepsEveryByte) { expectRoundTripEverywhere({.code = 1402}); }
+
+// A text that shows empty over bytes after its first, zero, byte is kept untouched and cleared by
+// emptying its box, on both screens.
+TEST(SipAttributes, AnEmptiedBlankTextIsCleared) {
+    const std::string blank("\0shadow", 7);
+    struct Case {
+        const char* control;
+        std::function<ProgrammingScreen*(StationShell&)> open;
+        std::function<std::string()> stored;
+    };
+    const Case cases[] = {
+        {"Edit_Domain",
+         [&](StationShell& s) {
+             set_tbl_slot_board_id(1, kTegxBoardId);
+             seedSipBoard(1);
+             set_sip_called_domain_name(1, blank);
+             auto* screen = s.openScreen<TF14_01>(1401);
+             clickOn(screen->refreshButton());
+             return screen;
+         },
+         [] { return get_sip_called_domain_name(1); }},
+        {"Edit_User_ID",
+         [&](StationShell& s) {
+             seedSipUser(1);
+             set_sip_reg_user_name(1, blank);
+             return s.openScreen<TF14_02>(1402);
+         },
+         [] { return get_sip_reg_user_name(1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        StationShell s;
+        dbSession().DbVersion = 38;
+        ProgrammingScreen* screen = c.open(s);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(sipEdit(screen, c.control)->text(), "");
+        const Bytes before = imageBytes();
+        clickOn(screen->updateButton());
+        EXPECT_EQ(firstDifference(imageBytes(), before), "");
+        typeInto(sipEdit(screen, c.control), "");
+        clickOn(screen->updateButton());
+        EXPECT_EQ(c.stored(), std::string(c.stored().size(), '\0'));
+    }
+}
 
 // Pictures for a person to look at (docs/ keeps copies).
 TEST(SipAttributes, RenderOffscreen) {

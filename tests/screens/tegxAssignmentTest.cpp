@@ -152,7 +152,8 @@ TEST(TegxAssignment, ChannelCountOfTheChosenSlot) {
         clickOn(screen->updateButton());
         EXPECT_EQ(s.lastLog(int(c.log.size())), c.log);
         const QString typed = QString::fromLatin1(c.typed);
-        EXPECT_EQ(channel->text(), typed == "25" ? "" : typed.isEmpty() ? "7" : typed);
+        // A refused count stays in the box; an emptied one shows the stored count again.
+        EXPECT_EQ(channel->text(), typed.isEmpty() ? "7" : typed);
         expectImageChanges(before, c.changes);
     }
     // Taking the chosen slot 3 out of the order leaves no choice: the 24 in the box reaches no
@@ -227,7 +228,7 @@ TEST(TegxAssignment, CountsKeepTheRemotePortsBelowTheLimit) {
 }
 
 // A stored channel count or pair of counts out of range is refused on every Update, also once its
-// box is empty: the refusal empties the channel box, and the next Update must not pass the count.
+// box is empty: the refused box shows the stored count, and the next Update must not pass it.
 TEST(TegxAssignment, AnEmptiedBoxStillChecksTheStoredValue) {
     RemoteDeviceShell s;
     imageByte(channelsAt(3)) = 200;
@@ -256,10 +257,11 @@ TEST(TegxAssignment, AnEmptiedBoxStillChecksTheStoredValue) {
     for (int update = 1; update <= 2; ++update) {
         SCOPED_TRACE(update);
         EXPECT_EQ(updateMessages(s, screen), refused);
-        EXPECT_EQ(channel->text(), "");
+        EXPECT_EQ(channel->text(), "200");
         EXPECT_EQ(QStringList({novx->text(), phones->text()}), QStringList({"96", "96"}));
         expectImageChanges(before, order);
         typeInto(novx, "");
+        typeInto(channel, "");
     }
     // Typed values within the limits clear the refusals.
     typeInto(channel, "24");
@@ -270,6 +272,56 @@ TEST(TegxAssignment, AnEmptiedBoxStillChecksTheStoredValue) {
     EXPECT_EQ(updateMessages(s, screen),
               QStringList{kTegxAssignmentPrefix + "(PGM380/381) Update OK"});
     expectImageChanges(before, {order[0], {kTegxPhoneCount, {0, 50}}, {channelsAt(3), {24}}});
+}
+
+// A stored count above the edition's capacity shows as stored and is refused, untouched, so an
+// Update that changes only the order or a channel keeps both counts; a count typed over it
+// clears the refusal.
+TEST(TegxAssignment, ACountAboveTheCapacityShowsAsStoredAndIsKept) {
+    RemoteDeviceShell s;
+    storeWord(kTegxNovxCount, 200);
+    storeWord(kTegxPhoneCount, 256);
+    TF13_380* screen = openWithBoards(s);
+    auto* novx = screen->component<Edit>("CP_edt_NovxNo");
+    auto* phones = screen->component<Edit>("CP_edt_IpPhoneNo");
+    EXPECT_EQ(QStringList({novx->text(), phones->text()}), QStringList({"200", "256"}));
+    pickComboItem(screen->component<ComboBox>("ComboBox1"), 1);
+    typeInto(screen->component<Edit>("CP_edt_Channel"), "12");
+    const Bytes before = imageBytes();
+    EXPECT_EQ(updateMessages(s, screen),
+              QStringList({kTegxAssignmentPrefix + "(PGM381) NOVX Number Range Error",
+                           kTegxAssignmentPrefix + "(PGM381) IP Phone Number Range Error",
+                           kTegxAssignmentPrefix + "(PGM380/381) Update Fail"}));
+    expectImageChanges(before, {{kTegxDeviceBlock + 1, {3, 0}}, {channelsAt(3), {12}}});
+    EXPECT_EQ(QStringList({novx->text(), phones->text()}), QStringList({"200", "256"}));
+    typeInto(novx, "20");
+    typeInto(phones, "30");
+    EXPECT_EQ(updateMessages(s, screen),
+              QStringList{kTegxAssignmentPrefix + "(PGM380/381) Update OK"});
+    expectImageChanges(before, {{kTegxDeviceBlock + 1, {3, 0}},
+                                {channelsAt(3), {12}},
+                                {kTegxNovxCount, {0, 20}},
+                                {kTegxPhoneCount, {0, 30}}});
+}
+
+// A listed slot whose board another window took away is no TEGX to order: Update refuses the
+// order whole and keeps the stored one, until a Refresh lists the slots again.
+TEST(TegxAssignment, AnOrderListingASlotThatLostItsBoardIsRefused) {
+    RemoteDeviceShell s;
+    TF13_380* screen = openWithBoards(s);
+    clickItem(tegxList(screen, "CP_lsb_1"), 1);
+    press(screen, "CP_btn_Ringt");
+    imageByte(tegxBoardIdAt(3)) = 17;
+    const Bytes before = imageBytes();
+    EXPECT_EQ(updateMessages(s, screen),
+              QStringList({kTegxAssignmentPrefix + "(PGM380) Select TegX Slot Error",
+                           kTegxAssignmentPrefix + "(PGM380/381) Update Fail"}));
+    expectImageChanges(before, {});
+    clickOn(screen->refreshButton());
+    EXPECT_EQ(tegxList(screen, "CP_lsb_2")->items(), QStringList({"9"}));
+    EXPECT_EQ(updateMessages(s, screen),
+              QStringList{kTegxAssignmentPrefix + "(PGM380/381) Update OK"});
+    expectImageChanges(before, {{kTegxDeviceBlock + 1, {0, 0}}});
 }
 
 // The KAZU forms: their capacities, a one-character channel box of 0-8; their layouts locate no
@@ -289,23 +341,19 @@ TEST(TegxAssignment, KazuFormsShowTheirLimits) {
 }
 
 TEST(TegxAssignment, RoundTripKeepsEveryByte) {
-    expectRoundTripEverywhere(
-        {.code = 13380, .repairs = [] {
-             // The order closes up over the slots that lost their TEGX; a count the getter reads as
-             // 0 is written back when the limit lets it.
-             std::vector<uint8_t> order;
-             for (int k = 1; k <= NO_OF_SLOTS(); ++k) {
-                 const int slot = get_iph_slot(k);
-                 if (slot >= 1 && slot <= NO_OF_SLOTS() &&
-                     get_tbl_slot_board_id(slot) == kTegxBoardId)
-                     order.push_back(uint8_t(slot));
-             }
-             for (int k = 1; k <= NO_OF_SLOTS(); ++k)
-                 set_iph_slot(k, size_t(k) <= order.size() ? order[size_t(k - 1)] : 0);
-             const int novx = get_iph_novxm_no(), phones = get_iph_iphone_no();
-             if (2 * novx + phones < 256) set_iph_novxm_no(uint16_t(novx));
-             if (2 * get_iph_novxm_no() + phones < 256) set_iph_iphone_no(uint16_t(phones));
-         }});
+    expectRoundTripEverywhere({.code = 13380, .repairs = [] {
+                                   // The order closes up over the slots that lost their TEGX.
+                                   std::vector<uint8_t> order;
+                                   for (int k = 1; k <= NO_OF_SLOTS(); ++k) {
+                                       const int slot = get_iph_slot(k);
+                                       if (slot >= 1 && slot <= NO_OF_SLOTS() &&
+                                           get_tbl_slot_board_id(slot) == kTegxBoardId)
+                                           order.push_back(uint8_t(slot));
+                                   }
+                                   for (int k = 1; k <= NO_OF_SLOTS(); ++k)
+                                       set_iph_slot(
+                                           k, size_t(k) <= order.size() ? order[size_t(k - 1)] : 0);
+                               }});
 }
 
 // A picture for a person to look at (docs/ keeps a copy).

@@ -71,22 +71,33 @@ void seedTegxSlot(int slot) {
     set_brd_tos_precedence(slot, 5);
 }
 
-// Shows slot n in the box as the user's up-down steps would leave it.
-void pickSlot(TF09_01* screen, int slot) {
+// Steps the up-down to slot n as a user does. Each step shows the slot it reaches; one without
+// the TEGX board says so (the KAZU editions have the one slot and show it already).
+void pickSlot(StationShell& s, TF09_01* screen, int slot) {
     auto* upDown = screen->component<UpDown>("UpDown1");
-    while (upDown->position() != slot)
-        upDown->step(UpDown::Up);
+    const bool kazu = activeEdition() == Edition::Office || activeEdition() == Edition::OKAZU;
+    while (upDown->position() != slot) {
+        const bool up = upDown->position() < slot;
+        const int next = upDown->position() + (up ? 1 : -1);
+        if (!kazu && get_tbl_slot_board_id(next) != kTegxBoardId) s.shell.dialogs.expectMessage();
+        upDown->step(up ? UpDown::Up : UpDown::Down);
+    }
 }
 
 } // namespace
 
-// The screen opens empty; a slot without the TEGX board is refused by Refresh and by Update,
-// which then writes nothing and fails; Update writes into the TEGX slot the box names.
-TEST(TegxIpSetting, ASlotWithoutTheTegxBoardIsRefused) {
+// The screen opens empty; a slot without the TEGX board is refused by Refresh, and a step of the
+// up-down onto one shows no settings and holds Update back. A step onto a TEGX slot shows that
+// slot, so an untouched Update there writes nothing: the settings shown before are written
+// nowhere. A slot whose board another window took away is refused by Update.
+TEST(TegxIpSetting, EachStepShowsItsSlotAndASlotWithoutTheTegxBoardIsRefused) {
     for (Edition edition : {Edition::VOZU, Edition::RIZO, Edition::MUZO}) {
         SCOPED_TRACE(editionName(edition));
         StationShell s(edition);
         seedTegxSlot(kSlot);
+        seedTegxSlot(5);
+        set_brd_voip_ip_addr(5, ipOctets(10, 5, 5, 5));
+        set_brd_gk_tegx_e164_addr(5, std::string("\x55", 1));
         set_tbl_slot_board_id(1, 17);
         auto* screen = s.openScreen<TF09_01>(901);
         ASSERT_NE(screen, nullptr);
@@ -104,39 +115,74 @@ TEST(TegxIpSetting, ASlotWithoutTheTegxBoardIsRefused) {
         EXPECT_EQ(tegxIpEdit(screen, "Edit_IP_Addr")->text(), "");
         EXPECT_FALSE(screen->updateButton()->isEnabled());
 
-        pickSlot(screen, kSlot);
-        clickOn(screen->refreshButton());
+        pickSlot(s, screen, kSlot);
+        EXPECT_EQ(s.shell.dialogs.texts().size(), 2);
+        EXPECT_EQ(s.lastLog(1), QStringList{kTegxIpPrefix + "(PGM340/341) Query OK"});
         EXPECT_EQ(tegxIpEdit(screen, "Edit_IP_Addr")->text(), "10.1.2.3");
         EXPECT_TRUE(screen->updateButton()->isEnabled());
 
-        // Back on slot 1, whose option record belongs to another board: Update refuses it and
-        // writes nothing; Refresh shows no slot's settings, as the window opened, the combo boxes
-        // included, and leaves Update disabled, so that the empty form is written nowhere.
-        pickSlot(screen, 1);
-        const Bytes before = imageBytes();
-        s.shell.dialogs.expectMessage();
-        EXPECT_EQ(updateMessages(s, screen),
-                  QStringList{kTegxIpPrefix + "(PGM340/341) Update Fail"});
-        EXPECT_EQ(s.shell.dialogs.texts().size(), 2);
-        expectImageChanges(before, {});
-        s.shell.dialogs.expectMessage();
-        clickOn(screen->refreshButton());
-        EXPECT_EQ(s.shell.dialogs.texts().size(), 3);
+        // Back on slot 1, whose option record belongs to another board: the window shows no
+        // slot's settings, as it opened, the combo boxes included, and Update is held back.
+        typeInto(tegxIpEdit(screen, "Edit_GK_ID"), "TYPED");
+        pickSlot(s, screen, 1);
+        EXPECT_EQ(s.shell.dialogs.texts().size(), 4);
         EXPECT_EQ(tegxIpEdit(screen, "Edit_IP_Addr")->text(), "");
+        EXPECT_EQ(tegxIpEdit(screen, "Edit_GK_ID")->text(), "");
         EXPECT_EQ(tegxIpCombo(screen, "ComboBox_Default_Codec")->itemIndex(), -1);
         EXPECT_EQ(tegxIpCombo(screen, "ComboBox_Throughput")->itemIndex(), -1);
         EXPECT_FALSE(screen->updateButton()->isEnabled());
 
-        // Slot 5 holds a TEGX board too: Update writes what the screen shows, slot 3's settings,
-        // into it.
-        pickSlot(screen, kSlot);
-        clickOn(screen->refreshButton());
-        set_tbl_slot_board_id(5, kTegxBoardId);
-        pickSlot(screen, 5);
-        const Bytes blank = imageBytes();
+        // Slot 3 shown, then a step through slot 4 onto slot 5, which holds a TEGX board too:
+        // slot 5 shows its own settings and an untouched Update changes nothing.
+        pickSlot(s, screen, kSlot);
+        pickSlot(s, screen, 5);
+        EXPECT_EQ(tegxIpEdit(screen, "Edit_IP_Addr")->text(), "10.5.5.5");
+        EXPECT_EQ(tegxIpEdit(screen, "Edit_Tegx_E164")->text(), "55");
+        const Bytes before = imageBytes();
         EXPECT_EQ(updateMessages(s, screen), QStringList{kTegxIpPrefix + "(PGM340/341) Update OK"});
-        expectOnlyChanges(blank, [] { seedTegxSlot(5); });
+        expectImageChanges(before, {});
+
+        // Its board taken away in another window: Update refuses the slot and writes nothing.
+        set_tbl_slot_board_id(5, 17);
+        const Bytes taken = imageBytes();
+        typeInto(tegxIpEdit(screen, "Edit_GK_ID"), "TYPED");
+        const auto shown = s.shell.dialogs.texts().size();
+        s.shell.dialogs.expectMessage();
+        EXPECT_EQ(updateMessages(s, screen),
+                  QStringList{kTegxIpPrefix + "(PGM340/341) Update Fail"});
+        EXPECT_EQ(s.shell.dialogs.texts().size(), shown + 1);
+        expectImageChanges(taken, {});
     }
+}
+
+// A stored E.164 address of 24 digits shows whole and is refused, as 24 typed digits are, until
+// it is replaced or emptied; an address that shows empty over bytes after its end is cleared by
+// emptying its box.
+TEST(TegxIpSetting, DigitFieldsShowEveryStoredDigit) {
+    StationShell s;
+    seedTegxSlot(kSlot);
+    set_brd_gk_tegx_e164_addr(kSlot, std::string(12, '\x12'));
+    set_brd_gk_tegx_term_alias(kSlot, 0, std::string("\x01\x23", 2));
+    auto* screen = s.openScreen<TF09_01>(901);
+    pickSlot(s, screen, kSlot);
+    auto* e164 = tegxIpEdit(screen, "Edit_Tegx_E164");
+    auto* alias = tegxIpEdit(screen, "Edit_Tegx_TerminalAlias1");
+    EXPECT_EQ(e164->text(), "121212121212121212121212");
+    EXPECT_EQ(alias->text(), "");
+    const Bytes before = imageBytes();
+    const QStringList refused{kTegxIpPrefix + "(PGM341) TEGX E164 Addr error",
+                              kTegxIpPrefix + "(PGM340/341) Update Fail"};
+    EXPECT_EQ(updateMessages(s, screen), refused);
+    expectImageChanges(before, {});
+    typeInto(e164, "121212121212121212121212");
+    EXPECT_EQ(e164->text(), "12121212121212121212121");
+    typeInto(e164, "");
+    typeInto(alias, "");
+    EXPECT_EQ(updateMessages(s, screen), QStringList{kTegxIpPrefix + "(PGM340/341) Update OK"});
+    expectOnlyChanges(before, [] {
+        set_brd_gk_tegx_e164_addr(kSlot, std::string(12, '\0'));
+        set_brd_gk_tegx_term_alias(kSlot, 0, std::string(10, '\0'));
+    });
 }
 
 // Every field shows its stored value, addresses as dotted quads; an untouched Update
@@ -145,7 +191,7 @@ TEST(TegxIpSetting, RefreshShowsEveryFieldAndUpdateWritesItBack) {
     StationShell s;
     seedTegxSlot(kSlot);
     auto* screen = s.openScreen<TF09_01>(901);
-    pickSlot(screen, kSlot);
+    pickSlot(s, screen, kSlot);
     clickOn(screen->refreshButton());
     EXPECT_EQ(s.lastLog(1), QStringList{kTegxIpPrefix + "(PGM340/341) Query OK"});
     const auto text = [&](const char* name) { return tegxIpEdit(screen, name)->text(); };
@@ -192,7 +238,7 @@ TEST(TegxIpSetting, EachFieldIsCheckedAndWrittenOnItsOwn) {
     StationShell s;
     seedTegxSlot(kSlot);
     auto* screen = s.openScreen<TF09_01>(901);
-    pickSlot(screen, kSlot);
+    pickSlot(s, screen, kSlot);
     const int n = kSlot;
     struct Case {
         const char* control;
@@ -285,7 +331,7 @@ TEST(TegxIpSetting, StoredValuesOutOfRange) {
     set_brd_gk_ras_port(kSlot, 12000);
     set_brd_tos_delay(kSlot, 5);
     auto* screen = s.openScreen<TF09_01>(901);
-    pickSlot(screen, kSlot);
+    pickSlot(s, screen, kSlot);
     clickOn(screen->refreshButton());
     EXPECT_EQ(tegxIpCombo(screen, "ComboBox_Default_Codec")->text(), "G.723.1");
     EXPECT_EQ(tegxIpCombo(screen, "ComboBox_SIP_DTMFMode")->text(), "Inband DTMF");
@@ -322,7 +368,7 @@ TEST(TegxIpSetting, KazuEditionsAlwaysEditSlotNine) {
         auto* screen = s.openScreen<TF09_01>(901);
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(screen->component<UpDown>("UpDown1")->maximum(), 10);
-        pickSlot(screen, 4);
+        pickSlot(s, screen, 4);
         clickOn(screen->refreshButton());
         EXPECT_EQ(tegxIpEdit(screen, "Edit_IP_Addr")->text(), "10.0.0.9");
         EXPECT_EQ(tegxIpEdit(screen, "Edit_JitterBufLen")->text(), older ? "400" : "150");
@@ -374,7 +420,7 @@ TEST(TegxIpSetting, RenderOffscreen) {
     StationShell s;
     seedTegxSlot(kSlot);
     auto* screen = s.openScreen<TF09_01>(901);
-    pickSlot(screen, kSlot);
+    pickSlot(s, screen, kSlot);
     clickOn(screen->refreshButton());
     EXPECT_TRUE(saveFormPicture(screen, QCoreApplication::applicationDirPath() +
                                             "/screen-tegx-ip-setting.png"));
