@@ -111,7 +111,8 @@ bool TF11_155::ReadDbImage() {
 }
 
 // The setters store only on the boards that carry each option. A distance cell that names none
-// of the four ("-1" for an unknown stored value) keeps the stored coefficient.
+// of the four ("-1" for an unknown stored value) keeps the stored coefficient; on a board that
+// takes one, a stored coefficient beyond the list is refused until a distance is chosen.
 bool TF11_155::WriteDbImage() {
     const QStringList distances = distanceTexts();
     for (int slot = 1; slot <= NO_OF_SLOTS(); ++slot) {
@@ -119,9 +120,14 @@ bool TF11_155::WriteDbImage() {
             m_grid->cell(CrcCol, slot - 1) == kCrcOn && get_tbl_slot_board_id(slot) == kSovxBoard;
         set_brd_r2_crc_check(slot, on ? 1 : 0);
         const QString text = m_grid->cell(DistanceCol, slot - 1);
-        if (distances.contains(text))
+        if (distances.contains(text)) {
             set_brd_distance_coefficient(slot,
                                          FindValueListCode(kDistanceList, text.toStdString()));
+        } else if (takesDistanceCoefficient(get_tbl_slot_board_id(slot)) &&
+                   get_brd_distance_coefficient(slot) >= distances.size()) {
+            refuseCell(m_grid, DistanceCol, slot - 1, QStringLiteral("Distance Coefficient Error"),
+                       {}, false);
+        }
     }
     return true;
 }

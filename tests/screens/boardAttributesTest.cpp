@@ -21,6 +21,7 @@ namespace {
 constexpr size_t slotBoardIdAt(int slot) { return 0x730A5 + 11 * size_t(slot) + 1; }
 constexpr size_t optionAt(int slot) { return 0x25E0B0 + 301 * size_t(slot); }
 constexpr size_t kDistance = 51;
+const QString kBoardPrefix = QStringLiteral("[Message] Board Attributes  (PGM155) ");
 
 // Opens a cell's drop-down and chooses an item with the keys.
 void chooseInCell(TF11_155* screen, int col, int row, int item) {
@@ -66,14 +67,17 @@ TEST(BoardAttributes, OptionsAreStoredOnlyOnTheBoardsThatCarryThem) {
     chooseInCell(screen, 2, 1, 1); // slot 2, JAFX8: 3km
     EXPECT_EQ(grid->cell(2, 1), "3km");
     clickOn(screen->updateButton());
-    EXPECT_EQ(s.lastLog(1), QStringList{"[Message] Board Attributes  (PGM155) Update OK"});
+    // Slot 4's NIMX8 still holds a distance no item names.
+    EXPECT_EQ(s.lastLog(3),
+              messageLines(kBoardPrefix, {"Distance Coefficient Error", "Update Fail"}));
     expectImageChanges(
         before, {{optionAt(1), {0x00}}, {optionAt(2) + kDistance, {1}}, {optionAt(5), {0x80}}});
 }
 
 // A cell showing an unknown stored distance keeps "-1" when its list is opened and left with
-// nothing chosen: what it shows is still what is stored.
-TEST(BoardAttributes, UnknownDistanceShowsAfterItsListIsLeft) {
+// nothing chosen: what it shows is still what is stored, refused on every Update until a distance
+// is chosen.
+TEST(BoardAttributes, UnknownDistanceShowsAfterItsListIsLeftAndIsRefused) {
     StationShell s;
     imageByte(slotBoardIdAt(1)) = 65;
     imageByte(optionAt(1) + kDistance) = 4;
@@ -85,10 +89,20 @@ TEST(BoardAttributes, UnknownDistanceShowsAfterItsListIsLeft) {
     selectCell(grid, 1, 0);
     EXPECT_EQ(grid->cell(2, 0), "-1");
     const Bytes before = imageBytes();
+    const QStringList refused =
+        messageLines(kBoardPrefix, {"Distance Coefficient Error", "Update Fail"});
     clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(3), refused);
     expectImageChanges(before, {});
     clickOn(screen->refreshButton());
     EXPECT_EQ(grid->cell(2, 0), "-1");
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(3), refused);
+    chooseInCell(screen, 2, 0, 3);
+    selectCell(grid, 1, 0);
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), messageLines(kBoardPrefix, {"Update OK"}));
+    expectImageChanges(before, {{optionAt(1) + kDistance, {3}}});
 }
 
 TEST(BoardAttributes, RoundTripKeepsEveryByte) { expectRoundTripEverywhere({.code = 11155}); }
