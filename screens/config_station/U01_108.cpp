@@ -79,6 +79,7 @@ TF01_108::TF01_108()
                 {new CheckBox(nullptr, QStringLiteral("CheckBox_PPP_Usage"))});
     body()->addStretch(1);
     setBindings(kIpSettingFields);
+    keepUntouched(component<Edit>(QStringLiteral("Edit_Ip_Name")), storedName);
 }
 
 void TF01_108::fillFixed() {
@@ -104,8 +105,9 @@ bool TF01_108::writeSpecial(const FieldBinding& row) {
             refuse(edit, QString::fromLatin1(row.error));
             return false;
         }
-        // An untouched name keeps the bytes after its end.
-        if (edit->text() != storedName()) set_sys_ip_name(text);
+        // An untouched name keeps the bytes after its end; an emptied one clears them, also where
+        // it showed nothing over them.
+        if (!untouched(edit, edit->text())) set_sys_ip_name(text);
         return true;
     }
     // A refused address leaves every stored byte as it was; a stored one shows as stored.

@@ -96,25 +96,23 @@ void TF04_16::showStoredValue(int row) {
         m_grid->setCell(TimerValueCol, row, QString::number(value));
 }
 
-// Row by row: an empty cell keeps its timer and shows it again, and the stored value is still
-// checked, also one the cell shows empty; a value of digits only, no longer than the row's digits
-// and within its range is written; anything else is refused with the row's error.
+// Row by row: an empty cell keeps its timer and shows it again, and the value it shows is still
+// checked; a value of digits only, no longer than the row's digits and within its range is
+// written; anything else is refused with the row's error.
 bool TF04_16::WriteDbImage() {
     for (int row = 1; row < m_grid->rowCount(); ++row) {
         const SystemTimer& timer = timerOfRow(row);
-        const std::string text = m_grid->cell(TimerValueCol, row).toStdString();
+        std::string text = m_grid->cell(TimerValueCol, row).toStdString();
         const bool kept = text.empty();
-        bool digits = true;
-        int value = 0;
         if (kept) {
             showStoredValue(row);
-            if (!isPresent(*timer.field)) continue;
-            value = timer.get();
-        } else {
-            digits =
-                is_digit_chars(text.data(), int(text.size())) && int(text.size()) <= timer.digits;
-            value = digits ? std::stoi(text) : -1;
+            text = m_grid->cell(TimerValueCol, row).toStdString();
+            // A value the row does not show stays unrefused.
+            if (text.empty()) continue;
         }
+        const bool digits =
+            is_digit_chars(text.data(), int(text.size())) && int(text.size()) <= timer.digits;
+        const int value = digits ? std::stoi(text) : -1;
         if (!digits || value < timer.min || value > timer.max) {
             // The focus stays where it is.
             refuseCell(m_grid, TimerValueCol, row,

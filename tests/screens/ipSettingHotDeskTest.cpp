@@ -119,6 +119,23 @@ TEST(IpSetting, TheIpNameTakesLettersDigitsAndBlanks) {
     }
 }
 
+// A name whose first byte is zero shows nothing over the bytes after it: an untouched Update keeps
+// them, the emptied edit clears them.
+TEST(IpSetting, AnEmptiedNameClearsTheBytesItShowedNothingOver) {
+    StationShell s;
+    set_sys_ip_name(std::string("\0tail", 5));
+    auto* screen = s.openScreen<TF01_108>(1108);
+    auto* name = settingEdit(screen, "Edit_Ip_Name");
+    EXPECT_EQ(name->text(), "");
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    expectOnlyChanges(before, [] {});
+    typeInto(name, "");
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{kIpPrefix + "Update OK"});
+    expectOnlyChanges(before, [] { set_sys_ip_name(std::string(16, '\0')); });
+}
+
 TEST(IpSetting, WritesBackWhatItShows) { expectRoundTripEverywhere({.code = 1108}); }
 
 // The agents occupy the last ports before the switch's last port; the range shows their first

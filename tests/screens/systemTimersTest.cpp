@@ -257,10 +257,9 @@ TEST(SystemTimers, EachRowTakesItsBoundsAndRefusesOneBeyond) {
     }
 }
 
-// A stored value outside a row's shown range leaves its cell empty, keeps its bytes and is refused
-// on every Update, as the value the cell would show; the rows shown whatever they hold show the
-// blank image's 0, which only "DAWX User Record Timer" refuses.
-TEST(SystemTimers, ValuesOutsideTheShownRangeShowEmptyAndAreRefused) {
+// A stored value outside a row's shown range leaves its cell empty and keeps its bytes; the rows
+// shown whatever they hold show the blank image's 0, which only "DAWX User Record Timer" refuses.
+TEST(SystemTimers, ValuesOutsideTheShownRangeShowEmptyAndAreKept) {
     StationShell s;
     // Rows whose getters put a default in place of such a value have a test of their own.
     const QStringList defaulted = {"SLT DTMF Release Timer", "3Soft Auto Release Timer",
@@ -284,21 +283,12 @@ TEST(SystemTimers, ValuesOutsideTheShownRangeShowEmptyAndAreRefused) {
             EXPECT_EQ(grid->cell(kValueCol, int(i) + 1), "") << kVozuRows[i].name;
         }
     EXPECT_EQ(grid->cell(kValueCol, 25), "0"); // DAWX User Record Timer
-    QStringList refused;
-    for (size_t i = 0; i < kVozuRows.size(); ++i)
-        if (hidden[i] || i == 24) refused << kSystemTimersPrefix + kVozuRows[i].name + " Error";
-    refused << kSystemTimersPrefix + "Update Fail";
     const Bytes before = imageBytes();
-    for (int pass = 0; pass < 2; ++pass) {
-        s.shell.main->InfoMemo->clearLines();
-        clickOn(screen->updateButton());
-        EXPECT_EQ(timerMessages(s), refused);
-        EXPECT_EQ(firstDifference(imageBytes(), before), "");
-        for (size_t i = 0; i < kVozuRows.size(); ++i)
-            if (hidden[i]) {
-                EXPECT_EQ(grid->cell(kValueCol, int(i) + 1), "") << kVozuRows[i].name;
-            }
-    }
+    s.shell.main->InfoMemo->clearLines();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(timerMessages(s), QStringList({kSystemTimersPrefix + "DAWX User Record Timer Error",
+                                             kSystemTimersPrefix + "Update Fail"}));
+    EXPECT_EQ(firstDifference(imageBytes(), before), "");
 }
 
 // What a stored value shows and what an untouched Update leaves of it: some getters read a bad
@@ -439,7 +429,7 @@ TEST(SystemTimers, OnlyTheValuesOfKeptTimersCanBeChosen) {
 // The KAZU editions' FAX timers: the tone timer shown when 1..10 seconds, the call timer in whole
 // minutes of 1..300 stored seconds. An untouched call timer keeps its seconds; entered minutes
 // are stored as seconds, both words big-endian. Less than a minute shows 0, which is refused,
-// emptied too, until minutes are typed; a stored value either row shows empty is refused as well.
+// emptied too, until minutes are typed.
 TEST(SystemTimers, TheKazuFaxTimersShowAndStoreTheirSeconds) {
     struct Case {
         int tone;
@@ -450,18 +440,17 @@ TEST(SystemTimers, TheKazuFaxTimersShowAndStoreTheirSeconds) {
         const char* callTyped;
         int toneAfter;
         int callAfter;
-        bool toneRefused;
-        bool callRefused;
+        bool refused; // the call timer is refused
     };
     const Case cases[] = {
-        {0, 30, "", "0", nullptr, nullptr, 0, 30, true, true},
-        {0, 30, "", "0", nullptr, "", 0, 30, true, true},
-        {11, 90, "", "1", nullptr, nullptr, 11, 90, true, false},
-        {10, 301, "10", "", nullptr, nullptr, 10, 301, false, true},
-        {1, 300, "1", "5", nullptr, nullptr, 1, 300, false, false},
-        {0, 90, "", "1", "10", "3", 10, 180, false, false},
-        {5, 0, "5", "", "", "1", 5, 60, false, false},
-        {5, 90, "5", "1", "1", "1", 1, 90, false, false},
+        {0, 30, "", "0", nullptr, nullptr, 0, 30, true},
+        {0, 30, "", "0", nullptr, "", 0, 30, true},
+        {11, 90, "", "1", nullptr, nullptr, 11, 90, false},
+        {10, 301, "10", "", nullptr, nullptr, 10, 301, false},
+        {1, 300, "1", "5", nullptr, nullptr, 1, 300, false},
+        {0, 90, "", "1", "10", "3", 10, 180, false},
+        {5, 0, "5", "", "", "1", 5, 60, false},
+        {5, 90, "5", "1", "1", "1", 1, 90, false},
     };
     for (const auto& [edition, base] :
          {std::pair{Edition::Office, size_t(0x2B1C)}, std::pair{Edition::OKAZU, size_t(0x2D5C)}}) {
@@ -485,12 +474,10 @@ TEST(SystemTimers, TheKazuFaxTimersShowAndStoreTheirSeconds) {
             const Bytes before = imageBytes();
             s.shell.main->InfoMemo->clearLines();
             clickOn(screen->updateButton());
-            QStringList expectedLog;
-            if (c.toneRefused) expectedLog << kSystemTimersPrefix + "FAX Tone Detect Timer Error";
-            if (c.callRefused) expectedLog << kSystemTimersPrefix + "FAX CO Call Timer Error";
-            expectedLog << kSystemTimersPrefix +
-                               (expectedLog.isEmpty() ? "Update OK" : "Update Fail");
-            EXPECT_EQ(timerMessages(s), expectedLog);
+            EXPECT_EQ(timerMessages(s),
+                      c.refused ? QStringList({kSystemTimersPrefix + "FAX CO Call Timer Error",
+                                               kSystemTimersPrefix + "Update Fail"})
+                                : QStringList{kSystemTimersPrefix + "Update OK"});
             Bytes expected = before;
             place(expected.data(), base + kFaxToneRow.offset, true, c.toneAfter);
             place(expected.data(), base + kFaxCallRow.offset, true, c.callAfter);
