@@ -1,14 +1,12 @@
 #include "shell/addressText.h"
 
-#include "dbimage/digitCodec.h"
-
-#include <array>
 #include <cstdint>
 
 namespace {
 
-// "255.255.255.255"
-constexpr qsizetype kLongestAddress = 15;
+constexpr int kParts = 4;
+constexpr int kMostPartDigits = 3;
+constexpr int kHighestPart = 255;
 
 } // namespace
 
@@ -19,9 +17,18 @@ QString AddressText(const std::string& octets) {
 }
 
 std::optional<std::string> TypedAddress(const QString& text) {
-    if (text.size() > kLongestAddress) return std::nullopt;
-    // Parsed into a scratch buffer: a text refused after some parts leaves nothing behind.
-    std::array<uint8_t, 4> octets{};
-    if (!parse_ipv4(text.toStdString(), octets)) return std::nullopt;
-    return std::string(octets.begin(), octets.end());
+    const QStringList parts = text.split(QLatin1Char('.'));
+    if (parts.size() != kParts) return std::nullopt;
+    std::string octets;
+    for (const QString& part : parts) {
+        if (part.isEmpty() || part.size() > kMostPartDigits) return std::nullopt;
+        int value = 0;
+        for (const QChar c : part) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
+            value = value * 10 + (c.unicode() - '0');
+        }
+        if (value > kHighestPart) return std::nullopt;
+        octets += char(value);
+    }
+    return octets;
 }

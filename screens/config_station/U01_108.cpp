@@ -4,6 +4,7 @@
 #include "dbimage/digitCodec.h"
 #include "dbimage/systemRecord.h"
 #include "platform/controls.h"
+#include "shell/addressText.h"
 
 #include <array>
 #include <string>
@@ -78,6 +79,7 @@ TF01_108::TF01_108()
                 {new CheckBox(nullptr, QStringLiteral("CheckBox_PPP_Usage"))});
     body()->addStretch(1);
     setBindings(kIpSettingFields);
+    keepUntouched(component<Edit>(QStringLiteral("Edit_Ip_Name")), storedName);
 }
 
 void TF01_108::fillFixed() {
@@ -92,9 +94,7 @@ void TF01_108::refreshSpecial(const FieldBinding& row) {
         edit->setText(storedName());
         return;
     }
-    const std::string octets = ipAddressOf(row).get();
-    edit->setText(QString::asprintf("%d.%d.%d.%d ", uint8_t(octets[0]), uint8_t(octets[1]),
-                                    uint8_t(octets[2]), uint8_t(octets[3])));
+    edit->setText(AddressText(ipAddressOf(row).get()));
 }
 
 bool TF01_108::writeSpecial(const FieldBinding& row) {
@@ -110,12 +110,13 @@ bool TF01_108::writeSpecial(const FieldBinding& row) {
         if (userEmptied(edit) || edit->text() != storedName()) set_sys_ip_name(text);
         return true;
     }
-    // A refused address leaves every stored byte as it was.
-    std::array<uint8_t, 4> octets{};
-    if (!parse_ipv4(text, octets)) {
+    // A refused address leaves every stored byte as it was; a stored one shows as stored.
+    const std::optional<std::string> octets = TypedAddress(edit->text());
+    if (!octets) {
         refuse(edit, QString::fromLatin1(row.error));
         return false;
     }
-    ipAddressOf(row).set(std::string(octets.begin(), octets.end()));
+    ipAddressOf(row).set(*octets);
+    refreshSpecial(row);
     return true;
 }

@@ -6,6 +6,7 @@
 #include "dbimage/stationRecord.h"
 #include "platform/controls.h"
 #include "platform/stringGrid.h"
+#include "shell/addressText.h"
 #include "shell/messageLog.h"
 
 #include <QPalette>
@@ -19,11 +20,6 @@ constexpr int kNumberCol = 1;
 constexpr int kAddressCol = 2;
 
 bool hasCtiAddress() { return isPresent(stnCtiIp); }
-
-QString addressText(const std::string& bytes) {
-    const auto* b = reinterpret_cast<const uint8_t*>(bytes.data());
-    return QStringLiteral("%1.%2.%3.%4").arg(b[0]).arg(b[1]).arg(b[2]).arg(b[3]);
-}
 
 } // namespace
 
@@ -90,7 +86,7 @@ bool TF02_12::ReadDbImage() {
         if (number == 0) continue;
         m_grid->setCell(kNumberCol, port, QString::fromStdString(number_code_to_text(number)));
         if (const auto address = get_stn_cti_ip(port))
-            m_grid->setCell(kAddressCol, port, addressText(*address));
+            m_grid->setCell(kAddressCol, port, AddressText(*address));
     }
     m_grid->setCurrentCell(kAddressCol, 1);
     return true;
@@ -104,18 +100,20 @@ bool TF02_12::WriteDbImage() {
         const QString text = m_grid->cell(kAddressCol, port);
         if (text.isEmpty()) {
             if (const auto address = get_stn_cti_ip(port))
-                m_grid->setCell(kAddressCol, port, addressText(*address));
+                m_grid->setCell(kAddressCol, port, AddressText(*address));
             continue;
         }
-        // A refused text leaves the stored address whole.
-        std::array<uint8_t, 4> address{};
-        if (!parse_ipv4(text.toStdString(), address)) {
+        // A refused text leaves the stored address whole; a stored one shows as stored.
+        const std::optional<std::string> address = TypedAddress(text);
+        if (!address) {
             refuseCell(m_grid, kAddressCol, port,
                        QStringLiteral("Idx ") + m_grid->cell(0, port) +
                            QStringLiteral(" :IP Address Error"));
             continue;
         }
-        set_stn_cti_ip(port, std::string(address.begin(), address.end()));
+        set_stn_cti_ip(port, *address);
+        if (const auto stored = get_stn_cti_ip(port))
+            m_grid->setCell(kAddressCol, port, AddressText(*stored));
     }
     return true;
 }

@@ -175,7 +175,8 @@ bool TF08_02::writeSpecial(const FieldBinding& row) {
         number->set(*value);
         return true;
     }
-    // An empty address is no address, 0.0.0.0, and shows so; a bad one keeps the stored address.
+    // An empty address is no address, 0.0.0.0; a bad one keeps the stored address. The box then
+    // shows the address stored.
     const std::optional<std::string> address =
         text.isEmpty() ? std::string(4, '\0') : TypedAddress(text);
     if (!address) {
@@ -186,6 +187,6 @@ bool TF08_02::writeSpecial(const FieldBinding& row) {
         set_net_gatekp_ip_addr(*address);
     else
         set_net_multi_cast_ip_addr(*address);
-    if (text.isEmpty()) refreshSpecial(row);
+    refreshSpecial(row);
     return true;
 }

@@ -453,8 +453,7 @@ bool TF08_05::writeCpnOrIpInfo(const FieldBinding& row) {
     for (int k = 0; k < 4; ++k) {
         if (!addresses[size_t(k)]) continue;
         set_net_num_pln_cpn_ip(m_entry, k, *addresses[size_t(k)]);
-        if (empty[size_t(k)])
-            m_ipInfo[size_t(k)]->setText(AddressText(get_net_num_pln_cpn_ip(m_entry, k)));
+        m_ipInfo[size_t(k)]->setText(AddressText(get_net_num_pln_cpn_ip(m_entry, k)));
     }
     return written;
 }
@@ -483,5 +482,6 @@ bool TF08_05::writeDestIp(const FieldBinding& row) {
         return false;
     }
     set_net_num_pln_ip_dest_sys(m_entry, *address);
+    m_destIp->setText(AddressText(get_net_num_pln_ip_dest_sys(m_entry)));
     return true;
 }

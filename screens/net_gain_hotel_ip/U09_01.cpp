@@ -361,8 +361,7 @@ void TF09_01::refreshSpecial(const FieldBinding& row) {
     QWidget* control = component<QWidget>(QString::fromLatin1(row.control));
     auto* edit = dynamic_cast<Edit*>(control);
     if (const TegxAddress* address = tegxAddressOf(row.special)) {
-        // Shown with a trailing blank, which parse_ipv4 reads past.
-        edit->setText(AddressText(address->get(slot)) + QLatin1Char(' '));
+        edit->setText(AddressText(address->get(slot)));
     } else if (const Port* port = portOf(row.special)) {
         edit->setText(QString::number(port->get(slot)));
     } else if (isDigitField(row.special)) {
@@ -445,10 +444,11 @@ bool TF09_01::writeSpecial(const FieldBinding& row) {
             row.special == TosPrecedence ? QStringLiteral("TOS Precedence Range error") : error);
     }
     if (const TegxAddress* address = tegxAddressOf(row.special)) {
-        // A refused address leaves every stored byte as it was.
-        std::array<uint8_t, 4> octets{};
-        if (!parse_ipv4(text.toStdString(), octets)) return refuseWith(error);
-        address->set(slot, std::string(octets.begin(), octets.end()));
+        // A refused address leaves every stored byte as it was; a stored one shows as stored.
+        const std::optional<std::string> octets = TypedAddress(text);
+        if (!octets) return refuseWith(error);
+        address->set(slot, *octets);
+        static_cast<Edit*>(control)->setText(AddressText(address->get(slot)));
         return true;
     }
     if (const Port* port = portOf(row.special)) {

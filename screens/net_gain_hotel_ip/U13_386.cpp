@@ -6,6 +6,7 @@
 #include "dbimage/remoteDeviceTexts.h"
 #include "dbimage/stationRecord.h"
 #include "platform/controls.h"
+#include "shell/addressText.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -149,7 +150,7 @@ bool TF13_386::ReadDbImage() {
 void TF13_386::refreshSpecial(const FieldBinding& row) {
     auto* edit = component<Edit>(QString::fromLatin1(row.control));
     if (row.special == CtiAddress)
-        edit->setText(ipPhoneText(AddressViewText(get_iph_ip_phone_cti_ip_addr(m_phone))));
+        edit->setText(AddressText(get_iph_ip_phone_cti_ip_addr(m_phone)));
     else
         edit->setText(loginText(row.special, m_phone));
 }
@@ -174,12 +175,13 @@ bool TF13_386::WriteDbImage() {
 bool TF13_386::writeSpecial(const FieldBinding& row) {
     if (row.special != CtiAddress) return writeLogin(row);
     auto* edit = component<Edit>(QString::fromLatin1(row.control));
-    std::array<uint8_t, 4> address{};
-    if (!parse_ipv4(edit->text().toStdString(), address)) {
+    const std::optional<std::string> address = TypedAddress(edit->text());
+    if (!address) {
         refuse(edit, QString::fromLatin1(row.error));
         return false;
     }
-    set_iph_ip_phone_cti_ip_addr(m_phone, std::string(address.begin(), address.end()));
+    set_iph_ip_phone_cti_ip_addr(m_phone, *address);
+    edit->setText(AddressText(get_iph_ip_phone_cti_ip_addr(m_phone)));
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "dbimage/digitCodec.h"
 #include "dbimage/sipRecord.h"
 #include "platform/controls.h"
+#include "shell/addressText.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -191,9 +192,7 @@ bool TF14_01::writeSpecial(const FieldBinding& row) {
     if (const SipServerText* text = sipServerTextOf(row.special)) {
         if (!IsImageText(input, kTextLength)) return refuseWith(error);
         // The newer switches take a dotted address or nothing; the domain is any text.
-        std::array<uint8_t, 4> octets{};
-        if (!older && row.special != Domain && !input.isEmpty() &&
-            !parse_ipv4(input.toStdString(), octets))
+        if (!older && row.special != Domain && !input.isEmpty() && !TypedAddress(input))
             return refuseWith(error);
         // An untouched text keeps the bytes after its end; an emptied one clears them.
         if (input != StoredText(text->get(record())) || userEmptied(edit))

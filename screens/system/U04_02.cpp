@@ -67,7 +67,7 @@ QString TF04_02::slotText(int slot, uint16_t value) {
 
 bool TF04_02::ReadDbImage() {
     for (int slot = 0; slot < kSlots; ++slot)
-        slotEdit(slot)->setText(slotText(slot, get_sys_main_atd_sta_no(slot)));
+        showSlot(slot);
     return true;
 }
 
@@ -87,7 +87,23 @@ bool TF04_02::WriteDbImage() {
 // networked number that reaches a station here shows as that station's number.
 void TF04_02::storeSlot(int slot, uint16_t value) {
     set_sys_main_atd_sta_no(slot, SwapWord(value));
-    slotEdit(slot)->setText(slotText(slot, get_sys_main_atd_sta_no(slot)));
+    showSlot(slot);
+}
+
+void TF04_02::showSlot(int slot) {
+    const uint16_t stored = get_sys_main_atd_sta_no(slot);
+    m_shown[size_t(slot)] = {slotText(slot, stored), stored};
+    slotEdit(slot)->setText(m_shown[size_t(slot)].text);
+}
+
+// A slot that shows what is stored now is untouched, and so is one the user has not typed in that
+// still shows what Refresh showed for its word, though another window has renumbered the station
+// since.
+bool TF04_02::slotUntouched(int slot) const {
+    const Edit* edit = slotEdit(slot);
+    return untouched(edit, edit->text()) ||
+           (!edit->userEdited() &&
+            m_shown[size_t(slot)].stillShown(edit->text(), get_sys_main_atd_sta_no(slot)));
 }
 
 bool TF04_02::refuseSlot(int slot, const QString& message) {
@@ -103,6 +119,10 @@ bool TF04_02::planSlot(int slot, Plan& plan) {
         if (slot == 0) return refuseSlot(slot, kNotInOrder);
         for (int later = slot + 1; later < kSlots; ++later)
             if (!slotEdit(later)->text().isEmpty()) return refuseSlot(slot, kNotInOrder);
+        // A slot shown blank over an attendant (a port without a number, a word that names
+        // none) is refused until it is emptied or replaced: only an empty slot shows so.
+        if (get_sys_main_atd_sta_no(slot) != 0 && slotUntouched(slot))
+            return refuseSlot(slot, kNotProper);
         plan[size_t(slot)] = {0, true};
         return true;
     }
@@ -113,9 +133,11 @@ bool TF04_02::planSlot(int slot, Plan& plan) {
     };
     const uint16_t stored = get_sys_main_atd_sta_no(slot);
     plan[size_t(slot)] = {stored, false};
-    // An untouched attendant keeps its word, whatever station now carries its number.
-    if (untouched(slotEdit(slot), text)) {
-        if (IsStationPort(stored) && heldBefore(stored)) return refuseSlot(slot, kNotProper);
+    // An untouched attendant keeps its word, whatever station now carries its number; a port
+    // shown by a number no text names (0xFFFF) is refused until replaced.
+    if (slotUntouched(slot)) {
+        if (IsStationPort(stored) && (heldBefore(stored) || !NamedStation(stored)))
+            return refuseSlot(slot, kNotProper);
         return true;
     }
     if (text.size() > kMostNetDigits) return refuseSlot(slot, kNotProper);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/screenFrame.h"
+#include "shell/shownWord.h"
 
 #include <array>
 
@@ -32,9 +33,12 @@ private:
     };
     using Plan = std::array<SlotPlan, kSlots>;
     void storeSlot(int slot, uint16_t value);
+    void showSlot(int slot);
     bool planSlot(int slot, Plan& plan);
     bool refuseSlot(int slot, const QString& message);
+    bool slotUntouched(int slot) const;
     void makeServiceStations();
 
     std::array<Edit*, kSlots> m_edits{};
+    std::array<ShownWord, kSlots> m_shown{};
 };

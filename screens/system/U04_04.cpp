@@ -77,10 +77,15 @@ void TF04_04::refreshSpecial(const FieldBinding& row) {
         combo->setItemIndex(row.special == Day ? 0 : -1);
 }
 
-// Nothing chosen leaves the class as it is.
+// A list with nothing chosen shows a stored class it has no item for: the class stays as it is
+// and is refused until one is chosen.
 bool TF04_04::writeSpecial(const FieldBinding& row) {
-    const int index = component<ComboBox>(QString::fromLatin1(row.control))->itemIndex();
-    if (index < 0) return true;
+    auto* combo = component<ComboBox>(QString::fromLatin1(row.control));
+    const int index = combo->itemIndex();
+    if (index < 0) {
+        refuse(combo, {});
+        return false;
+    }
     const uint8_t stored = ReverseNibbleBits(uint8_t(index + 1));
     if (row.special == Day)
         set_sys_co_co_day_cos(stored);

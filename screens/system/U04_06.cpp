@@ -19,6 +19,8 @@ constexpr uint8_t kLbcContact = 1;
 constexpr int kContactRowHeight = 18;
 const QString kLbcName = QStringLiteral("LBC");
 const QString kLbcError = QStringLiteral("LBC Number Error");
+// The type column's own error: its heading and " Error".
+const QString kContactError = QStringLiteral("Contact Error");
 
 int NO_OF_EXT_CTRL() { return activeProfile().noOfSysExtCtrl; }
 
@@ -108,6 +110,7 @@ void TF04_06::StringGrid1SelectCell(int col, int row, bool&) {
 
 bool TF04_06::ReadDbImage() {
     const QStringList names = typeNames();
+    m_shown.assign(size_t(NO_OF_EXT_CTRL()), {});
     for (int contact = 0; contact < NO_OF_EXT_CTRL(); ++contact) {
         const int row = contact + 1;
         m_grid->setCell(ContactTypeCol, row, QString());
@@ -116,6 +119,7 @@ bool TF04_06::ReadDbImage() {
         if (type >= names.size()) continue;
         m_grid->setCell(ContactTypeCol, row, names[type]);
         m_grid->setCell(ContactValueCol, row, contactStationText(contact));
+        m_shown[size_t(contact)] = {contactStationText(contact), get_sys_ext_ctrl_asc_stn(contact)};
     }
     // The current cell takes a number as if chosen now: a click on it selects nothing new.
     if (m_grid->col() == ContactValueCol) {
@@ -125,14 +129,18 @@ bool TF04_06::ReadDbImage() {
     return true;
 }
 
-// Row by row; a refused LBC number keeps its contact and the next rows are still written.
+// Row by row; a refused row keeps its contact and the next rows are still written.
 bool TF04_06::WriteDbImage() {
     const QStringList names = typeNames();
     for (int contact = 0; contact < NO_OF_EXT_CTRL(); ++contact) {
         const int row = contact + 1;
         const int type = int(names.indexOf(m_grid->cell(ContactTypeCol, row)));
-        // A row that names no type (a stored type the edition does not list) stays as stored.
-        if (type < 0) continue;
+        // A row that names no type (a stored type the edition does not list, shown blank) is
+        // refused and stays as stored until a type is chosen for it.
+        if (type < 0) {
+            refuseCell(m_grid, ContactTypeCol, row, kContactError, {}, false);
+            continue;
+        }
         if (type == kLbcContact) {
             writeLbc(contact, row);
             continue;
@@ -149,12 +157,19 @@ bool TF04_06::WriteDbImage() {
 // The number must name a station; the stored LBC station typed again writes nothing.
 bool TF04_06::writeLbc(int contact, int row) {
     const QString text = m_grid->cell(ContactValueCol, row);
+    // A number the user has not typed over that still shows the station Refresh filled the LBC
+    // row with keeps it, though another window has renumbered the station since; a port without
+    // a number is refused as a typed "FFFF" is.
+    const uint16_t stored = get_sys_ext_ctrl_asc_stn(contact);
+    if (!text.isEmpty() && !m_grid->typedIn(ContactValueCol, row) &&
+        get_sys_ext_ctrl_attribute(contact) == kLbcContact &&
+        m_shown[size_t(contact)].stillShown(text, stored) && NamedStation(stored))
+        return true;
     const int port = StationPortOf(text);
     if (!port) {
         refuseCell(m_grid, ContactValueCol, row, kLbcError, {}, false);
         return false;
     }
-    const uint16_t stored = get_sys_ext_ctrl_asc_stn(contact);
     const bool sameStation =
         stored == port || text_to_number_code(text.toStdString()) == get_stn_logical_no(stored);
     if (get_sys_ext_ctrl_attribute(contact) == kLbcContact && sameStation) return true;

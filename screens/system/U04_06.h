@@ -1,8 +1,10 @@
 #pragma once
 
 #include "shell/screenFrame.h"
+#include "shell/shownWord.h"
 
 #include <memory>
+#include <vector>
 
 class ComboBox;
 class GridDropDown;
@@ -29,4 +31,6 @@ private:
     StringGrid* m_grid;
     ComboBox* m_types; // ComboBox5
     std::unique_ptr<GridDropDown> m_dropDown;
+    // Each contact's station as Refresh filled its row.
+    std::vector<ShownWord> m_shown;
 };

@@ -123,8 +123,11 @@ void TF04_08::fillFixed() {
 
 bool TF04_08::ReadDbImage() {
     refreshFields();
-    for (int i = 0; i < kSltSources; ++i)
-        m_sltEdits[size_t(i)]->setText(sourceText(get_sys_slt_moh_port(i)));
+    for (int i = 0; i < kSltSources; ++i) {
+        const uint16_t port = get_sys_slt_moh_port(i);
+        m_shown[size_t(i)] = {sourceText(port), port};
+        m_sltEdits[size_t(i)]->setText(m_shown[size_t(i)].text);
+    }
     return true;
 }
 
@@ -148,11 +151,16 @@ bool TF04_08::WriteDbImage() {
 bool TF04_08::writeSltSource(int source) {
     Edit* edit = m_sltEdits[size_t(source)];
     const QString text = edit->text();
-    // An untouched source keeps its port, though a higher port may carry the same number; a
-    // shown station that is no single-line one is refused as a typed one is.
-    if (untouched(edit, text)) {
-        const uint16_t stored = get_sys_slt_moh_port(source);
-        if (text.isEmpty() || !IsStationPort(stored) || isSingleLine(stored)) return true;
+    // An untouched source keeps its port, though a higher port may carry the same number or
+    // another window has renumbered its station since Refresh showed it; a shown station that is
+    // no single-line one is refused as a typed one is, and so is a port the edit shows blank (one
+    // without a number, or no station at all): only no source shows so.
+    const uint16_t stored = get_sys_slt_moh_port(source);
+    if (untouched(edit, text) ||
+        (!edit->userEdited() && m_shown[size_t(source)].stillShown(text, stored))) {
+        const bool unassigned = stored == kUnassigned || stored == 0;
+        if (text.isEmpty() ? unassigned : !IsStationPort(stored) || isSingleLine(stored))
+            return true;
         refuse(edit, QStringLiteral("MOH via SLT Assign Error"));
         return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/screenFrame.h"
+#include "shell/shownWord.h"
 
 #include <array>
 
@@ -23,4 +24,5 @@ private:
     bool writeSltSource(int source);
 
     std::array<Edit*, kSltSources> m_sltEdits{};
+    std::array<ShownWord, kSltSources> m_shown{};
 };

@@ -73,11 +73,15 @@ bool TF04_09::writeSpecial(const FieldBinding& row) {
         refuse(edit, QString::fromLatin1(row.error));
         return false;
     }
-    // An untouched code keeps its byte, a digit after an empty first one included; emptying the
-    // edit clears that one too.
-    if (untouched(edit, edit->text())) return true;
     uint8_t byte = 0;
     text_to_digit_string(text, {&byte, 1}, kPbxCodeDigits);
+    // An untouched code keeps its byte while its text names it; one it does not (a digit after an
+    // empty first one, shown empty) is refused until replaced, and emptying the edit clears it.
+    if (untouched(edit, edit->text())) {
+        if (byte == get_sys_pbx_code(row.special)) return true;
+        refuse(edit, QString::fromLatin1(row.error));
+        return false;
+    }
     if (byte != get_sys_pbx_code(row.special)) set_sys_pbx_code(row.special, byte);
     return true;
 }

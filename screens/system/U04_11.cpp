@@ -50,6 +50,14 @@ std::optional<BaudCode> BaudCodeOfName(const QString& name) {
     return std::nullopt;
 }
 
+// The rate a cell shows for a stored code: its name; blank for a code no rate stands for (8..15),
+// which "N/A" would store as 0.
+QString rateText(BaudCode code) {
+    return code <= kTopRate ? QString::fromLatin1(BaudRateName(code)) : QString();
+}
+
+const QString kBaudError = QStringLiteral("Baudrate Range Error");
+
 // The port of grid row r: the serial port numbered r + 1.
 int portOfRow(int row) { return CommPortIdOfNumber(uint16_t(row + 1)); }
 
@@ -153,7 +161,7 @@ bool TF04_11::ReadDbImage() {
     for (int row = 0; row < m_grid->rowCount(); ++row) {
         const int port = portOfRow(row);
         m_grid->setCell(PortCol, row, QString::fromLatin1(CommPortName(uint16_t(row + 1))));
-        m_grid->setCell(BaudCol, row, QString::fromLatin1(BaudRateName(get_sys_rs232_baud(port))));
+        m_grid->setCell(BaudCol, row, rateText(get_sys_rs232_baud(port)));
         m_grid->setCell(CtsRtsCol, row, get_sys_rs232_cts_rts(port) ? kRs232On : kRs232Off);
         m_grid->setCell(PageBreakCol, row, get_sys_rs232_page_break(port) ? kRs232On : kRs232Off);
         m_grid->setCell(LppCol, row, QString::number(get_sys_rs232_lines_per_page(port)));
@@ -166,19 +174,18 @@ bool TF04_11::WriteDbImage() {
     if (m_grid->cell(PortCol, 0) != QLatin1String(CommPortName(1))) return false;
     for (int row = 0; row < m_grid->rowCount(); ++row) {
         const int port = portOfRow(row);
-        // A cell that names no rate (left with no rate chosen) or still names the stored code
-        // keeps the code; the former shows it again. A kept rate is checked all the same.
-        QString rate = m_grid->cell(BaudCol, row);
-        const QString storedRate = QString::fromLatin1(BaudRateName(get_sys_rs232_baud(port)));
-        std::optional<BaudCode> code = BaudCodeOfName(rate);
+        // A cell that names no rate (left with no rate chosen) keeps the code and shows it again;
+        // a kept rate is checked all the same, and a stored code no rate names is refused until
+        // a rate or "N/A" is chosen.
+        const BaudCode stored = get_sys_rs232_baud(port);
+        std::optional<BaudCode> code = BaudCodeOfName(m_grid->cell(BaudCol, row));
         if (!code) {
-            rate = storedRate;
-            m_grid->setCell(BaudCol, row, rate);
-            code = BaudCodeOfName(rate);
+            m_grid->setCell(BaudCol, row, rateText(stored));
+            code = BaudCodeOfName(rateText(stored));
         }
-        if (*code == kTopRate && refusesTopRate())
-            refuseCell(m_grid, BaudCol, row, QStringLiteral("Baudrate Range Error"));
-        else if (rate != storedRate)
+        if (!code || (*code == kTopRate && refusesTopRate()))
+            refuseCell(m_grid, BaudCol, row, kBaudError);
+        else if (*code != stored)
             set_sys_rs232_baud(port, *code);
         set_sys_rs232_cts_rts(port, m_grid->cell(CtsRtsCol, row) == kRs232On);
         set_sys_rs232_page_break(port, m_grid->cell(PageBreakCol, row) == kRs232On);

@@ -4,6 +4,7 @@
 #include "dbimage/digitCodec.h"
 #include "dbimage/systemRecord.h"
 #include "platform/controls.h"
+#include "shell/upperCaseField.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -49,6 +50,7 @@ constexpr EditionSet kSmdrNewerForms = kAllEditions & ~kOlderKazu;
 constexpr const char* kCurrencyError = "SMDR Currency Unit Error";
 constexpr const char* kCostError = "SMDR Cost Per Metering Pulse Error";
 constexpr int kCostDigits = 6;
+constexpr int kCurrencyLength = 3;
 
 // In the order Update writes them.
 // clang-format off
@@ -63,7 +65,7 @@ constexpr SmdrSetting kSmdrSettings[] = {
     {"Panel10", "  Records In Detail", SmdrKind::Check, "", plainSmdrSetting<get_sys_smdr_records_in_detail, set_sys_smdr_records_in_detail>("CheckBox_Detail_Print")},
     {"Panel11", "  Hidden Dialed Digit", SmdrKind::Number, "( 0 - 9 )",
      smdrNumberBox<get_sys_smdr_hidden_dialed_digit, set_sys_smdr_hidden_dialed_digit>("Edit_Hidden_DialDgt", 0, 9, "Hidden Dialed Digit Error"), 1},
-    {"Panel12", "  SMDR Currency Unit", SmdrKind::Number, "( Max 3 char )", specialField("Edit_SMDR_CurrencyUnit", Currency, kCurrencyError), 3, true},
+    {"Panel12", "  SMDR Currency Unit", SmdrKind::Number, "( Max 3 char )", specialField("Edit_SMDR_CurrencyUnit", Currency, kCurrencyError), kCurrencyLength, true},
     {"Panel13", "  SMDR Cost Per Metering Pulse", SmdrKind::Number, "( Must 6 digit )", specialField("Edit_SMDR_CostPerMetering", Cost, kCostError), kCostDigits, true},
     {"Panel14", "  SMDR Fraction", SmdrKind::Number, "( 0 - 5 )",
      smdrNumberBox<get_sys_smdr_fraction, set_sys_smdr_fraction>("Edit_SMDR_DecimalLocation", 0, 5, "SMDR Decimal Location Range Error"), 1},
@@ -158,10 +160,7 @@ Edit* editOf(const ProgrammingScreen* screen, const FieldBinding& row) {
 }
 
 // The currency as stored: its characters up to the first zero byte.
-QString currencyText() {
-    const std::string stored = get_sys_smdr_currency_unit();
-    return QString::fromLatin1(stored.c_str());
-}
+QString currencyText() { return StoredText(get_sys_smdr_currency_unit()); }
 
 // The cost as six digits with leading zeros; a stored cost of more digits shows whole, never cut
 // to six, and Update refuses it until six digits or an empty box replace it.
@@ -222,6 +221,7 @@ TF04_13::TF04_13()
                    m.items, m.length)
             ->hide();
     setBindings(bindings);
+    keepUntouched(component<Edit>(QStringLiteral("Edit_SMDR_CurrencyUnit")), currencyText);
 }
 
 // The older KAZU form leaves the focus where it is.
@@ -268,17 +268,17 @@ bool TF04_13::writeSpecial(const FieldBinding& row) {
 }
 
 // Up to three letters, digits or ".,: ", stored in upper case and followed by zero bytes; empty
-// clears. The text as stored keeps its bytes.
+// clears. An untouched unit keeps its bytes, but one its text would not store again (lower case,
+// bytes after a zero, so one shown blank too) is refused until it is replaced or emptied.
 bool TF04_13::writeCurrency(const FieldBinding& row) {
     Edit* edit = editOf(this, row);
-    const QByteArray text = edit->text().toLatin1();
-    if (text.size() > 3 ||
-        (!text.isEmpty() && !is_alnum_or_in_set(text.data(), int(text.size()), ".,: ", 4))) {
+    const std::optional<std::string> bytes = UpperCaseFieldUpdate(
+        edit->text(), untouched(edit, edit->text()), get_sys_smdr_currency_unit());
+    if (!bytes) {
         refuse(edit, QString::fromLatin1(row.error));
         return false;
     }
-    if (edit->text() == currencyText()) return true;
-    set_sys_smdr_currency_unit(text.toUpper().toStdString());
+    set_sys_smdr_currency_unit(*bytes);
     // It shows as stored, in upper case.
     edit->setText(currencyText());
     return true;

@@ -125,11 +125,13 @@ void TF04_15::AddLinkedPairRow(int port, const QString& station, const QString& 
 
 void TF04_15::FillLinkedPairList() {
     m_list->clear();
+    m_shownPartners.assign(size_t(NO_OF_STNS()), 0);
     for (int port = 1; port <= NO_OF_STNS(); ++port) {
         const int partner = get_stn_linked_stn_no(port);
         const QString own = partner != 0 ? withMasterMark(port) : linkedStationText(port);
         const bool listed = partner >= 1 && partner <= NO_OF_STNS();
         AddLinkedPairRow(port, own, listed ? withMasterMark(partner) : QString());
+        if (listed) m_shownPartners[size_t(port - 1)] = partner;
     }
 }
 
@@ -159,6 +161,8 @@ void TF04_15::SpeedButtonAddClick() {
             return;
         }
     m_list->setSubItem(row, ValueSub, m_slave->text());
+    // The row names the typed slave now, no longer the partner it was filled with.
+    m_shownPartners[size_t(row)] = 0;
     setInformation(row, kAddMark);
 }
 
@@ -222,17 +226,20 @@ void TF04_15::AddLinkedPair(int row) {
     }
 }
 
+// Unlinks the pair the row shows. A one-way link (the row's port names the slave, which names
+// another) loses the row's half; a row whose port and slave name each other nowhere writes nothing
+// and says so.
 void TF04_15::DeleteLinkedPair(int row) {
     const int master = rowPort(row);
-    // The partner the row shows is the stored one; a typed slave is looked up by its number.
-    const int partner = IsStationPort(master) ? get_stn_linked_stn_no(master) : 0;
-    const int slave = IsStationPort(partner) && value(row) == withMasterMark(partner)
-                          ? partner
-                          : slavePort(numberPart(value(row)));
+    // The partner the row was filled with, whatever its number is now; a typed slave is looked up
+    // by its number.
+    const int shown = m_shownPartners[size_t(row)];
+    const int slave = shown ? shown : slavePort(numberPart(value(row)));
     if (!slave) {
         setInformation(row, kSlaveInvalid);
         return;
     }
+    const bool toSlave = IsStationPort(master) && get_stn_linked_stn_no(master) == slave;
     if (get_stn_linked_stn_no(slave) == master) {
         if (!get_stn_linked_master(master) && !get_stn_linked_master(slave)) {
             setInformation(row, kSlaveInvalid);
@@ -240,6 +247,11 @@ void TF04_15::DeleteLinkedPair(int row) {
         }
         unlinkPort(master);
         unlinkPort(slave);
+    } else if (toSlave) {
+        unlinkPort(master);
+    } else {
+        setInformation(row, kSlaveInvalid);
+        return;
     }
     setInformation(row, QStringLiteral("Delete OK"));
 }

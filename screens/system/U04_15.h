@@ -2,6 +2,8 @@
 
 #include "shell/screenFrame.h"
 
+#include <vector>
+
 class Button;
 class Edit;
 class ListView;
@@ -39,4 +41,6 @@ private:
     Edit* m_master; // Label_Master
     Edit* m_slave;  // Edit_Slave
     Button* m_allClear;
+    // The partner port each row was filled with; 0 where it showed none or the user typed one.
+    std::vector<int> m_shownPartners;
 };

@@ -81,9 +81,11 @@ void TF04_170::Radio_CoClick() { Radio_StaClick(); }
 
 bool TF04_170::ReadDbImage() {
     // The stored kind's radio button, then each edit's text (empty for the other kind).
-    (isCoLine(get_sys_modem()) ? m_co : m_sta)->setChecked(true);
+    const uint16_t modem = get_sys_modem();
+    (isCoLine(modem) ? m_co : m_sta)->setChecked(true);
     m_staEdit->setText(shownText(false));
     m_coEdit->setText(shownText(true));
+    m_shown = {shownText(isCoLine(modem)), modem};
     enableChosenEdit();
     return true;
 }
@@ -91,9 +93,21 @@ bool TF04_170::ReadDbImage() {
 bool TF04_170::WriteDbImage() {
     const bool co = !m_sta->checked();
     Edit* edit = co ? m_coEdit : m_staEdit;
-    // A choice that shows the stored word keeps it, which the edit may not show (a port without
-    // a number, a line beyond the edition's).
-    if (co == isCoLine(get_sys_modem()) && untouched(edit, edit->text())) return true;
+    // A choice that shows the stored word keeps it, as does one the user has not typed in that
+    // still shows what Refresh showed for it, though another window has renumbered the station
+    // since. An edit over a device it cannot name (a port without a number, a word beyond the
+    // edition's ports or lines) is refused until emptied or replaced.
+    const uint16_t modem = get_sys_modem();
+    const QString text = edit->text();
+    const bool asShown = !edit->userEdited() && m_shown.stillShown(text, modem);
+    if (co == isCoLine(modem) && (asShown || untouched(edit, text))) {
+        // A port is named by its number, one without (0xFFFF) by none.
+        const bool named =
+            co ? !text.isEmpty() || modem == kCoLineBit : modem == 0 || NamedStation(modem);
+        if (named) return true;
+        refuse(edit, co ? kCoError : kModemStationError);
+        return false;
+    }
     return co ? writeCoLine() : writeStation();
 }
 

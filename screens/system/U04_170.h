@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/screenFrame.h"
+#include "shell/shownWord.h"
 
 class Edit;
 class RadioButton;
@@ -27,4 +28,6 @@ private:
     RadioButton* m_co;
     Edit* m_staEdit;
     Edit* m_coEdit;
+    // The stored kind's edit as Refresh filled it.
+    ShownWord m_shown;
 };

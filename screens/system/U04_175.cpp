@@ -80,6 +80,11 @@ const PerEdition<Offer> kOffer{{kVozuOffer, kVozuOffer, kMuzoOffer, kKazuOffer, 
 // The older KAZU form lets function 8 be chosen like the others.
 bool showsAutoSelect() { return activeEdition() != Edition::OKAZU; }
 
+// The user chooses a port for every function but the remote diagnostic and the automatic one.
+bool takesChoice(int f) {
+    return f != kRemoteDiagFunction && !(f == kAutoSelectFunction && showsAutoSelect());
+}
+
 } // namespace
 
 TF04_175::TF04_175()
@@ -102,7 +107,7 @@ TF04_175::TF04_175()
         auto* combo = new ComboBox(nullptr, QString::fromLatin1(p.control),
                                    typed ? ComboBox::DropDown : ComboBox::DropDownList);
         combo->setFixedWidth(120);
-        combo->setEnabled(f != kRemoteDiagFunction && !typed);
+        combo->setEnabled(takesChoice(f));
         Panel* row = addFieldRow(body(), QString::fromLatin1(p.panel),
                                  QString::fromLatin1(p.caption), {combo});
         // The rows close up; the longest caption stands above its box.
@@ -138,11 +143,15 @@ bool TF04_175::ReadDbImage() {
     return true;
 }
 
-// A function without a chosen port keeps its stored one.
+// A function without a chosen port keeps its stored one: one of the boxes the user cannot change,
+// or one whose stored port the box does not offer, which is refused until a port is chosen.
 bool TF04_175::WriteDbImage() {
     for (int f = 0; f < kFunctionCount; ++f) {
-        const auto* combo = component<ComboBox>(QString::fromLatin1(kFunctions[f].control));
-        if (combo->itemIndex() < 0) continue;
+        auto* combo = component<ComboBox>(QString::fromLatin1(kFunctions[f].control));
+        if (combo->itemIndex() < 0) {
+            if (takesChoice(f)) refuse(combo, {});
+            continue;
+        }
         for (const CommPortRow& port : CommPortTable())
             if (combo->text() == QLatin1String(port.name)) {
                 set_sys_term_port_usage1(f, port.id);

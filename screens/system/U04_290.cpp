@@ -4,10 +4,12 @@
 #include "dbimage/smsRecord.h"
 #include "dbimage/validators.h"
 #include "platform/controls.h"
+#include "shell/addressText.h"
+#include "shell/upperCaseField.h"
 
 #include <QVBoxLayout>
 
-#include <array>
+#include <optional>
 #include <string>
 
 namespace {
@@ -79,13 +81,23 @@ void storeSmsAddress(int special, const std::string& octets) {
     }
 }
 
-// The password as stored: its characters up to the first zero byte.
-QString passwordText() { return QString::fromLatin1(get_sys2_sms_password().c_str()); }
-
 // A centre number slot's digits, at most its own eight.
 QString centreText(int slot) {
     return QString::fromStdString(
         digit_string_to_text(digitBytes(get_sys2_sms_centre_number(slot)), kCentreDigits));
+}
+
+// The slot's bytes for a typed number: at most eight dial digits, two a byte, a zero nibble after
+// the last; empty clears the slot. Nothing for any other text.
+std::optional<std::string> centreBytes(const QString& text) {
+    const QByteArray chars = text.toLatin1();
+    if (chars.size() > kCentreDigits || !IsDialBuffer(chars.data(), int(chars.size())))
+        return std::nullopt;
+    std::string bytes(kCentreBytes, '\0');
+    text_to_digit_string(chars.toStdString(),
+                         {reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()},
+                         int(chars.size()));
+    return bytes;
 }
 
 int slotOf(int special) { return special == SmsCentreNumber ? 0 : 1; }
@@ -111,7 +123,12 @@ TF04_290::TF04_290()
                     QString::fromLatin1(kSmsRows[k].caption), {edit});
     }
     // The password echoes as dots.
-    component<Edit>(QStringLiteral("Edit_Password"))->setPassword(true);
+    auto* password = component<Edit>(QStringLiteral("Edit_Password"));
+    password->setPassword(true);
+    keepUntouched(password, [] { return StoredText(get_sys2_sms_password()); });
+    for (const int special : {SmsCentreNumber, SmsCentreCli})
+        keepUntouched(component<Edit>(QString::fromLatin1(kSmsFields[special - 1].control)),
+                      [slot = slotOf(special)] { return centreText(slot); });
     body()->addStretch(1);
     setBindings(kSmsFields);
 }
@@ -120,21 +137,15 @@ void TF04_290::refreshSpecial(const FieldBinding& row) {
     auto* edit = component<Edit>(QString::fromLatin1(row.control));
     switch (row.special) {
     case SmsPassword:
-        edit->setText(passwordText());
+        edit->setText(StoredText(get_sys2_sms_password()));
         break;
     case SmsCentreNumber:
     case SmsCentreCli:
         edit->setText(centreText(slotOf(row.special)));
         break;
-    default: {
-        const std::string octets = storedSmsAddress(row.special);
-        edit->setText(QStringLiteral("%1.%2.%3.%4")
-                          .arg(uint8_t(octets[0]))
-                          .arg(uint8_t(octets[1]))
-                          .arg(uint8_t(octets[2]))
-                          .arg(uint8_t(octets[3])));
+    default:
+        edit->setText(AddressText(storedSmsAddress(row.special)));
         break;
-    }
     }
 }
 
@@ -150,50 +161,48 @@ bool TF04_290::writeSpecial(const FieldBinding& row) {
     }
 }
 
-// A dotted quad; a refused text keeps the stored address whole.
+// A dotted quad; a refused text keeps the stored address whole. The box then shows the address
+// as stored.
 bool TF04_290::writeAddress(const FieldBinding& row) {
     auto* edit = component<Edit>(QString::fromLatin1(row.control));
-    std::array<uint8_t, 4> octets{};
-    if (!parse_ipv4(edit->text().toStdString(), octets)) {
+    const std::optional<std::string> octets = TypedAddress(edit->text());
+    if (!octets) {
         refuse(edit, QString::fromLatin1(row.error));
         return false;
     }
-    storeSmsAddress(row.special, std::string(octets.begin(), octets.end()));
+    storeSmsAddress(row.special, *octets);
+    refreshSpecial(row);
     return true;
 }
 
-// Letters, digits and ".,: " stored in upper case, zero-padded to ten; empty clears. The
-// password as stored keeps its bytes.
+// Letters, digits and ".,: " stored in upper case, zero-padded to ten; empty clears. An untouched
+// password keeps its bytes, but one its text would not store again (lower case, bytes after a
+// zero) is refused until it is replaced or emptied.
 bool TF04_290::writePassword(const FieldBinding& row) {
     auto* edit = component<Edit>(QString::fromLatin1(row.control));
-    const QByteArray text = edit->text().toLatin1();
-    if (text.size() > kSmsPasswordLength ||
-        (!text.isEmpty() && !is_alnum_or_in_set(text.data(), int(text.size()), ".,: ", 4))) {
+    const std::optional<std::string> bytes =
+        UpperCaseFieldUpdate(edit->text(), untouched(edit, edit->text()), get_sys2_sms_password());
+    if (!bytes) {
         refuse(edit, QString::fromLatin1(row.error));
         return false;
     }
-    if (edit->text() == passwordText()) return true;
-    set_sys2_sms_password(text.toUpper().toStdString());
-    // It shows as stored, in upper case.
-    edit->setText(passwordText());
+    set_sys2_sms_password(*bytes);
+    refreshSpecial(row);
     return true;
 }
 
-// At most eight dial digits packed into the slot; empty clears it. The digits as stored keep
-// the slot's bytes.
+// At most eight dial digits packed into the slot; empty clears it. An untouched number keeps the
+// slot's bytes, but digits its text would not store again (a digit the edit cannot take, digits
+// after an empty one) are refused until replaced or emptied.
 bool TF04_290::writeCentreNumber(const FieldBinding& row) {
     auto* edit = component<Edit>(QString::fromLatin1(row.control));
     const int slot = slotOf(row.special);
-    const QByteArray text = edit->text().toLatin1();
-    if (text.size() > kCentreDigits || !IsDialBuffer(text.data(), int(text.size()))) {
+    const std::string stored = get_sys2_sms_centre_number(slot);
+    const std::optional<std::string> bytes = centreBytes(edit->text());
+    if (!bytes || (untouched(edit, edit->text()) && *bytes != stored)) {
         refuse(edit, QString::fromLatin1(row.error));
         return false;
     }
-    if (edit->text() == centreText(slot)) return true;
-    std::string bytes(kCentreBytes, '\0');
-    text_to_digit_string(text.toStdString(),
-                         {reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()},
-                         int(text.size()));
-    set_sys2_sms_centre_number(slot, bytes);
+    if (*bytes != stored) set_sys2_sms_centre_number(slot, *bytes);
     return true;
 }

@@ -4,6 +4,7 @@
 #include "screens/system/U04_170.h"
 
 #include "dbimage/dbImage.h"
+#include "dbimage/stationRecord.h"
 #include "dbimage/systemRecord.h"
 #include "platform/controls.h"
 #include "platform/menus.h"
@@ -214,6 +215,59 @@ TEST(Modem, UpdateWritesTheTypedDeviceOrRefusesIt) {
             EXPECT_EQ(adminMessages(s), QStringList{kModemPrefix + "Update OK"});
         }
     }
+}
+
+// A device the edit cannot name (a port without a number, shown by its code "FFFF", a port or line
+// beyond the edition's, shown blank) is refused by every Update until the edit is emptied, which
+// stores no device of its kind.
+TEST(Modem, ADeviceTheEditCannotNameIsRefusedUntilEmptied) {
+    struct Case {
+        uint16_t stored;
+        const char* edit;
+        const char* shown;
+        const char* error;
+        uint16_t emptied;
+    };
+    const Case cases[] = {
+        {5, "Edit_Modem_Sta", "FFFF", "Station Number Error", 0},
+        {700, "Edit_Modem_Sta", "", "Station Number Error", 0},
+        {0x8000 + 401, "Edit_Modem_Co", "", "CO Number Error", 0x8000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        StationShell s;
+        set_sys_modem(c.stored);
+        set_stn_logical_no(5, 0xFFFF);
+        auto* screen = s.openScreen<TF04_170>(4170);
+        auto* edit = screen->component<Edit>(c.edit);
+        EXPECT_EQ(edit->text(), c.shown);
+        for (int update = 0; update < 2; ++update) {
+            s.shell.main->InfoMemo->clearLines();
+            clickOn(screen->updateButton());
+            EXPECT_EQ(adminMessages(s),
+                      QStringList({kModemPrefix + c.error, kModemPrefix + "Update Fail"}));
+            EXPECT_EQ(get_sys_modem(), c.stored);
+        }
+        typeInto(edit, "");
+        s.shell.main->InfoMemo->clearLines();
+        clickOn(screen->updateButton());
+        EXPECT_EQ(adminMessages(s), QStringList{kModemPrefix + "Update OK"});
+        EXPECT_EQ(get_sys_modem(), c.emptied);
+    }
+}
+
+// An untouched station keeps the port Refresh showed, though another window has since given it
+// another number and its old number to another station.
+TEST(Modem, AnUntouchedStationKeepsThePortRefreshShowed) {
+    StationShell s;
+    set_sys_modem(5);
+    auto* screen = s.openScreen<TF04_170>(4170);
+    set_stn_logical_no(5, 0x150);
+    set_stn_logical_no(9, 0x105);
+    s.shell.main->InfoMemo->clearLines();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(adminMessages(s), QStringList{kModemPrefix + "Update OK"});
+    EXPECT_EQ(get_sys_modem(), 5);
 }
 
 // The word is stored big-endian at its offset, and nothing else changes.

@@ -252,6 +252,52 @@ TEST(AttendantAssignment, AnAttendantTypedBackIsWrittenOrRefused) {
     EXPECT_EQ(imageBytes(), before);
 }
 
+// A further slot over an attendant it cannot name (a port without a number, shown by its code
+// "FFFF", a word that names no station or networked number, shown blank) is refused by every
+// Update until it is emptied, which clears it.
+TEST(AttendantAssignment, AFurtherSlotThatCannotNameItsWordIsRefusedUntilEmptied) {
+    struct Case {
+        const char* what;
+        uint16_t value;
+        const char* shown;
+    };
+    for (const Case& c :
+         {Case{"a port without a number", 7, "FFFF"}, Case{"a word of no attendant", 700, ""}}) {
+        SCOPED_TRACE(c.what);
+        AttendantShell a(Edition::Office);
+        set_sys_main_atd_sta_no(0, SwapWord(3));
+        set_sys_main_atd_sta_no(1, SwapWord(c.value));
+        set_stn_logical_no(7, 0xFFFF);
+        TF04_02* screen = a.open();
+        EXPECT_EQ(AttendantShell::slotEdit(screen, 1)->text(), c.shown);
+        const Bytes before = imageBytes();
+        for (int update = 0; update < 2; ++update) {
+            a.s.shell.dialogs.expectMessage();
+            EXPECT_EQ(updateMessages(a.s, screen), QStringList{kAttendantPrefix + "Update Fail"});
+        }
+        EXPECT_EQ(a.s.shell.dialogs.texts(), QStringList({kProper, kProper}));
+        EXPECT_EQ(imageBytes(), before);
+        typeInto(AttendantShell::slotEdit(screen, 1), "");
+        EXPECT_EQ(updateMessages(a.s, screen), QStringList{kAttendantPrefix + "Update OK"});
+        expectOnlyChanges(before, [] { set_sys_main_atd_sta_no(1, 0); });
+    }
+}
+
+// An untouched attendant keeps the port Refresh showed, though another window has since given it
+// another number and its old number to another keyset.
+TEST(AttendantAssignment, AnUntouchedAttendantKeepsThePortRefreshShowed) {
+    AttendantShell a(Edition::Office);
+    set_sys_main_atd_sta_no(0, SwapWord(3));
+    set_sys_main_atd_sta_no(1, SwapWord(7));
+    TF04_02* screen = a.open();
+    const uint16_t number = get_stn_logical_no(7);
+    set_stn_logical_no(7, numberCode("5000"));
+    set_stn_logical_no(8, number);
+    const Bytes before = imageBytes();
+    EXPECT_EQ(updateMessages(a.s, screen), QStringList{kAttendantPrefix + "Update OK"});
+    EXPECT_EQ(imageBytes(), before);
+}
+
 // A typed number names the station that holds it now, though the file's sorted number index still
 // lists it at its former port: a number no station holds any more is refused.
 TEST(AttendantAssignment, ATypedNumberNamesTheStationThatHoldsItNow) {

@@ -1,6 +1,6 @@
 // The CO-TO-CO COS screen through its real form: both classes kept with their bits reversed, a
-// stored day class outside the classes shown and written as 1, a night one left as it is, and
-// the classes 10 and 11 for the files that know them.
+// stored day class outside the classes shown and written as 1, a class no item shows refused
+// until one is chosen, and the classes 10 and 11 for the files that know them.
 #include "screens/system/U04_04.h"
 
 #include "builds/screenList.h"
@@ -49,7 +49,8 @@ TEST(CoToCoCos, ClassesAreKeptBitReversed) {
                                                                {kVozuSystemRecord + 1, 0x79}}));
 }
 
-// A stored day class 0 shows "1" and is written as 1; a night class 0 chooses nothing and stays.
+// A stored day class 0 shows "1" and is written as 1; a night class 0 chooses nothing, stays and
+// is refused by every Update until a class is chosen.
 TEST(CoToCoCos, ClassesOutsideTheListAreShownByRule) {
     StationShell s;
     auto* screen = s.openScreen<TF04_04>(404);
@@ -57,9 +58,18 @@ TEST(CoToCoCos, ClassesOutsideTheListAreShownByRule) {
     EXPECT_EQ(dayList(screen)->text(), "1");
     EXPECT_EQ(nightList(screen)->itemIndex(), -1);
     const Bytes before = imageBytes();
+    for (int update = 0; update < 2; ++update) {
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.lastLog(3), messageLines("[Message] CO-TO-CO COS  (PGM166) ",
+                                             {"Night / Weekend COS Error", "Update Fail"}));
+        EXPECT_EQ(changedBytes(before), (std::map<size_t, uint8_t>{{kVozuSystemRecord + 0, 0x80}}));
+    }
+    chooseComboItem(nightList(screen), 1);
     clickOn(screen->updateButton());
     EXPECT_EQ(s.lastLog(1), QStringList{"[Message] CO-TO-CO COS  (PGM166) Update OK"});
-    EXPECT_EQ(changedBytes(before), (std::map<size_t, uint8_t>{{kVozuSystemRecord + 0, 0x80}}));
+    // 2 is kept as 0100.
+    EXPECT_EQ(changedBytes(before), (std::map<size_t, uint8_t>{{kVozuSystemRecord + 0, 0x80},
+                                                               {kVozuSystemRecord + 1, 0x04}}));
 }
 
 // Files of version 37 or later, revision "B" or later, offer the classes 10 and 11; the older

@@ -1,5 +1,6 @@
 // The External Control Contact screen: the type drop-down over the grid, the LBC station looked
-// up strictly, rows that name no type left alone, and the office edition's shorter grid.
+// up strictly, rows that name no type refused until one is chosen, and the office edition's
+// shorter grid.
 #include "screens/system/U04_06.h"
 
 #include "dbimage/dbImage.h"
@@ -70,16 +71,49 @@ TEST(ExternalContact, RefreshShowsTypesAndStations) {
     EXPECT_EQ(typeList(screen)->itemCount(), 6);
 }
 
-// An untouched Update keeps the LBC contact and the unnamed type; a contact of another type loses
-// its station.
+// An untouched Update keeps the LBC contact and refuses the type no name stands for, which it
+// keeps; a contact of another type loses its station.
 TEST(ExternalContact, AnUntouchedUpdateClearsOnlyTheStationsOfOtherTypes) {
     StationShell s;
     storeContacts();
     auto* screen = s.openScreen<TF04_06>(406);
     const Bytes before = imageBytes();
     clickOn(screen->updateButton());
-    EXPECT_EQ(s.lastLog(1), QStringList{kExternalContactPrefix + "Update OK"});
+    EXPECT_EQ(s.lastLog(3), messageLines(kExternalContactPrefix, {"Contact Error", "Update Fail"}));
     EXPECT_EQ(changedBytes(before), (std::map<size_t, uint8_t>{{contactStationAt(1) + 1, 0}}));
+}
+
+// A stored type the grid shows blank is refused by every Update until a type is chosen for it:
+// "Not Use" clears it, another type stores that one.
+TEST(ExternalContact, ATypeNoNameStandsForIsRefusedUntilOneIsChosen) {
+    struct Case {
+        int item;
+        std::map<size_t, uint8_t> written;
+    };
+    const Case cases[] = {
+        {0, {{contactTypeAt(2), 0}, {contactStationAt(2) + 1, 0}}},
+        {2, {{contactTypeAt(2), 2}, {contactStationAt(2) + 1, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        StationShell s;
+        storeContacts();
+        set_sys_ext_ctrl_asc_stn(1, 0);
+        set_sys_ext_ctrl_asc_stn(2, 4);
+        auto* screen = s.openScreen<TF04_06>(406);
+        auto* grid = screen->component<StringGrid>("StringGrid1");
+        const Bytes before = imageBytes();
+        for (int update = 0; update < 2; ++update) {
+            clickOn(screen->updateButton());
+            EXPECT_EQ(s.lastLog(1), QStringList{kExternalContactPrefix + "Update Fail"});
+        }
+        EXPECT_TRUE(changedBytes(before).empty());
+        selectCell(grid, ContactTypeCol, 3);
+        chooseComboItem(typeList(screen), c.item);
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.lastLog(1), QStringList{kExternalContactPrefix + "Update OK"});
+        EXPECT_EQ(changedBytes(before), c.written);
+    }
 }
 
 // The drop-down changes a type; a type cell other than "LBC" empties the row's number when chosen,
@@ -87,6 +121,7 @@ TEST(ExternalContact, AnUntouchedUpdateClearsOnlyTheStationsOfOtherTypes) {
 TEST(ExternalContact, TheDropDownChangesTheType) {
     StationShell s;
     storeContacts();
+    imageByte(contactTypeAt(2)) = 0;
     auto* screen = s.openScreen<TF04_06>(406);
     auto* grid = screen->component<StringGrid>("StringGrid1");
     // LBC to Door Open: the number stays in view until Update, which does not write it.
@@ -132,6 +167,7 @@ TEST(ExternalContact, AnLbcNumberIsLookedUpStrictly) {
         StationShell s;
         storeContacts();
         set_sys_ext_ctrl_asc_stn(1, 0);
+        imageByte(contactTypeAt(2)) = 0;
         auto* screen = s.openScreen<TF04_06>(406);
         auto* grid = screen->component<StringGrid>("StringGrid1");
         grid->setCell(ContactValueCol, 1, c.typed);
@@ -144,6 +180,32 @@ TEST(ExternalContact, AnLbcNumberIsLookedUpStrictly) {
                                            kExternalContactPrefix + "Update Fail"})
                             : QStringList{kExternalContactPrefix + "Update OK"});
     }
+}
+
+// An untouched LBC row keeps the station Refresh filled it with, though another window has since
+// given it another number and its old number to another station; a station without a number,
+// shown by its code, is refused until replaced.
+TEST(ExternalContact, AnUntouchedLbcRowKeepsTheStationRefreshShowed) {
+    StationShell s;
+    storeContacts();
+    imageByte(contactTypeAt(2)) = 0;
+    set_sys_ext_ctrl_asc_stn(1, 0);
+    auto* screen = s.openScreen<TF04_06>(406);
+    set_stn_logical_no(5, 0x150);
+    set_stn_logical_no(9, 0x105);
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{kExternalContactPrefix + "Update OK"});
+    EXPECT_TRUE(changedBytes(before).empty());
+
+    set_stn_logical_no(5, 0xFFFF);
+    clickOn(screen->refreshButton());
+    EXPECT_EQ(screen->component<StringGrid>("StringGrid1")->cell(ContactValueCol, 1), "FFFF");
+    const Bytes unnumbered = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(3),
+              messageLines(kExternalContactPrefix, {"LBC Number Error", "Update Fail"}));
+    EXPECT_TRUE(changedBytes(unnumbered).empty());
 }
 
 // A type with the number cell only editable in an LBC row.
@@ -174,6 +236,7 @@ TEST(ExternalContact, TheOfficeGridHasThreeRows) {
     EXPECT_EQ(grid->cell(ContactTypeCol, 2), "External Page");
     const Bytes before = imageBytes();
     clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(3), messageLines(kExternalContactPrefix, {"Contact Error", "Update Fail"}));
     EXPECT_TRUE(changedBytes(before).empty());
 }
 

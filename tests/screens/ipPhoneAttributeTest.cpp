@@ -101,10 +101,11 @@ TEST(IpPhoneAttribute, MacAndCtiEntries) {
          {{phoneAt(4), {2, 0, 0, 0, 0, 1}}},
          {kIpPhonePrefix + "CTI IP Address Error", fail},
          "02-00-00-00-00-01"},
+        // A word after the address is no address.
         {"",
          "10.1.2.3 4",
          {{phoneAt(4), {0, 0, 0, 0, 0, 0}}},
-         {kIpPhonePrefix + "Update OK"},
+         {kIpPhonePrefix + "CTI IP Address Error", fail},
          "00-00-00-00-00-00"},
         {"", "1.2.3.4.5", {}, {kIpPhonePrefix + "CTI IP Address Error", fail}, "00-00-00-00-00-00"},
         {"0a0b0c0d0e0f",

@@ -42,8 +42,7 @@ QStringList settingMessages(const StationShell& s) {
 
 } // namespace
 
-// Addresses show dotted with a trailing blank and go back unchanged; the name shows up to its
-// first zero byte.
+// Addresses show dotted and go back unchanged; the name shows up to its first zero byte.
 TEST(IpSetting, RefreshShowsTheAddressesAndUpdateStoresThemAgain) {
     StationShell s;
     set_sys_ip_name(std::string("PBX 01\0junk", 11));
@@ -53,10 +52,10 @@ TEST(IpSetting, RefreshShowsTheAddressesAndUpdateStoresThemAgain) {
     set_sys_ppp_usage(1);
     auto* screen = s.openScreen<TF01_108>(1108);
     EXPECT_EQ(settingEdit(screen, "Edit_Ip_Name")->text(), "PBX 01");
-    EXPECT_EQ(settingEdit(screen, "Edit_IP_Addr")->text(), "10.0.0.1 ");
-    EXPECT_EQ(settingEdit(screen, "Edit_Cli_Addr")->text(), "192.168.1.254 ");
-    EXPECT_EQ(settingEdit(screen, "Edit_Gate_Addr")->text(), "0.0.0.0 ");
-    EXPECT_EQ(settingEdit(screen, "Edit_Subnet_Mask")->text(), "255.255.255.0 ");
+    EXPECT_EQ(settingEdit(screen, "Edit_IP_Addr")->text(), "10.0.0.1");
+    EXPECT_EQ(settingEdit(screen, "Edit_Cli_Addr")->text(), "192.168.1.254");
+    EXPECT_EQ(settingEdit(screen, "Edit_Gate_Addr")->text(), "0.0.0.0");
+    EXPECT_EQ(settingEdit(screen, "Edit_Subnet_Mask")->text(), "255.255.255.0");
     EXPECT_TRUE(screen->component<CheckBox>("CheckBox_PPP_Usage")->checked());
     EXPECT_EQ(screen->focusWidget(), settingEdit(screen, "Edit_Ip_Name"));
     EXPECT_EQ(settingEdit(screen, "Edit_Ip_Name")->maxLength(), 15);
@@ -122,6 +121,23 @@ TEST(IpSetting, TheIpNameTakesLettersDigitsAndBlanks) {
         }
         expectOnlyChanges(before, [&] { set_sys_ip_name(c.written); });
     }
+}
+
+// A name whose first byte is zero shows nothing over the bytes after it: an untouched Update keeps
+// them, the emptied edit clears them.
+TEST(IpSetting, AnEmptiedNameClearsTheBytesItShowedNothingOver) {
+    StationShell s;
+    set_sys_ip_name(std::string("\0tail", 5));
+    auto* screen = s.openScreen<TF01_108>(1108);
+    auto* name = settingEdit(screen, "Edit_Ip_Name");
+    EXPECT_EQ(name->text(), "");
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    expectOnlyChanges(before, [] {});
+    typeInto(name, "");
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{kIpPrefix + "Update OK"});
+    expectOnlyChanges(before, [] { set_sys_ip_name(std::string(16, '\0')); });
 }
 
 TEST(IpSetting, WritesBackWhatItShows) { expectRoundTripEverywhere({.code = 1108}); }

@@ -140,7 +140,8 @@ TEST(LinkedPair, UpdateReportsRefusedRowsInTheirRows) {
 }
 
 // The duplicate test compares the shown texts: a slave number already shown as a value is not
-// marked; "A" then Delete becomes "D", which changes nothing but reports "Delete OK".
+// marked; "A" then Delete becomes "D", which changes nothing, a slave the port is not linked to,
+// and says so.
 TEST(LinkedPair, MarksAreCheckedAndReplaced) {
     StationShell s;
     link(7, 8);
@@ -154,7 +155,7 @@ TEST(LinkedPair, MarksAreCheckedAndReplaced) {
     const Bytes before = imageBytes();
     clickOn(p.screen->updateButton());
     EXPECT_TRUE(changedBytes(before).empty());
-    EXPECT_EQ(p.cell(3, InformationSub), "Delete OK");
+    EXPECT_EQ(p.cell(3, InformationSub), "Slave STA num is invalid!");
 }
 
 // Delete from either row unlinks both records; a pair without a master flag is refused.
@@ -174,6 +175,39 @@ TEST(LinkedPair, DeleteUnlinksThePair) {
         EXPECT_EQ(p.cell(port, InformationSub), "Delete OK");
         EXPECT_EQ(p.cell(20, InformationSub), "Slave STA num is invalid!");
     }
+}
+
+// A one-way link (port 3 names 5, which is linked to 9) loses the half the row shows; the pair
+// it points into stays.
+TEST(LinkedPair, DeleteOnAOneWayLinkRemovesThatPortsLink) {
+    StationShell s;
+    link(5, 9);
+    set_stn_linked_stn_no(3, 5);
+    set_stn_linked_master(3, 1);
+    PairScreen p(s);
+    EXPECT_EQ(p.cell(3, ValueSub), "105(M)");
+    p.mark(3, QString(), "SpeedButtonDelete");
+    const Bytes before = imageBytes();
+    clickOn(p.screen->updateButton());
+    expectOnlyChanges(before, [] {
+        set_stn_linked_stn_no(3, 0);
+        set_stn_linked_master(3, 0);
+    });
+    EXPECT_EQ(p.cell(3, InformationSub), "Delete OK");
+}
+
+// A row's Delete unlinks the partner Refresh filled it with, though another window renumbered
+// that partner since.
+TEST(LinkedPair, DeleteUnlinksThePartnerTheRowWasFilledWith) {
+    StationShell s;
+    link(2, 9);
+    PairScreen p(s);
+    set_stn_logical_no(2, 0x150);
+    p.mark(9, QString(), "SpeedButtonDelete");
+    const Bytes before = imageBytes();
+    clickOn(p.screen->updateButton());
+    expectOnlyChanges(before, [] { unlinkPair(2, 9); });
+    EXPECT_EQ(p.cell(9, InformationSub), "Delete OK");
 }
 
 // Ports 2 and 5 share one number, and so do ports 4 and 6: a row's marks write the port the row

@@ -96,21 +96,59 @@ TEST(MusicAssignment, SourcesAreWrittenAndWrongStationsKept) {
     EXPECT_EQ(slt(screen, 4)->text(), "");
 }
 
-// A stored source that is a keyset is refused on every Update, touched or not, and keeps its port.
-TEST(MusicAssignment, AStoredKeysetSourceIsRefusedOnEveryUpdate) {
-    StationShell s;
-    putSlt(0, 7);
-    TF04_08* screen = openMusic(s);
-    EXPECT_EQ(slt(screen, 1)->text(), "107");
-    const Bytes before = imageBytes();
-    for (int update = 1; update <= 2; ++update) {
-        SCOPED_TRACE(update);
+// A stored source that is a keyset, or one the edit shows blank (a station without a number, a
+// port beyond the stations), is refused on every Update, touched or not, and keeps its port until
+// the edit is emptied, which unassigns it.
+TEST(MusicAssignment, AStoredSourceNoSingleLineNumberNamesIsRefusedUntilEmptied) {
+    struct Case {
+        const char* what;
+        uint16_t port;
+        bool numbered;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"a keyset", 7, true, "107"},
+        {"a keyset without a number", 7, false, ""},
+        {"a single-line station without a number", 101, false, ""},
+        {"a port beyond the stations", 700, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StationShell s;
+        putSlt(0, c.port);
+        if (!c.numbered) set_stn_logical_no(c.port, 0xFFFF);
+        TF04_08* screen = openMusic(s);
+        EXPECT_EQ(slt(screen, 1)->text(), c.shown);
+        const Bytes before = imageBytes();
+        for (int update = 1; update <= 2; ++update) {
+            SCOPED_TRACE(update);
+            clickOn(screen->updateButton());
+            EXPECT_EQ(s.lastLog(3), messageLines(kMusicAssignmentPrefix,
+                                                 {"MOH via SLT Assign Error", "Update Fail"}));
+            EXPECT_EQ(changedBytes(before), (std::map<size_t, uint8_t>{}));
+            EXPECT_EQ(slt(screen, 1)->text(), c.shown);
+        }
+        typeInto(slt(screen, 1), "");
         clickOn(screen->updateButton());
-        EXPECT_EQ(s.lastLog(3), messageLines(kMusicAssignmentPrefix,
-                                             {"MOH via SLT Assign Error", "Update Fail"}));
-        EXPECT_EQ(changedBytes(before), (std::map<size_t, uint8_t>{}));
-        EXPECT_EQ(slt(screen, 1)->text(), "107");
+        EXPECT_EQ(s.lastLog(1), QStringList{kMusicAssignmentPrefix + "Update OK"});
+        EXPECT_EQ(changedBytes(before),
+                  (std::map<size_t, uint8_t>{{sltAt(0), 0xFF}, {sltAt(0) + 1, 0xFF}}));
     }
+}
+
+// An untouched source keeps the station Refresh showed, though another window has since given it
+// another number and its old number to another single-line station.
+TEST(MusicAssignment, AnUntouchedSourceKeepsTheStationRefreshShowed) {
+    StationShell s;
+    putSlt(0, 101);
+    TF04_08* screen = openMusic(s);
+    EXPECT_EQ(slt(screen, 1)->text(), "201");
+    set_stn_logical_no(101, 0x250);
+    set_stn_logical_no(102, 0x201);
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{kMusicAssignmentPrefix + "Update OK"});
+    EXPECT_EQ(changedBytes(before), (std::map<size_t, uint8_t>{}));
 }
 
 // Two sources of one number stop Update: the lists are written, no SLT source is.

@@ -103,6 +103,7 @@ TEST(NetSupplementaryAttribute, EachBoxTakesItsOwnTexts) {
         {"Edit_BLF_ManagerIP", "", nullptr, {{kBlfIp, {0, 0, 0, 0}}}},
         {"Edit_BLF_ManagerIP", "10.20.30.4", nullptr, {{kBlfIp, {10, 20, 30, 4}}}},
         {"Edit_Multicast_IP", "1.2.3", "Multicast IP data error", {}},
+        {"Edit_Multicast_IP", "1.2.3.4 junk", "Multicast IP data error", {}},
         {"Edit_Multicast_IP", "", nullptr, {{kMulticast, {0, 0, 0, 0}}}},
         {"Edit_Duration_BLFStatus", "0", "Duration of BLF range error", {}},
         {"Edit_Duration_BLFStatus", "", "Duration of BLF data error", {}},

@@ -406,8 +406,8 @@ TEST(NetNumPlan, AnEmptiedCpnIsClearedAfterIpModeShowedIt) {
         const char* typed; // into IP Info 1; "" none
         Bytes first;       // the CPN's first five bytes after; empty: unchanged
     };
-    for (const Case& c :
-         {Case{"", {0, 0, 0, 0, 0}}, Case{"10.0.0.1", {10, 0, 0, 1, 0}}, Case{"10.0.x.1", {}}}) {
+    for (const Case& c : {Case{"", {0, 0, 0, 0, 0}}, Case{"10.0.0.1", {10, 0, 0, 1, 0}},
+                          Case{"10.0.x.1", {}}, Case{"10.0.0.1 2", {}}}) {
         SCOPED_TRACE(c.typed);
         StationShell s;
         emptyPlan();

@@ -63,8 +63,8 @@ TEST(PbxAccessCode, CodesAreWrittenAsDialDigits) {
     }
 }
 
-// A second digit after an empty first shows as no code: an untouched Update keeps the byte, an
-// emptied edit clears it.
+// A second digit after an empty first shows as no code: an untouched Update refuses it and keeps
+// the byte, every time, until the emptied edit clears it.
 TEST(PbxAccessCode, AnEmptiedEditClearsACodeItCannotShow) {
     StationShell s;
     imageByte(kCodes) = 0x0A;
@@ -72,8 +72,12 @@ TEST(PbxAccessCode, AnEmptiedEditClearsACodeItCannotShow) {
     auto* edit = screen->component<Edit>("Edit_PBX_Code1");
     EXPECT_EQ(edit->text(), "");
     const Bytes before = imageBytes();
-    clickOn(screen->updateButton());
-    EXPECT_EQ(changedBytes(before), (std::map<size_t, uint8_t>{}));
+    for (int pass = 0; pass < 2; ++pass) {
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.lastLog(3),
+                  messageLines(kPbxAccessCodePrefix, {"PBX Code Error", "Update Fail"}));
+        EXPECT_EQ(changedBytes(before), (std::map<size_t, uint8_t>{}));
+    }
     typeInto(edit, "");
     clickOn(screen->updateButton());
     EXPECT_EQ(s.lastLog(1), QStringList{kPbxAccessCodePrefix + "Update OK"});

@@ -119,8 +119,9 @@ TEST(PrintPorts, AutoSelectKeepsTheStoredPortAndChoicesAreWritten) {
     expectImageChanges(kazuBefore, {{okazuByte8, {idOf(6)}}});
 }
 
-// A port the function does not offer shows nothing and is kept, also after an earlier Refresh
-// chose a port; an id the table lacks shows "COM2", which Update writes.
+// A port the function does not offer shows nothing, also after an earlier Refresh chose a port,
+// and is kept but refused by every Update until a port is chosen; an id the table lacks shows
+// "COM2", which Update writes.
 TEST(PrintPorts, StoredPortsOutsideTheListsAreShownAsTheyCanBe) {
     StationShell s;
     TF04_175* screen = openPrintPorts(s);
@@ -131,8 +132,17 @@ TEST(PrintPorts, StoredPortsOutsideTheListsAreShownAsTheyCanBe) {
     EXPECT_EQ(printPortCombo(screen, 0)->itemIndex(), -1);
     EXPECT_EQ(printPortCombo(screen, 2)->text(), names({2}).first());
     const Bytes before = imageBytes();
+    const QString prefix = QStringLiteral("[Message] Print Port Selection  (PGM175) ");
+    for (int update = 0; update < 2; ++update) {
+        screen->UpdateBtnClick();
+        EXPECT_EQ(s.lastLog(3),
+                  messageLines(prefix, {"Off-line SMDR/ Statistics Print Error", "Update Fail"}));
+        expectImageChanges(before, {{functionByte(2), {idOf(2)}}});
+    }
+    chooseComboItem(printPortCombo(screen, 0), 2); // port 3
     screen->UpdateBtnClick();
-    expectImageChanges(before, {{functionByte(2), {idOf(2)}}});
+    EXPECT_EQ(s.lastLog(1), QStringList{prefix + "Update OK"});
+    expectImageChanges(before, {{functionByte(0), {idOf(3)}}, {functionByte(2), {idOf(2)}}});
 }
 
 // Ids the table lacks become "COM2" on every function Update writes.

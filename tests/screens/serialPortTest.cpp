@@ -133,8 +133,8 @@ TEST(SerialPorts, ChoicesAndTypedLinesReachTheirPorts) {
     expectImageChanges(before, {{at, {0x58, 199}}});
 }
 
-// Stored values the cells cannot show as they are keep their bytes; lines per page outside
-// 1..199 or no number are refused for their row only, also when the emptied cell keeps them.
+// Stored values the cells cannot show keep their bytes and are refused, as are lines per page
+// outside 1..199 or no number, for their row only, also when the emptied cell keeps them.
 TEST(SerialPorts, UntouchedAndRefusedCellsKeepTheirPort) {
     struct Case {
         const char* what;
@@ -144,7 +144,7 @@ TEST(SerialPorts, UntouchedAndRefusedCellsKeepTheirPort) {
         const char* error;
     };
     const Case cases[] = {
-        {"baud code 9", 3, {0x90, 10}, nullptr, nullptr},
+        {"baud code 9", 3, {0x90, 10}, nullptr, "Baudrate Range Error"},
         {"lpp 0", 1, {0x10, 0}, nullptr, "Line Per Page Range Error"},
         {"lpp 200", 1, {0x10, 200}, nullptr, "Line Per Page Range Error"},
         {"lpp empty", 1, {0x10, 5}, "", nullptr},
@@ -169,6 +169,37 @@ TEST(SerialPorts, UntouchedAndRefusedCellsKeepTheirPort) {
             c.error ? QStringList({kSerialPortPrefix + c.error, kSerialPortPrefix + "Update Fail"})
                     : QStringList{kSerialPortPrefix + "Update OK"});
         EXPECT_EQ(firstDifference(imageBytes(), before), "");
+    }
+}
+
+// A stored baud code no rate names (9) shows blank, not as the "N/A" that stores 0, and is refused
+// by every Update until a rate or "N/A" is chosen in its drop-down.
+TEST(SerialPorts, ABaudCodeNoRateNamesIsRefusedUntilOneIsChosen) {
+    struct Case {
+        int item;
+        uint8_t stored;
+    };
+    for (const Case c : {Case{0, 0x00}, Case{4, 0x40}}) {
+        SCOPED_TRACE(c.item);
+        StationShell s;
+        const size_t at = portByte(Edition::VOZU, idOfRow(3));
+        serialPortImage()[at] = 0x90;
+        TF04_11* screen = openPorts(s);
+        StringGrid* grid = gridOf(screen);
+        acceptedLinesElsewhere(screen, -1);
+        clickOn(screen->refreshButton());
+        EXPECT_EQ(grid->cell(BaudCol, 3), "");
+        const Bytes before = imageBytes();
+        for (int update = 0; update < 2; ++update)
+            EXPECT_EQ(updateMessages(s, screen),
+                      QStringList({kSerialPortPrefix + "Baudrate Range Error",
+                                   kSerialPortPrefix + "Update Fail"}));
+        EXPECT_EQ(firstDifference(imageBytes(), before), "");
+        selectCell(grid, BaudCol, 3);
+        chooseComboItem(baudCombo(screen), c.item);
+        focusOn(grid);
+        EXPECT_EQ(updateMessages(s, screen), QStringList{kSerialPortPrefix + "Update OK"});
+        expectImageChanges(before, {{at, {c.stored}}});
     }
 }
 

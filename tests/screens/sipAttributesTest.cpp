@@ -134,6 +134,7 @@ TEST(SipBoardAttributes, EachFieldIsCheckedAndWrittenOnItsOwn) {
          [] { set_sip_proxy_addr(3, "192.168.10.20"); }},
         {"Edit_PrimaryDns_Addr", "", nullptr, [] { set_sip_pdns_addr(3, ""); }},
         {"Edit_PrimaryDns_Addr", "8.8.8", " -Primary DNS Address Error", {}},
+        {"Edit_PrimaryDns_Addr", "8.8.8.8 x", " -Primary DNS Address Error", {}},
         {"Edit_SecondDns_Addr", "dns", " -Secondary DNS Address Error", {}},
         {"Edit_Domain", "sip host", nullptr, [] { set_sip_called_domain_name(3, "sip host"); }},
         {"Edit_Server_Port", "9999", nullptr, [] { set_sip_proxy_port(3, 9999); }},

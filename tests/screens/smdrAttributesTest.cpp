@@ -175,6 +175,38 @@ TEST(SmdrAttributes, EmptiedBoxes) {
         EXPECT_EQ(smdrEdit(screen, box)->text(), shown[i++]) << box;
 }
 
+// A stored unit its box cannot name (bytes after a zero, so one shown blank too, lower case, a
+// character the box refuses) is refused by every Update until the box is emptied or replaced.
+TEST(SmdrAttributes, ACurrencyTheBoxCannotNameIsRefusedUntilEmptied) {
+    struct Case {
+        Bytes stored;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {{0, 'U', 'S'}, ""},
+        {{'$', 0, 'X'}, "$"},
+        {{'u', 's', 'd'}, "usd"},
+        {{'E', 0, 0xE9}, "E"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        StationShell s;
+        std::copy(c.stored.begin(), c.stored.end(), smdrImage() + kCurrency);
+        TF04_13* screen = openSmdr(s);
+        Edit* currency = smdrEdit(screen, "Edit_SMDR_CurrencyUnit");
+        EXPECT_EQ(currency->text(), c.shown);
+        const Bytes before = imageBytes();
+        for (int update = 0; update < 2; ++update)
+            EXPECT_EQ(updateMessages(s, screen),
+                      QStringList(
+                          {kSmdrPrefix + "SMDR Currency Unit Error", kSmdrPrefix + "Update Fail"}));
+        EXPECT_EQ(firstDifference(imageBytes(), before), "");
+        typeInto(currency, "");
+        EXPECT_EQ(updateMessages(s, screen), QStringList{kSmdrPrefix + "Update OK"});
+        expectImageChanges(before, {{kCurrency, {0, 0, 0}}});
+    }
+}
+
 // A stored cost of more than six digits shows whole and is refused until the box holds six digits
 // (the last six of it among them) or is emptied.
 TEST(SmdrAttributes, ACostOfMoreDigitsIsRefusedUntilReplaced) {

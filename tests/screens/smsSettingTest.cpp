@@ -85,6 +85,13 @@ TEST(SmsSetting, EachBoxTakesItsOwnTexts) {
         {"Edit_Subnet_Mask", "255.255.255.0", {{kMask, {255, 255, 255, 0}}}, nullptr},
         {"Edit_Server_Addr", "1.2.3", {}, "Server Address Error"},
         {"Edit_Server_Addr", "172.16.0.1", {{kServer, {172, 16, 0, 1}}}, nullptr},
+        // An address is the whole text: no word after it, no empty part, nothing longer.
+        {"Edit_IP_Addr", "1.2.3.4 junk", {}, "IP Address Error"},
+        {"Edit_Gate_Addr", "10.0.0.1 2", {}, "Gateway Address Error"},
+        {"Edit_Subnet_Mask", "192.168..1", {}, "submask Error"},
+        {"Edit_Server_Addr", "1.2.3.4.5.6.7.8.9.10.11", {}, "Server Address Error"},
+        // Shown as stored after Update.
+        {"Edit_IP_Addr", "010.000.00.1", {{kIp, {10, 0, 0, 1}}}, nullptr, "10.0.0.1"},
         {"Edit_Password", "abc", {{kSmsPassword, {'A', 'B', 'C'}}}, nullptr, "ABC"},
         {"Edit_Password", "a-b", {}, "Password error"},
         {"Edit_Password",
@@ -126,24 +133,72 @@ TEST(SmsSetting, NineDigitsAreRefusedAndTheSlotsKept) {
     EXPECT_EQ(firstDifference(imageBytes(), before), "");
 }
 
-// Stored texts an untouched Update would otherwise rewrite keep their bytes; emptied boxes
-// clear their fields.
-TEST(SmsSetting, UntouchedTextsKeepTheirBytesAndEmptiedOnesClear) {
+// A stored text its box cannot name (lower case, bytes after a zero, so one shown blank too) is
+// refused by every Update, untouched or not, until the box is emptied or replaced; the slot whose
+// digits the box names keeps its bytes.
+TEST(SmsSetting, StoredTextsTheBoxesCannotNameAreRefusedUntilEmptied) {
+    struct Case {
+        const char* what;
+        std::vector<ImageChange> stored;
+        const char* box;
+        const char* shown;
+        const char* error;
+        ImageChange emptied;
+    };
+    const Case cases[] = {
+        {"lower case and bytes after a zero",
+         {{kSmsPassword, {'a', 'b', 0, 'X', 0, 0, 0, 0, 0, 'Y'}}},
+         "Edit_Password",
+         "ab",
+         "Password error",
+         {kSmsPassword, Bytes(10, 0)}},
+        {"a password shown blank",
+         {{kSmsPassword, {0, 'X'}}},
+         "Edit_Password",
+         "",
+         "Password error",
+         {kSmsPassword, Bytes(10, 0)}},
+        {"digits after an empty one",
+         {{kCentre, {0x12, 0x00, 0x77, 0x00, 0x34, 0x56, 0x78, 0x9A}}},
+         "Edit_Center_Name",
+         "12",
+         "SMS Center Number error",
+         {kCentre, Bytes(4, 0)}},
+        {"a number shown blank",
+         {{kSmsCli, {0x0F, 0x12}}},
+         "Edit_Center_CLI",
+         "",
+         "SMS Center CLI error",
+         {kSmsCli, Bytes(4, 0)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StationShell s;
+        for (const ImageChange& change : c.stored)
+            std::copy(change.bytes.begin(), change.bytes.end(), smsSettingImage() + change.offset);
+        TF04_290* screen = openSmsSetting(s);
+        EXPECT_EQ(smsSettingEdit(screen, c.box)->text(), c.shown);
+        const Bytes before = imageBytes();
+        const QStringList refused{kSmsSettingPrefix + c.error, kSmsSettingPrefix + "Update Fail"};
+        for (int update = 0; update < 2; ++update)
+            EXPECT_EQ(updateMessages(s, screen), refused);
+        EXPECT_EQ(firstDifference(imageBytes(), before), "");
+        typeInto(smsSettingEdit(screen, c.box), "");
+        EXPECT_EQ(updateMessages(s, screen), QStringList{kSmsSettingPrefix + "Update OK"});
+        expectImageChanges(before, {c.emptied});
+    }
+}
+
+// An untouched password and number the boxes name keep their bytes.
+TEST(SmsSetting, UntouchedTextsKeepTheirBytes) {
     StationShell s;
-    const uint8_t password[] = {'a', 'b', 0, 'X', 0, 0, 0, 0, 0, 'Y'};
-    std::copy_n(password, 10, smsSettingImage() + kSmsPassword);
-    const uint8_t centre[] = {0x12, 0x00, 0x77, 0x00, 0x34, 0x56, 0x78, 0x9A};
+    std::copy_n("PASS", 4, smsSettingImage() + kSmsPassword);
+    const uint8_t centre[] = {0x12, 0x30, 0x00, 0x00, 0x34, 0x56, 0x78, 0x9A};
     std::copy_n(centre, 8, smsSettingImage() + kCentre);
     TF04_290* screen = openSmsSetting(s);
-    EXPECT_EQ(smsSettingEdit(screen, "Edit_Password")->text(), "ab");
-    EXPECT_EQ(smsSettingEdit(screen, "Edit_Center_Name")->text(), "12");
-    Bytes before = imageBytes();
+    const Bytes before = imageBytes();
     EXPECT_EQ(updateMessages(s, screen), QStringList{kSmsSettingPrefix + "Update OK"});
     EXPECT_EQ(firstDifference(imageBytes(), before), "");
-    for (const char* box : {"Edit_Password", "Edit_Center_Name", "Edit_Center_CLI"})
-        typeInto(smsSettingEdit(screen, box), "");
-    screen->UpdateBtnClick();
-    expectImageChanges(before, {{kSmsPassword, Bytes(10, 0)}, {kCentre, Bytes(8, 0)}});
 }
 
 // The password never reaches the log (the status panel shows the log's last text).

@@ -118,7 +118,7 @@ TEST(TegxIpSetting, EachStepShowsItsSlotAndASlotWithoutTheTegxBoardIsRefused) {
         pickSlot(s, screen, kSlot);
         EXPECT_EQ(s.shell.dialogs.texts().size(), 2);
         EXPECT_EQ(s.lastLog(1), QStringList{kTegxIpPrefix + "(PGM340/341) Query OK"});
-        EXPECT_EQ(tegxIpEdit(screen, "Edit_IP_Addr")->text(), "10.1.2.3 ");
+        EXPECT_EQ(tegxIpEdit(screen, "Edit_IP_Addr")->text(), "10.1.2.3");
         EXPECT_TRUE(screen->updateButton()->isEnabled());
 
         // Back on slot 1, whose option record belongs to another board: the window shows no
@@ -136,7 +136,7 @@ TEST(TegxIpSetting, EachStepShowsItsSlotAndASlotWithoutTheTegxBoardIsRefused) {
         // slot 5 shows its own settings and an untouched Update changes nothing.
         pickSlot(s, screen, kSlot);
         pickSlot(s, screen, 5);
-        EXPECT_EQ(tegxIpEdit(screen, "Edit_IP_Addr")->text(), "10.5.5.5 ");
+        EXPECT_EQ(tegxIpEdit(screen, "Edit_IP_Addr")->text(), "10.5.5.5");
         EXPECT_EQ(tegxIpEdit(screen, "Edit_Tegx_E164")->text(), "55");
         const Bytes before = imageBytes();
         EXPECT_EQ(updateMessages(s, screen), QStringList{kTegxIpPrefix + "(PGM340/341) Update OK"});
@@ -185,7 +185,7 @@ TEST(TegxIpSetting, DigitFieldsShowEveryStoredDigit) {
     });
 }
 
-// Every field shows its stored value, addresses with their trailing blank; an untouched Update
+// Every field shows its stored value, addresses as dotted quads; an untouched Update
 // writes the same bytes, the jitter word low byte first.
 TEST(TegxIpSetting, RefreshShowsEveryFieldAndUpdateWritesItBack) {
     StationShell s;
@@ -199,8 +199,8 @@ TEST(TegxIpSetting, RefreshShowsEveryFieldAndUpdateWritesItBack) {
         QStringList({text("Edit_IP_Addr"), text("Edit_Gateway_Addr"), text("Edit_Subnet_Mask"),
                      text("Edit_DNS_Addr"), text("Edit_Firewall_Address"), text("Edit_GK_Addr"),
                      text("Edit_GK_FindAddress")}),
-        QStringList({"10.1.2.3 ", "10.1.2.254 ", "255.255.255.0 ", "8.8.4.4 ", "192.168.0.1 ",
-                     "172.16.0.9 ", "172.16.0.10 "}));
+        QStringList({"10.1.2.3", "10.1.2.254", "255.255.255.0", "8.8.4.4", "192.168.0.1",
+                     "172.16.0.9", "172.16.0.10"}));
     EXPECT_EQ(QStringList({text("Edit_Default_Gain"), text("Edit_Trace_Passwd"),
                            text("Edit_JitterBufLen"), text("Edit_GK_TimeToLive"),
                            text("Edit_GK_FindPort"), text("Edit_GK_RasPort"),
@@ -272,6 +272,7 @@ TEST(TegxIpSetting, EachFieldIsCheckedAndWrittenOnItsOwn) {
          [n] { set_brd_voip_password(n, std::string(10, '\0')); }},
         {"Edit_GK_Addr", "gk.example", "(PGM341) GW Address error", {}},
         {"Edit_GK_FindAddress", "1.2.3.4.5", "(PGM341) GW Find Address error", {}},
+        {"Edit_GK_FindAddress", "10.0.0.1 2", "(PGM341) GW Find Address error", {}},
         {"Edit_GK_TimeToLive", "250", nullptr, [n] { set_brd_gk_time_to_live(n, 250); }},
         {"Edit_GK_TimeToLive", "251", "(PGM341) GK Time To Live Range error", {}},
         {"Edit_GK_TimeToLive", "", "(PGM341) GK Time To Live Range error", {}},
@@ -371,7 +372,7 @@ TEST(TegxIpSetting, KazuEditionsAlwaysEditSlotNine) {
         EXPECT_EQ(screen->component<UpDown>("UpDown1")->maximum(), 10);
         pickSlot(s, screen, 4);
         clickOn(screen->refreshButton());
-        EXPECT_EQ(tegxIpEdit(screen, "Edit_IP_Addr")->text(), "10.0.0.9 ");
+        EXPECT_EQ(tegxIpEdit(screen, "Edit_IP_Addr")->text(), "10.0.0.9");
         EXPECT_EQ(tegxIpEdit(screen, "Edit_JitterBufLen")->text(), older ? "400" : "150");
         EXPECT_EQ(tegxIpCombo(screen, "ComboBox_Default_Codec")->items().size(), older ? 4 : 5);
         EXPECT_EQ(tegxIpCombo(screen, "ComboBox_Default_Codec")->text(),

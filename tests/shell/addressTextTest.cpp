@@ -28,6 +28,17 @@ TEST(AddressText, TypedAddressTakesOnlyAWholeDottedQuad) {
         {"001.002.003.004", std::string("\x01\x02\x03\x04", 4)},
         {"0001.002.003.004", std::nullopt},
         {"1.2.3.4                 9", std::nullopt}, // longer than any address
+        // Nothing but the quad: no second word, no blank, no empty part.
+        {"1.2.3.4 junk", std::nullopt},
+        {"10.0.0.1 2", std::nullopt},
+        {"10.0.0.1 ", std::nullopt},
+        {" 10.0.0.1", std::nullopt},
+        {"192.168..1", std::nullopt},
+        {".1.2.3", std::nullopt},
+        {"1.2.3.", std::nullopt},
+        {"1.2.3.4.300", std::nullopt},
+        {"1.2.+3.4", std::nullopt},
+        {"255.255.255.255", std::string(4, '\xFF')},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
