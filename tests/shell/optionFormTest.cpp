@@ -174,6 +174,16 @@ TEST(OptionWindow, AboutTextsBeforeAndAfterALoadAndEnterClosesIt) {
     EXPECT_FALSE(shell.about->formVisible());
 }
 
+// Versions from the settings file show every "&" as written, in the About box and beside the
+// main window's title panels.
+TEST(OptionWindow, VersionsShowTheirAmpersands) {
+    TestShell shell(Edition::VOZU, "System=600\r\nPC_Version=R&D\r\nRelease_Date=A&&B\r\n"
+                                   "MP_Version=3&8\r\n");
+    EXPECT_EQ(shell.about->Panel600_1->shownText(), "TovaspireVOZU version R&D");
+    EXPECT_EQ(shell.about->Panel600_2->shownText(), "Support only MP version 3&8");
+    EXPECT_EQ(shell.main->PCVer_Panel->shownText(), "R&D A&&B");
+}
+
 TEST(OptionWindow, UpdateWritesEveryOptionAndKeepsWhatItCannotTell) {
     TestShell shell(Edition::VOZU, "Hotel=1\r\nlanguage=2\r\nrestorewindow=1\r\n"
                                    "defaultfileload=1\r\n");

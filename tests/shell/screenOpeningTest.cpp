@@ -4,6 +4,8 @@
 
 #include "dbimage/dbFile.h"
 #include "platform/menus.h"
+#include "shell/desktops.h"
+#include "shell/imageLists.h"
 #include "shell/mainForm.h"
 #include "shell/screenFrame.h"
 #include "tests/shell/openingFixture.h"
@@ -231,4 +233,32 @@ TEST(ScreenMenus, OfficeHandlersOfAbsentScreensDoNothing) {
     clickItem("BarProductNames1");
     EXPECT_EQ(s.shell.dialogs.texts(), QStringList{kHotel});
     EXPECT_FALSE(mainForm->component<MenuItem>("AdminPassword1")->isVisible());
+}
+
+// Every screen's tool bar shows the main window's pictures beside the captions, however the screen
+// opens: Refresh 1, Update 0, Close 2.
+TEST(ScreenOpening, ToolButtonsShowTheMainWindowsPictures) {
+    OpeningShell s;
+    s.load();
+    OpenScreenByMenuCode(204);
+    ASSERT_TRUE(OpenFormByName(*s.shell.main, "F04_01", 0, 0, 0, 0, false));
+    for (const char* name : {"F02_04", "F04_01"}) {
+        SCOPED_TRACE(name);
+        Form* screen = s.shell.main->clientArea()->findForm(name);
+        ASSERT_TRUE(screen);
+        std::vector<int> images;
+        for (const ToolButton* button :
+             screen->findChild<ToolBar*>("ToolBar1")->findChildren<ToolButton*>()) {
+            images.push_back(button->imageIndex());
+            EXPECT_EQ(button->icon().cacheKey(),
+                      ImageList4().icon(button->imageIndex()).cacheKey());
+            EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+        }
+        EXPECT_EQ(images, (std::vector<int>{1, 0, 2}));
+        // The pictures leave the bar's height, and so the screen's room, as it was.
+        auto* bar = screen->findChild<ToolBar*>("ToolBar1");
+        const int height = bar->sizeHint().height();
+        bar->setImages(nullptr);
+        EXPECT_EQ(bar->sizeHint().height(), height);
+    }
 }
