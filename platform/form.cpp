@@ -118,9 +118,11 @@ void Form::attach(MdiArea* area) {
                                   Qt::WindowCloseButtonHint);
     m_sub->setAttribute(Qt::WA_DeleteOnClose);
     m_sub->setWindowTitle(m_caption);
+    // Our controls carry no meta-object of their own: a tool bar is told apart by its C++ type.
     if (area->toolImages())
-        for (ToolBar* bar : findChildren<ToolBar*>())
-            if (!bar->images()) bar->setImages(area->toolImages());
+        for (QFrame* frame : findChildren<QFrame*>())
+            if (auto* bar = dynamic_cast<ToolBar*>(frame); bar && !bar->images())
+                bar->setImages(area->toolImages());
 }
 
 void Form::keyPressEvent(QKeyEvent* event) {

@@ -90,8 +90,8 @@ ToolBar::ToolBar(QWidget* parent, const QString& name) : Control<QFrame>(parent)
 
 void ToolBar::setImages(const ImageList* images) {
     m_images = images;
-    for (ToolButton* button : findChildren<ToolButton*>(Qt::FindDirectChildrenOnly))
-        button->showImage(images);
+    for (QToolButton* child : findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+        if (auto* button = dynamic_cast<ToolButton*>(child)) button->showImage(images);
 }
 
 ToolButton* ToolBar::addButton(const QString& name, const QString& caption, int imageIndex) {

@@ -570,7 +570,8 @@ void TmainForm::SaveCurrentDesktop1Click() {
     }
     const QString title = QStringLiteral("Save current desktop");
     const std::optional<QString> name = dialogs().inputBox(title, title, QString());
-    // A name of blanks alone would show as a free slot's caption.
+    // The settings file drops a value's surrounding blanks: a name of blanks alone would read
+    // back empty, a free slot that holds windows.
     if (!name || name->trimmed().isEmpty()) return;
     if (!SaveDesktop(*this, *name, slot)) {
         reportUnsavedSettings();

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -120,6 +121,15 @@ TEST(Desktops, RestorePutsWindowsWhereSavedOncePerForm) {
     EXPECT_EQ(open, QStringList({"F02_04", "F04_01"}));
     EXPECT_EQ(placeOf("F04_01"), QRect(5000, -40, 400, 300));
     EXPECT_EQ(placeOf("F02_04"), QRect(15, 25, 210, 110));
+    // Scrolled to it, the far window's title bar comes into view whole.
+    MdiArea* area = main->clientArea();
+    QCoreApplication::processEvents();
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->minimum());
+    QCoreApplication::processEvents();
+    const QRect frame = area->findForm("F04_01")->subWindow()->geometry();
+    EXPECT_TRUE(area->viewport()->rect().contains(QRect(frame.topLeft(), QSize(frame.width(), 20))))
+        << frame.x() << "," << frame.y();
 }
 
 // A minimized window is saved at the place and size it has as a window, and comes back so: the

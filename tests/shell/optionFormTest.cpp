@@ -75,7 +75,7 @@ TEST(StartupLoad, DefaultFileWithAndWithoutItsDesktop) {
     writeFile(file, makeImage(Edition::VOZU));
     const std::string load =
         "launcherfileload=0\r\ndefaultfileload=1\r\ndefaultfile=" + path(file) + "\r\n";
-    // Restored before the main window is first shown: placed inside its work area once shown.
+    // Restored before the main window is first shown: where it was saved, its own height kept.
     const std::string desktop = "[defaultDesktop]\r\nform1_name=F02_04\r\nform1_left=4000\r\n"
                                 "form1_top=30\r\nform1_width=320\r\nform1_height=0\r\n"
                                 "form2_name=dblistForm\r\n";
@@ -90,9 +90,8 @@ TEST(StartupLoad, DefaultFileWithAndWithoutItsDesktop) {
         EXPECT_TRUE(DbLoaded());
         EXPECT_EQ(s.openScreens(), QStringList({"dblistForm", "F02_04"}));
         Form* cos = s.shell.main->clientArea()->findForm("F02_04");
-        const int right = s.shell.main->clientArea()->viewport()->width();
         EXPECT_EQ(QRect(cos->left(), cos->top(), cos->width(), cos->height()),
-                  QRect(right - 320, 30, 320, 300));
+                  QRect(4000, 30, 320, 300));
         EXPECT_EQ(s.shell.logLines().last(), "[Message] Windows restoring process is completed.");
         EXPECT_EQ(s.shell.logColour(int(s.shell.logLines().size()) - 1), kNavy);
     }

@@ -247,8 +247,11 @@ TEST(ScreenOpening, ToolButtonsShowTheMainWindowsPictures) {
         Form* screen = s.shell.main->clientArea()->findForm(name);
         ASSERT_TRUE(screen);
         std::vector<int> images;
-        for (const ToolButton* button :
-             screen->findChild<ToolBar*>("ToolBar1")->findChildren<ToolButton*>()) {
+        auto* bar = dynamic_cast<ToolBar*>(screen->findChild<QFrame*>("ToolBar1"));
+        ASSERT_TRUE(bar);
+        for (const QToolButton* child : bar->findChildren<QToolButton*>()) {
+            const auto* button = dynamic_cast<const ToolButton*>(child);
+            ASSERT_TRUE(button);
             images.push_back(button->imageIndex());
             EXPECT_EQ(button->icon().cacheKey(),
                       ImageList4().icon(button->imageIndex()).cacheKey());
@@ -256,7 +259,6 @@ TEST(ScreenOpening, ToolButtonsShowTheMainWindowsPictures) {
         }
         EXPECT_EQ(images, (std::vector<int>{1, 0, 2}));
         // The pictures leave the bar's height, and so the screen's room, as it was.
-        auto* bar = screen->findChild<ToolBar*>("ToolBar1");
         const int height = bar->sizeHint().height();
         bar->setImages(nullptr);
         EXPECT_EQ(bar->sizeHint().height(), height);
