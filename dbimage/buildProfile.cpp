@@ -131,9 +131,9 @@ constexpr BuildProfile kRizo{
         {0x1400B0 + 23, 12, 201},   // NetCoFeat
         {0x1418EB, 0, 1},           // NetIdx
         {0x195759, 174, 28},        // SipBoard
-        {0x187C53, 0, 1},           // IphBlock: inner layout not known
-        {kAbsent, 56, 97},          // Novxm: start not known
-        {kAbsent, 45, 97},          // IpPhone: start not known
+        {0x187C53, 0, 1},           // IphBlock
+        {0x187C53 + 32, 56, 97},    // Novxm
+        {0x187C53 + 5464, 45, 97},  // IpPhone
         {0x19BB01, 58, 97},         // IphUser
         {526776, 2, 301},           // NameIndex
         {1036464, 0, 1},            // CallBar

@@ -65,9 +65,13 @@ void set_col_disa_drop(int line, int mode, uint8_t on) {
 }
 
 uint8_t get_col_disa_annc(int line, int mode) {
-    const DisaRows* rows = disaRows(mode);
-    const uint8_t message = rows ? byteOf(rows->annc, line) : 0;
+    const uint8_t message = get_col_disa_annc_byte(line, mode);
     return message <= kMaxDisaMessage ? message : 0;
+}
+
+uint8_t get_col_disa_annc_byte(int line, int mode) {
+    const DisaRows* rows = disaRows(mode);
+    return rows ? byteOf(rows->annc, line) : 0;
 }
 
 void set_col_disa_annc(int line, int mode, uint8_t message) {

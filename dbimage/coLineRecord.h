@@ -266,11 +266,13 @@ inline uint8_t get_col_did_remove_no(int line) { return byteOf(colDidRemoveNo, l
 inline void set_col_did_remove_no(int line, uint8_t n) { write(colDidRemoveNo, line, n); }
 inline uint8_t get_col_calling_type(int line) { return byteOf(colCallingType, line); }
 inline void set_col_calling_type(int line, uint8_t type) { write(colCallingType, line, type); }
-// 0-3; a larger stored value reads 0.
+// 0-3; a larger stored value reads 0. The getters ending in _byte, here and below, read the
+// same field as stored, for the screens that show a value out of range as it is.
 inline uint8_t get_col_did_conv_type(int line) {
     const uint8_t v = byteOf(colDidConvType, line);
     return v <= 3 ? v : 0;
 }
+inline uint8_t get_col_did_conv_type_byte(int line) { return byteOf(colDidConvType, line); }
 inline void set_col_did_conv_type(int line, uint8_t type) { write(colDidConvType, line, type); }
 inline uint8_t get_col_sovx_in_dgt_type(int line) { return byteOf(colSovxInDgtType, line); }
 inline void set_col_sovx_in_dgt_type(int line, uint8_t type) {
@@ -289,11 +291,13 @@ inline uint8_t get_col_calling_npi(int line) {
     const uint8_t v = byteOf(colCallingNpi, line, 0, 2);
     return v <= 7 ? v : 2;
 }
+inline uint8_t get_col_calling_npi_byte(int line) { return byteOf(colCallingNpi, line, 0, 2); }
 inline void set_col_calling_npi(int line, uint8_t npi) { write(colCallingNpi, line, npi); }
 inline uint8_t get_col_called_npi(int line) {
     const uint8_t v = byteOf(colCalledNpi, line, 0, 2);
     return v <= 7 ? v : 2;
 }
+inline uint8_t get_col_called_npi_byte(int line) { return byteOf(colCalledNpi, line, 0, 2); }
 inline void set_col_called_npi(int line, uint8_t npi) { write(colCalledNpi, line, npi); }
 
 // DID conversion digits, a NumberCode; 0 and 0xFFFF both mean none.
@@ -303,12 +307,14 @@ inline void set_col_conv_dgt(int line, uint16_t code) { write(colConvDgt, line, 
 inline uint8_t get_col_did_rcv_dgt_no(int line) {
     return inRangeOr(byteOf(colDidRcvDgtNo, line, 0, 2), 2, 4, 2);
 }
+inline uint8_t get_col_did_rcv_dgt_no_byte(int line) { return byteOf(colDidRcvDgtNo, line, 0, 2); }
 inline void set_col_did_rcv_dgt_no(int line, uint8_t n) { write(colDidRcvDgtNo, line, n); }
 // 0 normal, 1 long CLI 1, 2 long CLI 2; other stored values read 0.
 inline uint8_t get_col_cli_type(int line) {
     const uint8_t v = byteOf(colCliType, line);
     return v == 1 || v == 2 ? v : 0;
 }
+inline uint8_t get_col_cli_type_byte(int line) { return byteOf(colCliType, line); }
 inline void set_col_cli_type(int line, uint8_t type) { write(colCliType, line, type); }
 inline uint8_t get_col_busy_error_cpt(int line) { return byteOf(colBusyErrorCpt, line); }
 inline void set_col_busy_error_cpt(int line, uint8_t v) { write(colBusyErrorCpt, line, v); }
@@ -334,6 +340,8 @@ inline uint8_t get_col_sovx_type(int line) {
     const uint8_t v = byteOf(colSovxType, line);
     return v <= 2 ? v : 0;
 }
+// The same byte as stored, a type or not.
+inline uint8_t get_col_sovx_type_byte(int line) { return byteOf(colSovxType, line); }
 inline void set_col_sovx_type(int line, uint8_t type) { write(colSovxType, line, type); }
 inline uint8_t get_col_sovx_send_sblock(int line) { return byteOf(colSovxSendSblock, line); }
 inline void set_col_sovx_send_sblock(int line, uint8_t v) { write(colSovxSendSblock, line, v); }
@@ -346,6 +354,7 @@ inline void set_col_non_cid_sms(int line, uint8_t v) { write(colNonCidSms, line,
 inline uint8_t get_col_disa_delay_tmr(int line) {
     return inRangeOr(byteOf(colDisaDelayTmr, line, 0, 2), 1, 9, 2);
 }
+inline uint8_t get_col_disa_delay_tmr_byte(int line) { return byteOf(colDisaDelayTmr, line, 0, 2); }
 inline void set_col_disa_delay_tmr(int line, uint8_t tmr) {
     if (within(tmr, 1, 9)) write(colDisaDelayTmr, line, tmr);
 }
@@ -364,6 +373,8 @@ void set_col_disa_active(int line, int mode, uint8_t on);
 uint8_t get_col_disa_drop(int line, int mode);
 void set_col_disa_drop(int line, int mode, uint8_t on);
 uint8_t get_col_disa_annc(int line, int mode);
+// The announcement byte as stored, above 70 too; 0 for another mode.
+uint8_t get_col_disa_annc_byte(int line, int mode);
 void set_col_disa_annc(int line, int mode, uint8_t message);
 
 // Second record. SMS destinations: one bit per station port 1..NO_OF_STNS, the most significant
@@ -375,6 +386,9 @@ inline uint8_t get_col2_collect_call_blocking(int line) {
     const uint8_t v = byteOf(colCollectCallBlocking, line);
     return v <= 2 ? v : 0;
 }
+inline uint8_t get_col2_collect_call_blocking_byte(int line) {
+    return byteOf(colCollectCallBlocking, line);
+}
 inline void set_col2_collect_call_blocking(int line, uint8_t v) {
     write(colCollectCallBlocking, line, v);
 }
@@ -382,11 +396,17 @@ inline void set_col2_collect_call_blocking(int line, uint8_t v) {
 inline uint8_t get_col2_collect_call_answer_tmr(int line) {
     return inRangeOr(byteOf(colCollectCallAnswerTmr, line, 0, 10), 1, 250, 10);
 }
+inline uint8_t get_col2_collect_call_answer_tmr_byte(int line) {
+    return byteOf(colCollectCallAnswerTmr, line, 0, 10);
+}
 inline void set_col2_collect_call_answer_tmr(int line, uint8_t tmr) {
     write(colCollectCallAnswerTmr, line, tmr);
 }
 inline uint8_t get_col2_collect_call_idle_tmr(int line) {
     return inRangeOr(byteOf(colCollectCallIdleTmr, line, 0, 20), 1, 250, 20);
+}
+inline uint8_t get_col2_collect_call_idle_tmr_byte(int line) {
+    return byteOf(colCollectCallIdleTmr, line, 0, 20);
 }
 inline void set_col2_collect_call_idle_tmr(int line, uint8_t tmr) {
     write(colCollectCallIdleTmr, line, tmr);

@@ -74,6 +74,10 @@ inline uint8_t get_kestrel_chime_bell_relay(int i) {
                ? inRangeOr(byteOf(kestrelChimeBellRelay, 0, i), 1, kChimeBellLastRelay(), 0)
                : 0;
 }
+// The same byte as stored, a relay or not; 0 for a pair beyond the last.
+inline uint8_t get_kestrel_chime_bell_relay_byte(int i) {
+    return isChimeBellPair(i) ? uint8_t(byteOf(kestrelChimeBellRelay, 0, i)) : 0;
+}
 inline void set_kestrel_chime_bell_relay(int i, uint8_t relay) {
     if (isChimeBellPair(i)) write(kestrelChimeBellRelay, 0, relay, i);
 }

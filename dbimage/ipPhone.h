@@ -9,32 +9,37 @@
 
 // __prot_pgm_iphone_data: the TEGX slots that serve remote devices, the NOVX gateways and IP
 // phones, their common attributes, alarm access, codec, gains and channels, and the virtual TEGX
-// orders; __prot_pgm_iphone_user_data: the IP phones' login identity. The block's inner layout
-// is known for the VOZU edition only; the record layouts of the other editions are listed, but
-// their records have no known start. Addresses are four raw bytes, MAC addresses six.
+// orders; __prot_pgm_iphone_user_data: the IP phones' login identity. The VOZU and RIZO blocks are
+// packed: the slot map (NO_OF_SLOTS bytes), the two counts, the flag byte, 97 gateway records, 97
+// IP phone records, one alarm map per port 0..NO_OF_STNS, the codec and the gains follow each
+// other. What follows the gains is known for the VOZU edition only, and the MUZO and KAZU editions
+// pad the block, which leaves their records without a known start. Addresses are four raw bytes,
+// MAC addresses six.
+// The slot map and the alarm maps are sized for the VOZU edition; the accessors keep to the
+// edition's slots and ports.
 // clang-format off
-//                                          section         VOZU   RIZO     MUZO     OFFICE   OKAZU    bit w   order stride n
-constexpr Field iphSlot{Sec::IphBlock,                   {0,     kAbsent, kAbsent, kAbsent, kAbsent}, 0, 8,  BE,   1,     54};
-constexpr Field iphNovxmNo{Sec::IphBlock,                {54,    kAbsent, kAbsent, kAbsent, kAbsent}, 0, 16, BE};
-constexpr Field iphIphoneNo{Sec::IphBlock,               {56,    kAbsent, kAbsent, kAbsent, kAbsent}, 0, 16, BE};
-constexpr Field iphTransferMode{Sec::IphBlock,           {58,    kAbsent, kAbsent, kAbsent, kAbsent}, 7, 1};
-constexpr Field iphCastingMode{Sec::IphBlock,            {58,    kAbsent, kAbsent, kAbsent, kAbsent}, 6, 1};
-constexpr Field iphToneGeneration{Sec::IphBlock,         {58,    kAbsent, kAbsent, kAbsent, kAbsent}, 5, 1};
-constexpr Field iphPeerToPeer{Sec::IphBlock,             {58,    kAbsent, kAbsent, kAbsent, kAbsent}, 4, 1};
-constexpr Field iphFirstAccessNovxCo{Sec::IphBlock,      {58,    kAbsent, kAbsent, kAbsent, kAbsent}, 3, 1};
-constexpr Field iphRingWithoutCoRingAssign{Sec::IphBlock, {58,   kAbsent, kAbsent, kAbsent, kAbsent}, 2, 1};
-// One map of NOVX bits per station port 0..NO_OF_STNS.
-constexpr Field iphNovxAlarmAccess{Sec::IphBlock,        {9856,  kAbsent, kAbsent, kAbsent, kAbsent}, 0, 8,  BE,   1,     12 * 601};
-constexpr Field iphCodecType{Sec::IphBlock,              {17068, kAbsent, kAbsent, kAbsent, kAbsent}};
-constexpr Field iphNovxDktRxGain{Sec::IphBlock,          {17069, kAbsent, kAbsent, kAbsent, kAbsent}, 0, 8,  BE,   1,     20};
-constexpr Field iphNovxDktTxGain{Sec::IphBlock,          {17089, kAbsent, kAbsent, kAbsent, kAbsent}, 0, 8,  BE,   1,     20};
-constexpr Field iphNovxSltRxGain{Sec::IphBlock,          {17109, kAbsent, kAbsent, kAbsent, kAbsent}, 0, 8,  BE,   1,     20};
-constexpr Field iphNovxSltTxGain{Sec::IphBlock,          {17129, kAbsent, kAbsent, kAbsent, kAbsent}, 0, 8,  BE,   1,     20};
-constexpr Field iphNovxLcoRxGain{Sec::IphBlock,          {17149, kAbsent, kAbsent, kAbsent, kAbsent}, 0, 8,  BE,   1,     20};
-constexpr Field iphNovxLcoTxGain{Sec::IphBlock,          {17169, kAbsent, kAbsent, kAbsent, kAbsent}, 0, 8,  BE,   1,     20};
-constexpr Field iphIpktsRxGain{Sec::IphBlock,            {17189, kAbsent, kAbsent, kAbsent, kAbsent}, 0, 8,  BE,   1,     20};
-// Its last element shares its byte with the channel count of slot 0.
-constexpr Field iphIpktsTxGain{Sec::IphBlock,            {17209, kAbsent, kAbsent, kAbsent, kAbsent}, 0, 8,  BE,   1,     20};
+//                                          section          VOZU   RIZO     MUZO     OFFICE   OKAZU    bit w   order stride n
+constexpr Field iphSlot{Sec::IphBlock,                   {0,     0,       kAbsent, kAbsent, kAbsent}, 0, 8,  BE,   1,     54};
+constexpr Field iphNovxmNo{Sec::IphBlock,                {54,    27,      kAbsent, kAbsent, kAbsent}, 0, 16, BE};
+constexpr Field iphIphoneNo{Sec::IphBlock,               {56,    29,      kAbsent, kAbsent, kAbsent}, 0, 16, BE};
+constexpr Field iphTransferMode{Sec::IphBlock,           {58,    31,      kAbsent, kAbsent, kAbsent}, 7, 1};
+constexpr Field iphCastingMode{Sec::IphBlock,            {58,    31,      kAbsent, kAbsent, kAbsent}, 6, 1};
+constexpr Field iphToneGeneration{Sec::IphBlock,         {58,    31,      kAbsent, kAbsent, kAbsent}, 5, 1};
+constexpr Field iphPeerToPeer{Sec::IphBlock,             {58,    31,      kAbsent, kAbsent, kAbsent}, 4, 1};
+constexpr Field iphFirstAccessNovxCo{Sec::IphBlock,      {58,    31,      kAbsent, kAbsent, kAbsent}, 3, 1};
+constexpr Field iphRingWithoutCoRingAssign{Sec::IphBlock, {58,   31,      kAbsent, kAbsent, kAbsent}, 2, 1};
+// One 12-byte map of NOVX bits per station port 0..NO_OF_STNS (RIZO: ports 0..300).
+constexpr Field iphNovxAlarmAccess{Sec::IphBlock,        {9856,  9829,    kAbsent, kAbsent, kAbsent}, 0, 8,  BE,   1,     12 * 601};
+constexpr Field iphCodecType{Sec::IphBlock,              {17068, 13441,   kAbsent, kAbsent, kAbsent}};
+constexpr Field iphNovxDktRxGain{Sec::IphBlock,          {17069, 13442,   kAbsent, kAbsent, kAbsent}, 0, 8,  BE,   1,     20};
+constexpr Field iphNovxDktTxGain{Sec::IphBlock,          {17089, 13462,   kAbsent, kAbsent, kAbsent}, 0, 8,  BE,   1,     20};
+constexpr Field iphNovxSltRxGain{Sec::IphBlock,          {17109, 13482,   kAbsent, kAbsent, kAbsent}, 0, 8,  BE,   1,     20};
+constexpr Field iphNovxSltTxGain{Sec::IphBlock,          {17129, 13502,   kAbsent, kAbsent, kAbsent}, 0, 8,  BE,   1,     20};
+constexpr Field iphNovxLcoRxGain{Sec::IphBlock,          {17149, 13522,   kAbsent, kAbsent, kAbsent}, 0, 8,  BE,   1,     20};
+constexpr Field iphNovxLcoTxGain{Sec::IphBlock,          {17169, 13542,   kAbsent, kAbsent, kAbsent}, 0, 8,  BE,   1,     20};
+constexpr Field iphIpktsRxGain{Sec::IphBlock,            {17189, 13562,   kAbsent, kAbsent, kAbsent}, 0, 8,  BE,   1,     20};
+// Its last element shares its byte with the channel count of slot 0 (VOZU).
+constexpr Field iphIpktsTxGain{Sec::IphBlock,            {17209, 13582,   kAbsent, kAbsent, kAbsent}, 0, 8,  BE,   1,     20};
 constexpr Field iphNovxChannelPerSlot{Sec::IphBlock,     {17228, kAbsent, kAbsent, kAbsent, kAbsent}, 0, 8,  BE,   1,     55};
 constexpr Field iphVirtualTegxStnOrder{Sec::IphBlock,    {17284, kAbsent, kAbsent, kAbsent, kAbsent}};
 constexpr Field iphVirtualTegxColOrder{Sec::IphBlock,    {17285, kAbsent, kAbsent, kAbsent, kAbsent}};

@@ -314,10 +314,11 @@ void TF03_01::fillEditPanel(int line, const QString& text) {
     m_signalType->setItemIndex(-1);
     ComboBox_COTypeChange();
     if (text == kNormalCoType) {
-        // The getter reads a number above 70 as 0.
+        // A number above 70 shows as stored, for Update to refuse until it is replaced.
         for (const DisaMode& m : formModes()) {
             component<CheckBox>(m.active)->setChecked(get_col_disa_active(line, m.mode) != 0);
-            component<Edit>(m.message)->setText(QString::number(get_col_disa_annc(line, m.mode)));
+            component<Edit>(m.message)->setText(
+                QString::number(get_col_disa_annc_byte(line, m.mode)));
             component<CheckBox>(m.drop)->setChecked(get_col_disa_drop(line, m.mode) != 0);
         }
     } else if (!typeCode(text)) {
@@ -348,7 +349,7 @@ void TF03_01::fillDisplayPanel(int line, const QString& text) {
         for (const DisaMode& m : formModes()) {
             component<CheckBox>(m.shownActive)->setChecked(get_col_disa_active(line, m.mode) != 0);
             component<Edit>(m.shownMessage)
-                ->setText(QString::number(get_col_disa_annc(line, m.mode)));
+                ->setText(QString::number(get_col_disa_annc_byte(line, m.mode)));
             component<CheckBox>(m.shownDrop)->setChecked(get_col_disa_drop(line, m.mode) != 0);
         }
     }
@@ -510,11 +511,12 @@ void TF03_01::writeLine(int line, bool range) {
         for (const DisaMode& m : formModes()) {
             auto* edit = component<Edit>(m.message);
             // An empty number keeps the mode's message and drop flag: a "#" the user changed
-            // beside it would be dropped, and is refused.
+            // beside it would be dropped, and is refused; so is a kept message above 70.
             if (edit->text().isEmpty()) {
                 const bool drop = component<CheckBox>(m.drop)->checked();
-                if (m_dropsClicked.contains(m.mode) &&
-                    drop != (get_col_disa_drop(line, m.mode) != 0))
+                if ((m_dropsClicked.contains(m.mode) &&
+                     drop != (get_col_disa_drop(line, m.mode) != 0)) ||
+                    get_col_disa_annc_byte(line, m.mode) > kLineListMaxMessage)
                     refuse(edit, QString::fromLatin1(range ? m.rangeError : m.error));
                 continue;
             }
@@ -529,21 +531,28 @@ void TF03_01::writeLine(int line, bool range) {
                               *message != 0 && component<CheckBox>(m.drop)->checked());
         }
     } else if (*type == 1) {
-        if (m_signalType->itemIndex() >= 0)
-            set_col_did_signal_type(line, uint8_t(m_signalType->itemIndex()));
+        writeSignalType(line, set_col_did_signal_type);
+        // The hidden number carries the picked line's number through; one above 70, which no one
+        // can change there, stays as stored.
         auto* edit = component<Edit>(QStringLiteral("Edit_M4"));
-        if (!edit->text().isEmpty()) {
-            const std::optional<int> info = DecimalValue(edit->text());
-            if (info && *info <= kLineListMaxMessage)
-                set_col_did_info(line, uint8_t(*info));
-            else
-                refuse(edit, QStringLiteral("Analog DID MSG No range error"));
-        }
+        const std::optional<int> info = DecimalValue(edit->text());
+        if (info && *info <= kLineListMaxMessage)
+            set_col_did_info(line, uint8_t(*info));
+        else if (!edit->text().isEmpty() && edit->text() != QString::number(get_col_did_info(line)))
+            refuse(edit, QStringLiteral("Analog DID MSG No range error"));
     } else if (*type == 5) {
-        // No line type chosen keeps the stored one.
-        if (m_signalType->itemIndex() >= 0)
-            set_col_tie_signal_type(line, uint8_t(m_signalType->itemIndex()));
+        writeSignalType(line, set_col_tie_signal_type);
     }
+}
+
+// With nothing chosen the list shows a stored type it has no name for: it is refused until one is
+// chosen, and the line keeps its type.
+void TF03_01::writeSignalType(int line, void (*set)(int, uint8_t)) {
+    if (m_signalType->itemIndex() >= 0)
+        set(line, uint8_t(m_signalType->itemIndex()));
+    else
+        refuse(m_signalType, component<Label>(QStringLiteral("Label_Type1"))->caption() +
+                                 QStringLiteral(" Error"));
 }
 
 void TF03_01::COAttribute1Click() { openOnPickedLine(kCoAttributeScreen); }

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <set>
 
 class ComboBox;
@@ -38,6 +39,7 @@ protected:
 private:
     // Writes the tool panel onto one line; range picks the range's error texts.
     void writeLine(int line, bool range);
+    void writeSignalType(int line, void (*set)(int, uint8_t));
     bool writeRange();
     bool typeChosen();
     // The list's first selected line is the line the panels show.

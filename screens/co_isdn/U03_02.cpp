@@ -61,14 +61,14 @@ struct CoAttribute {
     int list = -1;
     int first = 0;
     int last = 0;
-    // Index combos: the value of item 0, the item shown for a value without one (-1: none), the
-    // error for a typed text that is no item and the one for nothing chosen (none: Update leaves
-    // the field).
+    // Index combos: the value of item 0, the error for a typed text that is no item and the one
+    // for nothing chosen (none: the field's caption and " Error").
     int base = 0;
-    int fallback = -1;
     const char* notItem = nullptr;
     const char* noChoice = nullptr;
     EmptyCoNumber empty = EmptyCoNumber::Refused;
+    // A skipped number edit shows a stored value out of its range empty and keeps it.
+    bool keepsUnshown = false;
     int length = 0;           // most characters an edit takes
     bool listOnly = false;    // a drop-down list the user cannot type into
     bool shown = true;        // its panel is visible (hidden ones are still read and written)
@@ -92,6 +92,11 @@ struct CoAttribute {
     constexpr CoAttribute only(EditionSet set) const {
         CoAttribute a = *this;
         a.forms = set;
+        return a;
+    }
+    constexpr CoAttribute unshownKept() const {
+        CoAttribute a = *this;
+        a.keepsUnshown = true;
         return a;
     }
 };
@@ -136,11 +141,9 @@ constexpr CoAttribute indexCombo(CoAttributePage page, const char* caption, Fiel
 }
 
 // The timers 1-9, chosen from the list only: item n - 1 is n.
-constexpr CoAttribute timerCombo(CoAttributePage page, const char* caption, FieldBinding field,
-                                 int fallback = -1) {
+constexpr CoAttribute timerCombo(CoAttributePage page, const char* caption, FieldBinding field) {
     CoAttribute a{page, caption, CoAttributeKind::IndexCombo, special(field), "1|2|3|4|5|6|7|8|9"};
     a.base = 1;
-    a.fallback = fallback;
     a.listOnly = true;
     return a;
 }
@@ -204,25 +207,25 @@ constexpr CoAttribute kCoAttributes[] = {
     coFlag(I, "  PABX CO Error Tone ", plainCoField<get_col_pabx_error_tone, set_col_pabx_error_tone>("CheckBox_ErrorTone")),
     coFlag(I, "  PABX CO Busy Tone ", plainCoField<get_col_pabx_busy_tone, set_col_pabx_busy_tone>("CheckBox_BusyTone")),
     coFlag(I, "  PABX CO Announce Tone ", plainCoField<get_col_pabx_announce_tone, set_col_pabx_announce_tone>("CheckBox_AnnTone")),
-    numberEdit(I, "  CO Flash Timer", bindField<get_col_flash_tmr, set_col_flash_tmr>("Edit_FlashTimer", 0, 300, "CO Flash Timer Range error"), "( * 10 ms )  : 0 - 300", 3, Skipped),
-    numberEdit(I, "  Open Loop Detect Timer", bindField<get_col_loop_supervision_tmr, set_col_loop_supervision_tmr>("Edit_DetectTimer", 0, 20, "Open Loop Detect Timer Range error"), "( * 100 ms ) : 0 - 20", 2, Skipped),
+    numberEdit(I, "  CO Flash Timer", bindField<get_col_flash_tmr, set_col_flash_tmr>("Edit_FlashTimer", 0, 300, "CO Flash Timer Range error"), "( * 10 ms )  : 0 - 300", 3, Skipped).unshownKept(),
+    numberEdit(I, "  Open Loop Detect Timer", bindField<get_col_loop_supervision_tmr, set_col_loop_supervision_tmr>("Edit_DetectTimer", 0, 20, "Open Loop Detect Timer Range error"), "( * 100 ms ) : 0 - 20", 2, Skipped).unshownKept(),
     listCombo(I, "  Line Length", bindField<get_col_line_length, set_col_line_length>("ComboBox_LineLength", 0, 1, "Line Length Data error"), 14, 0, 1),
-    // A stored timer outside 1-9 shows as 3, which Update then stores.
-    timerCombo(I, "  DISA Answer Timer", plainCoField<get_col_disa_answer_tmr, set_col_disa_answer_tmr>("ComboBox_DISA_AnswerTimer").reversed(4), 2),
-    timerCombo(I, "  DISA/DID Delay Timer", plainCoField<get_col_disa_delay_tmr, set_col_disa_delay_tmr>("ComboBox_DISA_DelayTimer")),
+    // A stored timer outside 1-9 chooses nothing and is refused until one is chosen.
+    timerCombo(I, "  DISA Answer Timer", plainCoField<get_col_disa_answer_tmr, set_col_disa_answer_tmr>("ComboBox_DISA_AnswerTimer").reversed(4)),
+    timerCombo(I, "  DISA/DID Delay Timer", plainCoField<get_col_disa_delay_tmr_byte, set_col_disa_delay_tmr>("ComboBox_DISA_DelayTimer")),
 
-    indexCombo(Isdn1, "  CLI Type", plainCoField<get_col_cli_type, set_col_cli_type>("cmb_CLIType"), "0(Normal)|1(Long CLI 1)|2(Long CLI 2)", "CLI Type  error", "CLI Type error").only(kCoAttributeNewerForms),
+    indexCombo(Isdn1, "  CLI Type", plainCoField<get_col_cli_type_byte, set_col_cli_type>("cmb_CLIType"), "0(Normal)|1(Long CLI 1)|2(Long CLI 2)", "CLI Type  error", "CLI Type error").only(kCoAttributeNewerForms),
     // The older form takes the chosen item without a test.
-    indexCombo(Isdn1, "  CLI Type", plainCoField<get_col_cli_type, set_col_cli_type>("cmb_CLIType"), "0(Normal)|1(Long CLI 1)|2(Long CLI 2)").only(kOlderKazu),
+    indexCombo(Isdn1, "  CLI Type", plainCoField<get_col_cli_type_byte, set_col_cli_type>("cmb_CLIType"), "0(Normal)|1(Long CLI 1)|2(Long CLI 2)").only(kOlderKazu),
     numberEdit(Isdn1, "  COLP Table Index", bindField<get_col_colp_tbl_index, set_col_colp_tbl_index>("Edit_COLPIndex", 0, 50, "COLP Table Index Range error"), "0 - 50", 2, NoTable),
     numberEdit(Isdn1, "  CLIP Table Index", bindField<get_col_clip_tbl_index, set_col_clip_tbl_index>("Edit_CLIPIndex", 0, 50, "CLIP Table Index Range error"), "0 - 50", 2, NoTable),
     listCombo(Isdn1, "  Call Type", bindField<get_col_calling_type, set_col_calling_type>("ComboBox_ISDNCallType", 0, 4, "ISDN Call Type Data error"), 15, 0, 4),
-    numberCombo(Isdn1, "  DID CONV Type", bindField<get_col_did_conv_type, set_col_did_conv_type>("ComboBox_ISNDConversionType", 0, 2, "ISDN Conversion type Data error"), 2),
+    numberCombo(Isdn1, "  DID CONV Type", bindField<get_col_did_conv_type_byte, set_col_did_conv_type>("ComboBox_ISNDConversionType", 0, 2, "ISDN Conversion type Data error"), 2),
     numberEdit(Isdn1, "  DID Remove Number", bindField<get_col_did_remove_no, set_col_did_remove_no>("Edit_IsdnDidRmNo", 0, 99, "DID Remove Number Range error"), "0 - 99", 2),
     coFlag(Isdn1, "  ISDN Enblock Send", plainCoField<get_col_isdn_enblock_send, set_col_isdn_enblock_send>("CheckBox_IsdnEnblockSndBit")),
     listCombo(Isdn1, "  CLI Transit", bindField<get_col_cli_transit, set_col_cli_transit>("ComboBox_CliTransitBit", 0, 1, "CLI Transit Data error"), 16, 0, 1),
-    listCombo(Isdn1, "  Numbering Plan ID Calling", bindField<get_col_calling_npi, set_col_calling_npi>("ComboBox_CallingNumberingPlanId", 0, 7, " Numbering Plan ID Calling Data error"), 22, 0, 7).beside("CheckBox_CallingNumberingPlanId", false),
-    listCombo(Isdn1, "  Numbering Plan ID Called", bindField<get_col_called_npi, set_col_called_npi>("ComboBox_CalledNumberingPlanId", 0, 7, " Numbering Plan ID Called Data error"), 22, 0, 7).beside("CheckBox_CalledNumberingPlanId", false),
+    listCombo(Isdn1, "  Numbering Plan ID Calling", bindField<get_col_calling_npi_byte, set_col_calling_npi>("ComboBox_CallingNumberingPlanId", 0, 7, " Numbering Plan ID Calling Data error"), 22, 0, 7).beside("CheckBox_CallingNumberingPlanId", false),
+    listCombo(Isdn1, "  Numbering Plan ID Called", bindField<get_col_called_npi_byte, set_col_called_npi>("ComboBox_CalledNumberingPlanId", 0, 7, " Numbering Plan ID Called Data error"), 22, 0, 7).beside("CheckBox_CalledNumberingPlanId", false),
     listCombo(Isdn1, "  ISDN-SS CD ", bindField<get_col_isdn_ss_cd, set_col_isdn_ss_cd>("ComboBox_EtsCd", 0, 2, "ISDN-SS CD/CR error").reversed(2), 25, 0, 2).beside("CheckBox_EtsCdBit").only(kCoAttributeNewerForms),
     // The older edition keeps one bit.
     coFlag(Isdn1, "  ISDN-SS CD Enable", plainCoField<get_col_isdn_ss_cd, set_col_isdn_ss_cd>("CheckBox_EtsCdBit")).only(kOlderKazu),
@@ -237,11 +240,11 @@ constexpr CoAttribute kCoAttributes[] = {
     coFlag(Isdn2, "  Outgoing Prefix Code Insertion", plainCoField<get_col_out_prefix_code_ins, set_col_out_prefix_code_ins>("CheckBox_OutPrefixCodeInsBit")),
     coFlag(Isdn2, "  Calling Sub Address", plainCoField<get_col_calling_subaddress, set_col_calling_subaddress>("CheckBox_IsdnCallingSubaddressBit")),
     listCombo(Isdn2, "  ISDN Line Type", bindField<get_col_au_law_line, set_col_au_law_line>("ComboBox_AuLawLineBit", 0, 1, "ISDN Line Type Data error"), 17, 0, 1),
-    numberEdit(Isdn2, "  DID RCV Digit Number", bindField<get_col_did_rcv_dgt_no, set_col_did_rcv_dgt_no>("Edit_DidRcvDgtNo", 2, 4, "DID RCV Digit Number Range error"), "2 - 4", 1, Skipped),
+    numberEdit(Isdn2, "  DID RCV Digit Number", bindField<get_col_did_rcv_dgt_no_byte, set_col_did_rcv_dgt_no>("Edit_DidRcvDgtNo", 2, 4, "DID RCV Digit Number Range error"), "2 - 4", 1, Skipped),
     textEdit(Isdn2, "  DID Digit Convertion", CoAttributeKind::ConvDigits, FieldBinding{"Edit_DidDgtConv"}, "Must 4 Digit ( include '*' and '#' )", 4),
-    indexCombo(Isdn2, "  Collect Call Blocking", plainCoField<get_col2_collect_call_blocking, set_col2_collect_call_blocking>("ComboBox_Collect_CallBlocking").only(kSecondRecord), "Disable|Without indicator|With indicator").hidden().only(kCoAttributeNewerForms),
-    numberEdit(Isdn2, "  Collect Call Answer Timer", bindField<get_col2_collect_call_answer_tmr, set_col2_collect_call_answer_tmr>("Edit_Collect_CallAnswer_Tmr", 1, 250, "Collect Call Answer Timer Error").only(kSecondRecord), "01-250", 3).hidden().only(kCoAttributeNewerForms),
-    numberEdit(Isdn2, "  Collect Call Idle Timer", bindField<get_col2_collect_call_idle_tmr, set_col2_collect_call_idle_tmr>("Edit_Collect_CallIdle_Tmr", 1, 250, "Collect Call Idle Timer Error").only(kSecondRecord), "01-250", 3).hidden().only(kCoAttributeNewerForms),
+    indexCombo(Isdn2, "  Collect Call Blocking", plainCoField<get_col2_collect_call_blocking_byte, set_col2_collect_call_blocking>("ComboBox_Collect_CallBlocking").only(kSecondRecord), "Disable|Without indicator|With indicator").hidden().only(kCoAttributeNewerForms),
+    numberEdit(Isdn2, "  Collect Call Answer Timer", bindField<get_col2_collect_call_answer_tmr_byte, set_col2_collect_call_answer_tmr>("Edit_Collect_CallAnswer_Tmr", 1, 250, "Collect Call Answer Timer Error").only(kSecondRecord).keptOutOfRange(), "01-250", 3).hidden().only(kCoAttributeNewerForms),
+    numberEdit(Isdn2, "  Collect Call Idle Timer", bindField<get_col2_collect_call_idle_tmr_byte, set_col2_collect_call_idle_tmr>("Edit_Collect_CallIdle_Tmr", 1, 250, "Collect Call Idle Timer Error").only(kSecondRecord).keptOutOfRange(), "01-250", 3).hidden().only(kCoAttributeNewerForms),
     coFlag(I, "  Busy / Error CPT", plainCoField<get_col_busy_error_cpt, set_col_busy_error_cpt>("CP_chb_BusyErrorCpt")).only(kCoAttributeNewerForms),
     coFlag(I, "  SMDR Print", plainCoField<get_col_smdr_print, set_col_smdr_print>("CheckBox_SMDR_Print")).only(kCoAttributeNewerForms),
     coFlag(Isdn1, "  Deny Incoming Call", plainCoField<get_col_deny_incoming_call, set_col_deny_incoming_call>("CP_chb_DenyIncomingCall")).only(kCoAttributeNewerForms),
@@ -577,12 +580,13 @@ void TF03_02::refreshSpecial(const FieldBinding& row) {
         break;
     case CoAttributeKind::IndexCombo: {
         const int item = value - a.base;
-        combo->setItemIndex(item >= 0 && item < combo->itemCount() ? item : a.fallback);
+        combo->setItemIndex(item >= 0 && item < combo->itemCount() ? item : -1);
         break;
     }
     case CoAttributeKind::Number:
-        // An empty edit stands for no table; a timer out of its range shows empty.
-        if (a.empty == EmptyCoNumber::NoTable ? value == 255 : !inRange)
+        // An empty edit stands for no table; the timers the form keeps out of sight show one out
+        // of their range empty; any other value shows as stored.
+        if (a.empty == EmptyCoNumber::NoTable ? value == 255 : a.keepsUnshown && !inRange)
             edit->setText({});
         else
             edit->setText(QString::number(value));
@@ -633,15 +637,23 @@ bool TF03_02::writeSpecial(const FieldBinding& row) {
             refuse(combo, QString::fromLatin1(a.notItem));
             return false;
         }
+        // Nothing chosen shows a stored value the list has no item for: refused until one is
+        // chosen, but in a hidden list no one can choose in.
         if (combo->itemIndex() < 0) {
-            if (!a.noChoice) return true;
-            refuse(combo, QString::fromLatin1(a.noChoice));
+            if (!a.shown) return true;
+            refuse(combo, a.noChoice ? QString::fromLatin1(a.noChoice) : QString());
             return false;
         }
         value = combo->itemIndex() + a.base;
         break;
     case CoAttributeKind::Number:
-        if (text.isEmpty() && a.empty == EmptyCoNumber::Skipped) return keepEmptied(row);
+        // An emptied edit keeps the line's value, which is still checked, but where it shows one
+        // out of range empty.
+        if (text.isEmpty() && a.empty == EmptyCoNumber::Skipped) {
+            const int stored = row.get(m_line);
+            if (a.keepsUnshown || (stored >= row.min && stored <= row.max)) return keepEmptied(row);
+            break;
+        }
         if (text.isEmpty() && a.empty == EmptyCoNumber::NoTable)
             value = 255;
         else if (const std::optional<int> typed = DecimalValue(text);
@@ -650,8 +662,10 @@ bool TF03_02::writeSpecial(const FieldBinding& row) {
         break;
     case CoAttributeKind::Name:
         if (!IsImageText(text, 12)) break;
-        // A name left as the line shows it keeps its bytes, those after its end included.
-        if (text != coNameText(m_line)) set_col_name(m_line, text.toStdString());
+        // A name left as the line shows it keeps its bytes, those after its end included; an
+        // edit the user emptied clears them.
+        if (text != coNameText(m_line) || userEmptied(control))
+            set_col_name(m_line, text.toStdString());
         return true;
     case CoAttributeKind::ConvDigits: {
         if (text.isEmpty()) {
@@ -695,7 +709,7 @@ bool TF03_02::storedOffered(const FieldBinding& row) const {
         return inRange && ComboIndexOfText(combo, QString::number(value)) >= 0;
     case CoAttributeKind::IndexCombo: {
         const int item = value - a.base;
-        return (item >= 0 && item < combo->itemCount()) || a.fallback >= 0;
+        return item >= 0 && item < combo->itemCount();
     }
     default:
         return true;

@@ -142,29 +142,30 @@ QString ringPilotText(int group) {
     return QString::fromStdString(number_code_to_text(pilot));
 }
 
-// A line Refresh lists for a station table, with the port it shows.
-struct StoredMember {
-    int port;
-    QString line;
-};
+// Lines of a station list, each with the port it shows.
+using MemberLines = std::vector<std::pair<QString, int>>;
 
 // The lines Refresh lists for a station table: every port whose entry is a delay, in port order.
-std::vector<StoredMember> storedMemberLines(int line, int mode) {
-    std::vector<StoredMember> members;
+MemberLines storedMemberLines(int line, int mode) {
+    MemberLines members;
     for (int port = 1; port <= NO_OF_STNS(); ++port) {
         const uint8_t entry = get_col_ring_cnt(line, mode, port);
         if (entry <= kMaxDelay)
-            members.push_back({port, memberLine(ringStationText(port), QString::number(entry),
-                                                QStringLiteral("Q"))});
+            members.emplace_back(
+                memberLine(ringStationText(port), QString::number(entry), QStringLiteral("Q")),
+                port);
     }
     return members;
 }
 
-QStringList storedMembers(int line, int mode) {
-    QStringList lines;
-    for (const StoredMember& member : storedMemberLines(line, mode))
-        lines << member.line;
-    return lines;
+// The port of the first of the lines equal to text, taken out of them; 0 when none is.
+int takeMemberLine(MemberLines& lines, const QString& text) {
+    const auto it = std::find_if(lines.begin(), lines.end(),
+                                 [&text](const auto& member) { return member.first == text; });
+    if (it == lines.end()) return 0;
+    const int port = it->second;
+    lines.erase(it);
+    return port;
 }
 
 // The text Refresh shows in the edit of a kind for a table: the hunt group's pilot, the message
@@ -188,33 +189,38 @@ struct MemberEntry {
 };
 
 // The entries a station list writes to a table; none when the list has more lines than there are
-// stations or a line names no station or holds no delay. keepShown leaves out the lines that show
-// a member the table holds now, and takes a line marked D for the member it showed.
+// stations or a line names no station or holds no delay. A line Refresh listed (listed) stands
+// for the port it showed, however another window renumbered the stations since; keepShown leaves
+// out the lines that show a member the table holds now, and takes a line marked D for the member
+// it showed.
 std::optional<std::vector<MemberEntry>> memberEntries(const QStringList& lines, int line, int mode,
-                                                      bool keepShown) {
+                                                      bool keepShown, MemberLines listed) {
     if (lines.size() > NO_OF_STNS()) return std::nullopt;
     // The members the table holds now, each taken by the first list line that shows it: that line
     // keeps the member's port, though another port may carry its number.
-    std::vector<StoredMember> stored;
+    MemberLines stored;
     if (keepShown) stored = storedMemberLines(line, mode);
-    const auto takeStored = [&stored](const QString& text) {
-        const auto it = std::find_if(stored.begin(), stored.end(),
-                                     [&text](const StoredMember& m) { return m.line == text; });
-        if (it == stored.end()) return 0;
-        const int port = it->port;
-        stored.erase(it);
-        return port;
-    };
     std::vector<MemberEntry> entries;
     for (const QString& text : lines) {
-        // A line that shows a member the table holds now is left as it is.
-        if (text.isEmpty() || takeStored(text)) continue;
+        if (text.isEmpty()) continue;
         const RingMemberItem item = parseMember(text);
+        const std::optional<int> delay = DecimalValue(item.delay);
+        // A line Refresh listed writes its member's own port, unless the table holds it so now.
+        if (const int port = takeMemberLine(listed, text)) {
+            if (!delay || *delay > kMaxDelay) return std::nullopt;
+            const uint8_t entry = keepsDelays(mode) ? uint8_t(*delay) : 0;
+            if (!keepShown || get_col_ring_cnt(line, mode, port) != entry)
+                entries.push_back({port, uint8_t(*delay)});
+            continue;
+        }
+        // A line that shows a member the table holds now is left as it is.
+        if (takeMemberLine(stored, text)) continue;
         const bool drop = item.mark == QLatin1String("D");
         // A line marked D leaves the member it showed; any other number is looked up.
-        int port = drop ? takeStored(memberLine(item.number, item.delay, QStringLiteral("Q"))) : 0;
+        const QString shown = memberLine(item.number, item.delay, QStringLiteral("Q"));
+        int port = drop ? takeMemberLine(listed, shown) : 0;
+        if (!port && drop) port = takeMemberLine(stored, shown);
         if (!port) port = StationPortOf(item.number);
-        const std::optional<int> delay = DecimalValue(item.delay);
         if (!port || !delay || *delay > kMaxDelay) return std::nullopt;
         entries.push_back({port, drop ? kNoMember : uint8_t(*delay)});
     }
@@ -461,6 +467,7 @@ void TF03_03::clearColumn(int column) {
     for (Edit* edit : {col.group, col.message, col.net})
         if (edit) edit->setText(QString());
     col.list->clearItems();
+    m_columns[size_t(column)].listed.clear();
     fitToKinds(column);
 }
 
@@ -475,8 +482,10 @@ void TF03_03::ShowRingTable(int line, int column) {
     tickKind(column, kind);
     switch (kind) {
     case kRingStations:
-        for (const QString& member : storedMembers(line, mode))
-            col.list->addItem(member);
+        for (const auto& member : storedMemberLines(line, mode)) {
+            col.list->addItem(member.first);
+            m_columns[size_t(column)].listed.push_back(member);
+        }
         break;
     case kRingHuntGroup:
         col.group->setText(storedRingText(line, mode, kind));
@@ -636,7 +645,7 @@ void TF03_03::WriteRingMembers(int line, int column) {
     ListBox* list = m_columns[size_t(column)].list;
     const bool wasStations = get_col_ring_table_type(line, mode) == kRingStations;
     const std::optional<std::vector<MemberEntry>> entries =
-        memberEntries(list->items(), line, mode, wasStations);
+        memberEntries(list->items(), line, mode, wasStations, m_columns[size_t(column)].listed);
     if (!entries) {
         refuse(list, kMemberRangeError);
         return;

@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class CheckBox;
 class ComboBox;
@@ -66,6 +68,8 @@ private:
         Edit* message = nullptr;
         CheckBox* drop = nullptr;
         Edit* net = nullptr;
+        // The station lines Refresh listed, each with the port it showed.
+        std::vector<std::pair<QString, int>> listed;
     };
 
     std::optional<int> typedLine() const;

@@ -162,7 +162,7 @@ bool TF03_147::writePlaces(int line, bool checkKept) {
             if (judged == MsnIndex::Taken) continue;
             // Only a cell the user emptied clears: one that showed another line's empty place
             // leaves this line's index to be refused.
-            if (m_grid->typedIn(MsnMapIndexCol, place)) {
+            if (userEmptied(m_grid, MsnMapIndexCol, place)) {
                 set_col_msn_table(line, place, kEmptyPlace);
                 continue;
             }

@@ -119,8 +119,11 @@ bool TF03_292::ReadDbImage() {
 void TF03_292::StringGrid1Click() {
     m_zone->setCaption(m_grid->cell(SmsCoCol, m_grid->row()));
     m_list->clear();
-    for (const QString& number : storedStations(shownLine()))
+    m_loaded.clear();
+    for (const auto& [number, port] : numberedStations(shownLine())) {
+        m_loaded.add(number, port);
         addStation(number);
+    }
 }
 
 // The CO line in Label_zone; none while no line is shown.
@@ -130,16 +133,23 @@ std::optional<int> TF03_292::shownLine() const {
     return line;
 }
 
-// A line's SMS stations by port, each number once; ports without a number are left out.
-QStringList TF03_292::storedStations(std::optional<int> line) {
-    QStringList numbers;
-    if (!line) return numbers;
+std::vector<std::pair<QString, int>> TF03_292::numberedStations(std::optional<int> line) {
+    std::vector<std::pair<QString, int>> stations;
+    if (!line) return stations;
     for (int port = 1; port <= NO_OF_STNS(); ++port) {
         if (!is_col2_sms_dest(*line, port)) continue;
         const QString number =
             QString::fromStdString(number_code_to_text(get_stn_logical_no(port)));
-        if (!number.startsWith(QLatin1Char('.')) && !numbers.contains(number)) numbers << number;
+        if (!number.startsWith(QLatin1Char('.'))) stations.emplace_back(number, port);
     }
+    return stations;
+}
+
+// A line's SMS stations by port, each number once.
+QStringList TF03_292::storedStations(std::optional<int> line) {
+    QStringList numbers;
+    for (const auto& [number, port] : numberedStations(line))
+        if (!numbers.contains(number)) numbers << number;
     return numbers;
 }
 
@@ -167,29 +177,36 @@ void TF03_292::addStation(const QString& number) { addNumberOnce(m_list, number)
 
 QStringList TF03_292::listedStations() const { return listedNumbers(m_list); }
 
-void TF03_292::Delete1Click() { deleteSelectedItems(m_list); }
+// A deleted number leaves the ports it was loaded with: dropped again, it is looked up anew.
+void TF03_292::Delete1Click() {
+    m_loaded.forget(m_list->selectedCaptions());
+    deleteSelectedItems(m_list);
+}
 
 // The list becomes the line's SMS stations: every port's bit cleared, then the bit of each port
-// a listed number names; a number that shows the line's stations keeps their ports. Nothing is
+// a listed number names; a number the list was filled with keeps its ports, however another
+// window renumbered them since, and one that shows the line's stations keeps theirs. Nothing is
 // written while no line is shown, nor for a list holding a number that names no station, which
 // is refused.
 void TF03_292::StationUpdate1Click() {
     const std::optional<int> line = shownLine();
     if (!line) return;
     QStringList unknown;
-    const std::vector<int> ports = ListedStationPorts(
+    const auto listed = m_loaded.ports(
         m_list, [&line](int port) { return is_col2_sms_dest(*line, port); }, unknown);
     for (const QString& number : unknown)
         refuse(m_list, number + QStringLiteral(" station error"));
     if (!unknown.isEmpty()) return;
     for (int port = 1; port <= NO_OF_STNS(); ++port)
         set_col2_sms_dest(*line, port, 0);
-    for (const int port : ports)
-        set_col2_sms_dest(*line, port, 1);
+    for (const auto& [number, ports] : listed)
+        for (const int port : ports)
+            set_col2_sms_dest(*line, port, 1);
+    m_loaded.reload(listed);
 }
 
 // "ON" and "OFF" set a flag, an emptied cell keeps it, another text is refused. A station list
-// that shows the line's stations keeps the line's bitmap.
+// that shows the line's stations, or the numbers it was filled with, keeps the line's bitmap.
 bool TF03_292::WriteDbImage() {
     const struct {
         int col;
@@ -208,6 +225,7 @@ bool TF03_292::WriteDbImage() {
                 refuseCell(m_grid, flag.col, row, QString::fromLatin1(flag.error).arg(line));
         }
     }
-    if (!untouched(m_list, listedStations().join(u'\n'))) StationUpdate1Click();
+    if (!untouched(m_list, listedStations().join(u'\n')) && !m_loaded.listed(m_list))
+        StationUpdate1Click();
     return true;
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "shell/listedStations.h"
 #include "shell/screenFrame.h"
 
 #include <QStringList>
 
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class GridDropDown;
 class Label;
@@ -37,9 +40,13 @@ private:
     QStringList listedStations() const;
     std::optional<int> shownLine() const;
     static QStringList storedStations(std::optional<int> line);
+    // Each SMS station of a line with the number it shows, by port; ports without a number are
+    // left out.
+    static std::vector<std::pair<QString, int>> numberedStations(std::optional<int> line);
 
     StringGrid* m_grid;                       // StringGrid1
     std::unique_ptr<GridDropDown> m_dropDown; // ComboBox1 over the flag cells
-    Label* m_zone;    // Label_zone: the CO line whose stations the list shows
-    ListView* m_list; // ListView
+    Label* m_zone;           // Label_zone: the CO line whose stations the list shows
+    ListView* m_list;        // ListView
+    LoadedStations m_loaded; // the ports behind the numbers the list was filled with
 };

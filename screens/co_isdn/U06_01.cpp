@@ -7,6 +7,8 @@
 #include "dbimage/valueLists.h"
 #include "platform/controls.h"
 #include "platform/menus.h"
+#include "shell/dialDigits.h"
+#include "shell/listedStations.h"
 #include "shell/messageLog.h"
 
 #include <string>
@@ -49,8 +51,14 @@ constexpr IsdnRow kIsdnRows[] = {
     {"  PC Application Station", "Edit_PCStation", 4, ""},
 };
 
-// The digits of a dial-digit field: the internal access code (4) or the area code (6).
-int digitsOf(int special) { return special == AreaCode ? 6 : 4; }
+// The dial-digit fields: the internal access code, and the area code, whose last three bytes
+// take no digit of a typed text.
+constexpr DialDigitField kIntAccessCode{2, 4};
+constexpr DialDigitField kAreaCode{6, 6};
+
+DialDigitField digitFieldOf(int special) {
+    return special == AreaCode ? kAreaCode : kIntAccessCode;
+}
 
 std::string storedIsdnDigits(int special) {
     return special == AreaCode ? get_sys_area_code() : get_sys_int_access_code();
@@ -65,8 +73,7 @@ QString isdnCodeText(int special) {
         return code ? QString::fromStdString(number_code_to_text(code)) : QString();
     }
     default:
-        return QString::fromStdString(
-            digit_string_to_text(digitBytes(storedIsdnDigits(special)), digitsOf(special)));
+        return DialDigitsText(storedIsdnDigits(special), digitFieldOf(special));
     }
 }
 
@@ -117,6 +124,10 @@ TF06_01::TF06_01()
     }
     body()->addStretch(1);
     setBindings(kIsdnFields);
+    for (const FieldBinding& row : kIsdnFields)
+        if (row.kind == FieldKind::Special && row.special != PcStation)
+            keepUntouched(component<Edit>(QString::fromLatin1(row.control)),
+                          [special = row.special] { return isdnCodeText(special); });
 }
 
 // The form is designed with six items; the list's first seven rows replace them.
@@ -131,7 +142,8 @@ void TF06_01::fillFixed() {
 
 void TF06_01::refreshSpecial(const FieldBinding& row) {
     auto* edit = component<Edit>(QString::fromLatin1(row.control));
-    edit->setText(row.special == PcStation ? pcStationText() : isdnCodeText(row.special));
+    if (row.special == PcStation) m_pcStation = {pcStationText(), get_sys_pcapp_dest_stn()};
+    edit->setText(row.special == PcStation ? m_pcStation.number : isdnCodeText(row.special));
 }
 
 bool TF06_01::writeSpecial(const FieldBinding& row) {
@@ -139,13 +151,14 @@ bool TF06_01::writeSpecial(const FieldBinding& row) {
     auto* edit = component<Edit>(QString::fromLatin1(row.control));
     const std::string text = edit->text().toStdString();
     const bool numberCode = row.special == CoAtdCode || row.special == PrefixCode;
-    const int most = numberCode ? 4 : digitsOf(row.special);
+    const int most = numberCode ? 4 : digitFieldOf(row.special).digits;
     if (int(text.size()) > most || !IsDialBuffer(text.data(), int(text.size()))) {
         refuse(edit, QString::fromLatin1(row.error));
         return false;
     }
-    // An untouched code keeps its bytes, the ones after its end mark included.
-    if (edit->text() == isdnCodeText(row.special)) return true;
+    // An untouched code keeps its bytes, the ones after its end mark included; an edit the user
+    // emptied clears them.
+    if (untouched(edit, edit->text())) return true;
     if (numberCode) {
         const uint16_t code = text_to_number_code(text);
         if (row.special == CoAtdCode)
@@ -154,9 +167,7 @@ bool TF06_01::writeSpecial(const FieldBinding& row) {
             set_sys_prefix_code(code);
         return true;
     }
-    // The area code's field is six bytes; its last three stay zero.
-    std::string bytes(row.special == AreaCode ? 6 : 2, '\0');
-    text_to_digit_string(text, {reinterpret_cast<uint8_t*>(bytes.data()), size_t(most / 2)}, most);
+    const std::string bytes = DialDigitsBytes(edit->text(), digitFieldOf(row.special));
     if (row.special == AreaCode)
         set_sys_area_code(bytes);
     else
@@ -164,23 +175,26 @@ bool TF06_01::writeSpecial(const FieldBinding& row) {
     return true;
 }
 
-// The station is named by its number; an empty number names none. A stored port that names no
-// station stays as it is while the edit still shows no number.
+// The station is named by its number; an empty number names none. While the edit shows what
+// Refresh showed it names the port Refresh showed, however another window renumbered the stations
+// since, and a stored port that names no station stays as it is.
 bool TF06_01::writePcStation(const FieldBinding& row) {
     auto* edit = component<Edit>(QString::fromLatin1(row.control));
     const QString text = edit->text();
     const bool noNumber = text.isEmpty() || text == kEmptyNumber;
+    const bool shown = text == m_pcStation.number && !userEmptied(edit);
     // An emptied edit keeps such a port and shows it again as Refresh does.
-    if (noNumber && pcStationText() == kEmptyNumber) {
+    if (noNumber && (shown || pcStationText() == kEmptyNumber)) {
         edit->setText(kEmptyNumber);
         return true;
     }
-    const int port = noNumber ? 0 : StationPortOf(text);
-    if (!port || is_stn_icmbox_or_fudx(port)) {
+    const int port = noNumber ? 0 : PortOfShownNumber(m_pcStation, text);
+    if (!IsStationPort(port) || is_stn_icmbox_or_fudx(port)) {
         refuse(edit, QString::fromLatin1(row.error));
         return false;
     }
-    // An untouched number keeps its port, though a higher port may carry the same number.
-    if (text != pcStationText()) set_sys_pcapp_dest_stn(uint16_t(port));
+    // The number shown keeps its port, though a higher port may carry the same number.
+    if (!shown) set_sys_pcapp_dest_stn(uint16_t(port));
+    m_pcStation = {text, port};
     return true;
 }

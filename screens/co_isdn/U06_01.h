@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/listedStations.h"
 #include "shell/screenFrame.h"
 
 // ISDN Attributes (PGM200): eight system-wide settings of the ISDN lines (advice of charge, the
@@ -16,4 +17,6 @@ protected:
 
 private:
     bool writePcStation(const FieldBinding& row);
+
+    ShownStation m_pcStation; // what Refresh showed in Edit_PCStation
 };

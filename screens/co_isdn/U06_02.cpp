@@ -1,12 +1,12 @@
 #include "screens/co_isdn/U06_02.h"
 
 #include "dbimage/buildProfile.h"
-#include "dbimage/digitCodec.h"
 #include "dbimage/systemTables.h"
 #include "dbimage/validators.h"
 #include "platform/controls.h"
 #include "platform/menus.h"
 #include "platform/stringGrid.h"
+#include "shell/dialDigits.h"
 #include "shell/gridHeadings.h"
 
 #include <string>
@@ -16,14 +16,14 @@ namespace {
 enum ColpColumn { ColpIndexCol, ColpValueCol };
 
 constexpr int kColpEntries = 50;
-constexpr int kColpDigits = 10;
+constexpr DialDigitField kColpNumber{5, 10};
 
 // The older KAZU edition logs a too-long entry and goes on with the next rows.
 const PerEdition<bool> kStopsAtTooLong{{true, true, true, true, false}};
 
-QString colpText(int entry) {
-    return QString::fromStdString(
-        digit_string_to_text(digitBytes(get_tbl_colp_number(entry)), kColpDigits));
+void fillNumbers(StringGrid* grid) {
+    for (int entry = 0; entry < kColpEntries; ++entry)
+        grid->setCell(ColpValueCol, entry, DialDigitsText(get_tbl_colp_number(entry), kColpNumber));
 }
 
 } // namespace
@@ -47,24 +47,24 @@ TF06_02::TF06_02()
     addColumnHeadings(this, body(), m_grid,
                       {{"Panel2", "Index"}, {"Panel3", "Value", " MAX 10 Digits Include * and #"}});
     body()->addWidget(m_grid, 1);
+    keepUntouched(m_grid, fillNumbers);
 }
 
 bool TF06_02::ReadDbImage() {
     m_grid->setRowCount(kColpEntries);
-    for (int entry = 0; entry < kColpEntries; ++entry) {
+    for (int entry = 0; entry < kColpEntries; ++entry)
         m_grid->setCell(ColpIndexCol, entry, QString::number(entry));
-        m_grid->setCell(ColpValueCol, entry, colpText(entry));
-    }
+    fillNumbers(m_grid);
     return true;
 }
 
 bool TF06_02::WriteDbImage() {
     for (int entry = 0; entry < kColpEntries; ++entry) {
         const QString text = m_grid->cell(ColpValueCol, entry);
-        if (text.size() > kColpDigits) {
+        // The refused text stays in its cell: emptied, the next Update would clear the entry.
+        if (text.size() > kColpNumber.digits) {
             refuseCell(m_grid, ColpValueCol, entry, QStringLiteral("Digit range error"));
             if (!kStopsAtTooLong()) continue;
-            m_grid->setCell(ColpValueCol, entry, QString());
             return false;
         }
         const std::string digits = text.toStdString();
@@ -72,12 +72,10 @@ bool TF06_02::WriteDbImage() {
             refuseCell(m_grid, ColpValueCol, entry, QStringLiteral("Digit error"));
             continue;
         }
-        // An untouched entry keeps its bytes, the ones after its end mark included.
-        if (text == colpText(entry)) continue;
-        std::string bytes(kColpDigits / 2, '\0');
-        text_to_digit_string(digits, {reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()},
-                             kColpDigits);
-        set_tbl_colp_number(entry, bytes);
+        // An untouched entry keeps its bytes, the ones after its end mark included; a cell the
+        // user emptied clears them.
+        if (untouched(m_grid, ColpValueCol, entry)) continue;
+        set_tbl_colp_number(entry, DialDigitsBytes(text, kColpNumber));
     }
     return true;
 }

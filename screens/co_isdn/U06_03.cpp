@@ -1,7 +1,6 @@
 #include "screens/co_isdn/U06_03.h"
 
 #include "dbimage/buildProfile.h"
-#include "dbimage/digitCodec.h"
 #include "dbimage/extensionTables.h"
 #include "dbimage/systemTables.h"
 #include "dbimage/validators.h"
@@ -9,6 +8,7 @@
 #include "platform/dispatch.h"
 #include "platform/menus.h"
 #include "platform/stringGrid.h"
+#include "shell/dialDigits.h"
 #include "shell/gridHeadings.h"
 
 #include <climits>
@@ -20,7 +20,7 @@ namespace {
 enum MsnColumn { MsnIndexCol, MsnRangeCol, MsnDidCol, MsnSubCol, MsnCol };
 
 constexpr int kMsnTableEntries = 250;
-constexpr int kMsnTableDigits = 20;
+constexpr DialDigitField kMsnNumber{10, 20};
 constexpr int kCellLength = 20; // the longest DID index or sub number text taken
 constexpr uint16_t kNoDidIndex = 0xFFFF;
 constexpr uint16_t kNoCoLine = 0xFFFF;
@@ -50,9 +50,15 @@ QString subText(int entry) {
     return sub == kNoSubNumber ? QString() : QString::number(sub);
 }
 
-QString msnText(int entry) {
-    return QString::fromStdString(
-        digit_string_to_text(digitBytes(get_tbl_msn_number(entry)), kMsnTableDigits));
+QString msnText(int entry) { return DialDigitsText(get_tbl_msn_number(entry), kMsnNumber); }
+
+void fillCells(StringGrid* grid) {
+    for (int entry = 0; entry < kMsnTableEntries; ++entry) {
+        grid->setCell(MsnRangeCol, entry, msnRangeText(entry));
+        grid->setCell(MsnDidCol, entry, didText(entry));
+        grid->setCell(MsnSubCol, entry, subText(entry));
+        grid->setCell(MsnCol, entry, msnText(entry));
+    }
 }
 
 // A number cell of digits only, as a value; nothing for any other text. Longer digit texts than
@@ -67,12 +73,14 @@ struct MsnCoRange {
     int end = 0;
 };
 
-// The start (places 1-3) and end (places 5-7) of a range cell; both 0 when both parts are
-// blank. A part that is blank while the other is not, or that is no whole number (a half-filled
-// mask), gives nothing: the user's half of a range is refused rather than cleared.
+// The start and end of a range cell, each read whole on its side of the hyphen, so that a stored
+// line of four digits or more is read as the cell shows it; both 0 when both parts are blank. A
+// part that is blank while the other is not, or that is no whole number (a half-filled mask),
+// gives nothing: the user's half of a range is refused rather than cleared.
 std::optional<MsnCoRange> rangeOf(const QString& text) {
-    const QString start = text.mid(0, 3);
-    const QString end = text.mid(4, 3);
+    const qsizetype dash = text.indexOf(QLatin1Char('-'), 1);
+    const QString start = dash < 0 ? text : text.left(dash);
+    const QString end = dash < 0 ? QString() : text.mid(dash + 1);
     const bool noStart = start.trimmed().isEmpty();
     const bool noEnd = end.trimmed().isEmpty();
     if (noStart && noEnd) return MsnCoRange{};
@@ -120,6 +128,7 @@ TF06_03::TF06_03()
         [this](int col, int row, bool& canSelect) { StringGrid1SelectCell(col, row, canSelect); });
     m_mask->onChange([this] { MaskEdit1Change(); });
     m_mask->onExit([this] { MaskEdit1Exit(); });
+    keepUntouched(m_grid, fillCells);
 }
 
 void TF06_03::StringGrid1SelectCell(int col, int row, bool&) {
@@ -130,7 +139,9 @@ void TF06_03::StringGrid1SelectCell(int col, int row, bool&) {
     m_mask->setGeometry(m_grid->x() + rect.x(), m_grid->y() + rect.y(), rect.width(),
                         rect.height());
     m_placing = true;
+    // A range the mask cannot hold (a line of four digits) opens it blank rather than cut.
     m_mask->setText(m_grid->cell(col, row));
+    if (m_mask->maskText() != m_grid->cell(col, row)) m_mask->setText(QString());
     m_placing = false;
     m_mask->show();
     m_mask->raise();
@@ -148,13 +159,9 @@ bool TF06_03::ReadDbImage() {
     m_mask->hide();
     m_maskRow = -1;
     m_grid->setRowCount(kMsnTableEntries);
-    for (int entry = 0; entry < kMsnTableEntries; ++entry) {
+    for (int entry = 0; entry < kMsnTableEntries; ++entry)
         m_grid->setCell(MsnIndexCol, entry, QString::number(entry));
-        m_grid->setCell(MsnRangeCol, entry, msnRangeText(entry));
-        m_grid->setCell(MsnDidCol, entry, didText(entry));
-        m_grid->setCell(MsnSubCol, entry, subText(entry));
-        m_grid->setCell(MsnCol, entry, msnText(entry));
-    }
+    fillCells(m_grid);
     m_grid->setCol(MsnDidCol);
     m_grid->setFocus();
     return true;
@@ -198,7 +205,7 @@ void TF06_03::writeRange(int entry) {
             return;
         }
     }
-    if (text == msnRangeText(entry)) return;
+    if (untouched(m_grid, MsnRangeCol, entry)) return;
     set_tbl_msn_co_range_start(entry, uint16_t(range->start));
     set_tbl_msn_co_range_end(entry, uint16_t(range->end));
     // A cleared range shows empty, as Refresh shows it.
@@ -219,7 +226,7 @@ void TF06_03::writeNumberCell(int entry, int col) {
         }
         value = *n;
     }
-    if (text == (did ? didText(entry) : subText(entry))) return;
+    if (untouched(m_grid, col, entry)) return;
     if (did)
         set_tbl_msn_did_index(entry, uint16_t(value));
     else
@@ -228,7 +235,7 @@ void TF06_03::writeNumberCell(int entry, int col) {
 
 void TF06_03::writeMsnNumber(int entry) {
     const QString text = m_grid->cell(MsnCol, entry);
-    if (text.size() > kMsnTableDigits) {
+    if (text.size() > kMsnNumber.digits) {
         refuseEntry(entry, MsnCol, QStringLiteral("MSN Number range error"));
         return;
     }
@@ -237,10 +244,8 @@ void TF06_03::writeMsnNumber(int entry) {
         refuseEntry(entry, MsnCol, QStringLiteral("MSN Number Digit error"));
         return;
     }
-    // An untouched number keeps its bytes, the ones after its end mark included.
-    if (text == msnText(entry)) return;
-    std::string bytes(kMsnTableDigits / 2, '\0');
-    text_to_digit_string(digits, {reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()},
-                         kMsnTableDigits);
-    set_tbl_msn_number(entry, bytes);
+    // An untouched number keeps its bytes, the ones after its end mark included; a cell the user
+    // emptied clears them.
+    if (untouched(m_grid, MsnCol, entry)) return;
+    set_tbl_msn_number(entry, DialDigitsBytes(text, kMsnNumber));
 }

@@ -8,6 +8,7 @@
 #include "platform/menus.h"
 #include "platform/stringGrid.h"
 #include "shell/gridHeadings.h"
+#include "shell/repeatedRows.h"
 
 #include <QHBoxLayout>
 
@@ -160,8 +161,9 @@ bool TF06_05::ReadDbImage() {
 bool TF06_05::WriteDbImage() {
     const int table = m_index->itemIndex();
     if (table < 0) return false;
+    const std::vector<bool> repeated = repeatedPrefixes(table);
     for (int entry = 0; entry < kPrefixTableEntries; ++entry) {
-        writePrefix(table, entry);
+        writePrefix(table, entry, repeated[size_t(entry)]);
         writeDigitCount(table, entry, PrefixMinCol);
         writeDigitCount(table, entry, PrefixMaxCol);
         writeSendingComplete(table, entry);
@@ -177,9 +179,27 @@ void TF06_05::refuseEntry(int entry, int col, const char* error) {
                QStringLiteral("Idx%1").arg(entry + 1) + QString::fromLatin1(error));
 }
 
-// Taken in upper case. A wrong prefix empties its cell; a prefix another entry of the table holds
-// is refused by the table and keeps its cell; a prefix left as it was is not written again.
-void TF06_05::writePrefix(int table, int entry) {
+// The prefix of each row as Update takes it, in upper case, and whether it shows what is stored.
+bool TF06_05::prefixKept(int table, int entry) const {
+    return m_grid->cell(PrefixCodeCol, entry).toUpper() == prefixCodeText(table, entry) &&
+           !userEmptied(m_grid, PrefixCodeCol, entry);
+}
+
+// A table holds a prefix once: the rows that repeat one are refused, those left as stored
+// included.
+std::vector<bool> TF06_05::repeatedPrefixes(int table) const {
+    std::vector<ListedKey> prefixes;
+    for (int entry = 0; entry < kPrefixTableEntries; ++entry)
+        prefixes.push_back(
+            {m_grid->cell(PrefixCodeCol, entry).toUpper(), prefixKept(table, entry)});
+    return RepeatedRows(prefixes);
+}
+
+// Taken in upper case. A wrong prefix keeps its cell as typed: emptied, the next Update would
+// clear the entry. A repeated prefix, and one another entry of the table holds, is refused and
+// keeps its cell; a prefix left as it was is not written again, and one the user emptied clears
+// the entry's bytes.
+void TF06_05::writePrefix(int table, int entry, bool repeated) {
     const QString text = m_grid->cell(PrefixCodeCol, entry).toUpper();
     const std::string chars = text.toStdString();
     const char* error = nullptr;
@@ -187,12 +207,13 @@ void TF06_05::writePrefix(int table, int entry) {
         error = ": Prefix Max digit length error";
     else if (!text.isEmpty() && !IsDigitsOrInSet(chars.data(), int(chars.size()), kPrefixChars, 5))
         error = ": Prefix Digit error";
+    else if (repeated)
+        error = ": Prefix Digit error";
     if (error) {
         refuseEntry(entry, PrefixCodeCol, error);
-        m_grid->setCell(PrefixCodeCol, entry, QString());
         return;
     }
-    if (text != prefixCodeText(table, entry)) {
+    if (!prefixKept(table, entry)) {
         std::string bytes(kPrefixCodeDigits / 2, '\0');
         text_to_pause_digit_string(chars, {reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()},
                                    int(chars.size()));

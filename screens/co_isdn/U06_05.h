@@ -3,6 +3,7 @@
 #include "shell/screenFrame.h"
 
 #include <memory>
+#include <vector>
 
 class ComboBox;
 class GridDropDown;
@@ -27,7 +28,9 @@ protected:
     bool WriteDbImage() override;
 
 private:
-    void writePrefix(int table, int entry);
+    bool prefixKept(int table, int entry) const;
+    std::vector<bool> repeatedPrefixes(int table) const;
+    void writePrefix(int table, int entry, bool repeated);
     void writeDigitCount(int table, int entry, int col);
     void writeSendingComplete(int table, int entry);
     void writeCode(int table, int entry, int col);

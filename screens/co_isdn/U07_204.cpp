@@ -1,11 +1,11 @@
 #include "screens/co_isdn/U07_204.h"
 
-#include "dbimage/digitCodec.h"
 #include "dbimage/extensionTables.h"
 #include "dbimage/validators.h"
 #include "platform/controls.h"
 #include "platform/menus.h"
 #include "platform/stringGrid.h"
+#include "shell/dialDigits.h"
 #include "shell/gridHeadings.h"
 
 #include <string>
@@ -15,11 +15,12 @@ namespace {
 enum LocalCodeColumn { LocalBinCol, LocalCodeCol };
 
 constexpr int kBins = 16;
-constexpr int kLocalCodeDigits = 5;
+// Three bytes hold six digits; a code takes five.
+constexpr DialDigitField kLocalCode{3, 5};
 
-QString localCodeText(int entry) {
-    return QString::fromStdString(
-        digit_string_to_text(digitBytes(get_tbl_local_code(entry)), kLocalCodeDigits));
+void fillCodes(StringGrid* grid) {
+    for (int row = 0; row < kBins; ++row)
+        grid->setCell(LocalCodeCol, row, DialDigitsText(get_tbl_local_code(row), kLocalCode));
 }
 
 } // namespace
@@ -45,6 +46,7 @@ TF07_204::TF07_204()
                       {{"Panel2", "No"}, {"Panel3", "Value", "Value ( MAX 5 Digits, '* ', '#' )"}});
     body()->addWidget(m_grid, 1);
     onCreate([this] { FormCreate(); });
+    keepUntouched(m_grid, fillCodes);
 }
 
 void TF07_204::FormCreate() {
@@ -53,8 +55,7 @@ void TF07_204::FormCreate() {
 }
 
 bool TF07_204::ReadDbImage() {
-    for (int row = 0; row < kBins; ++row)
-        m_grid->setCell(LocalCodeCol, row, localCodeText(row));
+    fillCodes(m_grid);
     return true;
 }
 
@@ -62,17 +63,15 @@ bool TF07_204::WriteDbImage() {
     for (int row = 0; row < kBins; ++row) {
         const QString text = m_grid->cell(LocalCodeCol, row);
         const std::string digits = text.toStdString();
-        if (text.size() > kLocalCodeDigits || !IsDialBuffer(digits.data(), int(digits.size()))) {
+        if (text.size() > kLocalCode.digits || !IsDialBuffer(digits.data(), int(digits.size()))) {
             refuseCell(m_grid, LocalCodeCol, row,
                        QStringLiteral("BIN%1- Local Code error").arg(row + 1));
             continue;
         }
-        // An untouched code keeps its bytes, the ones after its end mark included.
-        if (text == localCodeText(row)) continue;
-        std::string bytes((kLocalCodeDigits + 1) / 2, '\0');
-        text_to_digit_string(digits, {reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()},
-                             kLocalCodeDigits);
-        set_tbl_local_code(row, bytes);
+        // An untouched code keeps its bytes, the ones after its end mark included; a cell the
+        // user emptied clears them.
+        if (untouched(m_grid, LocalCodeCol, row)) continue;
+        set_tbl_local_code(row, DialDigitsBytes(text, kLocalCode));
     }
     return true;
 }

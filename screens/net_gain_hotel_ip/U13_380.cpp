@@ -24,6 +24,9 @@ const PerEdition<int> kMaxChannels{{24, 24, 24, 8, 8}};
 
 bool isTegxSlot(int slot) { return get_tbl_slot_board_id(slot) == kTegxBoardId; }
 
+// Whether the edition's layout keeps the channel counts of the slots.
+bool hasChannels() { return isPresent(iphNovxChannelPerSlot); }
+
 QString remoteCountRangeText(int max) { return QStringLiteral("(0 - %1)").arg(max); }
 
 // A count as stored: the getters read one above the edition's capacity as 0, which a box
@@ -114,14 +117,16 @@ TF13_380::TF13_380()
     m_ipPhoneCount = countRow(1, "Label3", "IP Phone Number", "CP_edt_IpPhoneNo", "Label_IPPhone");
     counts->setColumnStretch(3, 1);
 
-    // Editions whose layout has no TEGX order or counts show them disabled.
+    // Editions whose layout has no TEGX order or counts, or no channel counts, show them
+    // disabled.
     for (QWidget* control :
-         std::initializer_list<QWidget*>{m_order, m_slots, m_channel, m_novxCount, m_ipPhoneCount,
+         std::initializer_list<QWidget*>{m_order, m_novxCount, m_ipPhoneCount,
                                          component<QWidget>(QStringLiteral("CP_btn_Ringt")),
                                          component<QWidget>(QStringLiteral("CP_btn_Left")),
                                          component<QWidget>(QStringLiteral("CP_btn_Up")),
                                          component<QWidget>(QStringLiteral("CP_btn_Down"))})
         control->setEnabled(isPresent(iphSlot));
+    m_slots->setEnabled(hasChannels());
     followChosenSlot();
 
     onCreate([this] { FormCreate(); });
@@ -129,7 +134,7 @@ TF13_380::TF13_380()
 
 // The channel box stores into the slot chosen in the combo: without one it takes no input.
 void TF13_380::followChosenSlot() {
-    m_channel->setEnabled(isPresent(iphSlot) && m_slots->itemIndex() >= 0);
+    m_channel->setEnabled(hasChannels() && m_slots->itemIndex() >= 0);
 }
 
 void TF13_380::FormCreate() {
@@ -229,7 +234,7 @@ void TF13_380::ComboBox1Change() {
 // again, but a stored count out of range is refused all the same. A refused box keeps what it
 // shows.
 void TF13_380::ChannlSetBtnClick() {
-    if (m_slots->itemIndex() < 0) {
+    if (!hasChannels() || m_slots->itemIndex() < 0) {
         m_channel->setText({});
         return;
     }

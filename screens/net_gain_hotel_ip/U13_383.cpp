@@ -64,6 +64,11 @@ const char* const kViews[][2] = {{"CP_edt_IPAddr", "  IP Address View"},
                                  {"CP_edt_NatPortNum", "  NAT Port Num"},
                                  {"CP_edt_Stun", "  STUN Enabled"}};
 
+// The gateway's stations and CO line, which the switch's remote port block gives; not every
+// edition's layout locates that block.
+const char* const kPortViews[] = {"CP_edt_DProt", "CP_edt_SProt", "CP_edt_CProt"};
+bool hasRemotePorts() { return isPresent(iphNovxStartPort); }
+
 QString novxStationNumberText(int port) {
     return port ? NumberCellText(get_stn_logical_no(port)) : QString();
 }
@@ -287,6 +292,8 @@ TF13_383::TF13_383()
     m_rangeTool->setVisible(false);
     secondColumn->addStretch(1);
 
+    for (const char* name : kPortViews)
+        component<QWidget>(QString::fromLatin1(name))->setEnabled(hasRemotePorts());
     if (!isPresent(novxmMacAddr)) {
         m_mac->setEnabled(false);
         component<QWidget>(QStringLiteral("CheckBox_Outside_NatFirewall"))->setEnabled(false);
@@ -326,8 +333,8 @@ bool TF13_383::ReadDbImage() {
     };
     show("CP_edt_IPAddr", novxText(AddressViewText(get_iph_novxm_ip_addr(r))));
     const bool counted = r <= get_iph_novxm_no();
-    if (!counted) {
-        for (const char* name : {"CP_edt_DProt", "CP_edt_SProt", "CP_edt_CProt", "CP_edt_PortNum"})
+    if (!counted || !hasRemotePorts()) {
+        for (const char* name : kPortViews)
             show(name, {});
     } else {
         const int start = get_iph_novx_start_port();
@@ -336,8 +343,8 @@ bool TF13_383::ReadDbImage() {
         show("CP_edt_DProt", novxStationNumberText(first));
         show("CP_edt_SProt", novxStationNumberText(first ? first + 1 : 0));
         show("CP_edt_CProt", QString::number(startCol ? startCol + r - 1 : 0));
-        show("CP_edt_PortNum", QString::number(get_iph_novxm_port_num(r)));
     }
+    show("CP_edt_PortNum", counted ? QString::number(get_iph_novxm_port_num(r)) : QString());
     show("CP_edt_NatIpAddr", novxText(AddressViewText(get_iph_novxm_nat_ip_addr(r))));
     show("CP_edt_NatPortNum", counted ? QString::number(get_iph_novxm_nat_port_num(r)) : QString());
     show("CP_edt_Stun", novxText(StunText(get_iph_novxm_stun_enable_for_natp(r))));

@@ -108,6 +108,9 @@ TF13_386::TF13_386()
     };
     setBindings(bindings);
     m_mac->setEnabled(phones);
+    // The phone's station comes from the switch's remote port block, which not every edition's
+    // layout locates.
+    component<QWidget>(QStringLiteral("CP_edt_Port"))->setEnabled(isPresent(iphPortCount));
     onCreate([this] { FormCreate(); });
 }
 

@@ -12,7 +12,7 @@ const QStringList kNovxRxColumns = {"DKT",      "SLT",      "CTRSL",    "WKT",  
 
 constexpr int kNovxRxLabelWidth = 62;
 
-// The NOVX gains exist in the VOZU edition only.
+// Editions whose layout locates no NOVX gains show the grid disabled.
 bool hasNovxRxGains() { return isPresent(iphNovxDktRxGain); }
 
 } // namespace

@@ -10,7 +10,7 @@ const QStringList kNovxTxColumns = {"DKT", "SLT", "CTRSL", "WKT", "ACO", "CTRCO"
 
 constexpr int kNovxTxLabelWidth = 62;
 
-// The NOVX gains exist in the VOZU edition only.
+// Editions whose layout locates no NOVX gains show the grid disabled.
 bool hasNovxTxGains() { return isPresent(iphNovxDktTxGain); }
 
 } // namespace

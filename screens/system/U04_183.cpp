@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -30,6 +31,18 @@ constexpr int kMemberImage = 0;
 // A port's station number; empty for none or an empty number.
 QString inRoomStationText(uint16_t port) {
     return port ? NumberCellText(get_stn_logical_no(port)) : QString();
+}
+
+// A group's members that show a number, in member order, with their ports.
+std::vector<std::pair<QString, int>> memberStations(int group) {
+    std::vector<std::pair<QString, int>> members;
+    if (group < 0) return members;
+    for (int m = 0; m < kMembers; ++m) {
+        const uint16_t port = get_kestrel_in_room_member(group, m);
+        const QString station = inRoomStationText(port);
+        if (!station.isEmpty()) members.emplace_back(station, port);
+    }
+    return members;
 }
 
 // Each group's supervisor: its station number, or nothing.
@@ -100,8 +113,11 @@ TF04_183::TF04_183()
 bool TF04_183::ReadDbImage() {
     m_grid->setRowCount(kInRoomGroups);
     m_list->clear();
-    for (int g = 0; g < kInRoomGroups; ++g)
+    for (int g = 0; g < kInRoomGroups; ++g) {
         m_grid->setCell(GroupCol, g, QString::number(g + 1));
+        const uint16_t port = get_kestrel_in_room_supervisor(g);
+        m_supervisors[size_t(g)] = {inRoomStationText(port), port};
+    }
     fillSupervisors(m_grid);
     StringGrid1Click();
     return true;
@@ -114,18 +130,18 @@ void TF04_183::StringGrid1Click() {
     const int group = *number - 1;
     m_zone->setCaption(QString::number(group));
     m_list->clear();
-    for (const QString& station : storedMembers(group))
+    m_loaded.clear();
+    for (const auto& [station, port] : memberStations(group)) {
+        m_loaded.add(station, port);
         addStation(station);
+    }
 }
 
 // The numbers of a group's members in order, each once; none for no group.
 QStringList TF04_183::storedMembers(int group) {
     QStringList members;
-    if (group < 0) return members;
-    for (int m = 0; m < kMembers; ++m) {
-        const QString station = inRoomStationText(get_kestrel_in_room_member(group, m));
-        if (!station.isEmpty() && !members.contains(station)) members << station;
-    }
+    for (const auto& [station, port] : memberStations(group))
+        if (!members.contains(station)) members << station;
     return members;
 }
 
@@ -153,23 +169,17 @@ void TF04_183::addStation(const QString& number) { addNumberOnce(m_list, number,
 
 QStringList TF04_183::listedStations() const { return listedNumbers(m_list); }
 
-void TF04_183::Delete1Click() { deleteSelectedItems(m_list); }
+// A deleted number leaves the port it was loaded with: dropped again, it is looked up anew.
+void TF04_183::Delete1Click() {
+    m_loaded.forget(m_list->selectedCaptions());
+    deleteSelectedItems(m_list);
+}
 
-// The list becomes the shown group's members, each at its list position. The list is one field:
-// every number is checked before any member changes, and a number that names no station, a
-// station that is a member of another group (or listed twice) or a 21st member refuses the whole
-// list, which leaves the members as they were. A listed number that shows a stored member keeps
-// that member's port, though another port may carry the same number.
-void TF04_183::StationUpdate1Click() {
-    const int group = shownGroup();
-    if (group < 0) return;
-    const auto portOf = [group](const QString& number) {
-        for (int m = 0; m < kMembers; ++m) {
-            const uint16_t port = get_kestrel_in_room_member(group, m);
-            if (port && inRoomStationText(port) == number) return int(port);
-        }
-        return StationPortOf(number);
-    };
+// The list is one field: every number is checked before any member changes, and a number that
+// names no station, a station that is a member of another group (or listed twice) or a 21st
+// member refuses the whole list. A number the list was filled with keeps its member's port,
+// however another window renumbered the stations since; another number is looked up.
+std::optional<std::vector<uint16_t>> TF04_183::listedMembers(int group) {
     const auto memberElsewhere = [group](int port) {
         for (int g = 0; g < kInRoomGroups; ++g) {
             if (g == group) continue;
@@ -185,10 +195,10 @@ void TF04_183::StationUpdate1Click() {
         if (numbers[j].isEmpty()) continue;
         if (j >= kMembers) {
             refuse(m_list, QStringLiteral("Memeber Station Excess error"));
-            refused = true;
-            break;
+            return std::nullopt;
         }
-        const int port = portOf(numbers[j]);
+        const std::vector<int> loaded = m_loaded.portsOf(numbers[j]);
+        const int port = loaded.empty() ? StationPortOf(numbers[j]) : loaded.front();
         if (!port) {
             refuse(m_list, QStringLiteral("Member Error"));
             refused = true;
@@ -199,38 +209,81 @@ void TF04_183::StationUpdate1Click() {
             members[size_t(j)] = uint16_t(port);
         }
     }
-    if (refused) return;
+    if (refused) return std::nullopt;
+    return members;
+}
+
+// The list becomes the shown group's members, each at its list position; a refused list leaves
+// the members as they were.
+void TF04_183::StationUpdate1Click() {
+    const int group = shownGroup();
+    if (group < 0) return;
+    const std::optional<std::vector<uint16_t>> members = listedMembers(group);
+    if (!members) return;
     for (int m = 0; m < kMembers; ++m)
-        set_kestrel_in_room_member(group, m, members[size_t(m)]);
+        set_kestrel_in_room_member(group, m, (*members)[size_t(m)]);
+    std::vector<std::pair<QString, std::vector<int>>> written;
+    const QStringList numbers = listedStations();
+    for (int j = 0; j < numbers.size() && j < kMembers; ++j)
+        if ((*members)[size_t(j)]) written.push_back({numbers[j], {(*members)[size_t(j)]}});
+    m_loaded.reload(written);
 }
 
 // Every group's supervisor, then the shown group's members. A supervisor and a list that show
-// what the group holds keep their stored words.
+// what the group holds are checked all the same, but keep their stored words.
 bool TF04_183::WriteDbImage() {
     for (int group = 0; group < kInRoomGroups && group < m_grid->rowCount(); ++group)
         writeSupervisor(group);
-    if (!untouched(m_list, listedStations().join(u'\n'))) StationUpdate1Click();
+    const bool listKept =
+        untouched(m_list, listedStations().join(u'\n')) || m_loaded.listed(m_list);
+    if (!listKept)
+        StationUpdate1Click();
+    else if (const int group = shownGroup(); group >= 0)
+        listedMembers(group);
     return true;
 }
 
 // Empty stores none; a number must name a station that is none of the group's members (the
-// listed ones for the shown group).
+// listed ones for the shown group). While a cell shows what Refresh showed it names that port,
+// however another window renumbered the stations since; a stored word that shows no number and
+// is no station is refused until the cell is emptied.
 void TF04_183::writeSupervisor(int group) {
-    // A cell emptied by the user is written, also one that showed nothing for a stored word.
-    if (untouched(m_grid, SupervisorCol, group)) return;
     const QString supervisor = m_grid->cell(SupervisorCol, group);
+    // A cell emptied by the user is written, also one that showed nothing for a stored word.
+    const bool kept = untouched(m_grid, SupervisorCol, group);
+    const QString error = QStringLiteral("Supervisor Station error");
     if (supervisor.isEmpty()) {
-        set_kestrel_in_room_supervisor(group, 0);
+        if (!kept) {
+            set_kestrel_in_room_supervisor(group, 0);
+            m_supervisors[size_t(group)] = {};
+        } else if (const uint16_t stored = get_kestrel_in_room_supervisor(group);
+                   stored && !IsStationPort(stored)) {
+            refuseCell(m_grid, SupervisorCol, group, error, {}, false);
+        }
         return;
     }
-    const int port = StationPortOf(supervisor);
-    const QStringList members = group == shownGroup() ? listedStations() : storedMembers(group);
-    if (!port)
-        refuseCell(m_grid, SupervisorCol, group, QStringLiteral("Supervisor Station error"), {},
-                   false);
-    else if (members.contains(supervisor))
+    const uint16_t stored = get_kestrel_in_room_supervisor(group);
+    const int port = kept ? stored : PortOfShownNumber(m_supervisors[size_t(group)], supervisor);
+    if (!port) {
+        refuseCell(m_grid, SupervisorCol, group, error, {}, false);
+        return;
+    }
+    std::vector<int> members;
+    if (group == shownGroup()) {
+        QStringList unknown;
+        for (const auto& [number, ports] : m_loaded.ports(
+                 m_list, [](int) { return false; }, unknown))
+            members.insert(members.end(), ports.begin(), ports.end());
+    } else {
+        for (int m = 0; m < kMembers; ++m)
+            members.push_back(get_kestrel_in_room_member(group, m));
+    }
+    if (std::ranges::count(members, port) > 0) {
         refuseCell(m_grid, SupervisorCol, group,
                    supervisor + QStringLiteral(" Same supervisor and Member error"), {}, false);
-    else
-        set_kestrel_in_room_supervisor(group, uint16_t(port));
+        return;
+    }
+    if (port == stored) return;
+    set_kestrel_in_room_supervisor(group, uint16_t(port));
+    m_supervisors[size_t(group)] = {supervisor, port};
 }

@@ -1,8 +1,14 @@
 #pragma once
 
+#include "shell/listedStations.h"
 #include "shell/screenFrame.h"
 
 #include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 class Label;
 class ListView;
@@ -27,6 +33,8 @@ protected:
 
 private:
     void writeSupervisor(int group);
+    // The member ports of the list at their list positions; nothing when the list is refused.
+    std::optional<std::vector<uint16_t>> listedMembers(int group);
     void addStation(const QString& number);
     QStringList listedStations() const;
     int shownGroup() const;
@@ -35,4 +43,6 @@ private:
     StringGrid* m_grid;
     ListView* m_list;
     Label* m_zone;
+    std::array<ShownStation, 10> m_supervisors; // what each supervisor cell was filled with
+    LoadedStations m_loaded;                    // the ports behind the members the list shows
 };

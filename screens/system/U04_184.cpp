@@ -7,6 +7,7 @@
 #include "dbimage/systemTables.h"
 #include "platform/controls.h"
 #include "platform/stringGrid.h"
+#include "shell/repeatedRows.h"
 #include "shell/toneScreen.h"
 
 #include <QHBoxLayout>
@@ -98,6 +99,13 @@ void TF04_184::fillFixed() {
 bool TF04_184::ReadDbImage() {
     m_grid->setRowCount(activeProfile().noOfChimeBellPairs);
     fillPairs(m_grid);
+    m_shownPairs.assign(size_t(m_grid->rowCount()), {});
+    for (int i = 0; i < m_grid->rowCount(); ++i) {
+        const uint16_t executive = get_kestrel_chime_bell_stn1(i);
+        const uint16_t secretary = get_kestrel_chime_bell_stn2(i);
+        m_shownPairs[size_t(i)] = {ShownStation{chimeStationText(executive), executive},
+                                   ShownStation{chimeStationText(secretary), secretary}};
+    }
     m_timer->setText(QString::number(get_kestrel_chime_bell_ring_timer()));
     m_tone1->setItemIndex(get_tbl_sys_distinct_ring_freq(kBellRing, ToneT1));
     m_tone2->setItemIndex(get_tbl_sys_distinct_ring_freq(kBellRing, ToneT2));
@@ -109,7 +117,8 @@ void TF04_184::fillPairs(StringGrid* grid) {
         grid->setCell(PairCol, i, QString::number(i + 1));
         grid->setCell(ExecutiveCol, i, chimeStationText(get_kestrel_chime_bell_stn1(i)));
         grid->setCell(SecretaryCol, i, chimeStationText(get_kestrel_chime_bell_stn2(i)));
-        grid->setCell(RelayCol, i, QString::number(get_kestrel_chime_bell_relay(i)));
+        // A relay the edition has not shows as stored, for Update to refuse.
+        grid->setCell(RelayCol, i, QString::number(get_kestrel_chime_bell_relay_byte(i)));
     }
 }
 
@@ -126,10 +135,18 @@ bool TF04_184::IsValidChimePair(uint16_t executive, uint16_t secretary, int pair
 }
 
 bool TF04_184::WriteDbImage() {
+    // A pair stands in one row: of two rows showing it the later is refused, or the one typed.
+    std::vector<ListedKey> pairs;
     for (int i = 0; i < m_grid->rowCount(); ++i) {
-        // A pair that shows what is stored keeps its ports, even ones that show no number.
-        if (!untouched(m_grid, ExecutiveCol, i) || !untouched(m_grid, SecretaryCol, i))
-            writePair(i);
+        const QString secretary = m_grid->cell(SecretaryCol, i);
+        pairs.push_back({secretary.isEmpty()
+                             ? QString()
+                             : m_grid->cell(ExecutiveCol, i) + QLatin1Char('\n') + secretary,
+                         untouched(m_grid, ExecutiveCol, i) && untouched(m_grid, SecretaryCol, i)});
+    }
+    const std::vector<bool> repeated = RepeatedRows(pairs);
+    for (int i = 0; i < m_grid->rowCount(); ++i) {
+        writePair(i, repeated[size_t(i)]);
         writeRelay(i);
     }
     const std::optional<int> timer = DecimalValue(m_timer->text());
@@ -137,63 +154,80 @@ bool TF04_184::WriteDbImage() {
         set_kestrel_chime_bell_ring_timer(uint8_t(*timer));
     else
         refuse(m_timer, QStringLiteral("Bell timer error"));
-    if (m_tone1->itemIndex() >= 0)
-        set_tbl_sys_distinct_ring_freq(kBellRing, ToneT1, uint8_t(m_tone1->itemIndex()));
-    if (m_tone2->itemIndex() >= 0)
-        set_tbl_sys_distinct_ring_freq(kBellRing, ToneT2, uint8_t(m_tone2->itemIndex()));
+    writeTone(m_tone1, ToneT1);
+    writeTone(m_tone2, ToneT2);
     return true;
 }
 
+// A frequency the list has no item for leaves nothing chosen, and is refused until one is.
+void TF04_184::writeTone(ComboBox* combo, int tone) {
+    if (combo->itemIndex() < 0)
+        refuse(combo, {});
+    else
+        set_tbl_sys_distinct_ring_freq(kBellRing, tone, uint8_t(combo->itemIndex()));
+}
+
 // Both empty clear the pair; a number that names no station, or an executive without a
-// secretary, leaves the pair as stored; a pair a row above already holds is emptied in the grid.
-// A cell that shows what is stored keeps its port, though another port may share its number.
-void TF04_184::writePair(int i) {
+// secretary, leaves the pair as stored; so does a repeated pair, whose cells keep what they
+// show. A pair that shows what is stored is checked as a typed one, but keeps its
+// ports, even ones that show no number. While a cell shows what Refresh showed it names the port
+// Refresh showed, however another window renumbered the stations since.
+void TF04_184::writePair(int i, bool repeated) {
     const QString executiveText = m_grid->cell(ExecutiveCol, i);
     const QString secretaryText = m_grid->cell(SecretaryCol, i);
-    const auto portOf = [this, i](int col, uint16_t stored) {
+    const bool executiveKept = untouched(m_grid, ExecutiveCol, i);
+    const bool secretaryKept = untouched(m_grid, SecretaryCol, i);
+    const auto portOf = [&](int col, bool kept, uint16_t stored) {
         const QString text = m_grid->cell(col, i);
-        if (untouched(m_grid, col, i)) return int(stored);
-        return text.isEmpty() ? 0 : StationPortOf(text);
+        if (kept) return int(stored);
+        const size_t side = col == ExecutiveCol ? 0 : 1;
+        const ShownStation shown =
+            size_t(i) < m_shownPairs.size() ? m_shownPairs[size_t(i)][side] : ShownStation{};
+        return text.isEmpty() ? 0 : PortOfShownNumber(shown, text);
     };
-    const int executive = portOf(ExecutiveCol, get_kestrel_chime_bell_stn1(i));
+    const int executive = portOf(ExecutiveCol, executiveKept, get_kestrel_chime_bell_stn1(i));
     if (!executiveText.isEmpty() && !executive) {
         refuseCell(m_grid, ExecutiveCol, i, QStringLiteral("Executive station range error"), {},
                    false);
         return;
     }
-    if (secretaryText.isEmpty()) {
-        if (!executiveText.isEmpty()) {
-            refuseCell(m_grid, SecretaryCol, i, QStringLiteral("Secretary station range error"), {},
-                       false);
-            return;
-        }
-        set_kestrel_chime_bell_stn1(i, 0);
-        set_kestrel_chime_bell_stn2(i, 0);
+    const int secretary = portOf(SecretaryCol, secretaryKept, get_kestrel_chime_bell_stn2(i));
+    if (!secretaryText.isEmpty() && !secretary) {
+        refuseCell(m_grid, SecretaryCol, i, QStringLiteral("Secretary station range error"), {},
+                   false);
         return;
     }
-    const int secretary = portOf(SecretaryCol, get_kestrel_chime_bell_stn2(i));
+    const bool kept = executiveKept && secretaryKept;
+    if (!executive && !secretary) {
+        if (!kept) {
+            set_kestrel_chime_bell_stn1(i, 0);
+            set_kestrel_chime_bell_stn2(i, 0);
+        }
+        return;
+    }
     if (!secretary) {
         refuseCell(m_grid, SecretaryCol, i, QStringLiteral("Secretary station range error"), {},
                    false);
         return;
     }
-    for (int j = 0; j < i; ++j)
-        if (m_grid->cell(ExecutiveCol, j) == executiveText &&
-            m_grid->cell(SecretaryCol, j) == secretaryText) {
-            refuseCell(m_grid, SecretaryCol, i, QStringLiteral("Duplication error"), {}, false);
-            m_grid->setCell(ExecutiveCol, i, QString());
-            m_grid->setCell(SecretaryCol, i, QString());
-            return;
-        }
+    if (repeated) {
+        refuseCell(m_grid, SecretaryCol, i, QStringLiteral("Duplication error"), {}, false);
+        return;
+    }
     if (!IsValidChimePair(uint16_t(executive), uint16_t(secretary), i)) {
         refuseCell(m_grid, SecretaryCol, i, QStringLiteral("Station Number error"), {}, false);
         return;
     }
+    if (kept) return;
     set_kestrel_chime_bell_stn1(i, uint16_t(executive));
     set_kestrel_chime_bell_stn2(i, uint16_t(secretary));
+    if (size_t(i) < m_shownPairs.size())
+        m_shownPairs[size_t(i)] = {ShownStation{executiveText, executive},
+                                   ShownStation{secretaryText, secretary}};
 }
 
-// Only the relays the edition's getter reads back are taken.
+// Only the relays the edition's getter reads back are taken; one it has not is refused, also
+// where the cell shows what is stored.
 void TF04_184::writeRelay(int i) {
     const std::optional<int> relay = DecimalValue(m_grid->cell(RelayCol, i));
     if (relay && *relay <= kChimeBellLastRelay())

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "shell/listedStations.h"
 #include "shell/screenFrame.h"
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
 class ComboBox;
 class Edit;
@@ -26,11 +29,14 @@ protected:
 private:
     // The cells Refresh shows for the stored pairs.
     static void fillPairs(StringGrid* grid);
-    void writePair(int pair);
+    void writePair(int pair, bool repeated);
     void writeRelay(int pair);
+    void writeTone(ComboBox* combo, int tone);
 
     StringGrid* m_grid;
     Edit* m_timer;
     ComboBox* m_tone1;
     ComboBox* m_tone2;
+    // What each pair's executive and secretary cells were filled with.
+    std::vector<std::array<ShownStation, 2>> m_shownPairs;
 };

@@ -148,10 +148,12 @@ void TF04_185::fillFixed() {
 bool TF04_185::ReadDbImage() {
     m_usage->setChecked(get_cid_usage());
     m_nameDisplay->setItemIndex(get_cid_name_display());
-    // A port the list does not offer leaves no choice, so Update keeps it.
+    // A port the list does not offer, or an id the port table lacks, leaves no choice.
     const uint8_t port = get_cid_rs_232c_port();
-    m_port->setItemIndex(
-        port == kCidNoPort ? 0 : m_port->items().indexOf(portName(CommPortNumberOfId(port))));
+    int item = port == kCidNoPort ? 0 : -1;
+    for (const CommPortRow& row : CommPortTable())
+        if (item < 0 && row.id == port) item = int(m_port->items().indexOf(portName(row.number)));
+    m_port->setItemIndex(item);
     for (int i = 0; i < NO_OF_COLS(); ++i) {
         const uint16_t co = get_cid_co_num(i);
         m_grid->setCell(WazxCoCol, i + 1, co ? QString::number(co) : kNot);
@@ -194,10 +196,15 @@ bool TF04_185::WriteDbImage() {
     return allDigits;
 }
 
-// The chosen port's id; nothing chosen, or a port the form does not let change, keeps it.
+// The chosen port's id. A port the form does not let change keeps it; with nothing chosen, the
+// stored port is one the list cannot show, refused until a port or "N/A" is chosen.
 void TF04_185::writePort() {
     const int item = m_port->itemIndex();
-    if (item < 0 || !m_port->isEnabled()) return;
+    if (!m_port->isEnabled()) return;
+    if (item < 0) {
+        refuse(m_port, {});
+        return;
+    }
     if (item == 0) {
         set_cid_rs_232c_port(kCidNoPort);
         return;

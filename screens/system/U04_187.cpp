@@ -132,10 +132,14 @@ void TF04_187::ListView_CO_LineSelectItem() {
     if (item < 0) return;
     const std::optional<int> line = DecimalValue(m_lines->caption(item));
     if (!line) return;
-    m_inType->setItemIndex(get_col_sovx_in_dgt_type(*line));
-    m_outType->setItemIndex(get_col_sovx_out_dgt_type(*line));
+    // A stored value the lists have no item for chooses nothing, and Update refuses it.
+    const auto itemOf = [](const ComboBox* combo, int value) {
+        return value < combo->itemCount() ? value : -1;
+    };
+    m_inType->setItemIndex(itemOf(m_inType, get_col_sovx_in_dgt_type(*line)));
+    m_outType->setItemIndex(itemOf(m_outType, get_col_sovx_out_dgt_type(*line)));
     m_cliDigits->setText(QString::number(get_col_sovx_cli_dgts(*line)));
-    m_coType->setItemIndex(get_col_sovx_type(*line));
+    m_coType->setItemIndex(itemOf(m_coType, get_col_sovx_type_byte(*line)));
     m_sblock->setChecked(get_col_sovx_send_sblock(*line) == 1);
 }
 
@@ -173,8 +177,9 @@ void TF04_187::CloseBtnClick() {
     if (chosen) ListView_CO_LineSelectItem();
 }
 
-// Every selected line takes the controls' values; a list with nothing chosen leaves its field,
-// and a refused CLI digit number leaves the lines' numbers.
+// Every selected line takes the controls' values; a refused CLI digit number leaves the lines'
+// numbers. A list with nothing chosen shows a stored value it has no item for: it is refused and
+// leaves the field of every line.
 bool TF04_187::WriteDbImage() {
     const std::optional<int> cli = DecimalValue(m_cliDigits->text());
     const bool cliValid = cli && *cli >= kMinCliDigits && *cli <= kMaxCliDigits;
@@ -194,6 +199,12 @@ bool TF04_187::WriteDbImage() {
         // The list shows the line's digit type as stored now.
         m_lines->setSubItem(item, 0, digitTypeName(get_col_sovx_in_dgt_type(*line)));
     }
-    if (anyLine && !cliValid) refuse(m_cliDigits, {});
+    if (!anyLine) return true;
+    // In the order Update takes the fields.
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_inType, m_outType, m_cliDigits, m_coType}) {
+        const auto* combo = dynamic_cast<ComboBox*>(control);
+        if (combo ? combo->itemIndex() < 0 : !cliValid) refuse(control, {});
+    }
     return true;
 }

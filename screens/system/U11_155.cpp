@@ -18,6 +18,7 @@ enum BoardColumn { SlotCol, CrcCol, DistanceCol };
 const QString kCrcOn = QStringLiteral("ON");
 const QString kCrcOff = QStringLiteral("OFF");
 const QString kUnknownDistance = QStringLiteral("-1");
+constexpr uint8_t kNoDistance = 255;
 constexpr int kDistanceList = 23;
 constexpr int kDistances = 4;
 constexpr uint8_t kSovxBoard = 115;
@@ -30,6 +31,17 @@ QStringList distanceTexts() {
         texts << QString::fromUtf8(rows[size_t(i)].label.data(),
                                    qsizetype(rows[size_t(i)].label.size()));
     return texts;
+}
+
+// What a distance cell shows: one of the four texts, or "-1", which stores 255, for 255 and on a
+// board that takes no coefficient; a slot's other coefficient shows as stored, for Update to
+// refuse until a distance or "-1" replaces it.
+QString distanceText(int slot, const QStringList& distances) {
+    const uint8_t distance = get_brd_distance_coefficient(slot);
+    if (distance < distances.size()) return distances[distance];
+    if (distance == kNoDistance || !takesDistanceCoefficient(get_tbl_slot_board_id(slot)))
+        return kUnknownDistance;
+    return QString::number(distance);
 }
 
 } // namespace
@@ -99,22 +111,36 @@ void TF11_155::StringGrid1SelectCell(int col, int row, bool&) {
 bool TF11_155::ReadDbImage() {
     m_grid->setFocus();
     const QStringList distances = distanceTexts();
+    m_filled.assign(size_t(NO_OF_SLOTS()), {});
     for (int slot = 1; slot <= NO_OF_SLOTS(); ++slot) {
-        const bool on =
-            get_brd_r2_crc_check(slot) == 1 && get_tbl_slot_board_id(slot) == kSovxBoard;
+        const uint8_t board = get_tbl_slot_board_id(slot);
+        const bool on = get_brd_r2_crc_check(slot) == 1 && board == kSovxBoard;
         m_grid->setCell(CrcCol, slot - 1, on ? kCrcOn : kCrcOff);
-        const int distance = get_brd_distance_coefficient(slot);
-        m_grid->setCell(DistanceCol, slot - 1,
-                        distance < distances.size() ? distances[distance] : kUnknownDistance);
+        m_grid->setCell(DistanceCol, slot - 1, distanceText(slot, distances));
+        m_filled[size_t(slot - 1)] = {board, m_grid->cell(CrcCol, slot - 1),
+                                      m_grid->cell(DistanceCol, slot - 1)};
     }
     return true;
 }
 
 // The setters store only on the boards that carry each option. A distance cell that names none
-// of the four ("-1" for an unknown stored value) keeps the stored coefficient.
+// of the four stores 255 when it reads "-1", and is refused on a board that takes a coefficient
+// otherwise (a stored coefficient shown as stored), keeping it. A row filled for a
+// board another window has since replaced shows that board's options, not the slot's: it is not
+// written, and a cell the user changed there is refused until a Refresh shows the new board.
 bool TF11_155::WriteDbImage() {
     const QStringList distances = distanceTexts();
     for (int slot = 1; slot <= NO_OF_SLOTS(); ++slot) {
+        const int row = slot - 1;
+        if (size_t(row) < m_filled.size() &&
+            m_filled[size_t(row)].board != get_tbl_slot_board_id(slot)) {
+            const FilledRow& filled = m_filled[size_t(row)];
+            if (m_grid->cell(CrcCol, row) != filled.crc)
+                refuseCell(m_grid, CrcCol, row, QStringLiteral("R2 CRC Check Error"));
+            if (m_grid->cell(DistanceCol, row) != filled.distance)
+                refuseCell(m_grid, DistanceCol, row, QStringLiteral("Distance Coefficient Error"));
+            continue;
+        }
         const bool on =
             m_grid->cell(CrcCol, slot - 1) == kCrcOn && get_tbl_slot_board_id(slot) == kSovxBoard;
         set_brd_r2_crc_check(slot, on ? 1 : 0);
@@ -122,6 +148,10 @@ bool TF11_155::WriteDbImage() {
         if (distances.contains(text))
             set_brd_distance_coefficient(slot,
                                          FindValueListCode(kDistanceList, text.toStdString()));
+        else if (text == kUnknownDistance)
+            set_brd_distance_coefficient(slot, kNoDistance);
+        else if (takesDistanceCoefficient(get_tbl_slot_board_id(slot)))
+            refuseCell(m_grid, DistanceCol, row, QStringLiteral("Distance Coefficient Error"));
     }
     return true;
 }

@@ -2,7 +2,11 @@
 
 #include "shell/screenFrame.h"
 
+#include <QString>
+
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 class ComboBox;
 class GridDropDown;
@@ -23,7 +27,15 @@ protected:
     bool WriteDbImage() override;
 
 private:
+    // What Refresh filled a slot's row with: the slot's board then, and the row's two cells.
+    struct FilledRow {
+        uint8_t board = 0;
+        QString crc;
+        QString distance;
+    };
+
     StringGrid* m_grid;
+    std::vector<FilledRow> m_filled;
     std::unique_ptr<GridDropDown> m_crcEditor;      // ComboBox1 over column 1
     std::unique_ptr<GridDropDown> m_distanceEditor; // ComboBox2 over column 2
 };

@@ -102,6 +102,57 @@ TEST(IpPhone, GoldenOffsets) {
     expectImageWrites(cases);
 }
 
+// The RIZO block at 0x187C53 packed as VOZU's: 27 slot bytes, the counts at +27 and +29, the
+// flags at +31, gateway r at +32 + 56r, IP phone p at +5464 + 45p, the alarm map of port n at
+// +9829 + 12n, the codec at +13441 and gain array g at +13442 + 20g.
+TEST(IpPhone, RizoGoldenOffsets) {
+    const auto rizo = [](const char* what, std::function<void()> write, size_t offset,
+                         Bytes bytes) {
+        return ImageWrite(Edition::RIZO, what, std::move(write), offset, std::move(bytes));
+    };
+    const ImageWrite cases[] = {
+        rizo("TEGX order 1", [] { set_iph_slot(1, 4); }, 0x187C53, {4}),
+        rizo("TEGX order 27", [] { set_iph_slot(27, 9); }, 0x187C6D, {9}),
+        rizo("NOVX count", [] { set_iph_novxm_no(96); }, 0x187C6E, {0, 96}),
+        rizo("IP phone count", [] { set_iph_iphone_no(95); }, 0x187C70, {0, 95}),
+        rizo("transfer mode", [] { set_iph_transfer_mode(1); }, 0x187C72, {0x80}),
+        rizo("ring without CO ring", [] { set_iph_ring_without_co_ring_assign(1); }, 0x187C72,
+             {0x04}),
+        rizo("NOVX 1 MAC",
+             [] {
+                 set_iph_novxm_mac_addr(1, bytesOf({1, 2, 3, 4, 5, 6}));
+             },
+             0x187CAB, {1, 2, 3, 4, 5, 6}),
+        rizo("NOVX 1 alarm enable", [] { set_iph_novxm_alarm_enable(1, 1); }, 0x187CC2, {0x80}),
+        rizo("NOVX 48 outside NAT", [] { set_iph_novxm_outside_nat_firewall(48, 1); }, 0x188719,
+             {1}),
+        rizo("NOVX 96 nation", [] { set_iph_novxm_nation_code(96, 0x82FF); }, 0x189197,
+             {0x82, 0xFF}),
+        rizo("IP phone 1 MAC",
+             [] {
+                 set_iph_ip_phone_mac_addr(1, bytesOf({6, 5, 4, 3, 2, 1}));
+             },
+             0x1891D8, {6, 5, 4, 3, 2, 1}),
+        rizo("IP phone 1 IPSEC", [] { set_iph_ip_phone_ipsec_para(1, 1); }, 0x1891F0, {0x40}),
+        rizo("IP phone 48 CTI",
+             [] {
+                 set_iph_ip_phone_cti_ip_addr(48, bytesOf({10, 0, 0, 9}));
+             },
+             0x189A34, {10, 0, 0, 9}),
+        rizo("IP phone 96 outside NAT", [] { set_iph_ip_phone_outside_nat_firewall(96, 1); },
+             0x18A2A8, {1}),
+        rizo("alarm of port 0, NOVX 1", [] { set_iph_novx_alarm_access(0, 1, 1); }, 0x18A2B8,
+             {0x80}),
+        rizo("alarm of port 300, NOVX 96", [] { set_iph_novx_alarm_access(300, 96, 1); }, 0x18B0D3,
+             {0x01}),
+        rizo("codec", [] { set_iph_codec_type(3); }, 0x18B0D4, {3}),
+        rizo("DKT receive gain 0", [] { set_iph_novx_dkt_rx_gain(0, 7); }, 0x18B0D5, {7}),
+        rizo("IP phone transmit gain 15", [] { set_iph_ipkts_tx_gain(15, 63); }, 0x18B170, {63}),
+        rizo("IP phone transmit gain 19", [] { set_iph_ipkts_tx_gain(19, 1); }, 0x18B174, {1}),
+    };
+    expectImageWrites(cases);
+}
+
 TEST(IpPhone, CountsAndFlagsReadRules) {
     ScopedEdition scoped(Edition::VOZU);
     installBlankImage();
@@ -166,9 +217,20 @@ TEST(IpPhone, IndexesOutsideTheirRanges) {
         {Edition::VOZU, "user 0", [] { set_iph_user_login_auth_id(0, "x"); }, {}},
         {Edition::VOZU, "gain 20", [] { EXPECT_FALSE(set_iph_novx_dkt_rx_gain(20, 1)); }, {}},
         {Edition::MUZO, "user 65", [] { set_iph_user_login_auth_id(65, "x"); }, {}},
-        // The block's inner layout is known for the VOZU edition only.
-        {Edition::RIZO, "NOVX count", [] { set_iph_novxm_no(3); }, {}},
-        {Edition::RIZO, "NOVX 1 MAC", [] { set_iph_novxm_mac_addr(1, "123456"); }, {}},
+        // RIZO's own slots, ports and capacities.
+        {Edition::RIZO, "TEGX order 28", [] { set_iph_slot(28, 1); }, {}},
+        {Edition::RIZO, "NOVX count 97", [] { set_iph_novxm_no(97); }, {}},
+        {Edition::RIZO, "IP phone count 97", [] { set_iph_iphone_no(97); }, {}},
+        {Edition::RIZO, "NOVX 97", [] { set_iph_novxm_mac_addr(97, "123456"); }, {}},
+        {Edition::RIZO, "IP phone 97", [] { set_iph_ip_phone_ipsec_para(97, 1); }, {}},
+        {Edition::RIZO, "alarm of port 301", [] { set_iph_novx_alarm_access(301, 1, 1); }, {}},
+        {Edition::RIZO, "alarm of NOVX 97", [] { set_iph_novx_alarm_access(300, 97, 1); }, {}},
+        {Edition::RIZO, "gain 20", [] { EXPECT_FALSE(set_iph_ipkts_tx_gain(20, 1)); }, {}},
+        // What the packing does not place in RIZO, and the padded editions' inner layout.
+        {Edition::RIZO, "channels", [] { EXPECT_FALSE(set_iph_novx_channel_per_slot(1, 1)); }, {}},
+        {Edition::RIZO, "virtual TEGX order", [] { set_iph_virtual_tegx_col_order(1); }, {}},
+        {Edition::MUZO, "NOVX count", [] { set_iph_novxm_no(3); }, {}},
+        {Edition::MUZO, "NOVX 1 MAC", [] { set_iph_novxm_mac_addr(1, "123456"); }, {}},
         {Edition::MUZO, "IP phone 1 IPSEC", [] { set_iph_ip_phone_ipsec_para(1, 1); }, {}},
         {Edition::Office, "channels", [] { set_iph_novx_channel_per_slot(1, 1); }, {}},
         {Edition::OKAZU, "user 1", [] { set_iph_user_login_auth_id(1, "x"); }, {}},
@@ -194,9 +256,19 @@ TEST(IpPhone, TegxSlotsOfTheOrder) {
     EXPECT_FALSE(is_iph_tegx_slot(5));
     EXPECT_EQ(get_iph_first_tegx_slot(), 0);
 
+    // RIZO's slots 1..27; its layout keeps no virtual TEGX orders.
     ScopedEdition rizo(Edition::RIZO);
     installBlankImage();
-    set_tbl_slot_board_id(1, kTegxBoardId);
-    EXPECT_FALSE(is_iph_tegx_slot(1));
+    set_tbl_slot_board_id(27, kTegxBoardId);
+    set_tbl_slot_board_id(2, kTegxBoardId);
+    set_iph_slot(1, 27);
+    set_iph_slot(27, 2);
+    EXPECT_TRUE(is_iph_tegx_slot(27));
+    EXPECT_TRUE(is_iph_tegx_slot(2)) << "the order's last entry";
+    EXPECT_EQ(get_iph_first_tegx_slot(), 27);
+    // The byte after the order's last entry is the NOVX count's high byte, no entry.
+    set_tbl_slot_board_id(5, kTegxBoardId);
+    imageByte(0x187C53 + 27) = 5;
+    EXPECT_FALSE(is_iph_tegx_slot(5));
     EXPECT_EQ(get_iph_virtual_tegx_stn_order(), 255);
 }

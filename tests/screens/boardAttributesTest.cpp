@@ -49,7 +49,7 @@ TEST(BoardAttributes, OptionsAreStoredOnlyOnTheBoardsThatCarryThem) {
     EXPECT_EQ(QStringList({grid->cell(1, 0), grid->cell(1, 1), grid->cell(1, 4)}),
               QStringList({"ON", "OFF", "OFF"}));
     EXPECT_EQ(QStringList({grid->cell(2, 1), grid->cell(2, 2), grid->cell(2, 3), grid->cell(2, 5)}),
-              QStringList({"-1", "5km", "-1", "0km"}));
+              QStringList({"-1", "5km", "4", "0km"}));
 
     const Bytes before = imageBytes();
     // A cell of an option the slot's board lacks opens no list: slot 2 is no SOVX, slot 1 no line
@@ -66,29 +66,84 @@ TEST(BoardAttributes, OptionsAreStoredOnlyOnTheBoardsThatCarryThem) {
     chooseInCell(screen, 2, 1, 1); // slot 2, JAFX8: 3km
     EXPECT_EQ(grid->cell(2, 1), "3km");
     clickOn(screen->updateButton());
-    EXPECT_EQ(s.lastLog(1), QStringList{"[Message] Board Attributes  (PGM155) Update OK"});
+    // Slot 4's coefficient no text names is refused and kept; the other slots are written.
+    EXPECT_EQ(s.lastLog(3), QStringList({"[Message] Board Attributes  (PGM155) Distance "
+                                         "Coefficient Error",
+                                         " ", "[Message] Board Attributes  (PGM155) Update Fail"}));
     expectImageChanges(
         before, {{optionAt(1), {0x00}}, {optionAt(2) + kDistance, {1}}, {optionAt(5), {0x80}}});
 }
 
-// A cell showing an unknown stored distance keeps "-1" when its list is opened and left with
-// nothing chosen: what it shows is still what is stored.
-TEST(BoardAttributes, UnknownDistanceShowsAfterItsListIsLeft) {
+// A stored coefficient no text names shows as stored and is refused by every Update, keeping it;
+// its list left with nothing chosen shows "-1", which stores 255, and an item chosen stores its
+// code. On a board that takes no coefficient it shows "-1" and is never written.
+TEST(BoardAttributes, AnUnknownDistanceIsRefusedUntilReplaced) {
+    const QString prefix = QStringLiteral("[Message] Board Attributes  (PGM155) ");
+    struct Case {
+        int item; // -1: the list left with nothing chosen
+        const char* shown;
+        uint8_t stored;
+    } const cases[] = {{-1, "-1", 255}, {1, "3km", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        StationShell s;
+        imageByte(slotBoardIdAt(1)) = 65;
+        imageByte(optionAt(1) + kDistance) = 4;
+        imageByte(optionAt(2) + kDistance) = 4;
+        auto* screen = s.openScreen<TF11_155>(11155);
+        auto* grid = screen->component<StringGrid>("StringGrid1");
+        EXPECT_EQ(grid->cell(2, 0), "4");
+        EXPECT_EQ(grid->cell(2, 1), "-1");
+        const Bytes before = imageBytes();
+        for (int update = 0; update < 2; ++update) {
+            clickOn(screen->updateButton());
+            EXPECT_EQ(s.lastLog(3), QStringList({prefix + "Distance Coefficient Error", " ",
+                                                 prefix + "Update Fail"}));
+            expectImageChanges(before, {});
+        }
+        if (c.item < 0) {
+            selectCell(grid, 2, 0);
+            ASSERT_TRUE(screen->component<ComboBox>("ComboBox2")->isVisible());
+            selectCell(grid, 1, 0);
+        } else {
+            chooseInCell(screen, 2, 0, c.item);
+        }
+        EXPECT_EQ(grid->cell(2, 0), c.shown);
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.lastLog(1), QStringList{prefix + "Update OK"});
+        expectImageChanges(before, {{optionAt(1) + kDistance, {c.stored}}});
+        clickOn(screen->refreshButton());
+        EXPECT_EQ(grid->cell(2, 0), c.shown);
+    }
+}
+
+// A row filled for a board another window has since replaced shows that board's options, not the
+// slot's: an untouched Update writes nothing there, and a choice made there is refused until a
+// Refresh shows the new board.
+TEST(BoardAttributes, ARowOfAReplacedBoardIsNotWritten) {
     StationShell s;
-    imageByte(slotBoardIdAt(1)) = 65;
-    imageByte(optionAt(1) + kDistance) = 4;
+    imageByte(slotBoardIdAt(2)) = 17;
+    imageByte(optionAt(2) + kDistance) = 1;
+    imageByte(optionAt(3)) = 0x80;
     auto* screen = s.openScreen<TF11_155>(11155);
-    ASSERT_NE(screen, nullptr);
     auto* grid = screen->component<StringGrid>("StringGrid1");
-    selectCell(grid, 2, 0);
-    ASSERT_TRUE(screen->component<ComboBox>("ComboBox2")->isVisible());
-    selectCell(grid, 1, 0);
-    EXPECT_EQ(grid->cell(2, 0), "-1");
+    EXPECT_EQ(grid->cell(1, 2), "OFF");
+    imageByte(slotBoardIdAt(2)) = 65;
+    imageByte(optionAt(2) + kDistance) = 2;
+    imageByte(slotBoardIdAt(3)) = 115;
     const Bytes before = imageBytes();
     clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{"[Message] Board Attributes  (PGM155) Update OK"});
+    expectImageChanges(before, {});
+    chooseInCell(screen, 2, 1, 3);
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(3), QStringList({"[Message] Board Attributes  (PGM155) Distance "
+                                         "Coefficient Error",
+                                         " ", "[Message] Board Attributes  (PGM155) Update Fail"}));
     expectImageChanges(before, {});
     clickOn(screen->refreshButton());
-    EXPECT_EQ(grid->cell(2, 0), "-1");
+    EXPECT_EQ(grid->cell(1, 2), "ON");
+    EXPECT_EQ(grid->cell(2, 1), "5km");
 }
 
 TEST(BoardAttributes, RoundTripKeepsEveryByte) { expectRoundTripEverywhere({.code = 11155}); }

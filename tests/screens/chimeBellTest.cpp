@@ -69,7 +69,8 @@ TEST(ChimeBell, RelaysOfEachEdition) {
     }
 }
 
-// The timer takes 1-20; the tone lists show "<Hz>HZ" and store the chosen index in row 3.
+// The timer takes 1-20; the tone lists show "<Hz>HZ" and store the chosen index in row 3. A tone
+// stored beyond the list chooses nothing and is refused until one is chosen.
 TEST(ChimeBell, TimerAndTones) {
     StationShell s;
     set_kestrel_chime_bell_ring_timer(5);
@@ -84,20 +85,22 @@ TEST(ChimeBell, TimerAndTones) {
         SCOPED_TRACE(text);
         typeInto(screen->component<Edit>("Edit_BellTimer"), text);
         clickOn(screen->updateButton());
-        EXPECT_EQ(s.lastLog(3),
-                  messageLines(kChimeBellPrefix, {"Bell timer error", "Update Fail"}));
+        EXPECT_EQ(s.lastLog(5),
+                  messageLines(kChimeBellPrefix,
+                               {"Bell timer error", "Bell Freq T1 Error", "Update Fail"}));
         EXPECT_EQ(get_kestrel_chime_bell_ring_timer(), 5);
     }
     const Bytes before = imageBytes();
     typeInto(screen->component<Edit>("Edit_BellTimer"), "20");
+    pickComboItem(tone1, 3);
     pickComboItem(tone2, 16);
     clickOn(screen->updateButton());
     EXPECT_EQ(s.lastLog(1), QStringList{kChimeBellPrefix + "Update OK"});
-    expectImageChanges(before, {{kTimer, {20}}, {kBellTones + 1, {16}}});
+    expectImageChanges(before, {{kTimer, {20}}, {kBellTones, {3, 16}}});
 }
 
-// Pairs are checked row by row against the image: a repeated pair is emptied in the grid, a
-// number naming no station keeps the pair, and an executive moved up takes a second Update.
+// Pairs are checked row by row against the image: a repeated pair keeps its cells, a number
+// naming no station keeps the pair, and an executive moved up takes a second Update.
 TEST(ChimeBell, PairsFollowTheRule) {
     StationShell s;
     set_kestrel_chime_bell_ring_timer(5);
@@ -126,7 +129,7 @@ TEST(ChimeBell, PairsFollowTheRule) {
               messageLines(kChimeBellPrefix, {"Station Number error", "Duplication error",
                                               "Executive station range error",
                                               "Secretary station range error", "Update Fail"}));
-    EXPECT_EQ(grid->cell(1, 5), "");
+    EXPECT_EQ(grid->cell(1, 5), numberOf(10));
     expectImageChanges(before, {{pairAt(2), bellPortWord(10)},
                                 {pairAt(2) + 2, bellPortWord(11)},
                                 {pairAt(4), {0, 0, 0, 0}}});
@@ -165,14 +168,75 @@ TEST(ChimeBell, APairTypedBackIsWritten) {
         [&] { editCell(grid, 1, 2, numberOf(20)); });
 }
 
-// Relays the getter reads as 0 are written as 0.
-TEST(ChimeBell, RoundTripKeepsEveryByte) {
-    expectRoundTripEverywhere({.code = 4184, .repairs = [] {
-                                   for (int i = 0; i < activeProfile().noOfChimeBellPairs; ++i)
-                                       set_kestrel_chime_bell_relay(
-                                           i, get_kestrel_chime_bell_relay(i));
-                               }});
+// A refused pair keeps what its cells show, so the next Update with nothing typed refuses it again
+// and erases nothing; a pair or a relay left as stored is checked as a typed one (a relay the
+// edition has not shows as stored); emptying the cells clears the pair.
+TEST(ChimeBell, RefusedAndStoredPairsAreCheckedOnEveryUpdate) {
+    StationShell s;
+    set_kestrel_chime_bell_ring_timer(5);
+    set_kestrel_chime_bell_stn1(0, 10);
+    set_kestrel_chime_bell_stn2(0, 11);
+    set_kestrel_chime_bell_stn1(2, 20);
+    set_kestrel_chime_bell_stn2(2, 20);
+    set_kestrel_chime_bell_relay(3, 9);
+    auto* screen = openChime(s);
+    StringGrid* grid = gridOf(screen);
+    EXPECT_EQ(grid->cell(3, 3), "9");
+    editCell(grid, 1, 1, numberOf(10));
+    editCell(grid, 2, 1, numberOf(11));
+    const Bytes before = imageBytes();
+    for (int update = 0; update < 2; ++update) {
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.lastLog(7),
+                  messageLines(kChimeBellPrefix, {"Duplication error", "Station Number error",
+                                                  "Bell Relay error", "Update Fail"}));
+        expectImageChanges(before, {});
+        EXPECT_EQ(grid->cell(1, 1), numberOf(10));
+        EXPECT_EQ(grid->cell(2, 1), numberOf(11));
+    }
+    editCell(grid, 1, 1, "");
+    editCell(grid, 2, 1, "");
+    editCell(grid, 1, 2, "");
+    editCell(grid, 2, 2, "");
+    editCell(grid, 3, 3, "0");
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{kChimeBellPrefix + "Update OK"});
+    expectImageChanges(before, {{pairAt(2), {0, 0, 0, 0}}, {pairAt(3) + 4, {0}}});
 }
+
+// A pair typed into a row above the row that stores it is the repeat: that row is refused and
+// keeps what was typed, while the stored pair passes.
+TEST(ChimeBell, APairTypedOverAStoredOneIsTheRepeat) {
+    StationShell s;
+    set_kestrel_chime_bell_ring_timer(5);
+    set_kestrel_chime_bell_stn1(4, 30);
+    set_kestrel_chime_bell_stn2(4, 31);
+    auto* screen = openChime(s);
+    StringGrid* grid = gridOf(screen);
+    editCell(grid, 1, 1, numberOf(30));
+    editCell(grid, 2, 1, numberOf(31));
+    const Bytes before = imageBytes();
+    EXPECT_EQ(updateMessages(s, screen), QStringList({kChimeBellPrefix + "Duplication error",
+                                                      kChimeBellPrefix + "Update Fail"}));
+    EXPECT_EQ(grid->cell(2, 1), numberOf(31));
+    expectImageChanges(before, {});
+}
+
+// Pairs keep the ports Refresh showed, however another window renumbered the stations since.
+TEST(ChimeBell, PairsKeepTheirPortsThroughARenumbering) {
+    StationShell s;
+    set_kestrel_chime_bell_ring_timer(5);
+    set_kestrel_chime_bell_stn1(4, 30);
+    set_kestrel_chime_bell_stn2(4, 31);
+    auto* screen = openChime(s);
+    renumberStations({{30, "930"}, {32, numberOf(30)}, {31, "931"}, {33, numberOf(31)}});
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{kChimeBellPrefix + "Update OK"});
+    expectImageChanges(before, {});
+}
+
+TEST(ChimeBell, RoundTripKeepsEveryByte) { expectRoundTripEverywhere({.code = 4184}); }
 
 // A picture for a person to look at (docs/ keeps a copy).
 TEST(ChimeBell, RenderOffscreen) {

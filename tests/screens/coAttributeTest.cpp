@@ -180,7 +180,7 @@ TEST(CoAttribute, OpensEmptyAndRefreshShowsOnlyTheLineAsked) {
     s.show(4);
     EXPECT_FALSE(s.control<CheckBox>("CheckBox_DISAAccount")->checked());
     EXPECT_EQ(s.control<ComboBox>("ComboBox_CO_COS")->text(), "");
-    EXPECT_EQ(s.control<ComboBox>("ComboBox_DISA_AnswerTimer")->text(), "3");
+    EXPECT_EQ(s.control<ComboBox>("ComboBox_DISA_AnswerTimer")->text(), "");
     EXPECT_EQ(s.control<ComboBox>("ComboBox_SMDRMetering")->text(), "NONE");
     EXPECT_EQ(s.control<Edit>("Edit_NameAssign")->text(), "");
     EXPECT_EQ(s.control<Edit>("Edit_DidDgtConv")->text(), "");
@@ -589,32 +589,58 @@ TEST(CoAttribute, EditionsOfferTheirOwnItemsAndFields) {
     }
 }
 
-// Refresh then Update with nothing edited, on the last line: only the values the getters put in
-// place of bytes out of their range are written back.
-TEST(CoAttribute, RoundTripWritesBackOnlyTheRepairs) {
+// Refresh then Update with nothing edited, on the last line: a value out of a field's range is
+// refused or, in a hidden field, kept; nothing is written in its place.
+TEST(CoAttribute, RoundTripKeepsEveryByte) {
     expectRoundTripEverywhere(
-        {.code = 302,
-         .pick =
-             [](ProgrammingScreen& screen) {
-                 screen.component<Edit>("Edit_CONumber")->setText(QString::number(NO_OF_COLS()));
-             },
-         .repairs =
-             [] {
-                 const int line = NO_OF_COLS();
-                 const int answer = ReverseFieldBits(get_col_disa_answer_tmr(line), 4);
-                 if (answer < 1 || answer > 9)
-                     set_col_disa_answer_tmr(line, ReverseFieldBits(3, 4));
-                 set_col_disa_delay_tmr(line, get_col_disa_delay_tmr(line));
-                 set_col_cli_type(line, get_col_cli_type(line));
-                 if (get_col_did_conv_type(line) <= 2)
-                     set_col_did_conv_type(line, get_col_did_conv_type(line));
-                 set_col_calling_npi(line, get_col_calling_npi(line));
-                 set_col_called_npi(line, get_col_called_npi(line));
-                 set_col_did_rcv_dgt_no(line, get_col_did_rcv_dgt_no(line));
-                 set_col2_collect_call_blocking(line, get_col2_collect_call_blocking(line));
-                 set_col2_collect_call_answer_tmr(line, get_col2_collect_call_answer_tmr(line));
-                 set_col2_collect_call_idle_tmr(line, get_col2_collect_call_idle_tmr(line));
-             }});
+        {.code = 302, .pick = [](ProgrammingScreen& screen) {
+             screen.component<Edit>("Edit_CONumber")->setText(QString::number(NO_OF_COLS()));
+         }});
+}
+
+// A stored value no item or text names as it is (one a getter would read as its default) shows
+// nothing chosen, or the number as stored, and is refused, untouched, until it is replaced; a
+// hidden field no one can change keeps it without a word.
+TEST(CoAttribute, StoredValuesNoControlNamesAreRefused) {
+    const size_t r = coRecord(3);
+    const struct {
+        const char* name;
+        std::function<void()> store;
+        const char* control;
+        const char* shown;
+        const char* error;
+    } cases[] = {
+        {"DISA answer timer 0", [r] { imageByte(r + 4) &= 0xE1; }, "ComboBox_DISA_AnswerTimer", "",
+         "DISA Answer Timer Error"},
+        {"DISA delay timer 0", [r] { imageByte(r + 854) = 0; }, "ComboBox_DISA_DelayTimer", "",
+         "DISA/DID Delay Timer Error"},
+        {"CLI type 5", [] { set_col_cli_type(3, 5); }, "cmb_CLIType", "", "CLI Type  error"},
+        {"calling plan 9", [] { set_col_calling_npi(3, 9); }, "ComboBox_CallingNumberingPlanId", "",
+         " Numbering Plan ID Calling Data error"},
+        {"DID receive digits 7", [] { set_col_did_rcv_dgt_no(3, 7); }, "Edit_DidRcvDgtNo", "7",
+         "DID RCV Digit Number Range error"},
+        {"DID conversion type 7", [] { set_col_did_conv_type(3, 7); },
+         "ComboBox_ISNDConversionType", "", "ISDN Conversion type Data error"},
+        {"LD delay count 7", [] { set_col_ld_delay_cnt(3, 7); }, "CP_cmb_LdDelayCnt", "",
+         "LD Delay Count Error"},
+        {"hidden collect call timer 0", [] { set_col2_collect_call_answer_tmr(3, 0); },
+         "Edit_Collect_CallAnswer_Tmr", "0", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CoShell s;
+        validLine(3);
+        c.store();
+        s.show(3);
+        QWidget* control = s.control<QWidget>(c.control);
+        auto* combo = dynamic_cast<ComboBox*>(control);
+        EXPECT_EQ(combo ? combo->text() : dynamic_cast<Edit*>(control)->text(), c.shown);
+        const Bytes before = imageBytes();
+        clickOn(s.control<CheckBox>("CP_chb_BusyErrorCpt"));
+        clickOn(s.screen->updateButton());
+        expectUpdateResult(s, c.error);
+        expectOnlyChanges(before, [] { set_col_busy_error_cpt(3, 1); });
+    }
 }
 
 // The main road: the screen opened from the PGM box on a loaded file, a line edited and copied
@@ -626,6 +652,8 @@ TEST(CoAttribute, ChangesReachTheSavedFileAndComeBack) {
     Bytes image = makeImage(Edition::VOZU);
     image[coRecord(2) + 817] = 1; // COS 1
     ASSERT_TRUE(shell.main->LoadDbFile(shell.putFile("ROAD.USR", image)));
+    validLine(2);
+    validLine(3);
 
     typeInto(shell.main->PGMNoEdit, "141");
     QTest::keyClick(shell.main->PGMNoEdit, Qt::Key_Return);

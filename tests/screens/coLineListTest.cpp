@@ -124,7 +124,7 @@ TEST(CoLineList, ListsEveryLineWithTheEditionsTypeTexts) {
 TEST(CoLineList, APickedLineFillsThePanels) {
     ListShell l;
     setDisa(4, kDayMode, true, 5, true);
-    setDisa(4, kNightMode, false, 80, false); // read as 0
+    setDisa(4, kNightMode, false, 80, false); // shown as stored
     setDisa(4, kLunchMode, true, 70, false);
     set_col_service_type(5, 1);
     set_col_did_signal_type(5, 1);
@@ -142,7 +142,8 @@ TEST(CoLineList, APickedLineFillsThePanels) {
     EXPECT_TRUE(L::get<CheckBox>(screen, "CheckBox1")->checked());
     EXPECT_EQ(L::get<Edit>(screen, "Edit1")->text(), "5");
     EXPECT_TRUE(L::get<CheckBox>(screen, "CheckBox4")->checked());
-    EXPECT_EQ(L::get<Edit>(screen, "Edit2")->text(), "0");
+    EXPECT_EQ(L::get<Edit>(screen, "Edit2")->text(), "80");
+    EXPECT_EQ(L::get<Edit>(screen, "Edit_M2")->text(), "80");
     EXPECT_TRUE(L::get<CheckBox>(screen, "CheckBox9")->checked());
     EXPECT_EQ(L::get<Edit>(screen, "Edit_M7")->text(), "70");
     EXPECT_TRUE(L::get<CheckBox>(screen, "CheckBox_DayActive")->checked());
@@ -453,8 +454,9 @@ TEST(CoLineList, RangeUpdateWritesEveryLineOfAGoodRange) {
     });
 }
 
-// The Analog DID number is hidden and written back as loaded; a TIE line without a chosen line
-// type keeps the stored one; a typed text that is no type is refused and writes nothing.
+// The Analog DID number is hidden and written back as loaded (one above 70, which no one can
+// change there, stays); a signal or line type the list does not name chooses nothing and is
+// refused, kept; a typed text that is no type is refused and writes nothing.
 TEST(CoLineList, SignalledLinesAndTypedTexts) {
     struct Case {
         const char* name;
@@ -468,14 +470,14 @@ TEST(CoLineList, SignalledLinesAndTypedTexts) {
     };
     const Case cases[] = {
         {"Analog DID as loaded", 1, 2, 12, -1, nullptr, "", [] {}},
-        {"Analog DID number above 70", 1, 2, 80, -1, nullptr, "Analog DID MSG No range error",
-         [] {}},
+        {"Analog DID number above 70", 1, 2, 80, -1, nullptr, "", [] {}},
+        {"Analog DID of no named type", 1, 5, 12, -1, nullptr, "Signal Type Error", [] {}},
         {"Normal to Analog DID", 0, 0, 0, 1, nullptr, "",
          [] {
              set_col_service_type(9, 1);
              set_col_did_signal_type(9, 0);
          }},
-        {"TIE of no named type", 5, 0, 9, -1, nullptr, "", [] {}},
+        {"TIE of no named type", 5, 0, 9, -1, nullptr, "Tie Line Type Error", [] {}},
         {"Normal to TIE", 0, 0, 0, 3, nullptr, "",
          [] {
              set_col_service_type(9, 5);
@@ -504,6 +506,34 @@ TEST(CoLineList, SignalledLinesAndTypedTexts) {
         }
         expectOnlyChanges(before, c.written);
     }
+}
+
+// An announcement above 70 shows as stored and is refused, untouched or emptied, until a number
+// of 0-70 replaces it; the other modes are written.
+TEST(CoLineList, ADisaMessageAbove70IsRefusedUntilReplaced) {
+    ListShell l;
+    setDisa(4, kDayMode, true, 80, true);
+    setDisa(4, kNightMode, false, 5, false);
+    TF03_01* screen = l.open();
+    L::pickWithTool(screen, 4);
+    EXPECT_EQ(L::get<Edit>(screen, "Edit_M1")->text(), "80");
+    const Bytes before = imageBytes();
+    for (const char* typed : {"80", ""}) {
+        SCOPED_TRACE(typed);
+        typeInto(L::get<Edit>(screen, "Edit_M1"), typed);
+        typeInto(L::get<Edit>(screen, "Edit_M2"), "6");
+        clickOn(L::get<Button>(screen, "Button1"));
+        EXPECT_EQ(l.s.lastLog(5),
+                  coLineListLogged({"Day MSG No range error", "Update Fail", "Query OK"}));
+        expectOnlyChanges(before, [] { set_col_disa_annc(4, kNightMode, 6); });
+    }
+    typeInto(L::get<Edit>(screen, "Edit_M1"), "7");
+    clickOn(L::get<Button>(screen, "Button1"));
+    EXPECT_EQ(l.s.lastLog(3), coLineListLogged({"Update OK", "Query OK"}));
+    expectOnlyChanges(before, [] {
+        set_col_disa_annc(4, kNightMode, 6);
+        set_col_disa_annc(4, kDayMode, 7);
+    });
 }
 
 // Range Update refuses a typed text that is no type once, before any line is written.
@@ -755,18 +785,16 @@ TEST(CoLineList, ActionsHitTheLineShownSelected) {
     expectOnlyChanges(kept, [] {});
 }
 
-// The tool panel's Update on the first line with nothing edited writes back what it shows: the
-// getter reads an announcement above 70 as 0, and a drop flag needs a message.
+// The tool panel's Update on the first line with nothing edited writes back what it shows: a drop
+// flag needs a message; an announcement above 70 shows as stored and is refused.
 TEST(CoLineList, WritesBackWhatItShows) {
     expectRoundTripEverywhere({.code = 301,
                                .repairs =
                                    [] {
                                        if (get_col_service_type(1) != 0) return;
-                                       for (int mode : kModes) {
-                                           const uint8_t message = get_col_disa_annc(1, mode);
-                                           set_col_disa_annc(1, mode, message);
-                                           if (message == 0) set_col_disa_drop(1, mode, 0);
-                                       }
+                                       for (int mode : kModes)
+                                           if (get_col_disa_annc_byte(1, mode) == 0)
+                                               set_col_disa_drop(1, mode, 0);
                                    },
                                .update =
                                    [](ProgrammingScreen& screen) {

@@ -422,6 +422,32 @@ TEST(CoRingAssignment, ADeletedLineLeavesTheMemberItShowed) {
     EXPECT_EQ(day->items(), QStringList{"106(2):[Q]"});
 }
 
+// The station lines Refresh listed keep the ports they showed, however another window renumbered
+// the stations since: an untouched Update writes nothing, and a line marked D afterwards leaves
+// the member it showed.
+TEST(CoRingAssignment, ListedLinesKeepTheirPortsThroughARenumbering) {
+    RingShell r;
+    setMembers(1, kDayMode, {{5, 3}, {6, 2}});
+    setMembers(1, kWeekendMode, {{5, 0}});
+    TF03_03* screen = r.open(1);
+    renumberStations({{5, "905"}, {7, numberOf(5)}, {6, "906"}, {8, numberOf(6)}});
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(r.s.lastLog(1), coRingLogged({"Update OK"}));
+    expectOnlyChanges(before, [] {});
+    clickOn(screen->refreshButton());
+    renumberStations({{5, numberOf(5)}, {7, "907"}});
+    ListBox* day = RingShell::list(screen, "ListBox1");
+    EXPECT_EQ(day->items(), (QStringList{"905(3):[Q]", "906(2):[Q]"}));
+    pressOn(day);
+    day->setSelected(0, true);
+    screen->component<MenuItem>("Delete1")->click();
+    const Bytes renumbered = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(r.s.lastLog(1), coRingLogged({"Update OK"}));
+    expectOnlyChanges(renumbered, [] { set_col_ring_cnt(1, kDayMode, 5, 15); });
+}
+
 // Only the controls of a column's ticked kind take input, and Add on a list without the station
 // kind says so; a typed delay must be an item; after "Update OK" the lists show what the line
 // stores.

@@ -40,9 +40,9 @@ TEST(ColpTable, RefreshShowsEachEntryFromEntryZero) {
     EXPECT_EQ(grid->cell(1, 1), "");
 }
 
-// Rows before an eleven-character entry are written; it stops the Update, its cell emptied and
-// its entry kept, and the rows after it are not taken. The older KAZU edition logs it, keeps
-// the cell and goes on.
+// Rows before an eleven-character entry are written; it stops the Update, its cell and its entry
+// kept, and the rows after it are not taken. The older KAZU edition logs it and goes on. The next
+// Update refuses the cell again and never erases the entry.
 TEST(ColpTable, ATooLongEntryStopsTheUpdate) {
     for (const Edition edition : {Edition::VOZU, Edition::OKAZU}) {
         SCOPED_TRACE(editionName(edition));
@@ -61,13 +61,35 @@ TEST(ColpTable, ATooLongEntryStopsTheUpdate) {
         const bool goesOn = edition == Edition::OKAZU;
         EXPECT_EQ(s.lastLog(3), QStringList({kColpPrefix + "Digit range error", " ",
                                              kColpPrefix + "Update Fail"}));
-        EXPECT_EQ(grid->cell(1, 3), goesOn ? "12345678901" : "");
-        expectOnlyChanges(before, [&] {
+        EXPECT_EQ(grid->cell(1, 3), "12345678901");
+        const auto expected = [&] {
             set_tbl_colp_number(1, colpNumber({0x12, 0x34, 0x56, 0x78, 0x9A}));
             set_tbl_colp_number(2, std::string());
             if (goesOn) set_tbl_colp_number(4, colpNumber({0x9C}));
+        };
+        expectOnlyChanges(before, expected);
+        editCell(grid, 1, 5, "77");
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.lastLog(1), QStringList{kColpPrefix + "Update Fail"});
+        expectOnlyChanges(before, [&] {
+            expected();
+            if (goesOn) set_tbl_colp_number(5, colpNumber({0x77}));
         });
     }
+}
+
+// An entry whose first digit is empty shows nothing; emptying its cell clears the bytes after it.
+TEST(ColpTable, AnEmptiedCellClearsBytesItShowedNothingFor) {
+    StationShell s;
+    set_tbl_colp_number(8, colpNumber({0x08, 0x88}));
+    auto* screen = s.openScreen<TF06_02>(602);
+    StringGrid* grid = gridOf(screen);
+    EXPECT_EQ(grid->cell(1, 8), "");
+    const Bytes before = imageBytes();
+    pressKeys(openCellEditor(grid, 1, 8), "1[Backspace][Return]");
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{kColpPrefix + "Update OK"});
+    expectOnlyChanges(before, [] { set_tbl_colp_number(8, colpNumber({0, 0, 0, 0, 0})); });
 }
 
 TEST(ColpTable, AWrongCharacterSkipsOnlyItsRow) {

@@ -454,7 +454,7 @@ TEST(NovxGain, OldFilesKeepUpdateEnabled) {
 // An edition without the NOVX gains shows the grid disabled and writes nothing.
 TEST(NovxGain, EditionsWithoutTheGainsWriteNothing) {
     for (const int code : {13390, 13391}) {
-        StationShell s(Edition::RIZO);
+        StationShell s(Edition::MUZO);
         auto* screen = openNovx(s, code);
         EXPECT_FALSE(gainGrid(screen)->isEnabled());
         const Bytes before = imageBytes();

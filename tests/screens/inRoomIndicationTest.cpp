@@ -195,6 +195,37 @@ TEST(InRoomIndication, AMemberDroppedBackIsWritten) {
         [&] { dropOntoInRoom(screen, {numberOf(2)}); });
 }
 
+// A supervisor left as stored is checked as a typed one: a word that names no station, and a
+// station that is a member of its own group, are refused on every Update until the cell is
+// emptied. The supervisors and the listed members keep the ports Refresh showed, however another
+// window renumbered the stations since.
+TEST(InRoomIndication, StoredSupervisorsAreCheckedAndKeepTheirPorts) {
+    StationShell s;
+    set_kestrel_in_room_supervisor(0, 0x7FFF);
+    set_kestrel_in_room_member(0, 0, 20);
+    set_kestrel_in_room_member(0, 1, 21);
+    set_kestrel_in_room_supervisor(1, 15);
+    set_kestrel_in_room_member(1, 0, 15);
+    set_kestrel_in_room_supervisor(2, 30);
+    auto* screen = openInRoom(s);
+    EXPECT_EQ(inRoomCaptions(inRoomList(screen)), QStringList({numberOf(20), numberOf(21)}));
+    renumberStations({{20, "920"}, {22, numberOf(20)}, {30, "930"}, {32, numberOf(30)}});
+    const Bytes before = imageBytes();
+    for (int update = 0; update < 2; ++update) {
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.lastLog(5), messageLines(kInRoomPrefix, {"Supervisor Station error",
+                                                             "115 Same supervisor and Member error",
+                                                             "Update Fail"}));
+        expectImageChanges(before, {});
+    }
+    pressKeys(openCellEditor(gridOf(screen), 1, 0), "1[Backspace][Return]");
+    editCell(gridOf(screen), 1, 1, "");
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{kInRoomPrefix + "Update OK"});
+    expectImageChanges(
+        before, {{supervisorAt(0), inRoomPortWord(0)}, {supervisorAt(1), inRoomPortWord(0)}});
+}
+
 // Members and supervisors that show no number keep their words.
 TEST(InRoomIndication, RoundTripKeepsEveryByte) { expectRoundTripEverywhere({.code = 4183}); }
 

@@ -184,10 +184,34 @@ TEST(IpPhoneAttribute, AStoredLoginOfOtherThanPrintableAsciiIsRefused) {
     expectImageChanges(before, {});
 }
 
+// RIZO: phone 96's record at its own offset beside its login record; its layout has no remote
+// port block, so the port view stays disabled and empty while the port number shows.
+TEST(IpPhoneAttribute, RizoPhoneWithoutTheRemotePortBlock) {
+    RemoteDeviceShell s(Edition::RIZO);
+    constexpr size_t kRizoPhone96 = 0x187C53 + 5464 + 45 * 96;
+    imageByte(0x187C53 + 29 + 1) = 96; // the IP phone count
+    storeIpPhoneBytes(kRizoPhone96 + 18, {0x00, 0x21});
+    auto* screen = s.openScreen<TF13_386>(13386);
+    ASSERT_NE(screen, nullptr);
+    showPhone(screen, 96);
+    EXPECT_FALSE(ipPhonePart<Edit>(screen, "CP_edt_Port")->isEnabled());
+    EXPECT_EQ(ipPhonePart<Edit>(screen, "CP_edt_Port")->text(), "");
+    EXPECT_EQ(ipPhonePart<Edit>(screen, "CP_edt_PortNum")->text(), "33");
+    const Bytes before = imageBytes();
+    typeInto(ipPhonePart<MaskEdit>(screen, "CP_med_MacAddr"), "0A0B0C0D0E0F");
+    typeInto(ipPhonePart<Edit>(screen, "CP_edt_CtiIp"), "10.0.0.9");
+    typeInto(ipPhonePart<Edit>(screen, "Edit_ID"), "desk");
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{kIpPhonePrefix + "Update OK"});
+    expectImageChanges(before, {{kRizoPhone96, {10, 11, 12, 13, 14, 15}},
+                                {kRizoPhone96 + kCti, {10, 0, 0, 9}},
+                                {0x19BB01 + 58 * 96, {'d', 'e', 's', 'k'}}});
+}
+
 // Editions whose layout has login records but no phone records write only the login.
 TEST(IpPhoneAttribute, EditionsWithoutPhoneRecordsWriteTheLogin) {
     {
-        RemoteDeviceShell s(Edition::RIZO);
+        RemoteDeviceShell s(Edition::MUZO);
         auto* screen = s.openScreen<TF13_386>(13386);
         ASSERT_NE(screen, nullptr);
         EXPECT_FALSE(ipPhonePart<MaskEdit>(screen, "CP_med_MacAddr")->isEnabled());
@@ -196,7 +220,7 @@ TEST(IpPhoneAttribute, EditionsWithoutPhoneRecordsWriteTheLogin) {
         typeInto(ipPhonePart<Edit>(screen, "Edit_ID"), "desk");
         clickOn(screen->updateButton());
         EXPECT_EQ(s.lastLog(1), QStringList{kIpPhonePrefix + "Update OK"});
-        expectImageChanges(before, {{0x19BB01 + 58, {'d', 'e', 's', 'k'}}});
+        expectImageChanges(before, {{0xA765A + 58, {'d', 'e', 's', 'k'}}});
     }
     RemoteDeviceShell older(Edition::OKAZU);
     auto* olderScreen = older.openScreen<TF13_386>(13386);

@@ -145,4 +145,51 @@ TEST(IsdnAttributes, AnUntouchedUpdateKeepsWhatTheScreenCannotShow) {
     }
 }
 
+// An area code stored with more digits than a text holds shows them all and is refused until it is
+// replaced; one whose first digit is empty shows nothing, and emptying its edit clears the bytes
+// after it.
+TEST(IsdnAttributes, AreaCodeShowsWhatItStores) {
+    const struct {
+        std::string stored;
+        const char* shown;
+        const char* error;
+    } cases[] = {
+        {isdnDigits({0x12, 0x34, 0x56, 0x70, 0, 0}), "1234567", "My Area Code error"},
+        {isdnDigits({0x05, 0x60, 0, 0, 0, 0}), "", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        StationShell s;
+        set_sys_area_code(c.stored);
+        auto* screen = s.openScreen<TF06_01>(601);
+        Edit* area = isdnEdit(screen, "Edit_sysAreaCode");
+        EXPECT_EQ(area->text(), c.shown);
+        const Bytes before = imageBytes();
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.lastLog(1),
+                  QStringList{kIsdnAttributesPrefix + (c.error ? "Update Fail" : "Update OK")});
+        if (c.error) {
+            EXPECT_EQ(s.lastLog(3).first(), kIsdnAttributesPrefix + c.error);
+        }
+        expectOnlyChanges(before, [] {});
+        typeInto(area, "");
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.lastLog(1), QStringList{kIsdnAttributesPrefix + "Update OK"});
+        expectOnlyChanges(before, [] { set_sys_area_code(std::string(6, '\0')); });
+    }
+}
+
+// The PC application station keeps the port Refresh showed while its edit shows that number,
+// however another window renumbered the stations since.
+TEST(IsdnAttributes, PcStationKeepsItsPortThroughARenumbering) {
+    StationShell s;
+    set_sys_pcapp_dest_stn(7);
+    auto* screen = s.openScreen<TF06_01>(601);
+    renumberStations({{7, "777"}, {8, numberOf(7)}});
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{kIsdnAttributesPrefix + "Update OK"});
+    expectOnlyChanges(before, [] {});
+}
+
 TEST(IsdnAttributes, RoundTripKeepsEveryByte) { expectRoundTripEverywhere({.code = 601}); }

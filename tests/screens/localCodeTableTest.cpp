@@ -89,4 +89,32 @@ TEST(LocalCodeTable, KeysTypedInsideACodeEditItWhereTheCaretStands) {
     });
 }
 
+// A stored code of six digits shows all six and is refused until it is replaced: typing the first
+// five stores five. A code whose first digit is empty shows nothing; emptying its cell clears the
+// bytes after it.
+TEST(LocalCodeTable, ShownCodesNameTheirStoredBytes) {
+    StationShell s;
+    set_tbl_local_code(0, localCodeDigits({0x12, 0x34, 0x56}));
+    set_tbl_local_code(1, localCodeDigits({0x05, 0x60, 0x00}));
+    auto* screen = s.openScreen<TF07_204>(7204);
+    auto* grid = screen->component<StringGrid>("StringGrid1");
+    EXPECT_EQ(grid->cell(1, 0), "123456");
+    EXPECT_EQ(grid->cell(1, 1), "");
+    const Bytes before = imageBytes();
+    for (int update = 0; update < 2; ++update) {
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.lastLog(3), QStringList({kLocalCodePrefix + "BIN1- Local Code error", " ",
+                                             kLocalCodePrefix + "Update Fail"}));
+        expectOnlyChanges(before, [] {});
+    }
+    editCell(grid, 1, 0, "12345");
+    pressKeys(openCellEditor(grid, 1, 1), "1[Backspace][Return]");
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{kLocalCodePrefix + "Update OK"});
+    expectOnlyChanges(before, [] {
+        set_tbl_local_code(0, localCodeDigits({0x12, 0x34, 0x50}));
+        set_tbl_local_code(1, localCodeDigits({0, 0, 0}));
+    });
+}
+
 TEST(LocalCodeTable, RoundTripKeepsEveryByte) { expectRoundTripEverywhere({.code = 7204}); }

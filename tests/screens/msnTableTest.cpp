@@ -177,6 +177,38 @@ TEST(MsnTable, AStoredSubNumberOutOfRangeIsShownRefusedAndCleared) {
     expectOnlyChanges(before, [] { set_tbl_msn_sub_number(6, 255); });
 }
 
+// A stored range with an end of four digits shows whole and is refused by every Update until it
+// is replaced; its masked edit, which holds three digits a side, opens blank rather than cut it.
+// A number whose first digit is empty shows nothing; emptying its cell clears the bytes after it.
+TEST(MsnTable, ShownCellsNameTheirStoredValues) {
+    StationShell s;
+    set_tbl_msn_co_range_start(6, 5);
+    set_tbl_msn_co_range_end(6, 1000);
+    set_tbl_msn_number(7, msnBytes({0x05, 0x55}));
+    auto* screen = s.openScreen<TF06_03>(603);
+    StringGrid* grid = gridOf(screen);
+    EXPECT_EQ(grid->cell(1, 6), "005-1000");
+    EXPECT_EQ(grid->cell(4, 7), "");
+    const Bytes before = imageBytes();
+    for (int update = 0; update < 2; ++update) {
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.lastLog(3), rangeErrors(6, 1) + QStringList{kMsnTablePrefix + "Update Fail"});
+        expectOnlyChanges(before, [] {});
+    }
+    selectCell(grid, 1, 6);
+    auto* mask = screen->component<MaskEdit>("MaskEdit1");
+    EXPECT_EQ(mask->maskText(), "   -   ");
+    EXPECT_EQ(grid->cell(1, 6), "005-1000");
+    typeInto(mask, "005100");
+    pressKeys(openCellEditor(grid, 4, 7), "1[Backspace][Return]");
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{kMsnTablePrefix + "Update OK"});
+    expectOnlyChanges(before, [] {
+        set_tbl_msn_co_range_end(6, 100);
+        set_tbl_msn_number(7, msnBytes({0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    });
+}
+
 // The digits of a number land in the entry's first ten bytes.
 TEST(MsnTable, ANumberIsStoredInItsEntry) {
     StationShell s;

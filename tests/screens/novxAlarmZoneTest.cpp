@@ -158,7 +158,7 @@ TEST(NovxAlarmZone, EditionsZonesAndTool) {
         int zones;
         bool writes;
     } cases[] = {{Edition::VOZU, 96, true},
-                 {Edition::RIZO, 96, false},
+                 {Edition::RIZO, 96, true},
                  {Edition::MUZO, 32, false},
                  {Edition::Office, 8, false},
                  {Edition::OKAZU, 8, false}};

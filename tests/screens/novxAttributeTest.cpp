@@ -126,6 +126,29 @@ TEST(NovxAttribute, LearnedDataOfPageOne) {
     }
 }
 
+// RIZO: gateway 96's record at its own offset; its layout has no remote port block, so the views
+// of the gateway's stations and CO line stay disabled and empty while the port number shows.
+TEST(NovxAttribute, RizoGatewayWithoutTheRemotePortBlock) {
+    RemoteDeviceShell s(Edition::RIZO);
+    constexpr size_t kRizoNovx96 = 0x187C53 + 32 + 56 * 96;
+    imageByte(0x187C53 + 27 + 1) = 96; // the NOVX count
+    storeNovxBytes(kRizoNovx96 + 30, {0x13, 0x88});
+    auto* screen = s.openScreen<TF13_383>(13383);
+    ASSERT_NE(screen, nullptr);
+    showNovx(screen, 96);
+    for (const char* name : {"CP_edt_DProt", "CP_edt_SProt", "CP_edt_CProt"}) {
+        EXPECT_FALSE(novxPart<Edit>(screen, name)->isEnabled()) << name;
+        EXPECT_EQ(novxPart<Edit>(screen, name)->text(), "") << name;
+    }
+    EXPECT_EQ(novxPart<Edit>(screen, "CP_edt_PortNum")->text(), "5000");
+    const Bytes before = imageBytes();
+    typeInto(novxPart<MaskEdit>(screen, "CP_med_MacAddr"), "0A0B0C0D0E0F");
+    clickOn(novxPart<CheckBox>(screen, "CP_chb_AlarmEnable"));
+    EXPECT_EQ(updateMessages(s, screen), QStringList{prefix("(PGM383/384)") + "Update OK"});
+    expectImageChanges(before,
+                       {{kRizoNovx96, {10, 11, 12, 13, 14, 15}}, {kRizoNovx96 + kAlarm, {0x80}}});
+}
+
 // Contacts, MOH ports and nation: a refused field keeps what is stored, the others are written;
 // an emptied MOH port keeps its port and shows it again.
 TEST(NovxAttribute, OptionsOfPageTwo) {

@@ -127,24 +127,23 @@ TEST(PrefixDialTable, UpdateWritesTheTableShown) {
     EXPECT_EQ(imageBytes()[kPrefixDialTableStart + kPrefixEntrySize * 50], 0xD1);
 }
 
-// Each refused cell keeps its field and is logged with its entry; only prefix errors empty
-// their cell.
+// Each refused cell keeps its field and what it shows, and is logged with its entry; the next
+// Update with nothing typed refuses it again and writes nothing.
 TEST(PrefixDialTable, RefusedCellsKeepTheirFields) {
     struct Case {
         int col;
         const char* text;
         const char* error;
-        bool emptied;
     } const cases[] = {
-        {1, "1E", ": Prefix Digit error", true},
-        {1, "123456789", ": Prefix Max digit length error", true},
-        {2, "31", ": Prefix Min Range error", false},
-        {2, "a", ": Prefix Min Range Digit error", false},
-        {2, "", ": Prefix Min Range Digit error", false},
-        {2, "000000005", ": Prefix Min Range Digit error", false},
-        {3, "99", ": Prefix Max Range error", false},
-        {5, "subscriber", ": Prefix Called Number Type error", false},
-        {6, "", ": Prefix Numbering Plan error", false},
+        {1, "1E", ": Prefix Digit error"},
+        {1, "123456789", ": Prefix Max digit length error"},
+        {2, "31", ": Prefix Min Range error"},
+        {2, "a", ": Prefix Min Range Digit error"},
+        {2, "", ": Prefix Min Range Digit error"},
+        {2, "000000005", ": Prefix Min Range Digit error"},
+        {3, "99", ": Prefix Max Range error"},
+        {5, "subscriber", ": Prefix Called Number Type error"},
+        {6, "", ": Prefix Numbering Plan error"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.col) + " " + c.text);
@@ -154,12 +153,51 @@ TEST(PrefixDialTable, RefusedCellsKeepTheirFields) {
         StringGrid* grid = gridOf(screen);
         const Bytes before = imageBytes();
         editCell(grid, c.col, 9, c.text);
-        clickOn(screen->updateButton());
-        EXPECT_EQ(s.lastLog(3), QStringList({kPrefixDialPrefix + "Idx10" + c.error, " ",
-                                             kPrefixDialPrefix + "Update Fail"}));
-        EXPECT_EQ(grid->cell(c.col, 9), c.emptied ? QString() : QString(c.text));
-        expectOnlyChanges(before, [] {});
+        for (int update = 0; update < 2; ++update) {
+            clickOn(screen->updateButton());
+            EXPECT_EQ(s.lastLog(3), QStringList({kPrefixDialPrefix + "Idx10" + c.error, " ",
+                                                 kPrefixDialPrefix + "Update Fail"}));
+            EXPECT_EQ(grid->cell(c.col, 9), QString(c.text));
+            expectOnlyChanges(before, [] {});
+        }
     }
+}
+
+// A prefix two entries of the table hold is refused in the later one while both are left as
+// stored; emptied, that one is cleared.
+TEST(PrefixDialTable, AStoredPrefixHeldTwiceIsRefused) {
+    StationShell s;
+    // The table's setter refuses a second entry of a prefix: the file holds it so.
+    set_tbl_prefix_code(0, 3, prefixDialBytes({0x12}));
+    imageByte(kPrefixDialTableStart + 7 * kPrefixEntrySize) = 0x12;
+    TF06_05* screen = showTable(s, 1);
+    StringGrid* grid = gridOf(screen);
+    const Bytes before = imageBytes();
+    EXPECT_EQ(updateMessages(s, screen),
+              QStringList({kPrefixDialPrefix + "Idx8: Prefix Digit error",
+                           kPrefixDialPrefix + "Update Fail"}));
+    expectOnlyChanges(before, [] {});
+    editCell(grid, 1, 7, "");
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{kPrefixDialPrefix + "Update OK"});
+    expectOnlyChanges(before, [] { set_tbl_prefix_code(0, 7, std::string()); });
+}
+
+// A prefix whose first digit is empty shows nothing and is left as stored; emptying its cell
+// clears the bytes after it.
+TEST(PrefixDialTable, AnEmptiedCellClearsBytesItShowedNothingFor) {
+    StationShell s;
+    set_tbl_prefix_code(0, 4, prefixDialBytes({0x05, 0x60}));
+    TF06_05* screen = showTable(s, 1);
+    StringGrid* grid = gridOf(screen);
+    EXPECT_EQ(grid->cell(1, 4), "");
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    expectOnlyChanges(before, [] {});
+    pressKeys(openCellEditor(grid, 1, 4), "1[Backspace][Return]");
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{kPrefixDialPrefix + "Update OK"});
+    expectOnlyChanges(before, [] { set_tbl_prefix_code(0, 4, std::string()); });
 }
 
 TEST(PrefixDialTable, RoundTripKeepsEveryByte) {

@@ -206,6 +206,30 @@ TEST(SmsAttributes, ASharedNumberKeepsTheStationsPort) {
     expectOnlyChanges(before, [] { set_col2_sms_dest(1, 6, 0); });
 }
 
+// The listed stations keep the ports Refresh showed, however another window renumbered the
+// stations since: an untouched Update writes nothing, and one more station dropped is added to
+// them, a station without a number keeping its bit only while the list is left alone.
+TEST(SmsAttributes, ListedStationsKeepTheirPortsThroughARenumbering) {
+    StationShell s;
+    set_col2_sms_dest(1, 5, 1);
+    set_col2_sms_dest(1, 6, 1);
+    set_col2_sms_dest(1, 9, 1);
+    set_stn_logical_no(9, 0);
+    auto* screen = openSmsAttributes(s);
+    renumberStations({{5, "905"}, {7, numberOf(5)}});
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{kSmsAttributesPrefix + "Update OK"});
+    expectOnlyChanges(before, [] {});
+    dropOntoSmsList(screen, {numberOf(8)});
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{kSmsAttributesPrefix + "Update OK"});
+    expectOnlyChanges(before, [] {
+        set_col2_sms_dest(1, 8, 1);
+        set_col2_sms_dest(1, 9, 0);
+    });
+}
+
 // A cell emptied by typing, or not yet filled by a Refresh, still opens the drop-down, on OFF.
 TEST(SmsAttributes, AnEmptyFlagCellOpensTheDropDownOnOff) {
     StationShell s;

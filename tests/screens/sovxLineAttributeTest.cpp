@@ -88,9 +88,10 @@ TEST(SovxLineAttribute, UpdateWritesTheControlsToEverySelectedLine) {
     EXPECT_EQ(sovxLinesOf(screen)->subItem(3, 0), "PULSE");
 }
 
-// A stored type the lists do not name shows nothing and is kept; a CO type above 2 shows as
-// type 0; a CLI digit number out of 1-15 is refused for every line, the rest still written.
-TEST(SovxLineAttribute, UnnamedValuesAreKeptAndBadCliDigitsRefused) {
+// A stored type the lists do not name (a CO type above 2 too) chooses nothing and is refused,
+// kept, until one is chosen; a CLI digit number out of 1-15 is refused for every line; the rest is
+// still written.
+TEST(SovxLineAttribute, UnnamedValuesAndBadCliDigitsAreRefused) {
     StationShell s;
     imageByte(sovxLineRecord(6) + kSovxInType) = 7;
     imageByte(sovxLineRecord(6) + kSovxOutType) = 1;
@@ -100,22 +101,29 @@ TEST(SovxLineAttribute, UnnamedValuesAreKeptAndBadCliDigitsRefused) {
     EXPECT_EQ(sovxLinesOf(screen)->subItem(5, 0), "");
     clickRow(sovxLinesOf(screen), 5);
     EXPECT_EQ(sovxPart<ComboBox>(screen, "ComboBox_InDigit_Type")->itemIndex(), -1);
-    EXPECT_EQ(sovxPart<ComboBox>(screen, "ComboBox_SOVX_CoType")->text(), "0(Cyprus)");
+    EXPECT_EQ(sovxPart<ComboBox>(screen, "ComboBox_SOVX_CoType")->itemIndex(), -1);
     EXPECT_EQ(sovxPart<Edit>(screen, "Edit_CLI_Digits")->text(), "9");
     for (const char* cli : {"16", "", "0"}) {
         SCOPED_TRACE(cli);
-        const Bytes before = imageBytes();
         typeInto(sovxPart<Edit>(screen, "Edit_CLI_Digits"), cli);
         pickComboItem(sovxPart<ComboBox>(screen, "ComboBox_OutDigit_Type"), 2);
         clickOn(screen->updateButton());
-        EXPECT_EQ(s.lastLog(3),
-                  messageLines(kSovxLinePrefix, {"No of CLI Digits Error", "Update Fail"}));
+        EXPECT_EQ(s.lastLog(7),
+                  messageLines(kSovxLinePrefix, {"IN Digit Type Error", "No of CLI Digits Error",
+                                                 "SOVX CO Type Error", "Update Fail"}));
         EXPECT_EQ(imageByte(sovxLineRecord(6) + kSovxInType), 7);
         EXPECT_EQ(imageByte(sovxLineRecord(6) + kSovxCli), 9);
         EXPECT_EQ(imageByte(sovxLineRecord(6) + kSovxOutType), 2);
-        // The CO type the screen showed for 5 is written as 0.
-        EXPECT_EQ(imageByte(sovxLineRecord(6) + kSovxCoType), 0);
+        EXPECT_EQ(imageByte(sovxLineRecord(6) + kSovxCoType), 5);
     }
+    typeInto(sovxPart<Edit>(screen, "Edit_CLI_Digits"), "3");
+    pickComboItem(sovxPart<ComboBox>(screen, "ComboBox_InDigit_Type"), 1);
+    pickComboItem(sovxPart<ComboBox>(screen, "ComboBox_SOVX_CoType"), 2);
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{kSovxLinePrefix + "Update OK"});
+    EXPECT_EQ(imageByte(sovxLineRecord(6) + kSovxInType), 1);
+    EXPECT_EQ(imageByte(sovxLineRecord(6) + kSovxCli), 3);
+    EXPECT_EQ(imageByte(sovxLineRecord(6) + kSovxCoType), 2);
 }
 
 // "All CO" fills the whole range; numbers beyond the list are cut to it; an end below the
@@ -197,13 +205,10 @@ TEST(SovxLineAttribute, OkKeepsTheControlsWhenTheSelectionStays) {
     EXPECT_EQ(sovxPart<ComboBox>(screen, "ComboBox_OutDigit_Type")->itemIndex(), 0);
 }
 
-// Update on the first line, as Refresh and a click show it: a CO type above 2 is written as 0.
+// Update on the first line, as Refresh and a click show it.
 TEST(SovxLineAttribute, RoundTripKeepsEveryByte) {
-    expectRoundTripEverywhere({.code = 4187,
-                               .repairs = [] { set_col_sovx_type(1, get_col_sovx_type(1)); },
-                               .update =
-                                   [](ProgrammingScreen& screen) {
-                                       clickRow(screen.component<ListView>("ListView_CO_Line"), 0);
-                                       screen.UpdateBtnClick();
-                                   }});
+    expectRoundTripEverywhere({.code = 4187, .update = [](ProgrammingScreen& screen) {
+                                   clickRow(screen.component<ListView>("ListView_CO_Line"), 0);
+                                   screen.UpdateBtnClick();
+                               }});
 }

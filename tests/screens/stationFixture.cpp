@@ -89,6 +89,12 @@ void deleteListLine(ProgrammingScreen* screen, ListView* list, int row) {
 
 uint16_t numberCode(const QString& text) { return text_to_number_code(text.toStdString()); }
 
+void renumberStations(std::initializer_list<std::pair<int, QString>> numbers) {
+    for (const auto& [port, number] : numbers)
+        set_stn_logical_no(port, numberCode(number));
+    RebuildStationWorkTable();
+}
+
 QString firstNamedStation() {
     for (int port = 1; port <= NO_OF_STNS(); ++port) {
         const QString number =

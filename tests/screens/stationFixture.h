@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <utility>
 
 class ComboBox;
 class ListView;
@@ -58,6 +59,8 @@ void expectEditAndUndo(StationShell& s, ProgrammingScreen* screen,
 // The station number of a port in the fixture, and a number's code.
 inline QString numberOf(int port) { return QString::number(100 + port); }
 uint16_t numberCode(const QString& text);
+// Gives ports other station numbers, as the Numbering Plan does in another window.
+void renumberStations(std::initializer_list<std::pair<int, QString>> numbers);
 
 // The number of the first port that its own number names; empty when none does.
 QString firstNamedStation();

@@ -340,6 +340,31 @@ TEST(TegxAssignment, KazuFormsShowTheirLimits) {
     }
 }
 
+// RIZO lists its 27 slots and writes its block's order and counts; its layout keeps no channel
+// counts, so the slot choice and the channel box stay disabled.
+TEST(TegxAssignment, RizoOrderAndCountsWithoutChannels) {
+    RemoteDeviceShell s(Edition::RIZO);
+    constexpr size_t kRizoBlock = 0x187C53;
+    set_tbl_slot_board_id(2, kTegxBoardId);
+    set_tbl_slot_board_id(27, kTegxBoardId);
+    imageByte(kRizoBlock) = 27;
+    TF13_380* screen = s.openScreen<TF13_380>(13380);
+    ASSERT_NE(screen, nullptr);
+    ListBox* installed = tegxList(screen, "CP_lsb_1");
+    EXPECT_EQ(installed->items(), QStringList({"2", "27"}));
+    EXPECT_EQ(tegxList(screen, "CP_lsb_2")->items(), QStringList({"27"}));
+    EXPECT_FALSE(screen->component<ComboBox>("ComboBox1")->isEnabled());
+    EXPECT_FALSE(screen->component<Edit>("CP_edt_Channel")->isEnabled());
+    clickItem(installed, 0);
+    press(screen, "CP_btn_Ringt");
+    typeInto(screen->component<Edit>("CP_edt_NovxNo"), "96");
+    typeInto(screen->component<Edit>("CP_edt_IpPhoneNo"), "63");
+    const Bytes before = imageBytes();
+    EXPECT_EQ(updateMessages(s, screen),
+              QStringList{kTegxAssignmentPrefix + "(PGM380/381) Update OK"});
+    expectImageChanges(before, {{kRizoBlock + 1, {2}}, {kRizoBlock + 27, {0, 96, 0, 63}}});
+}
+
 TEST(TegxAssignment, RoundTripKeepsEveryByte) {
     expectRoundTripEverywhere({.code = 13380, .repairs = [] {
                                    // The order closes up over the slots that lost their TEGX.

@@ -2,7 +2,6 @@
 // texts, the range panel and "Initialize CID All Data".
 #include "screens/system/U04_185.h"
 
-#include "dbimage/boardTables.h"
 #include "dbimage/cidRecord.h"
 #include "dbimage/dbImage.h"
 #include "platform/controls.h"
@@ -30,8 +29,9 @@ ComboBox* portOf(TF04_185* screen) { return screen->component<ComboBox>("ComboBo
 
 } // namespace
 
-// Each edition's port list; a stored id names its port, an unknown id shows "COM2", a port the
-// list lacks chooses nothing and Update keeps it; the office forms show the port unchangeable.
+// Each edition's port list; a stored id names its port; an id the port table lacks, or a port the
+// list lacks, chooses nothing and is refused, untouched, until a port or "N/A" is chosen; the
+// office forms show the port unchangeable.
 TEST(WazxSetting, PortListAndStoredPorts) {
     struct Case {
         Edition edition;
@@ -59,15 +59,25 @@ TEST(WazxSetting, PortListAndStoredPorts) {
     const struct {
         uint8_t stored;
         const char* shown;
-    } ports[] = {{0xFF, "N/A"}, {3, "COM5 - OBLX"}, {0x50, "COM2"}, {1, ""}};
+    } ports[] = {{0xFF, "N/A"}, {3, "COM5 - OBLX"}, {0x50, ""}, {1, ""}};
     for (const auto& p : ports) {
         set_cid_rs_232c_port(p.stored);
         clickOn(screen->refreshButton());
         EXPECT_EQ(portOf(screen)->text(), p.shown);
+        const Bytes before = imageBytes();
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.lastLog(1),
+                  QStringList{kWazxPrefix + (*p.shown ? "Update OK" : "Update Fail")});
+        if (!*p.shown) {
+            EXPECT_EQ(s.lastLog(3).first(), kWazxPrefix + "Serial Port Select Error");
+        }
+        expectImageChanges(before, {});
     }
     const Bytes before = imageBytes();
+    pickComboItem(portOf(screen), 0);
     clickOn(screen->updateButton());
-    expectImageChanges(before, {});
+    EXPECT_EQ(s.lastLog(1), QStringList{kWazxPrefix + "Update OK"});
+    expectImageChanges(before, {{kPort, {0xFF}}});
 }
 
 // Empty, "0" and "Not" store 0, shown "Not" after Update; a number beyond the lines and a text of
@@ -163,19 +173,7 @@ TEST(WazxSetting, InitializeClearsTheRecordAtOnce) {
     EXPECT_EQ(portOf(screen)->text(), "N/A");
 }
 
-// An unknown port id shows "COM2" where the list offers it, and Update writes its id.
-TEST(WazxSetting, RoundTripKeepsEveryByte) {
-    expectRoundTripEverywhere({.code = 4185, .repairs = [] {
-                                   const uint8_t port = get_cid_rs_232c_port();
-                                   bool known = port == kCidNoPort;
-                                   for (const CommPortRow& row : CommPortTable())
-                                       known = known || row.id == port;
-                                   const bool fixed = activeEdition() == Edition::Office ||
-                                                      activeEdition() == Edition::OKAZU;
-                                   if (!known && !fixed)
-                                       set_cid_rs_232c_port(uint8_t(CommPortIdOfNumber(2)));
-                               }});
-}
+TEST(WazxSetting, RoundTripKeepsEveryByte) { expectRoundTripEverywhere({.code = 4185}); }
 
 // A picture for a person to look at (docs/ keeps a copy).
 TEST(WazxSetting, RenderOffscreen) {

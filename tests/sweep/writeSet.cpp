@@ -110,6 +110,13 @@ WriteSet& WriteSet::addBytes(Sec section, int32_t offset, int32_t length, Record
     return *this;
 }
 
+Field elements(Field field, int first, int count) {
+    for (int e = 0; e < kEditionCount; ++e)
+        if (field.off[e] != kAbsent) field.off[e] += first * field.elemStride.by[e];
+    field.elemCount = count;
+    return field;
+}
+
 std::optional<ImagePlace> placeOf(size_t offset) {
     // The innermost section holding the offset: of those that hold it, the one starting last.
     const BuildProfile& profile = activeProfile();

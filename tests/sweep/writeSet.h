@@ -43,6 +43,11 @@ private:
     std::vector<uint8_t> m_mask;
 };
 
+// Elements first..first+count-1 of an array field: the arrays are laid out for the largest
+// edition, and the smaller ones keep other fields past their last element.
+Field elements(Field field, int first, int count);
+inline Field firstElements(const Field& field, int count) { return elements(field, 0, count); }
+
 // Where an absolute offset of the loaded image lies: the innermost section holding it, the record
 // and the offset inside the record. Nothing outside every section.
 struct ImagePlace {

@@ -128,8 +128,10 @@ void declareTaxRatePartTimeFee(WriteSet& w) {
         w.add(f);
 }
 
+// The order's entries and the alarm maps are the edition's own: its slots, its ports' maps.
 void declareTegxAssignment(WriteSet& w) {
-    w.add(iphSlot).add(iphNovxmNo).add(iphIphoneNo).add(iphNovxChannelPerSlot);
+    w.add(firstElements(iphSlot, NO_OF_SLOTS())).add(iphNovxmNo).add(iphIphoneNo);
+    w.add(firstElements(iphNovxChannelPerSlot, NO_OF_SLOTS() + 1));
 }
 
 void declareNovxCommonAttribute(WriteSet& w) {
@@ -148,7 +150,10 @@ void declareNovxAttribute(WriteSet& w) {
     w.add(novxmMacAddr);
 }
 
-void declareNovxAlarmZone(WriteSet& w) { w.add(iphNovxAlarmAccess); }
+void declareNovxAlarmZone(WriteSet& w) {
+    w.add(
+        firstElements(iphNovxAlarmAccess, (activeProfile().noOfRsgm + 7) / 8 * (NO_OF_STNS() + 1)));
+}
 
 void declareIpPhoneAttribute(WriteSet& w) {
     w.add(ipPhoneIpsecPara).add(ipPhoneOutsideNatFirewall);

@@ -20,16 +20,6 @@ namespace {
 // Station ports and CO lines are records 1 on; record 0 is no port or line.
 constexpr RecordSpan kNumbered{1, -1};
 
-// Elements first..first+count-1 of an array field: the arrays are laid out for the largest
-// edition, and the smaller ones keep other fields past their last element.
-Field elements(Field field, int first, int count) {
-    for (int e = 0; e < kEditionCount; ++e)
-        if (field.off[e] != kAbsent) field.off[e] += first * field.elemStride.by[e];
-    field.elemCount = count;
-    return field;
-}
-Field firstElements(const Field& field, int count) { return elements(field, 0, count); }
-
 void declareSystemAttribute(WriteSet& w) {
     for (const Field* f : {
              &sysDisaRetryCount,

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+// A field of dial digits (digits, '*' and '#') packed two to a byte: its width in bytes and the
+// most characters a typed text may hold.
+struct DialDigitField {
+    int bytes;
+    int digits;
+};
+
+// What a control shows of a stored field: its digits up to the first empty one, as far as its
+// bytes reach, also where they are more than a text may hold: such a value is refused until it is
+// replaced, never cut to the shown length.
+QString DialDigitsText(const std::string& stored, DialDigitField field);
+// The field's bytes for a text of dial digits: the digits packed, every other byte zero.
+std::string DialDigitsBytes(const QString& text, DialDigitField field);
