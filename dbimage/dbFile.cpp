@@ -328,19 +328,22 @@ bool saveDbFileAtExit(const fs::path& startupDir, DbReporter& reporter) {
     return saveDbFile(g_session.CurrentFilePath, dataFolderUnder(startupDir), reporter);
 }
 
-fs::path dataFolderUnder(const fs::path& parent, const std::string& spelling) {
+fs::path entryUnder(const fs::path& parent, const std::string& spelling, bool folder) {
     auto sameName = [&](const std::string& name) {
         return std::equal(
             name.begin(), name.end(), spelling.begin(), spelling.end(),
             [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
     };
+    auto isKind = [folder](const fs::path& path, std::error_code& ec) {
+        return folder ? fs::is_directory(path, ec) : fs::is_regular_file(path, ec);
+    };
     std::error_code ec;
-    if (fs::is_directory(parent / spelling, ec)) return parent / spelling;
-    fs::directory_iterator it(parent, ec);
+    if (isKind(parent / spelling, ec)) return parent / spelling;
+    fs::directory_iterator it(parent.empty() ? fs::path(".") : parent, ec);
     for (; !ec && it != fs::directory_iterator(); it.increment(ec))
         if (std::error_code typeError;
-            sameName(it->path().filename().string()) && it->is_directory(typeError))
-            return it->path();
+            sameName(it->path().filename().string()) && isKind(it->path(), typeError))
+            return parent / it->path().filename();
     return parent / spelling;
 }
 

@@ -47,11 +47,19 @@ bool saveDbFileAs(const std::filesystem::path& target, DbReporter& reporter);
 // Exit save: to CurrentFilePath, with the backup in the "data" folder under startupDir.
 bool saveDbFileAtExit(const std::filesystem::path& startupDir, DbReporter& reporter);
 
-// The DB files' folder under parent, which the program spells "data" (the launcher "Data"): the
-// folder of that name in any case that is there, the given spelling first (Windows users never
-// saw a difference); parent / spelling when there is none.
-std::filesystem::path dataFolderUnder(const std::filesystem::path& parent,
-                                      const std::string& spelling = "data");
+// The file (or folder) of a name under parent in any case that is there, the given spelling first
+// (Windows users never saw a difference); parent / spelling when there is none.
+std::filesystem::path entryUnder(const std::filesystem::path& parent, const std::string& spelling,
+                                 bool folder);
+// The DB files' folder under parent, which the program spells "data" (the launcher "Data").
+inline std::filesystem::path dataFolderUnder(const std::filesystem::path& parent,
+                                             const std::string& spelling = "data") {
+    return entryUnder(parent, spelling, true);
+}
+// A program's settings file: its path with the extension ".INI", in any case that is there.
+inline std::filesystem::path settingsFileOf(const std::filesystem::path& program) {
+    return entryUnder(program.parent_path(), program.stem().string() + ".INI", false);
+}
 
 // Bit areas: 0 stations, 1 CO lines, 2 system; any other area does nothing.
 void ArrangeBitAreas(DbReporter& reporter, DbImage& image, int area);

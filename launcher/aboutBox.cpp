@@ -31,6 +31,7 @@ TAboutBox::TAboutBox() : Form(QStringLiteral("AboutBox")) {
         panel->setAlignment(Qt::AlignRight);
         panel->setFrameStyle(QFrame::NoFrame);
         panel->setFixedHeight(panel->fontMetrics().height() + 2);
+        panel->setShowAccelChar(false); // versions as the settings file gives them
         return panel;
     };
     Panel_MPVersion = addVersionPanel("Panel_MPVersion", QStringLiteral("Support MP Version "));

@@ -64,6 +64,7 @@ TdblistForm::TdblistForm(Launcher& launcher)
     titlePanel = add<Panel>(page, QStringLiteral("titlePanel"));
     titlePanel->setAlignment(Qt::AlignLeft);
     titlePanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    titlePanel->setShowAccelChar(false); // a folder's name as it is
 
     ListView = add<::ListView>(page, QStringLiteral("ListView"), ::ListView::Report);
     ListView->addColumn(QStringLiteral("Name"), 200);

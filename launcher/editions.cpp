@@ -1,6 +1,6 @@
 #include "launcher/editions.h"
 
-#include <QFileInfo>
+#include "dbimage/dbFile.h"
 
 namespace {
 
@@ -40,9 +40,6 @@ QString EditionProgramPath(const QString& launcherFolder, EditionIndex i) {
 }
 
 QString settingsFileOf(const QString& programPath) {
-    const QFileInfo info(programPath);
-    const QString suffix = info.suffix();
-    const QString base =
-        suffix.isEmpty() ? programPath : programPath.left(programPath.size() - suffix.size() - 1);
-    return base + QStringLiteral(".INI");
+    return QString::fromStdString(
+        ::settingsFileOf(std::filesystem::path(programPath.toStdString())).string());
 }

@@ -36,5 +36,5 @@ const EditionEntry& editionEntry(EditionIndex i);
 // 0..8.
 QString EditionProgramPath(const QString& launcherFolder, EditionIndex i);
 
-// A program's settings file: its path with the extension ".INI".
+// A program's settings file: its path with the extension ".INI", in any case that is there.
 QString settingsFileOf(const QString& programPath);

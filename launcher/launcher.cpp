@@ -45,26 +45,29 @@ QString Launcher::settingsFile() const {
 void Launcher::saveDirectory(const QString& folder) {
     m_settings.directory = folder.trimmed();
     IniFile ini(fsPath(settingsFile()));
-    SaveLauncherDirectory(ini, folder);
+    if (!SaveLauncherDirectory(ini, folder))
+        dialogs().messageBox(QString::fromLatin1(kFileWriteErrorMessage));
 }
 
 bool Launcher::startedProgramRuns() { return m_started && m_started->running(); }
 
 void Launcher::StartEdition(EditionIndex i, const std::optional<QString>& dbFile) {
+    const QString program = EditionProgramPath(i);
+    const bool startable = isStartable(fsPath(program));
+    IniFile ini(fsPath(settingsFileOf(program)));
+    // Started without its hand-over, the program would open without the file or with another.
+    if (dbFile && startable && !writeFileHandOver(ini, *dbFile)) {
+        dialogs().messageBox(QString::fromLatin1(kFileOpenFailedMessage));
+        return;
+    }
     if (startedProgramRuns()) {
         dialogs().messageBox(QString::fromLatin1(kAlreadyRunningMessage));
         return;
     }
-    const QString program = EditionProgramPath(i);
     std::unique_ptr<ChildProcess> started;
-    if (isStartable(fsPath(program))) {
-        IniFile ini(fsPath(settingsFileOf(program)));
-        // Started without its hand-over, the program would open without the file or with another.
-        if (dbFile && !writeFileHandOver(ini, *dbFile)) {
-            dialogs().messageBox(QString::fromLatin1(kFileOpenFailedMessage));
-            return;
-        }
-        writeStartKeys(ini, m_folder, m_settings);
+    if (startable) {
+        if (!writeStartKeys(ini, m_folder, m_settings))
+            dialogs().messageBox(QString::fromLatin1(kFileWriteErrorMessage));
         started = ChildProcess::start(fsPath(program), currentFolder());
         // A start that failed after all must not leave the file waiting for the next start.
         if (!started && dbFile) cancelFileHandOver(ini);

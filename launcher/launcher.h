@@ -28,14 +28,16 @@ public:
     const QString& folder() const { return m_folder; }
     const LauncherSettings& settings() const { return m_settings; }
     QString settingsFile() const;
-    // The file manager's listed folder changed: keeps it and saves it as "Directory".
+    // The file manager's listed folder changed: keeps it and saves it as "Directory"; a file that
+    // cannot be written says so.
     void saveDirectory(const QString& folder);
 
     QString EditionProgramPath(EditionIndex i) const { return ::EditionProgramPath(m_folder, i); }
 
     // Starts edition i unless the program started last still runs. With a DB file, the program
-    // is told to load it at its start. The keys are written only when the start goes ahead; a file
-    // whose hand-over cannot be written is reported and nothing starts.
+    // is told to load it at its start: the hand-over is written first, so that a start refused as
+    // running leaves it for the program's next start; a file whose hand-over cannot be written is
+    // reported and nothing starts. The start keys are written only when the start goes ahead.
     void StartEdition(EditionIndex i, const std::optional<QString>& dbFile = std::nullopt);
 
     // Whether the program started last still runs.

@@ -3,13 +3,15 @@
 #include "dbimage/dbFile.h"
 #include "platform/iniFile.h"
 
+const char* const kFileWriteErrorMessage = "FileWrite error";
+
 namespace {
 const QString kMain = QStringLiteral("Main");
 }
 
 LauncherSettings ReadLauncherIni(const IniFile& ini, const QString& launcherFolder) {
     LauncherSettings s;
-    s.pcVersion = ini.readString(kMain, QStringLiteral("PC_Version"), QString());
+    s.pcVersion = ini.readBytes(kMain, QStringLiteral("PC_Version"), QByteArray());
     s.ipqvtVersion = ini.readString(kMain, QStringLiteral("IPQVT_Version"), QString());
     s.qvtkazuVersion = ini.readString(kMain, QStringLiteral("QVTKAZU_Version"), QString());
     s.orvabijuVersion = ini.readString(kMain, QStringLiteral("ORVABIJU_Version"), QString());
@@ -17,16 +19,16 @@ LauncherSettings ReadLauncherIni(const IniFile& ini, const QString& launcherFold
     if (s.directory.isEmpty())
         s.directory =
             QString::fromStdString(dataFolderUnder(launcherFolder.toStdString(), "Data").string());
-    s.releaseDate = ini.readString(kMain, QStringLiteral("Release_Date"), QString());
+    s.releaseDate = ini.readBytes(kMain, QStringLiteral("Release_Date"), QByteArray());
     return s;
 }
 
-void SaveLauncherDirectory(IniFile& ini, const QString& folder) {
-    ini.writeString(kMain, QStringLiteral("Directory"), folder.trimmed());
+bool SaveLauncherDirectory(IniFile& ini, const QString& folder) {
+    return ini.writeString(kMain, QStringLiteral("Directory"), folder.trimmed());
 }
 
 QString pcVersionCaption(const LauncherSettings& s) {
-    return QStringLiteral("(Ver. ") + s.pcVersion + QStringLiteral(")");
+    return QStringLiteral("(Ver. ") + settingText(s.pcVersion) + QStringLiteral(")");
 }
 
 QString mpVersion1Caption(const LauncherSettings& s) {
@@ -53,8 +55,11 @@ void cancelFileHandOver(IniFile& programIni) {
     programIni.writeInteger(kMain, QStringLiteral("launcherfileload"), 0);
 }
 
-void writeStartKeys(IniFile& programIni, const QString& launcherFolder, const LauncherSettings& s) {
-    programIni.writeString(kMain, QStringLiteral("launcherpath"), launcherFolder);
-    programIni.writeString(kMain, QStringLiteral("PC_Version"), s.pcVersion);
-    programIni.writeString(kMain, QStringLiteral("Release_Date"), s.releaseDate);
+bool writeStartKeys(IniFile& programIni, const QString& launcherFolder, const LauncherSettings& s) {
+    // Each key is tried, so that one that cannot be written leaves the others up to date.
+    bool written = programIni.writeString(kMain, QStringLiteral("launcherpath"), launcherFolder);
+    written = programIni.writeBytes(kMain, QStringLiteral("PC_Version"), s.pcVersion) && written;
+    written =
+        programIni.writeBytes(kMain, QStringLiteral("Release_Date"), s.releaseDate) && written;
+    return written;
 }

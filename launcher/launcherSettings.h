@@ -1,24 +1,28 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 class IniFile;
 
-// What the launcher reads from its own settings file (section "Main"), texts as written.
+// What the launcher reads from its own settings file (section "Main"), texts as written. The
+// version and date it hands to a started program are kept as the file's bytes, so that a text in
+// a Windows code page reaches that program's file unchanged.
 struct LauncherSettings {
-    QString pcVersion;
+    QByteArray pcVersion;
     QString ipqvtVersion;
     QString qvtkazuVersion;
     QString orvabijuVersion;
     QString directory; // the folder the file manager lists
-    QString releaseDate;
+    QByteArray releaseDate;
 };
 
 // Reads the launcher's settings file; an absent "Directory" is the launcher's folder, an empty
 // one its "Data" folder in whatever case the install spelt it; any other value is kept as set.
 LauncherSettings ReadLauncherIni(const IniFile& ini, const QString& launcherFolder);
-// Saves the listed folder, without leading and trailing blanks, as "Directory".
-void SaveLauncherDirectory(IniFile& ini, const QString& folder);
+// Saves the listed folder, without leading and trailing blanks, as "Directory"; false when the
+// file could not be written.
+bool SaveLauncherDirectory(IniFile& ini, const QString& folder);
 
 // The captions the settings fill.
 QString pcVersionCaption(const LauncherSettings& s);
@@ -31,4 +35,8 @@ QString mpVersion3Caption(const LauncherSettings& s);
 // (the file cannot be saved, or the path holds a line break); the program then loads no file.
 bool writeFileHandOver(IniFile& programIni, const QString& dbFile);
 void cancelFileHandOver(IniFile& programIni);
-void writeStartKeys(IniFile& programIni, const QString& launcherFolder, const LauncherSettings& s);
+// False when a key could not be written.
+bool writeStartKeys(IniFile& programIni, const QString& launcherFolder, const LauncherSettings& s);
+
+// What the launcher says when a settings file cannot be written, as the program does.
+extern const char* const kFileWriteErrorMessage;

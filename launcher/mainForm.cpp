@@ -39,6 +39,7 @@ TmainForm::TmainForm(Launcher& launcher) : Form(QStringLiteral("mainForm")), m_l
     Panel1->setContentsMargins(0, 2, 0, kTitleHeight / 2 - 2);
     Label_PCVersion = new Label(Panel1, QStringLiteral("Label_PCVersion"));
     Label_PCVersion->setAlignment(Qt::AlignCenter);
+    Label_PCVersion->setShowAccelChar(false);
     Label_PCVersion->setFont(font());
     Label_PCVersion->setGeometry(0, kTitleHeight / 2, kWidth, kTitleHeight / 2 - 2);
 

@@ -60,6 +60,7 @@ ToptionForm::ToptionForm() : Form(QStringLiteral("optionForm")) {
         auto* path = add<Label>(nullptr, QString::fromLatin1(r.pathLabel), QStringLiteral("..."));
         path->setColor(QColor(0xE8, 0xF0, 0xFF));
         path->setMinimumWidth(200);
+        path->setShowAccelChar(false);
         pathLabels[size_t(row)] = path;
         auto* button =
             add<SpeedButton>(nullptr, QString::fromLatin1(r.button), QStringLiteral("Select"));

@@ -147,9 +147,16 @@ public:
                     m_control->m_onMouseDown.fire(mouse->button(), pos);
             }
             break;
-        case QEvent::MouseButtonDblClick:
-            if (takesUserAction(m_control->asWidget())) m_control->m_onDblClick.fire();
+        case QEvent::MouseButtonDblClick: {
+            // Only the primary button's double click acts, as the user knows it.
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            QWidget* area = m_control->eventArea();
+            const QPoint at = area->mapFromGlobal(mouse->globalPosition().toPoint());
+            if (mouse->button() == Qt::LeftButton && takesUserAction(m_control->asWidget()) &&
+                m_control->doubleClickActsAt(at))
+                m_control->m_onDblClick.fire();
             break;
+        }
         default:
             break;
         }

@@ -64,7 +64,7 @@ public:
 
     // Focus and keys: Enter and Exit when the focus comes into or leaves the control (not for a
     // drop-down of its own), KeyDown with the class library's key code (set it to 0 to swallow
-    // the key), DblClick on its surface.
+    // the key), DblClick of the primary button on its surface.
     void onEnter(std::function<void()> handler);
     void onExit(std::function<void()> handler);
     void onKeyDown(std::function<void(int& key)> handler);
@@ -84,6 +84,9 @@ protected:
 
     // The widget that receives the keys (the line of an editable combo box).
     virtual QWidget* keyArea() { return asWidget(); }
+
+    // Whether a double click at pos (in the event area) is the control's DblClick.
+    virtual bool doubleClickActsAt(const QPoint& /*pos*/) const { return true; }
 
     // The event area or key widget was replaced (a list view showing another view): the event,
     // drop and pop-up menu wiring moves from the old widgets to the new ones.

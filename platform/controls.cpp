@@ -77,7 +77,12 @@ Label::Label(QWidget* parent, const QString& name, const QString& caption)
 
 void Label::setCaption(const QString& caption) {
     m_caption = caption;
-    setText(shownCaption(caption));
+    setText(m_showAccelChar ? shownCaption(caption) : caption);
+}
+
+void Label::setShowAccelChar(bool show) {
+    m_showAccelChar = show;
+    setCaption(m_caption);
 }
 
 Panel::Panel(QWidget* parent, const QString& name, const QString& caption)
@@ -92,7 +97,7 @@ Panel::Panel(QWidget* parent, const QString& name, const QString& caption)
 QSize Panel::sizeHint() const {
     if (layout()) return QFrame::sizeHint();
     const QFontMetrics metrics = fontMetrics();
-    return {metrics.horizontalAdvance(shownCaption(m_caption)) + 12, metrics.height() + 8};
+    return {metrics.horizontalAdvance(shownText()) + 12, metrics.height() + 8};
 }
 
 void Panel::childEvent(QChildEvent* event) {
@@ -105,6 +110,13 @@ void Panel::setCaption(const QString& caption) {
     m_caption = caption;
     update();
 }
+
+void Panel::setShowAccelChar(bool show) {
+    m_showAccelChar = show;
+    update();
+}
+
+QString Panel::shownText() const { return m_showAccelChar ? shownCaption(m_caption) : m_caption; }
 
 void Panel::setAlignment(Qt::Alignment alignment) {
     m_alignment = alignment;
@@ -120,7 +132,7 @@ void Panel::paintEvent(QPaintEvent* event) {
     const Qt::Alignment vertical =
         m_alignment & Qt::AlignVertical_Mask ? Qt::Alignment() : Qt::AlignVCenter;
     const QRect room = contentsRect().adjusted(2, 0, -2, 0);
-    const QString caption = shownCaption(m_caption);
+    const QString caption = shownText();
     // A caption too long for the panel is broken or drawn smaller rather than cut.
     const CaptionFit fit = fitCaption(caption, room.size(), font(), QApplication::font(this),
                                       int(m_alignment | vertical) | Qt::TextWordWrap);

@@ -23,15 +23,18 @@
 // accelerators as written. Events run through dispatch. Events of the user's actions (Click of
 // buttons and boxes, Change of combo boxes, pages) never fire when code sets a value.
 
-// A text label; "&" marks an accelerator and is not shown ("&&" shows one "&").
+// A text label; "&" marks an accelerator and is not shown ("&&" shows one "&"), unless the label
+// shows its caption as written (a path, a version).
 class Label : public Control<QLabel> {
 public:
     Label(QWidget* parent, const QString& name, const QString& caption = {});
     QString caption() const { return m_caption; }
     void setCaption(const QString& caption);
+    void setShowAccelChar(bool show);
 
 private:
     QString m_caption;
+    bool m_showAccelChar = true;
 };
 
 // A raised panel with a caption drawn in its middle (or at its left edge); it may hold controls.
@@ -41,6 +44,10 @@ public:
     Panel(QWidget* parent, const QString& name, const QString& caption = {});
     QString caption() const { return m_caption; }
     void setCaption(const QString& caption);
+    // As a label's: false shows every "&" of the caption as written.
+    void setShowAccelChar(bool show);
+    // The caption as drawn.
+    QString shownText() const;
     void setAlignment(Qt::Alignment alignment);
     void onClick(std::function<void()> handler) { m_onClick.set(std::move(handler)); }
 
@@ -53,6 +60,7 @@ protected:
 
 private:
     QString m_caption;
+    bool m_showAccelChar = true;
     Qt::Alignment m_alignment = Qt::AlignCenter;
     Event<> m_onClick;
 };

@@ -1,8 +1,12 @@
 #include "platform/form.h"
 
+#include "platform/menus.h"
+
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMoveEvent>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
 
@@ -114,6 +118,21 @@ void Form::attach(MdiArea* area) {
                                   Qt::WindowCloseButtonHint);
     m_sub->setAttribute(Qt::WA_DeleteOnClose);
     m_sub->setWindowTitle(m_caption);
+    // Our controls carry no meta-object of their own: a tool bar is told apart by its C++ type.
+    if (area->toolImages())
+        for (QFrame* frame : findChildren<QFrame*>())
+            if (auto* bar = dynamic_cast<ToolBar*>(frame); bar && !bar->images())
+                bar->setImages(area->toolImages());
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        for (QPushButton* button : findChildren<QPushButton*>())
+            if (button->isDefault() && button->isVisible() && button->isEnabled()) {
+                button->click();
+                return;
+            }
+    QWidget::keyPressEvent(event);
 }
 
 void Form::finishCreation() {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <utility>
 
+class ImageList;
 class MdiArea;
 
 // What a form does when it is closed: stays, hides, is freed, or (an MDI child) is minimized.
@@ -94,6 +95,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Enter that no control took clicks the form's default button.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     friend class MdiArea;
@@ -143,6 +146,12 @@ public:
     // Closes every form (from the last to the first) but those named keepName.
     void closeAllExcept(const QString& keepName);
     void closeAll() { closeAllExcept(QString()); }
+    // The pictures the tool bars of the windows it takes show, where they have none of their own.
+    const ImageList* toolImages() const { return m_toolImages; }
+    void setToolImages(const ImageList* images) { m_toolImages = images; }
+
+private:
+    const ImageList* m_toolImages = nullptr;
 };
 
 // Creates a form of class T (constructed from args): runs its Create handler, makes it an MDI

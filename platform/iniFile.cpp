@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include <optional>
 #include <vector>
@@ -77,12 +78,12 @@ KeyPlace findKey(const IniText& text, const QString& section, const QString& key
     return place;
 }
 
-QString valueOf(const QByteArray& line) {
+QByteArray valueOf(const QByteArray& line) {
     QByteArray value = line.mid(line.indexOf('=') + 1).trimmed();
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
         value.back() == value.front())
         value = value.mid(1, value.size() - 2);
-    return QString::fromUtf8(value);
+    return value;
 }
 
 bool saveText(const std::filesystem::path& path, const IniText& text) {
@@ -99,11 +100,24 @@ bool saveText(const std::filesystem::path& path, const IniText& text) {
 
 IniFile::IniFile(std::filesystem::path path) : m_path(std::move(path)) {}
 
+QString settingText(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+}
+
+QByteArray IniFile::readBytes(const QString& section, const QString& key,
+                              const QByteArray& defaultValue) const {
+    const IniText text = readText(m_path);
+    const KeyPlace place = findKey(text, section, key);
+    return place.key < 0 ? defaultValue : valueOf(text.lines[size_t(place.key)]);
+}
+
 QString IniFile::readString(const QString& section, const QString& key,
                             const QString& defaultValue) const {
     const IniText text = readText(m_path);
     const KeyPlace place = findKey(text, section, key);
-    return place.key < 0 ? defaultValue : valueOf(text.lines[size_t(place.key)]);
+    return place.key < 0 ? defaultValue : settingText(valueOf(text.lines[size_t(place.key)]));
 }
 
 int IniFile::readInteger(const QString& section, const QString& key, int defaultValue) const {
@@ -116,23 +130,27 @@ bool IniFile::readBool(const QString& section, const QString& key, bool defaultV
 }
 
 bool IniFile::writeString(const QString& section, const QString& key, const QString& value) {
+    return writeBytes(section, key, value.toUtf8());
+}
+
+bool IniFile::writeBytes(const QString& section, const QString& key, const QByteArray& value) {
     // A line break would end the line early and start lines of its own: another key, another
     // section. Such a text cannot be kept in this file, so nothing is written.
-    for (const QString* part : {&section, &key, &value})
+    for (const QString* part : {&section, &key})
         if (part->contains(QLatin1Char('\n')) || part->contains(QLatin1Char('\r'))) return false;
+    if (value.contains('\n') || value.contains('\r')) return false;
     IniText text = readText(m_path);
     const KeyPlace place = findKey(text, section, key);
     if (place.key >= 0) {
         QByteArray& line = text.lines[size_t(place.key)];
-        line = line.left(line.indexOf('=')).trimmed() + '=' + value.toUtf8();
+        line = line.left(line.indexOf('=')).trimmed() + '=' + value;
     } else if (place.section >= 0) {
-        text.lines.insert(text.lines.begin() + place.insertAt + 1,
-                          key.toUtf8() + '=' + value.toUtf8());
+        text.lines.insert(text.lines.begin() + place.insertAt + 1, key.toUtf8() + '=' + value);
     } else {
         if (!text.lines.empty() && !text.lines.back().trimmed().isEmpty())
             text.lines.push_back(QByteArray());
         text.lines.push_back('[' + section.toUtf8() + ']');
-        text.lines.push_back(key.toUtf8() + '=' + value.toUtf8());
+        text.lines.push_back(key.toUtf8() + '=' + value);
     }
     return saveText(m_path, text);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <filesystem>
@@ -18,6 +19,9 @@ public:
 
     QString readString(const QString& section, const QString& key,
                        const QString& defaultValue) const;
+    // The value's bytes as the file holds them, for a value carried into another file unchanged.
+    QByteArray readBytes(const QString& section, const QString& key,
+                         const QByteArray& defaultValue) const;
     // Decimal, or hexadecimal after "0x" or "$"; anything else gives the default.
     int readInteger(const QString& section, const QString& key, int defaultValue) const;
     // Read as an integer: non-zero is true.
@@ -26,9 +30,14 @@ public:
     // Writes return false when the file could not be saved, or when a name or the value holds a
     // line break, which no line of the file can keep (the file is then left as it was).
     bool writeString(const QString& section, const QString& key, const QString& value);
+    bool writeBytes(const QString& section, const QString& key, const QByteArray& value);
     bool writeInteger(const QString& section, const QString& key, int value);
     bool writeBool(const QString& section, const QString& key, bool value);
 
 private:
     std::filesystem::path m_path;
 };
+
+// A value's text: UTF-8 where its bytes are UTF-8, else one character per byte, as a file written
+// in a Windows code page holds it (nothing is turned into a replacement character).
+QString settingText(const QByteArray& bytes);

@@ -1,6 +1,10 @@
 #include "platform/menus.h"
 
+#include "platform/imageList.h"
+
 #include <QHBoxLayout>
+
+#include <algorithm>
 
 MenuItem::MenuItem(const QString& name, const QString& caption, QObject* parent)
     : QAction(caption, parent) {
@@ -56,6 +60,20 @@ ToolButton::ToolButton(QWidget* parent, const QString& name, const QString& capt
     setFocusPolicy(Qt::NoFocus);
 }
 
+void ToolButton::setImageIndex(int index) {
+    m_imageIndex = index;
+    if (auto* bar = dynamic_cast<ToolBar*>(parentWidget())) showImage(bar->images());
+}
+
+void ToolButton::showImage(const ImageList* images) {
+    const QIcon picture = images ? images->icon(m_imageIndex) : QIcon();
+    // No taller than the caption's line: the picture leaves the bar's height as it was.
+    const int extent = std::min(16, fontMetrics().height());
+    setIconSize(QSize(extent, extent));
+    setIcon(picture);
+    setToolButtonStyle(picture.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextBesideIcon);
+}
+
 void ToolButton::setDropDownMenu(PopupMenu* menu) {
     setMenu(menu);
     setPopupMode(QToolButton::InstantPopup);
@@ -68,6 +86,12 @@ ToolBar::ToolBar(QWidget* parent, const QString& name) : Control<QFrame>(parent)
     row->setContentsMargins(2, 2, 2, 2);
     row->setSpacing(0);
     row->addStretch(1);
+}
+
+void ToolBar::setImages(const ImageList* images) {
+    m_images = images;
+    for (QToolButton* child : findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+        if (auto* button = dynamic_cast<ToolButton*>(child)) button->showImage(images);
 }
 
 ToolButton* ToolBar::addButton(const QString& name, const QString& caption, int imageIndex) {

@@ -43,15 +43,21 @@ private:
     Event<> m_onPopup;
 };
 
-// A flat tool button showing its caption; with a drop-down menu it drops that menu on a click.
+class ImageList;
+
+// A flat tool button showing its caption, beside the picture of its image index when its tool
+// bar has images; with a drop-down menu it drops that menu on a click.
 class ToolButton : public CaptionButton<QToolButton> {
 public:
     ToolButton(QWidget* parent, const QString& name, const QString& caption);
     int imageIndex() const { return m_imageIndex; }
-    void setImageIndex(int index) { m_imageIndex = index; }
+    void setImageIndex(int index);
     void setDropDownMenu(PopupMenu* menu);
 
 private:
+    friend class ToolBar;
+    void showImage(const ImageList* images);
+
     int m_imageIndex = -1;
 };
 
@@ -60,4 +66,10 @@ class ToolBar : public Control<QFrame> {
 public:
     ToolBar(QWidget* parent, const QString& name);
     ToolButton* addButton(const QString& name, const QString& caption, int imageIndex = -1);
+    // The pictures the buttons' image indexes name; none until given.
+    const ImageList* images() const { return m_images; }
+    void setImages(const ImageList* images);
+
+private:
+    const ImageList* m_images = nullptr;
 };

@@ -324,6 +324,22 @@ TreeView::TreeView(QWidget* parent, const QString& name) : Control<QTreeWidget>(
     connect(this, &QTreeWidget::itemClicked, this, [this] {
         if (takesUserAction(this)) m_onClick.fire();
     });
+    connect(this, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* current, QTreeWidgetItem* previous) {
+                for (QTreeWidgetItem* node : {previous, current})
+                    if (node) showImage(static_cast<TreeNode*>(node));
+            });
+}
+
+void TreeView::setImages(const ImageList* images) {
+    m_images = images;
+    for (TreeNode* node : nodes())
+        showImage(node);
+}
+
+void TreeView::showImage(TreeNode* node) {
+    node->setIcon(
+        0, iconOf(m_images, node == currentItem() ? node->selectedIndex() : node->imageIndex()));
 }
 
 TreeNode* TreeView::addNode(TreeNode* parent, const QString& text, int code, int imageIndex,
@@ -331,11 +347,11 @@ TreeNode* TreeView::addNode(TreeNode* parent, const QString& text, int code, int
     auto* node = new TreeNode(text);
     node->setCode(code);
     node->setImageIndexes(imageIndex, selectedIndex);
-    node->setIcon(0, iconOf(m_images, imageIndex));
     if (parent)
         parent->addChild(node);
     else
         addTopLevelItem(node);
+    showImage(node);
     return node;
 }
 

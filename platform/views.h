@@ -138,14 +138,19 @@ public:
     std::vector<TreeNode*> nodes() const;
     TreeNode* selectedNode() const;
     void setSelectedNode(TreeNode* node);
-    void setImages(const ImageList* images) { m_images = images; }
+    // The nodes show their image, the selected node its selected image.
+    void setImages(const ImageList* images);
     // A click on a node.
     void onClick(std::function<void()> handler) { m_onClick.set(std::move(handler)); }
 
 protected:
     QWidget* eventArea() override { return viewport(); }
+    // A double click acts on a node only, never on the empty space below the nodes.
+    bool doubleClickActsAt(const QPoint& pos) const override { return itemAt(pos) != nullptr; }
 
 private:
+    void showImage(TreeNode* node);
+
     const ImageList* m_images = nullptr;
     Event<> m_onClick;
 };

@@ -4,7 +4,6 @@
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -34,6 +33,7 @@ TAboutBox::TAboutBox() : Form(QStringLiteral("AboutBox")) {
     title.setPointSize(title.pointSize() + 3);
     systemnamePanel->setFont(title);
     systemnamePanel->setFixedHeight(QFontMetrics(title).height() + 6);
+    // The versions come from the settings file as written.
     Panel600_1 = addPanel("Panel600_1", QString());
     Panel600_2 = addPanel("Panel600_2", QString());
     OfficePanel = addPanel("OfficePanel", QString());
@@ -42,6 +42,8 @@ TAboutBox::TAboutBox() : Form(QStringLiteral("AboutBox")) {
     VersionPanel->hide();
     DatePanel = addPanel("DatePanel", QString());
     DatePanel->hide();
+    for (Panel* version : {Panel600_1, Panel600_2, OfficePanel, VersionPanel, DatePanel})
+        version->setShowAccelChar(false);
     Memo1 = add<Memo>(page, QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
     Memo1->setFrameStyle(QFrame::NoFrame);
@@ -63,12 +65,4 @@ TAboutBox::TAboutBox() : Form(QStringLiteral("AboutBox")) {
 
 TAboutBox::~TAboutBox() {
     if (AboutBox == this) AboutBox = nullptr;
-}
-
-void TAboutBox::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        OKButton->click();
-        return;
-    }
-    Form::keyPressEvent(event);
 }

@@ -23,10 +23,6 @@ public:
     Panel* DatePanel;
     Memo* Memo1;
     Button* OKButton;
-
-protected:
-    // Enter closes the box as "OK" does.
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // The one About box of the program; null while there is none.

@@ -60,6 +60,7 @@ TdblistForm::TdblistForm() : Form(kDbListFormName) {
     titlePanel = add<Panel>(page, QStringLiteral("titlePanel"));
     titlePanel->setAlignment(Qt::AlignLeft);
     titlePanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    titlePanel->setShowAccelChar(false); // a folder's name as it is
 
     m_images = {
         markedTile(32, QColor(0x15, 0x65, 0xc0), QStringLiteral("M")), // MUZO

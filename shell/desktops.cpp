@@ -9,6 +9,8 @@
 #include "shell/screenTable.h"
 #include "shell/settingsFile.h"
 
+#include <algorithm>
+
 namespace {
 
 struct FormNameRow {
@@ -63,30 +65,34 @@ std::vector<DesktopWindow> readDesktopWindows(const IniFile& ini, const QString&
     return windows;
 }
 
-void clearDesktopWindows(IniFile& ini, const QString& section) {
+// The first key that cannot be written ends the writing: the file would take none of the rest.
+bool clearDesktopWindows(IniFile& ini, const QString& section) {
     for (int k = 1; k <= kDesktopWindows; ++k) {
-        ini.writeString(section, windowKey(k, "name"), QString());
+        if (!ini.writeString(section, windowKey(k, "name"), QString())) return false;
         for (const char* field : {"left", "top", "width", "height"})
-            ini.writeInteger(section, windowKey(k, field), 0);
+            if (!ini.writeInteger(section, windowKey(k, field), 0)) return false;
     }
+    return true;
 }
 
-void writeDesktopWindows(IniFile& ini, const QString& section, const QList<Form*>& windows) {
+bool writeDesktopWindows(IniFile& ini, const QString& section, const QList<Form*>& windows) {
     int k = 0;
     for (const Form* window : windows) {
         ++k;
-        ini.writeString(section, windowKey(k, "name"), window->name());
-        ini.writeInteger(section, windowKey(k, "left"), window->left());
-        ini.writeInteger(section, windowKey(k, "top"), window->top());
-        ini.writeInteger(section, windowKey(k, "width"), window->width());
-        ini.writeInteger(section, windowKey(k, "height"), window->height());
+        if (!ini.writeString(section, windowKey(k, "name"), window->name())) return false;
+        for (const auto& [field, value] : {std::pair{"left", window->left()},
+                                           {"top", window->top()},
+                                           {"width", window->width()},
+                                           {"height", window->height()}})
+            if (!ini.writeInteger(section, windowKey(k, field), value)) return false;
     }
+    return true;
 }
 
-void SaveDesktop(TmainForm& form, const QString& name, int slot) {
+bool SaveDesktop(TmainForm& form, const QString& name, int slot) {
     IniFile ini = settingsFile();
-    ini.writeString(desktopSection(slot), QStringLiteral("name"), name);
-    writeDesktopWindows(ini, desktopSection(slot), form.clientArea()->forms());
+    return ini.writeString(desktopSection(slot), QStringLiteral("name"), name) &&
+           writeDesktopWindows(ini, desktopSection(slot), form.clientArea()->forms());
 }
 
 bool IsDesktopFormName(const QString& name) {
@@ -99,8 +105,8 @@ bool IsDesktopFormName(const QString& name) {
     return false;
 }
 
-Form* OpenFormByName(TmainForm& form, const QString& name, int left, int top, int width, int height,
-                     bool withGeometry) {
+Form* OpenFormByName(TmainForm& /*form*/, const QString& name, int left, int top, int width,
+                     int height, bool withGeometry) {
     if (!IsDesktopFormName(name)) return nullptr;
     // One window per form: a name the section holds twice brings the open window back.
     Form* window = name == kDbListFormName ? OpenDbFileList() : OpenScreenDirect(name);
@@ -108,11 +114,10 @@ Form* OpenFormByName(TmainForm& form, const QString& name, int left, int top, in
     // A window its close only minimized comes back as a window, at the desktop's place.
     if (QMdiSubWindow* frame = window->subWindow(); frame && frame->isMinimized())
         frame->showNormal();
-    if (withGeometry) {
-        window->setBounds(left, top, width > 0 ? width : window->width(),
-                          height > 0 ? height : window->height());
-        form.keepInWorkArea(window);
-    }
+    // Only a size of 0 keeps the window's own; a window can be no smaller than nothing.
+    if (withGeometry)
+        window->setBounds(left, top, width != 0 ? std::max(width, 0) : window->width(),
+                          height != 0 ? std::max(height, 0) : window->height());
     window->showForm();
     return window;
 }

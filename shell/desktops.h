@@ -30,21 +30,22 @@ struct DesktopWindow {
 // Windows 1..5 of a section that carry a name, in their order; a missing place reads 1, a
 // missing size 0.
 std::vector<DesktopWindow> readDesktopWindows(const IniFile& ini, const QString& section);
+// The writes below return false when a key could not be written.
 // Names empty and numbers 0 for windows 1..5 of the section.
-void clearDesktopWindows(IniFile& ini, const QString& section);
+bool clearDesktopWindows(IniFile& ini, const QString& section);
 // Writes the windows as windows 1.. of the section; the keys of later windows stay as they are.
-void writeDesktopWindows(IniFile& ini, const QString& section, const QList<Form*>& windows);
+bool writeDesktopWindows(IniFile& ini, const QString& section, const QList<Form*>& windows);
 
 // Writes the name and the main window's open windows (the active one first) into a slot.
-void SaveDesktop(TmainForm& form, const QString& name, int slot);
+bool SaveDesktop(TmainForm& form, const QString& name, int slot);
 
 // Whether a desktop may reopen a form of this name in the active edition.
 bool IsDesktopFormName(const QString& name);
 
 // Opens the window of a form name, or brings forward the open one, without gate, caption or
-// Refresh, and shows it; with geometry at the given place and size, where a size of 0 or less
-// keeps the window's own and the main window's work area holds the whole place. A name no
-// desktop knows, or whose form is not built, opens nothing (nullptr).
+// Refresh, and shows it; with geometry at the given place and size, where a width or height of 0
+// keeps the window's own (the work area scrolls to a place beyond it). A name no desktop knows,
+// or whose form is not built, opens nothing (nullptr).
 Form* OpenFormByName(TmainForm& form, const QString& name, int left, int top, int width, int height,
                      bool withGeometry);
 

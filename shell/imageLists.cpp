@@ -81,6 +81,42 @@ void folder(QPainter& p, const QColor& colour) {
     p.drawRect(QRectF(1.5, 6.5, 13, 7));
 }
 
+// A disk to store on: its shutter above, its label below.
+void storeDisk(QPainter& p, const QColor& colour) {
+    p.setPen(outline(colour));
+    p.setBrush(colour);
+    p.drawPolygon(QPolygonF(
+        {QPointF(2, 2), QPointF(12, 2), QPointF(14, 4), QPointF(14, 14), QPointF(2, 14)}));
+    p.setBrush(QColor(0xe0, 0xe0, 0xe0));
+    p.drawRect(QRectF(5, 2, 6, 4));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(4, 8.5, 8, 5.5));
+}
+
+// Two arrows chasing each other round a circle: read again.
+void roundArrows(QPainter& p, const QColor& colour) {
+    const QPen pen(colour, 1.8, Qt::SolidLine, Qt::FlatCap);
+    const QRectF ring(3, 3, 10, 10);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(ring, 20 * 16, 140 * 16);
+    p.drawArc(ring, 200 * 16, 140 * 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPolygon(QPolygonF({QPointF(13.5, 5.5), QPointF(13.8, 10.0), QPointF(10.0, 8.0)}));
+    p.drawPolygon(QPolygonF({QPointF(2.5, 10.5), QPointF(2.2, 6.0), QPointF(6.0, 8.0)}));
+}
+
+// A cross on a round badge: close the window.
+void closeCross(QPainter& p, const QColor& colour) {
+    p.setPen(outline(colour));
+    p.setBrush(colour);
+    p.drawEllipse(QPointF(8, 8), 6.5, 6.5);
+    p.setPen(QPen(Qt::white, 2.0, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(5.5, 5.5), QPointF(10.5, 10.5));
+    p.drawLine(QPointF(10.5, 5.5), QPointF(5.5, 10.5));
+}
+
 template <class Draw, class... Args> QIcon picture(Draw draw, Args... args) {
     return drawnIcon([=](QPainter& p) { draw(p, args...); });
 }
@@ -88,24 +124,33 @@ template <class Draw, class... Args> QIcon picture(Draw draw, Args... args) {
 } // namespace
 
 const ImageList& ImageList5() {
-    static const ImageList images = [] {
-        ImageList list;
-        list.set(0, picture(deskPhone, QColor(0x45, 0x72, 0xa8)));
-        list.set(1, picture(marker, QColor(0x2e, 0x8b, 0x57)));
-        list.set(13, picture(handset, QColor(0x33, 0x69, 0x1e)));
-        list.set(19, picture(deskPhone, QColor(0x7b, 0x3f, 0x9e)));
+    static const ImageList& images = *[] {
+        auto* list = new ImageList;
+        list->set(0, picture(deskPhone, QColor(0x45, 0x72, 0xa8)));
+        list->set(1, picture(marker, QColor(0x2e, 0x8b, 0x57)));
+        list->set(13, picture(handset, QColor(0x33, 0x69, 0x1e)));
+        list->set(19, picture(deskPhone, QColor(0x7b, 0x3f, 0x9e)));
         return list;
     }();
     return images;
 }
 
 const ImageList& ImageListETC() {
-    static const ImageList images{picture(linePlug, QColor(0xd8, 0x6a, 0x1a))};
+    static const ImageList& images = *new ImageList{picture(linePlug, QColor(0xd8, 0x6a, 0x1a))};
+    return images;
+}
+
+const ImageList& ImageList4() {
+    static const ImageList& images = *new ImageList{
+        picture(storeDisk, QColor(0x1e, 0x5a, 0xa8)),
+        picture(roundArrows, QColor(0x2e, 0x8b, 0x57)),
+        picture(closeCross, QColor(0xc6, 0x28, 0x28)),
+    };
     return images;
 }
 
 const ImageList& TreeImages() {
-    static const ImageList images{
+    static const ImageList& images = *new ImageList{
         picture(folder, QColor(0xe8, 0xb6, 0x3c)),
         picture(sheet, QColor(Qt::white), QColor(0x9e, 0x9e, 0x9e)),
         picture(sheet, QColor(0xd2, 0xe9, 0xff), QColor(0x15, 0x65, 0xc0)),

@@ -30,7 +30,6 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QShowEvent>
 #include <QThread>
 #include <QVBoxLayout>
 
@@ -76,6 +75,7 @@ Panel* valuePanel(Form* form, QLayout* row, const QString& name, int width) {
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setAlignment(Qt::AlignLeft);
     panel->setMinimumWidth(width);
+    panel->setShowAccelChar(false); // values from files: an "&" is theirs
     return panel;
 }
 
@@ -158,6 +158,7 @@ TmainForm::TmainForm()
     Splitter1 = new Splitter(InfoSplitter, QStringLiteral("Splitter1"), Qt::Horizontal);
     Splitter1->addWidget(buildMenuPages());
     m_clientArea = new MdiArea(Splitter1, QStringLiteral("ClientArea"));
+    m_clientArea->setToolImages(&ImageList4());
     Splitter1->addWidget(m_clientArea);
     Splitter1->setStretchFactor(1, 1);
     Splitter1->setSizes({190, 760});
@@ -178,8 +179,10 @@ TmainForm::TmainForm()
     StatusPanel = new Panel(statusBar, QStringLiteral("StatusPanel"));
     StatusPanel->setFrameStyle(QFrame::NoFrame);
     StatusPanel->setAlignment(Qt::AlignLeft);
+    StatusPanel->setShowAccelChar(false); // messages name files as they are
     statusRow->addWidget(StatusPanel, 1);
     VersionLabel = new Label(statusBar, QStringLiteral("VersionLabel"));
+    VersionLabel->setShowAccelChar(false);
     statusRow->addWidget(VersionLabel);
 
     m_log = MessageLog(InfoMemo, StatusPanel);
@@ -567,8 +570,13 @@ void TmainForm::SaveCurrentDesktop1Click() {
     }
     const QString title = QStringLiteral("Save current desktop");
     const std::optional<QString> name = dialogs().inputBox(title, title, QString());
-    if (!name || name->isEmpty()) return;
-    SaveDesktop(*this, *name, slot);
+    // The settings file drops a value's surrounding blanks: a name of blanks alone would read
+    // back empty, a free slot that holds windows.
+    if (!name || name->trimmed().isEmpty()) return;
+    if (!SaveDesktop(*this, *name, slot)) {
+        reportUnsavedSettings();
+        return;
+    }
     desktopItem(slot)->setCaption(desktopCaption(slot, *name));
 }
 
@@ -584,25 +592,12 @@ void TmainForm::desktopClick(int slot) {
 
 void TmainForm::deleteDesktopClick(int slot) {
     IniFile ini = settingsFile();
-    ini.writeString(desktopSection(slot), QStringLiteral("name"), QString());
-    clearDesktopWindows(ini, desktopSection(slot));
+    if (!ini.writeString(desktopSection(slot), QStringLiteral("name"), QString()) ||
+        !clearDesktopWindows(ini, desktopSection(slot))) {
+        reportUnsavedSettings();
+        return;
+    }
     desktopItem(slot)->setCaption(desktopCaption(slot, {}));
-}
-
-void TmainForm::keepInWorkArea(Form* window) {
-    if (!m_clientArea->isVisible()) return; // placed when the main window is shown
-    const QSize area = m_clientArea->viewport()->size();
-    const int left = std::clamp(window->left(), 0, std::max(0, area.width() - window->width()));
-    const int top = std::clamp(window->top(), 0, std::max(0, area.height() - window->height()));
-    if (left != window->left() || top != window->top())
-        window->setBounds(left, top, window->width(), window->height());
-}
-
-void TmainForm::showEvent(QShowEvent* event) {
-    Form::showEvent(event);
-    if (event->spontaneous()) return;
-    for (Form* window : m_clientArea->forms())
-        keepInWorkArea(window);
 }
 
 void TmainForm::storeDefaultDesktop() {
@@ -613,8 +608,10 @@ void TmainForm::storeDefaultDesktop() {
         return;
     }
     IniFile ini = settingsFile();
-    clearDesktopWindows(ini, kDefaultDesktopSection);
-    writeDesktopWindows(ini, kDefaultDesktopSection, windows);
+    // The log goes with the main window: an exit that cannot keep the desktop says so in a box.
+    if (!clearDesktopWindows(ini, kDefaultDesktopSection) ||
+        !writeDesktopWindows(ini, kDefaultDesktopSection, windows))
+        dialogs().messageBox(unsavedSettingsText());
 }
 
 void TmainForm::ShowSafGainMenuItem() {

@@ -96,9 +96,6 @@ public:
 
     // Whether the titles take their hotel form (the Options window's hotel-edition flag).
     bool hotelTitles() const;
-    // Moves a screen window so that it lies inside the client area, where it can be seen; a
-    // window placed before the main window is first shown is moved when it is shown.
-    void keepInWorkArea(Form* window);
 
     // Components the other windows and the tests address.
     ToolBar* ToolBar1;
@@ -123,9 +120,6 @@ public:
     Panel* StatusPanel;
     Label* VersionLabel;
     MenuItem* ViewStatusArea1;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     class Reporter;

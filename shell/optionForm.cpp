@@ -63,12 +63,6 @@ const SystemRow& systemRow(int system) {
 
 QString text(const char* latin1) { return QString::fromLatin1(latin1); }
 
-// A settings file that cannot be written is reported as any file write that failed.
-void reportUnsavedSettings() {
-    const int languageIndex = mainForm ? mainForm->LanguageIndex : 0;
-    LogScreenMessage(LogError, QString::fromStdString(catalogueText(languageIndex, 37)));
-}
-
 // A load takes "-" as its cue to ask for a file: a setting naming a file of that name names it.
 QString namedFile(const QString& path) {
     return path == QStringLiteral("-") ? QStringLiteral("./-") : path;

@@ -1,6 +1,10 @@
 #include "shell/settingsFile.h"
 
+#include "dbimage/dbFile.h"
+#include "dbimage/textCatalogue.h"
 #include "platform/system.h"
+#include "shell/mainForm.h"
+#include "shell/messageLog.h"
 
 namespace {
 std::filesystem::path g_override;
@@ -8,7 +12,13 @@ std::filesystem::path g_override;
 
 std::filesystem::path settingsFilePath() {
     if (!g_override.empty()) return g_override;
-    return std::filesystem::path(programPath()).replace_extension(".INI");
+    return settingsFileOf(programPath());
 }
 
 void setSettingsFilePath(const std::filesystem::path& path) { g_override = path; }
+
+QString unsavedSettingsText() {
+    return QString::fromStdString(catalogueText(mainForm ? mainForm->LanguageIndex : 0, 37));
+}
+
+void reportUnsavedSettings() { LogScreenMessage(LogError, unsavedSettingsText()); }

@@ -317,13 +317,37 @@ TEST_F(MainWindow, AProgramGivingNoAnswerIsEndedAfterTheWait) {
     EXPECT_FALSE(launcher.startedProgramRuns());
 }
 
-TEST_F(MainWindow, AboutShowsModallyAndOkClosesIt) {
+TEST_F(MainWindow, AboutShowsModallyAndOkOrEnterClosesIt) {
     clickOn(mainForm->HelpPanel);
     EXPECT_TRUE(aboutBox->formVisible());
     EXPECT_EQ(aboutBox->windowModality(), Qt::ApplicationModal);
     EXPECT_EQ(aboutBox->caption(), "About");
     clickOn(aboutBox->OKButton);
     EXPECT_FALSE(aboutBox->formVisible());
+
+    clickOn(mainForm->HelpPanel);
+    ASSERT_TRUE(aboutBox->formVisible());
+    // Enter in the read-only memo, which does not take it, closes the box too.
+    QTest::keyClick(aboutBox->Memo1, Qt::Key_Return);
+    EXPECT_FALSE(aboutBox->formVisible());
+}
+
+// Versions and paths are shown as written: an "&" in them is no accelerator.
+TEST_F(MainWindow, VersionsAndPathsShowTheirAmpersands) {
+    install.writeLauncherIni(
+        {"PC_Version=R&D 1", "IPQVT_Version=3.8&A", "QVTKAZU_Version=K&&2", "ORVABIJU_Version=&"});
+    mainForm->hideForm();
+    mainForm->showForm(); // reads the settings again
+    EXPECT_EQ(mainForm->Label_PCVersion->text(), "(Ver. R&D 1)");
+    EXPECT_EQ(aboutBox->Panel_MPVersion1->shownText(), "(QVT-MUZO/RIZO/RIZOX:3.8&A,");
+    EXPECT_EQ(aboutBox->Panel_MPVersion2->shownText(), "QVT-KAZU: K&&2");
+    EXPECT_EQ(aboutBox->Panel_MPVersion3->shownText(), "ORVA BIJU: &)");
+    ScriptedDialogs script;
+    script.expectOpenFile(QStringLiteral("/opt/R&D/Office"));
+    clickOn(optionForm->selectButtons[3]);
+    EXPECT_EQ(optionForm->pathLabels[3]->text(), "/opt/R&D/Office");
+    dblistForm->titlePanel->setCaption("  /srv/R&D");
+    EXPECT_EQ(dblistForm->titlePanel->shownText(), "  /srv/R&D");
 }
 
 TEST_F(MainWindow, OptionSelectShowsTheChosenPathAndStoresNothing) {

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fstream>
+#include <iterator>
 
 namespace fs = std::filesystem;
 
@@ -126,7 +128,9 @@ TEST(StartEdition, AProgramThatEndedBlocksNothingAndClosingAsksNothing) {
     EXPECT_TRUE(endStarted(launcher));
 }
 
-TEST(StartEdition, AFileIsHandedOverOnlyWhenTheStartGoesAhead) {
+// The hand-over is written before the running test: a file opened while another program runs is
+// loaded at the chosen program's next start, however it is started.
+TEST(StartEdition, AFileIsHandedOverBeforeTheRunningTest) {
     FakeInstall install;
     install.writeLauncherIni({"PC_Version=V2.3", "Release_Date=R1"});
     install.install(0);
@@ -149,10 +153,68 @@ TEST(StartEdition, AFileIsHandedOverOnlyWhenTheStartGoesAhead) {
         ScriptedDialogs script;
         script.expectMessage().expectMessage();
         launcher.StartEdition(0, QStringLiteral("/db/B.USR"));
-        launcher.StartEdition(6, QStringLiteral("/db/B.USR"));
+        launcher.StartEdition(6, QStringLiteral("/db/C.USR"));
+        EXPECT_EQ(script.texts()[1], QString::fromLatin1(kAlreadyRunningMessage));
     }
-    EXPECT_EQ(install.settingsLines(0), handedOver);
-    EXPECT_FALSE(install.hasSettings(6));
+    QStringList secondFile = handedOver;
+    secondFile[2] = "launcherfile=/db/B.USR";
+    EXPECT_EQ(install.settingsLines(0), secondFile);
+    // Refused as running: the hand-over waits, without the start keys.
+    EXPECT_EQ(install.settingsLines(6),
+              QStringList({"[Main]", "launcherfileload=1", "launcherfile=/db/C.USR"}));
+    EXPECT_TRUE(endStarted(launcher));
+}
+
+// An install from Windows may spell the settings files ".ini": the launcher reads and writes its
+// own and the program's under that name, and carries the version and date byte for byte, also
+// in a Windows code page.
+TEST(LauncherSettings, FilesFoundInAnyCaseAndValuesCarriedByteForByte) {
+    FakeInstall install;
+    {
+        std::ofstream ini(install.root() / "Launcher.ini", std::ios::binary);
+        ini << "[Main]\r\nPC_Version=V2.3\xE9\r\nRelease_Date=2024 \xB3\xE2\r\n";
+    }
+    const fs::path vozu = install.install(7);
+    {
+        std::ofstream ini(fs::path(vozu).replace_extension(".ini"), std::ios::binary);
+        ini << "[Main]\r\nlanguage=2\r\n";
+    }
+    Launcher launcher(install.launcherProgram());
+    launcher.readSettings();
+    EXPECT_EQ(pcVersionCaption(launcher.settings()), QString::fromUtf8("(Ver. V2.3\u00e9)"));
+
+    launcher.StartEdition(7);
+    ASSERT_TRUE(endStarted(launcher));
+    launcher.saveDirectory(QStringLiteral("/srv/db"));
+    auto bytesOf = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(bytesOf(install.root() / "QVT-VOZU" / "TovaspireVOZU_Hotel.ini"),
+              "[Main]\r\nlanguage=2\r\nlauncherpath=" + install.root().string() +
+                  "\r\nPC_Version=V2.3\xE9\r\nRelease_Date=2024 \xB3\xE2\r\n");
+    EXPECT_EQ(IniFile(install.root() / "Launcher.ini").readString("Main", "Directory", "?"),
+              "/srv/db");
+    for (const fs::path& folder : {install.root(), install.root() / "QVT-VOZU"})
+        for (const auto& entry : fs::directory_iterator(folder))
+            EXPECT_NE(entry.path().extension(), ".INI") << entry.path() << " written beside";
+}
+
+// A settings key that cannot be written says so: the listed folder and the start keys (the
+// program still starts, with the keys of its last start).
+TEST(LauncherSettings, AKeyThatCannotBeWrittenSaysSo) {
+    FakeInstall install;
+    install.install(7);
+    Launcher launcher(install.launcherProgram());
+    launcher.readSettings();
+    // A folder stands in the place of each settings file.
+    fs::create_directory(install.root() / "Launcher.INI");
+    fs::create_directory(install.root() / "QVT-VOZU" / "TovaspireVOZU_Hotel.INI");
+    ScriptedDialogs script;
+    script.expectMessage().expectMessage();
+    launcher.saveDirectory(QStringLiteral("/srv/db"));
+    launcher.StartEdition(7);
+    EXPECT_EQ(script.texts(), QStringList({"FileWrite error", "FileWrite error"}));
     EXPECT_TRUE(endStarted(launcher));
 }
 

@@ -66,6 +66,25 @@ TEST(IniFile, ReadsRawValuesWithCaseInsensitiveNamesAndDefaults) {
     EXPECT_EQ(IniFile(dir / "NONE.INI").readString("Main", "language", "d"), "d");
 }
 
+// A value written in a Windows code page reads as its characters, never as replacement
+// characters, and its bytes carry into another file unchanged; UTF-8 reads as UTF-8.
+TEST(IniFile, ValuesInAWindowsCodePageKeepTheirBytes) {
+    TempDir dir;
+    writeText(dir / "L.INI", "[Main]\r\nPC_Version=2.1\xE9\r\nRelease_Date=\xB3\xE2\r\n"
+                             "path=/d/caf\xC3\xA9\r\n");
+    const IniFile from(dir / "L.INI");
+    EXPECT_EQ(from.readString("Main", "PC_Version", ""), QString::fromUtf8("2.1\u00e9"));
+    EXPECT_EQ(from.readString("Main", "path", ""), QString::fromUtf8("/d/caf\u00e9"));
+    EXPECT_FALSE(from.readString("Main", "Release_Date", "").contains(QChar::ReplacementCharacter));
+    EXPECT_EQ(from.readBytes("Main", "missing", "d"), "d");
+
+    IniFile to(dir / "P.INI");
+    for (const char* key : {"PC_Version", "Release_Date"})
+        ASSERT_TRUE(to.writeBytes("Main", key, from.readBytes("Main", key, {})));
+    EXPECT_EQ(fileText(dir / "P.INI"), "[Main]\r\nPC_Version=2.1\xE9\r\nRelease_Date=\xB3\xE2\r\n");
+    EXPECT_FALSE(to.writeBytes("Main", "bad", "a\nb"));
+}
+
 TEST(IniFile, WritesChangeOnlyTheirLineAndKeepEverythingElse) {
     TempDir dir;
     writeText(dir / "QVT.INI", kSettings);

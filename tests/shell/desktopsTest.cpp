@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -85,12 +86,13 @@ TEST(Desktops, SaveAndRestoreKeepFormsAndPlacesWithoutCaptionOrRefresh) {
     EXPECT_EQ(s.shell.logLines().size(), logged) << "no Refresh logged its Query OK";
 }
 
-TEST(Desktops, RestorePlacesWindowsInsideTheWorkAreaOncePerForm) {
+// Each window comes back where it was saved, out of sight or not: the work area scrolls to it.
+TEST(Desktops, RestorePutsWindowsWhereSavedOncePerForm) {
     OpeningShell s;
     IniFile ini = settingsFile();
     const QString d = QStringLiteral("Desktop2");
     ini.writeString(d, "name", "Odd");
-    ini.writeString(d, "form1_name", "F04_01"); // far out, no size: its own size, moved in
+    ini.writeString(d, "form1_name", "F04_01"); // far out, no size: its own size
     ini.writeInteger(d, "form1_left", 5000);
     ini.writeInteger(d, "form1_top", -40);
     ini.writeString(d, "form2_name", "F03_292"); // SMS Attributes: never reopened
@@ -117,9 +119,17 @@ TEST(Desktops, RestorePlacesWindowsInsideTheWorkAreaOncePerForm) {
     QStringList open = s.openScreens();
     open.sort();
     EXPECT_EQ(open, QStringList({"F02_04", "F04_01"}));
-    const QSize area = main->clientArea()->viewport()->size();
-    EXPECT_EQ(placeOf("F04_01"), QRect(area.width() - 400, 0, 400, 300));
+    EXPECT_EQ(placeOf("F04_01"), QRect(5000, -40, 400, 300));
     EXPECT_EQ(placeOf("F02_04"), QRect(15, 25, 210, 110));
+    // Scrolled to it, the far window's title bar comes into view whole.
+    MdiArea* area = main->clientArea();
+    QCoreApplication::processEvents();
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->minimum());
+    QCoreApplication::processEvents();
+    const QRect frame = area->findForm("F04_01")->subWindow()->geometry();
+    EXPECT_TRUE(area->viewport()->rect().contains(QRect(frame.topLeft(), QSize(frame.width(), 20))))
+        << frame.x() << "," << frame.y();
 }
 
 // A minimized window is saved at the place and size it has as a window, and comes back so: the
@@ -163,7 +173,9 @@ TEST(Desktops, SaveRefusesMoreThanFiveWindowsAndFullSlots) {
     ini.writeString("Desktop1", "name", "One");
     ini.writeString("Desktop2", "name", "Two");
     main->desktopPopupMenuPopup();
-    s.shell.dialogs.expectInput(QString()).expectInput("Five");
+    // A name of blanks alone would show as a free slot: refused like an empty one.
+    s.shell.dialogs.expectInput(QString()).expectInput("   ").expectInput("Five");
+    main->SaveCurrentDesktop1Click();
     main->SaveCurrentDesktop1Click();
     EXPECT_EQ(setting("Desktop3", "name"), "<missing>");
     main->SaveCurrentDesktop1Click();
@@ -226,4 +238,29 @@ TEST(Desktops, ExitStoresAtMostFiveWindowsAsTheDefaultDesktop) {
             EXPECT_EQ(setting(kDefaultDesktopSection, "form3_left"), "0");
         }
     }
+}
+
+// A desktop the settings file cannot take says so, as Options does, and shows nothing as saved or
+// deleted; at exit, when the log goes with the main window, in a message box.
+TEST(Desktops, ADesktopTheSettingsFileCannotTakeSaysSo) {
+    OpeningShell s(Edition::VOZU, "restorewindow=1\r\n[Desktop2]\r\nname=Kept\r\n");
+    s.load();
+    TmainForm* main = s.shell.main;
+    openWindows(main, {"F02_04"});
+    main->desktopPopupMenuPopup();
+    TempDir dir;
+    setSettingsFilePath(dir / "gone" / "settings.INI"); // a folder that is not there
+    s.shell.dialogs.expectInput("New");
+    main->SaveCurrentDesktop1Click();
+    main->deleteDesktopClick(2);
+    EXPECT_EQ(s.logged("FileWrite error"), 2);
+    EXPECT_EQ(slotCaption(1), "1. ");
+    EXPECT_EQ(slotCaption(2), "2. Kept");
+
+    s.shell.dialogs.expectMessage().expectConfirm(false);
+    main->closeForm();
+    const QStringList texts = s.shell.dialogs.texts();
+    ASSERT_GE(texts.size(), 2);
+    EXPECT_EQ(texts[texts.size() - 2], "FileWrite error");
+    EXPECT_EQ(texts.last().left(16), "Save changes to ");
 }

@@ -6,6 +6,7 @@
 #include "platform/controls.h"
 #include "platform/dispatch.h"
 #include "platform/views.h"
+#include "shell/imageLists.h"
 #include "shell/mainForm.h"
 #include "shell/settingsFile.h"
 #include "tests/shell/openingFixture.h"
@@ -255,4 +256,41 @@ TEST(MenuTree, DoubleClickOpensTheNodesScreenWithItsText) {
     EXPECT_EQ(s.openScreens(), QStringList{"F02_04"});
     EXPECT_EQ(s.shell.main->clientArea()->findForm("F02_04")->caption(), "Station COS Assignment ");
     EXPECT_TRUE(tree->isEnabled());
+}
+
+// The chosen node shows its selected image: a group the open folder, a screen the highlighted
+// sheet. Only the primary button's double click on a node opens it; one below the last node
+// opens nothing, though a node is chosen.
+TEST(MenuTree, TheChosenNodeShowsItsSelectedImageAndOnlyANodeOpens) {
+    OpeningShell s;
+    s.load();
+    TreeView* tree = s.shell.main->TreeView1;
+    TempDir dir;
+    LoadMenuTree(tree, writeMenu(dir / "m.txt", {"1", "Station", "0", "3", "COS (PGM116)", "204"}));
+    TreeNode* group = tree->nodes().at(0);
+    TreeNode* screen = tree->nodes().at(1);
+    group->setExpanded(true);
+    auto images = [&] {
+        std::vector<int> shown;
+        for (const TreeNode* node : {group, screen})
+            for (int image = 0; image < TreeImages().count(); ++image)
+                if (node->icon(0).cacheKey() == TreeImages().icon(image).cacheKey())
+                    shown.push_back(image);
+        return shown;
+    };
+    EXPECT_EQ(images(), (std::vector<int>{0, 1}));
+    tree->setSelectedNode(group);
+    EXPECT_EQ(images(), (std::vector<int>{1, 1}));
+    tree->setSelectedNode(screen);
+    EXPECT_EQ(images(), (std::vector<int>{0, 2}));
+
+    const QRect last = tree->visualItemRect(screen);
+    ASSERT_LT(last.bottom() + 20, tree->viewport()->height());
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {},
+                       {last.center().x(), last.bottom() + 20});
+    QTest::mouseDClick(tree->viewport(), Qt::RightButton, {}, last.center());
+    EXPECT_TRUE(s.openScreens().isEmpty());
+    EXPECT_EQ(tree->selectedNode(), screen);
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, last.center());
+    EXPECT_EQ(s.openScreens(), QStringList{"F02_04"});
 }

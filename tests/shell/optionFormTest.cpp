@@ -75,7 +75,7 @@ TEST(StartupLoad, DefaultFileWithAndWithoutItsDesktop) {
     writeFile(file, makeImage(Edition::VOZU));
     const std::string load =
         "launcherfileload=0\r\ndefaultfileload=1\r\ndefaultfile=" + path(file) + "\r\n";
-    // Restored before the main window is first shown: placed inside its work area once shown.
+    // Restored before the main window is first shown: where it was saved, its own height kept.
     const std::string desktop = "[defaultDesktop]\r\nform1_name=F02_04\r\nform1_left=4000\r\n"
                                 "form1_top=30\r\nform1_width=320\r\nform1_height=0\r\n"
                                 "form2_name=dblistForm\r\n";
@@ -90,9 +90,8 @@ TEST(StartupLoad, DefaultFileWithAndWithoutItsDesktop) {
         EXPECT_TRUE(DbLoaded());
         EXPECT_EQ(s.openScreens(), QStringList({"dblistForm", "F02_04"}));
         Form* cos = s.shell.main->clientArea()->findForm("F02_04");
-        const int right = s.shell.main->clientArea()->viewport()->width();
         EXPECT_EQ(QRect(cos->left(), cos->top(), cos->width(), cos->height()),
-                  QRect(right - 320, 30, 320, 300));
+                  QRect(4000, 30, 320, 300));
         EXPECT_EQ(s.shell.logLines().last(), "[Message] Windows restoring process is completed.");
         EXPECT_EQ(s.shell.logColour(int(s.shell.logLines().size()) - 1), kNavy);
     }
@@ -172,6 +171,16 @@ TEST(OptionWindow, AboutTextsBeforeAndAfterALoadAndEnterClosesIt) {
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QCoreApplication::sendEvent(shell.about, &enter);
     EXPECT_FALSE(shell.about->formVisible());
+}
+
+// Versions from the settings file show every "&" as written, in the About box and beside the
+// main window's title panels.
+TEST(OptionWindow, VersionsShowTheirAmpersands) {
+    TestShell shell(Edition::VOZU, "System=600\r\nPC_Version=R&D\r\nRelease_Date=A&&B\r\n"
+                                   "MP_Version=3&8\r\n");
+    EXPECT_EQ(shell.about->Panel600_1->shownText(), "TovaspireVOZU version R&D");
+    EXPECT_EQ(shell.about->Panel600_2->shownText(), "Support only MP version 3&8");
+    EXPECT_EQ(shell.main->PCVer_Panel->shownText(), "R&D A&&B");
 }
 
 TEST(OptionWindow, UpdateWritesEveryOptionAndKeepsWhatItCannotTell) {

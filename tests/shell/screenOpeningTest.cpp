@@ -4,6 +4,8 @@
 
 #include "dbimage/dbFile.h"
 #include "platform/menus.h"
+#include "shell/desktops.h"
+#include "shell/imageLists.h"
 #include "shell/mainForm.h"
 #include "shell/screenFrame.h"
 #include "tests/shell/openingFixture.h"
@@ -231,4 +233,34 @@ TEST(ScreenMenus, OfficeHandlersOfAbsentScreensDoNothing) {
     clickItem("BarProductNames1");
     EXPECT_EQ(s.shell.dialogs.texts(), QStringList{kHotel});
     EXPECT_FALSE(mainForm->component<MenuItem>("AdminPassword1")->isVisible());
+}
+
+// Every screen's tool bar shows the main window's pictures beside the captions, however the screen
+// opens: Refresh 1, Update 0, Close 2.
+TEST(ScreenOpening, ToolButtonsShowTheMainWindowsPictures) {
+    OpeningShell s;
+    s.load();
+    OpenScreenByMenuCode(204);
+    ASSERT_TRUE(OpenFormByName(*s.shell.main, "F04_01", 0, 0, 0, 0, false));
+    for (const char* name : {"F02_04", "F04_01"}) {
+        SCOPED_TRACE(name);
+        Form* screen = s.shell.main->clientArea()->findForm(name);
+        ASSERT_TRUE(screen);
+        std::vector<int> images;
+        auto* bar = dynamic_cast<ToolBar*>(screen->findChild<QFrame*>("ToolBar1"));
+        ASSERT_TRUE(bar);
+        for (const QToolButton* child : bar->findChildren<QToolButton*>()) {
+            const auto* button = dynamic_cast<const ToolButton*>(child);
+            ASSERT_TRUE(button);
+            images.push_back(button->imageIndex());
+            EXPECT_EQ(button->icon().cacheKey(),
+                      ImageList4().icon(button->imageIndex()).cacheKey());
+            EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+        }
+        EXPECT_EQ(images, (std::vector<int>{1, 0, 2}));
+        // The pictures leave the bar's height, and so the screen's room, as it was.
+        const int height = bar->sizeHint().height();
+        bar->setImages(nullptr);
+        EXPECT_EQ(bar->sizeHint().height(), height);
+    }
 }
