@@ -192,6 +192,7 @@ TEST(SmdrAttributes, ACurrencyTheBoxCannotNameIsRefusedUntilEmptied) {
         SCOPED_TRACE(c.shown);
         StationShell s;
         std::copy(c.stored.begin(), c.stored.end(), smdrImage() + kCurrency);
+        smdrImage()[kDigitCount] = 9; // in its range
         TF04_13* screen = openSmdr(s);
         Edit* currency = smdrEdit(screen, "Edit_SMDR_CurrencyUnit");
         EXPECT_EQ(currency->text(), c.shown);
