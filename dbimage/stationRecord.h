@@ -269,6 +269,9 @@ inline uint8_t get_stn_day_cos(int port) { return cosOf(stnByte(stnDayCos, port)
 inline bool set_stn_day_cos(int port, uint8_t v) { return stnStore(stnDayCos, port, v); }
 inline uint8_t get_stn_night_cos(int port) { return cosOf(stnByte(stnNightCos, port)); }
 inline bool set_stn_night_cos(int port, uint8_t v) { return stnStore(stnNightCos, port, v); }
+// The class of service bytes as stored, 0 and values above 11 included.
+inline uint8_t stored_stn_day_cos(int port) { return stnByte(stnDayCos, port); }
+inline uint8_t stored_stn_night_cos(int port) { return stnByte(stnNightCos, port); }
 inline uint8_t get_stn_cas_gain(int port) { return stnByte(stnCasGain, port); }
 inline bool set_stn_cas_gain(int port, uint8_t v) { return stnStore(stnCasGain, port, v); }
 inline uint8_t get_stn_fsk_gain(int port) { return stnByte(stnFskGain, port); }

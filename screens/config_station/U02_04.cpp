@@ -29,8 +29,8 @@ struct CosPair {
     QString error;
 };
 
-// Digits are checked before ranges, the day before the night; 0, which the getters read as 1, is
-// out of range like a level above the edition's highest.
+// Digits are checked before ranges, the day before the night; 0 is out of range like a level
+// above the edition's highest.
 CosPair readCosPair(const QString& day, const QString& night) {
     if (!IsDigitText(day.toStdString())) return {.error = QStringLiteral("Day COS Data error")};
     if (!IsDigitText(night.toStdString())) return {.error = QStringLiteral("Night COS Data error")};
@@ -43,6 +43,10 @@ CosPair readCosPair(const QString& day, const QString& night) {
     if (!inRange(n)) return {.error = QStringLiteral("Night COS range error")};
     return {*d, *n, {}};
 }
+
+// The class a stored byte shows: 0, which every station of a new file holds and the switch reads as
+// 1, shows 1; a value above the range shows as stored and is refused until replaced.
+int shownCos(uint8_t stored) { return stored == 0 ? 1 : stored; }
 
 QStringList cosItems() {
     QStringList items;
@@ -119,15 +123,15 @@ bool TF02_04::ReadDbImage() {
         const uint16_t code = get_stn_logical_no(port);
         if (code == 0) continue;
         m_grid->setCell(CosIdCol, port, QString::fromStdString(number_code_to_text(code)));
-        m_grid->setCell(CosDayCol, port, QString::number(get_stn_day_cos(port)));
-        m_grid->setCell(CosNightCol, port, QString::number(get_stn_night_cos(port)));
+        m_grid->setCell(CosDayCol, port, QString::number(shownCos(stored_stn_day_cos(port))));
+        m_grid->setCell(CosNightCol, port, QString::number(shownCos(stored_stn_night_cos(port))));
     }
     return true;
 }
 
 // Row by row, each into its own port, also where ports share a number: a refused row is logged
-// and left alone, the others are written; a value is written only where it differs from what the
-// getter reads, so a stored 0 shown as 1 keeps its byte.
+// and left alone, the others are written; a value is written only where it differs from the class
+// the stored byte shows, so a stored 0 left at 1 keeps its byte.
 bool TF02_04::WriteDbImage() {
     for (int row = 1; row <= NO_OF_STNS(); ++row) {
         const int port = StationOfRow(m_grid, row);
@@ -145,8 +149,9 @@ bool TF02_04::WriteDbImage() {
                        cos.error);
             continue;
         }
-        if (cos.day != get_stn_day_cos(port)) set_stn_day_cos(port, uint8_t(cos.day));
-        if (cos.night != get_stn_night_cos(port)) set_stn_night_cos(port, uint8_t(cos.night));
+        if (cos.day != shownCos(stored_stn_day_cos(port))) set_stn_day_cos(port, uint8_t(cos.day));
+        if (cos.night != shownCos(stored_stn_night_cos(port)))
+            set_stn_night_cos(port, uint8_t(cos.night));
     }
     return true;
 }

@@ -40,8 +40,8 @@ QStringList listed(ListView* list) {
 
 } // namespace
 
-// Numbered ports show their COS as the getters read it (a stored 0 or 12 as 1); the others stay
-// empty.
+// Numbered ports show their COS as stored, but a stored 0 as the 1 the switch reads it as; the
+// others stay empty.
 TEST(StationCos, RefreshShowsEveryNumberedStation) {
     StationShell s;
     set_stn_day_cos(2, 0);
@@ -56,7 +56,7 @@ TEST(StationCos, RefreshShowsEveryNumberedStation) {
     EXPECT_EQ(grid->cell(0, 0), "ID");
     EXPECT_EQ(grid->cell(2, 0), "Night COS");
     EXPECT_EQ(grid->colWidth(3), 0);
-    const QString rows[][3] = {{"102", "1", "1"}, {"103", "11", "4"}, {"", "", ""}};
+    const QString rows[][3] = {{"102", "1", "12"}, {"103", "11", "4"}, {"", "", ""}};
     for (int i = 0; i < 3; ++i)
         for (int col = 0; col < 3; ++col)
             EXPECT_EQ(grid->cell(col, 2 + i), rows[i][col]) << "row " << 2 + i << " col " << col;
@@ -64,8 +64,8 @@ TEST(StationCos, RefreshShowsEveryNumberedStation) {
     EXPECT_TRUE(screen->updateButton()->enabled());
 }
 
-// Each row is written or refused alone; a value equal to what the getter reads is not rewritten,
-// and any refused row fails the Update.
+// Each row is written or refused alone; a value equal to the one shown is not rewritten, a stored
+// class above the range is refused until replaced, and any refused row fails the Update.
 TEST(StationCos, UpdateWritesAcceptedRowsAndRefusesTheOthers) {
     struct Case {
         int port;
@@ -75,14 +75,14 @@ TEST(StationCos, UpdateWritesAcceptedRowsAndRefusesTheOthers) {
         int nightWritten;
         const char* error;
     } const cases[] = {
-        {2, nullptr, nullptr, 0, 0, nullptr}, // stored 0 and 12, shown as 1, untouched
+        {2, nullptr, nullptr, 0, 0, "Night COS range error"}, // stored 0 and 12, untouched
         {3, "5", "7", 5, 7, nullptr},
         {4, "11", "12", 0, 0, "Night COS range error"},
         {5, "0", "3", 0, 0, "Day COS range error"},
         {6, "", "3", 0, 0, "COS range error"},
         {7, "a", "3", 0, 0, "Day COS Data error"},
         {8, "3", "b", 0, 0, "Night COS Data error"},
-        {9, "1", "1", 0, 0, nullptr}, // stored 0 and 12 again: typed 1 equals what is read
+        {9, "1", "1", 0, 1, nullptr}, // stored 0 kept at 1, 12 replaced
         {10, "003", "9", 3, 9, nullptr},
     };
     StationShell s;

@@ -20,22 +20,10 @@ constexpr EditionSet kK = editionBit(Edition::OKAZU);
 
 // clang-format off
 const std::vector<ExpectedFinding> kExpected = {
-    // Flex Button Assignment
-    {Property::FaithfulNames, 203, "StringGrid", "a feature code the table does not list shows \"Empty\"; choosing it back clears the key", kK | kV},
-    {Property::AnotherWindow, 203, "*", "the button grid finds its station again by the number shown", kR | kV},
     // Station Attributes
     {Property::AnotherWindow, 202, "*", "the station is found again by the number Refresh showed, so a renumbered one's values go to another port", kAllEditions},
-    // Station COS Assignment
-    {Property::FaithfulNames, 204, "StringGrid", "a stored class of service 0 or above the range shows \"1\", which stores 1", kAllEditions},
-    {Property::AnotherWindow, 204, "*", "a row is found again by the number it shows, so a renumbered station's row is dropped", kV},
-    // CO Group Access, Internal Page Zone, Conference Page Zone: the membership grid
-    {Property::AnotherWindow, 205, "*", "a membership row is found again by the number it shows, so a renumbered station's row is dropped", kM | kO | kR | kV},
-    {Property::AnotherWindow, 206, "*", "a membership row is found again by the number it shows, so a renumbered station's row is dropped", kK | kO | kR | kV},
-    {Property::AnotherWindow, 207, "*", "a membership row is found again by the number it shows, so a renumbered station's row is dropped", kM | kK | kO | kV},
-    // Preset Call Forward
-    {Property::AnotherWindow, 209, "*", "a row is found again by the number it shows, so a renumbered station's row is dropped", kR},
-    // SMDR Account Group
-    {Property::AnotherWindow, 211, "*", "a row is found again by the number it shows, so a renumbered station's row is dropped", kM | kK | kO | kR},
+    // Station COS Assignment: kept, every station of a new file holds 0 and the switch reads it as 1
+    {Property::FaithfulNames, 204, "StringGrid", "a stored class of service 0 shows \"1\"; given back after another class it stores 1", kR},
     // PLA Priority Setting
     {Property::FaithfulNames, 410, "ComboBox_Priority3", "an item's text names another stored value than the one it was shown for", kR},
     // RS232 Port Setting
