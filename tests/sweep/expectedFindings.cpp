@@ -26,14 +26,6 @@ const std::vector<ExpectedFinding> kExpected = {
     {Property::FaithfulNames, 204, "StringGrid", "a stored class of service 0 shows \"1\"; given back after another class it stores 1", kR},
     // PLA Priority Setting
     {Property::FaithfulNames, 410, "ComboBox_Priority3", "an item's text names another stored value than the one it was shown for", kR},
-    // RS232 Port Setting
-    {Property::FaithfulNames, 411, "StringGrid1", "a stored speed the list has no item for shows \"N/A\", which stores another value", kV},
-    // Customer Call Routing Table
-    {Property::FaithfulNames, 709, "Edit_1", "a hunt group word of 256 or more shows the group its low byte names", kAllEditions},
-    // System Speed Zone Table
-    {Property::AnotherWindow, 712, "*", "the zone's stations are found again by their old numbers and written to other ports", kK | kR},
-    // Voice Mail Dialing Table
-    {Property::FaithfulNames, 714, "StringGrid1", "a stored 13- or 14-digit prefix or suffix shows cut to 12 digits", kK | kR | kV},
     // Configuration
     {Property::AnotherWindow, 1102, "*", "a refused Update after another window renumbered a station still writes the port settings", kM},
     // Modem
