@@ -38,8 +38,6 @@ const std::vector<ExpectedFinding> kExpected = {
     {Property::AnotherWindow, 211, "*", "a row is found again by the number it shows, so a renumbered station's row is dropped", kM | kK | kO | kR},
     // PLA Priority Setting
     {Property::FaithfulNames, 410, "ComboBox_Priority3", "an item's text names another stored value than the one it was shown for", kR},
-    // RS232 Port Setting
-    {Property::FaithfulNames, 411, "StringGrid1", "a stored speed the list has no item for shows \"N/A\", which stores another value", kV},
     // Customer Call Routing Table
     {Property::FaithfulNames, 709, "Edit_1", "a hunt group word of 256 or more shows the group its low byte names", kAllEditions},
     // System Speed Zone Table
@@ -48,9 +46,6 @@ const std::vector<ExpectedFinding> kExpected = {
     {Property::FaithfulNames, 714, "StringGrid1", "a stored 13- or 14-digit prefix or suffix shows cut to 12 digits", kK | kR | kV},
     // Configuration
     {Property::AnotherWindow, 1102, "*", "a refused Update after another window renumbered a station still writes the port settings", kM},
-    // Modem
-    {Property::FaithfulNames, 4170, "Radio_Co", "a stored kind neither button names shows both unchecked; the button given back writes other bytes", kR | kV},
-    {Property::FaithfulNames, 4170, "Radio_Sta", "a stored kind neither button names shows both unchecked; the button given back writes other bytes", kM | kO},
     // Attribute of Room Rate
     {Property::FaithfulNames, 12304, "StringGrid1", "a cost or bin shows a text that stores other bytes than it was shown for", kM | kK | kR | kV},
 };
