@@ -192,6 +192,8 @@ TEST(SmdrAttributes, ACurrencyTheBoxCannotNameIsRefusedUntilEmptied) {
         SCOPED_TRACE(c.shown);
         StationShell s;
         std::copy(c.stored.begin(), c.stored.end(), smdrImage() + kCurrency);
+        // A digit counter in range, so that only the currency is refused.
+        set_sys_smdr_ld_tel_no_length(10);
         TF04_13* screen = openSmdr(s);
         Edit* currency = smdrEdit(screen, "Edit_SMDR_CurrencyUnit");
         EXPECT_EQ(currency->text(), c.shown);
