@@ -93,20 +93,27 @@ bool TF04_170::ReadDbImage() {
 bool TF04_170::WriteDbImage() {
     const bool co = !m_sta->checked();
     Edit* edit = co ? m_coEdit : m_staEdit;
-    // A choice that shows the stored word keeps it, as does one the user has not typed in that
-    // still shows what Refresh showed for it, though another window has renumbered the station
-    // since. An edit over a device it cannot name (a port without a number, a word beyond the
-    // edition's ports or lines) is refused until emptied or replaced.
+    // The kind Refresh showed, with its edit not typed in and showing what Refresh showed, stands
+    // for the word Refresh showed, also after this window wrote another kind since: it is written
+    // again, or kept, though another window has renumbered the station since. A choice that
+    // shows the stored word keeps it. A word no text can name (a port without a number, a word
+    // beyond the edition's ports or lines) is refused until the edit is emptied or replaced.
     const uint16_t modem = get_sys_modem();
     const QString text = edit->text();
-    const bool asShown = !edit->userEdited() && m_shown.stillShown(text, modem);
-    if (co == isCoLine(modem) && (asShown || untouched(edit, text))) {
+    const auto refreshed = uint16_t(m_shown.word);
+    const bool asShown = m_shown.word >= 0 && co == isCoLine(refreshed) && !edit->userEdited() &&
+                         text == m_shown.text;
+    if (asShown || (co == isCoLine(modem) && untouched(edit, text))) {
+        const uint16_t shown = asShown ? refreshed : modem;
         // A port is named by its number, one without (0xFFFF) by none.
         const bool named =
-            co ? !text.isEmpty() || modem == kCoLineBit : modem == 0 || NamedStation(modem);
-        if (named) return true;
-        refuse(edit, co ? kCoError : kModemStationError);
-        return false;
+            co ? !text.isEmpty() || shown == kCoLineBit : shown == 0 || NamedStation(shown);
+        if (!named) {
+            refuse(edit, co ? kCoError : kModemStationError);
+            return false;
+        }
+        if (shown != modem) set_sys_modem(shown);
+        return true;
     }
     return co ? writeCoLine() : writeStation();
 }

@@ -28,9 +28,6 @@ const std::vector<ExpectedFinding> kExpected = {
     {Property::FaithfulNames, 410, "ComboBox_Priority3", "an item's text names another stored value than the one it was shown for", kR},
     // Configuration
     {Property::AnotherWindow, 1102, "*", "a refused Update after another window renumbered a station still writes the port settings", kM},
-    // Modem
-    {Property::FaithfulNames, 4170, "Radio_Co", "a stored kind neither button names shows both unchecked; the button given back writes other bytes", kR | kV},
-    {Property::FaithfulNames, 4170, "Radio_Sta", "a stored kind neither button names shows both unchecked; the button given back writes other bytes", kM | kO},
     // Attribute of Room Rate
     {Property::FaithfulNames, 12304, "StringGrid1", "a cost or bin shows a text that stores other bytes than it was shown for", kM | kK | kR | kV},
 };
