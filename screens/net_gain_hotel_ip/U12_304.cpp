@@ -33,11 +33,15 @@ QString costText(int type) {
     return QStringLiteral("%1").arg(get_hotel_room_rate(type), 7, 10, QLatin1Char('0'));
 }
 
-// The bins a row shows for its stored mask, from bin 0 up: at most one a bin column.
+// Whether a stored mask has more bins than the bin columns can name.
+bool tooManyBins(uint32_t mask) { return mask != kNoBins && std::popcount(mask) > kBinCols; }
+
+// The bins a row shows for its stored mask, from bin 0 up, one a bin column; none where the
+// columns cannot name them all.
 std::vector<int> shownBins(int type) {
     const uint32_t mask = get_hotel_part_time_idx(type);
     std::vector<int> bins;
-    for (int bin = 0; bin < 32 && mask != kNoBins && int(bins.size()) < kBinCols; ++bin)
+    for (int bin = 0; bin < 32 && mask != kNoBins && !tooManyBins(mask); ++bin)
         if (mask & (1u << bin)) bins.push_back(bin);
     return bins;
 }
@@ -181,15 +185,14 @@ bool TF12_304::WriteDbImage() {
             set_hotel_room_rate_name(type, bytes);
         }
 
-        // Bins the user did not touch keep the stored mask, but one of more bins than the row
-        // shows is refused until the user edits them: the six cells name none of the others.
+        // Bins the user did not touch keep the stored mask, but one of more bins than the six
+        // cells can name shows them blank and is refused until the user types or empties them.
         bool binsEdited = false;
         for (int col = FirstBinCol; col <= LastBinCol; ++col)
             binsEdited = binsEdited || !untouched(m_grid, col, type);
         if (!binsEdited) {
-            const uint32_t stored = get_hotel_part_time_idx(type);
-            if (stored != kNoBins && std::popcount(stored) > kBinCols)
-                refuseCell(m_grid, LastBinCol, type,
+            if (tooManyBins(get_hotel_part_time_idx(type)))
+                refuseCell(m_grid, FirstBinCol, type,
                            index + QStringLiteral("Room Type related Part Time Bins Error"), {},
                            false);
             continue;

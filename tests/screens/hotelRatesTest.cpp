@@ -116,37 +116,46 @@ TEST(RoomRate, CostNameAndBinsAreStoredOrRefused) {
 }
 
 // A cost shows as seven digits, a larger one whole and refused; an empty cost stores 0. A stored
-// mask of 0 stays; one of more than six bins, which the six cells cannot name, is refused
-// untouched and kept until its bins are edited; then it keeps what they show.
+// mask of 0 stays; one of more than six bins, which the six cells cannot name, shows blank and is
+// refused on every untouched Update; emptying its cells clears it to no bin, typing bins stores
+// them.
 TEST(RoomRate, StoredValuesShowAsStoredAndUntouchedMasksStay) {
     StationShell s;
     set_hotel_room_rate(0, 1234);
     write(hotelRoomRate, 0, 12345678, 1);
     set_hotel_part_time_idx(0, 0);
     set_hotel_part_time_idx(1, 0b1001111110);
+    set_hotel_part_time_idx(2, 0b1001111110);
     set_hotel_room_rate(3, 77);
     auto* screen = s.openScreen<TF12_304>(12304);
     StringGrid* grid = gridOf(screen);
     EXPECT_EQ(grid->cell(1, 0), "0001234");
     EXPECT_EQ(grid->cell(1, 1), "12345678");
-    for (int col = 3; col <= 8; ++col)
-        EXPECT_EQ(grid->cell(col, 0), "");
-    QStringList bins;
-    for (int col = 3; col <= 8; ++col)
-        bins << grid->cell(col, 1);
-    EXPECT_EQ(bins, QStringList({"01", "02", "03", "04", "05", "06"}));
+    for (const int row : {0, 1, 2})
+        for (int col = 3; col <= 8; ++col)
+            EXPECT_EQ(grid->cell(col, row), "") << col << "," << row;
     editCell(grid, 1, 3, "");
     Bytes before = imageBytes();
-    EXPECT_EQ(updateMessages(s, screen),
-              updateLog(screen, {"IDX1:Room Type Cost Error",
-                                 "IDX1:Room Type related Part Time Bins Error"}));
+    const QStringList refused = {"IDX1:Room Type Cost Error",
+                                 "IDX1:Room Type related Part Time Bins Error",
+                                 "IDX2:Room Type related Part Time Bins Error"};
+    EXPECT_EQ(updateMessages(s, screen), updateLog(screen, refused));
     expectOnlyChanges(before, [] { set_hotel_room_rate(3, 0); });
+    before = imageBytes();
+    EXPECT_EQ(updateMessages(s, screen), updateLog(screen, refused));
+    expectOnlyChanges(before, [] {});
 
-    // Bin 9 goes when the bins are edited.
-    editCell(grid, 8, 1, "07");
+    // Row 1 typed; in row 2 a bin typed and deleted again.
+    editCell(grid, 3, 1, "01");
+    editCell(grid, 4, 1, "07");
+    editCell(grid, 3, 2, "1");
+    editCell(grid, 3, 2, "");
     before = imageBytes();
     EXPECT_EQ(updateMessages(s, screen), updateLog(screen, {"IDX1:Room Type Cost Error"}));
-    expectOnlyChanges(before, [] { set_hotel_part_time_idx(1, 0b10111110); });
+    expectOnlyChanges(before, [] {
+        set_hotel_part_time_idx(1, 0b10000010);
+        set_hotel_part_time_idx(2, 0xFFFFFFFFu);
+    });
 }
 
 // A cell is untouched only while it shows what is stored now: a text typed back after an Update

@@ -52,7 +52,6 @@ const std::vector<ExpectedFinding> kExpected = {
     {Property::FaithfulNames, 4170, "Radio_Co", "a stored kind neither button names shows both unchecked; the button given back writes other bytes", kR | kV},
     {Property::FaithfulNames, 4170, "Radio_Sta", "a stored kind neither button names shows both unchecked; the button given back writes other bytes", kM | kO},
     // Attribute of Room Rate
-    {Property::FaithfulNames, 12304, "StringGrid1", "a cost or bin shows a text that stores other bytes than it was shown for", kM | kK | kR | kV},
 };
 // clang-format on
 
