@@ -56,18 +56,6 @@ void fillBins(StringGrid* grid, int type) {
                           : QString());
 }
 
-// Whether the bin cells of a row name the stored bins in their order, in any spelling.
-bool binsShowStored(const StringGrid* grid, int type) {
-    const std::vector<int> bins = shownBins(type);
-    for (int k = 0; k < kBinCols; ++k) {
-        const std::optional<int> shown = DecimalValue(grid->cell(FirstBinCol + k, type));
-        const std::optional<int> stored =
-            k < int(bins.size()) ? std::optional<int>(bins[size_t(k)]) : std::nullopt;
-        if (shown != stored) return false;
-    }
-    return true;
-}
-
 } // namespace
 
 TF12_304::TF12_304()
@@ -161,7 +149,8 @@ std::optional<uint32_t> TF12_304::binMask(int row) const {
 }
 
 // Row by row; a refused cell is logged and the rest still written. An emptied cost shows the 0 it
-// stores, and bins that name other than the stored ones (out of order, twice) show those.
+// stores; bins stay as typed (out of order, twice), naming the set they store, so that a bin typed
+// back into the cell it was changed in stores the set the row showed before.
 bool TF12_304::WriteDbImage() {
     for (int type = 0; type < kRoomRates; ++type) {
         const QString index = QStringLiteral("IDX%1:").arg(type);
@@ -197,13 +186,11 @@ bool TF12_304::WriteDbImage() {
                            false);
             continue;
         }
-        if (const std::optional<uint32_t> mask = binMask(type)) {
+        if (const std::optional<uint32_t> mask = binMask(type))
             set_hotel_part_time_idx(type, *mask);
-            if (!binsShowStored(m_grid, type)) fillBins(m_grid, type);
-        } else {
+        else
             refuseCell(m_grid, FirstBinCol, type,
                        index + QStringLiteral("Room Type related Part Time Bins Error"), {}, false);
-        }
     }
     return true;
 }

@@ -47,7 +47,7 @@ std::string paddedRateText(const std::string& text, size_t length) {
 } // namespace
 
 // Cells typed in row 2 of a blank table: what is stored and what is refused, and what the row
-// shows after Update (the cost, and the bins written in order).
+// shows after Update (the cost, and the bins as typed).
 TEST(RoomRate, CostNameAndBinsAreStoredOrRefused) {
     struct Case {
         const char* what;
@@ -62,11 +62,11 @@ TEST(RoomRate, CostNameAndBinsAreStoredOrRefused) {
          [] {},
          {"IDX2:Room Type related Part Time Bins Error"},
          {"0000055", "03", "", "07", "", "", ""}},
-        {"bins 07, 3: stored and shown in order",
+        {"bins 07, 3: stored and shown as typed",
          {{3, "07"}, {4, "3"}},
          [] { set_hotel_part_time_idx(2, 1u << 3 | 1u << 7); },
          {},
-         {"0000055", "03", "07", "", "", "", ""}},
+         {"0000055", "07", "3", "", "", "", ""}},
         {"an empty cost stores 0",
          {{1, ""}},
          [] { set_hotel_room_rate(2, 0); },
@@ -159,7 +159,8 @@ TEST(RoomRate, StoredValuesShowAsStoredAndUntouchedMasksStay) {
 }
 
 // A cell is untouched only while it shows what is stored now: a text typed back after an Update
-// is written, and a refused one is refused on every Update.
+// is written, and a refused one is refused on every Update. A bin typed before the row's first
+// one and then typed back stores the bins the row showed.
 TEST(HotelRates, CellTypedBackAfterUpdateIsWritten) {
     struct Case {
         int code;
@@ -171,7 +172,7 @@ TEST(HotelRates, CellTypedBackAfterUpdateIsWritten) {
     };
     const Case cases[] = {
         {12304, 2, 3, "TWIN", "SUITE67", "IDX3:Room Type Name Error"},
-        {12304, 3, 3, "05", "x", "IDX3:Room Type related Part Time Bins Error"},
+        {12304, 4, 3, "01", "x", "IDX3:Room Type related Part Time Bins Error"},
         {12305, 2, 1, "ROAM", "ABROAD1", "Bin 1 : Charge Rate Name Error"},
         {12306, 1, 7, "COLA", "THIRTEEN CHRS", "Bin 7 : Name of Bar Item Error"},
     };
@@ -179,7 +180,7 @@ TEST(HotelRates, CellTypedBackAfterUpdateIsWritten) {
         SCOPED_TRACE(std::to_string(c.code) + " " + c.other);
         StationShell s;
         set_hotel_room_rate_name(3, paddedRateText("SUITE", 7));
-        set_hotel_part_time_idx(3, 1u << 3);
+        set_hotel_part_time_idx(3, 1u << 3 | 1u << 8);
         set_hotel_call_percent_type(1, paddedRateText("LOCAL", 7));
         set_hotel_bar_terminal(7, paddedRateText("WATER", 21));
         auto* screen = s.openScreen<ProgrammingScreen>(c.code);
