@@ -33,11 +33,15 @@ QString costText(int type) {
     return QStringLiteral("%1").arg(get_hotel_room_rate(type), 7, 10, QLatin1Char('0'));
 }
 
-// The bins a row shows for its stored mask, from bin 0 up: at most one a bin column.
+// Whether a stored mask has more bins than the bin columns can name.
+bool tooManyBins(uint32_t mask) { return mask != kNoBins && std::popcount(mask) > kBinCols; }
+
+// The bins a row shows for its stored mask, from bin 0 up, one a bin column; none where the
+// columns cannot name them all.
 std::vector<int> shownBins(int type) {
     const uint32_t mask = get_hotel_part_time_idx(type);
     std::vector<int> bins;
-    for (int bin = 0; bin < 32 && mask != kNoBins && int(bins.size()) < kBinCols; ++bin)
+    for (int bin = 0; bin < 32 && mask != kNoBins && !tooManyBins(mask); ++bin)
         if (mask & (1u << bin)) bins.push_back(bin);
     return bins;
 }
@@ -50,18 +54,6 @@ void fillBins(StringGrid* grid, int type) {
                       k < int(bins.size())
                           ? QStringLiteral("%1").arg(bins[size_t(k)], 2, 10, QLatin1Char('0'))
                           : QString());
-}
-
-// Whether the bin cells of a row name the stored bins in their order, in any spelling.
-bool binsShowStored(const StringGrid* grid, int type) {
-    const std::vector<int> bins = shownBins(type);
-    for (int k = 0; k < kBinCols; ++k) {
-        const std::optional<int> shown = DecimalValue(grid->cell(FirstBinCol + k, type));
-        const std::optional<int> stored =
-            k < int(bins.size()) ? std::optional<int>(bins[size_t(k)]) : std::nullopt;
-        if (shown != stored) return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -157,7 +149,8 @@ std::optional<uint32_t> TF12_304::binMask(int row) const {
 }
 
 // Row by row; a refused cell is logged and the rest still written. An emptied cost shows the 0 it
-// stores, and bins that name other than the stored ones (out of order, twice) show those.
+// stores; bins stay as typed (out of order, twice), naming the set they store, so that a bin typed
+// back into the cell it was changed in stores the set the row showed before.
 bool TF12_304::WriteDbImage() {
     for (int type = 0; type < kRoomRates; ++type) {
         const QString index = QStringLiteral("IDX%1:").arg(type);
@@ -181,26 +174,23 @@ bool TF12_304::WriteDbImage() {
             set_hotel_room_rate_name(type, bytes);
         }
 
-        // Bins the user did not touch keep the stored mask, but one of more bins than the row
-        // shows is refused until the user edits them: the six cells name none of the others.
+        // Bins the user did not touch keep the stored mask, but one of more bins than the six
+        // cells can name shows them blank and is refused until the user types or empties them.
         bool binsEdited = false;
         for (int col = FirstBinCol; col <= LastBinCol; ++col)
             binsEdited = binsEdited || !untouched(m_grid, col, type);
         if (!binsEdited) {
-            const uint32_t stored = get_hotel_part_time_idx(type);
-            if (stored != kNoBins && std::popcount(stored) > kBinCols)
-                refuseCell(m_grid, LastBinCol, type,
+            if (tooManyBins(get_hotel_part_time_idx(type)))
+                refuseCell(m_grid, FirstBinCol, type,
                            index + QStringLiteral("Room Type related Part Time Bins Error"), {},
                            false);
             continue;
         }
-        if (const std::optional<uint32_t> mask = binMask(type)) {
+        if (const std::optional<uint32_t> mask = binMask(type))
             set_hotel_part_time_idx(type, *mask);
-            if (!binsShowStored(m_grid, type)) fillBins(m_grid, type);
-        } else {
+        else
             refuseCell(m_grid, FirstBinCol, type,
                        index + QStringLiteral("Room Type related Part Time Bins Error"), {}, false);
-        }
     }
     return true;
 }

@@ -47,7 +47,7 @@ std::string paddedRateText(const std::string& text, size_t length) {
 } // namespace
 
 // Cells typed in row 2 of a blank table: what is stored and what is refused, and what the row
-// shows after Update (the cost, and the bins written in order).
+// shows after Update (the cost, and the bins as typed).
 TEST(RoomRate, CostNameAndBinsAreStoredOrRefused) {
     struct Case {
         const char* what;
@@ -62,11 +62,11 @@ TEST(RoomRate, CostNameAndBinsAreStoredOrRefused) {
          [] {},
          {"IDX2:Room Type related Part Time Bins Error"},
          {"0000055", "03", "", "07", "", "", ""}},
-        {"bins 07, 3: stored and shown in order",
+        {"bins 07, 3: stored and shown as typed",
          {{3, "07"}, {4, "3"}},
          [] { set_hotel_part_time_idx(2, 1u << 3 | 1u << 7); },
          {},
-         {"0000055", "03", "07", "", "", "", ""}},
+         {"0000055", "07", "3", "", "", "", ""}},
         {"an empty cost stores 0",
          {{1, ""}},
          [] { set_hotel_room_rate(2, 0); },
@@ -116,41 +116,51 @@ TEST(RoomRate, CostNameAndBinsAreStoredOrRefused) {
 }
 
 // A cost shows as seven digits, a larger one whole and refused; an empty cost stores 0. A stored
-// mask of 0 stays; one of more than six bins, which the six cells cannot name, is refused
-// untouched and kept until its bins are edited; then it keeps what they show.
+// mask of 0 stays; one of more than six bins, which the six cells cannot name, shows blank and is
+// refused on every untouched Update; emptying its cells clears it to no bin, typing bins stores
+// them.
 TEST(RoomRate, StoredValuesShowAsStoredAndUntouchedMasksStay) {
     StationShell s;
     set_hotel_room_rate(0, 1234);
     write(hotelRoomRate, 0, 12345678, 1);
     set_hotel_part_time_idx(0, 0);
     set_hotel_part_time_idx(1, 0b1001111110);
+    set_hotel_part_time_idx(2, 0b1001111110);
     set_hotel_room_rate(3, 77);
     auto* screen = s.openScreen<TF12_304>(12304);
     StringGrid* grid = gridOf(screen);
     EXPECT_EQ(grid->cell(1, 0), "0001234");
     EXPECT_EQ(grid->cell(1, 1), "12345678");
-    for (int col = 3; col <= 8; ++col)
-        EXPECT_EQ(grid->cell(col, 0), "");
-    QStringList bins;
-    for (int col = 3; col <= 8; ++col)
-        bins << grid->cell(col, 1);
-    EXPECT_EQ(bins, QStringList({"01", "02", "03", "04", "05", "06"}));
+    for (const int row : {0, 1, 2})
+        for (int col = 3; col <= 8; ++col)
+            EXPECT_EQ(grid->cell(col, row), "") << col << "," << row;
     editCell(grid, 1, 3, "");
     Bytes before = imageBytes();
-    EXPECT_EQ(updateMessages(s, screen),
-              updateLog(screen, {"IDX1:Room Type Cost Error",
-                                 "IDX1:Room Type related Part Time Bins Error"}));
+    const QStringList refused = {"IDX1:Room Type Cost Error",
+                                 "IDX1:Room Type related Part Time Bins Error",
+                                 "IDX2:Room Type related Part Time Bins Error"};
+    EXPECT_EQ(updateMessages(s, screen), updateLog(screen, refused));
     expectOnlyChanges(before, [] { set_hotel_room_rate(3, 0); });
+    before = imageBytes();
+    EXPECT_EQ(updateMessages(s, screen), updateLog(screen, refused));
+    expectOnlyChanges(before, [] {});
 
-    // Bin 9 goes when the bins are edited.
-    editCell(grid, 8, 1, "07");
+    // Row 1 typed; in row 2 a bin typed and deleted again.
+    editCell(grid, 3, 1, "01");
+    editCell(grid, 4, 1, "07");
+    editCell(grid, 3, 2, "1");
+    editCell(grid, 3, 2, "");
     before = imageBytes();
     EXPECT_EQ(updateMessages(s, screen), updateLog(screen, {"IDX1:Room Type Cost Error"}));
-    expectOnlyChanges(before, [] { set_hotel_part_time_idx(1, 0b10111110); });
+    expectOnlyChanges(before, [] {
+        set_hotel_part_time_idx(1, 0b10000010);
+        set_hotel_part_time_idx(2, 0xFFFFFFFFu);
+    });
 }
 
 // A cell is untouched only while it shows what is stored now: a text typed back after an Update
-// is written, and a refused one is refused on every Update.
+// is written, and a refused one is refused on every Update. A bin typed before the row's first
+// one and then typed back stores the bins the row showed.
 TEST(HotelRates, CellTypedBackAfterUpdateIsWritten) {
     struct Case {
         int code;
@@ -162,7 +172,7 @@ TEST(HotelRates, CellTypedBackAfterUpdateIsWritten) {
     };
     const Case cases[] = {
         {12304, 2, 3, "TWIN", "SUITE67", "IDX3:Room Type Name Error"},
-        {12304, 3, 3, "05", "x", "IDX3:Room Type related Part Time Bins Error"},
+        {12304, 4, 3, "01", "x", "IDX3:Room Type related Part Time Bins Error"},
         {12305, 2, 1, "ROAM", "ABROAD1", "Bin 1 : Charge Rate Name Error"},
         {12306, 1, 7, "COLA", "THIRTEEN CHRS", "Bin 7 : Name of Bar Item Error"},
     };
@@ -170,7 +180,7 @@ TEST(HotelRates, CellTypedBackAfterUpdateIsWritten) {
         SCOPED_TRACE(std::to_string(c.code) + " " + c.other);
         StationShell s;
         set_hotel_room_rate_name(3, paddedRateText("SUITE", 7));
-        set_hotel_part_time_idx(3, 1u << 3);
+        set_hotel_part_time_idx(3, 1u << 3 | 1u << 8);
         set_hotel_call_percent_type(1, paddedRateText("LOCAL", 7));
         set_hotel_bar_terminal(7, paddedRateText("WATER", 21));
         auto* screen = s.openScreen<ProgrammingScreen>(c.code);

@@ -29,7 +29,6 @@ const std::vector<ExpectedFinding> kExpected = {
     // Configuration
     {Property::AnotherWindow, 1102, "*", "a refused Update after another window renumbered a station still writes the port settings", kM},
     // Attribute of Room Rate
-    {Property::FaithfulNames, 12304, "StringGrid1", "a cost or bin shows a text that stores other bytes than it was shown for", kM | kK | kR | kV},
 };
 // clang-format on
 
