@@ -28,7 +28,6 @@ const std::vector<ExpectedFinding> kExpected = {
     {Property::FaithfulNames, 410, "ComboBox_Priority3", "an item's text names another stored value than the one it was shown for", kR},
     // Configuration
     {Property::AnotherWindow, 1102, "*", "a refused Update after another window renumbered a station still writes the port settings", kM},
-    // Attribute of Room Rate
 };
 // clang-format on
 
