@@ -205,7 +205,12 @@ bool TF07_237::panelPasses(int entry) {
     const QString cli = m_cli->text();
     if (cli.isEmpty()) return true;
     if (!allCliDigits(cli, kCliDigits)) {
-        refuseEntry(m_cli, entry, "Value error");
+        // A stored CLI that is no number leaves the entry it lists nothing to be listed by: the
+        // entry is refused until its CLI is replaced, or emptied, which deletes it.
+        if (untouched(m_cli, cli))
+            refuseRecord(m_cli, entryError(entry, "Value error"));
+        else
+            refuseEntry(m_cli, entry, "Value error");
         return false;
     }
     if (!panelIndex(entry)) {
@@ -227,10 +232,14 @@ std::optional<int> TF07_237::panelIndex(int entry) const {
     return tableIndexOf(text);
 }
 
+QString TF07_237::entryError(int entry, const char* what) {
+    return QStringLiteral("BIN%1- Incoming CLI Destination Table %2")
+        .arg(entry)
+        .arg(QString::fromLatin1(what));
+}
+
 void TF07_237::refuseEntry(QWidget* field, int entry, const char* what) {
-    refuse(field, QStringLiteral("BIN%1- Incoming CLI Destination Table %2")
-                      .arg(entry)
-                      .arg(QString::fromLatin1(what)));
+    refuse(field, entryError(entry, what));
 }
 
 bool TF07_237::deleteEntry(int entry) {

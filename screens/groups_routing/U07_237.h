@@ -37,6 +37,7 @@ private:
     bool panelPasses(int entry);
     // The index the panel's edit stores for entry n: -1 for none; nothing when refused.
     std::optional<int> panelIndex(int entry) const;
+    static QString entryError(int entry, const char* what);
     // Logs the error of entry n, naming the panel's field at fault.
     void refuseEntry(QWidget* field, int entry, const char* what);
     void fillList();

@@ -299,7 +299,7 @@ TEST(IncomingCli, AnIndexNoEntryHasIsRefusedUntilReplaced) {
 }
 
 // A stored CLI the panel's Update refuses is refused by the tool bar's Update though untouched,
-// naming the CLI; emptying it deletes the entry.
+// naming the CLI: the entry it lists is refused; emptying it deletes the entry.
 TEST(IncomingCli, AStoredCliThatIsNoNumberIsRefusedUntilReplaced) {
     CliShell t;
     setList({{"12*", 4}, {"333", 3}});
@@ -311,6 +311,7 @@ TEST(IncomingCli, AStoredCliThatIsNoNumberIsRefusedUntilReplaced) {
                                                  "Update Fail"}));
     ASSERT_EQ(t.screen->refusals().size(), 1u);
     EXPECT_EQ(t.screen->refusals()[0].control, "Edit_CLID");
+    EXPECT_TRUE(t.screen->refusals()[0].record);
     expectOnlyChanges(before, [] {});
     typeInto(t.screen->component<Edit>("Edit_CLID"), "");
     clickOn(t.screen->updateButton());
