@@ -3,6 +3,7 @@
 #include "dbimage/dbReporter.h"
 #include "dbimage/digitCodec.h"
 #include "dbimage/extensionTables.h"
+#include "dbimage/field.h"
 #include "dbimage/validators.h"
 #include "platform/controls.h"
 #include "platform/menus.h"
@@ -23,6 +24,7 @@ enum CallerCliColumn { CallerNoCol, CallerCliCol, CallerIndexCol };
 constexpr int kCliDigits = 20;
 constexpr int kCliBytes = 10;
 constexpr int kIndexDigits = 3;
+constexpr uint16_t kNoIndex = 0xFFFF;
 
 std::string cliBytes(const QString& text) {
     std::string bytes(kCliBytes, '\0');
@@ -37,12 +39,29 @@ QString cliText(const std::string& bytes) {
         {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, kCliDigits));
 }
 
-QString tableIndexText(uint16_t index) {
-    return index == 0xFFFF ? QString() : QString::number(index);
-}
-
 bool allCliDigits(const QString& text, int length) {
     return text.size() <= length && IsDigitText(text.toStdString());
+}
+
+// Entry n's table index as the list shows it: the stored word in decimal, also one of 1000 or
+// more, which names no DID conversion entry; empty for none.
+QString tableIndexText(int entry) {
+    const uint16_t index = wordOf(incCliTableIndex, entry, 0, kNoIndex);
+    return index == kNoIndex ? QString() : QString::number(index);
+}
+
+// The list's index text as the panel's edit shows it: blank for an index of 1000 or more, which
+// no text the edit takes names.
+QString panelIndexText(const QString& listed) {
+    return listed.size() <= kIndexDigits ? listed : QString();
+}
+
+// The index a typed text stores: -1 (none) for an empty text; nothing for a text that names no
+// DID conversion entry.
+std::optional<int> tableIndexOf(const QString& text) {
+    if (text.isEmpty()) return -1;
+    if (!allCliDigits(text, kIndexDigits)) return std::nullopt;
+    return text.toInt();
 }
 
 } // namespace
@@ -121,7 +140,7 @@ TF07_237::TF07_237()
     });
     keepUntouched(m_index, [this] {
         const std::optional<int> entry = panelEntry();
-        return entry ? tableIndexText(get_tbl_inc_cli_table_index(*entry)) : QString();
+        return entry ? panelIndexText(tableIndexText(*entry)) : QString();
     });
 }
 
@@ -144,9 +163,8 @@ bool TF07_237::ReadDbImage() {
 
 void TF07_237::fillList() {
     for (int entry = 1; entry <= kEntries; ++entry) {
-        const uint16_t index = get_tbl_inc_cli_table_index(entry);
         m_grid->setCell(CallerCliCol, entry - 1, cliText(get_tbl_inc_cli_number(entry)));
-        m_grid->setCell(CallerIndexCol, entry - 1, tableIndexText(index));
+        m_grid->setCell(CallerIndexCol, entry - 1, tableIndexText(entry));
     }
 }
 
@@ -160,15 +178,18 @@ void TF07_237::showEntry(int entry) {
 void TF07_237::fillPanel(int entry) {
     m_entry->setCaption(QString::number(entry));
     m_cli->setText(m_grid->cell(CallerCliCol, entry - 1));
-    m_index->setText(m_grid->cell(CallerIndexCol, entry - 1));
+    m_index->setText(panelIndexText(m_grid->cell(CallerIndexCol, entry - 1)));
 }
 
 // The tool bar's Update writes the panel when it does not show its entry as stored (an edit the
 // user typed in and emptied included), as the panel's own Update does, then shows the list and
-// the entry where it now stands.
+// the entry where it now stands. The panel is checked first, whether it shows its entry as stored
+// or not, and a refusal writes nothing: a stored index no DID conversion entry has is refused on
+// every Update until it is replaced or emptied.
 bool TF07_237::WriteDbImage() {
     const std::optional<int> entry = panelEntry();
-    if (!entry || (untouched(m_cli, m_cli->text()) && untouched(m_index, m_index->text())))
+    if (!entry || !panelPasses(*entry) ||
+        (untouched(m_cli, m_cli->text()) && untouched(m_index, m_index->text())))
         return true;
     const std::optional<int> written = writeEntry(*entry);
     fillList();
@@ -180,21 +201,57 @@ void TF07_237::StringGrid1SelectCell(int, int row, bool&) {
     if (row >= 0) fillPanel(row + 1);
 }
 
-void TF07_237::logEntryError(int entry, const char* what) {
-    refuse(nullptr, QStringLiteral("BIN%1- Incoming CLI Destination Table %2")
-                        .arg(entry)
-                        .arg(QString::fromLatin1(what)));
+bool TF07_237::panelPasses(int entry) {
+    const QString cli = m_cli->text();
+    if (cli.isEmpty()) return true;
+    if (!allCliDigits(cli, kCliDigits)) {
+        // A stored CLI that is no number leaves the entry it lists nothing to be listed by: the
+        // entry is refused until its CLI is replaced, or emptied, which deletes it.
+        if (untouched(m_cli, cli))
+            refuseRecord(m_cli, entryError(entry, "Value error"));
+        else
+            refuseEntry(m_cli, entry, "Value error");
+        return false;
+    }
+    if (!panelIndex(entry)) {
+        refuseEntry(m_index, entry, "Index error");
+        return false;
+    }
+    return true;
+}
+
+// A blank index left over a listed entry's index of 1000 or more, which the edit shows blank,
+// stores nothing until the user empties the edit or types an index; over an entry without a CLI
+// it stores none.
+std::optional<int> TF07_237::panelIndex(int entry) const {
+    const QString text = m_index->text();
+    if (text.isEmpty() && !userEmptied(m_index) &&
+        !cliText(get_tbl_inc_cli_number(entry)).isEmpty() &&
+        panelIndexText(tableIndexText(entry)) != tableIndexText(entry))
+        return std::nullopt;
+    return tableIndexOf(text);
+}
+
+QString TF07_237::entryError(int entry, const char* what) {
+    return QStringLiteral("BIN%1- Incoming CLI Destination Table %2")
+        .arg(entry)
+        .arg(QString::fromLatin1(what));
+}
+
+void TF07_237::refuseEntry(QWidget* field, int entry, const char* what) {
+    refuse(field, entryError(entry, what));
 }
 
 bool TF07_237::deleteEntry(int entry) {
     if (set_tbl_inc_cli_number(entry, std::string(kCliBytes, '\0')) == 0) {
-        logEntryError(entry, "Value error");
+        refuseEntry(m_cli, entry, "Value error");
         return false;
     }
     return true;
 }
 
 void TF07_237::Button1Click() {
+    clearRefusals();
     // Nothing is selected yet: there is no entry to change.
     const std::optional<int> selected = DecimalValue(m_entry->caption());
     if (!selected) return;
@@ -214,25 +271,25 @@ std::optional<int> TF07_237::writeEntry(int entry) {
         return entry;
     }
     if (!allCliDigits(cli, kCliDigits)) {
-        logEntryError(entry, "Value error");
+        refuseEntry(m_cli, entry, "Value error");
         return std::nullopt;
     }
+    // The index the panel stores, judged before the entry moves.
+    const std::optional<int> index = panelIndex(entry);
     const int moved = set_tbl_inc_cli_number(entry, cliBytes(cli));
     if (moved == 0) {
-        logEntryError(entry, "Value error");
+        refuseEntry(m_cli, entry, "Value error");
         return std::nullopt;
     }
-    const QString index = m_index->text();
-    if (index.isEmpty())
-        set_tbl_inc_cli_table_index(moved, -1);
-    else if (!allCliDigits(index, kIndexDigits))
-        logEntryError(moved, "Index error");
+    if (index)
+        set_tbl_inc_cli_table_index(moved, *index);
     else
-        set_tbl_inc_cli_table_index(moved, index.toInt());
+        refuseEntry(m_index, moved, "Index error");
     return moved;
 }
 
 void TF07_237::Button2Click() {
+    clearRefusals();
     const std::optional<int> selected = DecimalValue(m_entry->caption());
     if (!selected || !deleteEntry(*selected)) return;
     RefreshBtnClick();

@@ -32,7 +32,14 @@ protected:
 private:
     // The entry the panel names; none before a row was selected.
     std::optional<int> panelEntry() const;
-    void logEntryError(int entry, const char* what);
+    // The panel's CLI and index for entry n pass the checks its Update makes; false after
+    // refusing the first that does not.
+    bool panelPasses(int entry);
+    // The index the panel's edit stores for entry n: -1 for none; nothing when refused.
+    std::optional<int> panelIndex(int entry) const;
+    static QString entryError(int entry, const char* what);
+    // Logs the error of entry n, naming the panel's field at fault.
+    void refuseEntry(QWidget* field, int entry, const char* what);
     void fillList();
     // Highlights entry n (from 1) in the list and shows it in the panel.
     void showEntry(int entry);

@@ -239,4 +239,84 @@ TEST(IncomingCli, IndexTakesInputBesideACli) {
     EXPECT_FALSE(index->isEnabled());
 }
 
+// A stored table index of 1000 or more names no DID conversion entry: the list shows it as stored,
+// the panel's three-digit edit blank, and every Update refuses it, naming the index, and writes
+// nothing, untouched or beside a changed CLI, until the edit is emptied (none) or given an index.
+TEST(IncomingCli, AnIndexNoEntryHasIsRefusedUntilReplaced) {
+    struct Case {
+        const char* what;
+        const char* number;             // typed into the CLI; nullptr: left as shown
+        std::vector<const char*> index; // typed into the index in turn; none: left as shown
+        uint16_t stored;                // entry 1's index word afterwards: 1000 when refused
+        QStringList shown;
+    } const cases[] = {
+        {"untouched", nullptr, {}, 1000, {"111/1000", "333/3"}},
+        {"the CLI changed beside it", "444", {}, 1000, {"111/1000", "333/3"}},
+        {"emptied", nullptr, {"1", ""}, 0xFFFF, {"111/", "333/3"}},
+        {"replaced", nullptr, {"7"}, 7, {"111/7", "333/3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CliShell t;
+        setList({{"111", 1}, {"333", 3}});
+        write(incCliTableIndex, 1, 1000);
+        t.screen->ToolButton1Click();
+        auto* index = t.screen->component<Edit>("Edit_Index");
+        EXPECT_EQ(shownList(t.screen), (QStringList{"111/1000", "333/3"}));
+        EXPECT_EQ(index->text(), "");
+        if (c.number) typeInto(t.screen->component<Edit>("Edit_CLID"), c.number);
+        for (const char* text : c.index)
+            typeInto(index, text);
+        const bool refused = c.stored == 1000;
+        // A refused Update leaves nothing behind: the next one is refused the same.
+        for (int round = 0; round < (refused ? 2 : 1); ++round) {
+            const Bytes before = imageBytes();
+            clickOn(t.screen->updateButton());
+            if (!refused) break;
+            EXPECT_EQ(t.s.lastLog(3),
+                      incomingCliLogged(
+                          {"BIN1- Incoming CLI Destination Table Index error", "Update Fail"}));
+            ASSERT_EQ(t.screen->refusals().size(), 1u);
+            EXPECT_EQ(t.screen->refusals()[0].control, "Edit_Index");
+            expectOnlyChanges(before, [] {});
+        }
+        if (!refused) {
+            EXPECT_EQ(t.s.lastLog(1), incomingCliLogged({"Update OK"}));
+        }
+        EXPECT_EQ(wordOf(incCliTableIndex, 1, 0, 0), c.stored);
+        t.screen->ToolButton1Click();
+        EXPECT_EQ(shownList(t.screen), c.shown);
+    }
+    // The panel's own Update refuses it too, and the index stays.
+    CliShell t;
+    setList({{"111", 1}});
+    write(incCliTableIndex, 1, 1000);
+    t.screen->ToolButton1Click();
+    clickOn(t.screen->component<Button>("Button1"));
+    EXPECT_EQ(t.s.lastLog(3),
+              incomingCliLogged({"BIN1- Incoming CLI Destination Table Index error", "Query OK"}));
+    EXPECT_EQ(shownList(t.screen), QStringList{"111/1000"});
+}
+
+// A stored CLI the panel's Update refuses is refused by the tool bar's Update though untouched,
+// naming the CLI: the entry it lists is refused; emptying it deletes the entry.
+TEST(IncomingCli, AStoredCliThatIsNoNumberIsRefusedUntilReplaced) {
+    CliShell t;
+    setList({{"12*", 4}, {"333", 3}});
+    t.screen->ToolButton1Click();
+    ASSERT_EQ(shownList(t.screen), (QStringList{"12*/4", "333/3"}));
+    const Bytes before = imageBytes();
+    clickOn(t.screen->updateButton());
+    EXPECT_EQ(t.s.lastLog(3), incomingCliLogged({"BIN1- Incoming CLI Destination Table Value error",
+                                                 "Update Fail"}));
+    ASSERT_EQ(t.screen->refusals().size(), 1u);
+    EXPECT_EQ(t.screen->refusals()[0].control, "Edit_CLID");
+    EXPECT_TRUE(t.screen->refusals()[0].record);
+    expectOnlyChanges(before, [] {});
+    typeInto(t.screen->component<Edit>("Edit_CLID"), "");
+    clickOn(t.screen->updateButton());
+    EXPECT_EQ(t.s.lastLog(1), incomingCliLogged({"Update OK"}));
+    EXPECT_EQ(shownList(t.screen), QStringList{"333/3"});
+}
+
 TEST(IncomingCli, RoundTripKeepsEveryByte) { expectRoundTripEverywhere({.code = 7237}); }

@@ -280,6 +280,43 @@ TEST(SpeedZoneTable, AnEndWithoutAStart) {
     EXPECT_EQ(grid->cell(2, 3), "730");
 }
 
+// The toll and auth checks are bits 7 and 6 of a zone's flag byte; no box shows its other bits,
+// which are kept: each box shows and writes its own bit only, so a byte holding 2 shows both
+// boxes clear, an untouched Update keeps it, and ticking either box sets that bit beside the 2.
+TEST(SpeedZoneTable, EachCheckBoxIsItsOwnBitOfTheFlagByte) {
+    constexpr Field zoneFlags{Sec::SpdZone, {8, 8, 8, 8, 8}, 0, 8, BE};
+    struct Case {
+        uint8_t stored;
+        bool toll, auth;            // the boxes as shown
+        uint8_t tollFlip, authFlip; // the byte after the toll box, then the auth box, is flipped
+    } const cases[] = {
+        {0x02, false, false, 0x82, 0x42},
+        {0xC2, true, true, 0x42, 0x82},
+        {0x3F, false, false, 0xBF, 0x7F},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        StationShell s;
+        write(zoneFlags, 4, c.stored);
+        auto* screen = s.openScreen<TF07_12>(712);
+        ASSERT_NE(screen, nullptr);
+        auto* toll = screen->component<CheckBox>("CheckBox_4");
+        auto* auth = screen->component<CheckBox>("CheckBoxAuth_4");
+        EXPECT_EQ(toll->checked(), c.toll);
+        EXPECT_EQ(auth->checked(), c.auth);
+        const Bytes before = imageBytes();
+        EXPECT_EQ(updateMessages(s, screen), QStringList{kSpeedZonePrefix + "Update OK"});
+        expectOnlyChanges(before, [] {});
+        clickOn(toll);
+        updateMessages(s, screen);
+        EXPECT_EQ(byteOf(zoneFlags, 4), c.tollFlip);
+        clickOn(toll);
+        clickOn(auth);
+        updateMessages(s, screen);
+        EXPECT_EQ(byteOf(zoneFlags, 4), c.authFlip);
+    }
+}
+
 // The bins each edition takes; the older KAZU edition takes none and can only clear a range.
 TEST(SpeedZoneTable, EachEditionTakesItsOwnBins) {
     struct Case {
