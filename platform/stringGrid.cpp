@@ -183,6 +183,24 @@ private:
     StringGrid* m_grid;
 };
 
+// A cell's line edit. Backspace or Delete is typing in the cell, as in an edit, also where it
+// leaves the text as it was: erasing a blank cell empties it as the user's.
+class CellEditor : public QLineEdit {
+public:
+    CellEditor(QWidget* parent, std::function<void()> erased)
+        : QLineEdit(parent), m_erased(std::move(erased)) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!isReadOnly() && (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete))
+            m_erased();
+        QLineEdit::keyPressEvent(event);
+    }
+
+private:
+    std::function<void()> m_erased;
+};
+
 // Paints the cells with the grid's colours and edits them in a plain line edit whose every
 // keystroke writes the cell and reaches the grid's SetEditText.
 class GridDelegate : public QStyledItemDelegate {
@@ -208,10 +226,12 @@ public:
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
                           const QModelIndex& index) const override {
-        auto* editor = new QLineEdit(parent);
-        editor->setFrame(false);
         const int col = index.column() + m_grid->gridModel()->fixedCols();
         const int row = index.row() + m_grid->fixedRows();
+        auto* editor = new CellEditor(parent, [grid = m_grid, col, row] {
+            grid->m_typedCells.insert({col, row});
+        });
+        editor->setFrame(false);
         connect(
             editor, &QLineEdit::textEdited, m_grid,
             [grid = m_grid, col, row](const QString& text) { grid->userEdited(col, row, text); });

@@ -97,7 +97,7 @@ public:
         m_model->setCell(col, row, text);
     }
     // The user has typed in the cell since code last wrote it: changed its text by keys, even
-    // back to the text it showed.
+    // back to the text it showed, or pressed Backspace or Delete in it (a blank cell erased).
     bool typedIn(int col, int row) const { return m_typedCells.contains({col, row}); }
 
     int col() const { return m_col; }

@@ -66,13 +66,9 @@ void GainMatrix::write(const std::function<void(int col, int row, const QString&
         for (size_t c = 0; c < row.cells.size(); ++c) {
             const int element = row.cells[c];
             if (element < 0) continue;
-            QString text = m_grid->cell(int(c) + 1, int(r) + 1);
             // An emptied cell keeps its element and shows it again, still checked.
-            const bool kept = text.isEmpty();
-            if (kept) {
-                text = QString::number(row.get(element));
-                m_grid->setCell(int(c) + 1, int(r) + 1, text);
-            }
+            const auto [text, kept] = ProgrammingScreen::keptWhenEmpty(
+                m_grid, int(c) + 1, int(r) + 1, [&] { return QString::number(row.get(element)); });
             // Digits only: a sign, a blank, a "/" typed into a value cell or a number too long
             // for the field is refused; but a hidden column's cell takes no typing, so a stored
             // value out of range stays there unrefused.

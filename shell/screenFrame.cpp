@@ -413,6 +413,29 @@ bool ProgrammingScreen::userEmptied(const StringGrid* grid, int col, int row) {
     return grid->typedIn(col, row) && grid->cell(col, row).isEmpty();
 }
 
+ProgrammingScreen::KeptText
+ProgrammingScreen::keptWhenEmpty(StringGrid* grid, int col, int row,
+                                 const std::function<QString()>& storedText) {
+    if (!grid->cell(col, row).isEmpty()) return {grid->cell(col, row), false};
+    grid->setCell(col, row, storedText());
+    return {grid->cell(col, row), true};
+}
+
+ProgrammingScreen::KeptText
+ProgrammingScreen::keptWhenEmpty(Edit* edit, const std::function<QString()>& storedText) {
+    if (!edit->text().isEmpty()) return {edit->text(), false};
+    edit->setText(storedText());
+    return {edit->text(), true};
+}
+
+ProgrammingScreen::KeptText ProgrammingScreen::keptWhenEmpty(const FieldBinding& row) {
+    auto* edit = component<Edit>(QString::fromLatin1(row.control));
+    return keptWhenEmpty(edit, [&] {
+        refreshSpecial(row);
+        return edit->text();
+    });
+}
+
 bool ProgrammingScreen::rowUntouched(const StringGrid* grid, int row) const {
     for (int col = 0; col < grid->colCount(); ++col)
         if (!untouched(grid, col, row)) return false;

@@ -121,6 +121,18 @@ public:
     // The fields the last Update refused, in order.
     const std::vector<FieldRefusal>& refusals() const { return m_refusals; }
 
+    // A field of a screen's own code whose empty cell or edit keeps it, as a bound edit's
+    // keptWhenEmpty does: an empty one shows the stored value again (storedText gives the text
+    // Refresh shows) and is kept; text is what it shows then, which Update checks as a typed
+    // value and, kept, does not write.
+    struct KeptText {
+        QString text;
+        bool kept;
+    };
+    static KeptText keptWhenEmpty(StringGrid* grid, int col, int row,
+                                  const std::function<QString()>& storedText);
+    static KeptText keptWhenEmpty(Edit* edit, const std::function<QString()>& storedText);
+
 protected:
     // Where the screen lays out its controls, under the tool bar.
     QVBoxLayout* body() const { return m_body; }
@@ -219,6 +231,8 @@ protected:
     // shows blank. Screens ask it rather than compare texts.
     static bool userEmptied(const QObject* control);
     static bool userEmptied(const StringGrid* grid, int col, int row);
+    // A special field's edit that keeps its field when empty, shown again by refreshSpecial.
+    KeptText keptWhenEmpty(const FieldBinding& row);
     // The cell shows what is stored now, and is no cell the user typed in and emptied; a cell the
     // derivation does not reach counts as changed.
     bool untouched(const StringGrid* grid, int col, int row) const;

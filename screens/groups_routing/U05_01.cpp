@@ -1250,9 +1250,8 @@ bool TF05_01::writeSpecial(const FieldBinding& row) {
     case Annc2Loc: {
         const LocationField* f = findField(kLocations, row.control);
         // An emptied location keeps it and its flag, and shows them again, still checked.
-        const bool kept = static_cast<Edit*>(control)->text().isEmpty();
-        if (kept) refreshSpecial(row);
-        const std::optional<int> loc = DecimalValue(static_cast<Edit*>(control)->text());
+        const auto [text, kept] = keptWhenEmpty(row);
+        const std::optional<int> loc = DecimalValue(text);
         if (!loc || *loc > 70) {
             refuse(control, QString::fromLatin1(f->error));
             return false;
@@ -1441,11 +1440,8 @@ bool TF05_01::writeSpecial(const FieldBinding& row) {
         return true;
     }
     case SmdiPort: {
-        const QString text = static_cast<Edit*>(control)->text();
-        if (text.isEmpty()) {
-            refreshSpecial(row);
-            return true;
-        }
+        const auto [text, kept] = keptWhenEmpty(row);
+        if (kept) return true;
         const std::optional<int> number = DecimalValue(text);
         if (!number || *number > 13) {
             refuse(control, QString::fromLatin1(row.error));

@@ -188,12 +188,8 @@ void TF07_03::writeEntry(int entry) {
          set_tbl_lcr_dmt_add_position},
     };
     for (const auto& field : kBytes) {
-        QString text = m_grid->cell(field.col, entry);
-        const bool kept = text.isEmpty();
-        if (kept) {
-            text = QString::number(field.get(entry));
-            m_grid->setCell(field.col, entry, text);
-        }
+        const auto [text, kept] = keptWhenEmpty(m_grid, field.col, entry,
+                                                [&] { return QString::number(field.get(entry)); });
         const std::optional<int> value = DecimalValue(text);
         if (!value || *value < field.min || *value > field.max) {
             refuseCell(m_grid, field.col, entry, QString::fromLatin1(field.error));

@@ -383,18 +383,13 @@ bool TF08_05::writeCode(const FieldBinding& row) {
 // An empty edit leaves the group and shows it again (255 shows empty), still checked: a stored
 // group out of range is refused, but emptying its edit clears it to no group. 0..24 is stored.
 bool TF08_05::writeCoGroup(const FieldBinding& row) {
-    QString text = m_coGroup->text();
-    const bool kept = text.isEmpty();
-    if (kept) {
-        const uint8_t stored = get_net_num_pln_co_group_num(m_entry);
-        if (userEmptied(m_coGroup) && stored > kMaxPlanCoGroup && stored != kNoCoGroup) {
-            set_net_num_pln_co_group_num(m_entry, kNoCoGroup);
-            return true;
-        }
-        refreshSpecial(row);
-        text = m_coGroup->text();
-        if (text.isEmpty()) return true;
+    const uint8_t stored = get_net_num_pln_co_group_num(m_entry);
+    if (userEmptied(m_coGroup) && stored > kMaxPlanCoGroup && stored != kNoCoGroup) {
+        set_net_num_pln_co_group_num(m_entry, kNoCoGroup);
+        return true;
     }
+    const auto [text, kept] = keptWhenEmpty(row);
+    if (kept && text.isEmpty()) return true;
     const std::optional<int> group = DecimalValue(text);
     if (!group || text.size() > 2 || *group > kMaxPlanCoGroup) {
         refuse(m_coGroup, QString::fromLatin1(row.error));

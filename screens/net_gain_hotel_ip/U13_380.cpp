@@ -239,9 +239,9 @@ void TF13_380::ChannlSetBtnClick() {
         return;
     }
     const int slot = m_slots->text().toInt();
-    const bool kept = m_channel->text().isEmpty();
-    if (kept) m_channel->setText(QString::number(get_iph_novx_channel_per_slot(slot)));
-    const std::optional<int> channels = DecimalValue(m_channel->text());
+    const auto [text, kept] = keptWhenEmpty(
+        m_channel, [&] { return QString::number(get_iph_novx_channel_per_slot(slot)); });
+    const std::optional<int> channels = DecimalValue(text);
     if (!channels || *channels > kMaxChannels()) {
         refuse(m_channel, QStringLiteral("Channel Range Error"), QStringLiteral("(PGM380)"));
         return;
@@ -274,9 +274,9 @@ bool TF13_380::WriteDbImage() {
 // count as stored now; an empty box leaves the count as it is and shows it again, and the stored
 // count is checked all the same.
 void TF13_380::writeCount(Edit* edit, bool novx, const QString& error) {
-    const bool kept = edit->text().isEmpty();
-    if (kept) edit->setText(QString::number(storedCount(novx)));
-    const std::optional<int> value = DecimalValue(edit->text());
+    const auto [text, kept] =
+        keptWhenEmpty(edit, [&] { return QString::number(storedCount(novx)); });
+    const std::optional<int> value = DecimalValue(text);
     const int capacity = novx ? activeProfile().noOfRsgm : activeProfile().noOfIpPhones;
     const int ports = !value ? kRemotePortLimit
                       : novx ? 2 * *value + get_iph_iphone_no()

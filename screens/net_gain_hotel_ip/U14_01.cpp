@@ -200,9 +200,8 @@ bool TF14_01::writeSpecial(const FieldBinding& row) {
         return true;
     }
     // An empty box leaves its field as it is and shows it again, still checked.
-    const bool kept = input.isEmpty();
-    if (kept) refreshSpecial(row);
-    const auto value = DecimalValue(edit->text());
+    const auto [text, kept] = keptWhenEmpty(row);
+    const auto value = DecimalValue(text);
     if (row.special == ServerPort) {
         if (!value || *value > 9999) return refuseWith(error);
         if (!kept) set_sip_proxy_port(record(), uint16_t(*value));

@@ -50,9 +50,8 @@ void TF04_03::refreshSpecial(const FieldBinding& row) {
 // announcement empties the edit, so a stored one out of range is refused on every Update.
 bool TF04_03::writeSpecial(const FieldBinding& row) {
     auto* edit = component<Edit>(QString::fromLatin1(row.control));
-    const bool kept = edit->text().isEmpty();
-    if (kept) refreshSpecial(row);
-    const std::optional<int> value = DecimalValue(edit->text());
+    const auto [text, kept] = keptWhenEmpty(row);
+    const std::optional<int> value = DecimalValue(text);
     if (!value || *value > kLastAnnouncement) {
         edit->setText(QString());
         refuse(edit, QString::fromLatin1(row.error));

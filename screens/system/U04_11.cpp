@@ -190,12 +190,9 @@ bool TF04_11::WriteDbImage() {
         set_sys_rs232_cts_rts(port, m_grid->cell(CtsRtsCol, row) == kRs232On);
         set_sys_rs232_page_break(port, m_grid->cell(PageBreakCol, row) == kRs232On);
         // An emptied count keeps the stored one and shows it again, still checked.
-        QString lpp = m_grid->cell(LppCol, row);
-        const bool kept = lpp.isEmpty();
-        if (kept) {
-            lpp = QString::number(get_sys_rs232_lines_per_page(port));
-            m_grid->setCell(LppCol, row, lpp);
-        }
+        const auto [lpp, kept] = keptWhenEmpty(m_grid, LppCol, row, [&] {
+            return QString::number(get_sys_rs232_lines_per_page(port));
+        });
         // A text that is no number (too long, a sign, a letter) is refused like one too large.
         const std::optional<int> lines = DecimalValue(lpp);
         if (!lines || *lines < 1 || *lines > kMaxLpp)

@@ -102,14 +102,13 @@ void TF04_16::showStoredValue(int row) {
 bool TF04_16::WriteDbImage() {
     for (int row = 1; row < m_grid->rowCount(); ++row) {
         const SystemTimer& timer = timerOfRow(row);
-        std::string text = m_grid->cell(TimerValueCol, row).toStdString();
-        const bool kept = text.empty();
-        if (kept) {
+        const auto [shown, kept] = keptWhenEmpty(m_grid, TimerValueCol, row, [&] {
             showStoredValue(row);
-            text = m_grid->cell(TimerValueCol, row).toStdString();
-            // A value the row does not show stays unrefused.
-            if (text.empty()) continue;
-        }
+            return m_grid->cell(TimerValueCol, row);
+        });
+        // A value the row does not show stays unrefused.
+        if (kept && shown.isEmpty()) continue;
+        const std::string text = shown.toStdString();
         const bool digits =
             is_digit_chars(text.data(), int(text.size())) && int(text.size()) <= timer.digits;
         const int value = digits ? std::stoi(text) : -1;

@@ -12,6 +12,7 @@
 
 #include <QPoint>
 #include <QPointer>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -137,6 +138,30 @@ TEST(UntouchedCells, AreThoseThatShowWhatIsStoredWhenUpdateRuns) {
     s.grid->setCell(1, 5, "3");
     s.UpdateBtnClick();
     EXPECT_EQ(s.changedRows, Rows({2, 5}));
+}
+
+TEST(UntouchedCells, ABlankCellTheUserErasesIsEmptied) {
+    // Delete or Backspace in a cell that shows nothing (as for a value it cannot show) is how the
+    // user empties it, as in an edit; the same key where it erases nothing of a text changes
+    // nothing.
+    const struct {
+        Qt::Key key;
+        Qt::Key caret; // where the key erases nothing
+    } cases[] = {{Qt::Key_Delete, Qt::Key_End}, {Qt::Key_Backspace, Qt::Key_Home}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(int(k.key));
+        UntouchedCase c;
+        TF99_04& s = *c.screen;
+        for (const QPoint cell : {QPoint(2, 1), QPoint(2, 2)}) { // blank, "7"
+            QWidget* editor = openCellEditor(s.grid, cell.x(), cell.y());
+            QTest::keyClick(editor, k.caret);
+            QTest::keyClick(editor, k.key);
+            QTest::keyClick(editor, Qt::Key_Return);
+        }
+        s.UpdateBtnClick();
+        EXPECT_EQ(s.changedCells, Cells({{2, 1}}));
+        EXPECT_EQ(s.grid->cell(2, 2), "7");
+    }
 }
 
 TEST(UntouchedTexts, AreThoseThatShowWhatIsStoredWhenUpdateRuns) {

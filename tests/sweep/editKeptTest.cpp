@@ -72,6 +72,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -1124,15 +1125,24 @@ private:
         if (cell.isEmpty() || !m_screen) return {};
         const int x = grid->mapTo(m_screen, cell.center()).x();
         const int top = grid->mapTo(m_screen, QPoint(0, 0)).y();
+        // Panel and Label have no meta-object of their own: finding them by class finds every
+        // frame and every label, so each is told by a checked cast.
+        const auto captionOf = [](const QObject* object) -> std::optional<QString> {
+            if (const auto* panel = dynamic_cast<const Panel*>(object)) return panel->caption();
+            if (const auto* label = dynamic_cast<const Label*>(object)) return label->caption();
+            return std::nullopt;
+        };
         QStringList texts;
-        for (const Panel* panel : m_screen->findChildren<Panel*>()) {
-            const QRect at(panel->mapTo(m_screen, QPoint(0, 0)), panel->size());
-            if (!panel->isVisible() || x < at.left() || x > at.right() ||
+        for (const QFrame* frame : m_screen->findChildren<QFrame*>()) {
+            const std::optional<QString> caption = captionOf(frame);
+            const QRect at(frame->mapTo(m_screen, QPoint(0, 0)), frame->size());
+            if (!caption || !frame->isVisible() || x < at.left() || x > at.right() ||
                 std::abs(at.bottom() + 1 - top) > 2)
                 continue;
-            texts << panel->caption();
-            for (const Label* label : panel->findChildren<Label*>())
-                texts << label->caption();
+            texts << *caption;
+            for (const QLabel* child : frame->findChildren<QLabel*>())
+                if (const auto* label = dynamic_cast<const Label*>(child))
+                    texts << label->caption();
         }
         return texts.join(u' ');
     }
