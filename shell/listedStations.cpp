@@ -6,153 +6,89 @@
 #include "shell/screenFrame.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace {
 
-// The ports of one listed number: those of the stored members showing it, else the station it
-// names; none (and the number noted as unknown) when it names no station.
-void addPortsOf(const QString& number, const std::vector<std::pair<int, QString>>& members,
-                std::vector<int>& ports, QStringList& unknown) {
-    bool shown = false;
-    for (const auto& [port, text] : members)
-        if (text == number) {
-            ports.push_back(port);
-            shown = true;
-        }
-    if (shown) return;
-    if (const int port = StationPortOf(number))
-        ports.push_back(port);
-    else
-        unknown << number;
-}
-
-// The stored members with the numbers they show, read once.
-std::vector<std::pair<int, QString>> shownMembers(const std::function<bool(int)>& isMember) {
-    std::vector<std::pair<int, QString>> members;
-    for (int port = 1; port <= NO_OF_STNS(); ++port)
-        if (isMember(port)) members.emplace_back(port, NumberCellText(get_stn_logical_no(port)));
-    return members;
-}
-
 QString numberOfPort(int port) { return NumberCellText(get_stn_logical_no(port)); }
 
-// The ports of the listed numbers: a known number stands for the ports it is known with, any other
-// is looked up strictly.
-std::vector<std::pair<QString, int>> resolve(const ListView* list,
-                                             const std::vector<std::pair<QString, int>>& known,
-                                             QStringList& unknown) {
-    std::vector<std::pair<QString, int>> ports;
-    for (const QString& number : listedNumbers(list)) {
-        if (number.isEmpty()) continue;
-        bool shown = false;
-        for (const auto& [text, port] : known)
-            if (text == number) {
-                ports.emplace_back(number, port);
-                shown = true;
-            }
-        if (shown) continue;
-        if (const int port = StationPortOf(number))
-            ports.emplace_back(number, port);
-        else
-            unknown << number;
-    }
-    return ports;
-}
-
-std::vector<int> portsOf(const std::vector<std::pair<QString, int>>& numbered) {
-    std::vector<int> ports;
-    for (const auto& [number, port] : numbered)
-        ports.push_back(port);
-    return ports;
-}
-
 } // namespace
-
-std::vector<int> ListedStationPorts(const ListView* list, const std::function<bool(int)>& isMember,
-                                    QStringList& unknown) {
-    const std::vector<std::pair<int, QString>> members = shownMembers(isMember);
-    std::vector<int> ports;
-    for (const QString& number : listedNumbers(list))
-        if (!number.isEmpty()) addPortsOf(number, members, ports, unknown);
-    return ports;
-}
 
 int PortOfShownNumber(const ShownStation& shown, const QString& number) {
     if (!shown.number.isEmpty() && number == shown.number) return shown.port;
     return StationPortOf(number);
 }
 
-void LoadedStations::clear() {
+void MemberStationList::fill(const std::vector<std::pair<QString, int>>& numbered) {
+    m_list->clear();
     m_numbers.clear();
     m_ports.clear();
+    for (const auto& [number, port] : numbered) {
+        remember(number, port);
+        addNumberOnce(m_list, number, m_image);
+    }
 }
 
-void LoadedStations::add(const QString& number, int port) {
+void MemberStationList::fill(const std::vector<int>& ports) {
+    std::vector<std::pair<QString, int>> numbered;
+    for (const int port : ports)
+        if (const QString number = numberOfPort(port); !number.isEmpty())
+            numbered.emplace_back(number, port);
+    fill(numbered);
+}
+
+void MemberStationList::remember(const QString& number, int port) {
     if (!m_ports.contains(number)) m_numbers << number;
     m_ports[number].push_back(port);
 }
 
-void LoadedStations::forget(const QStringList& numbers) {
-    for (const QString& number : numbers)
-        m_ports.remove(number);
-}
+void MemberStationList::add(const QString& number) { addNumberOnce(m_list, number, m_image); }
 
-bool LoadedStations::listed(const ListView* list) const { return listedNumbers(list) == m_numbers; }
-
-std::vector<std::pair<QString, std::vector<int>>>
-LoadedStations::ports(const ListView* list, const std::function<bool(int)>& isMember,
-                      QStringList& unknown) const {
-    const std::vector<std::pair<int, QString>> members = shownMembers(isMember);
-    std::vector<std::pair<QString, std::vector<int>>> ports;
-    for (const QString& number : listedNumbers(list)) {
-        if (number.isEmpty()) continue;
-        std::vector<int> its = m_ports.value(number);
-        if (its.empty()) addPortsOf(number, members, its, unknown);
-        ports.emplace_back(number, its);
-    }
-    return ports;
-}
-
-void LoadedStations::reload(const std::vector<std::pair<QString, std::vector<int>>>& written) {
-    clear();
-    for (const auto& [number, ports] : written)
-        for (const int port : ports)
-            add(number, port);
-}
-
-void MemberStationList::fill(const std::vector<int>& ports) {
-    m_list->clear();
-    m_known.clear();
-    for (const int port : ports) {
-        const QString number = numberOfPort(port);
-        if (number.isEmpty()) continue;
-        addNumberOnce(m_list, number);
-        m_known.emplace_back(number, port);
-    }
-}
-
-void MemberStationList::add(const QString& number) { addNumberOnce(m_list, number); }
-
-// A number deleted and dropped again names what it names now.
 void MemberStationList::deleteSelected() {
     for (const QString& number : m_list->selectedCaptions())
-        std::erase_if(m_known, [&number](const auto& known) { return known.first == number; });
+        m_ports.remove(number);
     deleteSelectedItems(m_list);
 }
 
-std::vector<int> MemberStationList::ports(QStringList& unknown) const {
-    return portsOf(resolve(m_list, m_known, unknown));
+bool MemberStationList::listed() const { return listedNumbers(m_list) == m_numbers; }
+
+std::vector<std::pair<QString, std::vector<int>>>
+MemberStationList::ports(QStringList& unknown, const std::function<bool(int)>& isMember) const {
+    // The stored members with the numbers they show, read once.
+    std::vector<std::pair<int, QString>> members;
+    if (isMember)
+        for (int port = 1; port <= NO_OF_STNS(); ++port)
+            if (isMember(port)) members.emplace_back(port, numberOfPort(port));
+    std::vector<std::pair<QString, std::vector<int>>> listed;
+    for (const QString& number : listedNumbers(m_list)) {
+        if (number.isEmpty()) continue;
+        std::vector<int> its = m_ports.value(number);
+        if (its.empty())
+            for (const auto& [port, text] : members)
+                if (text == number) its.push_back(port);
+        if (its.empty()) {
+            if (const int port = StationPortOf(number))
+                its.push_back(port);
+            else
+                unknown << number;
+        }
+        listed.emplace_back(number, its);
+    }
+    return listed;
 }
 
-void MemberStationList::written() {
-    QStringList unknown;
-    m_known = resolve(m_list, m_known, unknown);
+void MemberStationList::written(const std::vector<std::pair<QString, std::vector<int>>>& numbered) {
+    m_numbers.clear();
+    m_ports.clear();
+    for (const auto& [number, ports] : numbered)
+        for (const int port : ports)
+            remember(number, port);
 }
 
 bool MemberStationList::showsMembers(const std::function<bool(int)>& isMember) const {
     QStringList unknown;
-    const std::vector<int> listed = ports(unknown);
+    std::vector<int> listed;
+    for (const auto& [number, ports] : ports(unknown))
+        listed.insert(listed.end(), ports.begin(), ports.end());
     if (!unknown.isEmpty()) return false;
     for (int port = 1; port <= NO_OF_STNS(); ++port) {
         const bool isListed = std::ranges::find(listed, port) != listed.end();

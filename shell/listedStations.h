@@ -10,14 +10,6 @@
 
 class ListView;
 
-// The ports of the station numbers a list of a record's member stations shows, in its order. A
-// number that shows stored members (isMember) stands for those ports, though another port may
-// carry the same number; any other number is looked up strictly. The numbers that name no
-// station are returned in unknown; a list holding any is refused as a whole by the screens,
-// which then write none of it.
-std::vector<int> ListedStationPorts(const ListView* list, const std::function<bool(int)>& isMember,
-                                    QStringList& unknown);
-
 // The station a control or cell showed when the screen filled it: the number it showed and the
 // port behind it.
 struct ShownStation {
@@ -30,58 +22,45 @@ struct ShownStation {
 // looked up strictly (0 when it names no station).
 int PortOfShownNumber(const ShownStation& shown, const QString& number);
 
-// A list of member stations as the screen filled it: each number it listed with the ports behind
-// it. An item it listed is written back to those ports, however another window renumbered the
-// stations since; an item the user deleted leaves them behind.
-class LoadedStations {
-public:
-    void clear();
-    // A number the list shows for a port, in the list's order; a number listed for several ports
-    // is one item.
-    void add(const QString& number, int port);
-    // Numbers the user deleted from the list: dropped again, they are looked up anew.
-    void forget(const QStringList& numbers);
-    // The list shows the numbers it was filled with, in their order: nothing the user changed,
-    // though the stations may show other numbers now.
-    bool listed(const ListView* list) const;
-    // The ports a number was loaded with; none for a number the list was not filled with.
-    std::vector<int> portsOf(const QString& number) const { return m_ports.value(number); }
-    // The list's numbers in its order, each with its ports: a loaded number's own ports, any other
-    // number's as ListedStationPorts takes them (none for an unknown one).
-    std::vector<std::pair<QString, std::vector<int>>>
-    ports(const ListView* list, const std::function<bool(int)>& isMember,
-          QStringList& unknown) const;
-    // What the list was written as becomes what it was filled with.
-    void reload(const std::vector<std::pair<QString, std::vector<int>>>& written);
-
-private:
-    QStringList m_numbers;
-    QHash<QString, std::vector<int>> m_ports;
-};
-
 // A list view of a record's member stations by number that remembers the ports behind the numbers
-// it shows: a number it was filled with, or last written, stands for those ports however the
-// stations were renumbered since (for each port sharing it); a number dropped onto it is looked
-// up strictly until the list is written.
+// it was filled with, or last written: such a number stands for those ports (for each port sharing
+// it) however another window renumbered the stations since. A number the user deleted leaves them
+// behind; dropped again, or dropped anew, it is looked up strictly until the list is written.
 class MemberStationList {
 public:
-    explicit MemberStationList(ListView* list) : m_list(list) {}
+    // Items are added with the image of the main window's image list at imageIndex (-1: none).
+    explicit MemberStationList(ListView* list, int imageIndex = -1)
+        : m_list(list), m_image(imageIndex) {}
 
-    // Lists the ports by their numbers, each number once; a port without a number is not listed.
+    // Lists each number once, in order, remembering every port it is given with.
+    void fill(const std::vector<std::pair<QString, int>>& numbered);
+    // Lists the ports by their station numbers; a port without a number is not listed.
     void fill(const std::vector<int>& ports);
     // Appends a number unless it is listed already.
     void add(const QString& number);
     void deleteSelected();
-    // The ports the listed numbers stand for, in the list's order; the numbers that name no
-    // station are returned in unknown.
-    std::vector<int> ports(QStringList& unknown) const;
-    // The list was written: each listed number now stands for the ports it was written to.
-    void written();
+    // The list shows the numbers it was filled with, in their order: nothing the user changed,
+    // though the stations may show other numbers now.
+    bool listed() const;
+    // The ports a number was filled with; none for any other number.
+    std::vector<int> portsOf(const QString& number) const { return m_ports.value(number); }
+    // The list's numbers in its order, each with its ports: a remembered number's own, any other
+    // number's those of the stored members (isMember) that show it, else the station it names
+    // strictly. The numbers that name no station are returned in unknown, with no ports; a list
+    // holding any is refused as a whole by the screens, which then write none of it.
+    std::vector<std::pair<QString, std::vector<int>>>
+    ports(QStringList& unknown, const std::function<bool(int)>& isMember = {}) const;
+    // The list was written so: each number now stands for the ports it was written to.
+    void written(const std::vector<std::pair<QString, std::vector<int>>>& numbered);
     // The list stands for the stored members: it names each of them (but a member without a
     // number, which it cannot show) and no other port.
     bool showsMembers(const std::function<bool(int)>& isMember) const;
 
 private:
+    void remember(const QString& number, int port);
+
     ListView* m_list;
-    std::vector<std::pair<QString, int>> m_known; // a listed number and a port it stands for
+    int m_image;
+    QStringList m_numbers;                    // what it was filled with, in order
+    QHash<QString, std::vector<int>> m_ports; // the ports behind a remembered number
 };

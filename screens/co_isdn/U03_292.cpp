@@ -72,6 +72,7 @@ TF03_292::TF03_292()
     columns->addLayout(stations, 1);
     stations->addWidget(add<Panel>(nullptr, QStringLiteral("Panel5"), QStringLiteral("Station")));
     m_list = add<ListView>(nullptr, QStringLiteral("ListView"), ListView::Report);
+    m_members = std::make_unique<MemberStationList>(m_list);
     m_list->addColumn(QStringLiteral("Staion"), 120);
     m_list->setMultiSelect(true);
     stations->addWidget(m_list, 1);
@@ -118,12 +119,7 @@ bool TF03_292::ReadDbImage() {
 // The stations of the line in the current row.
 void TF03_292::StringGrid1Click() {
     m_zone->setCaption(m_grid->cell(SmsCoCol, m_grid->row()));
-    m_list->clear();
-    m_loaded.clear();
-    for (const auto& [number, port] : numberedStations(shownLine())) {
-        m_loaded.add(number, port);
-        addStation(number);
-    }
+    m_members->fill(numberedStations(shownLine()));
 }
 
 // The CO line in Label_zone; none while no line is shown.
@@ -173,15 +169,12 @@ void TF03_292::ListViewDragDrop(QObject* source) {
         addStation(number);
 }
 
-void TF03_292::addStation(const QString& number) { addNumberOnce(m_list, number); }
+void TF03_292::addStation(const QString& number) { m_members->add(number); }
 
 QStringList TF03_292::listedStations() const { return listedNumbers(m_list); }
 
 // A deleted number leaves the ports it was loaded with: dropped again, it is looked up anew.
-void TF03_292::Delete1Click() {
-    m_loaded.forget(m_list->selectedCaptions());
-    deleteSelectedItems(m_list);
-}
+void TF03_292::Delete1Click() { m_members->deleteSelected(); }
 
 // The list becomes the line's SMS stations: every port's bit cleared, then the bit of each port
 // a listed number names; a number the list was filled with keeps its ports, however another
@@ -192,8 +185,8 @@ void TF03_292::StationUpdate1Click() {
     const std::optional<int> line = shownLine();
     if (!line) return;
     QStringList unknown;
-    const auto listed = m_loaded.ports(
-        m_list, [&line](int port) { return is_col2_sms_dest(*line, port); }, unknown);
+    const auto listed =
+        m_members->ports(unknown, [&line](int port) { return is_col2_sms_dest(*line, port); });
     for (const QString& number : unknown)
         refuse(m_list, number + QStringLiteral(" station error"));
     if (!unknown.isEmpty()) return;
@@ -202,7 +195,7 @@ void TF03_292::StationUpdate1Click() {
     for (const auto& [number, ports] : listed)
         for (const int port : ports)
             set_col2_sms_dest(*line, port, 1);
-    m_loaded.reload(listed);
+    m_members->written(listed);
 }
 
 // "ON" and "OFF" set a flag, an emptied cell keeps it, another text is refused. A station list
@@ -225,7 +218,7 @@ bool TF03_292::WriteDbImage() {
                 refuseCell(m_grid, flag.col, row, QString::fromLatin1(flag.error).arg(line));
         }
     }
-    if (!untouched(m_list, listedStations().join(u'\n')) && !m_loaded.listed(m_list))
+    if (!untouched(m_list, listedStations().join(u'\n')) && !m_members->listed())
         StationUpdate1Click();
     return true;
 }

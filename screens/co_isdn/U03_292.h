@@ -46,7 +46,7 @@ private:
 
     StringGrid* m_grid;                       // StringGrid1
     std::unique_ptr<GridDropDown> m_dropDown; // ComboBox1 over the flag cells
-    Label* m_zone;           // Label_zone: the CO line whose stations the list shows
-    ListView* m_list;        // ListView
-    LoadedStations m_loaded; // the ports behind the numbers the list was filled with
+    Label* m_zone;    // Label_zone: the CO line whose stations the list shows
+    ListView* m_list; // ListView
+    std::unique_ptr<MemberStationList> m_members; // the ports behind the listed numbers
 };

@@ -24,6 +24,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -389,37 +390,36 @@ void TF02_02::Edit_StationNumberKeyDown(int& key) {
 }
 
 bool TF02_02::ReadDbImage() {
-    m_shownPort = 0;
+    m_shown = {};
     const QString number = m_stationNumber->text();
     // A number that names no station shows none; the frame reports its key.
     const int port = StationPortOf(number);
     if (!port) return false;
     m_port = port;
-    m_shownPort = port;
-    m_shownNumber = number;
+    m_shown = {number, port};
     refreshFields();
     return true;
 }
 
 // Update writes to the station the edit names now: the one shown while the edit shows the number
 // Refresh took, though another window renumbered it since; another station the user typed takes
-// the controls as a copy.
+// the controls as a copy. A list left with nothing chosen, and the CLI station, then show what that
+// station holds, as the bound fields do.
 bool TF02_02::WriteDbImage() {
-    const QString number = m_stationNumber->text();
-    if (m_shownPort && number == m_shownNumber) return writeStation(m_shownPort);
-    return WriteDbImage(number);
+    const bool written = writeStation(PortOfShownNumber(m_shown, m_stationNumber->text()));
+    for (const FieldBinding* row : std::exchange(m_settled, {}))
+        refreshSpecial(*row);
+    return written;
 }
 
-bool TF02_02::WriteDbImage(const QString& number) {
-    const int port = StationPortOf(number);
+bool TF02_02::WriteDbImage(const QString& number) { return writeStation(StationPortOf(number)); }
+
+bool TF02_02::writeStation(int port) {
+    m_settled.clear();
     if (!port) {
         refuse(m_stationNumber, QStringLiteral("Station error"));
         return false;
     }
-    return writeStation(port);
-}
-
-bool TF02_02::writeStation(int port) {
     m_port = port;
     m_stationType = get_stn_type(port);
     return writeFields();
@@ -440,6 +440,7 @@ void TF02_02::refreshSpecial(const FieldBinding& row) {
         break;
     case CliStation:
         edit->setText(cliStationText(m_port));
+        if (m_port == m_shown.port) m_shownCli = edit->text();
         break;
     case LongStationCli:
     case LongCli1:
@@ -465,6 +466,7 @@ bool TF02_02::writeSpecial(const FieldBinding& row) {
     case SpeakerRing: {
         const int code = ReverseFieldBits(get_stn_headset_ring_mode(m_port), 6);
         if (combo->itemIndex() < 0) {
+            m_settled.push_back(&row);
             if (code >= 1 && code <= combo->itemCount()) return true;
             break;
         }
@@ -475,6 +477,7 @@ bool TF02_02::writeSpecial(const FieldBinding& row) {
         // Item n - 1 is group n.
         const int group = combo->itemIndex() + 1;
         if (group == 0) {
+            m_settled.push_back(&row);
             const int stored = get_stn_icm_grp_no(m_port);
             if (stored >= 1 && stored <= combo->itemCount()) return true;
             refuse(control, QStringLiteral("ICM Group range error"));
@@ -492,11 +495,15 @@ bool TF02_02::writeSpecial(const FieldBinding& row) {
             refuse(control, QStringLiteral("ISND CLI Station range error"));
             return false;
         }
-        // A stored number is checked as a typed one; untouched, it keeps its stored code.
+        // A stored number is checked as a typed one; untouched, it keeps its stored code. On the
+        // station shown, the number it showed last is untouched too: the Numbering Plan moves
+        // the code with the station's own number.
         const std::string digits = text.toStdString();
         if (!IsDialBuffer(digits.data(), int(digits.size()))) break;
-        if (text != cliStationText(m_port))
+        const bool asShown = m_port == m_shown.port && text == m_shownCli;
+        if (!asShown && text != cliStationText(m_port))
             set_stn_cli_outgoing_stn_no(m_port, text_to_number_code(digits));
+        m_settled.push_back(&row);
         return true;
     }
     case LongStationCli:

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "shell/listedStations.h"
 #include "shell/screenFrame.h"
+
+#include <vector>
 
 class Edit;
 class ListView;
@@ -36,8 +39,10 @@ private:
 
     Edit* m_stationNumber;
     ListView* m_targets;
-    int m_port = 0;      // the station Refresh showed or Update writes
-    int m_shownPort = 0; // the station Refresh showed, and the number it showed it by
-    QString m_shownNumber;
+    int m_port = 0;            // the station Refresh showed or Update writes
+    ShownStation m_shown;      // the station Refresh showed, by the number it showed it by
     uint8_t m_stationType = 0; // its type when the Update began
+    QString m_shownCli;        // the ISDN CLI station the shown station showed last
+    // The special fields the last station written took or kept: they show what it stores.
+    std::vector<const FieldBinding*> m_settled;
 };

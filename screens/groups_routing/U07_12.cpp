@@ -190,15 +190,16 @@ void TF07_12::StationUpdate1Click() {
     const int zone = shownZone();
     if (!zone) return;
     QStringList unknown;
-    const std::vector<int> ports = m_members->ports(unknown);
+    const auto listed = m_members->ports(unknown);
     for (const QString& number : unknown)
         refuse(m_list, number + QStringLiteral(" station error"));
     if (!unknown.isEmpty()) return;
     for (int port = 1; port <= NO_OF_STNS(); ++port)
         set_stn_sys_spd_zone(port, zone, 0);
-    for (const int port : ports)
-        set_stn_sys_spd_zone(port, zone, 1);
-    m_members->written();
+    for (const auto& [number, ports] : listed)
+        for (const int port : ports)
+            set_stn_sys_spd_zone(port, zone, 1);
+    m_members->written(listed);
 }
 
 // An emptied start clears the range, and the end shows empty too; an end typed without a start

@@ -87,6 +87,7 @@ TF04_183::TF04_183()
     columns->addLayout(members, 1);
     members->addWidget(add<Panel>(nullptr, QStringLiteral("Panel4"), QStringLiteral("Member")));
     m_list = add<ListView>(nullptr, QStringLiteral("ListView"), ListView::Report);
+    m_members = std::make_unique<MemberStationList>(m_list, kMemberImage);
     m_list->addColumn(QStringLiteral("Staion"), 120);
     m_list->setMultiSelect(true);
     m_list->setImages(&ImageList5());
@@ -129,12 +130,7 @@ void TF04_183::StringGrid1Click() {
     if (!number) return;
     const int group = *number - 1;
     m_zone->setCaption(QString::number(group));
-    m_list->clear();
-    m_loaded.clear();
-    for (const auto& [station, port] : memberStations(group)) {
-        m_loaded.add(station, port);
-        addStation(station);
-    }
+    m_members->fill(memberStations(group));
 }
 
 // The numbers of a group's members in order, each once; none for no group.
@@ -165,15 +161,12 @@ void TF04_183::ListViewDragDrop(QObject* source) {
     }
 }
 
-void TF04_183::addStation(const QString& number) { addNumberOnce(m_list, number, kMemberImage); }
+void TF04_183::addStation(const QString& number) { m_members->add(number); }
 
 QStringList TF04_183::listedStations() const { return listedNumbers(m_list); }
 
 // A deleted number leaves the port it was loaded with: dropped again, it is looked up anew.
-void TF04_183::Delete1Click() {
-    m_loaded.forget(m_list->selectedCaptions());
-    deleteSelectedItems(m_list);
-}
+void TF04_183::Delete1Click() { m_members->deleteSelected(); }
 
 // The list is one field: every number is checked before any member changes, and a number that
 // names no station, a station that is a member of another group (or listed twice) or a 21st
@@ -197,7 +190,7 @@ std::optional<std::vector<uint16_t>> TF04_183::listedMembers(int group) {
             refuse(m_list, QStringLiteral("Memeber Station Excess error"));
             return std::nullopt;
         }
-        const std::vector<int> loaded = m_loaded.portsOf(numbers[j]);
+        const std::vector<int> loaded = m_members->portsOf(numbers[j]);
         const int port = loaded.empty() ? StationPortOf(numbers[j]) : loaded.front();
         if (!port) {
             refuse(m_list, QStringLiteral("Member Error"));
@@ -226,7 +219,7 @@ void TF04_183::StationUpdate1Click() {
     const QStringList numbers = listedStations();
     for (int j = 0; j < numbers.size() && j < kMembers; ++j)
         if ((*members)[size_t(j)]) written.push_back({numbers[j], {(*members)[size_t(j)]}});
-    m_loaded.reload(written);
+    m_members->written(written);
 }
 
 // Every group's supervisor, then the shown group's members. A supervisor and a list that show
@@ -234,8 +227,7 @@ void TF04_183::StationUpdate1Click() {
 bool TF04_183::WriteDbImage() {
     for (int group = 0; group < kInRoomGroups && group < m_grid->rowCount(); ++group)
         writeSupervisor(group);
-    const bool listKept =
-        untouched(m_list, listedStations().join(u'\n')) || m_loaded.listed(m_list);
+    const bool listKept = untouched(m_list, listedStations().join(u'\n')) || m_members->listed();
     if (!listKept)
         StationUpdate1Click();
     else if (const int group = shownGroup(); group >= 0)
@@ -271,8 +263,7 @@ void TF04_183::writeSupervisor(int group) {
     std::vector<int> members;
     if (group == shownGroup()) {
         QStringList unknown;
-        for (const auto& [number, ports] : m_loaded.ports(
-                 m_list, [](int) { return false; }, unknown))
+        for (const auto& [number, ports] : m_members->ports(unknown))
             members.insert(members.end(), ports.begin(), ports.end());
     } else {
         for (int m = 0; m < kMembers; ++m)

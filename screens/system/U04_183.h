@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -43,6 +44,6 @@ private:
     StringGrid* m_grid;
     ListView* m_list;
     Label* m_zone;
-    std::array<ShownStation, 10> m_supervisors; // what each supervisor cell was filled with
-    LoadedStations m_loaded;                    // the ports behind the members the list shows
+    std::array<ShownStation, 10> m_supervisors;   // what each supervisor cell was filled with
+    std::unique_ptr<MemberStationList> m_members; // the ports behind the members the list shows
 };

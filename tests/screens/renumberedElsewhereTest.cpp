@@ -208,6 +208,30 @@ TEST(RenumberedElsewhere, UpdateWritesTheStationShownByItsOldNumber) {
     }
 }
 
+// The Numbering Plan moves a station's ISDN CLI station number with its own number: left as
+// Refresh showed it, the edit keeps the moved number and shows it after the Update; a number typed
+// there is still written.
+TEST(RenumberedElsewhere, TheCliStationLeftAsShownKeepsTheNumberItFollowed) {
+    StationShell s;
+    programStations({4});
+    set_stn_cli_outgoing_stn_no(4, numberCode(numberOf(4)));
+    TF02_02* screen = s.openStationAttribute();
+    ASSERT_NE(screen, nullptr);
+    showStation(screen, numberOf(4));
+    auto* cli = screen->component<Edit>("IsdnCliOutgoingStnNo");
+    EXPECT_EQ(cli->text(), numberOf(4));
+    renumber(4, "904");
+    set_stn_cli_outgoing_stn_no(4, numberCode("904"));
+    const Bytes before = imageBytes();
+    EXPECT_TRUE(updatesOk(s, screen));
+    expectOnlyChanges(before, [] {});
+    EXPECT_EQ(cli->text(), "904");
+
+    typeInto(cli, numberOf(4));
+    EXPECT_TRUE(updatesOk(s, screen));
+    expectOnlyChanges(before, [] { set_stn_cli_outgoing_stn_no(4, numberCode(numberOf(4))); });
+}
+
 // A station renumbered since Refresh cannot forward to itself by its number now either.
 TEST(RenumberedElsewhere, AStationCannotForwardToItsNewNumber) {
     StationShell s;

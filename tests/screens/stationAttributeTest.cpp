@@ -584,6 +584,29 @@ TEST(StationAttribute, UpdateAllLeavesEachTargetsValueWhereAControlKeepsIt) {
     EXPECT_EQ(sipUid->text(), "0");
 }
 
+// Update to a station typed without Refresh copies the controls; a list with nothing chosen keeps
+// that station's value and shows it, as the bound lists do.
+TEST(StationAttribute, ListsLeftUnchosenShowTheStationWrittenTo) {
+    StationShell s;
+    programStations({4, 5});
+    set_stn_headset_ring_mode(4, 0); // no item shows either
+    set_stn_icm_grp_no(4, 0);
+    set_stn_headset_ring_mode(5, 1); // "Headset", the switch's 2
+    set_stn_icm_grp_no(5, 3);
+    TF02_02* screen = showStation(s, "104");
+    auto* ring = stationControl<ComboBox>(screen, "HeadsetRingMode");
+    auto* group = stationControl<ComboBox>(screen, "IcmTenancyGrp");
+    ASSERT_EQ(ring->itemIndex(), -1);
+    ASSERT_EQ(group->itemIndex(), -1);
+    typeInto(stationControl<Edit>(screen, "Edit_StationNumber"), "105");
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{kStationAttributePrefix + "Update OK"});
+    EXPECT_EQ(get_stn_headset_ring_mode(5), 1);
+    EXPECT_EQ(get_stn_icm_grp_no(5), 3);
+    EXPECT_EQ(ring->itemIndex(), 1);
+    EXPECT_EQ(group->itemIndex(), 2);
+}
+
 TEST(StationScreens, OldFilesOnlyShowTheStations) {
     StationShell s;
     dbSession().OldDbReadOnly = true;

@@ -20,12 +20,11 @@ constexpr EditionSet kK = editionBit(Edition::OKAZU);
 
 // clang-format off
 const std::vector<ExpectedFinding> kExpected = {
-    // Station Attributes
-    {Property::AnotherWindow, 202, "*", "the station is found again by the number Refresh showed, so a renumbered one's values go to another port", kAllEditions},
     // Station COS Assignment: kept, every station of a new file holds 0 and the switch reads it as 1
     {Property::FaithfulNames, 204, "StringGrid", "a stored class of service 0 shows \"1\"; given back after another class it stores 1", kR},
-    // PLA Priority Setting
-    {Property::FaithfulNames, 410, "ComboBox_Priority3", "an item's text names another stored value than the one it was shown for", kR},
+    // PLA Priority Setting: kept, every choice keeps the four call types different, so an order
+    // stored with one type twice cannot be given back
+    {Property::FaithfulNames, 410, "ComboBox_Priority3", "a stored order holds one call type twice; the type given back to one list swaps with the other list that shows it, so that priority changes too", kR},
     // Configuration
     {Property::AnotherWindow, 1102, "*", "a refused Update after another window renumbered a station still writes the port settings", kM},
 };
