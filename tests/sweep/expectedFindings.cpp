@@ -26,8 +26,11 @@ const std::vector<ExpectedFinding> kExpected = {
     {Property::FaithfulNames, 204, "StringGrid", "a stored class of service 0 shows \"1\"; given back after another class it stores 1", kR},
     // PLA Priority Setting
     {Property::FaithfulNames, 410, "ComboBox_Priority3", "an item's text names another stored value than the one it was shown for", kR},
-    // Configuration
-    {Property::AnotherWindow, 1102, "*", "a refused Update after another window renumbered a station still writes the port settings", kM},
+    // Configuration: a board chosen in the grid brings its port count into the next cell, so the
+    // property drops that change as one that changed another cell too, yet leaves it made; the
+    // Update writes the chosen board, accepted, beside the FAVX count it refuses, which a window
+    // opened afresh without that change does not
+    {Property::AnotherWindow, 1102, "*", "a board chosen in the grid, which the property left made but dropped, is written beside a refused FAVX count", kM},
 };
 // clang-format on
 
