@@ -88,16 +88,23 @@ bool TF02_125::WriteDbImage() {
             refuse(m_destination, QStringLiteral("ICM Group Input error"));
             return false;
         }
-        // The source itself is in the list when it belongs to the group.
+        // The source itself is in the list when it belongs to the group; a group that holds no
+        // other station takes no copy, which is no success.
+        bool copied = false;
         for (int port = 1; port <= NO_OF_STNS(); ++port)
-            if (get_stn_icm_grp_no(port) == *group) CopyStationKeys(port, from);
+            if (get_stn_icm_grp_no(port) == *group && port != from)
+                copied = CopyStationKeys(port, from) != 0 || copied;
+        if (!copied) {
+            refuse(m_destination, QStringLiteral("ICM Group Input error"));
+            return false;
+        }
         return true;
     }
+    // A station copied onto itself takes nothing.
     const int to = StationPortOf(m_destination->text());
-    if (!to) {
+    if (!to || to == from || !CopyStationKeys(to, from)) {
         refuse(m_destination, kCopyStationError);
         return false;
     }
-    CopyStationKeys(to, from);
     return true;
 }

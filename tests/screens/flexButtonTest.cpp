@@ -661,13 +661,18 @@ TEST(CopyDssButton, CopiesAStationsButtonsOntoAStationOrAGroup) {
         const char* result;
         std::vector<int> copiedTo;
         Edition edition = Edition::VOZU;
+        std::vector<int> members{4, 6, 7}; // the ports of ICM group memberGroup
+        int memberGroup = 2;
     };
     const Case cases[] = {
         {"a station", 0, "", 5, "Update OK", {5}},
         {"no station", 0, "999", 0, "Station error", {}},
         {"an empty destination", 0, "", 0, "Station error", {}},
+        // Nothing copied is no success.
+        {"the source itself", 0, "", 4, "Station error", {}},
         {"group 2", 1, "2", 0, "Update OK", {6, 7}},
-        {"an empty group", 1, "3", 0, "Update OK", {}},
+        {"an empty group", 1, "3", 0, "ICM Group Input error", {}},
+        {"a group of the source alone", 1, "2", 0, "ICM Group Input error", {}, Edition::VOZU, {4}},
         {"group 0", 1, "0", 0, "ICM Group Input error", {}},
         {"group 16", 1, "16", 0, "ICM Group Input error", {}},
         {"letters", 1, "1a", 0, "ICM Group Input error", {}},
@@ -675,7 +680,7 @@ TEST(CopyDssButton, CopiesAStationsButtonsOntoAStationOrAGroup) {
         {"no target", -1, "", 5, "Copy Target Error", {}},
         // Editions of five ICM groups.
         {"group 2 of five", 1, "2", 0, "Update OK", {6, 7}, Edition::MUZO},
-        {"group 5 of five", 1, "5", 0, "Update OK", {}, Edition::Office},
+        {"group 5 of five", 1, "5", 0, "Update OK", {6, 7}, Edition::Office, {4, 6, 7}, 5},
         {"group 6 of five", 1, "6", 0, "ICM Group Input error", {}, Edition::OKAZU},
     };
     for (const Case& c : cases) {
@@ -684,8 +689,8 @@ TEST(CopyDssButton, CopiesAStationsButtonsOntoAStationOrAGroup) {
         setButton(4, 1, 18, 5);
         setButton(4, 48, 16, 9);
         set_pstn_flex_btn_msn_index(stationOf(4), 2, 3);
-        for (int port : {4, 6, 7})
-            set_stn_icm_grp_no(port, 2);
+        for (int port : c.members)
+            set_stn_icm_grp_no(port, uint8_t(c.memberGroup));
         s.show(numberAt(4));
         clickOn(s.screen->component<Button>("CopyToDSS"));
         auto* copy =
