@@ -132,7 +132,8 @@ TEST(NetNumPlan, CodesAreCheckedStoredAndIndexed) {
 
 // The sample's plan holds no code and its index no entry: any entry takes a code.
 TEST(NetNumPlan, EveryEntryOfTheSampleTakesACode) {
-    const Bytes sample = sampleDbBytes(Edition::VOZU); // made before the shell: it resets the session
+    // Made before the shell: making it resets the session.
+    const Bytes sample = sampleDbBytes(Edition::VOZU);
     for (int entry : {0, 1, 71}) {
         SCOPED_TRACE(entry);
         StationShell s;
