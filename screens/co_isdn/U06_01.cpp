@@ -90,10 +90,11 @@ TF06_01::TF06_01()
                          .caption = QStringLiteral("ISDN Attributes"),
                          .pgmText = QStringLiteral("(PGM200)"),
                          .style = WorkerStyle::GoOnAfterRefusal,
-                         .clientSize = QSize(256, 269),
+                         .fixedSize = {},
                          .refreshName = QStringLiteral("ToolButton1"),
                          .updateName = QStringLiteral("UpdateBtn"),
                          .closeName = QStringLiteral("ToolButton2")}) {
+    setBounds(0, 0, 300, 296);
     updateButton()->setCaption(QStringLiteral("Update"));
     addTitlePanel(body(), QStringLiteral("Panel_Title"),
                   QStringLiteral("ISDN Attributes (PGM200)"));

@@ -19,11 +19,12 @@ TF04_162::TF04_162()
     : ProgrammingScreen({.formName = QStringLiteral("F04_162"),
                          .caption = QStringLiteral("Admin Password"),
                          .pgmText = QStringLiteral("(PGM162)"),
-                         .clientSize = QSize(246, 78),
+                         .fixedSize = {},
                          .border = Form::Single,
                          .refreshName = QStringLiteral("RefreshButton"),
                          .updateName = QStringLiteral("UpdateButton"),
                          .closeName = QStringLiteral("CloseButton")}) {
+    setBounds(0, 0, 254, 78 + 60);
     addTitlePanel(body(), QStringLiteral("Panel3"), QStringLiteral("Admin Password(PGM162)"));
     m_password = new Edit(nullptr, QStringLiteral("Edit_Adm_Passwd"));
     m_password->setMaxLength(kAdminPasswordLength);
