@@ -328,10 +328,11 @@ void ComboBox::setItemIndex(int index) {
 }
 
 void ComboBox::setText(const QString& text) {
-    if (isEditable())
-        setEditText(text);
-    else
-        setCurrentIndex(ComboIndexOfText(this, text));
+    if (!isEditable()) return setCurrentIndex(ComboIndexOfText(this, text));
+    // The item of the text is chosen, as typing it chooses it, so the arrow keys step from it.
+    const int item = typedItem(text);
+    if (currentIndex() != item) setCurrentIndex(item);
+    setEditText(text);
 }
 
 bool ComboBox::typedNoItem() const {

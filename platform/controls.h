@@ -170,8 +170,8 @@ public:
     int itemIndex() const { return currentIndex(); }
     void setItemIndex(int index);
     QString text() const { return currentText(); }
-    // Editable: the text of the edit field. Drop-down list: chooses the item of that text (-1
-    // when none is equal).
+    // Editable: the text of the edit field, with the item of that text chosen (none when no item
+    // is equal). Drop-down list: chooses the item of that text (-1 when none is equal).
     void setText(const QString& text);
     // An editable box shows a text that is no item's: a typed entry that names no choice.
     bool typedNoItem() const;

@@ -71,6 +71,11 @@ void Form::setBounds(int left, int top, int width, int height) {
         m_designBounds = QRect(left, top, width, height);
 }
 
+void Form::setClientSize(int width, int height) {
+    const QSize size = QSize(width, height).grownBy(m_sub ? m_sub->contentsMargins() : QMargins());
+    setBounds(left(), top(), size.width(), size.height());
+}
+
 WindowPlacement placeWindow(const QRect& design, const QMargins& frameMargins,
                             const QRect& screen) {
     const QSize frame = design.size().grownBy(frameMargins);

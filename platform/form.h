@@ -46,6 +46,9 @@ public:
     void setTop(int top) { setBounds(left(), top, width(), height()); }
     void setWidth(int width) { setBounds(left(), top(), width, height()); }
     void setHeight(int height) { setBounds(left(), top(), width(), height); }
+    // Sizes the client area: an MDI child's frame adds its own margins around it (known once the
+    // form is attached, so set from its Show handler on).
+    void setClientSize(int width, int height);
 
     // Makes the form visible (running Show when it was not) and brings it to the front.
     void showForm();

@@ -78,6 +78,7 @@ ListView::ListView(QWidget* parent, const QString& name, ViewStyle style)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_view = makeView(style == Report);
+    setFocusProxy(m_view); // the list itself takes the keys when the list view is focused
     if (style != Report) m_model->setColumnCount(1);
     applyStyle();
 }
@@ -180,6 +181,7 @@ void ListView::setViewStyle(ViewStyle style) {
         const bool hadFocus = m_view->hasFocus();
         m_view->hide();
         m_view = next;
+        setFocusProxy(m_view);
         m_view->show();
         if (hadFocus) m_view->setFocus();
         surfaceChanged(oldArea, oldKeys);

@@ -154,9 +154,15 @@ ProgrammingScreen::ProgrammingScreen(ScreenDesign design)
 
 ProgrammingScreen::~ProgrammingScreen() = default;
 
-void ProgrammingScreen::FormShow() {
+void ProgrammingScreen::applyDesignSize() {
     if (m_design.fixedSize.isValid())
         setBounds(left(), top(), m_design.fixedSize.width(), m_design.fixedSize.height());
+    else if (m_design.clientSize.isValid())
+        setClientSize(m_design.clientSize.width(), m_design.clientSize.height());
+}
+
+void ProgrammingScreen::FormShow() {
+    applyDesignSize();
     fillFixed();
     if (m_design.paintTagged) PaintTaggedControls(this);
     // What the record's controls show before the first Refresh, taken once.

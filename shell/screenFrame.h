@@ -53,7 +53,9 @@ struct ScreenDesign {
     QString pgmText;           // "(PGM116)": begins every log line after the caption
     QString queryPgmText = {}; // the Refresh line's PGM text where it differs from pgmText
     WorkerStyle style = WorkerStyle::StopAtFirstRefusal;
-    QSize fixedSize; // set when the screen is shown (width, height); none when invalid
+    QSize fixedSize = {}; // set when the screen is shown (width, height); none when invalid
+    // The designed client area, set when the screen is shown: the frame adds its own margins.
+    QSize clientSize = {};
     Form::BorderStyle border = Form::Sizeable;
     bool paintTagged = true;   // the one stub screen leaves its title panels unpainted
     bool ignoresOldDb = false; // Update enabled after Refresh even for an old-version file
@@ -64,7 +66,8 @@ struct ScreenDesign {
     bool refreshAfterUpdate = false;
     // Refresh's "Query OK" lines are the screen's own: the frame logs none after ReadDbImage.
     bool logsOwnQuery = false;
-    // A refused field takes the focus; some screens leave it where the user left it.
+    // A refused field takes the focus; false where no control takes it after a refusal, which
+    // the frame then keeps for every refusal of the screen.
     bool refusalTakesFocus = true;
     // A refused field logs the caption, " -" and its error, without the PGM text (unless the
     // refusal names one of its own).
@@ -279,6 +282,7 @@ private:
         QString shown;
     };
     void FormShow();
+    void applyDesignSize();
     void closeCellDropDowns();
     void setUpdateEnabled(bool enabled);
     void deriveStored();

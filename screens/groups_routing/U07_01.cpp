@@ -59,14 +59,13 @@ TF07_01::TF07_01()
                          .caption = QStringLiteral("Least Cost Routing Control Attribute"),
                          .pgmText = QStringLiteral("(PGM220)"),
                          .style = WorkerStyle::GoOnAfterRefusal,
-                         .fixedSize = {},
+                         .clientSize = QSize(384, 476),
                          .helpButton = true,
                          .helpHidden = true,
+                         .refusalTakesFocus = false,
                          .refreshName = QStringLiteral("ToolButton1"),
                          .updateName = QStringLiteral("UpdateBtn"),
                          .closeName = QStringLiteral("ToolButton2")}) {
-    // A client area of 384 x 476 in its frame.
-    setBounds(0, 0, 392, 503);
     addTitlePanel(body(), QStringLiteral("Panel1"),
                   QStringLiteral("Least Cost Routing Control Attribute (PGM220)"));
     auto* page = add<Panel>(body(), QStringLiteral("Panel2"));

@@ -65,8 +65,7 @@ TF07_09::TF07_09()
                          .caption = QStringLiteral("Customer Call Routing Table"),
                          .pgmText = QStringLiteral("(PGM228)"),
                          .style = WorkerStyle::GoOnAfterRefusal,
-                         // A client area of 545 x 448 in its frame.
-                         .fixedSize = QSize(553, 476),
+                         .clientSize = QSize(545, 448),
                          .helpButton = true,
                          .helpHidden = true,
                          .refreshName = QStringLiteral("ToolButton1"),

@@ -70,8 +70,7 @@ TF07_11::TF07_11()
                          .caption = QStringLiteral("Flexible DID Conversion Table"),
                          .pgmText = QStringLiteral("(PGM231)"),
                          .style = WorkerStyle::GoOnAfterRefusal,
-                         // A client area of 533 x 277 in its frame.
-                         .fixedSize = QSize(541, 305),
+                         .clientSize = QSize(533, 277),
                          .helpButton = true,
                          .helpHidden = true,
                          .refreshName = QStringLiteral("ToolButton1"),

@@ -50,6 +50,7 @@ TF07_13::TF07_13()
                          .fixedSize = QSize(595, activeEdition() == Edition::OKAZU ? 460 : 650),
                          .helpButton = true,
                          .helpHidden = true,
+                         .refusalTakesFocus = false,
                          .refreshName = QStringLiteral("ToolButton1"),
                          .closeName = QStringLiteral("ToolButton2")}) {
     addTitlePanel(body(), QStringLiteral("Panel1"), QStringLiteral("Weekly Time Table (PGM233)"));
@@ -134,16 +135,16 @@ bool TF07_13::WriteDbImage() {
                 continue;
             }
             if (text.size() != 4) {
-                refuse(timeEdit(d, k), QStringLiteral("Data Length error"), {}, false);
+                refuse(timeEdit(d, k), QStringLiteral("Data Length error"));
                 return false;
             }
             const std::optional<int> hhmm = DecimalValue(text);
             if (!hhmm) {
-                refuse(timeEdit(d, k), QStringLiteral("Digit error"), {}, false);
+                refuse(timeEdit(d, k), QStringLiteral("Digit error"));
                 return false;
             }
             if (*hhmm / 100 > 23 || *hhmm % 100 > 59) {
-                refuse(timeEdit(d, k), QStringLiteral("Data range error"), {}, false);
+                refuse(timeEdit(d, k), QStringLiteral("Data range error"));
                 return false;
             }
             kSetters[k](kind, table, d, uint16_t(*hhmm));

@@ -46,11 +46,9 @@ TF08_01::TF08_01()
                          .caption = QStringLiteral("NET Basic Attribute"),
                          .pgmText = QStringLiteral("(PGM320)"),
                          .style = WorkerStyle::GoOnAfterRefusal,
-                         .fixedSize = {},
+                         .clientSize = QSize(221, 273),
                          .refreshName = QStringLiteral("RefreshButton"),
                          .closeName = QStringLiteral("CloseButton")}) {
-    // A client area of 221 x 273 in its frame.
-    setBounds(0, 0, 229, 300);
     addTitlePanel(body(), QStringLiteral("Panel1"), QStringLiteral("NET Basic Attribute (PGM320)"));
     for (const NetBasicRow& row : kNetBasicRows) {
         const QString name = QString::fromLatin1(row.control);

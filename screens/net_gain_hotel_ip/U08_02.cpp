@@ -96,12 +96,10 @@ TF08_02::TF08_02()
                          .caption = QStringLiteral("NET Supplimentary Attribute"),
                          .pgmText = QStringLiteral("(PGM321)"),
                          .style = WorkerStyle::GoOnAfterRefusal,
-                         .fixedSize = {},
+                         .clientSize = QSize(284, 269),
                          .refusalTakesFocus = false,
                          .refreshName = QStringLiteral("RefreshButton"),
                          .closeName = QStringLiteral("CloseButton")}) {
-    // A client area of 284 x 269 in its frame.
-    setBounds(0, 0, 292, 296);
     body()->setSpacing(0);
     addTitlePanel(body(), QStringLiteral("Panel1"),
                   QStringLiteral("NET Supplementary Attribute (PGM321)"));

@@ -53,11 +53,9 @@ TF08_04::TF08_04()
                          .caption = QStringLiteral("CAS / VPN CO Group ASG"),
                          .pgmText = QStringLiteral("(PGM323)"),
                          .style = WorkerStyle::GoOnAfterRefusal,
-                         .fixedSize = {},
+                         .clientSize = QSize(282, 134),
                          .refreshName = QStringLiteral("RefreshButton"),
                          .closeName = QStringLiteral("CloseButton")}) {
-    // A client area of 282 x 134 in its frame.
-    setBounds(0, 0, 290, 161);
     addTitlePanel(body(), QStringLiteral("Panel1"), QStringLiteral("CAS / VPN Group ASG (PGM323)"));
     for (const CasVpnRow& row : kCasVpnRows) {
         auto* edit = new Edit(nullptr, QString::fromLatin1(row.control));

@@ -99,13 +99,11 @@ TF08_05::TF08_05()
                          .caption = QStringLiteral("Networking NUM Plan Table"),
                          .pgmText = QStringLiteral("(PGM324)"),
                          .style = WorkerStyle::GoOnAfterRefusal,
-                         .fixedSize = {},
+                         .clientSize = kClientArea(),
                          .refusalTakesFocus = false,
                          .refreshName = QStringLiteral("RefreshButton"),
                          .updateName = QStringLiteral("UpdateButton"),
                          .closeName = QStringLiteral("CloseButton")}) {
-    const QSize area = kClientArea();
-    setBounds(0, 0, area.width() + 8, area.height() + 27);
     addTitlePanel(body(), QStringLiteral("Panel1"),
                   QStringLiteral("Networking NUM Plan Table (PGM324)"));
 

@@ -213,12 +213,11 @@ TF09_01::TF09_01()
                                       : QStringLiteral("TEGX IP Setting/GK Attributes"),
                        .pgmText = QStringLiteral("(PGM340/341)"),
                        .style = WorkerStyle::GoOnAfterRefusal,
-                       .fixedSize = {},
+                       .clientSize = QSize(732, 541),
                        .refreshName = QStringLiteral("RefreshButton"),
                        .updateName = QStringLiteral("UpdateButton"),
                        .closeName = QStringLiteral("CloseButton")}) {
     const bool olderForm = activeEdition() == Edition::OKAZU;
-    setBounds(0, 0, 732, 541);
     addTitlePanel(body(), QStringLiteral("Panel3"),
                   olderForm ? QStringLiteral("VOIP Attribute (PGM340/341)")
                             : QStringLiteral("TEGX IP Setting/GK Attributes (PGM340/341)"));

@@ -30,7 +30,7 @@ TF10_02::TF10_02()
                            .caption = QStringLiteral("System Tone Frequence"),
                            .pgmText = QStringLiteral("(PGM420)"),
                            .style = WorkerStyle::GoOnAfterRefusal,
-                           .fixedSize = QSize(250, 338),
+                           .clientSize = QSize(250, 338),
                            .refreshName = QStringLiteral("RefreshButton"),
                            .updateName = QStringLiteral("UpdateBtn"),
                            .closeName = QStringLiteral("CloseButton")},

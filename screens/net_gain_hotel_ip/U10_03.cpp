@@ -14,7 +14,7 @@ TF10_03::TF10_03()
                            .caption = QStringLiteral("Differential Ring Frequency"),
                            .pgmText = QStringLiteral("(PGM421)"),
                            .style = WorkerStyle::GoOnAfterRefusal,
-                           .fixedSize = QSize(219, 280),
+                           .clientSize = QSize(219, 280),
                            .refreshName = QStringLiteral("RefreshButton"),
                            .updateName = QStringLiteral("UpdateBtn"),
                            .closeName = QStringLiteral("CloseButton")},

@@ -14,7 +14,7 @@ TF10_04::TF10_04()
                            .caption = QStringLiteral("Distinct Ring Frequency "),
                            .pgmText = QStringLiteral("(PGM422)"),
                            .style = WorkerStyle::GoOnAfterRefusal,
-                           .fixedSize = QSize(216, 284),
+                           .clientSize = QSize(216, 284),
                            .refreshName = QStringLiteral("RefreshButton"),
                            .updateName = QStringLiteral("UpdateBtn"),
                            .closeName = QStringLiteral("CloseButton")},

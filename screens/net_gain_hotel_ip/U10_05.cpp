@@ -41,7 +41,7 @@ TF10_05::TF10_05()
                          .caption = QStringLiteral("ACNR Tone Frequence"),
                          .pgmText = QStringLiteral("(PGM423)"),
                          .style = WorkerStyle::GoOnAfterRefusal,
-                         .fixedSize = QSize(259, 282),
+                         .clientSize = QSize(259, 282),
                          .refreshName = QStringLiteral("RefreshButton"),
                          .updateName = QStringLiteral("UpdateButton"),
                          .closeName = QStringLiteral("CloseButton")}) {

@@ -86,16 +86,11 @@ TF14_01::TF14_01()
                                                        : QStringLiteral("SIP  Attributes - I "),
                        .pgmText = {},
                        .style = WorkerStyle::GoOnAfterRefusal,
-                       .fixedSize = {},
+                       .clientSize = olderSipServerForm() ? QSize(407, 331) : QSize(488, 350),
                        .dashedRefusals = !olderSipServerForm(),
                        .refreshName = QStringLiteral("RefreshButton"),
                        .closeName = QStringLiteral("CloseButton")}) {
     const bool older = olderSipServerForm();
-    // A client area of 407 x 331, or 488 x 350, in its frame.
-    if (older)
-        setBounds(0, 0, 415, 359);
-    else
-        setBounds(0, 0, 496, 378);
     addTitlePanel(body(), QStringLiteral("Panel1"), design().caption);
     addSlotRow(body(), QStringLiteral("TEGX Slot Number"));
 

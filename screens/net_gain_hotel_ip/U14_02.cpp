@@ -76,12 +76,10 @@ TF14_02::TF14_02()
                                                        : QStringLiteral("SIP Attributes II"),
                          .pgmText = {},
                          .style = WorkerStyle::GoOnAfterRefusal,
-                         .fixedSize = {},
+                         .clientSize = QSize(443, 272),
                          .refreshName = QStringLiteral("RefreshButton"),
                          .updateName = QStringLiteral("UpdateButton"),
                          .closeName = QStringLiteral("CloseButton")}) {
-    // A client area of 443 x 272 in its frame.
-    setBounds(0, 0, 451, 300);
     addTitlePanel(body(), QStringLiteral("Panel1"), design().caption);
     auto* binRow = new QHBoxLayout;
     binRow->setContentsMargins(4, 2, 4, 2);

@@ -154,12 +154,10 @@ TF04_01::TF04_01()
                          .caption = QStringLiteral("System Attribute"),
                          .pgmText = QStringLiteral("(PGM160/161/163)"),
                          .style = WorkerStyle::GoOnAfterRefusal,
-                         .fixedSize = {},
+                         .clientSize = QSize(383, 454),
                          .border = Form::Single,
                          .refreshName = QStringLiteral("RefreshButton"),
                          .closeName = QStringLiteral("CloseButton")}) {
-    // A client area of 383 x 454 in its frame.
-    setBounds(0, 0, 391, 481);
     addTitlePanel(body(), QStringLiteral("Panel5"),
                   QStringLiteral("System Attribute (PGM160/161/163)"));
     auto* pages = add<PageControl>(body(), QStringLiteral("PageControl1"));

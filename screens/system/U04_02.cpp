@@ -36,9 +36,7 @@ TF04_02::TF04_02()
                          .caption = QStringLiteral("Attendant Assignment"),
                          .pgmText = QStringLiteral("(PGM164)"),
                          .style = WorkerStyle::StopAtFirstRefusal,
-                         .fixedSize = {}}) {
-    // A client area of 226 x 230 in its frame.
-    setBounds(0, 0, 234, 257);
+                         .clientSize = QSize(226, 230)}) {
     addTitlePanel(body(), QStringLiteral("Panel1"),
                   QStringLiteral("Attendant Assignment (PGM164)"));
     // The system attendant under its heading, the further ones under theirs.

@@ -21,9 +21,8 @@ TF04_03::TF04_03()
                          .caption = QStringLiteral("AUTO Attendant DAWX ANNC Assignment"),
                          .pgmText = QStringLiteral("(PGM165)"),
                          .style = WorkerStyle::GoOnAfterRefusal,
-                         .fixedSize = {}}) {
-    // A client area of 316 x 95 in its frame; the title and the two rows close up to fit in it.
-    setBounds(0, 0, 324, 122);
+                         .clientSize = QSize(316, 95)}) {
+    // The title and the two rows close up to fit the client area.
     body()->setSpacing(0);
     addTitlePanel(body(), QStringLiteral("Panel1"), QStringLiteral("AUTO Attendant (PGM 165)"))
         ->setFixedHeight(21);

@@ -36,9 +36,7 @@ TF04_04::TF04_04()
                          .caption = QStringLiteral("CO-TO-CO COS"),
                          .pgmText = QStringLiteral("(PGM166)"),
                          .style = WorkerStyle::GoOnAfterRefusal,
-                         .fixedSize = {}}) {
-    // A client area of 225 x 120 in its frame.
-    setBounds(0, 0, 233, 147);
+                         .clientSize = QSize(225, 120)}) {
     addTitlePanel(body(), QStringLiteral("Panel1"), QStringLiteral("CO-TO-CO COS (PGM166)"));
     const char* const captions[] = {"Day COS", "Night / Weekend COS"};
     for (int which : {Day, NightWeekend}) {

@@ -87,7 +87,8 @@ TF04_05::TF04_05()
                          .caption = QStringLiteral("DID / DISA Destination"),
                          .pgmText = QStringLiteral("(PGM167)"),
                          .style = WorkerStyle::GoOnAfterRefusal,
-                         .fixedSize = QSize(459, activeEdition() == Edition::OKAZU ? 383 : 441)}) {
+                         .fixedSize = QSize(459, activeEdition() == Edition::OKAZU ? 383 : 441),
+                         .refusalTakesFocus = false}) {
     addTitlePanel(body(), QStringLiteral("Panel1"),
                   QStringLiteral("DID / DISA Destination (PGM167)"));
     std::vector<FieldBinding> fields;
@@ -156,7 +157,7 @@ bool TF04_05::writeSpecial(const FieldBinding& field) {
     const DidDestination& d = kDidDestinations[row];
     const int kind = m_combos[size_t(row)]->itemIndex();
     const auto refused = [&](QWidget* control) {
-        refuse(control, QString::fromLatin1(d.error), {}, false);
+        refuse(control, QString::fromLatin1(d.error));
         return false;
     };
     // Nothing chosen shows a stored kind the list has no item for: refused until one is chosen.

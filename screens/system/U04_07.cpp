@@ -30,10 +30,9 @@ TF04_07::TF04_07()
                          .caption = QStringLiteral("LCD Date/Time/Language Display"),
                          .pgmText = QStringLiteral("(PGM169)"),
                          .style = WorkerStyle::GoOnAfterRefusal,
-                         .fixedSize = {},
+                         .clientSize = QSize(232, 288),
                          .refreshName = QStringLiteral("RefreshButton"),
                          .closeName = QStringLiteral("CloseButton")}) {
-    setBounds(0, 0, 240, 288 + 30);
     addTitlePanel(body(), QStringLiteral("Panel3"),
                   QStringLiteral("LCD Date/Time/Language Display (PGM169)"));
     QStringList languages;

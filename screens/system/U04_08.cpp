@@ -85,9 +85,7 @@ TF04_08::TF04_08()
                          .caption = QStringLiteral("Music Assignment"),
                          .pgmText = QStringLiteral("(PGM171)"),
                          .style = WorkerStyle::GoOnAfterRefusal,
-                         .fixedSize = {}}) {
-    // A client area of 432 x 399 in its frame.
-    setBounds(0, 0, 440, 426);
+                         .clientSize = QSize(432, 399)}) {
     addTitlePanel(body(), QStringLiteral("Panel1"), QStringLiteral("Music Assignment (PGM171)"));
     for (int i = 0; i < int(std::size(kMusicAssignmentFields)); ++i) {
         auto* combo = new ComboBox(nullptr, QString::fromLatin1(kMusicAssignmentFields[i].control),

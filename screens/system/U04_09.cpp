@@ -34,9 +34,7 @@ TF04_09::TF04_09()
                          .caption = QStringLiteral("PBX Access Code"),
                          .pgmText = QStringLiteral("(PGM172)"),
                          .style = WorkerStyle::GoOnAfterRefusal,
-                         .fixedSize = {}}) {
-    // A client area of 329 x 166 in its frame.
-    setBounds(0, 0, 337, 193);
+                         .clientSize = QSize(329, 166)}) {
     addTitlePanel(body(), QStringLiteral("Panel1"), QStringLiteral("PBX Access Code (PGM172)"));
     for (const FieldBinding& row : kPbxCodeFields) {
         auto* edit = new Edit(nullptr, QString::fromLatin1(row.control));

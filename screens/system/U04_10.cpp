@@ -42,10 +42,9 @@ TF04_10::TF04_10()
                          .caption = QStringLiteral("PLA Priority Setting"),
                          .pgmText = QStringLiteral("(PGM173)"),
                          .style = WorkerStyle::GoOnAfterRefusal,
-                         .fixedSize = {},
+                         .clientSize = QSize(232, 180),
                          .refreshName = QStringLiteral("RefreshButton"),
                          .closeName = QStringLiteral("CloseButton")}) {
-    setBounds(0, 0, 240, 180 + 30);
     addTitlePanel(body(), QStringLiteral("Panel3"),
                   QStringLiteral("PLA Priority Setting (PGM173)"));
     auto* table = new QGridLayout;

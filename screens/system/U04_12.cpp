@@ -20,11 +20,9 @@ TF04_12::TF04_12()
                          .caption = QStringLiteral("Pulse Dial Ratio"),
                          .pgmText = QStringLiteral("(PGM176)"),
                          .style = WorkerStyle::GoOnAfterRefusal,
-                         .fixedSize = {},
+                         .clientSize = QSize(238, 89),
                          .refreshName = QStringLiteral("RefreshButton"),
                          .closeName = QStringLiteral("CloseButton")}) {
-    // A client area of 238 x 89 in its frame.
-    setBounds(0, 0, 246, 89 + 28);
     addTitlePanel(body(), QStringLiteral("Panel3"), QStringLiteral("Pulse Dial Ratio (PGM176)"));
     auto* ratio =
         new ComboBox(nullptr, QStringLiteral("ComboBox_PulseDial_Ratio"), ComboBox::DropDownList);

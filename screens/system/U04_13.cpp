@@ -182,6 +182,7 @@ TF04_13::TF04_13()
                          .pgmText = QStringLiteral("(PGM177)"),
                          .style = WorkerStyle::GoOnAfterRefusal,
                          .fixedSize = QSize(579, 461),
+                         .refusalTakesFocus = false,
                          .refreshName = QStringLiteral("RefreshButton"),
                          .closeName = QStringLiteral("CloseButton")}) {
     addTitlePanel(body(), QStringLiteral("Panel3"), QStringLiteral("SMDR Attributes (PGM177)"));

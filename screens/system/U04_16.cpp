@@ -34,6 +34,7 @@ TF04_16::TF04_16()
                          .pgmText = QStringLiteral("(PGM180-182)"),
                          .style = WorkerStyle::GoOnAfterRefusal,
                          .fixedSize = QSize(426, 515),
+                         .refusalTakesFocus = false,
                          .refreshName = QStringLiteral("RefreshButton"),
                          .closeName = QStringLiteral("CloseButton")}) {
     addTitlePanel(body(), QStringLiteral("Panel3"), QStringLiteral("System Timers (PGM180-182)"));

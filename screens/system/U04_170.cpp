@@ -36,12 +36,11 @@ TF04_170::TF04_170()
     : ProgrammingScreen({.formName = QStringLiteral("F04_170"),
                          .caption = QStringLiteral("Modem"),
                          .pgmText = QStringLiteral("(PGM170)"),
-                         .fixedSize = {},
+                         .clientSize = QSize(227, 118),
                          .border = Form::Single,
                          .refreshName = QStringLiteral("RefreshButton"),
                          .updateName = QStringLiteral("UpdateButton"),
                          .closeName = QStringLiteral("CloseButton")}) {
-    setBounds(0, 0, 235, 118 + 60);
     addTitlePanel(body(), QStringLiteral("Panel3"),
                   QStringLiteral("  Modem Associate Device (PGM170)"));
     auto* group = add<GroupBox>(body(), QStringLiteral("RadioGroup1"));

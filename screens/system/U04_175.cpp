@@ -92,13 +92,11 @@ TF04_175::TF04_175()
                          .caption = QStringLiteral("Print Port Selection "),
                          .pgmText = QStringLiteral("(PGM175)"),
                          .style = WorkerStyle::GoOnAfterRefusal,
-                         .fixedSize = {},
+                         .clientSize = QSize(269, 364),
                          .border = Form::Single,
                          .refreshName = QStringLiteral("RefreshButton"),
                          .updateName = QStringLiteral("UpdateButton"),
                          .closeName = QStringLiteral("CloseButton")}) {
-    // A client area of 269 x 364 in its frame.
-    setBounds(0, 0, 277, 391);
     body()->setSpacing(0);
     addTitlePanel(body(), QStringLiteral("Panel3"), QStringLiteral("Print Port Selection(PGM175)"));
     for (int f = 0; f < kFunctionCount; ++f) {

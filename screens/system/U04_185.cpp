@@ -37,10 +37,8 @@ TF04_185::TF04_185()
                          .caption = QStringLiteral("WAZX Setting"),
                          .pgmText = QStringLiteral("(PGM185)"),
                          .style = WorkerStyle::GoOnAfterRefusal,
-                         .fixedSize = {},
+                         .clientSize = QSize(384, 375),
                          .border = Form::Single}) {
-    // A client area of 384 x 375 in its frame.
-    setBounds(0, 0, 392, 402);
     addTitlePanel(body(), QStringLiteral("PGM185_Title"),
                   QStringLiteral("  WAZX Setting (PGM185)"));
     auto* columns = new QHBoxLayout;

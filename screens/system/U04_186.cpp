@@ -72,9 +72,9 @@ TF04_186::TF04_186()
                          .caption = QStringLiteral("SOVX System Attribute"),
                          .pgmText = QStringLiteral("(PGM186)"),
                          .style = WorkerStyle::GoOnAfterRefusal,
-                         // A client area of 471 x 268 in its frame.
-                         .fixedSize = QSize(479, 295),
-                         .border = Form::Single}) {
+                         .clientSize = QSize(471, 268),
+                         .border = Form::Single,
+                         .refusalTakesFocus = false}) {
     addTitlePanel(body(), QStringLiteral("PGM101_Title"),
                   QStringLiteral("  SOVX System Attribute (PGM186)"));
     auto* grid = new QGridLayout;

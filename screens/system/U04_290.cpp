@@ -109,11 +109,10 @@ TF04_290::TF04_290()
                          .caption = QStringLiteral("SMS Setting"),
                          .pgmText = QStringLiteral("(PGM290/291)"),
                          .style = WorkerStyle::GoOnAfterRefusal,
-                         .fixedSize = {},
+                         .clientSize = QSize(259, 257),
                          .border = Form::Single,
-                         .buttonHints = true}) {
-    // A client area of 259 x 257 in its frame.
-    setBounds(0, 0, 267, 284);
+                         .buttonHints = true,
+                         .refusalTakesFocus = false}) {
     addTitlePanel(body(), QStringLiteral("Panel3"), QStringLiteral("    SMS Setting (PGM290/291)"));
     for (size_t k = 0; k < std::size(kSmsRows); ++k) {
         auto* edit = new Edit(nullptr, QString::fromLatin1(kSmsFields[k].control));

@@ -51,8 +51,7 @@ TF11_155::TF11_155()
                          .caption = QStringLiteral("Board Attributes "),
                          .pgmText = QStringLiteral("(PGM155)"),
                          .style = WorkerStyle::GoOnAfterRefusal,
-                         // A client area of 376 x 405 in its frame.
-                         .fixedSize = QSize(384, 432),
+                         .clientSize = QSize(376, 405),
                          .border = Form::Single,
                          .refreshName = QStringLiteral("RefreshButton"),
                          .updateName = QStringLiteral("UpdateButton"),

@@ -90,8 +90,11 @@ TEST(EventRules, ComboChangeFiresOnUserActionOnly) {
     EXPECT_EQ(typed->itemIndex(), -1);
     EXPECT_FALSE(typed->typedNoItem()); // an emptied box names nothing
     typed->setText(QStringLiteral("1"));
-    EXPECT_EQ(typed->itemIndex(), -1); // a text set by code chooses nothing
+    EXPECT_EQ(typed->itemIndex(), 1); // a text set by code chooses its item, as typing it does
     EXPECT_FALSE(typed->typedNoItem());
+    typed->setText(QStringLiteral("7"));
+    EXPECT_EQ(typed->itemIndex(), -1);
+    EXPECT_EQ(typed->text(), "7");
     form->combo->setItemIndex(-1);
     EXPECT_EQ(form->combo->itemIndex(), -1);
     EXPECT_EQ(form->combo->text(), "");
@@ -112,8 +115,8 @@ TEST(EventRules, ComboChangeFiresOnlyWhenTheTextOrTheChosenItemChanges) {
     typed->setText(QStringLiteral("1"));
     focusOn(typed);
     QTest::keyClick(typed, Qt::Key_Return);
-    EXPECT_EQ(typed->itemIndex(), -1);
-    chooseComboItem(typed, 1); // the same text, but now an item is chosen
+    EXPECT_EQ(typed->itemIndex(), 1);
+    chooseComboItem(typed, 1); // the item the text chose already
     chooseComboItem(typed, 1);
     QTest::keyClick(typed, Qt::Key_Enter);
     QTest::keyClick(typed, Qt::Key_Down);
@@ -128,7 +131,7 @@ TEST(EventRules, ComboChangeFiresOnlyWhenTheTextOrTheChosenItemChanges) {
     focusOn(form->combo);
     QTest::keyClick(form->combo, Qt::Key_Return);
     QTest::keyClick(form->combo, Qt::Key_Up);
-    EXPECT_EQ(fired, QStringList({"1/1", "12/2", "/-1", "1/1", "12/2", "list:GND", "list:POL"}));
+    EXPECT_EQ(fired, QStringList({"12/2", "/-1", "1/1", "12/2", "list:GND", "list:POL"}));
 }
 
 TEST(EventRules, SelectCellFiresOnlyWhenTheCellChangesAndMayRefuse) {

@@ -1,4 +1,4 @@
-// A list view shown in its four styles keeps its items, selection and events.
+// A list view shown in its four styles keeps its items, selection, events and the focus.
 #include "platform/menus.h"
 #include "platform/views.h"
 #include "tests/support/userActions.h"
@@ -43,6 +43,8 @@ TEST(ListViewStyle, EveryStyleKeepsItemsSelectionAndEvents) {
         EXPECT_EQ(list.viewStyle(), c.style);
         EXPECT_EQ(qobject_cast<QTreeView*>(view) != nullptr, c.report);
         EXPECT_TRUE(view->isVisible());
+        focusOn(&list); // the keys go to the items the list shows
+        EXPECT_EQ(QApplication::focusWidget(), view);
         EXPECT_EQ(list.count(), 2);
         EXPECT_EQ(list.subItem(1, 0), "20");
         EXPECT_EQ(list.imageIndex(1), 1);

@@ -188,6 +188,28 @@ TEST(CoAttribute, OpensEmptyAndRefreshShowsOnlyTheLineAsked) {
     EXPECT_EQ(s.control<ComboBox>("CP_cmb_LdDelayCnt")->text(), "0");
 }
 
+// A stored value a box shows is its chosen item: the arrow keys step on from it.
+TEST(CoAttribute, TheArrowKeysStepFromTheShownItem) {
+    CoShell s;
+    s.open();
+    set_col_distinct_ring(3, 0xC); // 3
+    set_col_line_moh(3, 0xB);      // 13
+    set_col_isdn_ss_cd(3, 2);      // 1
+    s.show(3);
+    for (const char* name : {"ComboBox_RingType", "ComboBox_LineMOH", "ComboBox_EtsCd"}) {
+        SCOPED_TRACE(name);
+        ComboBox* combo = s.control<ComboBox>(name);
+        const int shown = int(combo->items().indexOf(combo->text()));
+        ASSERT_GE(shown, 1);
+        EXPECT_EQ(combo->itemIndex(), shown);
+        focusOn(combo);
+        QTest::keyClick(combo, Qt::Key_Up);
+        EXPECT_EQ(combo->text(), combo->items().at(shown - 1));
+        QTest::keyClick(combo, Qt::Key_Down);
+        EXPECT_EQ(combo->text(), combo->items().at(shown));
+    }
+}
+
 // The switch keeps these fields with their bits reversed: each value the screen offers is stored
 // so and shown again by the next Refresh.
 TEST(CoAttribute, BitReversedFieldsSurviveUpdateAndRefresh) {

@@ -270,8 +270,10 @@ TEST(CoLineList, UpdateWritesTheNormalLinesDisaSettings) {
         setDisa(3, kLunchMode, false, 0, false);
     });
 
-    // "Normal" chosen again empties the edit panel: only the active flags change.
+    // "Normal" chosen again, after another type, empties the edit panel: only the active flags
+    // change.
     L::pickWithTool(screen, 3);
+    chooseComboItem(L::get<ComboBox>(screen, "ComboBox_COType"), 1);
     chooseComboItem(L::get<ComboBox>(screen, "ComboBox_COType"), 0);
     EXPECT_EQ(L::get<Edit>(screen, "Edit_M2")->text(), "");
     const Bytes now = imageBytes();

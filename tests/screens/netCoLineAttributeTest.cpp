@@ -15,6 +15,7 @@
 #include "tests/support/userActions.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -118,6 +119,19 @@ TEST(NetCoLineAttribute, AChosenLineShowsItsValues) {
               QStringList({coLineMessagePrefix(screen) + "DTMF Mode Error",
                            coLineMessagePrefix(screen) + "Update Fail"}));
     expectImageChanges(before, {{netCoLineAt(4), {0xF8}}});
+}
+
+// Refresh gives the list the focus: the arrow keys step through its lines at once.
+TEST(NetCoLineAttribute, RefreshHandsTheArrowKeysToTheList) {
+    StationShell s;
+    auto* screen = s.openScreen<TF08_03>(803);
+    focusOn(coLinePart<Edit>(screen, "Edit_NetCO_Group"));
+    clickOn(screen->refreshButton());
+    ListView* list = coLineListOf(screen);
+    ASSERT_EQ(QApplication::focusWidget(), list->view());
+    QTest::keyClick(list->view(), Qt::Key_Down);
+    QTest::keyClick(list->view(), Qt::Key_Down);
+    EXPECT_EQ(selectedCoLines(list), QList<int>({2}));
 }
 
 // Lines of different types and DTMF modes chosen through the panel, with no choice in the type

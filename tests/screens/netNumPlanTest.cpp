@@ -10,6 +10,8 @@
 #include "platform/controls.h"
 #include "platform/menus.h"
 #include "tests/fixtures/golden.h"
+#include "tests/fixtures/memoryImage.h"
+#include "tests/fixtures/sampleDb.h"
 #include "tests/screens/stationFixture.h"
 #include "tests/support/formPicture.h"
 #include "tests/support/userActions.h"
@@ -125,6 +127,22 @@ TEST(NetNumPlan, CodesAreCheckedStoredAndIndexed) {
         const Bytes before = imageBytes();
         EXPECT_EQ(updateMessages(s, screen), c.error ? refused(screen, c.error) : accepted(screen));
         expectImageChanges(before, c.changes);
+    }
+}
+
+// The sample's plan holds no code and its index no entry: any entry takes a code.
+TEST(NetNumPlan, EveryEntryOfTheSampleTakesACode) {
+    // Made before the shell: making it resets the session.
+    const Bytes sample = sampleDbBytes(Edition::VOZU);
+    for (int entry : {0, 1, 71}) {
+        SCOPED_TRACE(entry);
+        StationShell s;
+        loadFileImage(sample);
+        TF08_05* screen = openPlan(s);
+        stepToPlanEntry(screen, entry);
+        typeInto(planEdit(screen, "Edit_NumPlan_Code"), "9***");
+        EXPECT_EQ(updateMessages(s, screen), accepted(screen));
+        EXPECT_EQ(NumberMap1(0), entry);
     }
 }
 
