@@ -84,7 +84,10 @@ TEST(Ac15Lines, TheDelayDialColumnIsEditedThroughItsDropDown) {
     // "ON".
     for (const char* typed : {"", "x", "ON"}) {
         SCOPED_TRACE(typed);
+        selectCell(grid, 1, 5);
+        focusOn(grid); // leaving the drop-down for the cell
         editCell(grid, 1, 5, typed);
+        ASSERT_EQ(grid->cell(1, 5), typed);
         selectCell(grid, 2, 6);
         selectCell(grid, 1, 5);
         ASSERT_TRUE(editor->isVisible());

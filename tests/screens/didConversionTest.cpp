@@ -150,7 +150,7 @@ TEST(DidConversion, RefusalsAreLoggedInTheModesOrder) {
     enter(screen, 3, "DAWX", "99");
     enter(screen, 0, "CONF Room", "10");
     clickOn(screen->updateButton());
-    EXPECT_EQ(s.lastLog(4), didConversionLogged({"CONF Room range error", "DAWX range error",
+    EXPECT_EQ(s.lastLog(7), didConversionLogged({"CONF Room range error", "DAWX range error",
                                                  "Reroute Ring Mode Error", "Update Fail"}));
 }
 
