@@ -593,8 +593,9 @@ void GridDropDown::open(int col, int row) {
             m_combo->setText(text);
     }
     if (m_valueCol >= 0) m_keptValue = m_grid->cell(m_valueCol, row);
-    // A cell the current cell's move is about to scroll into view is laid over where it will be.
-    m_grid->scrollToCell(col, row);
+    // A cell the current cell's move is about to scroll into view is laid over where it will be;
+    // a mouse press moves the current cell without scrolling.
+    if (m_grid->hasAutoScroll()) m_grid->scrollToCell(col, row);
     const QRect rect = m_grid->cellRect(col, row);
     const int dy = m_variant == CurrentCell || m_variant == OverCell ? 0 : 3;
     m_combo->setGeometry(m_grid->x() + rect.x(), m_grid->y() + rect.y() + dy, rect.width(),
