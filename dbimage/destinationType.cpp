@@ -75,17 +75,6 @@ std::optional<KindRule> numberRule(uint16_t type, DestinationUse use) {
 
 bool isPageKind(uint16_t type) { return type >= kDestInternalPage && type <= kDestAllCallPage; }
 
-// Decimal digits only, at most nine; nothing for any other text.
-std::optional<int> wholeNumber(std::string_view text) {
-    if (text.empty() || text.size() > 9) return std::nullopt;
-    int n = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        n = n * 10 + (c - '0');
-    }
-    return n;
-}
-
 std::string shownNumber(uint16_t code) {
     std::string text = number_code_to_text(code);
     return text.starts_with('.') ? std::string() : text;
@@ -207,7 +196,7 @@ DestinationEntry ReadDestination(uint8_t type, std::string_view text, Destinatio
         return readNetNumber(text, use);
     default: {
         const KindRule rule = *numberRule(type, use);
-        const std::optional<int> n = wholeNumber(text);
+        const std::optional<int> n = WholeNumber(text);
         if (!n || *n < rule.range.min || *n > rule.range.max) return refused(rule.error);
         const bool asThree = type == kDestAllCallPage && *n == 2 && allCallTwoIsThree();
         return stored(type, uint16_t(asThree ? 3 : *n));

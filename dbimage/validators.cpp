@@ -33,6 +33,18 @@ int ValidateDigitInput(DbReporter& reporter, std::string_view text, int maxLengt
     return 1;
 }
 
+std::optional<int> WholeNumber(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    const std::string_view digits = text.substr(std::min(text.find_first_not_of('0'), text.size()));
+    if (digits.size() > 9) return std::nullopt;
+    int n = 0;
+    for (const char c : digits)
+        n = n * 10 + (c - '0');
+    return n;
+}
+
 int IsDigitText(std::string_view text) { return is_digit_chars(text.data(), lengthOf(text)); }
 
 int IsDialText(std::string_view text) {

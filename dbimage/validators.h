@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 class DbReporter;
@@ -12,6 +13,10 @@ enum DigitInputKind : int { kAnyChars = 0, kDigitsOnly = 1, kDialDigits = 2 };
 // reason ("Digit range error", or the catalogue's "Digit Error") and returns 0.
 int ValidateDigitInput(DbReporter& reporter, std::string_view text, int maxLength, int kind,
                        std::string_view label);
+
+// A typed whole number: decimal digits only, judged by its value, so leading zeros do not
+// count against its nine digits at most; nothing for any other text, an empty one included.
+std::optional<int> WholeNumber(std::string_view text);
 
 // Not empty, and every character a digit (IsDialText: a digit, '*' or '#').
 int IsDigitText(std::string_view text);

@@ -323,6 +323,15 @@ void ComboBox::setItems(const QStringList& items) {
     setCurrentIndex(-1);
 }
 
+void ComboBox::addItem(const QString& item) {
+    const int index = currentIndex();
+    const QString text = currentText();
+    QComboBox::addItem(item);
+    if (currentIndex() == index) return;
+    setCurrentIndex(index);
+    if (isEditable()) setEditText(text);
+}
+
 void ComboBox::setItemIndex(int index) {
     setCurrentIndex(index >= 0 && index < count() ? index : -1);
 }

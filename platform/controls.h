@@ -164,7 +164,9 @@ public:
 
     QStringList items() const;
     void setItems(const QStringList& items);
-    void addItem(const QString& item) { QComboBox::addItem(item); }
+    // Adds an item and leaves the choice as it was: the first item added to an empty box is not
+    // chosen by that.
+    void addItem(const QString& item);
     void clearItems() { clear(); }
     int itemCount() const { return count(); }
     int itemIndex() const { return currentIndex(); }

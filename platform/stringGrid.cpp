@@ -402,6 +402,11 @@ void StringGrid::applyGeometry() {
     }
 }
 
+void StringGrid::scrollToCell(int col, int row) {
+    const QModelIndex index = indexOf(col, row);
+    if (index.isValid()) scrollTo(index);
+}
+
 void StringGrid::setCellWidget(int col, int row, QWidget* widget) {
     const QModelIndex index = indexOf(col, row);
     if (index.isValid()) setIndexWidget(index, widget);
@@ -515,12 +520,55 @@ void StringGrid::mousePressEvent(QMouseEvent* event) {
 // A double-click reaches a cell whose move SelectCell refused; the editor opens on the current
 // cell only, and only when it takes typing.
 bool StringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    // A grid the form holds back (no Refresh has filled it) takes no typing.
+    if (index.isValid() && !takesUserAction(this)) return false;
     if (index.isValid() && index != indexOf(m_col, m_row)) return false;
     if (index.isValid() && m_takesTyping && !m_takesTyping(m_col, m_row)) return false;
     return QTableView::edit(index, trigger, event);
 }
 
+QModelIndex StringGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {
+    if ((cursorAction != MoveNext && cursorAction != MovePrevious) || !tabKeyNavigation())
+        return QTableView::moveCursor(cursorAction, modifiers);
+    tabToCell(cursorAction == MoveNext);
+    return currentIndex();
+}
+
+// Tab's order runs along a row, then on to the next row's first cell that is not fixed, round
+// from the last cell to the first; a cell SelectCell refuses is stepped over.
+void StringGrid::tabToCell(bool forward) {
+    const int firstCol = fixedCols();
+    const int firstRow = fixedRows();
+    if (firstCol >= colCount() || firstRow >= rowCount()) return;
+    int col = m_col;
+    int row = m_row;
+    const int cells = (colCount() - firstCol) * (rowCount() - firstRow);
+    for (int step = 0; step < cells; ++step) {
+        col += forward ? 1 : -1;
+        if (col >= colCount()) {
+            col = firstCol;
+            row = row + 1 < rowCount() ? row + 1 : firstRow;
+        } else if (col < firstCol) {
+            col = colCount() - 1;
+            row = row > firstRow ? row - 1 : rowCount() - 1;
+        }
+        if (col == m_col && row == m_row) return;
+        if (colWidth(col) == 0) continue;
+        selectionModel()->setCurrentIndex(indexOf(col, row), QItemSelectionModel::NoUpdate);
+        if (col == m_col && row == m_row) return;
+    }
+}
+
 void StringGrid::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && tabKeyNavigation()) {
+        const bool back =
+            event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
+        const QPoint from(m_col, m_row);
+        tabToCell(!back);
+        event->accept();
+        if (QPoint(m_col, m_row) != from && takesUserAction(this)) m_onClick.fire();
+        return;
+    }
     QTableView::keyPressEvent(event);
     switch (event->key()) {
     case Qt::Key_Up:
@@ -564,6 +612,10 @@ void GridDropDown::open(int col, int row) {
         if (m_variant == OverCell && m_combo->itemIndex() < 0 && m_combo->isEditable())
             m_combo->setText(text);
     }
+    if (m_valueCol >= 0) m_keptValue = m_grid->cell(m_valueCol, row);
+    // A cell the current cell's move is about to scroll into view is laid over where it will be;
+    // a mouse press moves the current cell without scrolling.
+    if (m_grid->hasAutoScroll()) m_grid->scrollToCell(col, row);
     const QRect rect = m_grid->cellRect(col, row);
     const int dy = m_variant == CurrentCell || m_variant == OverCell ? 0 : 3;
     m_combo->setGeometry(m_grid->x() + rect.x(), m_grid->y() + rect.y() + dy, rect.width(),
@@ -580,6 +632,10 @@ void GridDropDown::write() {
     const int row = m_variant == CurrentCell ? m_grid->row() : m_row;
     const QString text = m_combo->text();
     m_grid->setCell(col, row, text);
+    if (m_valueCol >= 0) {
+        const QString value = m_takesValue(text) ? m_keptValue : QString();
+        if (m_grid->cell(m_valueCol, row) != value) m_grid->setCell(m_valueCol, row, value);
+    }
     m_onWritten.fire(col, row, text);
 }
 

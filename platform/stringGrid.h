@@ -131,6 +131,8 @@ public:
     // text.
     void setCellWidget(int col, int row, QWidget* widget);
 
+    // Scrolls the grid as little as it takes to show the cell whole.
+    void scrollToCell(int col, int row);
     // A cell's rectangle in the grid's own coordinates; empty when the cell is not in view.
     QRect cellRect(int col, int row) const;
     // The cell under a point of the grid; (-1, -1) when none.
@@ -153,6 +155,9 @@ protected:
     QWidget* eventArea() override { return viewport(); }
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab, in the grid or in a cell's editor, go to the next cell that takes the
+    // move.
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
 private:
@@ -163,6 +168,7 @@ private:
     CellStyle styleOf(int col, int row);
     void applyGeometry();
     void syncCurrent();
+    void tabToCell(bool forward);
     QModelIndex indexOf(int col, int row) const;
 
     GridModel* m_model;
@@ -212,6 +218,13 @@ public:
     void onWritten(std::function<void(int col, int row, const QString& text)> handler) {
         m_onWritten.set(std::move(handler));
     }
+    // A drop-down of kinds whose row holds the kind's value in valueCol: a kind that takes no
+    // value shows none there, and one that takes a value shows the value the row held when the
+    // drop-down opened, so stepping through the kinds loses nothing.
+    void keepsValueIn(int valueCol, std::function<bool(const QString& kind)> takesValue) {
+        m_valueCol = valueCol;
+        m_takesValue = std::move(takesValue);
+    }
 
 private:
     void write();
@@ -222,5 +235,8 @@ private:
     Variant m_variant;
     int m_col = -1;
     int m_row = -1;
+    int m_valueCol = -1;
+    std::function<bool(const QString&)> m_takesValue;
+    QString m_keptValue;
     Event<int, int, const QString&> m_onWritten;
 };

@@ -89,12 +89,7 @@ StringGrid* cellDropDownGrid(const ComboBox* combo) {
     return parent->findChild<StringGrid*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-std::optional<int> DecimalValue(const QString& text) {
-    if (text.isEmpty() || text.size() > 9) return std::nullopt;
-    for (const QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
-    return text.toInt();
-}
+std::optional<int> DecimalValue(const QString& text) { return WholeNumber(text.toStdString()); }
 
 bool IsValidComboChoice(const ComboBox* combo) {
     const QString text = combo->text();

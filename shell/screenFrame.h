@@ -332,8 +332,7 @@ private:
 // Returns the screen; nullptr when it did not open (a gate refused it, or it is not built).
 ProgrammingScreen* OpenScreenOnKey(int code, const QString& keyEdit, const QString& key);
 
-// A typed number: decimal digits only, at most nine; no value for anything else, an empty text
-// included.
+// A typed number, as WholeNumber judges it.
 std::optional<int> DecimalValue(const QString& text);
 
 // Whether the text of an editable combo box is one of its items: exactly equal to an item (case

@@ -65,7 +65,7 @@ TF03_149::TF03_149()
     body()->setStretchFactor(m_grid, 1);
     m_delayDial = add<ComboBox>(nullptr, QStringLiteral("ComboBox1"), ComboBox::DropDownList);
     m_delayDial->setItems({kCellOff, kCellOn});
-    m_editor = std::make_unique<GridDropDown>(m_grid, m_delayDial, GridDropDown::RememberedCell);
+    m_editor = std::make_unique<GridDropDown>(m_grid, m_delayDial, GridDropDown::AnyRememberedCell);
     m_grid->onSelectCell(
         [this](int col, int row, bool& canSelect) { StringGrid1SelectCell(col, row, canSelect); });
 }
@@ -81,7 +81,10 @@ void TF03_149::fillFixed() {
 
 void TF03_149::StringGrid1SelectCell(int col, int row, bool&) {
     m_editor->hide();
-    if (col == Ac15DelayDialCol) m_editor->open(col, row);
+    if (col != Ac15DelayDialCol) return;
+    // Any text but "ON" (an emptied cell, a typed one) opens on "OFF".
+    m_editor->open(col, row);
+    if (m_grid->cell(col, row) != kCellOn) m_delayDial->setText(kCellOff);
 }
 
 bool TF03_149::ReadDbImage() {

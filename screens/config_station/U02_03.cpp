@@ -413,9 +413,8 @@ TF02_03::TF02_03()
     m_kinds = add<ComboBox>(nullptr, QStringLiteral("ComboBox1"), ComboBox::DropDownList);
     m_dropDown = std::make_unique<GridDropDown>(m_grid, m_kinds, GridDropDown::CurrentCell);
     // A kind without a value shows none.
-    m_dropDown->onWritten([this](int, int row, const QString& text) {
-        if (!takesValue(kindOfText(text))) m_grid->setCell(kFlexValueCol, row, QString());
-    });
+    m_dropDown->keepsValueIn(kFlexValueCol,
+                             [](const QString& kind) { return takesValue(kindOfText(kind)); });
     // The kind is chosen from the drop-down; the value typed where the kind has one.
     m_grid->setTakesTyping([this](int col, int row) {
         return col == kFlexValueCol && takesValue(kindOfText(m_grid->cell(kFlexKindCol, row)));

@@ -78,9 +78,8 @@ TF02_10::TF02_10()
     m_kinds = add<ComboBox>(nullptr, QStringLiteral("ComboBox1"), ComboBox::DropDownList);
     m_dropDown = std::make_unique<GridDropDown>(m_grid, m_kinds, GridDropDown::CurrentCell);
     // A line without a destination shows no value.
-    m_dropDown->onWritten([this](int, int row, const QString& text) {
-        if (!takesValue(HotLineKind(kindOf(text))))
-            m_grid->setCell(kHotLineValueCol, row, QString());
+    m_dropDown->keepsValueIn(kHotLineValueCol, [this](const QString& kind) {
+        return takesValue(HotLineKind(kindOf(kind)));
     });
     // The kind is chosen from the drop-down; the value typed where the kind has one, on a row
     // that shows a station.

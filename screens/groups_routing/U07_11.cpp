@@ -228,7 +228,8 @@ bool TF07_11::WriteDbImage() {
         bytes.resize(kNameBytes, '\0');
         set_tbl_did_conv_name(entry, bytes);
     }
-    for (int mode : modes())
+    // Ring modes in their numbers' order, whatever order their rows are laid out in.
+    for (int mode = 0; mode < int(modes().size()); ++mode)
         WriteDidDestination(mode, entry);
     return true;
 }

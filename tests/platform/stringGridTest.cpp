@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -210,6 +211,86 @@ TEST(StringGrid, ANarrowDropDownTakesTheItemClicked) {
         EXPECT_EQ(grid->cell(1, 2), item ? "OFF" : "ON");
         EXPECT_TRUE(dropDown.isOpen());
     }
+}
+
+// A move that scrolls the grid lays the drop-down over the cell where the scroll puts it.
+TEST(StringGrid, DropDownOpensOverItsCellAfterTheGridScrolls) {
+    TestDesktop desktop;
+    auto* form = createForm<BoardScreen>(desktop.area());
+    form->setBounds(0, 0, 360, 110);
+    StringGrid* grid = form->grid;
+    GridDropDown dropDown(grid, form->combo, GridDropDown::AnyRememberedCell);
+    grid->onSelectCell([&](int col, int row, bool&) { dropDown.open(col, row); });
+    selectCell(grid, 1, 1);
+    bool scrolled = false;
+    for (int row = 2; row < grid->rowCount(); ++row) {
+        SCOPED_TRACE(row);
+        QTest::keyClick(grid, Qt::Key_Down);
+        ASSERT_EQ(grid->row(), row);
+        const QRect cell = grid->cellRect(1, row);
+        ASSERT_FALSE(cell.isEmpty());
+        EXPECT_EQ(form->combo->geometry().topLeft(), grid->pos() + cell.topLeft() + QPoint(0, 3));
+        scrolled = scrolled || grid->verticalScrollBar()->value() > 0;
+    }
+    EXPECT_TRUE(scrolled);
+}
+
+// Stepping a kind drop-down with the keys past kinds that take no value and back keeps the row's
+// value; leaving it on such a kind empties it.
+TEST(StringGrid, AKindDropDownSteppedWithTheKeysKeepsTheRowsValue) {
+    TestDesktop desktop;
+    auto* form = createForm<BoardScreen>(desktop.area());
+    StringGrid* grid = form->grid;
+    form->combo->setItems({"CO Line", "CO Group", "Empty", "Loop", "Station"});
+    grid->setCell(1, 4, QStringLiteral("CO Line"));
+    grid->setCell(2, 4, QStringLiteral("5"));
+    GridDropDown dropDown(grid, form->combo, GridDropDown::CurrentCell);
+    dropDown.keepsValueIn(2, [](const QString& kind) { return kind != "Empty" && kind != "Loop"; });
+    grid->onSelectCell([&](int col, int row, bool&) {
+        if (col == 1)
+            dropDown.open(col, row);
+        else
+            dropDown.hide();
+    });
+    selectCell(grid, 1, 4);
+    ASSERT_TRUE(dropDown.isOpen());
+    pressKeys(form->combo, "[Down][Down][Down]");
+    EXPECT_EQ(grid->cell(1, 4), "Loop");
+    EXPECT_EQ(grid->cell(2, 4), "");
+    pressKeys(form->combo, "[Up][Up][Up]");
+    EXPECT_EQ(grid->cell(1, 4), "CO Line");
+    EXPECT_EQ(grid->cell(2, 4), "5");
+    pressKeys(form->combo, "[Down][Down]");
+    focusOn(grid);
+    EXPECT_EQ(grid->cell(1, 4), "Empty");
+    EXPECT_EQ(grid->cell(2, 4), "");
+}
+
+// Tab and Shift+Tab, in the grid or in a cell's editor, step over the cells SelectCell refuses,
+// round from the last cell to the first.
+TEST(StringGrid, TabGoesToTheNextCellThatTakesTheMove) {
+    TestDesktop desktop;
+    auto* form = createForm<BoardScreen>(desktop.area());
+    StringGrid* grid = form->grid;
+    grid->setFixed(0, 1);
+    grid->setRowCount(4);
+    grid->setEditing(true);
+    grid->setTabKeyNavigation(true);
+    grid->onSelectCell([](int col, int, bool& canSelect) { canSelect = col == 1; });
+    selectCell(grid, 1, 1);
+    const auto at = [grid] { return QPoint(grid->col(), grid->row()); };
+    pressKeys(grid, "[Tab]");
+    EXPECT_EQ(at(), QPoint(1, 2));
+    pressKeys(grid, "[Shift+Tab]");
+    EXPECT_EQ(at(), QPoint(1, 1));
+    pressKeys(grid, "[Shift+Tab]");
+    EXPECT_EQ(at(), QPoint(1, 3));
+    pressKeys(grid, "[Tab]");
+    EXPECT_EQ(at(), QPoint(1, 1));
+    QWidget* editor = openCellEditor(grid, 1, 1);
+    ASSERT_TRUE(editor);
+    pressKeys(editor, "[Tab]");
+    EXPECT_EQ(at(), QPoint(1, 2));
 }
 
 TEST(StringGrid, DrawCellColoursCells) {

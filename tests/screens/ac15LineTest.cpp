@@ -80,6 +80,19 @@ TEST(Ac15Lines, TheDelayDialColumnIsEditedThroughItsDropDown) {
     selectCell(grid, 2, 6);
     EXPECT_FALSE(editor->isVisible());
     EXPECT_EQ(grid->cell(1, 5), "ON");
+    // A cell the user emptied or typed into gets the drop-down again, on "OFF" unless it reads
+    // "ON".
+    for (const char* typed : {"", "x", "ON"}) {
+        SCOPED_TRACE(typed);
+        selectCell(grid, 1, 5);
+        focusOn(grid); // leaving the drop-down for the cell
+        editCell(grid, 1, 5, typed);
+        ASSERT_EQ(grid->cell(1, 5), typed);
+        selectCell(grid, 2, 6);
+        selectCell(grid, 1, 5);
+        ASSERT_TRUE(editor->isVisible());
+        EXPECT_EQ(editor->text(), QString(typed) == "ON" ? "ON" : "OFF");
+    }
 }
 
 // Only the VOZU, RIZO and MUZO editions have the screen.

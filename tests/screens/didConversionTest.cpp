@@ -141,6 +141,19 @@ TEST(DidConversion, RefusedDestinationsKeepTheirBytes) {
     }
 }
 
+// The reroute row is laid out above the lunch row, but the modes are written, and refused, in
+// their numbers' order.
+TEST(DidConversion, RefusalsAreLoggedInTheModesOrder) {
+    StationShell s;
+    TF07_11* screen = openDidTable(s, "12");
+    enter(screen, 4, "Internal Page", "1");
+    enter(screen, 3, "DAWX", "99");
+    enter(screen, 0, "CONF Room", "10");
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(7), didConversionLogged({"CONF Room range error", "DAWX range error",
+                                                 "Reroute Ring Mode Error", "Update Fail"}));
+}
+
 // A reroute record with a page kind shows no value; a mode whose kind the list does not name
 // shows none; a KAZU all-call zone 2 shows no number, since "2" stores 3: each is refused though
 // untouched. Bytes after a name's end stay.

@@ -274,6 +274,23 @@ TEST(FlexButton, TheTypeColumnIsEditedThroughItsDropDown) {
     EXPECT_EQ(ComboIndexOfText(combo, "CO Line"), 1);
 }
 
+// Stepping the kind with the keys past a kind without a value and back keeps the row's value: an
+// Update then writes the row as it was.
+TEST(FlexButton, AKindSteppedWithTheKeysKeepsTheRowsValue) {
+    FlexShell s;
+    setButton(4, 1, 18, 5);
+    s.show(numberAt(4));
+    const Bytes before = imageBytes();
+    selectCell(s.grid(), 1, 1);
+    pressKeys(s.kinds(), "[Down][Down][Down]");
+    EXPECT_EQ(s.row(1), QStringList({"Station Number", "5"}));
+    pressKeys(s.kinds(), "[Up][Up][Up]");
+    EXPECT_EQ(s.row(1), QStringList({"CO Line", "5"}));
+    s.update();
+    EXPECT_EQ(s.lastLog(3), QStringList({s.line("Update OK"), " ", s.line("Query OK")}));
+    EXPECT_EQ(imageBytes(), before);
+}
+
 // Each kind writes its button; the rows left as shown keep their bytes; Refresh follows.
 TEST(FlexButton, UpdateWritesTheChangedRows) {
     FlexShell s;

@@ -150,7 +150,8 @@ TEST(SerialPorts, UntouchedAndRefusedCellsKeepTheirPort) {
         {"lpp empty", 1, {0x10, 5}, "", nullptr},
         {"lpp 0 emptied", 1, {0x10, 0}, "", "Line Per Page Range Error"},
         {"lpp 1x", 1, {0x10, 5}, "1x", "Line Per Page Range Error"},
-        {"lpp 21 digits", 1, {0x10, 5}, "000000000000000000001", "Line Per Page Range Error"},
+        {"lpp 21 digits", 1, {0x10, 5}, "000000000000000000200", "Line Per Page Range Error"},
+        {"lpp 20 nines", 1, {0x10, 5}, "99999999999999999999", "Line Per Page Range Error"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

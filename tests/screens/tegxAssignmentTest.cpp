@@ -425,8 +425,11 @@ TEST(NovxCommonAttribute, OlderKazuFormOffersFourCodecs) {
     RemoteDeviceShell s(Edition::OKAZU);
     auto* screen = s.openScreen<TF13_382>(13382);
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->component<ComboBox>("CP_cmb_CodecType")->items(),
-              QStringList({"G.711_ALAW", "G.711_ULAW", "G.723.1", "G.729"}));
+    auto* codecs = screen->component<ComboBox>("CP_cmb_CodecType");
+    EXPECT_EQ(codecs->items(), QStringList({"G.711_ALAW", "G.711_ULAW", "G.723.1", "G.729"}));
+    // The edition has no codec field: the box chooses nothing.
+    EXPECT_EQ(codecs->itemIndex(), -1);
+    EXPECT_EQ(codecs->text(), "");
 }
 
 TEST(NovxCommonAttribute, RoundTripKeepsEveryByte) {

@@ -113,10 +113,25 @@ TEST(WazxSetting, UpdateWritesTheCoColumnAndRefusesBadRows) {
 
     editCell(grid, 1, 7, "12a");
     editCell(grid, 1, 8, "3");
+    editCell(grid, 1, 9, "0000000002"); // a line judged by its value
     clickOn(screen->updateButton());
     EXPECT_EQ(s.lastLog(3), messageLines(kWazxPrefix, {"CO Setting Error", "Update Fail"}));
     EXPECT_EQ(get_cid_co_num(6), 9);
     EXPECT_EQ(get_cid_co_num(7), 3);
+    EXPECT_EQ(get_cid_co_num(8), 2);
+}
+
+// The index column takes no selection: Tab goes down the CO column, from a cell's editor too.
+TEST(WazxSetting, TabMovesDownTheCoColumn) {
+    StationShell s;
+    auto* screen = s.openScreen<TF04_185>(4185);
+    StringGrid* grid = wazxCoGrid(screen);
+    selectCell(grid, 1, 5);
+    pressKeys(grid, "[Tab]");
+    EXPECT_EQ(QPoint(grid->col(), grid->row()), QPoint(1, 6));
+    pressKeys(openCellEditor(grid, 1, 6), "[Tab]");
+    EXPECT_EQ(QPoint(grid->col(), grid->row()), QPoint(1, 7));
+    EXPECT_EQ(screen->component<Edit>("Edit_Start_Index")->text(), "6");
 }
 
 // The range fills consecutive indexes from the chosen one up to the last; a range it refuses

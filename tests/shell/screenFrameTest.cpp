@@ -613,6 +613,7 @@ TEST(ScreenFrame, AWindowActsOnlyOnWhatARefreshHasShown) {
     entry->onClick([&] { ran << "entry"; });
     auto* grid = f.control<StringGrid>("StringGrid1");
     grid->onSelectCell([&](int, int row, bool&) { ran << QString("row %1").arg(row); });
+    grid->setEditing(true);
     f.control<CheckBox>("AutoSpkrBit")->onClick([&] { ran << "tick"; });
     const auto actAll = [&](int row) {
         ran.clear();
@@ -620,6 +621,11 @@ TEST(ScreenFrame, AWindowActsOnlyOnWhatARefreshHasShown) {
         early->click();
         entry->trigger();
         selectCell(grid, 1, row);
+        pressKeys(grid, "7");
+        if (grid->cell(grid->col(), grid->row()) == "7") {
+            ran << "typed";
+            grid->setCell(grid->col(), grid->row(), QString());
+        }
         f.control<CheckBox>("AutoSpkrBit")->click();
         return ran;
     };
@@ -633,7 +639,7 @@ TEST(ScreenFrame, AWindowActsOnlyOnWhatARefreshHasShown) {
     EXPECT_EQ(shownEnabled(), QList<bool>({false, true, false, true}));
     f.screen->refreshButton()->click();
     EXPECT_EQ(f.lastLog(1), QStringList({"[Message] Sample Attribute (PGM999) Query OK"}));
-    EXPECT_EQ(actAll(3), QStringList({"button", "early", "entry", "row 3", "tick"}));
+    EXPECT_EQ(actAll(3), QStringList({"button", "early", "entry", "row 3", "typed", "tick"}));
     EXPECT_EQ(shownEnabled(), QList<bool>({true, true, false, true}));
     EXPECT_FALSE(f.screen->updateButton()->enabled());
 
@@ -649,7 +655,7 @@ TEST(ScreenFrame, AWindowActsOnlyOnWhatARefreshHasShown) {
     f.screen->failRefresh = false;
     f.screen->RefreshBtnClick();
     EXPECT_TRUE(f.screen->updateButton()->enabled());
-    EXPECT_EQ(actAll(2), QStringList({"button", "early", "entry", "row 2", "tick"}));
+    EXPECT_EQ(actAll(2), QStringList({"button", "early", "entry", "row 2", "typed", "tick"}));
     EXPECT_EQ(shownEnabled(), QList<bool>({true, true, true, true}));
     f.screen->closeButton()->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -708,14 +714,17 @@ TEST(ScreenFrame, AKeyThatNamesNoRecordShowsNoneAndLeavesNothingToActOn) {
         record = {};
 }
 
-// What the screens read as a typed number: digits only, an empty or over-long text none.
+// What the screens read as a typed number: digits only, judged by their value (leading zeros do
+// not count against the nine digits), an empty text or a larger number none.
 TEST(ScreenFrame, DecimalValueTakesDigitsOnly) {
     struct Case {
         const char* text;
         std::optional<int> value;
-    } const cases[] = {{"0", 0},   {"007", 7},         {"123456789", 123456789},
-                       {"", {}},   {"1234567890", {}}, {"12a", {}},
-                       {" 1", {}}, {"-1", {}},         {"+1", {}}};
+    } const cases[] = {{"0", 0},          {"007", 7},         {"123456789", 123456789},
+                       {"0000000002", 2}, {"0000000000", 0},  {"000123456789", 123456789},
+                       {"", {}},          {"1234567890", {}}, {"01234567890", {}},
+                       {"12a", {}},       {"00x", {}},        {" 1", {}},
+                       {"-1", {}},        {"+1", {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(DecimalValue(c.text), c.value);
