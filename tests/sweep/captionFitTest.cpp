@@ -20,20 +20,21 @@
 #include "tests/fixtures/sampleDb.h"
 #include "tests/shell/shellFixture.h"
 #include "tests/support/formPicture.h"
+#include "tests/support/textRoom.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QHeaderView>
 #include <QIcon>
-#include <QListView>
-#include <QTreeView>
 #include <QImage>
+#include <QListView>
 #include <QMdiSubWindow>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -233,16 +234,7 @@ QStringList cutTabs(const QTabBar* tabs) {
 // A one-line edit's text wider than the place it is drawn in (the user reads its end alone).
 QStringList cutEditText(const QLineEdit* edit) {
     if (edit->text().isEmpty() || edit->echoMode() != QLineEdit::Normal) return {};
-    QStyleOptionFrame option;
-    option.initFrom(edit);
-    option.rect = edit->rect();
-    option.lineWidth =
-        edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
-                         : 0;
-    // The edit keeps two pixels free on each side of its text.
-    const int width =
-        edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).width() -
-        edit->textMargins().left() - edit->textMargins().right() - 4;
+    const int width = editTextRoom(edit);
     const int needed = edit->fontMetrics().horizontalAdvance(edit->displayText());
     if (needed <= width) return {};
     return {cutText(ownerName(edit), edit->displayText(), width, needed)};
@@ -316,8 +308,8 @@ QStringList cutLines(QAbstractItemView* view) {
                 option.decorationSize =
                     view->iconSize().isValid() ? view->iconSize() : QSize(extent, extent);
             }
-            option.decorationPosition = pictureBeside ? QStyleOptionViewItem::Left
-                                                      : QStyleOptionViewItem::Top;
+            option.decorationPosition =
+                pictureBeside ? QStyleOptionViewItem::Left : QStyleOptionViewItem::Top;
             option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
             const QRect room =
                 view->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, view);
