@@ -7,6 +7,7 @@
 #include "dbimage/digitCodec.h"
 #include "dbimage/validators.h"
 #include "platform/controls.h"
+#include "platform/dialogs.h"
 #include "platform/menus.h"
 #include "platform/richLog.h"
 #include "platform/stringGrid.h"
@@ -182,10 +183,28 @@ void ProgrammingScreen::showRecordAsOpened() {
 }
 
 void ProgrammingScreen::keyedBy(std::function<std::optional<int>()> recordOf,
-                                const QString& error) {
+                                const KeyReport& error, const QObject* key,
+                                const KeyReport& emptyKey) {
     m_showsOneRecord = true;
     m_keyRecord = std::move(recordOf);
     m_keyError = error;
+    m_key = key;
+    m_emptyKeyError = emptyKey;
+}
+
+void ProgrammingScreen::reportNoRecord() const {
+    bool empty = false;
+    if (const auto* combo = dynamic_cast<const ComboBox*>(m_key))
+        empty = combo->isEditable() ? combo->text().isEmpty() : combo->itemIndex() < 0;
+    else if (const auto* edit = dynamic_cast<const Edit*>(m_key))
+        empty = edit->text().isEmpty();
+    const KeyReport& report =
+        empty && !m_emptyKeyError.text.isEmpty() ? m_emptyKeyError : m_keyError;
+    if (report.text.isEmpty()) return;
+    if (report.boxed)
+        dialogs().messageBox(report.text);
+    else
+        logScreen(LogError, report.text);
 }
 
 void ProgrammingScreen::stepsRecord(UpDown* upDown) {
@@ -207,9 +226,9 @@ void ProgrammingScreen::RefreshBtnClick() {
         const QScopedValueRollback filling(m_filling, true);
         shown = ReadDbImage();
         // Whether a record was shown is the key's to say, not only the screen's Refresh: a key
-        // that names no record shows none, whatever the screen filled for it.
-        if (shown && m_keyRecord && !m_keyRecord()) {
-            logScreen(LogError, m_keyError);
+        // that names no record shows none, whatever the screen filled or answered for it.
+        if (m_keyRecord && !m_keyRecord()) {
+            reportNoRecord();
             shown = false;
         }
         if (!shown) showRecordAsOpened();

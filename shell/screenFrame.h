@@ -176,14 +176,29 @@ protected:
     // Refresh that showed no record, so that what Refresh leaves unfilled (a record it cannot
     // show, a value a control cannot show) never shows the record shown before.
     void showsOneRecord(std::initializer_list<QWidget*> recordControls = {});
+    // How a Refresh reports a key that names no record: its text logged at level 1 after the
+    // caption and PGM text, or shown alone in a message box; no text, no report.
+    struct KeyReport {
+        KeyReport(const QString& text = {}) : text(text) {}
+        static KeyReport inBox(const QString& text) {
+            KeyReport report(text);
+            report.boxed = true;
+            return report;
+        }
+        QString text;
+        bool boxed = false;
+    };
     // A screen whose record is named by a key the user types or chooses (a number edit, a combo
     // box) declares it: recordOf gives the record the key names now, nothing for none; error is
-    // what a Refresh of such a key logs where the screen's own Refresh went on. The frame then
-    // decides itself whether a Refresh showed a record: one whose key names none, or that the
-    // screen's Refresh could not show, shows the record's controls as the window opened (the
+    // how a Refresh of such a key reports it, emptyKey how it reports the key control left empty
+    // where that differs. The frame then decides itself whether a Refresh showed a record and
+    // reports a key that names none, once: the screen's own Refresh reports nothing for it (it
+    // runs all the same and may blank what it fills). A Refresh whose key names none, or that
+    // the screen's Refresh could not show, shows the record's controls as the window opened (the
     // window shows one record, see showsOneRecord) and leaves nothing to act on until a Refresh
     // shows a record, whatever the screen's Refresh filled or answered.
-    void keyedBy(std::function<std::optional<int>()> recordOf, const QString& error);
+    void keyedBy(std::function<std::optional<int>()> recordOf, const KeyReport& error,
+                 const QObject* key = nullptr, const KeyReport& emptyKey = {});
     // An up-down that steps the record the window shows: each step shows the record it reaches.
     void stepsRecord(UpDown* upDown);
     // Shows the record's controls as the window opened: for a record chosen outside Refresh (a
@@ -282,7 +297,10 @@ private:
     void showSettledFields();
     // The key that names the record the window shows, where the screen declared one.
     std::function<std::optional<int>()> m_keyRecord;
-    QString m_keyError;
+    KeyReport m_keyError;
+    const QObject* m_key = nullptr;
+    KeyReport m_emptyKeyError;
+    void reportNoRecord() const;
     std::vector<DerivedGrid> m_derivedGrids;
     std::vector<DerivedText> m_derivedTexts;
     bool m_showsOneRecord = false;

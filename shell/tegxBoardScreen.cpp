@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -17,18 +18,26 @@ bool kazuTegxSlot() {
     return activeEdition() == Edition::Office || activeEdition() == Edition::OKAZU;
 }
 
+const QString kNotTegx = QStringLiteral("This board is not TEGX.");
+
+// The slot the box names when it holds the TEGX board; slot 9 in the KAZU editions.
+std::optional<int> tegxSlotNamed(int boxSlot) {
+    if (kazuTegxSlot()) return 9;
+    if (get_tbl_slot_board_id(boxSlot) == kTegxBoardId) return boxSlot;
+    return std::nullopt;
+}
+
 } // namespace
 
 int TegxSlotOfBox(int boxSlot) {
-    if (kazuTegxSlot()) return 9;
-    if (get_tbl_slot_board_id(boxSlot) == kTegxBoardId) return boxSlot;
-    dialogs().messageBox(QStringLiteral("This board is not TEGX."));
-    return 0;
+    const std::optional<int> slot = tegxSlotNamed(boxSlot);
+    if (!slot) dialogs().messageBox(kNotTegx);
+    return slot.value_or(0);
 }
 
 // A slot without a TEGX board shows no settings.
 TegxBoardScreen::TegxBoardScreen(ScreenDesign design) : ProgrammingScreen(std::move(design)) {
-    showsOneRecord();
+    keyedBy([this] { return tegxSlotNamed(boxSlot()); }, KeyReport::inBox(kNotTegx));
 }
 
 Panel* TegxBoardScreen::addSlotRow(QLayout* layout, const QString& label) {
@@ -59,18 +68,21 @@ void TegxBoardScreen::fillFixed() {
 }
 
 bool TegxBoardScreen::ReadDbImage() {
-    const int slot = TegxSlotOfBox(m_upDown ? m_upDown->position() : 1);
+    // The frame reports a slot without the TEGX board.
+    const std::optional<int> slot = tegxSlotNamed(boxSlot());
     if (!slot) return false;
-    m_slot = slot;
+    m_slot = *slot;
     refreshFields();
     return true;
 }
 
 bool TegxBoardScreen::WriteDbImage() {
     // Another board's records are no place for these settings: nothing is written.
-    const int slot = TegxSlotOfBox(m_upDown ? m_upDown->position() : 1);
+    const int slot = TegxSlotOfBox(boxSlot());
     if (!slot) return false;
     m_slot = slot;
     writeFields();
     return true;
 }
+
+int TegxBoardScreen::boxSlot() const { return m_upDown ? m_upDown->position() : 1; }

@@ -15,7 +15,7 @@ int TegxSlotOfBox(int boxSlot);
 // A screen of one TEGX board's settings: a slot box (read-only edit "1" with a wrapping up-down
 // 1..NO_OF_SLOTS whose step runs Refresh on the slot it reaches); Refresh and Update work on the
 // slot TegxSlotOfBox gives when they start and do nothing else when it gives none, so Update
-// then fails.
+// then fails. The slot box is the window's key: a slot without the TEGX board shows none.
 class TegxBoardScreen : public ProgrammingScreen {
 public:
     explicit TegxBoardScreen(ScreenDesign design);
@@ -29,6 +29,7 @@ protected:
     bool WriteDbImage() override;
 
 private:
+    int boxSlot() const;
     UpDown* m_upDown = nullptr;
     int m_slot = 1;
 };

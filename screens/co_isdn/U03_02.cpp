@@ -490,7 +490,8 @@ TF03_02::TF03_02()
     setBindings(bindings);
     // A number that names no line shows none.
     keyedBy([this] { return numberKey(m_coNumber->text(), 1, NO_OF_COLS()); },
-            QStringLiteral("Input Current CO Number range error "));
+            KeyReport::inBox(QStringLiteral("Input Current CO Number range error ")), m_coNumber,
+            KeyReport::inBox(QStringLiteral("Input Current CO Number")));
 
     // The CO lines All Update writes.
     auto* assign = add<Panel>(body(), QStringLiteral("Panel3"));
@@ -543,8 +544,8 @@ std::optional<int> typedLine(const QString& text, const QString& emptyMessage) {
 } // namespace
 
 bool TF03_02::ReadDbImage() {
-    const std::optional<int> line =
-        typedLine(m_coNumber->text(), QStringLiteral("Input Current CO Number"));
+    // A number that names no line shows none; the frame reports its key.
+    const std::optional<int> line = numberKey(m_coNumber->text(), 1, NO_OF_COLS());
     if (!line) return false;
     m_line = *line;
     refreshFields();

@@ -398,7 +398,8 @@ TF03_03::TF03_03()
 
     m_coNumber->onKeyDown([this](int& key) { Edit_CONumberKeyDown(key); });
     m_upDown->onClick([this](UpDown::Button) { UpDown1Click(); });
-    keyedBy([this] { return numberKey(m_coNumber->text(), 1, NO_OF_COLS()); }, kCoRangeError);
+    keyedBy([this] { return numberKey(m_coNumber->text(), 1, NO_OF_COLS()); },
+            KeyReport::inBox(kCoRangeError), m_coNumber, KeyReport::inBox(kRingInputCoNumber));
     rangeButton->onClick([this] { CO_RangeBtnClick(); });
     rangeUpdate->onClick([this] { RangeUpdateClick(); });
     rangeClose->onClick([this] { RangeCloseClick(); });
@@ -442,9 +443,10 @@ std::optional<int> TF03_03::typedLine() const {
 
 // Refresh also empties the pop-up panels' range boxes; an Update leaves them as typed.
 bool TF03_03::ReadDbImage() {
-    const std::optional<int> line = typedLine();
+    const std::optional<int> line = numberKey(m_coNumber->text(), 1, NO_OF_COLS());
     if (!line) {
-        // A number that names no line shows no line, as a fresh window does.
+        // A number that names no line shows no line, as a fresh window does; the frame reports
+        // its key.
         for (int c = 0; c < kColumns; ++c)
             if (writable(c)) clearColumn(c);
         return false;

@@ -113,7 +113,7 @@ TF03_147::TF03_147()
     worksBeforeRefresh(m_grid);
     // A number that names no line shows no places.
     showsOneRecord({m_grid});
-    keyedBy([this] { return coLineOf(m_coNumber); }, kMsnMapInputCoNumber);
+    keyedBy([this] { return coLineOf(m_coNumber); }, KeyReport::inBox(kMsnMapInputCoNumber));
 }
 
 void TF03_147::fillFixed() {
@@ -122,11 +122,9 @@ void TF03_147::fillFixed() {
 }
 
 bool TF03_147::ReadDbImage() {
+    // A number that names no line shows no places; the frame reports its key.
     const std::optional<int> line = coLineOf(m_coNumber);
-    if (!line) {
-        dialogs().messageBox(kMsnMapInputCoNumber);
-        return false;
-    }
+    if (!line) return false;
     for (int place = 0; place < kPlaces; ++place)
         m_grid->setCell(MsnMapIndexCol, place, placeText(*line, place));
     return true;

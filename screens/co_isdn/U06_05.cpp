@@ -117,7 +117,8 @@ TF06_05::TF06_05()
         m_dropDowns[k++] = std::make_unique<GridDropDown>(m_grid, combo, GridDropDown::OverCell);
 
     m_index->onChange([this] { ComboBox_IndexChange(); });
-    keyedBy([this] { return itemKey(m_index); }, QStringLiteral("Table Index error"));
+    // No table chosen (as the window opens) shows none and says nothing.
+    keyedBy([this] { return itemKey(m_index); }, KeyReport());
     m_grid->onSelectCell(
         [this](int col, int row, bool& canSelect) { StringGrid1SelectCell(col, row, canSelect); });
 }

@@ -339,8 +339,8 @@ TF02_02::TF02_02()
         grid->setRowStretch(grid->rowCount(), 1);
     setBindings(bindings);
     // A number that names no station shows none.
-    keyedBy([this] { return stationKey(m_stationNumber->text()); },
-            QStringLiteral("Station error"));
+    keyedBy([this] { return stationKey(m_stationNumber->text()); }, QStringLiteral("Station error"),
+            m_stationNumber, KeyReport::inBox(QStringLiteral("Input Current Station Number")));
 
     // The target stations of Update All.
     add<Panel>(body(), QStringLiteral("Panel3"), QStringLiteral("Station Attributes Assignment"))
@@ -391,15 +391,9 @@ void TF02_02::Edit_StationNumberKeyDown(int& key) {
 bool TF02_02::ReadDbImage() {
     m_shownPort = 0;
     const QString number = m_stationNumber->text();
-    if (number.isEmpty()) {
-        dialogs().messageBox(QStringLiteral("Input Current Station Number"));
-        return false;
-    }
+    // A number that names no station shows none; the frame reports its key.
     const int port = StationPortOf(number);
-    if (!port) {
-        logScreen(LogError, QStringLiteral("Station error"));
-        return false;
-    }
+    if (!port) return false;
     m_port = port;
     m_shownPort = port;
     m_shownNumber = number;

@@ -397,8 +397,8 @@ TF02_03::TF02_03()
     copy->setVisible(false);
     numberRow->addWidget(copy);
     m_stationNumber->onKeyDown([this](int& key) { Edit_StationNumberKeyDown(key); });
-    keyedBy([this] { return stationKey(m_stationNumber->text()); },
-            QStringLiteral("Station Number error"));
+    keyedBy([this] { return buttonStation(); }, QStringLiteral("Station Number error"),
+            m_stationNumber, KeyReport::inBox(QStringLiteral("Input Station Number")));
     copy->onClick([this] { CopyToDSSClick(); });
     // It writes nothing: it hands the typed number to Copy DSS Button, also before any Refresh.
     worksBeforeRefresh(copy);
@@ -471,22 +471,20 @@ TF02_03::RowText TF02_03::rowText(int row) const {
 }
 
 bool TF02_03::ReadDbImage() {
-    const QString number = m_stationNumber->text();
-    if (number.isEmpty()) {
-        dialogs().messageBox(QStringLiteral("Input Station Number"));
-        return false;
-    }
     ClearFlexGrid();
-    m_shownPort = StationPortOf(number);
-    m_shownNumber = number;
-    // A station of a kind the edition keeps no buttons for has none to show.
-    if (!m_shownPort || !IsStationId({uint16_t(m_shownPort), get_stn_type(m_shownPort)})) {
-        m_shownPort = 0;
-        logScreen(LogError, QStringLiteral("Station Number error"));
-        return false;
-    }
+    // A number that names no station with buttons shows none; the frame reports its key.
+    m_shownPort = buttonStation().value_or(0);
+    m_shownNumber = m_stationNumber->text();
+    if (!m_shownPort) return false;
     fillButtons(m_grid, m_shownPort);
     return true;
+}
+
+// The station the number names, when it is of a kind the edition keeps buttons for.
+std::optional<int> TF02_03::buttonStation() const {
+    const int port = StationPortOf(m_stationNumber->text());
+    if (!port || !IsStationId({uint16_t(port), get_stn_type(port)})) return std::nullopt;
+    return port;
 }
 
 void TF02_03::fillButtons(StringGrid* grid, int port) {

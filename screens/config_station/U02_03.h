@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class ComboBox;
 class Edit;
@@ -41,6 +42,7 @@ protected:
     bool WriteDbImage() override;
 
 private:
+    std::optional<int> buttonStation() const;
     struct RowText {
         QString kind;
         QString value;

@@ -5,7 +5,6 @@
 #include "dbimage/digitCodec.h"
 #include "dbimage/stationRecord.h"
 #include "platform/controls.h"
-#include "platform/dialogs.h"
 #include "platform/menus.h"
 #include "platform/views.h"
 #include "shell/imageLists.h"
@@ -49,7 +48,7 @@ TF02_130::TF02_130()
     for (ComboBox* combo : {m_type, m_level})
         combo->setFixedWidth(140);
     keyedBy([this] { return itemKey(m_type) ? itemKey(m_level) : std::nullopt; },
-            QStringLiteral("You should select the COS Type and Level."));
+            KeyReport::inBox(QStringLiteral("You should select the COS Type and Level.")));
     row->addStretch(1);
 
     auto* group =
@@ -77,10 +76,8 @@ void TF02_130::fillFixed() {
 }
 
 bool TF02_130::ReadDbImage() {
-    if (m_type->itemIndex() < 0 || m_level->itemIndex() < 0) {
-        dialogs().messageBox(QStringLiteral("You should select the COS Type and Level."));
-        return false;
-    }
+    // The frame reports a type or level not chosen.
+    if (m_type->itemIndex() < 0 || m_level->itemIndex() < 0) return false;
     m_list->clear();
     const int level = m_level->itemIndex() + 1;
     const bool day = m_type->itemIndex() == 0;

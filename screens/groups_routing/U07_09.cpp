@@ -150,7 +150,8 @@ TF07_09::TF07_09()
     m_index->onKeyDown([this](int& key) { Edit_RIndexKeyDown(key); });
     m_upDown->onClick([this](UpDown::Button) { UpDown1Click(); });
     keyedBy([this] { return numberKey(m_index->text(), 1, kTables); },
-            QStringLiteral("Table Index range error"));
+            QStringLiteral("Table Index range error"), m_index,
+            QStringLiteral("Table Index error"));
     onCreate([this] { FormCreate(); });
 
     // A slot untouched shows what the route the index names stores now.
@@ -218,15 +219,8 @@ bool TF07_09::ReadDbImage() {
     if (hasReroutes())
         for (int k = 0; k < kReroutes; ++k)
             showReroute(route, k);
-    if (m_index->text().isEmpty()) {
-        logScreen(LogError, QStringLiteral("Table Index error"));
-        return false;
-    }
-    if (!route) {
-        logScreen(LogError, QStringLiteral("Table Index range error"));
-        return false;
-    }
-    return true;
+    // The frame reports an index that names no table.
+    return route != 0;
 }
 
 void TF07_09::showSlot(int route, int d) {

@@ -139,7 +139,8 @@ TF07_11::TF07_11()
     m_index->onKeyDown([this](int& key) { Edit_IndexKeyDown(key); });
     m_upDown->onClick([this](UpDown::Button) { UpDown1Click(); });
     keyedBy([this] { return numberKey(m_index->text(), 0, kEntries - 1); },
-            QStringLiteral("Table Index range error"));
+            QStringLiteral("Table Index range error"), m_index,
+            QStringLiteral("Table Index error"));
     onCreate([this] { FormCreate(); });
 
     // A name or mode untouched shows what the entry the index names stores now.
@@ -196,11 +197,8 @@ bool TF07_11::ReadDbImage() {
     m_name->setText(entry < 0 ? QString() : StoredText(get_tbl_did_conv_name(entry)));
     for (int mode : modes())
         ShowDidDestination(mode, entry);
-    if (m_index->text().isEmpty()) {
-        logScreen(LogError, QStringLiteral("Table Index error"));
-        return false;
-    }
-    return true;
+    // The frame reports an index that names no entry.
+    return entry >= 0;
 }
 
 void TF07_11::ShowDidDestination(int mode, int entry) {

@@ -4,7 +4,6 @@
 #include "dbimage/extensionTables.h"
 #include "dbimage/systemTables.h"
 #include "platform/controls.h"
-#include "platform/dialogs.h"
 #include "platform/menus.h"
 
 #include <QGridLayout>
@@ -90,7 +89,8 @@ TF07_13::TF07_13()
     days->addLayout(comment, kDays / 2, 1);
 
     m_table->onChange([this] { ComboBox_GrpChange(); });
-    keyedBy([this] { return itemKey(m_table); }, QStringLiteral("Input Current Table Index"));
+    keyedBy([this] { return itemKey(m_table); },
+            KeyReport::inBox(QStringLiteral("Input Current Table Index")));
     onCreate([this] { FormCreate(); });
 }
 
@@ -106,11 +106,9 @@ Edit* TF07_13::timeEdit(int day, int field) const {
 }
 
 bool TF07_13::ReadDbImage() {
+    // The frame reports no table chosen.
     const int table = m_table->itemIndex();
-    if (table < 0) {
-        dialogs().messageBox(QStringLiteral("Input Current Table Index"));
-        return false;
-    }
+    if (table < 0) return false;
     const int kind = table >= 1 ? kGroupTable : kMainTable;
     for (int d = 0; d < kDays; ++d)
         for (int k = 0; k < fieldsPerDay(); ++k) {

@@ -102,7 +102,8 @@ TF13_385::TF13_385()
              std::initializer_list<QWidget*>{get, m_zones, oneUpdate, rangeUpdate})
             control->setEnabled(false);
     keyedBy([this] { return numberKey(m_zone->text(), 1, zoneCount()); },
-            QStringLiteral("Alarm Zone error"));
+            KeyReport::inBox(QStringLiteral("Alarm Zone error")), m_zone,
+            KeyReport::inBox(QStringLiteral("Input Alarm Zone")));
     onCreate([this] { FormCreate(); });
 }
 
@@ -122,16 +123,9 @@ bool TF13_385::ReadDbImage() {
     // A text that names no zone shows no zone's members.
     m_members->setRowCount(1);
     m_members->setCell(0, 0, {});
-    const QString text = m_zone->text();
-    if (text.isEmpty()) {
-        dialogs().messageBox(QStringLiteral("Input Alarm Zone"));
-        return false;
-    }
-    const std::optional<int> zone = DecimalValue(text);
-    if (!zone || *zone < 1 || *zone > zoneCount()) {
-        dialogs().messageBox(QStringLiteral("Alarm Zone error"));
-        return false;
-    }
+    // The frame reports a key that names no zone.
+    const std::optional<int> zone = numberKey(m_zone->text(), 1, zoneCount());
+    if (!zone) return false;
     int rows = 0;
     for (int port = 1; port <= NO_OF_STNS(); ++port) {
         if (!get_iph_novx_alarm_access(port, *zone)) continue;

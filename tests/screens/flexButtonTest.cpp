@@ -194,12 +194,14 @@ TEST(FlexButton, RefreshNeedsANumberThatNamesAStation) {
 
     s.show(numberAt(4));
     EXPECT_EQ(s.row(1), QStringList({"CO Line", "5"}));
-    // An empty number: the box, and the grid as it was.
+    // An empty number: the box, and no station's buttons: it names no station to show.
     typeInto(s.screen->component<Edit>("Edit_StationNumber"), "");
     s.shell.dialogs.expectMessage();
     s.screen->RefreshBtnClick();
     EXPECT_EQ(s.shell.dialogs.texts(), QStringList{"Input Station Number"});
-    EXPECT_EQ(s.row(1), QStringList({"CO Line", "5"}));
+    EXPECT_EQ(s.row(1), QStringList({"", ""}));
+    EXPECT_FALSE(s.screen->updateButton()->enabled());
+    s.show(numberAt(4));
     // A number of no station, letters, five characters: the grid is cleared, and Update, which
     // would write it to no station shown, is disabled until a Refresh shows one again.
     for (const char* number : {"999", "1a", "10000"}) {

@@ -140,7 +140,7 @@ private:
 
 // A screen of one of the local records named by its index edit, whose own Refresh fills the
 // record's controls for any text and answers that it showed one, as a screen that forgets to ask
-// its key does.
+// its key does, but for "4", which it answers it could not show without a word.
 class TF99_04 : public ProgrammingScreen {
 public:
     TF99_04()
@@ -158,7 +158,9 @@ public:
             bindField<get_hold, set_hold>("Edit_Hold", 0, 9, "Hold range error")};
         setBindings(kFields);
         showsOneRecord({note});
-        keyedBy([this] { return numberKey(m_key->text(), 0, 3); }, "Table Index range error");
+        keyedBy([this] { return numberKey(m_key->text(), 0, 3); },
+                QStringLiteral("Table Index range error"), m_key,
+                KeyReport::inBox(QStringLiteral("Input Index")));
     }
     int record() const override { return numberKey(m_key->text(), 0, 3).value_or(0); }
 
@@ -166,7 +168,7 @@ protected:
     bool ReadDbImage() override {
         component<Edit>("Edit_Note")->setText("record " + m_key->text());
         refreshFields();
-        return true;
+        return m_key->text() != "4";
     }
 
 private:
@@ -674,13 +676,21 @@ TEST(ScreenFrame, AKeyThatNamesNoRecordShowsNoneAndLeavesNothingToActOn) {
     refreshOn("1");
     EXPECT_EQ(hold->text(), "6");
     EXPECT_TRUE(screen->updateButton()->enabled());
+    // The frame reports the key once, logged or in a box, whatever the screen's Refresh answered.
     for (const char* bad : {"1q", "4", ""}) {
         SCOPED_TRACE(bad);
         shell.main->InfoMemo->clearLines();
+        const bool empty = *bad == 0;
+        if (empty) shell.dialogs.expectMessage();
         refreshOn(bad);
-        EXPECT_EQ(shell.logLines(),
-                  QStringList({" ", "[Message] Sample Keyed (PGM997) Table Index range error"}));
-        EXPECT_EQ(shell.logColour(1), kRed);
+        if (empty) {
+            EXPECT_EQ(shell.dialogs.texts().last(), "Input Index");
+            EXPECT_TRUE(shell.logLines().isEmpty());
+        } else {
+            EXPECT_EQ(shell.logLines(), QStringList({" ", "[Message] Sample Keyed (PGM997) "
+                                                          "Table Index range error"}));
+            EXPECT_EQ(shell.logColour(1), kRed);
+        }
         EXPECT_EQ(key->text(), bad);
         EXPECT_EQ(hold->text(), "");
         EXPECT_EQ(screen->component<Edit>("Edit_Note")->text(), "");

@@ -1,8 +1,9 @@
 // Every screen whose record is named by a key the user types or chooses (a station or CO line
-// number, a table index, a group, a zone, a COS type and level) acts on nothing once a Refresh of
-// a key that names no record has run. Each round puts the screen on a record A (key and Refresh),
-// then sets the key to a text that names none ("1q", one before the first record, one past the
-// last, empty; a list that takes no typing to nothing chosen, refreshed by the button) and
+// number, a table index, a group, a zone, a COS type and level, a TEGX board's slot) acts on
+// nothing once a Refresh of a key that names no record has run. Each round puts the screen on a
+// record A (key and Refresh), then sets the key to a text that names none ("1q", one before the
+// first record, one past the last, empty; a list that takes no typing to nothing chosen, and a
+// slot box its up-down steps to a slot without the TEGX board, refreshed by the button) and
 // refreshes it by Enter in the key (where Enter runs Refresh) or by the Refresh button. That
 // Refresh must not log "Query OK" and must leave Update disabled. Then every enabled button,
 // up-down arrow and pop-up entry of the window is pressed in turn: on the window as it stands,
@@ -22,8 +23,11 @@
 #include "tests/sweep/writeSet.h"
 
 #include "builds/screenList.h"
+#include "dbimage/boardTables.h"
+#include "dbimage/buildProfile.h"
 #include "dbimage/digitCodec.h"
 #include "dbimage/stationRecord.h"
+#include "dbimage/systemTables.h"
 #include "platform/controls.h"
 #include "platform/menus.h"
 #include "platform/richLog.h"
@@ -53,8 +57,13 @@
 namespace {
 
 // What a key names: a station by its number, a CO line, a position of the up-down beside it, an
-// item of its list.
-enum class KeyNames { Stations, CoLines, UpDownPositions, Items };
+// item of its list, a slot holding the TEGX board (a read-only box its up-down steps; the KAZU
+// switches' box names their one slot whatever it shows).
+enum class KeyNames { Stations, CoLines, UpDownPositions, Items, TegxSlots };
+
+bool kazuEdition() {
+    return activeEdition() == Edition::Office || activeEdition() == Edition::OKAZU;
+}
 
 struct KeyedScreen {
     int code;
@@ -69,9 +78,11 @@ const KeyedScreen kKeyedScreens[] = {
     {302,   "Edit_CONumber",        KeyNames::CoLines},
     {303,   "Edit_CONumber",        KeyNames::CoLines},
     {605,   "ComboBox_Index",       KeyNames::Items},
+    {901,   "Edit_Board_Index",     KeyNames::TegxSlots},
     {709,   "Edit_RIndex",          KeyNames::UpDownPositions},
     {711,   "Edit_Index",           KeyNames::UpDownPositions},
     {713,   "ComboBox_Grp",         KeyNames::Items},
+    {1401,  "Edit_Board_Index",     KeyNames::TegxSlots},
     {2130,  "ComboBox_Cos_Level",   KeyNames::Items},
     {2130,  "ComboBox_Cos_Type",    KeyNames::Items},
     {3147,  "Edit_CoNumber",        KeyNames::CoLines},
@@ -89,6 +100,9 @@ const ListedControl kNoKeys[] = {
      "Refresh shows; with no bin chosen the name box takes no input"},
     {1402, "Edit_Index",
      "a read-only bin number its up-down steps: no key is typed there (the record walk steps it)"},
+    {12307, "Edit_Board_Index",
+     "a read-only part-time fee bin its up-down steps: every bin is a record (the record walk "
+     "steps it)"},
 };
 
 // The names of the controls that may be a record's key.
@@ -134,6 +148,11 @@ std::vector<int> namedRecords(ProgrammingScreen& screen, const KeyedScreen& k) {
         if (auto* combo = dynamic_cast<ComboBox*>(keyOf(screen, k)))
             span(0, combo->itemCount() - 1);
         break;
+    case KeyNames::TegxSlots:
+        for (int slot = 1; slot <= NO_OF_SLOTS(); ++slot)
+            if (kazuEdition() || get_tbl_slot_board_id(slot) == kTegxBoardId)
+                records.push_back(slot);
+        break;
     }
     return records;
 }
@@ -145,6 +164,7 @@ QString keyTextOf(ProgrammingScreen& screen, const KeyedScreen& k, int record) {
         return QString::fromStdString(number_code_to_text(get_stn_logical_no(record)));
     case KeyNames::CoLines:
     case KeyNames::UpDownPositions:
+    case KeyNames::TegxSlots:
         return QString::number(record);
     case KeyNames::Items:
         if (auto* combo = dynamic_cast<ComboBox*>(keyOf(screen, k))) return combo->items()[record];
@@ -166,6 +186,7 @@ struct NoRecordKey {
     QString text;
     std::string label;
     bool nothingChosen = false; // a list that takes no typing: its item set to none
+    bool stepped = false;       // a box only its up-down sets: put in as a step leaves it
 };
 
 // The texts that name no record: "1q", one before the first and one past the last record (where
@@ -173,6 +194,14 @@ struct NoRecordKey {
 std::vector<NoRecordKey> badKeysOf(ProgrammingScreen& screen, const KeyedScreen& k) {
     auto* combo = dynamic_cast<ComboBox*>(keyOf(screen, k));
     if (combo && !combo->isEditable()) return {{QString(), "nothing chosen", true}};
+    if (k.names == KeyNames::TegxSlots) {
+        const std::vector<int> tegx = namedRecords(screen, k);
+        for (int slot = 1; slot <= NO_OF_SLOTS(); ++slot)
+            if (std::find(tegx.begin(), tegx.end(), slot) == tegx.end())
+                return {{QString::number(slot),
+                         "slot " + std::to_string(slot) + " without the TEGX board", false, true}};
+        return {};
+    }
     std::vector<int> numbers;
     if (k.names == KeyNames::Items) {
         for (const QString& item : combo->items())
@@ -259,6 +288,8 @@ SetUp setUpTry(TestShell& shell, QPointer<ProgrammingScreen>& screen, const Swee
     size_t box = shell.dialogs.transcript().size();
     if (t.key->nothingChosen) {
         dynamic_cast<ComboBox*>(key)->setItemIndex(-1);
+    } else if (t.key->stepped) {
+        dynamic_cast<Edit*>(key)->setText(t.key->text);
     } else {
         QLineEdit* typed = typedKey(key);
         if (typed->isReadOnly()) return SetUp::NotTaken;
@@ -292,6 +323,8 @@ SetUp setUpTry(TestShell& shell, QPointer<ProgrammingScreen>& screen, const Swee
     }
     if (!screen) return SetUp::NotShownA;
     if (t.otherKey) {
+        // A step of the up-down runs Refresh: no other slot stands in the box without one.
+        if (t.key->stepped) return SetUp::Refreshed;
         const int before = int(shell.logLines().size());
         if (auto* combo = dynamic_cast<ComboBox*>(key); combo && !combo->isEditable())
             chooseComboItem(combo, t.b);
@@ -394,7 +427,8 @@ void badKeyScreen(TestShell& shell, const SweepCase& c, uint32_t base) {
             const std::vector<NoRecordKey> badKeys = badKeysOf(*screen, *k);
             std::vector<int> records = namedRecords(*screen, *k);
             closeScreen(screen);
-            if (records.size() < 2) continue;
+            // A slot box is stepped, never typed: one slot to show serves it.
+            if (records.size() < (k->names == KeyNames::TegxSlots ? 1u : 2u)) continue;
             // Half the rounds start among the first records, where the sample keeps its
             // configured ones.
             const auto draw = [&] {
@@ -404,12 +438,14 @@ void badKeyScreen(TestShell& shell, const SweepCase& c, uint32_t base) {
             for (size_t i = 0; i < badKeys.size(); ++i) {
                 const int a = draw();
                 int b = draw();
-                while (b == a)
+                while (b == a && records.size() > 1)
                     b = records[size_t(below(rng, int(records.size())))];
-                // A list that takes no typing runs no Refresh on Enter: the button refreshes it.
-                const KeyRefresh refresh = !badKeys[i].nothingChosen && (i + size_t(round)) % 2 == 0
-                                               ? KeyRefresh::Enter
-                                               : KeyRefresh::Button;
+                // A list that takes no typing and a stepped box run no Refresh on Enter: the button
+                // refreshes them.
+                const KeyRefresh refresh =
+                    !badKeys[i].nothingChosen && !badKeys[i].stepped && (i + size_t(round)) % 2 == 0
+                        ? KeyRefresh::Enter
+                        : KeyRefresh::Button;
                 for (const bool otherKey : {false, true})
                     pressAll(shell, c, *k, {&badKeys[i], refresh, otherKey, a, b}, image, tally);
             }
