@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 #include <QValidator>
 #include <QWheelEvent>
@@ -280,6 +281,42 @@ ComboBox::ComboBox(QWidget* parent, const QString& name, Style style) : Control<
         disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     }
     connect(this, &QComboBox::activated, this, [this] { userChanged(); });
+    QAbstractItemModel* items = model();
+    connect(items, &QAbstractItemModel::rowsInserted, this, &ComboBox::fitItems);
+    connect(items, &QAbstractItemModel::rowsRemoved, this, &ComboBox::fitItems);
+    connect(items, &QAbstractItemModel::modelReset, this, &ComboBox::fitItems);
+    connect(items, &QAbstractItemModel::dataChanged, this, &ComboBox::fitItems);
+}
+
+void ComboBox::resizeEvent(QResizeEvent* event) {
+    QComboBox::resizeEvent(event);
+    fitItems();
+}
+
+void ComboBox::fitItems() {
+    if (m_fitting) return;
+    const QScopedValueRollback fitting(m_fitting, true);
+    const QFont own = parentWidget() ? parentWidget()->font() : QApplication::font(this);
+    const QFontMetrics metrics(own);
+    QString longest;
+    int widest = 0;
+    for (int i = 0; i < count(); ++i)
+        if (const int width = metrics.horizontalAdvance(itemText(i)); width > widest) {
+            widest = width;
+            longest = itemText(i);
+        }
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    // An editable box's edit keeps two pixels free on each side of its text, a list one.
+    const int room = field.width() - (isEditable() ? 4 : 2);
+    QFont fitted = own;
+    if (!longest.isEmpty() && room > 0 && widest > room)
+        fitted = fitCaption(longest, QSize(room, QWIDGETSIZE_MAX), own, QApplication::font(this),
+                            int(Qt::AlignLeft | Qt::AlignVCenter))
+                     .font;
+    if (fitted != font()) setFont(fitted);
 }
 
 void ComboBox::rememberChoice() {

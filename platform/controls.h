@@ -185,8 +185,13 @@ protected:
     QWidget* keyArea() override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Draws the items a little smaller where the longest is wider than the closed box, down to
+    // three quarters of the program's font, so that whichever is chosen shows whole.
+    void fitItems();
+
     // The item an editable box's text chooses; -1 for none.
     int typedItem(const QString& text) const;
     // Remembers the text and the chosen item as a user's action begins.
@@ -196,6 +201,7 @@ private:
 
     QString m_textBefore;
     int m_indexBefore = -1;
+    bool m_fitting = false;
     Event<> m_onChange;
 };
 

@@ -268,11 +268,18 @@ private:
     mutable QPointer<QWidget> m_editor;
 };
 
-// Paints the corner cell (fixed column of the fixed row) with its text.
+// Paints the corner cell (fixed column of the fixed row) with its text, in the font of the
+// other headings.
 class CornerPainter : public QObject {
 public:
     CornerPainter(StringGrid* grid) : QObject(grid), m_grid(grid) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_grid->horizontalHeader()) {
+            if (event->type() == QEvent::FontChange)
+                if (auto* corner = m_grid->findChild<QAbstractButton*>())
+                    corner->setFont(m_grid->horizontalHeader()->font());
+            return false;
+        }
         if (event->type() != QEvent::Paint) return false;
         auto* corner = static_cast<QWidget*>(watched);
         QStyleOptionHeader option;
@@ -311,8 +318,11 @@ StringGrid::StringGrid(QWidget* parent, const QString& name, int cols, int rows)
         header->setMinimumSectionSize(1);
         header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
-    if (auto* corner = findChild<QAbstractButton*>())
-        corner->installEventFilter(new CornerPainter(this));
+    if (auto* corner = findChild<QAbstractButton*>()) {
+        auto* painter = new CornerPainter(this);
+        corner->installEventFilter(painter);
+        horizontalHeader()->installEventFilter(painter);
+    }
     m_model->setFixed(1, 1);
     setColCount(cols);
     setRowCount(rows);

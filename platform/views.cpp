@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -72,6 +73,26 @@ private:
     ListView* m_list;
 };
 
+// The icon and list styles' view. Laid out in rows, Qt wraps the rows at the view's width and
+// scrolls no further: a line wider than the view scrolls into sight here.
+class IconView : public DragView<QListView> {
+public:
+    using DragView::DragView;
+
+protected:
+    void updateGeometries() override {
+        DragView::updateGeometries();
+        if (!isWrapping() || flow() != QListView::LeftToRight) return;
+        int widest = 0;
+        for (int row = 0; row < model()->rowCount(); ++row)
+            widest = std::max(widest, rectForIndex(model()->index(row, 0)).right() + 1);
+        if (widest > viewport()->width()) {
+            horizontalScrollBar()->setRange(0, widest - viewport()->width());
+            horizontalScrollBar()->setPageStep(viewport()->width());
+        }
+    }
+};
+
 ListView::ListView(QWidget* parent, const QString& name, ViewStyle style)
     : Control<QWidget>(parent), m_style(style), m_model(new QStandardItemModel(this)) {
     setObjectName(name);
@@ -97,7 +118,7 @@ QAbstractItemView* ListView::makeView(bool report) {
         m_reportView = tree;
         view = tree;
     } else {
-        auto* list = new DragView<QListView>(this);
+        auto* list = new IconView(this);
         list->setResizeMode(QListView::Adjust);
         list->setMovement(QListView::Static);
         list->setWrapping(true);

@@ -431,7 +431,7 @@ TF03_02::TF03_02()
                 combo->setText(control);
             // Narrower where a check box stands beside it, and in the first page's first column,
             // whose items are short: the second column's captions and range labels need the room.
-            combo->setFixedWidth(a->page == CoPageI ? (column == 0 ? 80 : 96)
+            combo->setFixedWidth(a->page == CoPageI ? (column == 0 ? 88 : 104)
                                  : a->sideBox       ? 100
                                                     : 104);
             widget = combo;

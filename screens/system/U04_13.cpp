@@ -136,7 +136,7 @@ Panel* addSetting(QWidget* form, QGridLayout* grid, int gridRow, int gridCol, bo
     case SmdrKind::List: {
         auto* combo = new ComboBox(panel, name, ComboBox::DropDownList);
         combo->setItems(QString::fromLatin1(items).split(u'|', Qt::SkipEmptyParts));
-        combo->setFixedWidth(80);
+        combo->setFixedWidth(96);
         widget = combo;
         break;
     }

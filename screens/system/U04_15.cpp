@@ -76,15 +76,18 @@ TF04_15::TF04_15()
     top->setFixedHeight(30);
     auto* row = new QHBoxLayout(top);
     row->setContentsMargins(4, 2, 4, 2);
-    row->setSpacing(4);
+    row->setSpacing(2);
     row->addWidget(new Label(top, QStringLiteral("Label1"), QStringLiteral("Master")));
     m_master = new Edit(top, QStringLiteral("Label_Master"));
     m_master->setReadOnly(true);
-    m_master->setFixedWidth(48);
+    // Wide enough for a station number with its master mark, "1001(M)".
+    const int stationWidth =
+        m_master->fontMetrics().horizontalAdvance(QStringLiteral("0000") + kMasterMark) + 8;
+    m_master->setFixedWidth(stationWidth);
     row->addWidget(m_master);
     row->addWidget(new Label(top, QStringLiteral("Label2"), QStringLiteral("Slave")));
     m_slave = new Edit(top, QStringLiteral("Edit_Slave"));
-    m_slave->setFixedWidth(48);
+    m_slave->setFixedWidth(stationWidth);
     row->addWidget(m_slave);
     auto* addButton =
         new SpeedButton(top, QStringLiteral("SpeedButtonAdd"), QStringLiteral("&Add"));
@@ -100,7 +103,7 @@ TF04_15::TF04_15()
 
     m_list = add<ListView>(body(), QStringLiteral("ListView_Linked_Pair"), ListView::Report);
     m_list->setImages(&ImageList5());
-    m_list->addColumn(QStringLiteral("Port"), 50);
+    m_list->addColumn(QStringLiteral("Port"), 52);
     m_list->addColumn(QStringLiteral("Station"), 60);
     m_list->addColumn(QStringLiteral("Value"), 60);
     m_list->addColumn(QStringLiteral("Information"), 200);

@@ -14,6 +14,7 @@
 #include "tests/screens/stationFixture.h"
 #include "tests/support/formPicture.h"
 #include "tests/support/scriptedDialogs.h"
+#include "tests/support/textRoom.h"
 #include "tests/support/userActions.h"
 
 #include <QCoreApplication>
@@ -79,6 +80,24 @@ TEST(LinkedPair, TheListShowsEveryPortWithItsPartner) {
     clickRow(p.list, 4);
     EXPECT_EQ(p.screen->component<Edit>("Label_Master")->text(), "105");
     EXPECT_EQ(p.screen->component<Edit>("Edit_Slave")->text(), "103(M)");
+}
+
+// Master and Slave show a four-digit station with its master mark whole: the user reads the
+// station number, not its last digits.
+TEST(LinkedPair, MasterAndSlaveShowFourDigitStationsWhole) {
+    StationShell s;
+    set_stn_logical_no(3, numberCode(QStringLiteral("1001")));
+    set_stn_logical_no(5, numberCode(QStringLiteral("1005")));
+    link(3, 5);
+    PairScreen p(s);
+    ASSERT_NE(p.screen, nullptr);
+    clickRow(p.list, 4);
+    for (const char* name : {"Label_Master", "Edit_Slave"}) {
+        SCOPED_TRACE(name);
+        const Edit* edit = p.screen->component<Edit>(name);
+        EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()), editTextRoom(edit));
+    }
+    EXPECT_EQ(p.screen->component<Edit>("Edit_Slave")->text(), "1001(M)");
 }
 
 // Add marks a row; Update links both records, reports in the row, logs its three lines and

@@ -1,10 +1,14 @@
 // Every screen of every edition at the default font, opened on the sample file as the menu tree
 // opens it and refreshed, every page of its page controls in turn: no caption (label, panel, check
 // box, radio button, group box, tab, grid or list heading) is cut short or drawn over another
-// caption or under a control, no control is hidden under another or cut off by the window's edge.
+// caption or under a control, no control is hidden under another or cut off by the window's edge,
+// and what a user reads in the controls shows whole: a closed combo box's longest item, an edit's
+// text, a list's lines (or the list scrolls to them).
 // With QVT_CAPTION_PICTURES set to a folder, each screen's pages are saved there as pictures for
 // a person to look at.
 #include "tests/sweep/sweepHarness.h"
+
+#include "tests/sweep/expectedFindings.h"
 
 #include "builds/screenList.h"
 #include "platform/captionFit.h"
@@ -16,20 +20,26 @@
 #include "tests/fixtures/sampleDb.h"
 #include "tests/shell/shellFixture.h"
 #include "tests/support/formPicture.h"
+#include "tests/support/textRoom.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QHeaderView>
+#include <QIcon>
 #include <QImage>
+#include <QListView>
 #include <QMdiSubWindow>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -160,11 +170,15 @@ QString cutText(const QString& where, const QString& text, int width, int needed
 QStringList cutHeadings(const StringGrid* grid) {
     QStringList found;
     if (grid->fixedRows() == 0) return found;
-    const QFontMetrics metrics = grid->horizontalHeader()->fontMetrics();
+    const auto* corner = grid->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
     for (int col = 0; col < grid->colCount(); ++col) {
         const int width = grid->colWidth(col);
         const QString text = grid->cell(col, 0);
         if (width <= 0 || text.isEmpty()) continue;
+        // The corner cell draws the fixed column's heading in its own font.
+        const QFontMetrics metrics = col < grid->fixedCols() && corner
+                                         ? corner->fontMetrics()
+                                         : grid->horizontalHeader()->fontMetrics();
         // A heading is drawn two pixels in from each side of its column.
         const int needed = metrics.horizontalAdvance(text) + 4;
         if (needed > width)
@@ -217,6 +231,100 @@ QStringList cutTabs(const QTabBar* tabs) {
     return found;
 }
 
+// A one-line edit's text wider than the place it is drawn in (the user reads its end alone).
+QStringList cutEditText(const QLineEdit* edit) {
+    if (edit->text().isEmpty() || edit->echoMode() != QLineEdit::Normal) return {};
+    const int width = editTextRoom(edit);
+    const int needed = edit->fontMetrics().horizontalAdvance(edit->displayText());
+    if (needed <= width) return {};
+    return {cutText(ownerName(edit), edit->displayText(), width, needed)};
+}
+
+// A combo box's longest item wider than the box shows it closed.
+QStringList cutComboItem(const QComboBox* combo) {
+    QString longest;
+    int needed = 0;
+    const QFontMetrics metrics =
+        combo->lineEdit() ? combo->lineEdit()->fontMetrics() : combo->fontMetrics();
+    for (int i = 0; i < combo->count(); ++i)
+        if (const int w = metrics.horizontalAdvance(combo->itemText(i)); w > needed) {
+            needed = w;
+            longest = combo->itemText(i);
+        }
+    if (longest.isEmpty()) return {};
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.frame = combo->hasFrame();
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                       QStyle::SC_ComboBoxEditField, combo);
+    // An editable box's edit keeps two pixels free on each side, a list draws one in.
+    const int width = field.width() - (combo->isEditable() ? 4 : 2);
+    if (needed <= width) return {};
+    return {cutText(combo->objectName() + QStringLiteral(" item"), longest, width, needed)};
+}
+
+// Lines of a list or a list view drawn cut within their column, or reaching beyond the list where
+// it does not scroll to them.
+QStringList cutLines(QAbstractItemView* view) {
+    QStringList found;
+    const QAbstractItemModel* model = view->model();
+    if (!model) return found;
+    auto* tree = dynamic_cast<QTreeView*>(view);
+    auto* list = dynamic_cast<QListView*>(view);
+    if (!tree && !list) return found;
+    const QString where = ownerName(view);
+    // How far the list scrolls: a bar stepping by items brings each one into view.
+    const QScrollBar* bar = view->horizontalScrollBar();
+    int reach = view->viewport()->width();
+    if (view->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && bar->maximum() > 0)
+        reach = view->horizontalScrollMode() == QAbstractItemView::ScrollPerItem
+                    ? INT_MAX
+                    : reach + bar->maximum() - bar->value();
+    // Large icons stand over their texts.
+    const bool pictureBeside = !list || list->viewMode() != QListView::IconMode;
+    const QFontMetrics metrics = view->fontMetrics();
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (tree && tree->isRowHidden(row, {})) continue;
+        for (int col = 0; col < model->columnCount(); ++col) {
+            if (tree ? tree->isColumnHidden(col) : col != list->modelColumn()) continue;
+            const QModelIndex index = model->index(row, col);
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (text.trimmed().isEmpty()) continue;
+            const QRect rect = view->visualRect(index);
+            if (rect.isEmpty()) continue;
+            // The place the style draws its text in: the item less its picture and margins.
+            QStyleOptionViewItem option;
+            option.initFrom(view);
+            option.rect = rect;
+            option.text = text;
+            option.features = QStyleOptionViewItem::HasDisplay;
+            option.icon = qvariant_cast<QIcon>(index.data(Qt::DecorationRole));
+            if (!option.icon.isNull()) {
+                option.features |= QStyleOptionViewItem::HasDecoration;
+                const int extent =
+                    view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view);
+                option.decorationSize =
+                    view->iconSize().isValid() ? view->iconSize() : QSize(extent, extent);
+            }
+            option.decorationPosition =
+                pictureBeside ? QStyleOptionViewItem::Left : QStyleOptionViewItem::Top;
+            option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+            const QRect room =
+                view->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, view);
+            const int width = room.width() - 2 * margin;
+            const int needed = metrics.horizontalAdvance(text);
+            const QString line = where + QStringLiteral(" line %1").arg(row);
+            if (needed > width)
+                found += cutText(line, text, width, needed);
+            else if (room.left() + margin + needed > reach)
+                found += QStringLiteral("%1 \"%2\" reaches beyond the list").arg(line, text);
+        }
+    }
+    return found;
+}
+
 QString describe(const Caption& c) {
     QString text = c.text;
     text.replace(QLatin1Char('\n'), QLatin1String("\\n"));
@@ -248,7 +356,7 @@ std::vector<const QWidget*> widgetsAbove(const QWidget* w, const QWidget* window
 
 // What is cut or overprinted on the page of a window shown now; the window shows what lies in
 // its client area.
-QStringList captionFaults(QWidget* window, const QRect& client) {
+QStringList captionFaults(QWidget* window, const QRect& client, int code) {
     std::vector<Caption> captions;
     std::vector<QWidget*> shownWidgets;
     QStringList faults;
@@ -265,6 +373,17 @@ QStringList captionFaults(QWidget* window, const QRect& client) {
                                                               "their headings");
         }
         if (auto* tabs = dynamic_cast<QTabBar*>(w)) faults += cutTabs(tabs);
+        if (auto* combo = dynamic_cast<QComboBox*>(w))
+            if (const QStringList cut = cutComboItem(combo);
+                !cut.isEmpty() && !expectedFinding(Property::ShownWhole, code, combo->objectName()))
+                faults += cut;
+        // An editable combo box's own edit is judged by its longest item.
+        if (auto* edit = dynamic_cast<QLineEdit*>(w);
+            edit && !dynamic_cast<QComboBox*>(edit->parentWidget()))
+            faults += cutEditText(edit);
+        if (auto* view = dynamic_cast<QAbstractItemView*>(w);
+            view && !dynamic_cast<StringGrid*>(view))
+            faults += cutLines(view);
         if (auto* header = dynamic_cast<QHeaderView*>(w);
             header && !dynamic_cast<StringGrid*>(header->parentWidget()))
             faults += cutColumnHeadings(header);
@@ -319,12 +438,12 @@ QStringList captionFaults(QWidget* window, const QRect& client) {
 // What is cut or overprinted on a screen, every page of its page controls shown in turn. With a
 // picture name, each page is saved as a picture: "name.png" the page shown first,
 // "name_PageControl1_2.png" the others.
-QStringList screenFaults(ProgrammingScreen* screen, const QString& picture) {
+QStringList screenFaults(ProgrammingScreen* screen, int code, const QString& picture) {
     QRect client = screen->rect();
     if (QMdiSubWindow* frame = screen->subWindow())
         client &= QRect(screen->mapFrom(frame, frame->contentsRect().topLeft()),
                         frame->contentsRect().size());
-    QStringList faults = captionFaults(screen, client);
+    QStringList faults = captionFaults(screen, client, code);
     for (PageControl* pages : screen->findChildren<PageControl*>()) {
         if (!pages->isVisible()) continue;
         const int shownPage = pages->currentIndex();
@@ -332,7 +451,7 @@ QStringList screenFaults(ProgrammingScreen* screen, const QString& picture) {
             if (i == shownPage || !pages->isTabVisible(i)) continue;
             pages->setCurrentIndex(i);
             QApplication::processEvents();
-            faults += captionFaults(screen, client);
+            faults += captionFaults(screen, client, code);
             if (!picture.isEmpty())
                 saveFormPicture(
                     screen,
@@ -360,9 +479,10 @@ std::string captionFaultsOf(TestShell& shell, const SweepCase& c) {
         const QString picture = folder ? QString::fromLocal8Bit(folder) + QLatin1Char('/') +
                                              QString::fromStdString(caseName(c))
                                        : QString();
-        for (const QString& fault : screenFaults(screen, picture))
+        for (const QString& fault : screenFaults(screen, c.code, picture))
             problems += "\n  " + fault.toStdString();
         screen->closeForm();
+        reportStaleEntries(Property::ShownWhole, c.code, {});
     }
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

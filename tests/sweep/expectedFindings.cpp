@@ -30,6 +30,12 @@ const std::vector<ExpectedFinding> kExpected = {
     // Update writes the chosen board, accepted, beside the FAVX count it refuses, which a window
     // opened afresh without that change does not
     {Property::AnotherWindow, 1102, "*", "a board chosen in the grid, which the property left made but dropped, is written beside a refused FAVX count", kM},
+    // Long items in boxes whose rows leave no room for a wider box beside their captions
+    {Property::ShownWhole, 302, "ComboBox_CallingNumberingPlanId", "\"NATIONAL STANDARD\" needs a wider box than its caption leaves", kAllEditions},
+    {Property::ShownWhole, 302, "ComboBox_CalledNumberingPlanId", "\"NATIONAL STANDARD\" needs a wider box than its caption leaves", kAllEditions},
+    {Property::ShownWhole, 302, "ComboBox_EtsCd", "\"Call Deflection(1)\" needs a wider box than the next captions leave", kV | kR | kM | kO},
+    {Property::ShownWhole, 701, "ComboBox_sysLcrAccessMode", "the longest access mode needs a wider box than its panel's caption leaves", kAllEditions},
+    {Property::ShownWhole, 13383, "c1", "the longest nation names need a wider box than the rows' captions leave", kAllEditions},
 };
 // clang-format on
 
@@ -67,6 +73,8 @@ const char* propertyName(Property property) {
         return "refusal left over";
     case Property::AnotherWindow:
         return "another window";
+    case Property::ShownWhole:
+        return "shown whole";
     }
     return "";
 }

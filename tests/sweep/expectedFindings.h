@@ -15,6 +15,7 @@ enum class Property {
     RefusalCleared,  // a field refused untouched clears by emptying it or choosing "none"
     RefusalLeftOver, // after a refused Update, an untouched one writes nothing
     AnotherWindow,   // renumbering and board changes elsewhere leave an untouched Update idle
+    ShownWhole,      // a closed combo box shows its longest item whole
 };
 
 const char* propertyName(Property property);
