@@ -315,24 +315,33 @@ void AnotherWindow::runRound(TestShell& shell, const SweepCase& c, int round, ui
     // A touched round's changes, made before the other windows work: an item chosen in a list
     // that shows none and a change, or one of them.
     std::vector<Change> changes;
+    // A step that failed may still have changed the window: the fresh window could not repeat
+    // it, so such a round is not judged.
+    bool stepFailed = false;
     if (touch) {
         if (below(rng, 3) != 0)
             if (std::optional<Change> chosen = itemChosen(holder, rng)) {
                 QStringList touched;
                 if (runStep(screen, *chosen, chosen->apply, chosen->newText, touched, why))
                     changes.push_back(std::move(*chosen));
+                else
+                    stepFailed = true;
             }
         std::vector<Change> drawn =
             makeChanges(holder, rng, pool, actionControls(c.code), emptyKeepingGrids(c.code), 1);
         QStringList touched;
-        if (!drawn.empty() &&
-            runStep(screen, drawn.front(), drawn.front().apply,
-                    drawn.front().toggle ? std::nullopt : std::optional(drawn.front().newText),
-                    touched, why))
-            changes.push_back(std::move(drawn.front()));
-        if (changes.empty()) {
+        if (!drawn.empty()) {
+            if (runStep(screen, drawn.front(), drawn.front().apply,
+                        drawn.front().toggle ? std::nullopt : std::optional(drawn.front().newText),
+                        touched, why))
+                changes.push_back(std::move(drawn.front()));
+            else
+                stepFailed = true;
+        }
+        if (changes.empty() || stepFailed) {
             closeScreen(screen);
-            return skip("no control to change");
+            return skip(stepFailed ? "a change the fresh window cannot repeat"
+                                   : "no control to change");
         }
     }
     // The other windows, each but the screen's own.

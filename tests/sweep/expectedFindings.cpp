@@ -25,11 +25,6 @@ const std::vector<ExpectedFinding> kExpected = {
     // PLA Priority Setting: kept, every choice keeps the four call types different, so an order
     // stored with one type twice cannot be given back
     {Property::FaithfulNames, 410, "ComboBox_Priority3", "a stored order holds one call type twice; the type given back to one list swaps with the other list that shows it, so that priority changes too", kR},
-    // Configuration: a board chosen in the grid brings its port count into the next cell, so the
-    // property drops that change as one that changed another cell too, yet leaves it made; the
-    // Update writes the chosen board, accepted, beside the FAVX count it refuses, which a window
-    // opened afresh without that change does not
-    {Property::AnotherWindow, 1102, "*", "a board chosen in the grid, which the property left made but dropped, is written beside a refused FAVX count", kM},
     // Long items in boxes whose rows leave no room for a wider box beside their captions
     {Property::ShownWhole, 302, "ComboBox_CallingNumberingPlanId", "\"NATIONAL STANDARD\" needs a wider box than its caption leaves", kAllEditions},
     {Property::ShownWhole, 302, "ComboBox_CalledNumberingPlanId", "\"NATIONAL STANDARD\" needs a wider box than its caption leaves", kAllEditions},
