@@ -272,12 +272,17 @@ private:
 // other headings.
 class CornerPainter : public QObject {
 public:
-    CornerPainter(StringGrid* grid) : QObject(grid), m_grid(grid) {}
+    // The header and corner are kept from the start: the filter also sees their events while
+    // the grid is being destroyed, when the grid is no table view any more.
+    CornerPainter(StringGrid* grid, QAbstractButton* corner)
+        : QObject(grid), m_grid(grid), m_header(grid->horizontalHeader()), m_corner(corner) {
+        m_corner->installEventFilter(this);
+        m_header->installEventFilter(this);
+    }
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == m_grid->horizontalHeader()) {
-            if (event->type() == QEvent::FontChange)
-                if (auto* corner = m_grid->findChild<QAbstractButton*>())
-                    corner->setFont(m_grid->horizontalHeader()->font());
+        if (watched == m_header) {
+            if (event->type() == QEvent::FontChange && m_corner)
+                m_corner->setFont(m_header->font());
             return false;
         }
         if (event->type() != QEvent::Paint) return false;
@@ -295,6 +300,8 @@ public:
 
 private:
     StringGrid* m_grid;
+    QPointer<QHeaderView> m_header;
+    QPointer<QAbstractButton> m_corner;
 };
 
 StringGrid::StringGrid(QWidget* parent, const QString& name, int cols, int rows)
@@ -318,11 +325,7 @@ StringGrid::StringGrid(QWidget* parent, const QString& name, int cols, int rows)
         header->setMinimumSectionSize(1);
         header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
-    if (auto* corner = findChild<QAbstractButton*>()) {
-        auto* painter = new CornerPainter(this);
-        corner->installEventFilter(painter);
-        horizontalHeader()->installEventFilter(painter);
-    }
+    if (auto* corner = findChild<QAbstractButton*>()) new CornerPainter(this, corner);
     m_model->setFixed(1, 1);
     setColCount(cols);
     setRowCount(rows);
