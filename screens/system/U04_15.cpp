@@ -75,7 +75,8 @@ TF04_15::TF04_15()
     auto* top = add<Panel>(body(), QStringLiteral("Panel1"));
     top->setFixedHeight(30);
     auto* row = new QHBoxLayout(top);
-    row->setContentsMargins(4, 2, 4, 2);
+    // Room for Master and Slave's four-digit stations with the master mark and "All Link Clear".
+    row->setContentsMargins(2, 2, 2, 2);
     row->setSpacing(2);
     row->addWidget(new Label(top, QStringLiteral("Label1"), QStringLiteral("Master")));
     m_master = new Edit(top, QStringLiteral("Label_Master"));

@@ -1,9 +1,10 @@
 // Every screen of every edition at the default font, opened on the sample file as the menu tree
 // opens it and refreshed, every page of its page controls in turn: no caption (label, panel, check
 // box, radio button, group box, tab, grid or list heading) is cut short or drawn over another
-// caption or under a control, no control is hidden under another or cut off by the window's edge,
-// and what a user reads in the controls shows whole: a closed combo box's longest item, an edit's
-// text, a list's lines (or the list scrolls to them).
+// caption or under a control, no control is hidden under another or cut off by the window's edge
+// (nor an edit, combo box or button by the edge of the panel that holds it), and what a user
+// reads in the controls shows whole: a closed combo box's longest item, an edit's text, a list's
+// lines (or the list scrolls to them).
 // With QVT_CAPTION_PICTURES set to a folder, each screen's pages are saved there as pictures for
 // a person to look at.
 #include "tests/sweep/sweepHarness.h"
@@ -399,9 +400,15 @@ QStringList captionFaults(QWidget* window, const QRect& client, int code) {
                         w->objectName() + QStringLiteral(" lies under ") + above->objectName();
             }
         }
-        // A control cut off by the window's edge.
+        // A control cut off by the window's edge, or by the edge of the panel that holds it.
         if (!client.contains(inWindow(w, w->rect(), window)))
             faults += w->objectName() + QStringLiteral(" reaches beyond the window");
+        else if ((dynamic_cast<QLineEdit*>(w) || dynamic_cast<QComboBox*>(w) ||
+                  dynamic_cast<QAbstractButton*>(w)) &&
+                 w->parentWidget() && !w->parentWidget()->rect().contains(w->geometry()) &&
+                 !expectedFinding(Property::ShownWhole, code, w->objectName()))
+            faults += w->objectName() + QStringLiteral(" reaches beyond ") +
+                      w->parentWidget()->objectName();
     }
     for (const Caption& c : captions) {
         // The place the caption may take: its own room within every parent, in the client area.

@@ -31,6 +31,8 @@ const std::vector<ExpectedFinding> kExpected = {
     {Property::ShownWhole, 302, "ComboBox_EtsCd", "\"Call Deflection(1)\" needs a wider box than the next captions leave", kV | kR | kM | kO},
     {Property::ShownWhole, 701, "ComboBox_sysLcrAccessMode", "the longest access mode needs a wider box than its panel's caption leaves", kAllEditions},
     {Property::ShownWhole, 13383, "c1", "the longest nation names need a wider box than the rows' captions leave", kAllEditions},
+    // SIP Attributes II: kept, its rows need more height than the designed client area gives
+    {Property::ShownWhole, 1402, "down", "the designed client area leaves the rows less height than they need, so the Bin No row squeezes its up-down", kAllEditions},
 };
 // clang-format on
 
