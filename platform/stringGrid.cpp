@@ -272,17 +272,18 @@ private:
 // other headings.
 class CornerPainter : public QObject {
 public:
-    // The header and corner are kept from the start: the filter also sees their events while
-    // the grid is being destroyed, when the grid is no table view any more.
+    // The header and corner are kept as plain objects from the start: the filter also sees
+    // their events while they and the grid are destroyed, when none is its own class any more.
     CornerPainter(StringGrid* grid, QAbstractButton* corner)
         : QObject(grid), m_grid(grid), m_header(grid->horizontalHeader()), m_corner(corner) {
-        m_corner->installEventFilter(this);
-        m_header->installEventFilter(this);
+        corner->installEventFilter(this);
+        grid->horizontalHeader()->installEventFilter(this);
     }
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == m_header) {
+        if (watched == m_header.data()) {
             if (event->type() == QEvent::FontChange && m_corner)
-                m_corner->setFont(m_header->font());
+                static_cast<QWidget*>(m_corner.data())
+                    ->setFont(static_cast<QWidget*>(watched)->font());
             return false;
         }
         if (event->type() != QEvent::Paint) return false;
@@ -300,8 +301,8 @@ public:
 
 private:
     StringGrid* m_grid;
-    QPointer<QHeaderView> m_header;
-    QPointer<QAbstractButton> m_corner;
+    QPointer<QObject> m_header;
+    QPointer<QObject> m_corner;
 };
 
 StringGrid::StringGrid(QWidget* parent, const QString& name, int cols, int rows)
