@@ -293,11 +293,11 @@ void ComboBox::resizeEvent(QResizeEvent* event) {
     fitItems();
 }
 
-void ComboBox::fitItems() {
-    if (m_fitting) return;
-    const QScopedValueRollback fitting(m_fitting, true);
-    const QFont own = parentWidget() ? parentWidget()->font() : QApplication::font(this);
-    const QFontMetrics metrics(own);
+QFont ComboBox::ownFont() const {
+    return parentWidget() ? parentWidget()->font() : QApplication::font(this);
+}
+
+QString ComboBox::longestItem(const QFontMetrics& metrics) const {
     QString longest;
     int widest = 0;
     for (int i = 0; i < count(); ++i)
@@ -305,14 +305,32 @@ void ComboBox::fitItems() {
             widest = width;
             longest = itemText(i);
         }
+    return longest;
+}
+
+int ComboBox::itemRoom() const {
     QStyleOptionComboBox option;
     initStyleOption(&option);
     const QRect field =
         style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
     // An editable box's edit keeps two pixels free on each side of its text, a list one.
-    const int room = field.width() - (isEditable() ? 4 : 2);
+    return field.width() - (isEditable() ? 4 : 2);
+}
+
+int ComboBox::widthShowingItems() const {
+    const QFontMetrics metrics(ownFont());
+    return width() - itemRoom() + metrics.horizontalAdvance(longestItem(metrics));
+}
+
+void ComboBox::fitItems() {
+    if (m_fitting) return;
+    const QScopedValueRollback fitting(m_fitting, true);
+    const QFont own = ownFont();
+    const QFontMetrics metrics(own);
+    const QString longest = longestItem(metrics);
+    const int room = itemRoom();
     QFont fitted = own;
-    if (!longest.isEmpty() && room > 0 && widest > room)
+    if (!longest.isEmpty() && room > 0 && metrics.horizontalAdvance(longest) > room)
         fitted = fitCaption(longest, QSize(room, QWIDGETSIZE_MAX), own, QApplication::font(this),
                             int(Qt::AlignLeft | Qt::AlignVCenter))
                      .font;

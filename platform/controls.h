@@ -178,6 +178,8 @@ public:
     // An editable box shows a text that is no item's: a typed entry that names no choice.
     bool typedNoItem() const;
     void onChange(std::function<void()> handler) { m_onChange.set(std::move(handler)); }
+    // The width at which the longest item shows whole in the closed box at its own font.
+    int widthShowingItems() const;
 
     void showPopup() override;
 
@@ -191,6 +193,11 @@ private:
     // Draws the items a little smaller where the longest is wider than the closed box, down to
     // three quarters of the program's font, so that whichever is chosen shows whole.
     void fitItems();
+    // The box's own font (its parent's), its longest item at that font and the room the closed
+    // box gives an item's text.
+    QFont ownFont() const;
+    QString longestItem(const QFontMetrics& metrics) const;
+    int itemRoom() const;
 
     // The item an editable box's text chooses; -1 for none.
     int typedItem(const QString& text) const;

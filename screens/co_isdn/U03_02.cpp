@@ -69,10 +69,12 @@ struct CoAttribute {
     EmptyCoNumber empty = EmptyCoNumber::Refused;
     // A skipped number edit shows a stored value out of its range empty and keeps it.
     bool keepsUnshown = false;
-    int length = 0;           // most characters an edit takes
-    bool listOnly = false;    // a drop-down list the user cannot type into
-    bool shown = true;        // its panel is visible (hidden ones are still read and written)
-    bool sharesPanel = false; // sits on the panel of the attribute before it
+    int length = 0;             // most characters an edit takes
+    bool listOnly = false;      // a drop-down list the user cannot type into
+    bool shown = true;          // its panel is visible (hidden ones are still read and written)
+    bool sharesPanel = false;   // sits on the panel of the attribute before it
+    bool acrossColumns = false; // a row of its own under the page's columns, for a long item
+    bool wholeItems = false;    // its box is as wide as its longest item needs
     EditionSet forms = kAllEditions; // the editions whose form holds it
     // A check box beside the control that the form holds but nothing reads or writes.
     const char* sideBox = nullptr;
@@ -92,6 +94,12 @@ struct CoAttribute {
     constexpr CoAttribute only(EditionSet set) const {
         CoAttribute a = *this;
         a.forms = set;
+        return a;
+    }
+    constexpr CoAttribute showingItemsWhole(bool ownRow = false) const {
+        CoAttribute a = *this;
+        a.wholeItems = true;
+        a.acrossColumns = ownRow;
         return a;
     }
     constexpr CoAttribute unshownKept() const {
@@ -224,9 +232,9 @@ constexpr CoAttribute kCoAttributes[] = {
     numberEdit(Isdn1, "  DID Remove Number", bindField<get_col_did_remove_no, set_col_did_remove_no>("Edit_IsdnDidRmNo", 0, 99, "DID Remove Number Range error"), "0 - 99", 2),
     coFlag(Isdn1, "  ISDN Enblock Send", plainCoField<get_col_isdn_enblock_send, set_col_isdn_enblock_send>("CheckBox_IsdnEnblockSndBit")),
     listCombo(Isdn1, "  CLI Transit", bindField<get_col_cli_transit, set_col_cli_transit>("ComboBox_CliTransitBit", 0, 1, "CLI Transit Data error"), 16, 0, 1),
-    listCombo(Isdn1, "  Numbering Plan ID Calling", bindField<get_col_calling_npi_byte, set_col_calling_npi>("ComboBox_CallingNumberingPlanId", 0, 7, " Numbering Plan ID Calling Data error"), 22, 0, 7).beside("CheckBox_CallingNumberingPlanId", false),
-    listCombo(Isdn1, "  Numbering Plan ID Called", bindField<get_col_called_npi_byte, set_col_called_npi>("ComboBox_CalledNumberingPlanId", 0, 7, " Numbering Plan ID Called Data error"), 22, 0, 7).beside("CheckBox_CalledNumberingPlanId", false),
-    listCombo(Isdn1, "  ISDN-SS CD ", bindField<get_col_isdn_ss_cd, set_col_isdn_ss_cd>("ComboBox_EtsCd", 0, 2, "ISDN-SS CD/CR error").reversed(2), 25, 0, 2).beside("CheckBox_EtsCdBit").only(kCoAttributeNewerForms),
+    listCombo(Isdn1, "  Numbering Plan ID Calling", bindField<get_col_calling_npi_byte, set_col_calling_npi>("ComboBox_CallingNumberingPlanId", 0, 7, " Numbering Plan ID Calling Data error"), 22, 0, 7).beside("CheckBox_CallingNumberingPlanId", false).showingItemsWhole(true),
+    listCombo(Isdn1, "  Numbering Plan ID Called", bindField<get_col_called_npi_byte, set_col_called_npi>("ComboBox_CalledNumberingPlanId", 0, 7, " Numbering Plan ID Called Data error"), 22, 0, 7).beside("CheckBox_CalledNumberingPlanId", false).showingItemsWhole(true),
+    listCombo(Isdn1, "  ISDN-SS CD ", bindField<get_col_isdn_ss_cd, set_col_isdn_ss_cd>("ComboBox_EtsCd", 0, 2, "ISDN-SS CD/CR error").reversed(2), 25, 0, 2).beside("CheckBox_EtsCdBit").showingItemsWhole().only(kCoAttributeNewerForms),
     // The older edition keeps one bit.
     coFlag(Isdn1, "  ISDN-SS CD Enable", plainCoField<get_col_isdn_ss_cd, set_col_isdn_ss_cd>("CheckBox_EtsCdBit")).only(kOlderKazu),
     coFlag(Isdn1, "  ISDN-CP inband", plainCoField<get_col_isdn_cp_inband, set_col_isdn_cp_inband>("CP_chb_CPinband")),
@@ -370,13 +378,14 @@ TF03_02::TF03_02()
     for (const CoAttribute& a : kCoAttributes) {
         if (!inEditions(a.forms, edition)) continue;
         rows.push_back(&a);
-        if (a.shown) ++cells[a.page];
+        if (a.shown && !a.acrossColumns) ++cells[a.page];
     }
     std::array<int, std::size(kCoAttributePageCaptions)> perColumn{};
     for (size_t p = 0; p < cells.size(); ++p)
         perColumn[p] = (cells[p] + kPageColumns[p] - 1) / kPageColumns[p];
 
     std::array<int, std::size(kCoAttributePageCaptions)> placed{};
+    std::array<int, std::size(kCoAttributePageCaptions)> ownRows{}; // rows under the columns
     std::vector<FieldBinding> bindings;
     QHBoxLayout* panelRow = nullptr;
     Panel* panel = nullptr;
@@ -404,7 +413,10 @@ TF03_02::TF03_02()
             panelRow = new QHBoxLayout;
             lines->addLayout(panelRow);
             panelRow->addStretch(1);
-            if (a->shown) {
+            if (a->shown && a->acrossColumns) {
+                grids[a->page]->addWidget(panel, perColumn[a->page] + ownRows[a->page]++, 0, 1,
+                                          kPageColumns[a->page]);
+            } else if (a->shown) {
                 // Two cells of one column for the panel that takes the name too.
                 const bool tall = &a[1] < std::end(kCoAttributes) && a[1].sharesPanel;
                 const int height = perColumn[a->page];
@@ -431,9 +443,11 @@ TF03_02::TF03_02()
                 combo->setText(control);
             // Narrower where a check box stands beside it, and in the first page's first column,
             // whose items are short: the second column's captions and range labels need the room.
-            combo->setFixedWidth(a->page == CoPageI ? (column == 0 ? 88 : 104)
+            const int designed = a->page == CoPageI ? (column == 0 ? 88 : 104)
                                  : a->sideBox       ? 100
-                                                    : 104);
+                                                    : 104;
+            combo->setFixedWidth(a->wholeItems ? std::max(designed, combo->widthShowingItems())
+                                               : designed);
             widget = combo;
             break;
         }

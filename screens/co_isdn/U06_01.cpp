@@ -90,11 +90,10 @@ TF06_01::TF06_01()
                          .caption = QStringLiteral("ISDN Attributes"),
                          .pgmText = QStringLiteral("(PGM200)"),
                          .style = WorkerStyle::GoOnAfterRefusal,
-                         .fixedSize = {},
+                         .clientSize = QSize(256, 269),
                          .refreshName = QStringLiteral("ToolButton1"),
                          .updateName = QStringLiteral("UpdateBtn"),
                          .closeName = QStringLiteral("ToolButton2")}) {
-    setBounds(0, 0, 300, 296);
     updateButton()->setCaption(QStringLiteral("Update"));
     addTitlePanel(body(), QStringLiteral("Panel_Title"),
                   QStringLiteral("ISDN Attributes (PGM200)"));
@@ -104,7 +103,7 @@ TF06_01::TF06_01()
         QWidget* control = nullptr;
         if (name.startsWith(QLatin1String("ComboBox"))) {
             auto* combo = new ComboBox(nullptr, name, ComboBox::DropDownList);
-            combo->setFixedWidth(150);
+            combo->setFixedWidth(130);
             control = combo;
         } else if (name.startsWith(QLatin1String("CheckBox"))) {
             auto* box = new CheckBox(nullptr, name);
@@ -113,14 +112,17 @@ TF06_01::TF06_01()
         } else {
             auto* edit = new Edit(nullptr, name);
             edit->setMaxLength(row.maxLength);
-            edit->setFixedWidth(50);
+            edit->setFixedWidth(6 + 8 * row.maxLength);
             control = edit;
         }
         auto* hint = new Label(nullptr, QStringLiteral("Label_Hint%1").arg(++n),
                                QString::fromLatin1(row.hint));
-        hint->setFixedWidth(row.maxLength ? 80 : 0);
+        // The hint's own width: the captions beside it need the rest of the designed width.
+        hint->setFixedWidth(*row.hint ? hint->fontMetrics().horizontalAdvance(hint->text()) : 0);
         addFieldRow(body(), QStringLiteral("Panel%1").arg(n), QString::fromLatin1(row.caption),
-                    {control, hint});
+                    {control, hint})
+            ->layout()
+            ->setSpacing(1);
     }
     body()->addStretch(1);
     setBindings(kIsdnFields);

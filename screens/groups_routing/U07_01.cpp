@@ -71,14 +71,18 @@ TF07_01::TF07_01()
     auto* page = add<Panel>(body(), QStringLiteral("Panel2"));
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(2, 2, 2, 2);
-    column->setSpacing(2);
+    column->setSpacing(1);
 
-    Panel* mode =
-        rowPanel(page, column, QStringLiteral("Panel3"), QStringLiteral(" LCR Access Mode"));
+    // The access mode's box under its caption, the panel's width, so that the longest mode
+    // shows whole.
+    auto* mode = new Panel(page, QStringLiteral("Panel3"), QStringLiteral(" LCR Access Mode"));
+    mode->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    column->addWidget(mode);
+    auto* modeRow = new QVBoxLayout(mode);
+    modeRow->setContentsMargins(2, 16, 2, 1);
     m_accessMode = new ComboBox(mode, QStringLiteral("ComboBox_sysLcrAccessMode"));
     m_accessMode->setItems(namedRows(kAccessModeList));
-    m_accessMode->setFixedWidth(250);
-    addToRow(mode, m_accessMode);
+    modeRow->addWidget(m_accessMode);
 
     auto* days = new Panel(page, QStringLiteral("Panel4"), QStringLiteral("  Day Zone "));
     days->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -86,8 +90,8 @@ TF07_01::TF07_01()
     // The weekdays in two columns, Monday to Thursday and Friday to Sunday, so that the time zones
     // find room below them.
     auto* dayColumns = new QGridLayout(days);
-    dayColumns->setContentsMargins(2, 18, 2, 2);
-    dayColumns->setSpacing(1);
+    dayColumns->setContentsMargins(2, 16, 2, 2);
+    dayColumns->setSpacing(0);
     for (int d = 0; d < 7; ++d) {
         auto* dayRow = new QVBoxLayout;
         dayColumns->addLayout(dayRow, d % 4, d / 4);
@@ -105,8 +109,8 @@ TF07_01::TF07_01()
         zone->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         column->addWidget(zone);
         auto* periods = new QVBoxLayout(zone);
-        periods->setContentsMargins(2, 18, 2, 2);
-        periods->setSpacing(1);
+        periods->setContentsMargins(2, 16, 2, 1);
+        periods->setSpacing(0);
         for (int p = 0; p < kLcrZones; ++p) {
             const QString digits = QStringLiteral("%1%2").arg(p + 1).arg(z + 1);
             Panel* row = rowPanel(zone, periods, QStringLiteral("Panel_Period") + digits,

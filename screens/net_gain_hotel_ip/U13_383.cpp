@@ -190,9 +190,11 @@ TF13_383::TF13_383()
     grid->setSpacing(1);
     secondColumn->addLayout(grid);
     std::vector<FieldBinding> bindings;
-    // The ports and contacts take the page's width, the other options two columns below them.
+    // The ports, the contacts and the nation, whose names are long, take the page's width, the
+    // other options two columns below them.
     const auto wide = [](const Option& o) {
-        return !o.items || o.field.special == Contact1 || o.field.special == Contact2;
+        return !o.items || o.field.special == Contact1 || o.field.special == Contact2 ||
+               o.field.special == NationCode;
     };
     const int wideRows = int(std::count_if(std::begin(kOptions), std::end(kOptions), wide));
     const int halfRows = (int(std::size(kOptions)) - wideRows + 2) / 2; // the button's place too
@@ -213,7 +215,7 @@ TF13_383::TF13_383()
                 if (olderNations() && combo->itemCount() == kChileRow + 1)
                     combo->addItem(QString::fromLatin1(kOlderChina));
             }
-            combo->setFixedWidth(100);
+            combo->setFixedWidth(std::max(100, combo->widthShowingItems()));
             placed = addFieldRow(nullptr, "Panel_" + name, caption, {combo});
         } else if (!*o.items) {
             placed = addFieldRow(nullptr, "Panel_" + name, caption, {new CheckBox(this, name)});

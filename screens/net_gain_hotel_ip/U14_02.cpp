@@ -6,6 +6,7 @@
 #include "platform/controls.h"
 
 #include <QHBoxLayout>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <string>
@@ -82,7 +83,7 @@ TF14_02::TF14_02()
                          .closeName = QStringLiteral("CloseButton")}) {
     addTitlePanel(body(), QStringLiteral("Panel1"), design().caption);
     auto* binRow = new QHBoxLayout;
-    binRow->setContentsMargins(4, 2, 4, 2);
+    binRow->setContentsMargins(4, 1, 4, 1);
     body()->addLayout(binRow);
     binRow->addWidget(add<Label>(nullptr, QStringLiteral("Label1"), QStringLiteral("Bin No")));
     auto* bin = add<Edit>(nullptr, QStringLiteral("Edit_Index"), QStringLiteral("1"));
@@ -134,6 +135,10 @@ TF14_02::TF14_02()
                 {new CheckBox(nullptr, QStringLiteral("CheckBox_UserID_Usage"))});
     addFieldRow(body(), QStringLiteral("Panel_AscStn_NO"), QStringLiteral("   Asc STN NO"),
                 {edit("Edit_AscStn_NO", 4)});
+    // Rows a little lower than the frame's, so that eight of them and the bin's up-down find
+    // room in the designed client area.
+    for (Panel* row : findChildren<Panel*>(QRegularExpression(QStringLiteral("^Panel_"))))
+        row->setFixedHeight(24);
     body()->addStretch(1);
     setBindings(kSipUserFields);
 }

@@ -19,19 +19,19 @@ TF04_162::TF04_162()
     : ProgrammingScreen({.formName = QStringLiteral("F04_162"),
                          .caption = QStringLiteral("Admin Password"),
                          .pgmText = QStringLiteral("(PGM162)"),
-                         .fixedSize = {},
+                         .clientSize = QSize(246, 78),
                          .border = Form::Single,
                          .refreshName = QStringLiteral("RefreshButton"),
                          .updateName = QStringLiteral("UpdateButton"),
                          .closeName = QStringLiteral("CloseButton")}) {
-    setBounds(0, 0, 254, 78 + 60);
     addTitlePanel(body(), QStringLiteral("Panel3"), QStringLiteral("Admin Password(PGM162)"));
     m_password = new Edit(nullptr, QStringLiteral("Edit_Adm_Passwd"));
     m_password->setMaxLength(kAdminPasswordLength);
     m_password->setPassword(true);
     m_password->setFixedWidth(80);
-    addFieldRow(body(), QStringLiteral("Panel1"), QStringLiteral("   Admin Password"),
-                {m_password});
+    // As low as the title, so that both find room under the tool bar in the designed height.
+    addFieldRow(body(), QStringLiteral("Panel1"), QStringLiteral("   Admin Password"), {m_password})
+        ->setFixedHeight(22);
     body()->addStretch(1);
 }
 

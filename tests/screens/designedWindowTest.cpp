@@ -5,6 +5,7 @@
 #include "platform/controls.h"
 #include "platform/stringGrid.h"
 #include "tests/screens/stationFixture.h"
+#include "tests/support/textRoom.h"
 #include "tests/support/userActions.h"
 
 #include <QApplication>
@@ -27,11 +28,13 @@ TEST(DesignedWindow, KeepsItsDesignedClientArea) {
         {409, {329, 166}},
         {410, {232, 180}},
         {412, {238, 89}},
+        {4162, {246, 78}},
         {4170, {227, 118}},
         {4175, {269, 364}},
         {4185, {384, 375}},
         {4186, {471, 268}},
         {4290, {259, 257}},
+        {601, {256, 269}},
         {701, {384, 476}},
         {709, {545, 448}},
         {711, {533, 277}},
@@ -58,6 +61,20 @@ TEST(DesignedWindow, KeepsItsDesignedClientArea) {
         EXPECT_EQ(screen->QWidget::size(), c.client);
         const QMargins frame = screen->subWindow()->contentsMargins();
         EXPECT_EQ(QSize(screen->width(), screen->height()), c.client.grownBy(frame));
+    }
+}
+
+// In the designed width of ISDN Attributes every code edit shows its longest code whole.
+TEST(DesignedWindow, IsdnAttributesShowsItsLongestCodesWhole) {
+    StationShell s(Edition::VOZU);
+    ProgrammingScreen* screen = s.openScreen<ProgrammingScreen>(601);
+    ASSERT_NE(screen, nullptr);
+    screen->show();
+    for (Edit* edit : screen->findChildren<Edit*>()) {
+        if (edit->maxLength() > 8) continue;
+        SCOPED_TRACE(edit->objectName().toStdString());
+        edit->setText(QString(edit->maxLength(), u'8'));
+        EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()), editTextRoom(edit));
     }
 }
 

@@ -25,14 +25,6 @@ const std::vector<ExpectedFinding> kExpected = {
     // PLA Priority Setting: kept, every choice keeps the four call types different, so an order
     // stored with one type twice cannot be given back
     {Property::FaithfulNames, 410, "ComboBox_Priority3", "a stored order holds one call type twice; the type given back to one list swaps with the other list that shows it, so that priority changes too", kR},
-    // Long items in boxes whose rows leave no room for a wider box beside their captions
-    {Property::ShownWhole, 302, "ComboBox_CallingNumberingPlanId", "\"NATIONAL STANDARD\" needs a wider box than its caption leaves", kAllEditions},
-    {Property::ShownWhole, 302, "ComboBox_CalledNumberingPlanId", "\"NATIONAL STANDARD\" needs a wider box than its caption leaves", kAllEditions},
-    {Property::ShownWhole, 302, "ComboBox_EtsCd", "\"Call Deflection(1)\" needs a wider box than the next captions leave", kV | kR | kM | kO},
-    {Property::ShownWhole, 701, "ComboBox_sysLcrAccessMode", "the longest access mode needs a wider box than its panel's caption leaves", kAllEditions},
-    {Property::ShownWhole, 13383, "c1", "the longest nation names need a wider box than the rows' captions leave", kAllEditions},
-    // SIP Attributes II: kept, its rows need more height than the designed client area gives
-    {Property::ShownWhole, 1402, "down", "the designed client area leaves the rows less height than they need, so the Bin No row squeezes its up-down", kAllEditions},
 };
 // clang-format on
 
