@@ -371,6 +371,17 @@ bool storeKey(StationId id, int button, const KeyWrite& k) {
     return stored;
 }
 
+// Puts a button's feature, Data1 and MSN index onto the same button of another station.
+bool copyButton(StationId to, StationId from, int button) {
+    KeyWrite k =
+        key(get_pstn_flex_btn_feature(from, button), get_pstn_flex_btn_data1(from, button));
+    // An MSN index written marks the system's loop table in use: only one that differs is.
+    if (const uint8_t msn = get_pstn_flex_btn_msn_index(from, button);
+        msn != get_pstn_flex_btn_msn_index(to, button))
+        k.msn = msn;
+    return storeKey(to, button, k);
+}
+
 } // namespace
 
 TF02_03::TF02_03()
@@ -532,15 +543,17 @@ bool TF02_03::writeButtons(int port) {
     if (kDuplicateTest() && duplicateRow()) return false;
     for (int button = 1; button <= kButtons; ++button) {
         const bool changed = !rowUntouched(m_grid, button);
-        if (changed || port != m_shownPort) {
+        if (changed || !m_shownPort) {
             writeButton(id, button, changed);
             continue;
         }
-        // A row that shows what the station stores keeps its button's bytes, but the key is
+        // A row that shows what the shown station stores keeps its button's bytes, but the key is
         // checked as its row reads it now: one no kind names, a number out of its kind's range, a
         // value no text shows and a station no number names are refused on every Update. The
-        // row then shows the key as stored.
-        const Shown shown = shownButton(id, button);
+        // row then shows the key as stored. Onto another station such a row copies the shown
+        // button's bytes, which its texts name, also where they are a label and no dial text.
+        const StationId shownId{uint16_t(m_shownPort), get_stn_type(m_shownPort)};
+        const Shown shown = shownButton(shownId, button);
         const std::string value = shown.value.toStdString();
         const QString kind = flexKindText(shown.kind);
         if (shown.kind == NoFlexKind)
@@ -548,9 +561,11 @@ bool TF02_03::writeButtons(int port) {
         else if ((isNumberKind(shown.kind) && !keyOfRow(shown.kind, value, port)) ||
                  (takesValue(shown.kind) && shown.value.isEmpty()) ||
                  (shown.kind == FlexStationNumber &&
-                  StationPortOf(shown.value) != get_pstn_flex_btn_data1(id, button)))
+                  StationPortOf(shown.value) != get_pstn_flex_btn_data1(shownId, button)))
             refuseCell(m_grid, kFlexValueCol, button, buttonError(button, kind));
-        fillButton(m_grid, id, button);
+        else if (port != m_shownPort && !copyButton(id, shownId, button))
+            refuseCell(m_grid, kFlexValueCol, button, buttonError(button, kind));
+        if (port == m_shownPort) fillButton(m_grid, id, button);
     }
     return true;
 }

@@ -527,14 +527,17 @@ TEST(FlexButton, ARowPutBackAfterAFailedUpdateIsWritten) {
     EXPECT_EQ(imageBytes(), before);
 }
 
-// Update writes the grid onto the station the edit names when it is pressed: there every row
-// counts, and a row that cannot be written there stays silent unless the user changed it.
+// Update writes the grid onto the station the edit names when it is pressed: every row the user
+// left copies the shown station's button, a label without dial text included, and a key the
+// target holds on a later button does not keep the row from it.
 TEST(FlexButton, UpdateWritesTheGridOntoTheStationInTheEdit) {
     FlexShell s;
     setButton(4, 1, 18, 3);
     setButton(4, 2, 16, 6);
-    setButton(4, 3, 22, 0);  // " REDIAL": no dial text
+    setButton(4, 3, 22, 0); // " REDIAL": a label, no dial text, copied as stored
+    setButton(5, 3, 18, 9);
     setButton(5, 4, 18, 12); // cleared by the "Empty" row
+    setButton(5, 7, 18, 3);  // the key of row 1, emptied by row 7
     s.show(numberAt(4));
     const Bytes before = imageBytes();
     typeInto(s.screen->component<Edit>("Edit_StationNumber"), numberAt(5));
@@ -543,7 +546,9 @@ TEST(FlexButton, UpdateWritesTheGridOntoTheStationInTheEdit) {
     expectOnlyChanges(before, [] {
         setButton(5, 1, 18, 3);
         setButton(5, 2, 16, 6);
+        setButton(5, 3, 22, 0);
         setButton(5, 4, 0, 0);
+        setButton(5, 7, 0, 0);
     });
     EXPECT_EQ(s.row(1), QStringList({"CO Line", "3"}));
 }
