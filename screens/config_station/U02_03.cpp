@@ -160,6 +160,20 @@ QString msnNumberText(int entry) {
         digit_string_to_text(digitBytes(get_tbl_msn_number(entry)), kFlexMsnDigits));
 }
 
+// The first MSN table entry with a CO line range whose number begins the dialled digits.
+std::optional<uint8_t> msnEntryOf(const std::string& text) {
+    std::array<uint8_t, kFlexMsnDigits / 2> digits{};
+    text_to_digit_string(text, digits, kFlexMsnDigits);
+    for (int k = 0; k < kMsnEntries; ++k) {
+        if (!is_tbl_msn_co_range_set(k)) continue;
+        const std::string entry = get_tbl_msn_number(k);
+        const int length = find_digit_string_digit(digitBytes(entry), kFlexMsnDigits, 0);
+        if (length >= 1 && compare_digit_strings(digitBytes(entry), digits, length) == 0)
+            return uint8_t(k);
+    }
+    return std::nullopt;
+}
+
 // A key the edition's kinds have no text for (a feature it does not know, or one it hides) shows
 // no kind: "Empty" would store another key.
 Shown shownButton(StationId id, int button) {
@@ -176,7 +190,10 @@ Shown shownButton(StationId id, int button) {
     case kFlexLoop: {
         const uint8_t entry = get_pstn_flex_btn_msn_index(id, button);
         if (entry >= kMsnLoopFirst) return {FlexLoop, {}};
-        return {FlexMsnLoop, msnNumberText(entry)};
+        // The digits name the entry only where typing them finds it again: not an entry without
+        // CO lines, nor one whose number an earlier entry's begins.
+        const QString digits = msnNumberText(entry);
+        return {FlexMsnLoop, msnEntryOf(digits.toStdString()) == entry ? digits : QString()};
     }
     case kFlexCoGroup:
         return {FlexCoGroup, decimal(data1 - (NO_OF_COLS() + 1))};
@@ -247,20 +264,6 @@ KeyWrite loopKey(uint8_t entry) {
 std::optional<int> typedNumber(const std::string& text) {
     if (!IsDigitText(text)) return std::nullopt;
     return tryStrToInt(QString::fromStdString(text));
-}
-
-// The first MSN table entry with a CO line range whose number begins the dialled digits.
-std::optional<uint8_t> msnEntryOf(const std::string& text) {
-    std::array<uint8_t, kFlexMsnDigits / 2> digits{};
-    text_to_digit_string(text, digits, kFlexMsnDigits);
-    for (int k = 0; k < kMsnEntries; ++k) {
-        if (!is_tbl_msn_co_range_set(k)) continue;
-        const std::string entry = get_tbl_msn_number(k);
-        const int length = find_digit_string_digit(digitBytes(entry), kFlexMsnDigits, 0);
-        if (length >= 1 && compare_digit_strings(digitBytes(entry), digits, length) == 0)
-            return uint8_t(k);
-    }
-    return std::nullopt;
 }
 
 // A "Programming ( PGM code )" value: a two-character code, or a three-digit number that stands
@@ -571,13 +574,13 @@ bool TF02_03::writeButtons(int port) {
 }
 
 // Two rows of one kind and value, before anything is written. Loop and empty keys may repeat,
-// and so may user keys; a row without a kind stands for no key.
+// and so may user keys; a row without a kind, or without the value its kind needs, stands for no
+// key.
 bool TF02_03::duplicateRow() {
     for (int i = 1; i < m_grid->rowCount(); ++i) {
         const RowText row = rowText(i);
         const FlexKind kind = kindOfText(row.kind);
-        if (kind == NoFlexKind || kind == FlexLoop || kind == FlexEmpty || row.value == " USER KEY")
-            continue;
+        if (!takesValue(kind) || row.value.isEmpty() || row.value == " USER KEY") continue;
         for (int l = i + 1; l < m_grid->rowCount(); ++l) {
             if (rowText(l) != row) continue;
             dialogs().messageBox(row.kind + ' ' + row.value +

@@ -170,6 +170,8 @@ TEST(FlexButton, RefreshShowsLoopAndNetworkedNumbers) {
     set_net_num_pln_co_group_num(0, 3);
     ASSERT_TRUE(ReindexPlanEntry(0));
     set_tbl_msn_number(3, digits("0123", 10));
+    set_tbl_msn_co_range_start(3, 1);
+    set_tbl_msn_co_range_end(3, 2);
     setButton(4, 1, 19, 0);
     set_pstn_flex_btn_msn_index(stationOf(4), 1, 252);
     setButton(4, 2, 19, 0);
@@ -179,6 +181,39 @@ TEST(FlexButton, RefreshShowsLoopAndNetworkedNumbers) {
     EXPECT_EQ(s.row(1), QStringList({"LOOP", ""}));
     EXPECT_EQ(s.row(2), QStringList({"MSN LOOP", "0123"}));
     EXPECT_EQ(s.row(3), QStringList({"Net DSS", "3105"}));
+}
+
+// An MSN loop key shows the digits of its entry only where typing them finds that entry again:
+// an entry without CO lines, or one whose number an earlier entry's begins, shows no value and is
+// refused until the row is replaced.
+TEST(FlexButton, AnMsnEntryItsDigitsDoNotFindIsRefused) {
+    FlexShell s;
+    const struct {
+        int entry;
+        const char* number;
+        bool lines;
+    } entries[] = {{1, "12", true}, {3, "123", true}, {5, "456", false}};
+    for (const auto& e : entries) {
+        set_tbl_msn_number(e.entry, digits(e.number, 10));
+        if (e.lines) {
+            set_tbl_msn_co_range_start(e.entry, 1);
+            set_tbl_msn_co_range_end(e.entry, 2);
+        }
+    }
+    for (int button : {1, 2, 3}) {
+        setButton(4, button, 19, 0);
+        set_pstn_flex_btn_msn_index(stationOf(4), button, uint8_t(2 * button - 1));
+    }
+    s.show(numberAt(4));
+    EXPECT_EQ(s.row(1), QStringList({"MSN LOOP", "12"}));
+    EXPECT_EQ(s.row(2), QStringList({"MSN LOOP", ""}));
+    EXPECT_EQ(s.row(3), QStringList({"MSN LOOP", ""}));
+    const Bytes before = imageBytes();
+    s.shell.main->InfoMemo->clearLines();
+    s.update();
+    EXPECT_EQ(s.shell.logLines(),
+              s.lines({"Button 2 MSN LOOP Error", "Button 3 MSN LOOP Error", "Update Fail"}));
+    expectOnlyChanges(before, [] {});
 }
 
 TEST(FlexButton, RefreshNeedsANumberThatNamesAStation) {
