@@ -27,6 +27,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -435,6 +436,10 @@ TF02_03::TF02_03()
     });
     m_grid->onSelectCell(
         [this](int col, int row, bool& canSelect) { StringGridSelectCell(col, row, canSelect); });
+    // Chosen, not only changed: the same item chosen again counts.
+    QObject::connect(m_kinds, &QComboBox::activated, this, [this] {
+        if (m_kinds->itemIndex() == FlexEmpty) m_emptyChosen.insert(m_grid->row());
+    });
 
     onCreate([this] { FormCreate(); });
     keepUntouched(m_grid, [this](StringGrid* grid) {
@@ -485,6 +490,7 @@ TF02_03::RowText TF02_03::rowText(int row) const {
 
 bool TF02_03::ReadDbImage() {
     ClearFlexGrid();
+    m_emptyChosen.clear();
     // A number that names no station with buttons shows none; the frame reports its key.
     m_shownPort = buttonStation().value_or(0);
     m_shownNumber = m_stationNumber->text();
@@ -544,8 +550,11 @@ bool TF02_03::writeButtons(int port) {
         return false;
     }
     if (kDuplicateTest() && duplicateRow()) return false;
+    const std::set<int> emptyChosen = std::exchange(m_emptyChosen, {});
     for (int button = 1; button <= kButtons; ++button) {
-        const bool changed = !rowUntouched(m_grid, button);
+        const bool changed = !rowUntouched(m_grid, button) ||
+                             (emptyChosen.contains(button) &&
+                              kindOfText(m_grid->cell(kFlexKindCol, button)) == FlexEmpty);
         if (changed || !m_shownPort) {
             writeButton(id, button, changed);
             continue;

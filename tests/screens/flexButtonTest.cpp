@@ -511,16 +511,20 @@ TEST(FlexButton, UntouchedRowsKeepTheirBytes) {
 }
 
 // A key the row cannot name is cleared from its row: "Empty" chosen over it stores an empty key,
-// like any kind with its value. A key the edition hides is refused when typed as well.
+// like any kind with its value, and so does "Empty" chosen again over an empty key with a Data1.
+// A key the edition hides is refused when typed as well.
 TEST(FlexButton, AKeyNoKindNamesIsClearedByChoosingEmpty) {
     {
         FlexShell s;
         setButton(4, 1, 91, 7);
         setButton(4, 2, 21, 150);
+        setButton(4, 3, 0, 9);
         s.show(numberAt(4));
+        ASSERT_EQ(s.row(3), QStringList({"Empty", ""}));
         const Bytes before = imageBytes();
         s.setRow(1, "Empty", QString());
         s.setRow(2, "CO Line", "5");
+        s.setRow(3, "Empty", QString());
         s.dropDownAway();
         s.shell.main->InfoMemo->clearLines();
         s.update();
@@ -528,6 +532,7 @@ TEST(FlexButton, AKeyNoKindNamesIsClearedByChoosingEmpty) {
         expectOnlyChanges(before, [] {
             setButton(4, 1, 0, 0);
             setButton(4, 2, 18, 5);
+            setButton(4, 3, 0, 0);
         });
     }
     FlexShell s(Edition::OKAZU);

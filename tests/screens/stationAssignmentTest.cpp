@@ -322,6 +322,7 @@ TEST(HotWarmLine, UpdateChecksEachChangedRow) {
     setLine(5, 2, 7);
     setLine(9, 2, 3);
     setLine(10, 0, 77); // left as shown: keeps its data
+    setLine(12, 0, 66); // "No Selection" chosen again: no line
     set_stn_logical_no(11, numberCode("1050"));
     s.open(210);
     const Bytes before = imageBytes();
@@ -342,6 +343,7 @@ TEST(HotWarmLine, UpdateChecksEachChangedRow) {
         {"CO Line", "", "Invalid CO Line "},            // 9: no number, no line
         {nullptr, nullptr, nullptr},                    // 10
         {"Station", "104", nullptr},                    // 11
+        {"No Selection", nullptr, nullptr},             // 12
     };
     QStringList expected;
     for (int port = 1; port <= int(std::size(cases)); ++port) {
@@ -363,6 +365,7 @@ TEST(HotWarmLine, UpdateChecksEachChangedRow) {
         setLine(4, 1, 44);
         setLine(6, 3, 72);
         setLine(11, 4, 4);
+        setLine(12, 0, 0);
     });
 }
 
