@@ -464,6 +464,7 @@ TEST(SmdrAccountGroup, UpdateChecksEachChangedRow) {
 
     editCell(grid, 1, 1, "100");
     EXPECT_EQ(grid->cell(2, 1), "edited");
+    editCell(grid, 1, 2, "Not Assigned"); // typed again over 255: 0
     editCell(grid, 1, 3, "51");
     editCell(grid, 1, 5, "Not Assigned");
     editCell(grid, 1, 6, "12");
@@ -476,6 +477,7 @@ TEST(SmdrAccountGroup, UpdateChecksEachChangedRow) {
                        numberOf(4) + ":Group range error", numberOf(7) + ":Group range error",
                        numberOf(8) + ":Group range error", "Update Fail"}));
     expectOnlyChanges(before, [] {
+        set_stn_smdr_account_grp_no(2, 0);
         set_stn_smdr_account_grp_no(5, 0);
         set_stn_smdr_account_grp_no(6, 12);
     });
