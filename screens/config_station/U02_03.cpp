@@ -27,6 +27,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -160,6 +161,20 @@ QString msnNumberText(int entry) {
         digit_string_to_text(digitBytes(get_tbl_msn_number(entry)), kFlexMsnDigits));
 }
 
+// The first MSN table entry with a CO line range whose number begins the dialled digits.
+std::optional<uint8_t> msnEntryOf(const std::string& text) {
+    std::array<uint8_t, kFlexMsnDigits / 2> digits{};
+    text_to_digit_string(text, digits, kFlexMsnDigits);
+    for (int k = 0; k < kMsnEntries; ++k) {
+        if (!is_tbl_msn_co_range_set(k)) continue;
+        const std::string entry = get_tbl_msn_number(k);
+        const int length = find_digit_string_digit(digitBytes(entry), kFlexMsnDigits, 0);
+        if (length >= 1 && compare_digit_strings(digitBytes(entry), digits, length) == 0)
+            return uint8_t(k);
+    }
+    return std::nullopt;
+}
+
 // A key the edition's kinds have no text for (a feature it does not know, or one it hides) shows
 // no kind: "Empty" would store another key.
 Shown shownButton(StationId id, int button) {
@@ -176,7 +191,10 @@ Shown shownButton(StationId id, int button) {
     case kFlexLoop: {
         const uint8_t entry = get_pstn_flex_btn_msn_index(id, button);
         if (entry >= kMsnLoopFirst) return {FlexLoop, {}};
-        return {FlexMsnLoop, msnNumberText(entry)};
+        // The digits name the entry only where typing them finds it again: not an entry without
+        // CO lines, nor one whose number an earlier entry's begins.
+        const QString digits = msnNumberText(entry);
+        return {FlexMsnLoop, msnEntryOf(digits.toStdString()) == entry ? digits : QString()};
     }
     case kFlexCoGroup:
         return {FlexCoGroup, decimal(data1 - (NO_OF_COLS() + 1))};
@@ -247,20 +265,6 @@ KeyWrite loopKey(uint8_t entry) {
 std::optional<int> typedNumber(const std::string& text) {
     if (!IsDigitText(text)) return std::nullopt;
     return tryStrToInt(QString::fromStdString(text));
-}
-
-// The first MSN table entry with a CO line range whose number begins the dialled digits.
-std::optional<uint8_t> msnEntryOf(const std::string& text) {
-    std::array<uint8_t, kFlexMsnDigits / 2> digits{};
-    text_to_digit_string(text, digits, kFlexMsnDigits);
-    for (int k = 0; k < kMsnEntries; ++k) {
-        if (!is_tbl_msn_co_range_set(k)) continue;
-        const std::string entry = get_tbl_msn_number(k);
-        const int length = find_digit_string_digit(digitBytes(entry), kFlexMsnDigits, 0);
-        if (length >= 1 && compare_digit_strings(digitBytes(entry), digits, length) == 0)
-            return uint8_t(k);
-    }
-    return std::nullopt;
 }
 
 // A "Programming ( PGM code )" value: a two-character code, or a three-digit number that stands
@@ -371,6 +375,17 @@ bool storeKey(StationId id, int button, const KeyWrite& k) {
     return stored;
 }
 
+// Puts a button's feature, Data1 and MSN index onto the same button of another station.
+bool copyButton(StationId to, StationId from, int button) {
+    KeyWrite k =
+        key(get_pstn_flex_btn_feature(from, button), get_pstn_flex_btn_data1(from, button));
+    // An MSN index written marks the system's loop table in use: only one that differs is.
+    if (const uint8_t msn = get_pstn_flex_btn_msn_index(from, button);
+        msn != get_pstn_flex_btn_msn_index(to, button))
+        k.msn = msn;
+    return storeKey(to, button, k);
+}
+
 } // namespace
 
 TF02_03::TF02_03()
@@ -421,6 +436,10 @@ TF02_03::TF02_03()
     });
     m_grid->onSelectCell(
         [this](int col, int row, bool& canSelect) { StringGridSelectCell(col, row, canSelect); });
+    // Chosen, not only changed: the same item chosen again counts.
+    QObject::connect(m_kinds, &QComboBox::activated, this, [this] {
+        if (m_kinds->itemIndex() == FlexEmpty) m_emptyChosen.insert(m_grid->row());
+    });
 
     onCreate([this] { FormCreate(); });
     keepUntouched(m_grid, [this](StringGrid* grid) {
@@ -471,6 +490,7 @@ TF02_03::RowText TF02_03::rowText(int row) const {
 
 bool TF02_03::ReadDbImage() {
     ClearFlexGrid();
+    m_emptyChosen.clear();
     // A number that names no station with buttons shows none; the frame reports its key.
     m_shownPort = buttonStation().value_or(0);
     m_shownNumber = m_stationNumber->text();
@@ -530,17 +550,22 @@ bool TF02_03::writeButtons(int port) {
         return false;
     }
     if (kDuplicateTest() && duplicateRow()) return false;
+    const std::set<int> emptyChosen = std::exchange(m_emptyChosen, {});
     for (int button = 1; button <= kButtons; ++button) {
-        const bool changed = !rowUntouched(m_grid, button);
-        if (changed || port != m_shownPort) {
+        const bool changed = !rowUntouched(m_grid, button) ||
+                             (emptyChosen.contains(button) &&
+                              kindOfText(m_grid->cell(kFlexKindCol, button)) == FlexEmpty);
+        if (changed || !m_shownPort) {
             writeButton(id, button, changed);
             continue;
         }
-        // A row that shows what the station stores keeps its button's bytes, but the key is
+        // A row that shows what the shown station stores keeps its button's bytes, but the key is
         // checked as its row reads it now: one no kind names, a number out of its kind's range, a
         // value no text shows and a station no number names are refused on every Update. The
-        // row then shows the key as stored.
-        const Shown shown = shownButton(id, button);
+        // row then shows the key as stored. Onto another station such a row copies the shown
+        // button's bytes, which its texts name, also where they are a label and no dial text.
+        const StationId shownId{uint16_t(m_shownPort), get_stn_type(m_shownPort)};
+        const Shown shown = shownButton(shownId, button);
         const std::string value = shown.value.toStdString();
         const QString kind = flexKindText(shown.kind);
         if (shown.kind == NoFlexKind)
@@ -548,21 +573,23 @@ bool TF02_03::writeButtons(int port) {
         else if ((isNumberKind(shown.kind) && !keyOfRow(shown.kind, value, port)) ||
                  (takesValue(shown.kind) && shown.value.isEmpty()) ||
                  (shown.kind == FlexStationNumber &&
-                  StationPortOf(shown.value) != get_pstn_flex_btn_data1(id, button)))
+                  StationPortOf(shown.value) != get_pstn_flex_btn_data1(shownId, button)))
             refuseCell(m_grid, kFlexValueCol, button, buttonError(button, kind));
-        fillButton(m_grid, id, button);
+        else if (port != m_shownPort && !copyButton(id, shownId, button))
+            refuseCell(m_grid, kFlexValueCol, button, buttonError(button, kind));
+        if (port == m_shownPort) fillButton(m_grid, id, button);
     }
     return true;
 }
 
 // Two rows of one kind and value, before anything is written. Loop and empty keys may repeat,
-// and so may user keys; a row without a kind stands for no key.
+// and so may user keys; a row without a kind, or without the value its kind needs, stands for no
+// key.
 bool TF02_03::duplicateRow() {
     for (int i = 1; i < m_grid->rowCount(); ++i) {
         const RowText row = rowText(i);
         const FlexKind kind = kindOfText(row.kind);
-        if (kind == NoFlexKind || kind == FlexLoop || kind == FlexEmpty || row.value == " USER KEY")
-            continue;
+        if (!takesValue(kind) || row.value.isEmpty() || row.value == " USER KEY") continue;
         for (int l = i + 1; l < m_grid->rowCount(); ++l) {
             if (rowText(l) != row) continue;
             dialogs().messageBox(row.kind + ' ' + row.value +

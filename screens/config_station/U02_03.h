@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 
 class ComboBox;
 class Edit;
@@ -65,4 +66,7 @@ private:
     // The number that Refresh showed it by.
     QString m_shownNumber;
     ShownValues m_shown;
+    // The rows whose kind the user chose "Empty" for since Refresh, also over a key it showed as
+    // "Empty": such a row stores an empty key.
+    std::set<int> m_emptyChosen;
 };

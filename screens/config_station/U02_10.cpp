@@ -8,6 +8,7 @@
 #include "shell/messageLog.h"
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -89,6 +90,10 @@ TF02_10::TF02_10()
     });
     m_grid->onSelectCell(
         [this](int col, int row, bool& canSelect) { StringGridSelectCell(col, row, canSelect); });
+    // Chosen, not only changed: the same item chosen again counts.
+    QObject::connect(m_kinds, &QComboBox::activated, this, [this] {
+        if (m_kinds->itemIndex() == HotLineNoSelection) m_noneChosen.insert(m_grid->row());
+    });
     m_grid->onDragDrop([this](QObject* source, QPoint pos) { StringGridDragDrop(source, pos); });
     onCreate([this] { FormCreate(); });
     keepUntouched(m_grid, [this](StringGrid* grid) { fillLines(grid); });
@@ -138,6 +143,7 @@ void TF02_10::ClearGrid() {
 
 bool TF02_10::ReadDbImage() {
     ClearGrid();
+    m_noneChosen.clear();
     m_grid->setRowCount(NO_OF_STNS() + 1);
     for (int port = 1; port <= NO_OF_STNS(); ++port)
         m_grid->setCell(0, port,
@@ -173,10 +179,14 @@ void TF02_10::fillLine(StringGrid* grid, int port) {
 // kind the list has no item for, a number out of its kind's range and a station no number names
 // are refused on every Update. A row kept or written then shows the line as stored.
 bool TF02_10::WriteDbImage() {
+    const std::set<int> noneChosen = std::exchange(m_noneChosen, {});
     for (int row = 1; row < m_grid->rowCount(); ++row) {
         const int port = StationOfRow(m_grid, row);
         if (!port) continue;
-        if (!untouched(m_grid, kHotLineKindCol, row) || !untouched(m_grid, kHotLineValueCol, row)) {
+        const bool chosenNone = noneChosen.contains(row) &&
+                                kindOf(m_grid->cell(kHotLineKindCol, row)) == HotLineNoSelection;
+        if (chosenNone || !untouched(m_grid, kHotLineKindCol, row) ||
+            !untouched(m_grid, kHotLineValueCol, row)) {
             if (writeRow(port, row)) fillLine(m_grid, port);
             continue;
         }

@@ -6,6 +6,7 @@
 #include <QPoint>
 
 #include <memory>
+#include <set>
 
 class ComboBox;
 class GridDropDown;
@@ -43,4 +44,7 @@ private:
     ComboBox* m_kinds; // ComboBox1
     std::unique_ptr<GridDropDown> m_dropDown;
     ShownValues m_shown;
+    // The rows whose kind the user chose "No Selection" for since Refresh, also over a line it
+    // showed so: such a row stores no line.
+    std::set<int> m_noneChosen;
 };

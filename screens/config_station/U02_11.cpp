@@ -109,7 +109,10 @@ bool TF02_11::WriteDbImage() {
     for (int row = 1; row < m_grid->rowCount(); ++row) {
         const int port = StationOfRow(m_grid, row);
         if (!port) continue;
-        if (!untouched(m_grid, kGroupCol, row))
+        // "Not Assigned" typed again over a stored 255 it shows is typed all the same: it stores 0.
+        const bool typedNone =
+            m_grid->typedIn(kGroupCol, row) && m_grid->cell(kGroupCol, row) == kNotAssigned;
+        if (typedNone || !untouched(m_grid, kGroupCol, row))
             writeRow(port, row);
         else if (!isShownGroup(get_stn_smdr_account_grp_no(port)))
             refuseCell(m_grid, kGroupCol, row,

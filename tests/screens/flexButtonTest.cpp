@@ -170,6 +170,8 @@ TEST(FlexButton, RefreshShowsLoopAndNetworkedNumbers) {
     set_net_num_pln_co_group_num(0, 3);
     ASSERT_TRUE(ReindexPlanEntry(0));
     set_tbl_msn_number(3, digits("0123", 10));
+    set_tbl_msn_co_range_start(3, 1);
+    set_tbl_msn_co_range_end(3, 2);
     setButton(4, 1, 19, 0);
     set_pstn_flex_btn_msn_index(stationOf(4), 1, 252);
     setButton(4, 2, 19, 0);
@@ -179,6 +181,39 @@ TEST(FlexButton, RefreshShowsLoopAndNetworkedNumbers) {
     EXPECT_EQ(s.row(1), QStringList({"LOOP", ""}));
     EXPECT_EQ(s.row(2), QStringList({"MSN LOOP", "0123"}));
     EXPECT_EQ(s.row(3), QStringList({"Net DSS", "3105"}));
+}
+
+// An MSN loop key shows the digits of its entry only where typing them finds that entry again:
+// an entry without CO lines, or one whose number an earlier entry's begins, shows no value and is
+// refused until the row is replaced.
+TEST(FlexButton, AnMsnEntryItsDigitsDoNotFindIsRefused) {
+    FlexShell s;
+    const struct {
+        int entry;
+        const char* number;
+        bool lines;
+    } entries[] = {{1, "12", true}, {3, "123", true}, {5, "456", false}};
+    for (const auto& e : entries) {
+        set_tbl_msn_number(e.entry, digits(e.number, 10));
+        if (e.lines) {
+            set_tbl_msn_co_range_start(e.entry, 1);
+            set_tbl_msn_co_range_end(e.entry, 2);
+        }
+    }
+    for (int button : {1, 2, 3}) {
+        setButton(4, button, 19, 0);
+        set_pstn_flex_btn_msn_index(stationOf(4), button, uint8_t(2 * button - 1));
+    }
+    s.show(numberAt(4));
+    EXPECT_EQ(s.row(1), QStringList({"MSN LOOP", "12"}));
+    EXPECT_EQ(s.row(2), QStringList({"MSN LOOP", ""}));
+    EXPECT_EQ(s.row(3), QStringList({"MSN LOOP", ""}));
+    const Bytes before = imageBytes();
+    s.shell.main->InfoMemo->clearLines();
+    s.update();
+    EXPECT_EQ(s.shell.logLines(),
+              s.lines({"Button 2 MSN LOOP Error", "Button 3 MSN LOOP Error", "Update Fail"}));
+    expectOnlyChanges(before, [] {});
 }
 
 TEST(FlexButton, RefreshNeedsANumberThatNamesAStation) {
@@ -476,16 +511,20 @@ TEST(FlexButton, UntouchedRowsKeepTheirBytes) {
 }
 
 // A key the row cannot name is cleared from its row: "Empty" chosen over it stores an empty key,
-// like any kind with its value. A key the edition hides is refused when typed as well.
+// like any kind with its value, and so does "Empty" chosen again over an empty key with a Data1.
+// A key the edition hides is refused when typed as well.
 TEST(FlexButton, AKeyNoKindNamesIsClearedByChoosingEmpty) {
     {
         FlexShell s;
         setButton(4, 1, 91, 7);
         setButton(4, 2, 21, 150);
+        setButton(4, 3, 0, 9);
         s.show(numberAt(4));
+        ASSERT_EQ(s.row(3), QStringList({"Empty", ""}));
         const Bytes before = imageBytes();
         s.setRow(1, "Empty", QString());
         s.setRow(2, "CO Line", "5");
+        s.setRow(3, "Empty", QString());
         s.dropDownAway();
         s.shell.main->InfoMemo->clearLines();
         s.update();
@@ -493,6 +532,7 @@ TEST(FlexButton, AKeyNoKindNamesIsClearedByChoosingEmpty) {
         expectOnlyChanges(before, [] {
             setButton(4, 1, 0, 0);
             setButton(4, 2, 18, 5);
+            setButton(4, 3, 0, 0);
         });
     }
     FlexShell s(Edition::OKAZU);
@@ -527,14 +567,17 @@ TEST(FlexButton, ARowPutBackAfterAFailedUpdateIsWritten) {
     EXPECT_EQ(imageBytes(), before);
 }
 
-// Update writes the grid onto the station the edit names when it is pressed: there every row
-// counts, and a row that cannot be written there stays silent unless the user changed it.
+// Update writes the grid onto the station the edit names when it is pressed: every row the user
+// left copies the shown station's button, a label without dial text included, and a key the
+// target holds on a later button does not keep the row from it.
 TEST(FlexButton, UpdateWritesTheGridOntoTheStationInTheEdit) {
     FlexShell s;
     setButton(4, 1, 18, 3);
     setButton(4, 2, 16, 6);
-    setButton(4, 3, 22, 0);  // " REDIAL": no dial text
+    setButton(4, 3, 22, 0); // " REDIAL": a label, no dial text, copied as stored
+    setButton(5, 3, 18, 9);
     setButton(5, 4, 18, 12); // cleared by the "Empty" row
+    setButton(5, 7, 18, 3);  // the key of row 1, emptied by row 7
     s.show(numberAt(4));
     const Bytes before = imageBytes();
     typeInto(s.screen->component<Edit>("Edit_StationNumber"), numberAt(5));
@@ -543,7 +586,9 @@ TEST(FlexButton, UpdateWritesTheGridOntoTheStationInTheEdit) {
     expectOnlyChanges(before, [] {
         setButton(5, 1, 18, 3);
         setButton(5, 2, 16, 6);
+        setButton(5, 3, 22, 0);
         setButton(5, 4, 0, 0);
+        setButton(5, 7, 0, 0);
     });
     EXPECT_EQ(s.row(1), QStringList({"CO Line", "3"}));
 }

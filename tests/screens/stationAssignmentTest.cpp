@@ -322,6 +322,7 @@ TEST(HotWarmLine, UpdateChecksEachChangedRow) {
     setLine(5, 2, 7);
     setLine(9, 2, 3);
     setLine(10, 0, 77); // left as shown: keeps its data
+    setLine(12, 0, 66); // "No Selection" chosen again: no line
     set_stn_logical_no(11, numberCode("1050"));
     s.open(210);
     const Bytes before = imageBytes();
@@ -342,6 +343,7 @@ TEST(HotWarmLine, UpdateChecksEachChangedRow) {
         {"CO Line", "", "Invalid CO Line "},            // 9: no number, no line
         {nullptr, nullptr, nullptr},                    // 10
         {"Station", "104", nullptr},                    // 11
+        {"No Selection", nullptr, nullptr},             // 12
     };
     QStringList expected;
     for (int port = 1; port <= int(std::size(cases)); ++port) {
@@ -363,6 +365,7 @@ TEST(HotWarmLine, UpdateChecksEachChangedRow) {
         setLine(4, 1, 44);
         setLine(6, 3, 72);
         setLine(11, 4, 4);
+        setLine(12, 0, 0);
     });
 }
 
@@ -461,6 +464,7 @@ TEST(SmdrAccountGroup, UpdateChecksEachChangedRow) {
 
     editCell(grid, 1, 1, "100");
     EXPECT_EQ(grid->cell(2, 1), "edited");
+    editCell(grid, 1, 2, "Not Assigned"); // typed again over 255: 0
     editCell(grid, 1, 3, "51");
     editCell(grid, 1, 5, "Not Assigned");
     editCell(grid, 1, 6, "12");
@@ -473,6 +477,7 @@ TEST(SmdrAccountGroup, UpdateChecksEachChangedRow) {
                        numberOf(4) + ":Group range error", numberOf(7) + ":Group range error",
                        numberOf(8) + ":Group range error", "Update Fail"}));
     expectOnlyChanges(before, [] {
+        set_stn_smdr_account_grp_no(2, 0);
         set_stn_smdr_account_grp_no(5, 0);
         set_stn_smdr_account_grp_no(6, 12);
     });
