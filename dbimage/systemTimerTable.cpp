@@ -23,7 +23,12 @@ constexpr SystemTimer timer(const char* name, const char* unit, int min, int max
 // A byte shown whatever it holds.
 constexpr int kAny = 255;
 
-// SLT DTMF Release and LCO Connect accept 0-20 only: their getters read anything above 20 as 0.
+// The byte as the file holds it. The switch reads some bad values of a timer as a default, but the
+// screen shows the stored byte (outside the shown range: an empty cell that keeps it), so that an
+// untouched Update never writes the default over it.
+template <const Field& F> uint8_t storedByte() { return byteOf(F); }
+
+// SLT DTMF Release and LCO Connect accept 0-20 only: the switch reads anything above 20 as 0.
 // clang-format off
 //                                                                              name                              unit       min  max  digits shown
 constexpr std::array<SystemTimer, 54> kTimers{{
@@ -61,7 +66,7 @@ constexpr std::array<SystemTimer, 54> kTimers{{
     timer<get_sys_page_timeout_tmr, set_sys_page_timeout_tmr>(                 "Paging Timeout Timer",           "1sec",    0,   255, 3,  0,  kAny, sysPageTimeoutTmr),
     timer<get_sys_pause_tmr, set_sys_pause_tmr>(                               "Pause Timer",                    "1sec",    1,   9,   1,  1,  9,    sysPauseTmr),
     timer<get_sys_preset_cfw_tmr, set_sys_preset_cfw_tmr>(                     "Preset Call Forward Timer",      "1sec",    0,   99,  2,  0,  99,   sysPresetCfwTmr),
-    timer<get_sys_slt_dtmf_rls_tmr, set_sys_slt_dtmf_rls_tmr>(                 "SLT DTMF Release Timer",         "1sec",    0,   20,  2,  0,  20,   sysSltDtmfRlsTmr),
+    timer<storedByte<sysSltDtmfRlsTmr>, set_sys_slt_dtmf_rls_tmr>(             "SLT DTMF Release Timer",         "1sec",    0,   20,  2,  0,  20,   sysSltDtmfRlsTmr),
     timer<get_sys_hook_switch_debounce_tmr, set_sys_hook_switch_debounce_tmr>( "SLT Hook Switch Bounce Timer",   "100msec", 1,   25,  2,  1,  25,   sysHookSwitchDebounceTmr),
     timer<get_sys_hook_switch_tmr, set_sys_hook_switch_tmr>(                   "SLT Maximum Hook Flash Timer",   "100msec", 1,   25,  2,  1,  25,   sysHookSwitchTmr),
     timer<get_sys_min_hook_flash_tmr, set_sys_min_hook_flash_tmr>(             "SLT Minimum Hook Flash Timer",   "10msec",  0,   250, 3,  0,  250,  sysMinHookFlashTmr),
@@ -74,13 +79,13 @@ constexpr std::array<SystemTimer, 54> kTimers{{
     timer<get_sys_enblock_dgt_tmr, set_sys_enblock_dgt_tmr>(                   "Enblock Inter Digit Timer",      "1sec",    1,   20,  2,  1,  20,   sysEnblockDgtTmr),
     timer<get_sys_ccr_timeout_tmr, set_sys_ccr_timeout_tmr>(                   "CCR Time Out Timer",             "1sec",    0,   300, 3,  0,  300,  sysCcrTimeoutTmr),
     timer<get_sys_did_inter_dgt_tmr, set_sys_did_inter_dgt_tmr>(               "DID Inter Digit Timer",          "1sec",    1,   20,  2,  0,  20,   sysDidInterDgtTmr),
-    timer<get_sys_3soft_auto_rls_tmr, set_sys_3soft_auto_rls_tmr>(             "3Soft Auto Release Timer",       "1sec",    1,   30,  2,  1,  30,   sys3softAutoRlsTmr),
+    timer<storedByte<sys3softAutoRlsTmr>, set_sys_3soft_auto_rls_tmr>(         "3Soft Auto Release Timer",       "1sec",    1,   30,  2,  1,  30,   sys3softAutoRlsTmr),
     timer<get_sys_vm_pause_tmr, set_sys_vm_pause_tmr>(                         "VM Pause Timer",                 "100msec", 1,   90,  2,  1,  90,   sysVmPauseTmr),
     timer<get_sys_transit_tmr, set_sys_transit_tmr>(                           "Transit Connect Timer",          "1sec",    1,   30,  2,  1,  30,   sysTransitTmr),
     timer<get_sys_dawx_msg_rewind_tmr, set_sys_dawx_msg_rewind_tmr>(           "DAWX MSG REWIND",                "1sec",    1,   99,  2,  1,  99,   sysDawxMsgRewindTmr),
-    timer<get_sys_lco_connect_tmr, set_sys_lco_connect_tmr>(                   "LCO Connect Timer",              "1sec",    0,   20,  2,  0,  20,   sysLcoConnectTmr),
-    timer<get_sys_lco_cpt_detect_tmr, set_sys_lco_cpt_detect_tmr>(             "LCO CPT Detect Timer",           "1sec",    0,   20,  2,  0,  20,   sysLcoCptDetectTmr),
-    timer<get_sys_no_ans_fwd_to_dawx_tmr, set_sys_no_ans_fwd_to_dawx_tmr>(     "FWD To DAWX Timer",              "1sec",    1,   60,  2,  1,  60,   sysNoAnsFwdToDawxTmr),
+    timer<storedByte<sysLcoConnectTmr>, set_sys_lco_connect_tmr>(              "LCO Connect Timer",              "1sec",    0,   20,  2,  0,  20,   sysLcoConnectTmr),
+    timer<storedByte<sysLcoCptDetectTmr>, set_sys_lco_cpt_detect_tmr>(         "LCO CPT Detect Timer",           "1sec",    0,   20,  2,  0,  20,   sysLcoCptDetectTmr),
+    timer<storedByte<sysNoAnsFwdToDawxTmr>, set_sys_no_ans_fwd_to_dawx_tmr>(   "FWD To DAWX Timer",              "1sec",    1,   60,  2,  1,  60,   sysNoAnsFwdToDawxTmr),
 }};
 
 constexpr int kMaxHookFlashRow = 37;

@@ -46,6 +46,10 @@ template <auto Get, auto Set> constexpr FieldBinding plainSystemAttribute(const 
     return bindField<Get, Set>(control, 0, 255, "");
 }
 
+// The CO-CO Xfer CPT Detect flag as stored. Only the older KAZU edition shows it; elsewhere the
+// hidden box holds the stored flag all the same, so that an Update keeps it.
+uint8_t storedCoCoXferCpt() { return byteOf(sysCoCoXferCptDetect); }
+
 // Every form but the older KAZU edition's, which lacks these settings.
 constexpr EditionSet kSystemAttributeNewerForms = kAllEditions & ~kOlderKazu;
 constexpr EditionSet kSystemAttributeHidden = 0;
@@ -70,9 +74,8 @@ constexpr SystemAttribute kSystemAttributes[] = {
     {SystemAttributeI, "  CO Voice Path Connect", SystemAttributeKind::List, "DGT|IMM", plainSystemAttribute<get_sys_co_voice_path_connect, set_sys_co_voice_path_connect>("ComboBox_CO_Path")},
     {SystemAttributeI, "  Transfer Tone", SystemAttributeKind::List, "RBT|MOH", plainSystemAttribute<get_sys_transfer_tone, set_sys_transfer_tone>("ComboBox_Transfer_Tone"), kAllEditions, nullptr, 0,
      "  Transter Tone"},
-    // Only the older KAZU edition reads the flag; elsewhere the hidden box stays unticked and
-    // every Update clears it.
-    {SystemAttributeI, "  CO-CO Xfer CPT Detect", SystemAttributeKind::Check, "", plainSystemAttribute<get_sys_co_co_xfer_cpt_detect, set_sys_co_co_xfer_cpt_detect>("CheckBox_CoToCo_Cpt"), kSystemAttributeHidden, "Panel39"},
+    // Shown only where the edition reads the flag back; every edition keeps it.
+    {SystemAttributeI, "  CO-CO Xfer CPT Detect", SystemAttributeKind::Check, "", plainSystemAttribute<storedCoCoXferCpt, set_sys_co_co_xfer_cpt_detect>("CheckBox_CoToCo_Cpt"), kSystemAttributeHidden, "Panel39"},
     {SystemAttributeI, "  ACD Package Usage", SystemAttributeKind::Check, "", plainSystemAttribute<get_sys_acd_package_usage, set_sys_acd_package_usage>("CP_chb_ACDPrint")},
     {SystemAttributeI, "  CO-TO-CO UC Tmr Extend", SystemAttributeKind::Check, "", plainSystemAttribute<get_sys_co_co_uc_tmr_extend, set_sys_co_co_uc_tmr_extend>("CP_chb_UCTmrExtend")},
     // Shown on a hidden panel; never written.

@@ -127,8 +127,14 @@ TF04_05::TF04_05()
     setBindings(fields);
 }
 
+// A row stepped back to its stored hunt group shows that group's pilot again, so that stepping
+// through the kinds and back keeps the group; any other choice empties the number.
 void TF04_05::destinationChange(int row) {
-    m_edits[size_t(row)]->setText(QString());
+    if (m_combos[size_t(row)]->itemIndex() == HuntGroupDestination &&
+        kDidDestinations[row].getKind() == HuntGroupDestination)
+        showNumber(row);
+    else
+        m_edits[size_t(row)]->setText(QString());
     takeNumberForHuntGroup(row);
 }
 

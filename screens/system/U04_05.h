@@ -13,7 +13,8 @@ class TF04_05 : public ProgrammingScreen {
 public:
     TF04_05();
 
-    // A user's choice of a destination's kind empties its number: the one change handler of the
+    // A user's choice of a destination's kind empties its number, but for the row's stored hunt
+    // group, which shows its pilot again: the one change handler of the
     // seven lists (ComboBox_BusyChange, ComboBox_ErrorChange, ComboBox_No_AnswerChange,
     // ComboBox_DndChange, ComboBox_Reroute_BusyChange, ComboBox_Reroute_ErrorChange,
     // ComboBox_Reroute_NoAnsChange), row by row.

@@ -201,7 +201,7 @@ TEST(DidDisaDestination, OnlyAHuntGroupTakesANumber) {
         SCOPED_TRACE(kind);
         chooseComboItem(destinationCombo(screen, "ComboBox_Busy"), kind);
         EXPECT_EQ(busy->isEnabled(), kind == 2);
-        EXPECT_EQ(busy->text(), "");
+        EXPECT_EQ(busy->text(), kind == 2 ? "622" : "");
     }
     typeInto(busy, "621");
     const Bytes before = imageBytes();
@@ -211,6 +211,28 @@ TEST(DidDisaDestination, OnlyAHuntGroupTakesANumber) {
               messageLines(kDidDisaPrefix, {"No Answer Destination Number Error", "Update Fail"}));
     EXPECT_EQ(changedBytes(before), (std::map<size_t, uint8_t>{{kBusy + 2, 2}}));
     EXPECT_EQ(busy->text(), "621");
+}
+
+// A kind list stepped with the arrow keys past the kinds without a number and back to the stored
+// hunt group shows its pilot again: the row is untouched and keeps its group, and only another
+// kind left chosen is written.
+TEST(DidDisaDestination, AKindSteppedAwayAndBackKeepsTheGroup) {
+    StationShell s;
+    imageByte(kBusy) = 2;
+    imageByte(kBusy + 2) = 3;
+    imageByte(kError) = 2;
+    imageByte(kError + 2) = 4;
+    TF04_05* screen = openDestinations(s);
+    pressKeys(destinationCombo(screen, "ComboBox_Busy"), "[Up][Up][Down][Down]");
+    pressKeys(destinationCombo(screen, "ComboBox_Error"), "[Up][Down][Up]");
+    EXPECT_EQ(destinationEdit(screen, "Edit_Busy_Dest")->text(), "622");
+    EXPECT_EQ(destinationEdit(screen, "Edit_Error_Dest")->text(), "");
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{kDidDisaPrefix + "Update OK"});
+    EXPECT_EQ(changedBytes(before), (std::map<size_t, uint8_t>{{kError, 1}}));
+    clickOn(screen->updateButton());
+    EXPECT_EQ(changedBytes(before), (std::map<size_t, uint8_t>{{kError, 1}}));
 }
 
 // The older KAZU form has no DND row, and a shorter window; its DND prompt flag stays.

@@ -56,8 +56,8 @@ QStringList systemAttributeMessages(const StationShell& s) {
 
 } // namespace
 
-// Refresh shows the record; an untouched Update rewrites it as it was but for the hidden CO-CO
-// Xfer flag it clears and the protected flag the network time setting raises.
+// Refresh shows the record; an untouched Update rewrites it as it was, the hidden CO-CO Xfer flag
+// too, but for the protected flag the network time setting raises.
 TEST(SystemAttribute, RefreshShowsTheRecordAndAnUntouchedUpdateKeepsIt) {
     StationShell s;
     imageByte(kVozuSystemRecord + 0) = 0xAC; // CO-CO day COS 0101 and the DISA count 3 kept as 1100
@@ -92,10 +92,10 @@ TEST(SystemAttribute, RefreshShowsTheRecordAndAnUntouchedUpdateKeepsIt) {
         EXPECT_EQ(systemControl<ComboBox>(screen, name)->text(), text) << name;
     for (const char* name :
          {"CheckBox_MultiConf", "CheckBox_TimeDate", "CheckBox_Alarm_Enabled", "CheckBox_LCR_digit",
-          "CheckBox_5Dgt_Auth_Code", "CheckBox_Incoming_TollCheck", "CP_chb_SipPoundUsage"})
+          "CheckBox_5Dgt_Auth_Code", "CheckBox_Incoming_TollCheck", "CP_chb_SipPoundUsage",
+          "CheckBox_CoToCo_Cpt"})
         EXPECT_TRUE(systemControl<CheckBox>(screen, name)->checked()) << name;
-    for (const char* name :
-         {"CheckBox_CoToCo_Cpt", "CheckBox_Ext_NightRing", "CheckBox_UK_Billing"})
+    for (const char* name : {"CheckBox_Ext_NightRing", "CheckBox_UK_Billing"})
         EXPECT_FALSE(systemControl<CheckBox>(screen, name)->checked()) << name;
     EXPECT_EQ(systemControl<Edit>(screen, "Edit_CallLog")->text(), "20");
     EXPECT_EQ(systemControl<Edit>(screen, "Edit_ACD_PrintTimer")->text(), "30");
@@ -105,8 +105,7 @@ TEST(SystemAttribute, RefreshShowsTheRecordAndAnUntouchedUpdateKeepsIt) {
     const Bytes before = imageBytes();
     clickOn(screen->updateButton());
     EXPECT_EQ(s.lastLog(1), QStringList{kSystemAttributePrefix + "Update OK"});
-    EXPECT_EQ(changedBytes(before),
-              (std::map<size_t, uint8_t>{{kVozuSystemRecord + 5, 0x40}, {kTimeFlag, 0x80}}));
+    EXPECT_EQ(changedBytes(before), (std::map<size_t, uint8_t>{{kTimeFlag, 0x80}}));
 }
 
 // The count goes through the switch's reversed bit order both ways; a stored nibble that reads
@@ -204,9 +203,8 @@ TEST(SystemAttribute, UnchosenListsEmptyNumbersAndTheCallLogNumberLeaveTheirByte
     EXPECT_EQ(s.shell.logLines(),
               QStringList({" ", kSystemAttributePrefix + "DISA Retry Count Error", " ",
                            kSystemAttributePrefix + "Update Fail"}));
-    // Only the CO-CO Xfer flag (bit 5 of byte 5) is cleared.
-    EXPECT_EQ(changedBytes(before),
-              (std::map<size_t, uint8_t>{{kVozuSystemRecord + 5, 0xDF}, {kTimeFlag, 0x80}}));
+    // Only the protected time flag rises; the hidden CO-CO Xfer flag (bit 5 of byte 5) stays.
+    EXPECT_EQ(changedBytes(before), (std::map<size_t, uint8_t>{{kTimeFlag, 0x80}}));
 }
 
 // VOZU shows the LCO Sicofi setting but does not store it: the list takes no choice whatever the
@@ -342,12 +340,8 @@ TEST(SystemAttribute, TheOlderKazuEditionKeepsTheCoCoXferFlag) {
 }
 
 TEST(SystemAttribute, WritesBackWhatItShows) {
-    expectRoundTripEverywhere({.code = 401, .repairs = [] {
-                                   // Cleared where the edition cannot read it back.
-                                   if (!activeProfile().coCoXferCptReadable)
-                                       set_sys_co_co_xfer_cpt_detect(0);
-                                   set_sys_network_time_date(get_sys_network_time_date());
-                               }});
+    expectRoundTripEverywhere(
+        {.code = 401, .repairs = [] { set_sys_network_time_date(get_sys_network_time_date()); }});
 }
 
 // Pictures of the three pages for a person to look at (docs/ keeps copies).

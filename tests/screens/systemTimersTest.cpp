@@ -257,24 +257,17 @@ TEST(SystemTimers, EachRowTakesItsBoundsAndRefusesOneBeyond) {
     }
 }
 
-// A stored value outside a row's shown range leaves its cell empty and keeps its bytes; the rows
-// shown whatever they hold show the blank image's 0, which only "DAWX User Record Timer" refuses.
+// A stored value outside a row's shown range leaves its cell empty and keeps its bytes, also where
+// the switch reads such a value as a default; the rows shown whatever they hold show the blank
+// image's 0, which only "DAWX User Record Timer" refuses.
 TEST(SystemTimers, ValuesOutsideTheShownRangeShowEmptyAndAreKept) {
     StationShell s;
-    // Rows whose getters put a default in place of such a value have a test of their own.
-    const QStringList defaulted = {"SLT DTMF Release Timer", "3Soft Auto Release Timer",
-                                   "LCO Connect Timer", "LCO CPT Detect Timer",
-                                   "FWD To DAWX Timer"};
     std::vector<bool> hidden;
     for (const TimerRow& row : kVozuRows) {
         const int top = row.word ? 0xFFFF : 0xFF;
-        const bool outside =
-            !defaulted.contains(row.name) && (row.shownMin > 0 || row.shownMax < top);
+        const bool outside = row.shownMin > 0 || row.shownMax < top;
         hidden.push_back(outside);
-        if (outside)
-            store(row, row.shownMin > 0 ? row.shownMin - 1 : row.shownMax + 1);
-        else if (defaulted.contains(row.name))
-            store(row, row.shownMin);
+        if (outside) store(row, row.shownMin > 0 ? row.shownMin - 1 : row.shownMax + 1);
     }
     TF04_16* screen = openTimers(s);
     StringGrid* grid = timerGrid(screen);
@@ -291,10 +284,10 @@ TEST(SystemTimers, ValuesOutsideTheShownRangeShowEmptyAndAreKept) {
     EXPECT_EQ(firstDifference(imageBytes(), before), "");
 }
 
-// What a stored value shows and what an untouched Update leaves of it: some getters read a bad
-// value as a default, which Update then writes; a value shown but outside the accepted range is
-// refused until corrected.
-TEST(SystemTimers, StoredValuesAreShownAsTheGettersReadThem) {
+// What a stored value shows and what an untouched Update leaves of it: a value the switch reads
+// as a default shows empty and is kept, never replaced by that default; a value shown but outside
+// the accepted range is refused until corrected.
+TEST(SystemTimers, StoredValuesAreShownAsStored) {
     struct Case {
         const char* row;
         int stored;
@@ -303,12 +296,12 @@ TEST(SystemTimers, StoredValuesAreShownAsTheGettersReadThem) {
         bool refused;
     };
     const Case cases[] = {
-        {"SLT DTMF Release Timer", 21, "0", 0, false},
-        {"LCO Connect Timer", 25, "0", 0, false},
-        {"LCO CPT Detect Timer", 200, "0", 0, false},
-        {"3Soft Auto Release Timer", 0, "5", 5, false},
-        {"3Soft Auto Release Timer", 31, "5", 5, false},
-        {"FWD To DAWX Timer", 61, "20", 20, false},
+        {"SLT DTMF Release Timer", 21, "", 21, false},
+        {"LCO Connect Timer", 25, "", 25, false},
+        {"LCO CPT Detect Timer", 200, "", 200, false},
+        {"3Soft Auto Release Timer", 0, "", 0, false},
+        {"3Soft Auto Release Timer", 31, "", 31, false},
+        {"FWD To DAWX Timer", 61, "", 61, false},
         {"ACNR Pause Timer", 3, "3", 3, true},
         {"Automatic CO Release Timer", 19, "19", 19, true},
         {"Reserved", 5, "5", 5, true},
@@ -486,15 +479,7 @@ TEST(SystemTimers, TheKazuFaxTimersShowAndStoreTheirSeconds) {
     }
 }
 
-TEST(SystemTimers, WritesBackWhatItShows) {
-    expectRoundTripEverywhere({.code = 416, .repairs = [] {
-                                   set_sys_slt_dtmf_rls_tmr(get_sys_slt_dtmf_rls_tmr());
-                                   set_sys_3soft_auto_rls_tmr(get_sys_3soft_auto_rls_tmr());
-                                   set_sys_lco_connect_tmr(get_sys_lco_connect_tmr());
-                                   set_sys_lco_cpt_detect_tmr(get_sys_lco_cpt_detect_tmr());
-                                   set_sys_no_ans_fwd_to_dawx_tmr(get_sys_no_ans_fwd_to_dawx_tmr());
-                               }});
-}
+TEST(SystemTimers, WritesBackWhatItShows) { expectRoundTripEverywhere({.code = 416}); }
 
 // A picture for a person to look at (docs/ keeps a copy).
 TEST(SystemTimers, RenderOffscreen) {
