@@ -312,7 +312,7 @@ void TF03_01::fillEditPanel(int line, const QString& text) {
     clearEditPanel();
     component<Edit>(QStringLiteral("Edit_M4"))->setText(QString());
     m_signalType->setItemIndex(-1);
-    ComboBox_COTypeChange();
+    applyType();
     if (text == kNormalCoType) {
         // A number above 70 shows as stored, for Update to refuse until it is replaced.
         for (const DisaMode& m : formModes()) {
@@ -394,7 +394,20 @@ void TF03_01::setEditPanelEnabled(bool enabled) {
             component<QWidget>(name)->setEnabled(enabled);
 }
 
+// The line's own type, chosen again after another, shows the line's settings once more: a type
+// stepped past and back writes nothing the user did not choose.
 void TF03_01::ComboBox_COTypeChange() {
+    const std::optional<int> line = DecimalValue(m_number->caption());
+    const QString text = m_type->text();
+    if (!isOlderLineListForm() && line && *line >= 1 && *line <= NO_OF_COLS() && typeCode(text) &&
+        text == coTypeText(get_col_service_type(*line))) {
+        fillEditPanel(*line, text);
+        return;
+    }
+    applyType();
+}
+
+void TF03_01::applyType() {
     if (!isOlderLineListForm()) clearEditPanel();
     const QString text = m_type->text();
     if (isKazu() && text == QLatin1String("Reserved")) {

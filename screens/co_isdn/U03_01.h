@@ -48,6 +48,8 @@ private:
     void clearEditPanel();
     void setDisplayEnabled(bool enabled);
     void setEditPanelEnabled(bool enabled);
+    // The type change as the combo's text asks it: the edit panel cleared, the type's panel shown.
+    void applyType();
     // Fill the tool panel and the display panel from a line of a type text.
     void fillEditPanel(int line, const QString& text);
     void fillDisplayPanel(int line, const QString& text);

@@ -471,6 +471,7 @@ void TF03_03::clearColumn(int column) {
         if (edit) edit->setText(QString());
     col.list->clearItems();
     m_columns[size_t(column)].listed.clear();
+    m_columns[size_t(column)].shownKind = -1;
     fitToKinds(column);
 }
 
@@ -492,6 +493,7 @@ void TF03_03::ShowRingTable(int line, int column) {
         break;
     case kRingHuntGroup:
         col.group->setText(storedRingText(line, mode, kind));
+        m_columns[size_t(column)].shownValue = get_col_ring_hunt_grp_no(line, mode);
         break;
     case kRingVoiceMessage:
         col.message->setText(storedRingText(line, mode, kind));
@@ -499,8 +501,17 @@ void TF03_03::ShowRingTable(int line, int column) {
         break;
     case kRingNetNumber:
         col.net->setText(storedRingText(line, mode, kind));
+        m_columns[size_t(column)].shownValue = get_col_ring_net_number(line, mode);
         break;
     }
+    m_columns[size_t(column)].shownKind = kind;
+    m_columns[size_t(column)].shownText = storedRingText(line, mode, kind);
+}
+
+std::optional<int> TF03_03::shownValueOf(int column, int kind, const QString& text) const {
+    const Column& col = m_columns[size_t(column)];
+    if (col.shownKind != kind || text != col.shownText) return std::nullopt;
+    return col.shownValue;
 }
 
 void TF03_03::tickKind(int column, int kind) {
@@ -584,13 +595,6 @@ bool TF03_03::WriteDbImage(int line) {
     return true;
 }
 
-// An edit's text that shows what the line's table holds now for its kind: nothing is written for
-// it, so its bytes stay whatever they hold.
-bool TF03_03::showsStored(int line, int column, int kind, const QString& text) const {
-    const int mode = kDesigns[column].mode;
-    return get_col_ring_table_type(line, mode) == kind && text == storedRingText(line, mode, kind);
-}
-
 // A hunt group rings when it has a pilot and, but in the older KAZU form, is no Pick-Up group,
 // which takes no calls.
 void TF03_03::writeHunt(int line, int column) {
@@ -602,18 +606,19 @@ void TF03_03::writeHunt(int line, int column) {
     const auto takesCalls = [older](int group) {
         return older || get_grp_hunt_type(group) != kGrpPickup;
     };
-    // Untouched, the stored group is checked but not written; an empty edit shows one out of
-    // range or without a pilot.
-    if (showsStored(line, column, kRingHuntGroup, text)) {
-        if (text.isEmpty() || !takesCalls(get_col_ring_hunt_grp_no(line, d.mode)))
-            refuse(edit, error);
-        return;
-    }
-    // A pilot is a dial number of four characters at most.
+    // The pilot Refresh showed names the group it showed, however another window renumbered the
+    // pilots since; an empty edit shows one out of range or without a pilot. Any other text is
+    // a pilot: a dial number of four characters at most.
     int group = -1;
-    const uint16_t code = text_to_number_code(text.toStdString());
-    if (text.isEmpty() || text.size() > kMaxGroupText || code == kNoNumber ||
-        !FindGroupByPilot(code, &group) || !takesCalls(group)) {
+    if (const std::optional<int> shown = shownValueOf(column, kRingHuntGroup, text)) {
+        group = text.isEmpty() ? -1 : *shown;
+    } else {
+        const uint16_t code = text_to_number_code(text.toStdString());
+        if (text.isEmpty() || text.size() > kMaxGroupText || code == kNoNumber ||
+            !FindGroupByPilot(code, &group))
+            group = -1;
+    }
+    if (group < 0 || !takesCalls(group)) {
         refuse(edit, error);
         return;
     }
@@ -666,11 +671,16 @@ void TF03_03::writeNet(int line, int column) {
     Edit* edit = m_columns[size_t(column)].net;
     const QString text = edit->text();
     const QString error = QString::fromLatin1(d.netError);
-    // Untouched, the stored number is checked against the plan as it is now, but not written; an
-    // empty edit shows one the plan cannot name.
-    if (showsStored(line, column, kRingNetNumber, text)) {
-        if (text.isEmpty() || !isNetDestination(get_col_ring_net_number(line, d.mode)))
+    // The text Refresh showed names the number it showed, however another window changed the
+    // plan since, and is checked against the plan as it is now; an empty edit shows one the plan
+    // cannot name.
+    if (const std::optional<int> shown = shownValueOf(column, kRingNetNumber, text)) {
+        if (text.isEmpty() || !isNetDestination(uint16_t(*shown))) {
             refuse(edit, error);
+            return;
+        }
+        set_col_ring_table_type(line, d.mode, kRingNetNumber);
+        set_col_ring_net_number(line, d.mode, uint16_t(*shown));
         return;
     }
     // The text must be its code's whole dial text: letters or digits after it would be lost.

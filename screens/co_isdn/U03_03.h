@@ -70,7 +70,15 @@ private:
         Edit* net = nullptr;
         // The station lines Refresh listed, each with the port it showed.
         std::vector<std::pair<QString, int>> listed;
+        // The hunt group or net number Refresh showed, with the text it showed for it: that text
+        // stands for it however another window renumbered the pilots or the plan since.
+        int shownKind = -1;
+        QString shownText;
+        int shownValue = 0;
     };
+    // The group or net number a column's edit names: the one Refresh showed while the edit shows
+    // its text, else none.
+    std::optional<int> shownValueOf(int column, int kind, const QString& text) const;
 
     std::optional<int> typedLine() const;
     bool present(int column) const { return m_columns[size_t(column)].list != nullptr; }
@@ -83,8 +91,6 @@ private:
     void showLine(int line);
     // A column as a fresh window shows it: no kind ticked, edits and list empty.
     void clearColumn(int column);
-    // The text typed in a column is the one Refresh shows for the line's stored kind now.
-    bool showsStored(int line, int column, int kind, const QString& text) const;
     void writeHunt(int line, int column);
     void writeVoice(int line, int column);
     void writeNet(int line, int column);

@@ -270,19 +270,57 @@ TEST(CoLineList, UpdateWritesTheNormalLinesDisaSettings) {
         setDisa(3, kLunchMode, false, 0, false);
     });
 
-    // "Normal" chosen again, after another type, empties the edit panel: only the active flags
-    // change.
+    // "Normal" chosen again, after another type, shows the line's settings again: an Update then
+    // changes nothing.
     L::pickWithTool(screen, 3);
     chooseComboItem(L::get<ComboBox>(screen, "ComboBox_COType"), 1);
     chooseComboItem(L::get<ComboBox>(screen, "ComboBox_COType"), 0);
-    EXPECT_EQ(L::get<Edit>(screen, "Edit_M2")->text(), "");
+    EXPECT_EQ(L::get<Edit>(screen, "Edit_M2")->text(), "7");
     const Bytes now = imageBytes();
     clickOn(L::get<Button>(screen, "Button1"));
     EXPECT_EQ(l.s.lastLog(3), coLineListLogged({"Update OK", "Query OK"}));
-    expectOnlyChanges(now, [] {
-        for (int mode : kModes)
-            set_col_disa_active(3, mode, 0);
-    });
+    EXPECT_EQ(imageBytes(), now);
+}
+
+// The type box stepped with the arrow keys past another type and back to the line's own shows the
+// line's settings again, and an Update writes nothing: no active flag cleared, no signal or line
+// type reset to the first.
+TEST(CoLineList, ATypeSteppedPastAndBackKeepsTheLine) {
+    const struct {
+        const char* name;
+        int type;
+        std::function<void()> store;
+    } cases[] = {
+        {"Normal", 0,
+         [] {
+             setDisa(9, kDayMode, true, 4, true);
+             setDisa(9, kNightMode, true, 0, false);
+         }},
+        {"Analog DID", 1,
+         [] {
+             set_col_did_signal_type(9, 2);
+             set_col_did_info(9, 12);
+         }},
+        {"TIE", 5, [] { set_col_tie_signal_type(9, 3); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListShell l;
+        set_col_service_type(9, uint8_t(c.type));
+        c.store();
+        TF03_01* screen = l.open();
+        L::pickWithTool(screen, 9);
+        auto* type = L::get<ComboBox>(screen, "ComboBox_COType");
+        focusOn(type);
+        QTest::keyClick(type, Qt::Key_Down);
+        EXPECT_NE(type->text(), L::get<ListView>(screen, "ListView")->subItem(8, 0));
+        QTest::keyClick(type, Qt::Key_Up);
+        EXPECT_EQ(type->text(), L::get<ListView>(screen, "ListView")->subItem(8, 0));
+        const Bytes before = imageBytes();
+        clickOn(L::get<Button>(screen, "Button1"));
+        EXPECT_EQ(l.s.lastLog(3), coLineListLogged({"Update OK", "Query OK"}));
+        EXPECT_EQ(imageBytes(), before);
+    }
 }
 
 // After "Update OK" the panels show what the line stores: an emptied number its stored message,

@@ -448,6 +448,50 @@ TEST(CoRingAssignment, ListedLinesKeepTheirPortsThroughARenumbering) {
     expectOnlyChanges(renumbered, [] { set_col_ring_cnt(1, kDayMode, 5, 15); });
 }
 
+// A hunt group or net number shown stays the one Refresh showed however another window gave its
+// pilot or plan text to another since: an untouched Update writes nothing, and Range Update copies
+// the group and number shown.
+TEST(CoRingAssignment, AShownGroupOrNetNumberKeepsItsRecordThroughARenumbering) {
+    RingShell r;
+    applyDefaults(0);
+    freePlanIndex();
+    setPlanCode(1, "31**");
+    set_net_num_pln_co_group_num(1, 3);
+    ASSERT_TRUE(ReindexPlanEntry(1));
+    setRingPilot(1, "620", kGrpUcd);
+    setRingPilot(2, "621", kGrpUcd);
+    set_col_ring_hunt_grp_no(1, kDayMode, 1);
+    const uint16_t net = NetDssCodeOfText("3105");
+    set_col_ring_table_type(1, kOnDemandMode, kRingNetNumber);
+    set_col_ring_net_number(1, kOnDemandMode, net);
+    TF03_03* screen = r.open(1);
+    EXPECT_EQ(RingShell::edit(screen, "Edit1")->text(), "620");
+    EXPECT_EQ(RingShell::edit(screen, "Edit_Ondemand_Net")->text(), "3105");
+    setRingPilot(1, "621", kGrpUcd);
+    setRingPilot(2, "620", kGrpUcd);
+    setPlanCode(1, "32**");
+    ASSERT_TRUE(ReindexPlanEntry(1));
+    setPlanCode(2, "31**");
+    set_net_num_pln_co_group_num(2, 3);
+    ASSERT_TRUE(ReindexPlanEntry(2));
+    ASSERT_NE(NetDssCodeOfText("3105"), net);
+    clickOn(screen->component<Button>("CO_RangeBtn"));
+    typeInto(RingShell::edit(screen, "Edit_Start"), "2");
+    typeInto(RingShell::edit(screen, "Edit_End"), "2");
+    r.s.shell.dialogs.expectMessage();
+    clickOn(screen->component<Button>("RangeUpdate"));
+    EXPECT_EQ(get_col_ring_hunt_grp_no(2, kDayMode), 1);
+    EXPECT_EQ(get_col_ring_net_number(2, kOnDemandMode), net);
+
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(r.s.lastLog(1), coRingLogged({"Update OK"}));
+    expectOnlyChanges(before, [] {});
+    // Shown again, the group and number show their texts of now.
+    EXPECT_EQ(RingShell::edit(screen, "Edit1")->text(), "621");
+    EXPECT_EQ(RingShell::edit(screen, "Edit_Ondemand_Net")->text(), "3205");
+}
+
 // Only the controls of a column's ticked kind take input, and Add on a list without the station
 // kind says so; a typed delay must be an item; after "Update OK" the lists show what the line
 // stores.
