@@ -369,9 +369,9 @@ void TF09_01::refreshSpecial(const FieldBinding& row) {
         switch (row.special) {
         case DefaultCodec: {
             auto* combo = static_cast<ComboBox*>(control);
+            // A code the edition's list lacks chooses nothing, and Update refuses it.
             const int code = get_brd_default_codec(slot);
-            // A code the table lacks shows its first row.
-            combo->setItemIndex(code < combo->itemCount() ? code : 0);
+            combo->setItemIndex(code < combo->itemCount() ? code : -1);
             break;
         }
         case DefaultGain:
@@ -418,7 +418,8 @@ bool TF09_01::writeSpecial(const FieldBinding& row) {
 
     if (row.special == DefaultCodec) {
         const int index = static_cast<ComboBox*>(control)->itemIndex();
-        if (index >= 0) set_brd_default_codec(slot, uint8_t(index));
+        if (index < 0) return refuseWith({});
+        set_brd_default_codec(slot, uint8_t(index));
         return true;
     }
     if (row.special == NoDelay) {

@@ -13,6 +13,12 @@ namespace {
 
 constexpr int kAdminPasswordLength = 4;
 
+// The stored bytes up to the first zero byte; empty when the first byte is zero.
+QString shownPassword() {
+    const std::string stored = get_sys_admin_password();
+    return QString::fromLatin1(stored.c_str());
+}
+
 } // namespace
 
 TF04_162::TF04_162()
@@ -33,21 +39,25 @@ TF04_162::TF04_162()
     addFieldRow(body(), QStringLiteral("Panel1"), QStringLiteral("   Admin Password"), {m_password})
         ->setFixedHeight(22);
     body()->addStretch(1);
+    keepUntouched(m_password, [] { return shownPassword(); });
 }
 
 // Four zero bytes mean no password; the shown text ends at the first zero byte.
 bool TF04_162::ReadDbImage() {
-    m_password->setText(QString());
-    const std::string stored = get_sys_admin_password();
-    if (!stored.empty() && stored[0] != '\0')
-        m_password->setText(QString::fromLatin1(stored.c_str()));
+    m_password->setText(shownPassword());
     return true;
 }
 
 // An empty edit removes the password; anything but four dial characters is refused and the
-// stored password stays.
+// stored password stays. Bytes behind a zero first byte show as an empty edit that names them
+// not: they are refused until the user empties the edit or types a password.
 bool TF04_162::WriteDbImage() {
     const QString text = m_password->text();
+    const bool noPassword = get_sys_admin_password() == std::string(kAdminPasswordLength, '\0');
+    if (text.isEmpty() && !noPassword && untouched(m_password, text)) {
+        refuse(m_password, QStringLiteral("Admin Password Error"));
+        return false;
+    }
     if (text.isEmpty()) {
         set_sys_admin_password(std::string(kAdminPasswordLength, '\0'));
         logScreen(LogWindow, QStringLiteral("Admin Password was removed"));

@@ -126,12 +126,18 @@ void TF04_175::fillFixed() {
     }
 }
 
-// An id the port table lacks shows "COM2"; a port the function does not offer shows nothing.
+// An id the port table lacks, or a port the function does not offer, shows nothing.
 bool TF04_175::ReadDbImage() {
     for (int f = 0; f < kFunctionCount; ++f) {
         auto* combo = component<ComboBox>(QString::fromLatin1(kFunctions[f].control));
-        const CommPortNumber number = CommPortNumberOfId(get_sys_term_port_usage1(f));
-        combo->setItemIndex(ComboIndexOfText(combo, QString::fromLatin1(CommPortName(number))));
+        const CommPortId id = get_sys_term_port_usage1(f);
+        QString name;
+        for (const CommPortRow& port : CommPortTable())
+            if (port.number && port.id == id) {
+                name = QString::fromLatin1(port.name);
+                break;
+            }
+        combo->setItemIndex(name.isEmpty() ? -1 : ComboIndexOfText(combo, name));
         if (f == kAutoSelectFunction && showsAutoSelect()) {
             // The switch chooses this port itself; Update leaves it as stored.
             combo->setItemIndex(-1);

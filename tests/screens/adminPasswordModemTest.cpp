@@ -33,11 +33,6 @@ void putPassword(const char (&bytes)[5]) {
         imageByte(kAdminPassword + i) = uint8_t(bytes[i]);
 }
 
-// The last three bytes cleared.
-std::map<size_t, uint8_t> passwordTail() {
-    return {{kAdminPassword + 1, 0}, {kAdminPassword + 2, 0}, {kAdminPassword + 3, 0}};
-}
-
 QStringList adminMessages(const StationShell& s) {
     QStringList lines = s.shell.logLines();
     lines.removeAll(" ");
@@ -98,42 +93,44 @@ TEST(AdminPassword, StoresFourDialCharactersAndRefusesOtherTexts) {
     }
 }
 
-// Stored bytes are shown up to the first zero; bytes that are no dial characters are refused and
-// kept, while an empty first byte means no password and an Update clears the other three.
+// Stored bytes are shown up to the first zero; bytes no shown text names (no dial characters, or
+// behind a zero first byte) are refused and kept on every untouched Update, and the edit emptied
+// by the user removes them.
 TEST(AdminPassword, OddStoredBytesAreShownAsTheyAre) {
     struct Case {
         char stored[5];
         const char* shown;
-        std::map<size_t, uint8_t> written;
-        const char* error;
     };
     const Case cases[] = {
-        {{'4', 'x', '4', '2', 0}, "4x42", {}, "Admin Password Error"},
-        {{'1', '2', 0, '7', 0}, "12", {}, "Admin Password Error"},
-        {{0, '5', '6', '7', 0}, "", passwordTail(), nullptr},
+        {{'4', 'x', '4', '2', 0}, "4x42"},
+        {{'1', '2', 0, '7', 0}, "12"},
+        {{0, '5', '6', '7', 0}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
         StationShell s;
         putPassword(c.stored);
         auto* screen = s.openScreen<TF04_162>(4162);
-        EXPECT_EQ(screen->component<Edit>("Edit_Adm_Passwd")->text(), c.shown);
+        auto* edit = screen->component<Edit>("Edit_Adm_Passwd");
+        EXPECT_EQ(edit->text(), c.shown);
         const Bytes before = imageBytes();
-        clickOn(screen->updateButton());
-        EXPECT_EQ(changedBytes(before), c.written);
-        if (c.error) {
-            EXPECT_EQ(s.lastLog(3).first(), kPasswordPrefix + c.error);
+        for (int round = 0; round < 2; ++round) {
+            clickOn(screen->updateButton());
+            EXPECT_TRUE(changedBytes(before).empty());
+            EXPECT_EQ(s.lastLog(3).first(), kPasswordPrefix + "Admin Password Error");
         }
+        focusOn(edit);
+        pressKeys(edit, QStringLiteral("[End][Backspace][Backspace][Backspace][Backspace]"));
+        clickOn(screen->updateButton());
+        std::map<size_t, uint8_t> cleared;
+        for (size_t i = 0; i < 4; ++i)
+            if (c.stored[i] != 0) cleared[kAdminPassword + i] = 0;
+        EXPECT_EQ(changedBytes(before), cleared);
+        EXPECT_EQ(s.lastLog(1).first(), kPasswordPrefix + "Update OK");
     }
 }
 
-TEST(AdminPassword, WritesBackWhatItShows) {
-    expectRoundTripEverywhere({.code = 4162, .repairs = [] {
-                                   // An empty first byte is no password: its tail is cleared.
-                                   if (get_sys_admin_password()[0] == '\0')
-                                       set_sys_admin_password(std::string(4, '\0'));
-                               }});
-}
+TEST(AdminPassword, WritesBackWhatItShows) { expectRoundTripEverywhere({.code = 4162}); }
 
 TEST(Modem, RefreshShowsTheStationOrTheCoLine) {
     struct Case {

@@ -119,43 +119,32 @@ TEST(PrintPorts, AutoSelectKeepsTheStoredPortAndChoicesAreWritten) {
     expectImageChanges(kazuBefore, {{okazuByte8, {idOf(6)}}});
 }
 
-// A port the function does not offer shows nothing, also after an earlier Refresh chose a port,
-// and is kept but refused by every Update until a port is chosen; an id the table lacks shows
-// "COM2", which Update writes.
+// A port the function does not offer, or an id the table lacks, shows nothing, also after an
+// earlier Refresh chose a port, and is kept but refused by every Update until a port is chosen.
 TEST(PrintPorts, StoredPortsOutsideTheListsAreShownAsTheyCanBe) {
     StationShell s;
     TF04_175* screen = openPrintPorts(s);
     chooseComboItem(printPortCombo(screen, 0), 1);
+    chooseComboItem(printPortCombo(screen, 2), 1);
     printPortImage()[functionByte(0)] = idOf(9); // "ISDN"
     printPortImage()[functionByte(2)] = 14;      // no port
     screen->RefreshBtnClick();
     EXPECT_EQ(printPortCombo(screen, 0)->itemIndex(), -1);
-    EXPECT_EQ(printPortCombo(screen, 2)->text(), names({2}).first());
+    EXPECT_EQ(printPortCombo(screen, 2)->itemIndex(), -1);
+    EXPECT_EQ(printPortCombo(screen, 2)->text(), QString());
     const Bytes before = imageBytes();
     const QString prefix = QStringLiteral("[Message] Print Port Selection  (PGM175) ");
     for (int update = 0; update < 2; ++update) {
         screen->UpdateBtnClick();
-        EXPECT_EQ(s.lastLog(3),
-                  messageLines(prefix, {"Off-line SMDR/ Statistics Print Error", "Update Fail"}));
-        expectImageChanges(before, {{functionByte(2), {idOf(2)}}});
+        EXPECT_EQ(s.lastLog(5), messageLines(prefix, {"Off-line SMDR/ Statistics Print Error",
+                                                      "Traffic Error", "Update Fail"}));
+        EXPECT_TRUE(changedBytes(before).empty());
     }
     chooseComboItem(printPortCombo(screen, 0), 2); // port 3
+    chooseComboItem(printPortCombo(screen, 2), 1); // port 2
     screen->UpdateBtnClick();
     EXPECT_EQ(s.lastLog(1), QStringList{prefix + "Update OK"});
     expectImageChanges(before, {{functionByte(0), {idOf(3)}}, {functionByte(2), {idOf(2)}}});
 }
 
-// Ids the table lacks become "COM2" on every function Update writes.
-TEST(PrintPorts, WritesBackWhatItShows) {
-    expectRoundTripEverywhere({.code = 4175, .repairs = [] {
-                                   const bool autoSelect = activeEdition() != Edition::OKAZU;
-                                   for (int f = 0; f < 12; ++f) {
-                                       const uint8_t id = get_sys_term_port_usage1(f);
-                                       bool known = false;
-                                       for (const CommPortRow& port : CommPortTable())
-                                           known = known || (port.number && port.id == id);
-                                       if (!known && !(autoSelect && f == 8))
-                                           set_sys_term_port_usage1(f, idOf(2));
-                                   }
-                               }});
-}
+TEST(PrintPorts, WritesBackWhatItShows) { expectRoundTripEverywhere({.code = 4175}); }

@@ -375,8 +375,7 @@ TEST(TegxIpSetting, KazuEditionsAlwaysEditSlotNine) {
         EXPECT_EQ(tegxIpEdit(screen, "Edit_IP_Addr")->text(), "10.0.0.9");
         EXPECT_EQ(tegxIpEdit(screen, "Edit_JitterBufLen")->text(), older ? "400" : "150");
         EXPECT_EQ(tegxIpCombo(screen, "ComboBox_Default_Codec")->items().size(), older ? 4 : 5);
-        EXPECT_EQ(tegxIpCombo(screen, "ComboBox_Default_Codec")->text(),
-                  older ? "G.723.1" : "G.729A");
+        EXPECT_EQ(tegxIpCombo(screen, "ComboBox_Default_Codec")->text(), older ? "" : "G.729A");
         EXPECT_EQ(tegxIpCombo(screen, "ComboBox_Tegx_Mode")->items().size(), older ? 2 : 3);
         EXPECT_EQ(screen->component<QWidget>("Panel_FaxMode")->isVisible(), !older);
         EXPECT_EQ(screen->component<Label>("Label2")->caption(),
@@ -385,13 +384,22 @@ TEST(TegxIpSetting, KazuEditionsAlwaysEditSlotNine) {
         typeInto(tegxIpEdit(screen, "Edit_IP_Addr"), "10.0.0.44");
         tegxIpEdit(screen, "Edit_JitterBufLen")->setText("300");
         const Bytes before = imageBytes();
-        EXPECT_EQ(updateMessages(s, screen), QStringList{kTegxIpPrefix + "(PGM340/341) Update OK"});
-        // The older switch's codec 4 is none of its four: its first row is written.
-        expectOnlyChanges(before, [older] {
+        // The older switch's codec 4 is none of its four: it is refused and kept until a codec
+        // is chosen.
+        const QStringList refusal{kTegxIpPrefix + "(PGM340) Default Codec Error",
+                                  kTegxIpPrefix + "(PGM340/341) Update Fail"};
+        EXPECT_EQ(updateMessages(s, screen),
+                  older ? refusal : QStringList{kTegxIpPrefix + "(PGM340/341) Update OK"});
+        expectOnlyChanges(before, [] {
             set_brd_voip_ip_addr(9, ipOctets(10, 0, 0, 44));
             set_brd_jitter_buf_len(9, 300);
-            if (older) set_brd_default_codec(9, 0);
         });
+        if (older) {
+            pickComboItem(tegxIpCombo(screen, "ComboBox_Default_Codec"), 1);
+            EXPECT_EQ(updateMessages(s, screen),
+                      QStringList{kTegxIpPrefix + "(PGM340/341) Update OK"});
+            EXPECT_EQ(get_brd_default_codec(9), 1);
+        }
     }
 }
 
@@ -407,9 +415,7 @@ TEST(TegxIpSetting, RoundTripKeepsEveryByte) {
          .repairs =
              [slot] {
                  const int n = slot();
-                 const int codecs = activeEdition() == Edition::OKAZU ? 4 : 5;
-                 const uint8_t codec = get_brd_default_codec(n);
-                 set_brd_default_codec(n, codec < codecs ? codec : 0);
+                 set_brd_default_codec(n, get_brd_default_codec(n));
                  set_brd_dtmf_mode(n, get_brd_dtmf_mode(n));
                  set_brd_tegx_mode(n, get_brd_tegx_mode(n));
                  set_brd_jitter_buf_len(n, get_brd_jitter_buf_len(n));
