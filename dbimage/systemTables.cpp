@@ -196,8 +196,12 @@ void set_tbl_reroute_did(int i, uint32_t value) {
 bool set_tbl_dco_r2_gain(uint8_t v) { return kWritesDcoR2Gains() && write(tblDcoR2Gain, 0, v); }
 bool set_tbl_r2_dco_gain(uint8_t v) { return kWritesDcoR2Gains() && write(tblR2DcoGain, 0, v); }
 
+uint8_t storedAcoGain(const Field& array, const Field& fourth, int i) {
+    return i > 2 ? byteOf(fourth) : byteOf(array, 0, i);
+}
+
 uint8_t acoGain(const Field& array, const Field& fourth, int i) {
-    const uint8_t stored = i > 2 ? byteOf(fourth) : byteOf(array, 0, i);
+    const uint8_t stored = storedAcoGain(array, fourth, i);
     return stored > 63 ? 0 : stored;
 }
 

@@ -385,11 +385,19 @@ bool set_tbl_r2_dco_gain(uint8_t v);
 // ACO gains: i 0..2 the array's element, above 2 the fourth gain kept among the reserved
 // bytes. A stored value above 63 reads 0.
 uint8_t acoGain(const Field& array, const Field& fourth, int i);
+// The same gain as stored, above 63 too.
+uint8_t storedAcoGain(const Field& array, const Field& fourth, int i);
 bool setAcoGain(const Field& array, const Field& fourth, int i, uint8_t v);
 inline uint8_t get_tbl_short_aco_gain(int i) {
     return acoGain(tblShortAcoGain, tblShortAcoGain4, i);
 }
 inline uint8_t get_tbl_long_aco_gain(int i) { return acoGain(tblLongAcoGain, tblLongAcoGain4, i); }
+inline uint8_t stored_tbl_short_aco_gain(int i) {
+    return storedAcoGain(tblShortAcoGain, tblShortAcoGain4, i);
+}
+inline uint8_t stored_tbl_long_aco_gain(int i) {
+    return storedAcoGain(tblLongAcoGain, tblLongAcoGain4, i);
+}
 inline bool set_tbl_short_aco_gain(int i, uint8_t v) {
     return setAcoGain(tblShortAcoGain, tblShortAcoGain4, i, v);
 }

@@ -18,7 +18,8 @@ constexpr int kMaxGain = 63;
 
 enum Grid : uint8_t { PanxGrid, IzmxGrid };
 
-// One gain cell of the two grids: where it stands and the element it shows.
+// One gain cell of the two grids: where it stands and the element it shows. A cell shows its gain
+// as stored, so that one above the range is refused rather than written as 0.
 struct GainCell {
     Grid grid;
     int col;
@@ -36,14 +37,14 @@ constexpr GainCell kCells[] = {
     {PanxGrid, 2, 2, get_tbl_long_panx_gain,  set_tbl_long_panx_gain,  1},
     {PanxGrid, 1, 3, get_tbl_far_panx_gain,   set_tbl_far_panx_gain,   0},
     {PanxGrid, 2, 3, get_tbl_far_panx_gain,   set_tbl_far_panx_gain,   1},
-    {IzmxGrid, 1, 1, get_tbl_short_aco_gain,  set_tbl_short_aco_gain,  0},
-    {IzmxGrid, 2, 1, get_tbl_short_aco_gain,  set_tbl_short_aco_gain,  1},
-    {IzmxGrid, 3, 1, get_tbl_short_aco_gain,  set_tbl_short_aco_gain,  2},
-    {IzmxGrid, 4, 1, get_tbl_short_aco_gain,  set_tbl_short_aco_gain,  3},
-    {IzmxGrid, 1, 2, get_tbl_long_aco_gain,   set_tbl_long_aco_gain,   0},
-    {IzmxGrid, 2, 2, get_tbl_long_aco_gain,   set_tbl_long_aco_gain,   1},
-    {IzmxGrid, 3, 2, get_tbl_long_aco_gain,   set_tbl_long_aco_gain,   2},
-    {IzmxGrid, 4, 2, get_tbl_long_aco_gain,   set_tbl_long_aco_gain,   3},
+    {IzmxGrid, 1, 1, stored_tbl_short_aco_gain, set_tbl_short_aco_gain,  0},
+    {IzmxGrid, 2, 1, stored_tbl_short_aco_gain, set_tbl_short_aco_gain,  1},
+    {IzmxGrid, 3, 1, stored_tbl_short_aco_gain, set_tbl_short_aco_gain,  2},
+    {IzmxGrid, 4, 1, stored_tbl_short_aco_gain, set_tbl_short_aco_gain,  3},
+    {IzmxGrid, 1, 2, stored_tbl_long_aco_gain,  set_tbl_long_aco_gain,   0},
+    {IzmxGrid, 2, 2, stored_tbl_long_aco_gain,  set_tbl_long_aco_gain,   1},
+    {IzmxGrid, 3, 2, stored_tbl_long_aco_gain,  set_tbl_long_aco_gain,   2},
+    {IzmxGrid, 4, 2, stored_tbl_long_aco_gain,  set_tbl_long_aco_gain,   3},
 };
 // clang-format on
 

@@ -78,15 +78,23 @@ TF13_382::TF13_382()
     setBindings(bindings);
 }
 
-// A stored codec beyond the list shows the first one, which Update then writes.
+// A stored codec beyond the list leaves the box without a choice: no item names it.
 void TF13_382::refreshSpecial(const FieldBinding&) {
     auto* combo = component<ComboBox>(QStringLiteral("CP_cmb_CodecType"));
     const int codec = get_iph_codec_type();
-    combo->setItemIndex(codec < combo->itemCount() ? codec : 0);
+    combo->setItemIndex(codec < combo->itemCount() ? codec : -1);
 }
 
+// No choice keeps the stored codec, but one the list has no item for is refused until an item is
+// chosen.
 bool TF13_382::writeSpecial(const FieldBinding&) {
-    const int codec = component<ComboBox>(QStringLiteral("CP_cmb_CodecType"))->itemIndex();
-    if (codec >= 0) set_iph_codec_type(uint8_t(codec));
-    return true;
+    auto* combo = component<ComboBox>(QStringLiteral("CP_cmb_CodecType"));
+    const int codec = combo->itemIndex();
+    if (codec >= 0) {
+        set_iph_codec_type(uint8_t(codec));
+        return true;
+    }
+    if (get_iph_codec_type() < combo->itemCount()) return true;
+    refuse(combo, {});
+    return false;
 }

@@ -316,18 +316,30 @@ TEST(OtherGainTable, ShowsWritesAndRefusesEachField) {
     EXPECT_EQ(imageBytes()[kSmsTx + 1], 56);
 }
 
-// A stored ACO gain above 63 is shown as 0, and Update writes 0 back.
-TEST(OtherGainTable, AcoGainAboveRangeShowsAndWritesZero) {
+// A stored ACO gain above 63 is shown as stored and refused, touched or not, until a gain in range
+// replaces it; emptying its cell keeps it.
+TEST(OtherGainTable, AcoGainAboveRangeShowsAsStoredAndIsRefused) {
     StationShell s;
     fillOtherGains();
     dbImage().data[kShortAco + 1] = 70;
     dbImage().data[kLongAco4] = 200;
     auto* screen = s.openScreen<TF10_06>(1006);
-    EXPECT_EQ(gainGrid(screen, "StringGrid_IZMX")->cell(2, 1), "0");
-    EXPECT_EQ(gainGrid(screen, "StringGrid_IZMX")->cell(4, 2), "0");
+    StringGrid* aco = gainGrid(screen, "StringGrid_IZMX");
+    EXPECT_EQ(aco->cell(2, 1), "70");
+    EXPECT_EQ(aco->cell(4, 2), "200");
     const Bytes before = imageBytes();
+    const QStringList refused = {kOtherPrefix + "Short ACO from Long PANX Error",
+                                 kOtherPrefix + "Long ACO from DKT Error",
+                                 kOtherPrefix + "Update Fail"};
+    EXPECT_EQ(updateMessages(s, screen), refused);
+    EXPECT_EQ(updateMessages(s, screen), refused);
+    aco->setCell(2, 1, "");
+    EXPECT_EQ(updateMessages(s, screen), refused);
+    expectImageChanges(before, {});
+    aco->setCell(2, 1, "5");
+    aco->setCell(4, 2, "63");
     EXPECT_EQ(updateMessages(s, screen), QStringList({kOtherPrefix + "Update OK"}));
-    expectImageChanges(before, {{kShortAco + 1, {0}}, {kLongAco4, {0}}});
+    expectImageChanges(before, {{kShortAco + 1, {5}}, {kLongAco4, {63}}});
 }
 
 // Only the KAZU editions write the DCO/R2 pair, from their disabled edits; the office edition
@@ -373,15 +385,7 @@ TEST(OtherGainTable, EditionsDifferInTheDcoPairAndTheSmsGains) {
     }
 }
 
-// The ACO gains the getter reads as 0 are written as 0.
-TEST(OtherGainTable, RoundTripKeepsEveryByte) {
-    expectRoundTripEverywhere({.code = 1006, .repairs = [] {
-                                   for (int i = 0; i < 4; ++i) {
-                                       set_tbl_short_aco_gain(i, get_tbl_short_aco_gain(i));
-                                       set_tbl_long_aco_gain(i, get_tbl_long_aco_gain(i));
-                                   }
-                               }});
-}
+TEST(OtherGainTable, RoundTripKeepsEveryByte) { expectRoundTripEverywhere({.code = 1006}); }
 
 TEST(OtherGainTable, RenderOffscreen) {
     StationShell s;

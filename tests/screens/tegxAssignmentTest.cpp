@@ -392,9 +392,9 @@ TEST(TegxAssignment, RenderOffscreen) {
                                             "/screen-tegx-assignment.png"));
 }
 
-// Each control writes its own bit; a codec beyond the list shows the first one and is written
-// as it.
-TEST(NovxCommonAttribute, ControlsWriteTheirBitsAndAnUnknownCodecShowsTheFirst) {
+// Each control writes its own bit; a codec beyond the list shows no item and is refused, the
+// other fields still written, until an item is chosen.
+TEST(NovxCommonAttribute, ControlsWriteTheirBitsAndAnUnknownCodecIsRefused) {
     RemoteDeviceShell s;
     imageByte(kCommon) = 0xA7; // transfer MAC, tone QVT, ring w/o CO ring assign; bits 1-0 others
     imageByte(kCodec) = 7;
@@ -405,19 +405,23 @@ TEST(NovxCommonAttribute, ControlsWriteTheirBitsAndAnUnknownCodecShowsTheFirst) 
     EXPECT_EQ(combo("CP_cmb_TransferMode")->text(), "MAC");
     EXPECT_EQ(combo("CP_cmb_Casting")->text(), "Unicast");
     EXPECT_EQ(combo("CP_cmb_ToneGeneration")->text(), "QVT");
-    EXPECT_EQ(combo("CP_cmb_CodecType")->text(), "G.711_ALAW");
+    EXPECT_EQ(combo("CP_cmb_CodecType")->itemIndex(), -1);
     EXPECT_FALSE(box("CP_chb_PeerToPeer")->checked());
     EXPECT_TRUE(box("CP_chb_CoRingAssign")->checked());
     const Bytes before = imageBytes();
     pickComboItem(combo("CP_cmb_Casting"), 1);
     pickComboItem(combo("CP_cmb_TransferMode"), 0);
     clickOn(box("CP_chb_FirstAccess"));
-    clickOn(screen->updateButton());
-    EXPECT_EQ(s.lastLog(1), QStringList{"[Message] NOVX/IP Phone Attribute  (PGM382) Update OK"});
-    EXPECT_EQ(imageByte(kCommon), 0x6F);
-    expectImageChanges(before, {{kCommon, {0x6F}}, {kCodec, {0}}});
+    for (int run = 0; run < 2; ++run) {
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.lastLog(3),
+                  QStringList({"[Message] NOVX/IP Phone Attribute  (PGM382) Codec Type Error", " ",
+                               "[Message] NOVX/IP Phone Attribute  (PGM382) Update Fail"}));
+        expectImageChanges(before, {{kCommon, {0x6F}}});
+    }
     pickComboItem(combo("CP_cmb_CodecType"), 4);
     clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{"[Message] NOVX/IP Phone Attribute  (PGM382) Update OK"});
     EXPECT_EQ(imageByte(kCodec), 4);
 }
 
@@ -432,8 +436,4 @@ TEST(NovxCommonAttribute, OlderKazuFormOffersFourCodecs) {
     EXPECT_EQ(codecs->text(), "");
 }
 
-TEST(NovxCommonAttribute, RoundTripKeepsEveryByte) {
-    expectRoundTripEverywhere({.code = 13382, .repairs = [] {
-                                   if (get_iph_codec_type() > 4) set_iph_codec_type(0);
-                               }});
-}
+TEST(NovxCommonAttribute, RoundTripKeepsEveryByte) { expectRoundTripEverywhere({.code = 13382}); }
