@@ -658,6 +658,9 @@ void TF01_02::SpeedButton2Click() {
     // A number no row shows deletes nothing.
     if (last == kNoStationRow || first > last) return;
     for (int port = first; port <= last; ++port) {
+        // Of the ports between the two rows, those whose number lies outside From..To keep it.
+        const std::optional<int> number = decimalOf(m_stations->cell(1, port), 9);
+        if (!number || *number < *from || *number > *to) continue;
         LoadNumberingWorkTables();
         ClearStationNumber(port);
         StoreStationNumberTable();

@@ -421,6 +421,7 @@ bool TF01_102::ReadDbImage() {
         m_grid->setCell(kPortCol, slot, cells.ports);
     }
     m_grid->setEditing(false);
+    m_opened = {};
 
     m_nation->setItemIndex(nationItemOf(get_sys_nation_code()));
     m_siteName->setText(StoredText(get_sys_site_name()));
@@ -692,6 +693,7 @@ void TF01_102::StringGrid_SlotSelectCell(int col, int row, bool& canSelect) {
         }
         m_boardList->setItems(items);
     }
+    m_opened = {row, m_grid->cell(kBoardCol, row), m_grid->cell(kPortCol, row)};
     m_boardDropDown->open(kBoardCol, row);
     if (perSlot) m_boardList->setText(m_grid->cell(kBoardCol, row));
 }
@@ -726,8 +728,14 @@ void TF01_102::StringGrid_SlotDrawCell(int col, int row, CellStyle& style) {
         col == kPortCol && portTypedIn(row) ? QColor(Qt::white) : colorFromWin(15725781);
 }
 
-// A board chosen or typed brings its default port count; a text that names no board, 0.
+// A board chosen or typed brings its default port count; a text that names no board, 0. The
+// board the row showed as the list opened brings back the port count it showed, so that stepping
+// through the boards and back loses nothing.
 void TF01_102::ComboBox_Slot_TypeChange(int row, const QString& text) {
+    if (row == m_opened.row && !text.isEmpty() && text == m_opened.board) {
+        m_grid->setCell(kPortCol, row, m_opened.ports);
+        return;
+    }
     const uint8_t ports = BoardPortCount(BoardTypeOfName(text.toStdString()));
     m_grid->setCell(kPortCol, row, QString::number(ports == 255 ? 0 : ports));
 }

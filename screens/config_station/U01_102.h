@@ -83,6 +83,13 @@ private:
     ListView* m_slotList;
     std::array<ListBox*, 3> m_orders{};
     ComboBox* m_favxPorts;
-    QStringList m_allBoards;   // the board list of the editions with one list for all slots
+    QStringList m_allBoards; // the board list of the editions with one list for all slots
+    // The row the board list opened on, with the board and port count it showed then: choosing
+    // that board again brings its port count back.
+    struct OpenedRow {
+        int row = 0;
+        QString board;
+        QString ports;
+    } m_opened;
     bool m_favxPlaced = false; // a FAVX board placed since the last Refresh or FAVX write
 };

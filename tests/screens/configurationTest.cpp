@@ -468,6 +468,33 @@ TEST(Configuration, LeavingTheBoardListWithoutAChoiceKeepsTheTypedText) {
     EXPECT_TRUE(slotGrid(screen)->editing());
 }
 
+// Stepping the board list past other boards and back to the row's own board brings back the
+// port count the row showed, so an Update then writes nothing; another board brings its default.
+TEST(Configuration, BackOnItsOwnBoardARowKeepsItsPortCount) {
+    struct Case {
+        uint8_t id;
+        const char* board;
+        const char* other;
+        const char* otherPorts;
+    } const cases[] = {{kGotx, "GOTX", "SOVX", "30"}, {kKolx12, "KOLX12", "PANX6", "6"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.board);
+        StationShell s;
+        emptySlots();
+        putBoard(2, c.id, 20, 0);
+        TF01_102* screen = openConfiguration(s);
+        selectCell(slotGrid(screen), 1, 2);
+        chooseComboItem(boardList(screen), ComboIndexOfText(boardList(screen), c.other));
+        EXPECT_EQ(slotGrid(screen)->cell(2, 2), c.otherPorts);
+        chooseComboItem(boardList(screen), ComboIndexOfText(boardList(screen), c.board));
+        focusOn(slotGrid(screen));
+        EXPECT_EQ(slotGrid(screen)->cell(2, 2), "20");
+        const Bytes before = imageBytes();
+        pressUpdate(s, screen);
+        expectOnlyChanges(before, [] {});
+    }
+}
+
 // The order lists follow the stored orders; the virtual TEGX stands where its order equals the
 // boards listed before it, after the last one too; an edition without its orders has none.
 TEST(Configuration, OrderListsPlaceTheVirtualTegx) {

@@ -638,6 +638,30 @@ TEST(NumberingPlan, DeleteStationNumbersAtOnce) {
     });
 }
 
+// Delete takes the numbers From..To off the ports between their two rows: a port between them
+// whose number lies outside the range keeps it.
+TEST(NumberingPlan, DeleteKeepsTheNumbersOutsideItsRange) {
+    NumberingShell s;
+    const char* const numbers[] = {"100", "900", "101", "12*", "102"};
+    for (int port = 1; port <= 5; ++port)
+        setStation(port, numbers[port - 1]);
+    storeStationIndexOfImage();
+    TF01_02* screen = s.open();
+    const Bytes before = imageBytes();
+    typeInto(screen->component<Edit>("f1"), "100");
+    typeInto(screen->component<Edit>("t1"), "102");
+    s.startLog();
+    clickOn(screen->component<SpeedButton>("SpeedButton2"));
+    EXPECT_EQ(s.messages(), QStringList({kScreen + "Station Number 1 is deleted.",
+                                         kScreen + "Station Number 3 is deleted.",
+                                         kScreen + "Station Number 5 is deleted."}));
+    expectOnlyChanges(before, [] {
+        for (int port : {1, 3, 5})
+            setStation(port, "");
+        storeStationIndexOfImage();
+    });
+}
+
 // The popup's serial fill puts consecutive numbers of the start's width below the current row, up
 // to "End Station"; the image is untouched until Update.
 TEST(NumberingPlan, SerialStationNumbers) {
