@@ -10,8 +10,9 @@
 //  - "Update OK": the control shows what the user left there (the same number in another
 //    spelling, "03" for "3", and listed texts a screen shows for one value count as the same;
 //    an emptied field may show again what it showed when the image is unchanged; a listed
-//    control whose text Update moves into the record may show another when it changed), and a
-//    Refresh shows every control as the screen showed it;
+//    control whose text Update moves into the record may show another when it changed), a
+//    second Update with nothing touched writes no byte, a Refresh then shows every control as
+//    the screen showed it, and an untouched Update after it writes no byte either;
 //  - "Update Fail": the image is byte for byte what the untouched Update left, and the log or a
 //    message box names the refusal; a second Update with nothing touched writes no byte (a
 //    refusal leaves nothing behind that the next Update writes), and so after a refused
@@ -696,6 +697,8 @@ struct KeptTally {
     int clearings = 0;     // refused untouched Updates whose fields were cleared
     int expected = 0;      // expected findings of the refusal properties met
     int secondUpdates = 0; // untouched Updates after a refused one
+    int againUpdates = 0;  // untouched Updates after "Update OK", before and after a Refresh
+    int againRepaired = 0; // of those, the ones that wrote the screen's listed repairs
     std::map<std::string, int> skipped; // by reason
 };
 
@@ -1721,19 +1724,60 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
                                            shortText(shown).toStdString() + "\", not the \"" +
                                            shortText(edit.left).toStdString() + "\" left there"});
             }
+            // An Update with nothing touched after "Update OK" writes nothing more: the first
+            // left nothing behind (a selection, a touched mark, a list reloaded with other
+            // values) that writes again; so too after a Refresh. A screen with listed repairs may
+            // write them: what an untouched Update writes after a Refresh of the same image.
+            QStringList fields;
+            for (const MadeEdit& edit : edits)
+                fields << edit.edit.change.where;
+            auto untouchedAgain = [&](const char* when, bool refreshed) {
+                const Bytes before = imageBytes();
+                const int line = int(shell.logLines().size());
+                update(screen);
+                ++tally.againUpdates;
+                const Bytes now = imageBytes();
+                std::string wrote = strayBytes(before, now, WriteSet(before.size()));
+                const QStringList logged = logLinesFrom(shell, line, false);
+                if (!wrote.empty() && screen && repairsOf(c.code)) {
+                    if (!refreshed) {
+                        restoreImage(before);
+                        screen->RefreshBtnClick();
+                        chooseRows(*screen);
+                        update(screen);
+                    }
+                    if (refreshed || imageBytes() == now) {
+                        ++tally.againRepaired;
+                        wrote.clear();
+                    }
+                }
+                if (!wrote.empty())
+                    report({Property::StoredLeftOver, fields,
+                            how.substr(1) + "\nUpdate logged \"Update OK\", and " + when +
+                                " one with nothing touched wrote (section, record, offset: old "
+                                "-> new):" +
+                                wrote + "\nthat Update logged:" + listed(logged)});
+                if (!screen) fail(std::string("the screen closed at the Update ") + when);
+                return wrote.empty() && imageBytes() == now;
+            };
             // Refresh shows the first records again where a tool selected others.
             const bool selected = std::any_of(edits.begin(), edits.end(), [](const MadeEdit& e) {
                 return e.edit.change.selects;
             });
             const ShownControls onScreen = shownControls(screen);
-            screen->RefreshBtnClick();
-            chooseRows(*screen);
-            if (const std::string differences =
-                    selected ? std::string() : valueDifferences(c, onScreen, shownControls(screen));
-                !differences.empty())
-                fail(std::string("after \"Update OK\" (the image ") +
-                     (unchanged ? "unchanged" : "changed") +
-                     ") Refresh shows other values than the screen showed:" + differences);
+            if (untouchedAgain("a second", false) && screen) {
+                screen->RefreshBtnClick();
+                chooseRows(*screen);
+                if (const std::string differences =
+                        selected ? std::string()
+                                 : valueDifferences(c, onScreen, shownControls(screen));
+                    !differences.empty())
+                    fail(std::string("after \"Update OK\" (the image ") +
+                         (unchanged ? "unchanged" : "changed") +
+                         ") Refresh shows other values than the screen showed:" + differences);
+                else if (screen)
+                    untouchedAgain("after a Refresh", true);
+            }
         }
         problems += exceptionBoxes(shell, firstBox);
         const std::string log = listed(logLinesFrom(shell, firstLine, false));
@@ -1791,17 +1835,19 @@ void EditKept::runScreen(TestShell& shell, const SweepCase& c, uint32_t base) {
             rounds.push_back(kFirstMultiRound + round);
     for (const int round : rounds)
         runRound(shell, c, round, base, pool, tally);
-    for (const Property property : {Property::RefusalCleared, Property::RefusalLeftOver})
+    for (const Property property :
+         {Property::RefusalCleared, Property::RefusalLeftOver, Property::StoredLeftOver})
         reportStaleEntries(property, c.code,
                            {"QVT_SWEEP_KEPT_ROUNDS", "QVT_SWEEP_KEPT_MULTI", "QVT_SWEEP_KEPT_EVERY",
                             "QVT_SWEEP_KEPT_CLEARINGS"});
     if (std::getenv("QVT_SWEEP_VERBOSE"))
         std::printf("%s screen %d: %d stored, %d refused (%d of several changes made again "
                     "apart), %d refused stored values cleared, %d second untouched Updates, %d "
-                    "expected findings%s\n",
+                    "untouched Updates after \"Update OK\" (%d wrote listed repairs), %d expected "
+                    "findings%s\n",
                     editionName(c.edition), c.code, tally.stored, tally.refused, tally.replayed,
-                    tally.cleared, tally.secondUpdates, tally.expected,
-                    skippedRounds(tally.skipped).c_str());
+                    tally.cleared, tally.secondUpdates, tally.againUpdates, tally.againRepaired,
+                    tally.expected, skippedRounds(tally.skipped).c_str());
 }
 
 TEST_P(EditKept, EveryEditIsStoredOrRefused) {

@@ -72,6 +72,8 @@ const char* propertyName(Property property) {
         return "another window";
     case Property::ShownWhole:
         return "shown whole";
+    case Property::StoredLeftOver:
+        return "stored left over";
     }
     return "";
 }

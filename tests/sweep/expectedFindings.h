@@ -16,6 +16,7 @@ enum class Property {
     RefusalLeftOver, // after a refused Update, an untouched one writes nothing
     AnotherWindow,   // renumbering and board changes elsewhere leave an untouched Update idle
     ShownWhole,      // a closed combo box shows its longest item whole
+    StoredLeftOver,  // after "Update OK", an untouched Update writes nothing more
 };
 
 const char* propertyName(Property property);
