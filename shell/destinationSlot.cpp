@@ -3,6 +3,8 @@
 #include "dbimage/valueLists.h"
 #include "platform/controls.h"
 
+#include <QVariant>
+
 namespace {
 
 constexpr int kDestinationKindList = 5;
@@ -17,14 +19,26 @@ bool kindTakesValue(const QString& kindText) {
 
 } // namespace
 
+void FitValueEdit(Edit* value, bool takesValue, bool stepped) {
+    // The text a step to a kind without a value blanked, kept on the edit itself.
+    static const char* const kHeld = "heldValue";
+    if (!stepped) value->setProperty(kHeld, QVariant());
+    if (!takesValue) {
+        if (stepped) value->setProperty(kHeld, value->text());
+        value->setText(QString());
+    } else if (stepped && value->text().isEmpty()) {
+        const QString held = value->property(kHeld).toString();
+        if (!held.isEmpty()) value->setText(held);
+    }
+    value->setEnabled(takesValue);
+}
+
 void FitValueToKind(const ComboBox* kind, Edit* value) {
-    const bool none = kind->text() == noneText();
-    if (none) value->setText(QString());
-    value->setEnabled(!none);
+    FitValueEdit(value, kind->text() != noneText(), false);
 }
 
 void FollowDestinationKind(ComboBox* kind, Edit* value) {
-    kind->onChange([kind, value] { FitValueToKind(kind, value); });
+    kind->onChange([kind, value] { FitValueEdit(value, kind->text() != noneText(), true); });
     FitValueToKind(kind, value);
 }
 

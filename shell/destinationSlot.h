@@ -17,6 +17,11 @@ class QWidget;
 void FollowDestinationKind(ComboBox* kind, Edit* value);
 // The edit's state for the kind the box shows, after code has set the box's text.
 void FitValueToKind(const ComboBox* kind, Edit* value);
+// A value edit enabled for a kind that takes a value and blanked for one that takes none. A
+// user's step (stepped) to a kind without a value keeps the text it blanks, and a step on to one
+// that takes a value shows it again, so a kind stepped past with the arrow keys keeps the value;
+// code's fitting after a Refresh forgets it.
+void FitValueEdit(Edit* value, bool takesValue, bool stepped);
 
 // What the program last showed in a value edit: the stored value it showed and its text.
 template <class Value> struct FilledValue {

@@ -115,8 +115,8 @@ TF07_09::TF07_09()
             slot.type->setFixedWidth(88);
             slot.value = new Edit(this, "Edit_" + name);
             slot.value->setFixedWidth(44);
-            slot.type->onChange([this, k] { fitRerouteValue(k); });
-            fitRerouteValue(k);
+            slot.type->onChange([this, k] { fitRerouteValue(k, true); });
+            fitRerouteValue(k, false);
             addFieldRow(left, "Panel_" + name, QString::fromLatin1(r.caption),
                         {slot.type, slot.value});
         }
@@ -239,17 +239,16 @@ void TF07_09::showReroute(int route, int k) {
     const Texts shown = rerouteTexts(route, k);
     slot.type->setItemIndex(int(kRerouteItems.indexOf(shown.type)));
     slot.value->setText(shown.value);
-    fitRerouteValue(k);
+    fitRerouteValue(k, false);
     m_filledGroups[size_t(k)].reset();
     if (route) m_filledGroups[size_t(k)] = {kRerouteDesigns[k].getGroup(route), slot.value->text()};
 }
 
-// A reroute's edit names the hunt group: it takes input only while "Hunt" is chosen.
-void TF07_09::fitRerouteValue(int k) {
+// A reroute's edit names the hunt group: it takes input only while "Hunt" is chosen, and a user's
+// step past another item and back keeps it.
+void TF07_09::fitRerouteValue(int k, bool stepped) {
     const Slot& slot = m_reroutes[size_t(k)];
-    const bool hunt = slot.type->itemIndex() == 2;
-    if (!hunt) slot.value->setText(QString());
-    slot.value->setEnabled(hunt);
+    FitValueEdit(slot.value, slot.type->itemIndex() == 2, stepped);
 }
 
 bool TF07_09::WriteDbImage() {

@@ -49,7 +49,7 @@ private:
     bool rerouteUntouched(int route, int k) const;
     void showSlot(int route, int d);
     void showReroute(int route, int k);
-    void fitRerouteValue(int k);
+    void fitRerouteValue(int k, bool stepped);
     void writeSlot(int route, int d);
     void writeReroute(int route, int k);
 

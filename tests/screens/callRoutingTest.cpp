@@ -509,6 +509,38 @@ TEST(CallRouting, ReroutesWriteTheirTypeAndHuntGroup) {
     expectOnlyChanges(shown, [] {});
 }
 
+// A kind box stepped with the arrow keys past a kind without a value and back keeps the value
+// beside it: the destination and the hunt reroute stay as stored, and an untouched Update writes
+// nothing; a value typed before the steps is the one written.
+TEST(CallRouting, KindsSteppedPastOneWithoutValueKeepTheValue) {
+    StationShell s;
+    setRoutingPilot(1, "620");
+    setSlot(5, 1, 1, 2);
+    set_tbl_ccr_reroute_busy_type(5, 2);
+    set_tbl_ccr_reroute_busy_dest(5, 1);
+    TF07_09* screen = openRoutingTable(s, "5");
+    auto* busy = screen->component<ComboBox>("ComboBox_Busy");
+    const auto stepBackAndForth = [](ComboBox* box) {
+        focusOn(box);
+        QTest::keyClick(box, Qt::Key_Up);
+        QTest::keyClick(box, Qt::Key_Down);
+    };
+    stepBackAndForth(routeTypeBox(screen, 1)); // Station, N/A, Station
+    stepBackAndForth(busy);                    // Hunt, Attendant, Hunt
+    EXPECT_EQ(routeValueEdit(screen, 1)->text(), numberOf(2));
+    EXPECT_EQ(screen->component<Edit>("Edit_Busy")->text(), "620");
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), callRoutingLogged({"Update OK"}));
+    expectOnlyChanges(before, [] {});
+
+    typeInto(routeValueEdit(screen, 1), numberOf(3));
+    stepBackAndForth(routeTypeBox(screen, 1));
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), callRoutingLogged({"Update OK"}));
+    expectOnlyChanges(before, [] { setSlot(5, 1, 1, 3); });
+}
+
 // The legend and the reroutes follow the edition.
 TEST(CallRouting, EditionsLegendAndReroutes) {
     struct Case {
