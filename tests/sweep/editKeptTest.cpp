@@ -140,6 +140,7 @@ const Repairs kRepairs[] = {
     {202, "line length, ring type and scroll speed out of range read as their defaults"},
     {302, "DID conversion, NPI, CLI type, DISA timers and collect-call fields out of range read "
           "as their defaults"},
+    {401, "the network time and date, written on every Update, mark the time flag"},
     {402, "every Update makes each local attendant a service station, unchanged ones too"},
     {404, "a day class outside the classes shows 1"},
     {406, "a contact that is no LBC stores no station, though Refresh shows the one it holds",
