@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -482,6 +483,24 @@ TF03_02::TF03_02()
         grids[p]->setColumnStretch(0, p == CoPageI ? 9 : 13);
         grids[p]->setColumnStretch(1, p == CoPageI ? 11 : 12);
         keepCaptionsClear(grids[p]);
+    }
+    // Tab follows each page as laid out: down each column, then the rows under the columns.
+    for (QGridLayout* grid : grids) {
+        std::vector<std::tuple<int, int, QWidget*>> panels; // column (past the last: spanning), row
+        for (int i = 0; i < grid->count(); ++i) {
+            int row = 0, col = 0, rowSpan = 0, colSpan = 0;
+            grid->getItemPosition(i, &row, &col, &rowSpan, &colSpan);
+            if (QWidget* panel = grid->itemAt(i)->widget())
+                panels.emplace_back(colSpan > 1 ? grid->columnCount() : col, row, panel);
+        }
+        std::sort(panels.begin(), panels.end());
+        QWidget* previous = nullptr;
+        for (const auto& [col, row, panel] : panels)
+            for (QWidget* control : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (!(control->focusPolicy() & Qt::TabFocus)) continue;
+                if (previous) QWidget::setTabOrder(previous, control);
+                previous = control;
+            }
     }
     // "CO Dial Tone Detect", which the form holds hidden and nothing reads.
     auto* dialTone = new Panel(sheets[CoPageI], QStringLiteral("Panel_PXDialToneDetect"),

@@ -84,6 +84,7 @@ TF14_02::TF14_02()
     addTitlePanel(body(), QStringLiteral("Panel1"), design().caption);
     auto* binRow = new QHBoxLayout;
     binRow->setContentsMargins(4, 1, 4, 1);
+    binRow->setSpacing(4);
     body()->addLayout(binRow);
     binRow->addWidget(add<Label>(nullptr, QStringLiteral("Label1"), QStringLiteral("Bin No")));
     auto* bin = add<Edit>(nullptr, QStringLiteral("Edit_Index"), QStringLiteral("1"));

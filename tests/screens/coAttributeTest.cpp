@@ -210,6 +210,26 @@ TEST(CoAttribute, TheArrowKeysStepFromTheShownItem) {
     }
 }
 
+// Tab goes down each column of the ISDN page, then to the rows under the columns.
+TEST(CoAttribute, TabFollowsTheColumnsAndThenTheRowsUnderThem) {
+    CoShell s;
+    s.open();
+    s.show(1);
+    // The control Tab reaches from one: a box's own edit stands for its box.
+    const auto next = [](QWidget* from) {
+        focusOn(from);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* w = QApplication::focusWidget();
+        while (w && w->objectName().isEmpty())
+            w = w->parentWidget();
+        return w ? w->objectName().toStdString() : std::string();
+    };
+    EXPECT_EQ(next(s.control<ComboBox>("ComboBox_CliTransitBit")), "ComboBox_EtsCd");
+    EXPECT_EQ(next(s.control<CheckBox>("CP_chb_DropIfNoCli")), "ComboBox_CallingNumberingPlanId");
+    EXPECT_EQ(next(s.control<ComboBox>("ComboBox_CallingNumberingPlanId")),
+              "ComboBox_CalledNumberingPlanId");
+}
+
 // The switch keeps these fields with their bits reversed: each value the screen offers is stored
 // so and shown again by the next Refresh.
 TEST(CoAttribute, BitReversedFieldsSurviveUpdateAndRefresh) {
