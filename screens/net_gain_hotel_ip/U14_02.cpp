@@ -6,7 +6,6 @@
 #include "platform/controls.h"
 
 #include <QHBoxLayout>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <string>
@@ -111,35 +110,36 @@ TF14_02::TF14_02()
     const auto note = [](const char* name, const char* caption) {
         return new Label(nullptr, QString::fromLatin1(name), QString::fromLatin1(caption));
     };
-    addFieldRow(body(), QStringLiteral("Panel_User_ID"), QStringLiteral("   User ID"),
-                {edit("Edit_User_ID", kSipUserNameLength), note("Label2", "(Max 64 Char)")});
+    // Rows a little lower than the frame's, so that eight of them and the bin's up-down find
+    // room in the designed client area.
+    const auto row = [this](QLayout* layout, const QString& name, const QString& caption,
+                            std::initializer_list<QWidget*> controls) {
+        addFieldRow(layout, name, caption, controls)->setFixedHeight(24);
+    };
+    row(body(), QStringLiteral("Panel_User_ID"), QStringLiteral("   User ID"),
+        {edit("Edit_User_ID", kSipUserNameLength), note("Label2", "(Max 64 Char)")});
     auto* registration =
         new ComboBox(nullptr, QStringLiteral("ComboBox_User_Register"), ComboBox::DropDownList);
     registration->setItems({"Provision", "Register"});
     registration->setFixedWidth(100);
-    addFieldRow(body(), QStringLiteral("Panel_User_Register"),
-                QStringLiteral("   User ID Registeration"), {registration});
-    addFieldRow(body(), QStringLiteral("Panel_Auth_UserName"),
-                QStringLiteral("   Authentication User Name"),
-                {edit("Edit_Auth_UserName", kSipUserNameLength), note("Label3", "(Max 64 Char)")});
-    addFieldRow(
-        body(), QStringLiteral("Panel_Auth_UserPasswd"),
+    row(body(), QStringLiteral("Panel_User_Register"), QStringLiteral("   User ID Registeration"),
+        {registration});
+    row(body(), QStringLiteral("Panel_Auth_UserName"),
+        QStringLiteral("   Authentication User Name"),
+        {edit("Edit_Auth_UserName", kSipUserNameLength), note("Label3", "(Max 64 Char)")});
+    row(body(), QStringLiteral("Panel_Auth_UserPasswd"),
         QStringLiteral("   Authentication User Password"),
         {edit("Edit_Auth_UserPasswd", kSipUserNameLength, true), note("Label4", "(Max 64 Char)")});
-    addFieldRow(body(), QStringLiteral("Panel_Auth_PasswdRepeat"),
-                QStringLiteral("   Authentication Passwd Repeat"),
-                {edit("Edit_Auth_PasswdRepeat", kSipUserNameLength, true),
-                 note("Label5", "(Max 64 Char)")});
-    addFieldRow(body(), QStringLiteral("Panel_Contact_Number"), QStringLiteral("   Contact Number"),
-                {edit("Edit_Contact_Number", kContactLength()), note("Label6", "(DID/STN No)")});
-    addFieldRow(body(), QStringLiteral("Panel_UserID_Usage"), QStringLiteral("   User ID Usage"),
-                {new CheckBox(nullptr, QStringLiteral("CheckBox_UserID_Usage"))});
-    addFieldRow(body(), QStringLiteral("Panel_AscStn_NO"), QStringLiteral("   Asc STN NO"),
-                {edit("Edit_AscStn_NO", 4)});
-    // Rows a little lower than the frame's, so that eight of them and the bin's up-down find
-    // room in the designed client area.
-    for (Panel* row : findChildren<Panel*>(QRegularExpression(QStringLiteral("^Panel_"))))
-        row->setFixedHeight(24);
+    row(body(), QStringLiteral("Panel_Auth_PasswdRepeat"),
+        QStringLiteral("   Authentication Passwd Repeat"),
+        {edit("Edit_Auth_PasswdRepeat", kSipUserNameLength, true),
+         note("Label5", "(Max 64 Char)")});
+    row(body(), QStringLiteral("Panel_Contact_Number"), QStringLiteral("   Contact Number"),
+        {edit("Edit_Contact_Number", kContactLength()), note("Label6", "(DID/STN No)")});
+    row(body(), QStringLiteral("Panel_UserID_Usage"), QStringLiteral("   User ID Usage"),
+        {new CheckBox(nullptr, QStringLiteral("CheckBox_UserID_Usage"))});
+    row(body(), QStringLiteral("Panel_AscStn_NO"), QStringLiteral("   Asc STN NO"),
+        {edit("Edit_AscStn_NO", 4)});
     body()->addStretch(1);
     setBindings(kSipUserFields);
 }

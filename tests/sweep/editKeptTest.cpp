@@ -1658,6 +1658,9 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
                        shortText(edit.left).toStdString() + "\"";
         }
 
+        QStringList changed; // the controls and cells the round changed
+        for (const MadeEdit& edit : edits)
+            changed << edit.edit.change.where;
         std::string problems;
         auto fail = [&](const std::string& what) { problems += "\n" + what; };
         // The changes that after "Update OK" show other than what was left there, with why.
@@ -1685,9 +1688,7 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
             if (refusals.isEmpty())
                 fail("\"Update Fail\" names no refusal, in the log or in a message box");
             // A refusal leaves nothing behind that the next Update, untouched, writes.
-            QStringList fields = fieldNames(screen->refusals());
-            for (const MadeEdit& edit : edits)
-                fields << edit.edit.change.where;
+            const QStringList fields = fieldNames(screen->refusals()) + changed;
             const int line = int(shell.logLines().size());
             update(screen);
             ++tally.secondUpdates;
@@ -1724,9 +1725,7 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
             // left nothing behind (a selection, a touched mark, a list reloaded with other
             // values) that writes again; so too after a Refresh. A screen with listed repairs may
             // write them: what an untouched Update writes after a Refresh of the same image.
-            QStringList fields;
-            for (const MadeEdit& edit : edits)
-                fields << edit.edit.change.where;
+            const QStringList& fields = changed;
             auto untouchedAgain = [&](const char* when, bool refreshed) {
                 const Bytes before = imageBytes();
                 const int line = int(shell.logLines().size());
