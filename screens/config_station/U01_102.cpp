@@ -414,11 +414,13 @@ void TF01_102::fillFixed() {
 }
 
 bool TF01_102::ReadDbImage() {
+    m_refreshed.assign(size_t(kGridSlots() + 1), {});
     for (int slot = 1; slot <= kGridSlots(); ++slot) {
         const SlotCells cells = storedSlot(slot);
         m_grid->setCell(0, slot, QString::number(slot));
         m_grid->setCell(kBoardCol, slot, cells.board);
         m_grid->setCell(kPortCol, slot, cells.ports);
+        m_refreshed[size_t(slot)] = {slot, cells.board, cells.ports};
     }
     m_grid->setEditing(false);
     m_opened = {};
@@ -729,13 +731,16 @@ void TF01_102::StringGrid_SlotDrawCell(int col, int row, CellStyle& style) {
 }
 
 // A board chosen or typed brings its default port count; a text that names no board, 0. The
-// board the row showed as the list opened brings back the port count it showed, so that stepping
-// through the boards and back loses nothing.
+// board the row showed as the list opened, or else at Refresh, brings back the port count it
+// showed then, so that stepping through the boards and back loses nothing.
 void TF01_102::ComboBox_Slot_TypeChange(int row, const QString& text) {
-    if (row == m_opened.row && !text.isEmpty() && text == m_opened.board) {
-        m_grid->setCell(kPortCol, row, m_opened.ports);
-        return;
-    }
+    const ShownRow refreshed =
+        row >= 0 && size_t(row) < m_refreshed.size() ? m_refreshed[size_t(row)] : ShownRow{};
+    for (const ShownRow& shown : {m_opened, refreshed})
+        if (row == shown.row && !text.isEmpty() && text == shown.board) {
+            m_grid->setCell(kPortCol, row, shown.ports);
+            return;
+        }
     const uint8_t ports = BoardPortCount(BoardTypeOfName(text.toStdString()));
     m_grid->setCell(kPortCol, row, QString::number(ports == 255 ? 0 : ports));
 }

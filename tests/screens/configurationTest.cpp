@@ -477,22 +477,28 @@ TEST(Configuration, BackOnItsOwnBoardARowKeepsItsPortCount) {
         const char* other;
         const char* otherPorts;
     } const cases[] = {{kGotx, "GOTX", "SOVX", "30"}, {kKolx12, "KOLX12", "PANX6", "6"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.board);
-        StationShell s;
-        emptySlots();
-        putBoard(2, c.id, 20, 0);
-        TF01_102* screen = openConfiguration(s);
-        selectCell(slotGrid(screen), 1, 2);
-        chooseComboItem(boardList(screen), ComboIndexOfText(boardList(screen), c.other));
-        EXPECT_EQ(slotGrid(screen)->cell(2, 2), c.otherPorts);
-        chooseComboItem(boardList(screen), ComboIndexOfText(boardList(screen), c.board));
-        focusOn(slotGrid(screen));
-        EXPECT_EQ(slotGrid(screen)->cell(2, 2), "20");
-        const Bytes before = imageBytes();
-        pressUpdate(s, screen);
-        expectOnlyChanges(before, [] {});
-    }
+    // The board given back in the same opening of the list, or after leaving the row.
+    for (const Case& c : cases)
+        for (const bool reopened : {false, true}) {
+            SCOPED_TRACE(std::string(c.board) + (reopened ? ", list opened again" : ""));
+            StationShell s;
+            emptySlots();
+            putBoard(2, c.id, 20, 0);
+            TF01_102* screen = openConfiguration(s);
+            selectCell(slotGrid(screen), 1, 2);
+            chooseComboItem(boardList(screen), ComboIndexOfText(boardList(screen), c.other));
+            EXPECT_EQ(slotGrid(screen)->cell(2, 2), c.otherPorts);
+            if (reopened) {
+                selectCell(slotGrid(screen), 1, 3);
+                selectCell(slotGrid(screen), 1, 2);
+            }
+            chooseComboItem(boardList(screen), ComboIndexOfText(boardList(screen), c.board));
+            focusOn(slotGrid(screen));
+            EXPECT_EQ(slotGrid(screen)->cell(2, 2), "20");
+            const Bytes before = imageBytes();
+            pressUpdate(s, screen);
+            expectOnlyChanges(before, [] {});
+        }
 }
 
 // The order lists follow the stored orders; the virtual TEGX stands where its order equals the
