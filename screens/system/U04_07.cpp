@@ -8,11 +8,15 @@
 
 namespace {
 
-// Each list's item index is the stored value; a list with nothing chosen keeps its field.
+// Each list's item index is the stored value; a list with nothing chosen keeps its field. The
+// lists stand under plain labels, so each names its caption for its error.
 constexpr FieldBinding kLcdDisplayFields[] = {
-    bindField<get_sys_lcd_date_mode, set_sys_lcd_date_mode>("ComboBox_Date_Mode", 0, 1, ""),
-    bindField<get_sys_lcd_time_mode, set_sys_lcd_time_mode>("ComboBox_Time_Mode", 0, 1, ""),
-    bindField<get_sys_lcd_language, set_sys_lcd_language>("ComboBox_Language_Mode", 0, 17, ""),
+    bindField<get_sys_lcd_date_mode, set_sys_lcd_date_mode>("ComboBox_Date_Mode", 0, 1, "")
+        .titled("LCD Date Display Mode"),
+    bindField<get_sys_lcd_time_mode, set_sys_lcd_time_mode>("ComboBox_Time_Mode", 0, 1, "")
+        .titled("LCD Time Display Mode"),
+    bindField<get_sys_lcd_language, set_sys_lcd_language>("ComboBox_Language_Mode", 0, 17, "")
+        .titled("Language Display Mode"),
 };
 
 const char* const kLanguages[] = {"English",    "Italian",   "Finnish", "Dutch",   "Swedish",

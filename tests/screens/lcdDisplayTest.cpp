@@ -49,8 +49,9 @@ TEST(LcdDisplay, ShowsAndWritesTheModesAndTheLanguage) {
                                                                {kVozuSystemRecord + 285, 12}}));
 }
 
-// A language byte beyond the list shows none and stays, refused by every Update until a language
-// is chosen; the older KAZU edition lists sixteen, so its "Romanian" byte is refused too.
+// A language byte beyond the list shows none and stays, refused by every Update with the list's
+// caption until a language is chosen; the older KAZU edition lists sixteen, so its "Romanian"
+// byte is refused too.
 TEST(LcdDisplay, ALanguageBeyondTheListIsKept) {
     struct Case {
         Edition edition;
@@ -69,7 +70,8 @@ TEST(LcdDisplay, ALanguageBeyondTheListIsKept) {
         EXPECT_EQ(language->itemIndex(), -1);
         const Bytes before = imageBytes();
         clickOn(screen->updateButton());
-        EXPECT_EQ(s.lastLog(1), QStringList{kLcdDisplayPrefix + "Update Fail"});
+        EXPECT_EQ(s.lastLog(3),
+                  messageLines(kLcdDisplayPrefix, {"Language Display Mode Error", "Update Fail"}));
         EXPECT_TRUE(changedBytes(before).empty());
         pickComboItem(language, 1);
         clickOn(screen->updateButton());
