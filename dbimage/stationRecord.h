@@ -263,6 +263,12 @@ inline uint8_t get_stn_soft_msg_scroll_spd(int port) {
 inline bool set_stn_soft_msg_scroll_spd(int port, uint8_t v) {
     return stnStore(stnSoftMsgScrollSpd, port, v);
 }
+// The three bytes above as stored, values out of range included.
+inline uint8_t stored_stn_line_length_of_stn(int port) { return stnByte(stnLineLengthOfStn, port); }
+inline uint8_t stored_stn_ring_type(int port) { return stnByte(stnRingType, port); }
+inline uint8_t stored_stn_soft_msg_scroll_spd(int port) {
+    return stnByte(stnSoftMsgScrollSpd, port, 3);
+}
 // Station class of service 1-11; a stored 0 or value above 11 reads 1.
 inline uint8_t cosOf(uint8_t stored) { return stored == 0 || stored > 11 ? 1 : stored; }
 inline uint8_t get_stn_day_cos(int port) { return cosOf(stnByte(stnDayCos, port)); }

@@ -86,7 +86,8 @@ constexpr StationAttribute kStationAttributes[] = {
     {AttributesI, "ICM Box Signaling", StationAttributeKind::Check, "", plainStationField<get_stn_door_signal, set_stn_door_signal>("DoorSignalBit")},
     {AttributesI, "No Touch Answer", StationAttributeKind::Check, "", plainStationField<get_stn_no_touch_ans, set_stn_no_touch_ans>("NoTouchAnsBit")},
     {AttributesI, "Page Access", StationAttributeKind::Check, "", plainStationField<get_stn_page, set_stn_page>("PageBit")},
-    {AttributesI, "Ring Type", StationAttributeKind::List, "0|1|2|3|4", plainStationField<get_stn_ring_type, set_stn_ring_type>("DifferentialRing")},
+    // Lists take the stored byte: one no item names shows none and is refused until chosen.
+    {AttributesI, "Ring Type", StationAttributeKind::List, "0|1|2|3|4", plainStationField<stored_stn_ring_type, set_stn_ring_type>("DifferentialRing")},
     {AttributesI, "Speaker Ring", StationAttributeKind::List, "Speaker|Headset|Both", specialField("HeadsetRingMode", SpeakerRing)},
     {AttributesI, "Speakerphone", StationAttributeKind::Check, "", plainStationField<get_stn_spkr_phone, set_stn_spkr_phone>("SpkrPhoneBit")},
     {AttributesI, "ICM Group", StationAttributeKind::List, "", specialField("IcmTenancyGrp", IcmGroup)},
@@ -113,7 +114,7 @@ constexpr StationAttribute kStationAttributes[] = {
     {AttributesII, "UCD Group Service", StationAttributeKind::Check, "", plainStationField<get_stn_ucd_grp_service, set_stn_ucd_grp_service>("UcdGrpService")},
     {AttributesII, "Ring Group Service", StationAttributeKind::Check, "", plainStationField<get_stn_ring_grp_service, set_stn_ring_grp_service>("RingGrpService")},
     {AttributesII, "Stop Camp On Tone", StationAttributeKind::Check, "", plainStationField<get_stn_stop_camp_on_tone, set_stn_stop_camp_on_tone>("StopCampOnTone")},
-    {AttributesII, "Line Length", StationAttributeKind::List, "Short|Long|Far", plainStationField<get_stn_line_length_of_stn, set_stn_line_length_of_stn>("LineLength")},
+    {AttributesII, "Line Length", StationAttributeKind::List, "Short|Long|Far", plainStationField<stored_stn_line_length_of_stn, set_stn_line_length_of_stn>("LineLength")},
 
     {AttributesI, "DAWX Slot", StationAttributeKind::List, "", plainStationField<get_stn_dawx_slot, set_stn_dawx_slot>("DawxSlot"), 0, kHotelBuilds},
     {AttributesI, "DAWX MSG Type", StationAttributeKind::List, "LIFO|FIFO", plainStationField<get_stn_lifo_dawx, set_stn_lifo_dawx>("LifoDawxBit")},
@@ -130,7 +131,7 @@ constexpr StationAttribute kStationAttributes[] = {
     {AttributesI, "Listen Redial DTMF", StationAttributeKind::Check, "",
      plainStationField<get_stn_listen_redial_dtmf, set_stn_listen_redial_dtmf>("CheckBox_Listen_RedialDTMF").only(kStationNewerForms), 0, kStationNewerForms},
 
-    {AttributesII, "MSG SCRL SPD", StationAttributeKind::List, "0|1|2|3|4|5|6|7", plainStationField<get_stn_soft_msg_scroll_spd, set_stn_soft_msg_scroll_spd>("SoftMsgScrollSpd")},
+    {AttributesII, "MSG SCRL SPD", StationAttributeKind::List, "0|1|2|3|4|5|6|7", plainStationField<stored_stn_soft_msg_scroll_spd, set_stn_soft_msg_scroll_spd>("SoftMsgScrollSpd")},
     {AttributesII, "Block B-Call", StationAttributeKind::Check, "", plainStationField<get_stn_slt_b_call_block, set_stn_slt_b_call_block>("SltBCallBlockBit")},
     {AttributesII, "I-Time RST", StationAttributeKind::Check, "", plainStationField<get_stn_incoming_call_drop_timer, set_stn_incoming_call_drop_timer>("stnIncomingCallDropTimerBit")},
     {AttributesII, "Station Account", StationAttributeKind::Check, "", plainStationField<get_stn_sta_account, set_stn_sta_account>("CheckBox_StaAccount")},

@@ -241,6 +241,13 @@ TEST(StationAttribute, AListValueNoItemNamesIsRefusedUntilAnItemIsChosen) {
          [] { set_stn_icm_grp_no(4, 1); }},
         {"IcmTenancyGrp", [] { set_stn_icm_grp_no(4, 16); }, "ICM Group range error",
          [] { set_stn_icm_grp_no(4, 1); }},
+        // Bytes the switch reads as a default are not shown, nor written, as that default.
+        {"DifferentialRing", [] { set_stn_ring_type(4, 5); }, "Ring Type Error",
+         [] { set_stn_ring_type(4, 0); }},
+        {"LineLength", [] { set_stn_line_length_of_stn(4, 3); }, "Line Length Error",
+         [] { set_stn_line_length_of_stn(4, 0); }},
+        {"SoftMsgScrollSpd", [] { set_stn_soft_msg_scroll_spd(4, 8); }, "MSG SCRL SPD Error",
+         [] { set_stn_soft_msg_scroll_spd(4, 0); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);

@@ -20,8 +20,7 @@ TEST(StationRoundTrip, StationIdWritesBackWhatItShows) {
                                }});
 }
 
-// Getters that read an out-of-range byte as their default show it so, and Update stores that
-// default; the station's ICM group joins the group's access map.
+// The station's ICM group joins the group's access map.
 TEST(StationRoundTrip, StationAttributeWritesBackWhatItShows) {
     static int port = 0;
     expectRoundTripEverywhere(
@@ -34,9 +33,6 @@ TEST(StationRoundTrip, StationAttributeWritesBackWhatItShows) {
              },
          .repairs =
              [] {
-                 set_stn_line_length_of_stn(port, get_stn_line_length_of_stn(port));
-                 set_stn_ring_type(port, get_stn_ring_type(port));
-                 set_stn_soft_msg_scroll_spd(port, get_stn_soft_msg_scroll_spd(port));
                  const int group = get_stn_icm_grp_no(port);
                  if (group >= 1 && group <= activeProfile().noOfIcmTenancyGrp)
                      set_sys_icm_tenancy_acce_grp(
