@@ -249,10 +249,15 @@ TF13_383::TF13_383()
     setBindings(bindings);
     for (const int c : {1, 2}) {
         component<ComboBox>(QStringLiteral("CP_cmb_ExtContact%1").arg(c))->onChange([this, c] {
-            // Only "LBC" shows a station, as Refresh does.
-            if (component<ComboBox>(QStringLiteral("CP_cmb_ExtContact%1").arg(c))->itemIndex() !=
-                kNovxLbcContact)
-                component<Edit>(QStringLiteral("CP_edt_ExtContact%1").arg(c))->setText({});
+            // Only "LBC" shows a station, as Refresh does; the stored choice chosen again shows
+            // its stored station, so that stepping past the other kinds and back keeps it.
+            auto* combo = component<ComboBox>(QStringLiteral("CP_cmb_ExtContact%1").arg(c));
+            auto* station = component<Edit>(QStringLiteral("CP_edt_ExtContact%1").arg(c));
+            const ContactView stored = contactView(m_target, c, combo->itemCount());
+            if (combo->itemIndex() == stored.item)
+                station->setText(stored.station);
+            else if (combo->itemIndex() != kNovxLbcContact)
+                station->setText({});
             followContact(c);
         });
         followContact(c);

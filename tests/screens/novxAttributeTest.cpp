@@ -235,6 +235,26 @@ TEST(NovxAttribute, ContactStationTakesInputOnlyForLbc) {
     EXPECT_EQ(station2->text(), numberOf(6));
 }
 
+// Stepping the contact kind with the arrow keys past "Door Open" and back to the stored "LBC"
+// shows its station again: the contact the user left as it was is kept, not refused.
+TEST(NovxAttribute, ContactSteppedPastAnotherKindAndBackKeepsItsStation) {
+    RemoteDeviceShell s;
+    imageByte(novxGatewayAt(1) + kContact1) = 1;
+    storeNovxBytes(novxGatewayAt(1) + kContact1 + 1, {0, 4});
+    auto* screen = s.openScreen<TF13_383>(13383);
+    auto* contact = novxPart<ComboBox>(screen, "CP_cmb_ExtContact1");
+    auto* station = novxPart<Edit>(screen, "CP_edt_ExtContact1");
+    pressKeys(contact, "[Down]");
+    EXPECT_EQ(station->text(), "");
+    pressKeys(contact, "[Up]");
+    EXPECT_EQ(contact->itemIndex(), 1);
+    EXPECT_EQ(station->text(), numberOf(4));
+    EXPECT_TRUE(station->isEnabled());
+    const Bytes before = imageBytes();
+    EXPECT_EQ(updateMessages(s, screen), QStringList{prefix("(PGM383/384)") + "Update OK"});
+    expectImageChanges(before, {});
+}
+
 // An untouched "LBC" contact is still checked: a stored station that is no port is refused on
 // every Update (an unnumbered port is kept), and "N/A" clears it.
 TEST(NovxAttribute, UntouchedLbcContactWithoutAPortIsRefused) {
