@@ -498,6 +498,7 @@ void TF03_03::ShowRingTable(int line, int column) {
     case kRingVoiceMessage:
         col.message->setText(storedRingText(line, mode, kind));
         col.drop->setChecked(get_col_ring_hebx_drop(line, mode) == 1);
+        m_columns[size_t(column)].shownDrop = col.drop->checked();
         break;
     case kRingNetNumber:
         col.net->setText(storedRingText(line, mode, kind));
@@ -533,6 +534,16 @@ void TF03_03::KindBoxClick(int column, int kind) {
         }
         if (kind != kRingNetNumber && col.net) col.net->setText(QString());
         if (kind == kRingVoiceMessage || kind == kRingNetNumber) col.group->setText(QString());
+        // The kind Refresh showed, ticked again after another emptied its edit, shows its value
+        // again: a kind stepped past and back writes what the line holds.
+        Edit* own = kind == kRingHuntGroup      ? col.group
+                    : kind == kRingVoiceMessage ? col.message
+                    : kind == kRingNetNumber    ? col.net
+                                                : nullptr;
+        if (kind == col.shownKind && own && own->text().isEmpty()) {
+            own->setText(col.shownText);
+            if (kind == kRingVoiceMessage) col.drop->setChecked(col.shownDrop);
+        }
     }
     fitToKinds(column);
 }
