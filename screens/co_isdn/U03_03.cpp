@@ -498,7 +498,6 @@ void TF03_03::ShowRingTable(int line, int column) {
     case kRingVoiceMessage:
         col.message->setText(storedRingText(line, mode, kind));
         col.drop->setChecked(get_col_ring_hebx_drop(line, mode) == 1);
-        m_columns[size_t(column)].shownDrop = col.drop->checked();
         break;
     case kRingNetNumber:
         col.net->setText(storedRingText(line, mode, kind));
@@ -506,6 +505,7 @@ void TF03_03::ShowRingTable(int line, int column) {
         break;
     }
     m_columns[size_t(column)].shownKind = kind;
+    m_columns[size_t(column)].shownLine = line;
     m_columns[size_t(column)].shownText = storedRingText(line, mode, kind);
 }
 
@@ -534,15 +534,18 @@ void TF03_03::KindBoxClick(int column, int kind) {
         }
         if (kind != kRingNetNumber && col.net) col.net->setText(QString());
         if (kind == kRingVoiceMessage || kind == kRingNetNumber) col.group->setText(QString());
-        // The kind Refresh showed, ticked again after another emptied its edit, shows its value
-        // again: a kind stepped past and back writes what the line holds.
+        // The kind the line shown holds, ticked again after another emptied its edit, shows the
+        // line's value again: a kind stepped past and back writes what the line holds.
         Edit* own = kind == kRingHuntGroup      ? col.group
                     : kind == kRingVoiceMessage ? col.message
                     : kind == kRingNetNumber    ? col.net
                                                 : nullptr;
-        if (kind == col.shownKind && own && own->text().isEmpty()) {
-            own->setText(col.shownText);
-            if (kind == kRingVoiceMessage) col.drop->setChecked(col.shownDrop);
+        const int mode = kDesigns[column].mode;
+        if (own && own->text().isEmpty() && col.shownKind >= 0 &&
+            get_col_ring_table_type(col.shownLine, mode) == kind) {
+            own->setText(storedRingText(col.shownLine, mode, kind));
+            if (kind == kRingVoiceMessage)
+                col.drop->setChecked(get_col_ring_hebx_drop(col.shownLine, mode) == 1);
         }
     }
     fitToKinds(column);

@@ -493,8 +493,8 @@ TEST(CoRingAssignment, AShownGroupOrNetNumberKeepsItsRecordThroughARenumbering) 
 }
 
 // A column's kind box stepped past other kinds and back to the kind the line holds shows the
-// line's group, message with its "Drop (#)", or net number again: an Update then writes nothing
-// and is not refused.
+// line's group, message with its "Drop (#)", or net number again, as the line holds it then: an
+// Update then writes nothing and is not refused.
 TEST(CoRingAssignment, AKindSteppedPastAndBackKeepsTheLinesValue) {
     RingShell r;
     applyDefaults(0);
@@ -511,6 +511,8 @@ TEST(CoRingAssignment, AKindSteppedPastAndBackKeepsTheLinesValue) {
     set_col_ring_table_type(1, kOnDemandMode, kRingNetNumber);
     set_col_ring_net_number(1, kOnDemandMode, NetDssCodeOfText("3105"));
     TF03_03* screen = r.open(1);
+    // Another window gives the night table another message meanwhile.
+    set_col_ring_hebx_msg_no(1, kNightMode, 6);
     const struct {
         const char* past; // the box ticked on the way
         const char* back; // the line's own kind
@@ -518,7 +520,7 @@ TEST(CoRingAssignment, AKindSteppedPastAndBackKeepsTheLinesValue) {
         const char* shown;
     } steps[] = {
         {"CheckBox_Day_Vocie", "CheckBox_Day_Hunt", "Edit1", "620"},
-        {"CheckBox_Night_Hunt", "CheckBox_Night_Vocie", "Edit6", "5"},
+        {"CheckBox_Night_Hunt", "CheckBox_Night_Vocie", "Edit6", "6"},
         {"CheckBox_Ondemand_Vocie", "CheckBox_Ondemand_Net", "Edit_Ondemand_Net", "3105"},
     };
     for (const auto& step : steps) {
