@@ -43,6 +43,15 @@ void setRingPilot(int group, const char* number, uint8_t type) {
     set_grp_hunt_type(group, type);
 }
 
+// The plan's entry 1 makes the numbers "31**" those of node 3, net numbers of this node's rings.
+void planNode3Numbers() {
+    applyDefaults(0);
+    freePlanIndex();
+    setPlanCode(1, "31**");
+    set_net_num_pln_co_group_num(1, 3);
+    ASSERT_TRUE(ReindexPlanEntry(1));
+}
+
 // A station table of a line with no member, then the given ports with their delays.
 void setMembers(int line, int mode, const std::vector<std::pair<int, int>>& members) {
     const bool delays = mode == kDayMode || mode == kNightMode;
@@ -453,11 +462,7 @@ TEST(CoRingAssignment, ListedLinesKeepTheirPortsThroughARenumbering) {
 // the group and number shown.
 TEST(CoRingAssignment, AShownGroupOrNetNumberKeepsItsRecordThroughARenumbering) {
     RingShell r;
-    applyDefaults(0);
-    freePlanIndex();
-    setPlanCode(1, "31**");
-    set_net_num_pln_co_group_num(1, 3);
-    ASSERT_TRUE(ReindexPlanEntry(1));
+    planNode3Numbers();
     setRingPilot(1, "620", kGrpUcd);
     setRingPilot(2, "621", kGrpUcd);
     set_col_ring_hunt_grp_no(1, kDayMode, 1);
@@ -497,11 +502,7 @@ TEST(CoRingAssignment, AShownGroupOrNetNumberKeepsItsRecordThroughARenumbering) 
 // Update then writes nothing and is not refused.
 TEST(CoRingAssignment, AKindSteppedPastAndBackKeepsTheLinesValue) {
     RingShell r;
-    applyDefaults(0);
-    freePlanIndex();
-    setPlanCode(1, "31**");
-    set_net_num_pln_co_group_num(1, 3);
-    ASSERT_TRUE(ReindexPlanEntry(1));
+    planNode3Numbers();
     setRingPilot(2, "620", kGrpUcd);
     set_col_ring_hunt_grp_no(1, kDayMode, 2);
     set_col_ring_hebx_msg_no(1, kNightMode, 5);
