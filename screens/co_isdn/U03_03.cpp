@@ -505,6 +505,7 @@ void TF03_03::ShowRingTable(int line, int column) {
         break;
     }
     m_columns[size_t(column)].shownKind = kind;
+    m_columns[size_t(column)].shownLine = line;
     m_columns[size_t(column)].shownText = storedRingText(line, mode, kind);
 }
 
@@ -533,6 +534,19 @@ void TF03_03::KindBoxClick(int column, int kind) {
         }
         if (kind != kRingNetNumber && col.net) col.net->setText(QString());
         if (kind == kRingVoiceMessage || kind == kRingNetNumber) col.group->setText(QString());
+        // The kind the line shown holds, ticked again after another emptied its edit, shows the
+        // line's value again: a kind stepped past and back writes what the line holds.
+        Edit* own = kind == kRingHuntGroup      ? col.group
+                    : kind == kRingVoiceMessage ? col.message
+                    : kind == kRingNetNumber    ? col.net
+                                                : nullptr;
+        const int mode = kDesigns[column].mode;
+        if (own && own->text().isEmpty() && col.shownKind >= 0 &&
+            get_col_ring_table_type(col.shownLine, mode) == kind) {
+            own->setText(storedRingText(col.shownLine, mode, kind));
+            if (kind == kRingVoiceMessage)
+                col.drop->setChecked(get_col_ring_hebx_drop(col.shownLine, mode) == 1);
+        }
     }
     fitToKinds(column);
 }

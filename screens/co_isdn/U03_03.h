@@ -75,6 +75,7 @@ private:
         int shownKind = -1;
         QString shownText;
         int shownValue = 0;
+        int shownLine = 0; // the CO line Refresh showed in the column, while shownKind is set
     };
     // The group or net number a column's edit names: the one Refresh showed while the edit shows
     // its text, else none.

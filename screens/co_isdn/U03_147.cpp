@@ -138,11 +138,13 @@ bool TF03_147::WriteDbImage() {
         return false;
     }
     const bool written = writePlaces(*line, true);
-    // An emptied cell shows what its place holds now.
+    // An emptied cell shows what its place holds now; where the writing stopped short, the cells
+    // stay as the user left them, for the next Update to write.
+    if (!written) return false;
     for (int place = 0; place < kPlaces; ++place)
         if (m_grid->cell(MsnMapIndexCol, place).isEmpty())
             m_grid->setCell(MsnMapIndexCol, place, placeText(*line, place));
-    return written;
+    return true;
 }
 
 // An empty cell keeps its place's index, which Update checks as a typed one (All Update leaves

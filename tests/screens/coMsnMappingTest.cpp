@@ -170,6 +170,30 @@ TEST(CoMsnMapping, UpdateWritesTheIndexColumnToTheNamedLine) {
     });
 }
 
+// A cell emptied past the place where the writing stopped (an index of an entry without a number)
+// stays empty after "Update Fail", and the next Update clears its place.
+TEST(CoMsnMapping, ACellEmptiedPastAStopIsWrittenByTheNextUpdate) {
+    StationShell s;
+    takeEntries();
+    set_col_msn_table(3, 0, 12);
+    set_col_msn_table(3, 4, 251);
+    TF03_147* screen = showLine(s, "3");
+    StringGrid* grid = gridOf(screen);
+    const Bytes before = imageBytes();
+    editCell(grid, 1, 4, "");
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(3),
+              QStringList({kCoMsnPrefix + "MSN Index error1", " ", kCoMsnPrefix + "Update Fail"}));
+    EXPECT_EQ(grid->cell(1, 4), "");
+    editCell(grid, 1, 0, "");
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{kCoMsnPrefix + "Update OK"});
+    expectOnlyChanges(before, [] {
+        set_col_msn_table(3, 0, 255);
+        set_col_msn_table(3, 4, 255);
+    });
+}
+
 // All Update needs no Refresh and writes on an old-version file too, logs no result, reports a
 // wrong index once per line and stops at an empty MSN entry.
 TEST(CoMsnMapping, AllUpdateWritesTheColumnOverARange) {

@@ -43,6 +43,15 @@ void setRingPilot(int group, const char* number, uint8_t type) {
     set_grp_hunt_type(group, type);
 }
 
+// The plan's entry 1 makes the numbers "31**" those of node 3, net numbers of this node's rings.
+void planNode3Numbers() {
+    applyDefaults(0);
+    freePlanIndex();
+    setPlanCode(1, "31**");
+    set_net_num_pln_co_group_num(1, 3);
+    ASSERT_TRUE(ReindexPlanEntry(1));
+}
+
 // A station table of a line with no member, then the given ports with their delays.
 void setMembers(int line, int mode, const std::vector<std::pair<int, int>>& members) {
     const bool delays = mode == kDayMode || mode == kNightMode;
@@ -453,11 +462,7 @@ TEST(CoRingAssignment, ListedLinesKeepTheirPortsThroughARenumbering) {
 // the group and number shown.
 TEST(CoRingAssignment, AShownGroupOrNetNumberKeepsItsRecordThroughARenumbering) {
     RingShell r;
-    applyDefaults(0);
-    freePlanIndex();
-    setPlanCode(1, "31**");
-    set_net_num_pln_co_group_num(1, 3);
-    ASSERT_TRUE(ReindexPlanEntry(1));
+    planNode3Numbers();
     setRingPilot(1, "620", kGrpUcd);
     setRingPilot(2, "621", kGrpUcd);
     set_col_ring_hunt_grp_no(1, kDayMode, 1);
@@ -490,6 +495,46 @@ TEST(CoRingAssignment, AShownGroupOrNetNumberKeepsItsRecordThroughARenumbering) 
     // Shown again, the group and number show their texts of now.
     EXPECT_EQ(RingShell::edit(screen, "Edit1")->text(), "621");
     EXPECT_EQ(RingShell::edit(screen, "Edit_Ondemand_Net")->text(), "3205");
+}
+
+// A column's kind box stepped past other kinds and back to the kind the line holds shows the
+// line's group, message with its "Drop (#)", or net number again, as the line holds it then: an
+// Update then writes nothing and is not refused.
+TEST(CoRingAssignment, AKindSteppedPastAndBackKeepsTheLinesValue) {
+    RingShell r;
+    planNode3Numbers();
+    setRingPilot(2, "620", kGrpUcd);
+    set_col_ring_hunt_grp_no(1, kDayMode, 2);
+    set_col_ring_hebx_msg_no(1, kNightMode, 5);
+    set_col_ring_hebx_drop(1, kNightMode, 1);
+    setMembers(1, kWeekendMode, {{3, 0}});
+    set_col_ring_hebx_msg_no(1, kLunchMode, 7);
+    set_col_ring_table_type(1, kOnDemandMode, kRingNetNumber);
+    set_col_ring_net_number(1, kOnDemandMode, NetDssCodeOfText("3105"));
+    TF03_03* screen = r.open(1);
+    // Another window gives the night table another message meanwhile.
+    set_col_ring_hebx_msg_no(1, kNightMode, 6);
+    const struct {
+        const char* past; // the box ticked on the way
+        const char* back; // the line's own kind
+        const char* edit;
+        const char* shown;
+    } steps[] = {
+        {"CheckBox_Day_Vocie", "CheckBox_Day_Hunt", "Edit1", "620"},
+        {"CheckBox_Night_Hunt", "CheckBox_Night_Vocie", "Edit6", "6"},
+        {"CheckBox_Ondemand_Vocie", "CheckBox_Ondemand_Net", "Edit_Ondemand_Net", "3105"},
+    };
+    for (const auto& step : steps) {
+        clickOn(RingShell::box(screen, step.past));
+        EXPECT_EQ(RingShell::edit(screen, step.edit)->text(), "") << step.past;
+        clickOn(RingShell::box(screen, step.back));
+        EXPECT_EQ(RingShell::edit(screen, step.edit)->text(), step.shown) << step.back;
+    }
+    EXPECT_TRUE(RingShell::box(screen, "CheckBox2")->checked());
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(r.s.lastLog(1), coRingLogged({"Update OK"}));
+    expectOnlyChanges(before, [] {});
 }
 
 // Only the controls of a column's ticked kind take input, and Add on a list without the station
