@@ -1442,8 +1442,10 @@ bool TF05_01::writeSpecial(const FieldBinding& row) {
     case SmdiPort: {
         const auto [text, kept] = keptWhenEmpty(row);
         if (kept) return true;
+        // 0 stands for port 1; a number the edition's port table lacks would store another port.
         const std::optional<int> number = DecimalValue(text);
-        if (!number || *number > 13) {
+        if (!number || *number > 13 ||
+            (*number > 0 && CommPortNumberOfId(CommPortIdOfNumber(uint16_t(*number))) != *number)) {
             refuse(control, QString::fromLatin1(row.error));
             return false;
         }
@@ -1648,12 +1650,33 @@ bool TF05_01::WriteGroupMembers(int group, int type) {
     }
     if (refused) return false;
     if (kept) return true;
+    // Stations the list shows no row for (a second member whose number another member shows, a
+    // station without a number text) stay members, after the rows, in their stored order.
+    std::vector<Row> unshown;
+    if (type != kGrpNetVm) {
+        const std::vector<LoadedMember> loaded = loadedMembers(group, type);
+        for (int i = 0; i < members; ++i) {
+            const int port = get_grp_member(group, i);
+            const auto listed = [port](const auto& m) { return m.port == port; };
+            const auto written = [port](const Row& r) { return r.stores && r.member == port; };
+            if (!IsStationPort(port) || std::any_of(loaded.begin(), loaded.end(), listed) ||
+                std::any_of(list.begin(), list.end(), written) ||
+                std::any_of(unshown.begin(), unshown.end(), written))
+                continue;
+            unshown.push_back({true, uint16_t(port), get_grp_ucd_grp_priority(group, i)});
+        }
+    }
+    if (!unshown.empty() && rows + int(unshown.size()) > members) {
+        refuse(m_members, QStringLiteral("station range error"));
+        return false;
+    }
+    list.insert(list.end(), unshown.begin(), unshown.end());
     for (int i = 0; i < members; ++i)
         set_grp_member(group, i, 0);
-    for (int j = 0; j < rows; ++j) {
-        const Row& row = list[size_t(j)];
+    for (size_t j = 0; j < list.size(); ++j) {
+        const Row& row = list[j];
         if (!row.stores) continue;
-        const int index = type == kGrpNetVm ? 0 : j;
+        const int index = type == kGrpNetVm ? 0 : int(j);
         set_grp_member(group, index, row.member);
         if (type == kGrpUcd) set_grp_ucd_grp_priority(group, index, row.priority);
     }

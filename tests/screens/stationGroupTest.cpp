@@ -799,27 +799,33 @@ TEST(StationGroupScreen, TypedNumbersAreLookedUpStrictlyAndUnnumberedPortsShowEm
 }
 
 TEST(StationGroupScreen, SmdiPortShowsAndStoresPortNumbers) {
-    GroupScreen s(Edition::VOZU, {kGrpVoiceMail});
-    auto* edit = s.c<Edit>("Edit_vmGrpSMDIPort");
-    set_grp_vm_smdi_port(1, 0xEE); // an id no port has
-    s.choose(0);
-    EXPECT_EQ(edit->text(), "2");
+    {
+        GroupScreen s(Edition::VOZU, {kGrpVoiceMail});
+        set_grp_vm_smdi_port(1, 0xEE); // an id no port has
+        s.choose(0);
+        EXPECT_EQ(s.c<Edit>("Edit_vmGrpSMDIPort")->text(), "2");
+    }
     struct Case {
+        Edition edition;
         const char* text;
         int number; // -1: refused
     };
-    for (const Case& c : {Case{"0", 1}, Case{"1", 1}, Case{"13", 13}, Case{"14", -1}}) {
-        SCOPED_TRACE(c.text);
+    // The MUZO port table ends at port 11: 12 and 13 name no port there.
+    for (const Case& c : {Case{Edition::VOZU, "0", 1}, Case{Edition::VOZU, "1", 1},
+                          Case{Edition::VOZU, "13", 13}, Case{Edition::VOZU, "14", -1},
+                          Case{Edition::MUZO, "11", 11}, Case{Edition::MUZO, "12", -1}}) {
+        SCOPED_TRACE(std::string(kGroupEditionNames[int(c.edition)]) + " " + c.text);
+        GroupScreen g(c.edition, {kGrpVoiceMail});
         set_grp_vm_smdi_port(1, 0xEE);
-        s.choose(0);
-        s.setText("Edit_vmGrpSMDIPort", c.text);
+        g.choose(0);
+        g.setText("Edit_vmGrpSMDIPort", c.text);
         const Bytes before = imageBytes();
-        s.update();
+        g.update();
         expectOnlyChanges(before, [&] {
             if (c.number >= 0) set_grp_vm_smdi_port(1, CommPortIdOfNumber(uint16_t(c.number)));
         });
         if (c.number < 0) {
-            EXPECT_TRUE(s.logged(s.log("Voice Mail : SMDI Port range error")));
+            EXPECT_TRUE(g.logged(g.log("Voice Mail : SMDI Port range error")));
         } else {
             EXPECT_EQ(CommPortNumberOfId(get_grp_vm_smdi_port(1)), c.number);
         }
@@ -1046,6 +1052,27 @@ TEST(StationGroupScreen, LoadedMemberRowsKeepTheirPorts) {
         EXPECT_EQ(s.shell.lastLog(1), QStringList{s.log("Update OK")});
         expectOnlyChanges(before, [] { set_grp_member(1, 1, 10); });
     }
+}
+
+// Members the list shows no row for stay members when the list is written: a second station
+// without a number and a second port of a number another member shows follow the rows.
+TEST(StationGroupScreen, MembersTheListCannotShowStayWhenItIsWritten) {
+    GroupScreen s(Edition::VOZU, {kGrpRing});
+    set_stn_logical_no(5, 0xFFFF);
+    set_stn_logical_no(6, 0xFFFF);
+    set_stn_logical_no(8, numberCode(numberOf(7)));
+    s.showFirstGroup("Ring", {1, 5, 6, 7, 8});
+    ASSERT_EQ(s.memberCaptions(), QStringList({"101:[Q]", "FFFF:[Q]", "107:[Q]"}));
+    s.addStation(numberOf(2));
+    const Bytes before = imageBytes();
+    s.update();
+    EXPECT_EQ(s.shell.lastLog(1), QStringList{s.log("Update OK")});
+    expectOnlyChanges(before, [] {
+        set_grp_member(1, 2, 7);
+        set_grp_member(1, 3, 2);
+        set_grp_member(1, 4, 6);
+        set_grp_member(1, 5, 8);
+    });
 }
 
 // Stations and pilots renumbered in another window after the group was shown: an Update writes
