@@ -138,7 +138,7 @@ struct Repairs {
     bool dropsShown = false;
 };
 const Repairs kRepairs[] = {
-    {202, "line length, ring type and scroll speed out of range read as their defaults"},
+    {202, "the station's ICM tenancy group is given access to itself and to the first group"},
     {302, "DID conversion, NPI, CLI type, DISA timers and collect-call fields out of range read "
           "as their defaults"},
     {401, "the network time and date, written on every Update, mark the time flag"},
