@@ -11,6 +11,10 @@ constexpr int kDestinationKindList = 5;
 
 QString noneText() { return QString::fromStdString(DestinationTypeText(kDestNone)); }
 
+// Set on a kind box while the user's last choice in it is "N/A", picked from its list or with the
+// keys, also where it showed "N/A" already; code's fitting of the box clears it.
+constexpr const char* kNoneChosen = "noneChosen";
+
 // Whether a value typed beside a box showing this kind can be read as the kind's: "N/A" takes
 // none, nor does a stored kind the list does not name (shown as an empty text).
 bool kindTakesValue(const QString& kindText) {
@@ -33,18 +37,26 @@ void FitValueEdit(Edit* value, bool takesValue, bool stepped) {
     value->setEnabled(takesValue);
 }
 
-void FitValueToKind(const ComboBox* kind, Edit* value) {
+void FitValueToKind(ComboBox* kind, Edit* value) {
+    kind->setProperty(kNoneChosen, QVariant());
     FitValueEdit(value, kind->text() != noneText(), false);
 }
 
 void FollowDestinationKind(ComboBox* kind, Edit* value) {
     kind->onChange([kind, value] { FitValueEdit(value, kind->text() != noneText(), true); });
+    // Chosen, not only changed: "N/A" chosen again over a slot shown as "N/A" counts.
+    QObject::connect(kind, &QComboBox::activated, kind, [kind](int item) {
+        kind->setProperty(kNoneChosen, kind->itemText(item) == noneText());
+    });
     FitValueToKind(kind, value);
 }
 
 DestinationSlotEntry ReadDestinationSlot(ComboBox* kind, Edit* value, Destination stored,
                                          const std::optional<FilledValue<Destination>>& filled,
                                          DestinationUse use, const ShowsStored& showsStored) {
+    // "N/A" the user chose stores none, also beside a value an "N/A" slot kept.
+    if (kind->property(kNoneChosen).toBool() && kind->text() == noneText())
+        return {ReadDestination(kDestNone, {}, use), kind};
     const auto valueShowsStored = [&] {
         return NamesFilled(value, filled, stored) || showsStored(value, value->text());
     };

@@ -15,8 +15,9 @@ class QWidget;
 // edit takes input only while the kind has a value: "N/A" has none, and choosing it empties the
 // edit, which Update would not read.
 void FollowDestinationKind(ComboBox* kind, Edit* value);
-// The edit's state for the kind the box shows, after code has set the box's text.
-void FitValueToKind(const ComboBox* kind, Edit* value);
+// The edit's state for the kind the box shows, after code has set the box's text; the box shows
+// no choice of the user's then.
+void FitValueToKind(ComboBox* kind, Edit* value);
 // A value edit enabled for a kind that takes a value and blanked for one that takes none. A
 // user's step (stepped) to a kind without a value keeps the text it blanks, and a step on to one
 // that takes a value shows it again, so a kind stepped past with the arrow keys keeps the value;
@@ -47,12 +48,13 @@ struct DestinationSlotEntry {
 };
 // The frame's judgement whether a control shows what is stored now.
 using ShowsStored = std::function<bool(const QObject* control, const QString& shown)>;
-// An emptied kind box is no choice: it shows the stored kind again, with that kind's enablement,
-// and a value typed beside it is read as that kind's; beside a kept kind that takes none ("N/A",
-// or a kind the list does not name) a typed value is the box's refusal, never dropped. A slot
-// that shows what is stored, or whose value edit names what it was filled with, is checked as
-// stored; any other is read as typed, and a text in the kind box that is no kind its place offers
-// is the box's refusal.
+// "N/A" chosen by the user stores none, even over a slot shown as "N/A" with a value kept beside
+// it. An emptied kind box is no choice: it shows the stored kind again, with that kind's
+// enablement, and a value typed beside it is read as that kind's; beside a kept kind that takes
+// none ("N/A", or a kind the list does not name) a typed value is the box's refusal, never
+// dropped. A slot that shows what is stored, or whose value edit names what it was filled with, is
+// checked as stored; any other is read as typed, and a text in the kind box that is no kind its
+// place offers is the box's refusal.
 DestinationSlotEntry ReadDestinationSlot(ComboBox* kind, Edit* value, Destination stored,
                                          const std::optional<FilledValue<Destination>>& filled,
                                          DestinationUse use, const ShowsStored& showsStored);

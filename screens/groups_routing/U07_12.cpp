@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -250,14 +251,22 @@ void TF07_12::writeBinRange(int z) {
 }
 
 // Every zone in grid order (a zone's range is compared with the ranges written before it), then
-// the member list unless it stands for the zone's members as stored. The hidden station columns
-// take no typing: each zone keeps the station range it stores.
+// the member list unless it stands for the zone's members as stored. A range left as shown is
+// checked once every typed one is written, so that an overlap a later zone's change removes no
+// longer stands. The hidden station columns take no typing: each zone keeps the station range it
+// stores.
 bool TF07_12::WriteDbImage() {
+    std::vector<int> keptRanges;
     for (int z = 0; z < m_grid->rowCount() && z < kSpeedZones; ++z) {
-        writeBinRange(z);
+        if (untouched(m_grid, StartBinCol, z) && untouched(m_grid, EndBinCol, z))
+            keptRanges.push_back(z);
+        else
+            writeBinRange(z);
         set_tbl_spd_zone_toll_check(z, m_toll[size_t(z)]->checked());
         set_tbl_spd_zone_auth_check(z, m_auth[size_t(z)]->checked());
     }
+    for (int z : keptRanges)
+        writeBinRange(z);
     const int zone = shownZone();
     if (zone &&
         !m_members->showsMembers([zone](int port) { return get_stn_sys_spd_zone(port, zone); }))

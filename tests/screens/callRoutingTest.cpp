@@ -268,6 +268,19 @@ TEST(CallRouting, UntouchedSlotsKeepTheirBytes) {
     expectOnlyChanges(before, [] {});
 }
 
+// "N/A" chosen again over a slot shown as "N/A" stores none; one left as shown keeps its value.
+TEST(CallRouting, NoneChosenAgainStoresNone) {
+    StationShell s;
+    setSlot(9, 2, 0, 77);
+    setSlot(9, 3, 0, 78);
+    TF07_09* screen = openRoutingTable(s, "9");
+    const Bytes before = imageBytes();
+    chooseComboItem(routeTypeBox(screen, 2), 0);
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), callRoutingLogged({"Update OK"}));
+    expectOnlyChanges(before, [] { setSlot(9, 2, 0, 0); });
+}
+
 // A stored value no text names exactly is refused though untouched, with the kind's error, and
 // nothing is written: a value out of its kind's range shows as stored, one whose shown text would
 // store another value shows blank (a hunt-group word of 256 or more, whatever group its low byte

@@ -275,6 +275,30 @@ TEST(DidConversion, UntouchedModesOutOfRangeAreRefusedAndClearedByNone) {
     }
 }
 
+// "N/A" left as shown keeps the value stored beside it; "N/A" chosen again, from the list or by
+// stepping away and back with the keys, stores none, in a ring mode and in the reroute alike.
+TEST(DidConversion, NoneChosenAgainStoresNone) {
+    StationShell s;
+    setDidRingMode(4, 0, {kDestNone, 77});
+    setDidRingMode(4, 1, {kDestNone, 78});
+    setDidReroute(4, {kDestNone, 79});
+    TF07_11* screen = openDidTable(s, "4");
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    expectOnlyChanges(before, [] {});
+
+    chooseComboItem(didTypeBox(screen, 0), 0);
+    focusOn(didTypeBox(screen, 4));
+    QTest::keyClick(didTypeBox(screen, 4), Qt::Key_Down);
+    QTest::keyClick(didTypeBox(screen, 4), Qt::Key_Up);
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), didConversionLogged({"Update OK"}));
+    expectOnlyChanges(before, [] {
+        setDidRingMode(4, 0, {kDestNone, 0});
+        setDidReroute(4, {kDestNone, 0});
+    });
+}
+
 // A value changed, written, then typed back is written again: untouched means "shows what the
 // entry stores now". A refused value is refused on every Update; an Update with nothing edited
 // writes nothing.

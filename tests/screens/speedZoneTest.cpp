@@ -257,6 +257,32 @@ TEST(SpeedZoneTable, RangesAreCheckedInGridOrder) {
     });
 }
 
+// A range left as shown is checked against the ranges the Update leaves: two stored ranges that
+// overlap are both taken once the user clears one of them, in either order of the grid; a typed
+// range is still refused where it overlaps one left as shown.
+TEST(SpeedZoneTable, AnOverlapTheUpdateClearsNoLongerStands) {
+    for (const int cleared : {3, 4}) {
+        SCOPED_TRACE(cleared);
+        StationShell s;
+        set_tbl_spd_zone_start_spd(3, 420);
+        set_tbl_spd_zone_end_spd(3, 430);
+        set_tbl_spd_zone_start_spd(4, 430);
+        set_tbl_spd_zone_end_spd(4, 440);
+        auto* screen = s.openScreen<TF07_12>(712);
+        StringGrid* grid = gridOf(screen);
+        editCell(grid, 1, cleared, "");
+        editCell(grid, 1, 6, "428");
+        editCell(grid, 2, 6, "432");
+        const Bytes before = imageBytes();
+        EXPECT_EQ(updateMessages(s, screen), QStringList({kSpeedZonePrefix + "Speed bin error",
+                                                          kSpeedZonePrefix + "Update Fail"}));
+        expectOnlyChanges(before, [cleared] {
+            set_tbl_spd_zone_start_spd(cleared, 0);
+            set_tbl_spd_zone_end_spd(cleared, 0);
+        });
+    }
+}
+
 // A start cleared beside the stored end clears the range and shows the end empty; an end typed
 // without a start is refused, not dropped; an end stored without a start, shown as no range,
 // stays as stored while its zone is left as shown.
