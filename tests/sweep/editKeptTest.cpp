@@ -38,9 +38,10 @@
 // the "none" item must clear it wherever the field takes them: a field they left refused that
 // another way cleared is emptied again, and Update must then refuse the emptied field. A refusal
 // that no way clears fails the round; a refusal of the record the window shows (its number names
-// none) is no field's and is passed over, as are those listed in kNeedsRecord where the image lacks
-// the record that would clear them. Findings of these refusal checks listed in expectedFindings.cpp
-// are passed over; at the default settings an entry that no finding meets fails the screen.
+// none) is no field's and is passed over, as are those listed in kOutOfReach (a record a random
+// image may lack, or a field only another cell clears). Findings of these refusal checks listed in
+// expectedFindings.cpp are passed over; at the default settings an entry that no finding meets
+// fails the screen.
 //
 // Environment: QVT_SWEEP_SEED (base seed), QVT_SWEEP_KEPT_ROUNDS (rounds of one change per
 // screen), QVT_SWEEP_KEPT_MULTI (rounds of several changes per screen, numbered from 1000),
@@ -728,18 +729,49 @@ QString keysetNumber() {
     return {};
 }
 
-// Fields whose refusal only a record of the image clears, which a random image may lack.
-struct NeedsRecord {
+bool always() { return true; }
+
+// Fields whose refusal the clearings cannot reach from the field itself: only a record of the
+// image clears it, which a random image may lack (the clearings type one keyset's number), or
+// only another field does. A round whose untouched Update refuses one is skipped.
+struct OutOfReach {
     int code;
-    const char* control;
+    const char* field; // a control, or a grid's column "Grid[col]"
     const char* reason;
-    bool (*lacking)(); // the image holds no record that clears it
+    bool (*applies)(); // on the loaded image
 };
-const NeedsRecord kNeedsRecord[] = {
+constexpr const char* kLaterAttendant =
+    "a later attendant is a keyset of the first type that no other slot holds, and an emptied "
+    "slot is refused while a later one holds an attendant";
+const OutOfReach kOutOfReach[] = {
     {402, "Edit_System_Attd",
      "the system attendant must be a keyset of the first type, which a random image may lack",
      [] { return keysetNumber().isEmpty(); }},
+    {402, "c2", kLaterAttendant, always},
+    {402, "c3", kLaterAttendant, always},
+    {402, "c4", kLaterAttendant, always},
+    {402, "c5", kLaterAttendant, always},
+    {4170, "Edit_Modem_Sta",
+     "the older KAZU edition's modem is a station, and a random image may number none",
+     [] { return keysetNumber().isEmpty(); }},
+    // The secretary's cell holds the refusal of its pair: an executive that another pair holds
+    // too, or a pair of stations that cannot be one, clears from the executive's cell.
+    {4184, "StringGrid1[2]", "a pair refused as a whole clears from its executive's cell", always},
+    {712, "StringGrid1[2]",
+     "an end bin refused beside its start is emptied with the start (an end alone is refused) or "
+     "typed outside the other zones",
+     always},
 };
+
+// Why a refused field is out of the clearings' reach on the loaded image; nullptr when none is.
+const char* outOfReach(int code, const std::vector<FieldRefusal>& refusals) {
+    for (const OutOfReach& out : kOutOfReach)
+        if (out.code == code && out.applies() &&
+            std::any_of(refusals.begin(), refusals.end(),
+                        [&](const FieldRefusal& r) { return namesField(out.field, fieldName(r)); }))
+            return out.reason;
+    return nullptr;
+}
 
 // Clears the fields an untouched Update refused, each from its own field, as a user would: its
 // edit or cell emptied (with Backspace where it shows nothing already), the first item ("none")
@@ -1555,18 +1587,22 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
                 closeScreen(screen);
                 return skip("the record the window shows is refused");
             }
-            for (const NeedsRecord& needs : kNeedsRecord)
-                if (needs.code == c.code && needs.lacking() &&
-                    std::any_of(refusals.begin(), refusals.end(), [&](const FieldRefusal& r) {
-                        return r.control == QLatin1String(needs.control);
-                    })) {
-                    closeScreen(screen);
-                    return skip(needs.reason);
-                }
+            if (const char* reason = outOfReach(c.code, refusals)) {
+                closeScreen(screen);
+                return skip(reason);
+            }
             RefusalClearer clearer(shell, screen, pool);
             const std::string stuck = clearer.clear();
             for (const PropertyFinding& finding : clearer.findings())
                 report(finding);
+            // The clearings may stop at a field out of their reach that the first refusals
+            // did not name.
+            const char* reason =
+                stuck.empty() || !screen ? nullptr : outOfReach(c.code, screen->refusals());
+            if (reason) {
+                closeScreen(screen);
+                return skip(reason);
+            }
             if (!stuck.empty()) {
                 QStringList named;
                 for (const FieldRefusal& refusal : refusals)

@@ -20,11 +20,22 @@ constexpr EditionSet kK = editionBit(Edition::OKAZU);
 
 // clang-format off
 const std::vector<ExpectedFinding> kExpected = {
+    // Station ID: kept, a type name stands for a family of types (as the list's Type column
+    // shows them); a type given back after another type is the family's base type, and a name
+    // shown where the edition offers no such item is refused when given back
+    {Property::FaithfulNames, 201, "Info2", "a stored type of a family (0x51 \"ISDN Phone\") given back after another type stores the family's first type (0x50); \"KETSET\" or \"IP Phone\" where the edition has no such item is refused given back", kAllEditions, 0},
     // Station COS Assignment: kept, every station of a new file holds 0 and the switch reads it as 1
-    {Property::FaithfulNames, 204, "StringGrid", "a stored class of service 0 shows \"1\"; given back after another class it stores 1", kR},
+    {Property::FaithfulNames, 204, "StringGrid", "a stored class of service 0 shows \"1\"; given back after another class it stores 1", kAllEditions, kR},
     // PLA Priority Setting: kept, every choice keeps the four call types different, so an order
     // stored with one type twice cannot be given back
     {Property::FaithfulNames, 410, "ComboBox_Priority3", "a stored order holds one call type twice; the type given back to one list swaps with the other list that shows it, so that priority changes too", kR},
+    // Executive / Secretary Table: kept, a pair in no use keeps whatever grade it holds (a new
+    // table's grade 0 too), while a grade typed must be one of the grades
+    {Property::FaithfulNames, 710, "StringGrid1[5]", "a pair with neither station keeps an out-of-range grade untouched; typed back, the grade is refused", kAllEditions, 0},
+    // TAX Rate/Fee for Part Time: the property's limit, "N/A" chosen in one hour list unsets the
+    // bin, and the Update shows "N/A" in the other list too, so one hour alone given back is
+    // refused
+    {Property::FaithfulNames, 12307, "ComboBox_End_Time", "an hour given back after \"N/A\" is refused while the other hour, which the Update set to \"N/A\", is not given back with it", kAllEditions, 0},
 };
 // clang-format on
 
@@ -39,18 +50,16 @@ bool unset(const char* variable) {
     return !value || !*value;
 }
 
-// Whether an entry's field names the field: the same name, the grid of a cell, the cell's column.
-bool names(const char* listed, const QString& field) {
+} // namespace
+
+bool namesField(const char* listed, const QString& field) {
     const QString entry = QString::fromLatin1(listed);
     if (entry == QLatin1String("*") || entry == field) return true;
     const QString control = field.section(QLatin1Char('['), 0, 0);
     if (entry == control) return true;
-    // "Grid[3]" names the cells "Grid[3,row]".
     return entry.endsWith(QLatin1Char(']')) &&
            field.startsWith(entry.chopped(1) + QLatin1Char(','));
 }
-
-} // namespace
 
 const char* propertyName(Property property) {
     switch (property) {
@@ -74,7 +83,7 @@ const ExpectedFinding* expectedFinding(Property property, int code, const QStrin
     const auto at =
         std::find_if(kExpected.begin(), kExpected.end(), [&](const ExpectedFinding& entry) {
             return entry.property == property && entry.code == code &&
-                   inEditions(entry.editions, activeEdition()) && names(entry.field, field);
+                   inEditions(entry.editions, activeEdition()) && namesField(entry.field, field);
         });
     if (at == kExpected.end()) return nullptr;
     met().insert({size_t(at - kExpected.begin()), activeEdition()});
@@ -89,7 +98,8 @@ void reportStaleEntries(Property property, int code, std::initializer_list<const
         if (entry.property != property || entry.code != code ||
             !inEditions(entry.editions, activeEdition()))
             continue;
-        if (!met().erase({i, activeEdition()}) && full)
+        const bool wasMet = met().erase({i, activeEdition()}) > 0;
+        if (!wasMet && full && inEditions(entry.metByDefault, activeEdition()))
             ADD_FAILURE() << editionName(activeEdition()) << " screen " << code << ": the expected "
                           << propertyName(property) << " finding on " << entry.field << " ("
                           << entry.reason << ") no longer occurs; remove it from "
