@@ -195,7 +195,7 @@ bool TF02_10::WriteDbImage() {
         if (kind > HotLineStation)
             refuseCell(m_grid, kHotLineKindCol, row, QStringLiteral("Destination Error"));
         else if (kind == HotLineStation &&
-                 StationPortOf(NumberCellText(get_stn_logical_no(data))) != data)
+                 (data == 0 || StationPortOf(NumberCellText(get_stn_logical_no(data))) != data))
             refuseCell(m_grid, kHotLineValueCol, row, QStringLiteral("Invalid Station Number"));
         else if (kind > HotLineNoSelection && kind < HotLineStation && !inRange(kind, data))
             refuseCell(m_grid, kHotLineValueCol, row, QString::fromLatin1(kKindErrors[kind]));

@@ -13,6 +13,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 // By the value shown: the stored 2-bit field with its two bits swapped.
@@ -133,14 +135,20 @@ bool TF02_123::ReadDbImage() {
     return true;
 }
 
-// Shows the first selected port; with none selected the choices keep what they show and take no
-// input.
+// Shows the first selected port's number, and the mode and baud rate the selected ports share:
+// where they differ a choice shows nothing, for Update writes what it shows onto every one of
+// them. With none selected the choices keep what they show and take no input.
 void TF02_123::ListViewSelectItem() {
     const int index = m_list->selected();
     if (index < 0) return;
     m_number->setCaption(m_list->subItem(index, kNumberSub));
-    m_mode->setItemIndex(ComboIndexOfText(m_mode, m_list->subItem(index, kModeSub)));
-    m_baud->setItemIndex(ComboIndexOfText(m_baud, m_list->subItem(index, kBaudSub)));
+    for (const auto& [combo, sub] : {std::pair{m_mode, kModeSub}, std::pair{m_baud, kBaudSub}}) {
+        const QString shared = m_list->subItem(index, sub);
+        bool same = true;
+        for (int i = index + 1; i < m_list->count() && same; ++i)
+            same = !m_list->isSelected(i) || m_list->subItem(i, sub) == shared;
+        combo->setItemIndex(same ? ComboIndexOfText(combo, shared) : -1);
+    }
 }
 
 void TF02_123::ListViewMouseDown(Qt::MouseButton button, QPoint) {
@@ -174,26 +182,28 @@ void TF02_123::CloseBtnClick() {
     }
     for (int port = first; port <= last; ++port)
         m_list->setSelected(port - 1, true);
+    ListViewSelectItem();
     showChoices();
     m_list->setFocus();
     m_range->setVisible(false);
 }
 
-// Every selected port takes the chosen mode and baud rate; a field with nothing chosen is
-// refused for each port and the other is still written. The list shows the result.
+// Every selected port takes the chosen mode and baud rate. A field with nothing chosen keeps each
+// port's stored value, but one no text names (a stored 3) is refused for that port; the other
+// field is still written. The list shows the result.
 bool TF02_123::WriteDbImage() {
     for (int i = 0; i < m_list->count(); ++i) {
         if (!m_list->isSelected(i)) continue;
         const int port = m_list->caption(i).toInt();
         const QString prefix = QString::number(port) + QStringLiteral("Port STN");
-        if (m_mode->itemIndex() < 0)
-            refuse(m_mode, prefix + QStringLiteral("CTI Mode Error"));
-        else
+        if (m_mode->itemIndex() >= 0)
             set_stn_cti_mode(port, swapped(m_mode->itemIndex()));
-        if (m_baud->itemIndex() < 0)
-            refuse(m_baud, prefix + QStringLiteral("CTI Baud Error"));
-        else
+        else if (ctiTextOf(kCtiModes, swapped(get_stn_cti_mode(port))).isEmpty())
+            refuse(m_mode, prefix + QStringLiteral("CTI Mode Error"));
+        if (m_baud->itemIndex() >= 0)
             set_stn_cti_baud(port, swapped(m_baud->itemIndex()));
+        else if (ctiTextOf(kBauds, swapped(get_stn_cti_baud(port))).isEmpty())
+            refuse(m_baud, prefix + QStringLiteral("CTI Baud Error"));
     }
     RefreshBtnClick();
     return true;

@@ -149,6 +149,41 @@ TEST(CtiStationAttribute, ANothingChosenFieldIsRefusedForEachPort) {
     });
 }
 
+// Several selected ports show only the choice they share: an untouched Update keeps each port's
+// own value, and a field left with nothing chosen refuses only a port whose value no text names.
+TEST(CtiStationAttribute, SeveralPortsShowOnlyTheChoiceTheyShare) {
+    CtiShell s;
+    setCti(2, 2, 1); // "CTI M-Mode", "4800"
+    setCti(3, 1, 1); // "CTI NM-Mode", "4800"
+    setCti(4, 3, 1); // no mode text, "4800"
+    s.open();
+    const Bytes before = imageBytes();
+    clickRow(s.list(), 1);
+    s.shiftClickRow(2);
+    EXPECT_EQ(s.mode()->itemIndex(), -1);
+    EXPECT_EQ(s.baud()->text(), "4800");
+    EXPECT_EQ(s.update(), s.lines({"Query OK", "Update OK"}));
+    expectOnlyChanges(before, [] {});
+    // The same where the range panel adds a port.
+    s.clickRowWith(1, Qt::RightButton);
+    EXPECT_EQ(s.mode()->text(), "CTI M-Mode");
+    typeInto(s.start(), numberOf(3));
+    typeInto(s.end(), numberOf(3));
+    clickOn(s.screen->component<Button>("CloseBtn"));
+    EXPECT_EQ(s.mode()->itemIndex(), -1);
+    EXPECT_EQ(s.update(), s.lines({"Query OK", "Update OK"}));
+    expectOnlyChanges(before, [] {});
+
+    clickRow(s.list(), 1);
+    s.shiftClickRow(3);
+    chooseComboItem(s.baud(), 0); // "1200"
+    EXPECT_EQ(s.update(), s.lines({"4Port STNCTI Mode Error", "Query OK", "Update Fail"}));
+    expectOnlyChanges(before, [] {
+        for (int port : {2, 3, 4})
+            set_stn_cti_baud(port, 0);
+    });
+}
+
 // The mode and baud rate go onto the selected ports: with none selected they take no choice.
 TEST(CtiStationAttribute, TheChoicesWaitForASelectedPort) {
     CtiShell s;

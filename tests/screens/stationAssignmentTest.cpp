@@ -369,16 +369,29 @@ TEST(HotWarmLine, UpdateChecksEachChangedRow) {
     });
 }
 
-// A number stored out of its kind's range, left as shown, is refused on every Update and stays.
+// A destination stored out of its kind's range, left as shown, is refused on every Update and
+// stays: a CO line beyond the lines, a station line to no port.
 TEST(HotWarmLine, ANumberStoredOutOfRangeIsRefusedOnEveryUpdate) {
-    HotLineShell s;
-    setLine(2, 2, 401);
-    s.open(210);
-    EXPECT_EQ(s.row(2, 2), QStringList({"CO Line", "401"}));
-    const Bytes before = imageBytes();
-    for (int update = 0; update < 2; ++update)
-        EXPECT_EQ(s.update(), s.lines({"Invalid CO Line ", "Update Fail"}));
-    expectOnlyChanges(before, [] {});
+    struct Case {
+        uint16_t data;
+        uint8_t kind;
+        QStringList shown;
+        const char* error;
+    } const cases[] = {
+        {401, 2, {"CO Line", "401"}, "Invalid CO Line "},
+        {0, 4, {"Station", ""}, "Invalid Station Number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        HotLineShell s;
+        setLine(2, c.kind, c.data);
+        s.open(210);
+        EXPECT_EQ(s.row(2, 2), c.shown);
+        const Bytes before = imageBytes();
+        for (int update = 0; update < 2; ++update)
+            EXPECT_EQ(s.update(), s.lines({c.error, "Update Fail"}));
+        expectOnlyChanges(before, [] {});
+    }
 }
 
 // The last value of each number kind is taken and the next refused, by edition.
