@@ -11,9 +11,12 @@ constexpr int kDestinationKindList = 5;
 
 QString noneText() { return QString::fromStdString(DestinationTypeText(kDestNone)); }
 
-// Set on a kind box while the user's last choice in it is "N/A", picked from its list or with the
-// keys, also where it showed "N/A" already; code's fitting of the box clears it.
+// Set on a kind box while the user's last choice in it is "N/A" picked from its list where it
+// showed "N/A" already; code's fitting of the box clears it.
 constexpr const char* kNoneChosen = "noneChosen";
+// Set while the box's item has moved since the user's last choice: a choice that moved it, a step
+// of the arrow keys among them, chose no item again.
+constexpr const char* kKindMoved = "kindMoved";
 
 // Whether a value typed beside a box showing this kind can be read as the kind's: "N/A" takes
 // none, nor does a stored kind the list does not name (shown as an empty text).
@@ -39,14 +42,20 @@ void FitValueEdit(Edit* value, bool takesValue, bool stepped) {
 
 void FitValueToKind(ComboBox* kind, Edit* value) {
     kind->setProperty(kNoneChosen, QVariant());
+    kind->setProperty(kKindMoved, QVariant());
     FitValueEdit(value, kind->text() != noneText(), false);
 }
 
 void FollowDestinationKind(ComboBox* kind, Edit* value) {
     kind->onChange([kind, value] { FitValueEdit(value, kind->text() != noneText(), true); });
-    // Chosen, not only changed: "N/A" chosen again over a slot shown as "N/A" counts.
+    // Chosen, not only changed: "N/A" chosen again over a slot shown as "N/A" counts, but a kind
+    // stepped away and back with the keys is put back, not chosen.
+    QObject::connect(kind, &QComboBox::currentIndexChanged, kind,
+                     [kind] { kind->setProperty(kKindMoved, true); });
     QObject::connect(kind, &QComboBox::activated, kind, [kind](int item) {
-        kind->setProperty(kNoneChosen, kind->itemText(item) == noneText());
+        const bool moved = kind->property(kKindMoved).toBool();
+        kind->setProperty(kKindMoved, QVariant());
+        kind->setProperty(kNoneChosen, !moved && kind->itemText(item) == noneText());
     });
     FitValueToKind(kind, value);
 }

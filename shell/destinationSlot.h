@@ -48,13 +48,13 @@ struct DestinationSlotEntry {
 };
 // The frame's judgement whether a control shows what is stored now.
 using ShowsStored = std::function<bool(const QObject* control, const QString& shown)>;
-// "N/A" chosen by the user stores none, even over a slot shown as "N/A" with a value kept beside
-// it. An emptied kind box is no choice: it shows the stored kind again, with that kind's
-// enablement, and a value typed beside it is read as that kind's; beside a kept kind that takes
-// none ("N/A", or a kind the list does not name) a typed value is the box's refusal, never
-// dropped. A slot that shows what is stored, or whose value edit names what it was filled with, is
-// checked as stored; any other is read as typed, and a text in the kind box that is no kind its
-// place offers is the box's refusal.
+// "N/A" chosen by the user where it showed "N/A" stores none, even with a value kept beside it; a
+// kind stepped away and back to "N/A" keeps that value. An emptied kind box is no choice: it shows
+// the stored kind again, with that kind's enablement, and a value typed beside it is read as that
+// kind's; beside a kept kind that takes none ("N/A", or a kind the list does not name) a typed
+// value is the box's refusal, never dropped. A slot that shows what is stored, or whose value edit
+// names what it was filled with, is checked as stored; any other is read as typed, and a text in
+// the kind box that is no kind its place offers is the box's refusal.
 DestinationSlotEntry ReadDestinationSlot(ComboBox* kind, Edit* value, Destination stored,
                                          const std::optional<FilledValue<Destination>>& filled,
                                          DestinationUse use, const ShowsStored& showsStored);

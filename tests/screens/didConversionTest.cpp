@@ -275,8 +275,8 @@ TEST(DidConversion, UntouchedModesOutOfRangeAreRefusedAndClearedByNone) {
     }
 }
 
-// "N/A" left as shown keeps the value stored beside it; "N/A" chosen again, from the list or by
-// stepping away and back with the keys, stores none, in a ring mode and in the reroute alike.
+// "N/A" left as shown, or stepped away and back with the keys, keeps the value stored beside it;
+// "N/A" chosen again from the list stores none.
 TEST(DidConversion, NoneChosenAgainStoresNone) {
     StationShell s;
     setDidRingMode(4, 0, {kDestNone, 77});
@@ -293,10 +293,7 @@ TEST(DidConversion, NoneChosenAgainStoresNone) {
     QTest::keyClick(didTypeBox(screen, 4), Qt::Key_Up);
     clickOn(screen->updateButton());
     EXPECT_EQ(s.lastLog(1), didConversionLogged({"Update OK"}));
-    expectOnlyChanges(before, [] {
-        setDidRingMode(4, 0, {kDestNone, 0});
-        setDidReroute(4, {kDestNone, 0});
-    });
+    expectOnlyChanges(before, [] { setDidRingMode(4, 0, {kDestNone, 0}); });
 }
 
 // A value changed, written, then typed back is written again: untouched means "shows what the
