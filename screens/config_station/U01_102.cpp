@@ -414,13 +414,11 @@ void TF01_102::fillFixed() {
 }
 
 bool TF01_102::ReadDbImage() {
-    m_refreshed.assign(size_t(kGridSlots() + 1), {});
     for (int slot = 1; slot <= kGridSlots(); ++slot) {
         const SlotCells cells = storedSlot(slot);
         m_grid->setCell(0, slot, QString::number(slot));
         m_grid->setCell(kBoardCol, slot, cells.board);
         m_grid->setCell(kPortCol, slot, cells.ports);
-        m_refreshed[size_t(slot)] = {slot, cells.board, cells.ports};
     }
     m_grid->setEditing(false);
     m_opened = {};
@@ -731,12 +729,11 @@ void TF01_102::StringGrid_SlotDrawCell(int col, int row, CellStyle& style) {
 }
 
 // A board chosen or typed brings its default port count; a text that names no board, 0. The
-// board the row showed as the list opened, or else at Refresh, brings back the port count it
-// showed then, so that stepping through the boards and back loses nothing.
+// board the row showed as the list opened, or the board the slot holds now, brings back the port
+// count it showed or holds, so that stepping through the boards and back loses nothing.
 void TF01_102::ComboBox_Slot_TypeChange(int row, const QString& text) {
-    const ShownRow refreshed =
-        row >= 0 && size_t(row) < m_refreshed.size() ? m_refreshed[size_t(row)] : ShownRow{};
-    for (const ShownRow& shown : {m_opened, refreshed})
+    const SlotCells stored = row >= 1 && row <= kGridSlots() ? storedSlot(row) : SlotCells{};
+    for (const ShownRow& shown : {m_opened, ShownRow{row, stored.board, stored.ports}})
         if (row == shown.row && !text.isEmpty() && text == shown.board) {
             m_grid->setCell(kPortCol, row, shown.ports);
             return;

@@ -6,7 +6,6 @@
 
 #include <array>
 #include <memory>
-#include <vector>
 
 class ComboBox;
 class Edit;
@@ -85,13 +84,12 @@ private:
     std::array<ListBox*, 3> m_orders{};
     ComboBox* m_favxPorts;
     QStringList m_allBoards; // the board list of the editions with one list for all slots
-    // A row's board and port count as the board list opened on it, and as Refresh showed them:
-    // choosing that board again brings its port count back.
+    // A row's board and port count as the board list opened on it: choosing that board again
+    // brings its port count back.
     struct ShownRow {
         int row = 0;
         QString board;
         QString ports;
     } m_opened;
-    std::vector<ShownRow> m_refreshed; // by row
-    bool m_favxPlaced = false;         // a FAVX board placed since the last Refresh or FAVX write
+    bool m_favxPlaced = false; // a FAVX board placed since the last Refresh or FAVX write
 };

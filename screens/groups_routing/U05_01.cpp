@@ -1013,6 +1013,7 @@ void TF05_01::showNoGroup() {
     fitPickup();
     m_members->clear();
     m_loadedPorts.clear();
+    m_listedPorts.clear();
     showFreshTabs();
     showTab(kGrpNone);
 }
@@ -1077,6 +1078,7 @@ void TF05_01::Button3Click() {
     case kGrpNone:
         m_members->clear();
         m_loadedPorts.clear();
+        m_listedPorts.clear();
         for (int i = 0; i < groupMemberCount(); ++i)
             set_grp_member(group, i, 0);
         break;
@@ -1465,9 +1467,11 @@ void TF05_01::FillGroupMemberList(int group, int type) {
     // to its port even where another port shares its number, it has none, or another window has
     // renumbered it since.
     m_loadedPorts.clear();
+    m_listedPorts.clear();
     for (const LoadedMember& m : loadedMembers(group, type)) {
         AddGroupMemberRow(m.number, 0, m.priority);
         if (m.port) m_loadedPorts.insert(m.number, m.port);
+        m_listedPorts.insert(m.port);
     }
 }
 
@@ -1650,16 +1654,15 @@ bool TF05_01::WriteGroupMembers(int group, int type) {
     }
     if (refused) return false;
     if (kept) return true;
-    // Stations the list shows no row for (a second member whose number another member shows, a
-    // station without a number text) stay members, after the rows, in their stored order.
+    // Stations the list showed no row for as it loaded (a second member whose number another
+    // member shows, a station without a number text, a member another window added) stay
+    // members, after the rows, in their stored order, though another window renumbered them.
     std::vector<Row> unshown;
     if (type != kGrpNetVm) {
-        const std::vector<LoadedMember> loaded = loadedMembers(group, type);
         for (int i = 0; i < members; ++i) {
             const int port = get_grp_member(group, i);
-            const auto listed = [port](const auto& m) { return m.port == port; };
             const auto written = [port](const Row& r) { return r.stores && r.member == port; };
-            if (!IsStationPort(port) || std::any_of(loaded.begin(), loaded.end(), listed) ||
+            if (!IsStationPort(port) || m_listedPorts.contains(port) ||
                 std::any_of(list.begin(), list.end(), written) ||
                 std::any_of(unshown.begin(), unshown.end(), written))
                 continue;

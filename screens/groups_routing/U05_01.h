@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <array>
+#include <set>
 #include <vector>
 
 class Button;
@@ -127,4 +128,5 @@ private:
     QString m_rowNumber;               // the chosen row's number
     std::vector<int> m_rowGroups;      // the group each row of the list shows
     QHash<QString, int> m_loadedPorts; // the port of each number the member list loaded
+    std::set<int> m_listedPorts;       // the ports the member list showed a row for as it loaded
 };

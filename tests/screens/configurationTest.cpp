@@ -469,7 +469,8 @@ TEST(Configuration, LeavingTheBoardListWithoutAChoiceKeepsTheTypedText) {
 }
 
 // Stepping the board list past other boards and back to the row's own board brings back the
-// port count the row showed, so an Update then writes nothing; another board brings its default.
+// port count the row showed, so an Update then writes nothing; another board brings its default,
+// also the row's first board once another was written over it.
 TEST(Configuration, BackOnItsOwnBoardARowKeepsItsPortCount) {
     struct Case {
         uint8_t id;
@@ -477,10 +478,13 @@ TEST(Configuration, BackOnItsOwnBoardARowKeepsItsPortCount) {
         const char* other;
         const char* otherPorts;
     } const cases[] = {{kGotx, "GOTX", "SOVX", "30"}, {kKolx12, "KOLX12", "PANX6", "6"}};
-    // The board given back in the same opening of the list, or after leaving the row.
+    // The board given back in the same opening of the list, after leaving the row, or after
+    // an Update wrote the other board.
+    enum Back { SameOpening, Reopened, Written };
+    const char* const backNames[] = {"same opening", "list opened again", "written between"};
     for (const Case& c : cases)
-        for (const bool reopened : {false, true}) {
-            SCOPED_TRACE(std::string(c.board) + (reopened ? ", list opened again" : ""));
+        for (const Back back : {SameOpening, Reopened, Written}) {
+            SCOPED_TRACE(std::string(c.board) + ", " + backNames[back]);
             StationShell s;
             emptySlots();
             putBoard(2, c.id, 20, 0);
@@ -488,13 +492,18 @@ TEST(Configuration, BackOnItsOwnBoardARowKeepsItsPortCount) {
             selectCell(slotGrid(screen), 1, 2);
             chooseComboItem(boardList(screen), ComboIndexOfText(boardList(screen), c.other));
             EXPECT_EQ(slotGrid(screen)->cell(2, 2), c.otherPorts);
-            if (reopened) {
+            if (back == Written) pressUpdate(s, screen);
+            if (back != SameOpening) {
                 selectCell(slotGrid(screen), 1, 3);
                 selectCell(slotGrid(screen), 1, 2);
             }
             chooseComboItem(boardList(screen), ComboIndexOfText(boardList(screen), c.board));
             focusOn(slotGrid(screen));
-            EXPECT_EQ(slotGrid(screen)->cell(2, 2), "20");
+            const QString ports = back == Written
+                                      ? QString::number(BoardPortCount(BoardTypeOfName(c.board)))
+                                      : QStringLiteral("20");
+            EXPECT_EQ(slotGrid(screen)->cell(2, 2), ports);
+            if (back == Written) continue;
             const Bytes before = imageBytes();
             pressUpdate(s, screen);
             expectOnlyChanges(before, [] {});

@@ -1055,24 +1055,29 @@ TEST(StationGroupScreen, LoadedMemberRowsKeepTheirPorts) {
 }
 
 // Members the list shows no row for stay members when the list is written: a second station
-// without a number and a second port of a number another member shows follow the rows.
+// without a number and a second port of a number another member shows follow the rows, also
+// where another window renumbered that port since, so that its number is its own.
 TEST(StationGroupScreen, MembersTheListCannotShowStayWhenItIsWritten) {
-    GroupScreen s(Edition::VOZU, {kGrpRing});
-    set_stn_logical_no(5, 0xFFFF);
-    set_stn_logical_no(6, 0xFFFF);
-    set_stn_logical_no(8, numberCode(numberOf(7)));
-    s.showFirstGroup("Ring", {1, 5, 6, 7, 8});
-    ASSERT_EQ(s.memberCaptions(), QStringList({"101:[Q]", "FFFF:[Q]", "107:[Q]"}));
-    s.addStation(numberOf(2));
-    const Bytes before = imageBytes();
-    s.update();
-    EXPECT_EQ(s.shell.lastLog(1), QStringList{s.log("Update OK")});
-    expectOnlyChanges(before, [] {
-        set_grp_member(1, 2, 7);
-        set_grp_member(1, 3, 2);
-        set_grp_member(1, 4, 6);
-        set_grp_member(1, 5, 8);
-    });
+    for (const bool renumbered : {false, true}) {
+        SCOPED_TRACE(renumbered ? "renumbered in another window" : "as loaded");
+        GroupScreen s(Edition::VOZU, {kGrpRing});
+        set_stn_logical_no(5, 0xFFFF);
+        set_stn_logical_no(6, 0xFFFF);
+        set_stn_logical_no(8, numberCode(numberOf(7)));
+        s.showFirstGroup("Ring", {1, 5, 6, 7, 8});
+        ASSERT_EQ(s.memberCaptions(), QStringList({"101:[Q]", "FFFF:[Q]", "107:[Q]"}));
+        if (renumbered) set_stn_logical_no(8, numberCode(numberOf(8)));
+        s.addStation(numberOf(2));
+        const Bytes before = imageBytes();
+        s.update();
+        EXPECT_EQ(s.shell.lastLog(1), QStringList{s.log("Update OK")});
+        expectOnlyChanges(before, [] {
+            set_grp_member(1, 2, 7);
+            set_grp_member(1, 3, 2);
+            set_grp_member(1, 4, 6);
+            set_grp_member(1, 5, 8);
+        });
+    }
 }
 
 // Stations and pilots renumbered in another window after the group was shown: an Update writes

@@ -763,14 +763,25 @@ const OutOfReach kOutOfReach[] = {
      always},
 };
 
-// Why a refused field is out of the clearings' reach on the loaded image; nullptr when none is.
-const char* outOfReach(int code, const std::vector<FieldRefusal>& refusals) {
+// The entry that puts a refused field out of the clearings' reach on the loaded image.
+const OutOfReach* reachOf(int code, const FieldRefusal& refusal) {
     for (const OutOfReach& out : kOutOfReach)
-        if (out.code == code && out.applies() &&
-            std::any_of(refusals.begin(), refusals.end(),
-                        [&](const FieldRefusal& r) { return namesField(out.field, fieldName(r)); }))
-            return out.reason;
+        if (out.code == code && out.applies() && namesField(out.field, fieldName(refusal)))
+            return &out;
     return nullptr;
+}
+
+// Why one refused field (or, with every, each of them) is out of the clearings' reach on the
+// loaded image; nullptr when none is (or one is not).
+const char* outOfReach(int code, const std::vector<FieldRefusal>& refusals, bool every = false) {
+    const char* reason = nullptr;
+    for (const FieldRefusal& refusal : refusals) {
+        const OutOfReach* out = reachOf(code, refusal);
+        if (out && !every) return out->reason;
+        if (!out && every) return nullptr;
+        if (out) reason = out->reason;
+    }
+    return reason;
 }
 
 // Clears the fields an untouched Update refused, each from its own field, as a user would: its
@@ -1595,10 +1606,10 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
             const std::string stuck = clearer.clear();
             for (const PropertyFinding& finding : clearer.findings())
                 report(finding);
-            // The clearings may stop at a field out of their reach that the first refusals
-            // did not name.
+            // The clearings may stop at fields out of their reach that the first refusals did
+            // not name; a field within reach that stays refused beside them is still a finding.
             const char* reason =
-                stuck.empty() || !screen ? nullptr : outOfReach(c.code, screen->refusals());
+                stuck.empty() || !screen ? nullptr : outOfReach(c.code, screen->refusals(), true);
             if (reason) {
                 closeScreen(screen);
                 return skip(reason);
