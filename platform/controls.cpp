@@ -280,7 +280,11 @@ ComboBox::ComboBox(QWidget* parent, const QString& name, Style style) : Control<
         disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
         disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     }
-    connect(this, &QComboBox::activated, this, [this] { userChanged(); });
+    connect(this, &QComboBox::activated, this, [this] {
+        const bool again = currentText() == m_textBefore && currentIndex() == m_indexBefore;
+        userChanged();
+        if (again) m_onChosenAgain.fire();
+    });
     QAbstractItemModel* items = model();
     connect(items, &QAbstractItemModel::rowsInserted, this, &ComboBox::fitItems);
     connect(items, &QAbstractItemModel::rowsRemoved, this, &ComboBox::fitItems);

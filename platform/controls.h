@@ -178,6 +178,8 @@ public:
     // An editable box shows a text that is no item's: a typed entry that names no choice.
     bool typedNoItem() const;
     void onChange(std::function<void()> handler) { m_onChange.set(std::move(handler)); }
+    // The user chose the item the box showed again, from its list, without moving it.
+    void onChosenAgain(std::function<void()> handler) { m_onChosenAgain.set(std::move(handler)); }
     // The width at which the longest item shows whole in the closed box at its own font.
     int widthShowingItems() const;
 
@@ -210,6 +212,7 @@ private:
     int m_indexBefore = -1;
     bool m_fitting = false;
     Event<> m_onChange;
+    Event<> m_onChosenAgain;
 };
 
 // The first item of a combo box whose text equals text exactly (case-sensitive); -1 when none.

@@ -12,11 +12,8 @@ constexpr int kDestinationKindList = 5;
 QString noneText() { return QString::fromStdString(DestinationTypeText(kDestNone)); }
 
 // Set on a kind box while the user's last choice in it is "N/A" picked from its list where it
-// showed "N/A" already; code's fitting of the box clears it.
+// showed "N/A" already; a change of the user's or code's fitting of the box clears it.
 constexpr const char* kNoneChosen = "noneChosen";
-// Set while the box's item has moved since the user's last choice: a choice that moved it, a step
-// of the arrow keys among them, chose no item again.
-constexpr const char* kKindMoved = "kindMoved";
 
 // Whether a value typed beside a box showing this kind can be read as the kind's: "N/A" takes
 // none, nor does a stored kind the list does not name (shown as an empty text).
@@ -42,21 +39,17 @@ void FitValueEdit(Edit* value, bool takesValue, bool stepped) {
 
 void FitValueToKind(ComboBox* kind, Edit* value) {
     kind->setProperty(kNoneChosen, QVariant());
-    kind->setProperty(kKindMoved, QVariant());
     FitValueEdit(value, kind->text() != noneText(), false);
 }
 
 void FollowDestinationKind(ComboBox* kind, Edit* value) {
-    kind->onChange([kind, value] { FitValueEdit(value, kind->text() != noneText(), true); });
-    // Chosen, not only changed: "N/A" chosen again over a slot shown as "N/A" counts, but a kind
-    // stepped away and back with the keys is put back, not chosen.
-    QObject::connect(kind, &QComboBox::currentIndexChanged, kind,
-                     [kind] { kind->setProperty(kKindMoved, true); });
-    QObject::connect(kind, &QComboBox::activated, kind, [kind](int item) {
-        const bool moved = kind->property(kKindMoved).toBool();
-        kind->setProperty(kKindMoved, QVariant());
-        kind->setProperty(kNoneChosen, !moved && kind->itemText(item) == noneText());
+    // "N/A" chosen again over a slot shown as "N/A" counts; a kind stepped away and back with the
+    // keys is put back, not chosen.
+    kind->onChange([kind, value] {
+        kind->setProperty(kNoneChosen, QVariant());
+        FitValueEdit(value, kind->text() != noneText(), true);
     });
+    kind->onChosenAgain([kind] { kind->setProperty(kNoneChosen, kind->text() == noneText()); });
     FitValueToKind(kind, value);
 }
 

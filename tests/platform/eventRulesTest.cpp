@@ -54,6 +54,22 @@ TEST(EventRules, ShowHandlerRunsInsideCreationBeforeTheOpenerSetsCaptionAndGeome
               QRect(10, 20, 350, 250));
 }
 
+// The item shown picked again from the list is a choice; a step away and back with the keys, or
+// code setting the item, is not.
+TEST(EventRules, ComboChosenAgainFiresOnTheShownItemPickedAgain) {
+    TestDesktop desktop;
+    auto* form = createForm<SampleScreen>(desktop.area());
+    QStringList chosen;
+    form->combo->onChosenAgain([&] { chosen << form->combo->text(); });
+    form->combo->setItemIndex(1);
+    chooseComboItem(form->combo, 1);
+    EXPECT_EQ(chosen, QStringList{"POL"});
+    pressKeys(form->combo, QStringLiteral("[Down][Up]"));
+    chooseComboItem(form->combo, 2);
+    EXPECT_EQ(form->combo->text(), "GND");
+    EXPECT_EQ(chosen, QStringList{"POL"});
+}
+
 TEST(EventRules, ComboChangeFiresOnUserActionOnly) {
     TestDesktop desktop;
     auto* form = createForm<SampleScreen>(desktop.area());
