@@ -18,12 +18,16 @@
 #include "shell/screenTable.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLayout>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -72,6 +76,129 @@ std::function<void()> shownStateOf(QWidget* control) {
     }
     return {};
 }
+
+// A control the user enters values in: what the window shows of a record.
+bool isEntry(const ControlBase* control) {
+    if (const auto* upDown = dynamic_cast<const UpDown*>(control))
+        return upDown->associate() != nullptr;
+    return dynamic_cast<const Edit*>(control) || dynamic_cast<const ComboBox*>(control) ||
+           dynamic_cast<const CheckBox*>(control) || dynamic_cast<const RadioButton*>(control) ||
+           dynamic_cast<const SpinEdit*>(control) || dynamic_cast<const StringGrid*>(control) ||
+           dynamic_cast<const ListView*>(control) || dynamic_cast<const ListBox*>(control) ||
+           dynamic_cast<const Memo*>(control) || dynamic_cast<const MonthCalendar*>(control);
+}
+
+// Where the user stands in a window: the rows selected in its lists, the scroll of its grids,
+// lists and memos, the current page of its page controls and the focus; put back once the
+// window's controls are filled again. A list whose items changed keeps the selection of the
+// items that still show the same captions.
+class UserPlace {
+public:
+    explicit UserPlace(const QWidget* form) : m_focus(QApplication::focusWidget()) {
+        for (QWidget* w : form->findChildren<QWidget*>()) {
+            if (auto* list = dynamic_cast<ListView*>(w))
+                keepSelection(list);
+            else if (auto* box = dynamic_cast<ListBox*>(w))
+                keepSelection(box);
+            else if (auto* pages = dynamic_cast<PageControl*>(w))
+                keepPage(pages);
+        }
+        // Scrolls after the selections: putting a selection back may scroll its list.
+        for (QAbstractScrollArea* area : form->findChildren<QAbstractScrollArea*>())
+            keepScroll(area);
+    }
+
+    void restore() const {
+        for (const std::function<void()>& back : m_back)
+            back();
+        QWidget* focus = m_focus.data();
+        if (focus && focus != QApplication::focusWidget() && focus->isEnabled() &&
+            focus->isVisible())
+            focus->setFocus(Qt::OtherFocusReason);
+    }
+
+private:
+    // For each item, whether it was selected: by index where the list shows the same captions,
+    // else by caption (the n-th item of a caption takes the n-th one's selection).
+    static std::vector<bool> selectionOf(const QStringList& captions,
+                                         const std::vector<bool>& selected,
+                                         const QStringList& now) {
+        std::vector<bool> on(size_t(now.size()), false);
+        if (now == captions) return selected;
+        QHash<QString, std::vector<bool>> byCaption;
+        for (qsizetype i = 0; i < captions.size(); ++i)
+            byCaption[captions[i]].push_back(selected[size_t(i)]);
+        QHash<QString, size_t> seen;
+        for (qsizetype i = 0; i < now.size(); ++i) {
+            const std::vector<bool>& flags = byCaption.value(now[i]);
+            const size_t n = seen[now[i]]++;
+            on[size_t(i)] = n < flags.size() && flags[n];
+        }
+        return on;
+    }
+
+    void keepSelection(ListView* list) {
+        QStringList captions;
+        std::vector<bool> selected;
+        for (int i = 0; i < list->count(); ++i) {
+            captions << list->caption(i);
+            selected.push_back(list->isSelected(i));
+        }
+        const int current = list->view()->currentIndex().row();
+        m_back.push_back([list = QPointer<ListView>(list), captions, selected, current] {
+            if (!list) return;
+            QStringList now;
+            for (int i = 0; i < list->count(); ++i)
+                now << list->caption(i);
+            const std::vector<bool> on = selectionOf(captions, selected, now);
+            for (int i = 0; i < list->count(); ++i)
+                if (list->isSelected(i) != on[size_t(i)]) list->setSelected(i, on[size_t(i)]);
+            QAbstractItemView* view = list->view();
+            if (now == captions && current >= 0 && current < list->count())
+                view->selectionModel()->setCurrentIndex(view->model()->index(current, 0),
+                                                        QItemSelectionModel::NoUpdate);
+        });
+    }
+
+    void keepSelection(ListBox* box) {
+        const QStringList captions = box->items();
+        std::vector<bool> selected;
+        for (int i = 0; i < box->itemCount(); ++i)
+            selected.push_back(box->selected(i));
+        const int current = box->itemIndex();
+        m_back.push_back([box = QPointer<ListBox>(box), captions, selected, current] {
+            if (!box) return;
+            const QStringList now = box->items();
+            const std::vector<bool> on = selectionOf(captions, selected, now);
+            // The item shown selected first, by code: it tells no choice.
+            if (now == captions && current >= 0 && current < box->itemCount() &&
+                box->itemIndex() != current)
+                box->setItemIndex(current);
+            for (int i = 0; i < box->itemCount(); ++i)
+                if (box->selected(i) != on[size_t(i)]) box->setSelected(i, on[size_t(i)]);
+        });
+    }
+
+    void keepPage(PageControl* pages) {
+        TabSheet* page = pages->activePage();
+        m_back.push_back([pages = QPointer<PageControl>(pages), page = QPointer<TabSheet>(page)] {
+            if (pages && page && pages->activePage() != page) pages->setActivePage(page);
+        });
+    }
+
+    void keepScroll(QAbstractScrollArea* area) {
+        const int across = area->horizontalScrollBar()->value();
+        const int down = area->verticalScrollBar()->value();
+        m_back.push_back([area = QPointer<QAbstractScrollArea>(area), across, down] {
+            if (!area) return;
+            area->horizontalScrollBar()->setValue(across);
+            area->verticalScrollBar()->setValue(down);
+        });
+    }
+
+    std::vector<std::function<void()>> m_back;
+    QPointer<QWidget> m_focus;
+};
 
 bool inLayout(const QLayout* layout, const QWidget* w) {
     for (int i = 0; layout && i < layout->count(); ++i) {
@@ -170,7 +297,7 @@ void ProgrammingScreen::FormShow() {
     }
     // From here on the user acts on the window.
     m_filling = false;
-    showActionGate();
+    showGate();
 }
 
 void ProgrammingScreen::showsOneRecord(std::initializer_list<QWidget*> recordControls) {
@@ -191,9 +318,10 @@ void ProgrammingScreen::keyedBy(std::function<std::optional<int>()> recordOf,
     m_keyError = error;
     m_key = key;
     m_emptyKeyError = emptyKey;
+    if (key) worksBeforeRefresh(key);
 }
 
-void ProgrammingScreen::reportNoRecord() const {
+void ProgrammingScreen::reportNoRecord(bool stepped) const {
     bool empty = false;
     if (const auto* combo = dynamic_cast<const ComboBox*>(m_key))
         empty = combo->isEditable() ? combo->text().isEmpty() : combo->itemIndex() < 0;
@@ -202,23 +330,30 @@ void ProgrammingScreen::reportNoRecord() const {
     const KeyReport& report =
         empty && !m_emptyKeyError.text.isEmpty() ? m_emptyKeyError : m_keyError;
     if (report.text.isEmpty()) return;
-    if (report.boxed)
+    if (report.boxed && !stepped)
         dialogs().messageBox(report.text);
     else
         logScreen(LogError, report.text);
 }
 
 void ProgrammingScreen::stepsRecord(UpDown* upDown) {
-    upDown->onClick([this](UpDown::Button) { RefreshBtnClick(); });
+    upDown->onClick([this](UpDown::Button) { refreshRecord(true); });
+    worksBeforeRefresh(upDown);
 }
 
 void ProgrammingScreen::logScreen(int level, const QString& text, const QString& pgmText) const {
+    // What the window shows again after "Update OK" reports nothing: the Update has reported.
+    if (m_showingStored) return;
     LogScreenMessage(level, caption() + QLatin1Char(' ') +
                                 (pgmText.isEmpty() ? m_design.pgmText : pgmText) +
                                 QLatin1Char(' ') + text);
 }
 
-void ProgrammingScreen::RefreshBtnClick() {
+void ProgrammingScreen::RefreshBtnClick() { refreshRecord(false); }
+
+// A Refresh, or the step of a record up-down: a key that names no record is then logged, not
+// shown in a box, so that stepping through records raises no box on each.
+void ProgrammingScreen::refreshRecord(bool stepped) {
     closeCellDropDowns();
     showRecordAsOpened();
     bool shown = false;
@@ -229,7 +364,7 @@ void ProgrammingScreen::RefreshBtnClick() {
         // Whether a record was shown is the key's to say, not only the screen's Refresh: a key
         // that names no record shows none, whatever the screen filled or answered for it.
         if (m_keyRecord && !m_keyRecord()) {
-            reportNoRecord();
+            reportNoRecord(stepped);
             shown = false;
         }
         if (!shown) showRecordAsOpened();
@@ -239,13 +374,79 @@ void ProgrammingScreen::RefreshBtnClick() {
         // A record it could not show leaves nothing to act on: what the controls still show
         // belongs to no record the key names now.
         setUpdateEnabled(false);
-        showActionGate();
+        showGate();
         return;
     }
     if (!m_design.logsOwnQuery) logScreen(LogInfo, kQueryOk, m_design.queryPgmText);
     // Old files keep Update disabled: the screen only shows them.
     setUpdateEnabled(m_design.ignoresOldDb || !dbSession().OldDbReadOnly);
+    showGate();
+}
+
+// What a Refresh of the record shown would show, without its log line, the user's place kept. A
+// key that names no record now (another window renumbered the record the Update wrote) leaves the
+// window as the Update left it.
+void ProgrammingScreen::showStored() {
+    if (!m_shown || (m_keyRecord && !m_keyRecord())) return;
+    const UserPlace place(this);
+    // A field the Update left holding different values in the records it wrote shows none of
+    // them still: shown, the next Update would write it to them all.
+    std::vector<std::function<void()>> mixed;
+    for (QWidget* control : m_mixedFields)
+        if (std::function<void()> state = shownStateOf(control)) mixed.push_back(state);
+    bool shown = false;
+    {
+        const QScopedValueRollback filling(m_filling, true);
+        const QScopedValueRollback quiet(m_showingStored, true);
+        showRecordAsOpened();
+        shown = ReadDbImage();
+        if (shown) {
+            place.restore();
+            showSelection();
+            for (const std::function<void()>& state : mixed)
+                state();
+        } else {
+            showRecordAsOpened();
+        }
+    }
+    if (shown) return;
+    m_shown = false;
+    setUpdateEnabled(false);
+    showGate();
+}
+
+// The buttons, up-downs and menu entries the action gate holds back, and the controls values are
+// entered in, show disabled until a Refresh has shown the window; those that work before show as
+// the screen's code sets them.
+void ProgrammingScreen::showGate() {
     showActionGate();
+    QWidget* focus = focusWidget();
+    bool focusHeld = false;
+    for (ControlBase* control : controls()) {
+        if (!isEntry(control)) continue;
+        QWidget* w = control->asWidget();
+        const bool held = !m_shown && !worksUnshown(w);
+        focusHeld = focusHeld || (held && focus && (w == focus || w->isAncestorOf(focus)));
+        control->holdBack(held);
+    }
+    // A control that had the focus (the screen gives it one as it is shown) takes it back once
+    // the window shows a record, unless the focus went elsewhere meanwhile.
+    if (focusHeld) {
+        m_heldFocus = focus;
+        m_focusAfterHold = focusWidget();
+    } else if (m_shown && m_heldFocus) {
+        if (focusWidget() == m_focusAfterHold.data() && m_heldFocus->isEnabled())
+            m_heldFocus->setFocus(Qt::OtherFocusReason);
+        m_heldFocus = nullptr;
+    }
+}
+
+bool ProgrammingScreen::worksUnshown(const QObject* control) const {
+    for (const QObject* o = control; o && o != this; o = o->parent())
+        if (std::find(m_worksBeforeRefresh.begin(), m_worksBeforeRefresh.end(), o) !=
+            m_worksBeforeRefresh.end())
+            return true;
+    return false;
 }
 
 void ProgrammingScreen::setUpdateEnabled(bool enabled) {
@@ -261,7 +462,10 @@ void ProgrammingScreen::followUpdate(QWidget* button) {
 
 void ProgrammingScreen::worksBeforeRefresh(const QObject* control) {
     m_worksBeforeRefresh.push_back(control);
-    if (!m_filling) showActionGate();
+    // An up-down steps the number its edit shows.
+    if (const auto* upDown = dynamic_cast<const UpDown*>(control); upDown && upDown->associate())
+        m_worksBeforeRefresh.push_back(upDown->associate());
+    if (!m_filling) showGate();
 }
 
 Panel* ProgrammingScreen::addTitlePanel(QLayout* layout, const QString& name,
@@ -334,7 +538,10 @@ void ProgrammingScreen::UpdateBtnClick() {
     // A refused field fails the Update even when the worker went on with the others.
     if (written && m_refusals.empty()) {
         logScreen(LogInfo, kUpdateOk);
-        if (m_design.refreshAfterUpdate) RefreshBtnClick();
+        if (m_design.refreshAfterUpdate)
+            RefreshBtnClick();
+        else
+            showStored();
     } else {
         logScreen(LogError, kUpdateFail);
     }
@@ -361,8 +568,12 @@ void ProgrammingScreen::showSettledFields() {
         else if (field.refused || it->second.value != value)
             it->second.shows = false;
     }
+    m_mixedFields.clear();
     for (const auto& [bound, outcome] : outcomes)
-        if (outcome.shows) refreshField(*bound, outcome.record);
+        if (outcome.shows)
+            refreshField(*bound, outcome.record);
+        else
+            m_mixedFields.push_back(bound->control);
 }
 
 void ProgrammingScreen::keepUntouched(StringGrid* grid, std::function<void(StringGrid*)> fill) {

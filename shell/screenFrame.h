@@ -3,6 +3,7 @@
 #include "platform/form.h"
 #include "shell/fieldBinding.h"
 
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -101,8 +102,10 @@ StringGrid* cellDropDownGrid(const ComboBox* combo);
 // Refresh, or whose last Refresh could not show its record), the user's actions on its controls
 // (buttons, menu entries, clicks and typing in grids and lists, drops; see takesUserAction) do
 // nothing but those of Refresh, Close and Help and of the controls a screen lets work before
-// Refresh; the buttons, up-downs and menu entries it holds back show disabled meanwhile, and show
-// again as the screen's code sets them once a Refresh has shown the window.
+// Refresh; the buttons, up-downs and menu entries it holds back, and the controls the user enters
+// values in (edits, combo boxes, boxes, grids and lists), show disabled meanwhile, and show again
+// as the screen's code sets them once a Refresh has shown the window. After "Update OK" the window
+// shows what a Refresh would show.
 class ProgrammingScreen : public Form {
 public:
     explicit ProgrammingScreen(ScreenDesign design);
@@ -156,6 +159,11 @@ protected:
     virtual void refreshSpecial(const FieldBinding&) {}
     // Writes a special field; false when refused (the screen has reported it with refuse()).
     virtual bool writeSpecial(const FieldBinding&) { return true; }
+    // After an Update that refused nothing the frame shows what a Refresh would show of the record
+    // the window shows, keeping the user's place: the rows selected in its lists, the scroll of
+    // its grids and lists, its current page, the focus. A screen whose panel shows the entry its
+    // list shows selected shows it here again, as its selection handler does.
+    virtual void showSelection() {}
 
     // Refresh and write the bound fields; writeFields follows the screen's worker style and
     // returns false at a refusal when it stops there.
@@ -165,7 +173,9 @@ protected:
     // A button that writes like Update (an "Update All") and is enabled only while Update is.
     void followUpdate(QWidget* button);
     // A control that works before a Refresh has shown the window: one that picks the record to
-    // show and runs Refresh, or one the screen's design lets act on no shown record.
+    // show and runs Refresh, or one the screen's design lets act on no shown record. The controls
+    // values are entered in (see showGate) show disabled meanwhile, but for those named here or
+    // held by a panel named here, and the edit an up-down named here steps.
     void worksBeforeRefresh(const QObject* control);
 
     // A title panel: Tag 100 for the highlight colour, its caption at its left.
@@ -214,7 +224,8 @@ protected:
     // shows a record, whatever the screen's Refresh filled or answered.
     void keyedBy(std::function<std::optional<int>()> recordOf, const KeyReport& error,
                  const QObject* key = nullptr, const KeyReport& emptyKey = {});
-    // An up-down that steps the record the window shows: each step shows the record it reaches.
+    // An up-down that steps the record the window shows: each step shows the record it reaches,
+    // and a key that names none is logged, not shown in a box (the box is the Refresh button's).
     void stepsRecord(UpDown* upDown);
     // Shows the record's controls as the window opened: for a record chosen outside Refresh (a
     // list row) that cannot be shown.
@@ -282,6 +293,10 @@ private:
         QString shown;
     };
     void FormShow();
+    void refreshRecord(bool stepped);
+    void showStored();
+    void showGate();
+    bool worksUnshown(const QObject* control) const;
     void applyDesignSize();
     void closeCellDropDowns();
     void setUpdateEnabled(bool enabled);
@@ -303,6 +318,11 @@ private:
     bool m_shown = false; // the last Refresh showed the window
     // The window's own code fills it: while it is made and first shown, and during a Refresh.
     bool m_filling = true;
+    // It shows what is stored after "Update OK", which logs nothing.
+    bool m_showingStored = false;
+    // The control that had the focus when it was held back, and where the focus went then.
+    QPointer<QWidget> m_heldFocus;
+    QPointer<QWidget> m_focusAfterHold;
     std::vector<FieldRefusal> m_refusals;
     // The bound fields the worker wrote or left as stored (nothing chosen, an emptied edit that
     // keeps), or whose typed value it refused, each with the record it acted on.
@@ -313,12 +333,14 @@ private:
     };
     std::vector<SettledField> m_settledFields;
     void showSettledFields();
+    // The bound fields the last Update left holding different values in the records it wrote.
+    std::vector<QWidget*> m_mixedFields;
     // The key that names the record the window shows, where the screen declared one.
     std::function<std::optional<int>()> m_keyRecord;
     KeyReport m_keyError;
     const QObject* m_key = nullptr;
     KeyReport m_emptyKeyError;
-    void reportNoRecord() const;
+    void reportNoRecord(bool stepped) const;
     std::vector<DerivedGrid> m_derivedGrids;
     std::vector<DerivedText> m_derivedTexts;
     bool m_showsOneRecord = false;

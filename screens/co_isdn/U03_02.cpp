@@ -352,6 +352,8 @@ TF03_02::TF03_02()
     numberRow->addStretch(1);
     m_coNumber->onKeyDown([this](int& key) { Edit_CONumberKeyDown(key); });
     m_upDown->onClick([this](UpDown::Button) { UpDown1Click(); });
+    // Its step shows the record it reaches, also before a Refresh.
+    worksBeforeRefresh(m_upDown);
 
     auto* pages = add<PageControl>(body(), QStringLiteral("PageControl1"));
     // The attributes' captions, range labels and items side by side in the design's width.

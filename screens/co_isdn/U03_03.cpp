@@ -338,6 +338,7 @@ TF03_03::TF03_03()
         fitToKinds(c);
         col.list->onMouseDown([this, c](Qt::MouseButton, QPoint) { ListBoxMouseDown(c); });
         if (!inEditions(d.written, activeEdition())) panel->setEnabled(false);
+        worksBeforeRefresh(panel);
     }
     popup->addItem(QStringLiteral("StationAssign1"), QStringLiteral("Station Assign"))
         ->onClick([this] { StationAssign1Click(); });
@@ -398,13 +399,17 @@ TF03_03::TF03_03()
 
     m_coNumber->onKeyDown([this](int& key) { Edit_CONumberKeyDown(key); });
     m_upDown->onClick([this](UpDown::Button) { UpDown1Click(); });
+    // Its step shows the record it reaches, also before a Refresh.
+    worksBeforeRefresh(m_upDown);
     keyedBy([this] { return numberKey(m_coNumber->text(), 1, NO_OF_COLS()); },
             KeyReport::inBox(kCoRangeError), m_coNumber, KeyReport::inBox(kRingInputCoNumber));
     rangeButton->onClick([this] { CO_RangeBtnClick(); });
     rangeUpdate->onClick([this] { RangeUpdateClick(); });
     rangeClose->onClick([this] { RangeCloseClick(); });
-    // Range Update copies what the columns hold to the lines typed, before any Refresh too.
-    for (QObject* control : std::initializer_list<QObject*>{rangeButton, rangeUpdate, rangeClose})
+    // Range Update copies what the columns hold to the lines typed, before any Refresh too: the
+    // columns (above) and the range take values then.
+    for (QObject* control :
+         std::initializer_list<QObject*>{rangeButton, rangeUpdate, rangeClose, m_rangePanel})
         worksBeforeRefresh(control);
     addButton->onClick([this] { Button1Click(); });
     closeAdd->onClick([this] { Button2Click(); });

@@ -111,9 +111,11 @@ TF03_147::TF03_147()
     // All Update writes whatever the index column holds, typed before any Refresh too.
     worksBeforeRefresh(allUpdate);
     worksBeforeRefresh(m_grid);
+    worksBeforeRefresh(range);
     // A number that names no line shows no places.
     showsOneRecord({m_grid});
-    keyedBy([this] { return coLineOf(m_coNumber); }, KeyReport::inBox(kMsnMapInputCoNumber));
+    keyedBy([this] { return coLineOf(m_coNumber); }, KeyReport::inBox(kMsnMapInputCoNumber),
+            m_coNumber);
 }
 
 void TF03_147::fillFixed() {

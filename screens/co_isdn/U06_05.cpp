@@ -118,7 +118,7 @@ TF06_05::TF06_05()
 
     m_index->onChange([this] { ComboBox_IndexChange(); });
     // No table chosen (as the window opens) shows none and says nothing.
-    keyedBy([this] { return itemKey(m_index); }, KeyReport());
+    keyedBy([this] { return itemKey(m_index); }, KeyReport(), m_index);
     m_grid->onSelectCell(
         [this](int col, int row, bool& canSelect) { StringGrid1SelectCell(col, row, canSelect); });
 }

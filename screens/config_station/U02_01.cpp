@@ -371,6 +371,12 @@ void TF02_01::ListViewClick() {
     const int row = m_list->selected();
     if (row < 0) {
         logScreen(LogError, QStringLiteral("List Select Count Error"));
+        // The panel shows no station, as before the first choice: Update then writes nothing.
+        m_port = 0;
+        m_number->setCaption(QString());
+        m_type->setText(QString());
+        m_associated->setText(QString());
+        showKeysetBox();
         return;
     }
     showRow(row);
@@ -413,6 +419,11 @@ int TF02_01::shownPort() {
 }
 
 bool TF02_01::writeStationType() {
+    // With no row chosen the panel shows no station: there is nothing to write.
+    if (!m_port) {
+        refuseRecord(m_type, kStationTypeError);
+        return false;
+    }
     const QString typeText = m_type->text();
     if (!IsValidComboChoice(m_type)) {
         if (typeText == kIpPhone && inEditions(kIpPhonePath, activeEdition()))

@@ -137,10 +137,15 @@ bool TF02_123::ReadDbImage() {
 
 // Shows the first selected port's number, and the mode and baud rate the selected ports share:
 // where they differ a choice shows nothing, for Update writes what it shows onto every one of
-// them. With none selected the choices keep what they show and take no input.
+// them. With none selected the panel shows no port, as after Refresh, and takes no input.
 void TF02_123::ListViewSelectItem() {
     const int index = m_list->selected();
-    if (index < 0) return;
+    if (index < 0) {
+        m_number->setCaption(QString());
+        m_mode->setItemIndex(-1);
+        m_baud->setItemIndex(-1);
+        return;
+    }
     m_number->setCaption(m_list->subItem(index, kNumberSub));
     for (const auto& [combo, sub] : {std::pair{m_mode, kModeSub}, std::pair{m_baud, kBaudSub}}) {
         const QString shared = m_list->subItem(index, sub);
@@ -190,8 +195,13 @@ void TF02_123::CloseBtnClick() {
 
 // Every selected port takes the chosen mode and baud rate. A field with nothing chosen keeps each
 // port's stored value, but one no text names (a stored 3) is refused for that port; the other
-// field is still written. The list shows the result.
+// field is still written. The list shows the result. With no port selected nothing is written,
+// and Update fails.
 bool TF02_123::WriteDbImage() {
+    if (m_list->selected() < 0) {
+        refuseRecord(m_list, QStringLiteral("Station error"));
+        return false;
+    }
     for (int i = 0; i < m_list->count(); ++i) {
         if (!m_list->isSelected(i)) continue;
         const int port = m_list->caption(i).toInt();
@@ -204,7 +214,14 @@ bool TF02_123::WriteDbImage() {
             set_stn_cti_baud(port, swapped(m_baud->itemIndex()));
         else if (ctiTextOf(kBauds, swapped(get_stn_cti_baud(port))).isEmpty())
             refuse(m_baud, prefix + QStringLiteral("CTI Baud Error"));
+        m_list->setSubItem(i, kModeSub, ctiTextOf(kCtiModes, swapped(get_stn_cti_mode(port))));
+        m_list->setSubItem(i, kBaudSub, ctiTextOf(kBauds, swapped(get_stn_cti_baud(port))));
     }
-    RefreshBtnClick();
     return true;
+}
+
+// After "Update OK" the panel shows the ports the list keeps selected as they are stored.
+void TF02_123::showSelection() {
+    ListViewSelectItem();
+    showChoices();
 }

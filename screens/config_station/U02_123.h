@@ -28,6 +28,7 @@ protected:
     void fillFixed() override;
     bool ReadDbImage() override;
     bool WriteDbImage() override;
+    void showSelection() override;
 
 private:
     void showChoices();

@@ -63,6 +63,7 @@ TF02_125::TF02_125()
     grid->addWidget(m_target, 0, 2, 2, 1);
     grid->setColumnStretch(3, 1);
     body()->setStretchFactor(panel, 1);
+    worksBeforeRefresh(panel);
 }
 
 void TF02_125::fillFixed() {

@@ -49,6 +49,8 @@ TF02_130::TF02_130()
         combo->setFixedWidth(140);
     keyedBy([this] { return itemKey(m_type) ? itemKey(m_level) : std::nullopt; },
             KeyReport::inBox(QStringLiteral("You should select the COS Type and Level.")));
+    worksBeforeRefresh(m_type);
+    worksBeforeRefresh(m_level);
     row->addStretch(1);
 
     auto* group =

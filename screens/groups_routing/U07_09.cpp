@@ -148,6 +148,8 @@ TF07_09::TF07_09()
 
     m_index->onKeyDown([this](int& key) { Edit_RIndexKeyDown(key); });
     m_upDown->onClick([this](UpDown::Button) { UpDown1Click(); });
+    // Its step shows the record it reaches, also before a Refresh.
+    worksBeforeRefresh(m_upDown);
     keyedBy([this] { return numberKey(m_index->text(), 1, kTables); },
             QStringLiteral("Table Index range error"), m_index,
             QStringLiteral("Table Index error"));

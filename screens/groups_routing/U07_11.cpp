@@ -137,6 +137,8 @@ TF07_11::TF07_11()
 
     m_index->onKeyDown([this](int& key) { Edit_IndexKeyDown(key); });
     m_upDown->onClick([this](UpDown::Button) { UpDown1Click(); });
+    // Its step shows the record it reaches, also before a Refresh.
+    worksBeforeRefresh(m_upDown);
     keyedBy([this] { return numberKey(m_index->text(), 0, kEntries - 1); },
             QStringLiteral("Table Index range error"), m_index,
             QStringLiteral("Table Index error"));

@@ -91,7 +91,7 @@ TF07_13::TF07_13()
 
     m_table->onChange([this] { ComboBox_GrpChange(); });
     keyedBy([this] { return itemKey(m_table); },
-            KeyReport::inBox(QStringLiteral("Input Current Table Index")));
+            KeyReport::inBox(QStringLiteral("Input Current Table Index")), m_table);
     onCreate([this] { FormCreate(); });
 }
 

@@ -190,10 +190,7 @@ void TF08_03::fillFixed() {
 // The list of lines; the gatekeeper, VoIP and DTMF controls keep what they show.
 bool TF08_03::ReadDbImage() {
     m_lines->clear();
-    m_group->setText({});
-    component<CheckBox>(QStringLiteral("CheckBox_NetCO_Outsend"))->setChecked(false);
-    component<CheckBox>(QStringLiteral("CheckBox_NetCO_Outtrans"))->setChecked(false);
-    component<ComboBox>(QStringLiteral("ComboBox_NetCO_Type"))->setItemIndex(-1);
+    showNoLine();
     for (int line = 1; line <= NO_OF_COLS(); ++line)
         m_lines->addItem(QString::number(line), {lineTypeText(line)});
     followSelection();
@@ -201,11 +198,21 @@ bool TF08_03::ReadDbImage() {
     return true;
 }
 
-// The controls show the first selected line; with none selected they keep what they show.
+void TF08_03::showNoLine() {
+    m_group->setText({});
+    component<CheckBox>(QStringLiteral("CheckBox_NetCO_Outsend"))->setChecked(false);
+    component<CheckBox>(QStringLiteral("CheckBox_NetCO_Outtrans"))->setChecked(false);
+    component<ComboBox>(QStringLiteral("ComboBox_NetCO_Type"))->setItemIndex(-1);
+}
+
+// The controls show the first selected line; with none selected they show none, as after Refresh.
 void TF08_03::ListView_CO_LineSelectItem() {
     followSelection();
     const int item = m_lines->selected();
-    if (item < 0) return;
+    if (item < 0) {
+        showNoLine();
+        return;
+    }
     m_line = item + 1;
     refreshFields();
 }
@@ -241,8 +248,13 @@ void TF08_03::CloseBtnClick() {
 }
 
 // Every selected line, in list order, takes the controls; a refused group is logged for each
-// line and the line's other attributes are still written.
+// line and the line's other attributes are still written. With no line selected nothing is
+// written, and Update fails.
 bool TF08_03::WriteDbImage() {
+    if (m_lines->selected() < 0) {
+        refuseRecord(m_lines, QStringLiteral("CO Number error"));
+        return false;
+    }
     for (int item = 0; item < m_lines->count(); ++item) {
         if (!m_lines->isSelected(item)) continue;
         const std::optional<int> line = DecimalValue(m_lines->caption(item));

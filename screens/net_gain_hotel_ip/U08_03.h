@@ -27,9 +27,12 @@ protected:
     bool WriteDbImage() override;
     void refreshSpecial(const FieldBinding& row) override;
     bool writeSpecial(const FieldBinding& row) override;
+    void showSelection() override { ListView_CO_LineSelectItem(); }
 
 private:
     void followSelection();
+    // The controls Refresh empties, as they show no line.
+    void showNoLine();
 
     ListView* m_lines;
     Edit* m_group;

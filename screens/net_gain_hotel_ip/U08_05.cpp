@@ -122,6 +122,8 @@ TF08_05::TF08_05()
     m_upDown->setLimits(0, kLastEntry);
     m_upDown->setWrap(true);
     m_upDown->onClick([this](UpDown::Button) { UpDown1Click(); });
+    // Its step shows the record it reaches, also before a Refresh.
+    worksBeforeRefresh(m_upDown);
     indexRow->addWidget(m_upDown);
     indexRow->addWidget(new Label(indexPanel, QStringLiteral("Label2"), QStringLiteral("00 - 71")));
     indexRow->addStretch(1);

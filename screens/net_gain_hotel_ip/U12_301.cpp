@@ -194,11 +194,15 @@ int TF12_301::shownPort() const {
 
 // Shows the first selected station: the row's own port, also where another port shares its
 // number. A number that names no station cannot be shown: the controls show none, and Update
-// writes nothing.
+// writes nothing. With no row selected they show none either, as after Refresh.
 void TF12_301::ListViewSelectItem() {
     followShownStation();
     const int row = m_list->selected();
-    if (row < 0) return;
+    if (row < 0) {
+        m_stationLabel->setCaption(QString());
+        showRecordAsOpened();
+        return;
+    }
     m_stationLabel->setCaption(m_list->caption(row));
     const int port = portOfRow(row);
     if (!port) {
@@ -275,7 +279,8 @@ bool TF12_301::WriteDbImage() {
         else
             unshown = true;
     }
-    if (unshown) refuseRecord(m_list, QStringLiteral("Station error"));
+    // A row the screen cannot show, or none selected: no station takes the controls.
+    if (unshown || m_list->selected() < 0) refuseRecord(m_list, QStringLiteral("Station error"));
     if (!shownPort()) return true;
     std::optional<QString> name = m_stationName->text();
     if (!untouched(m_stationName, *name) && name == QLatin1String("(null)")) name->clear();

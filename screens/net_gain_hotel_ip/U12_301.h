@@ -34,6 +34,7 @@ protected:
     void fillFixed() override;
     bool ReadDbImage() override;
     bool WriteDbImage() override;
+    void showSelection() override { ListViewSelectItem(); }
 
 private:
     // The port of a row, the one Refresh filled it from, when its number named a station then,

@@ -224,6 +224,12 @@ void TF13_380::CP_btn_DownClick() {
     m_order->setItemIndex(at + 1);
 }
 
+// After "Update OK" the channel box shows the slot still chosen, as stored.
+void TF13_380::showSelection() {
+    m_slots->setItemIndex(m_chosenSlot.isEmpty() ? -1 : m_slots->items().indexOf(m_chosenSlot));
+    ComboBox1Change();
+}
+
 void TF13_380::ComboBox1Change() {
     followChosenSlot();
     if (m_slots->itemIndex() < 0) return;
@@ -250,6 +256,7 @@ void TF13_380::ChannlSetBtnClick() {
 }
 
 bool TF13_380::WriteDbImage() {
+    m_chosenSlot = m_slots->itemIndex() >= 0 ? m_slots->text() : QString();
     ChannlSetBtnClick();
     // The order is one list: a slot that lost its TEGX since Refresh listed it (in another
     // window) refuses it whole, which leaves the stored order as it was. Otherwise it is written

@@ -26,6 +26,7 @@ public:
 protected:
     bool ReadDbImage() override;
     bool WriteDbImage() override;
+    void showSelection() override;
 
 private:
     void followChosenSlot();
@@ -37,4 +38,5 @@ private:
     Edit* m_channel;
     Edit* m_novxCount;
     Edit* m_ipPhoneCount;
+    QString m_chosenSlot; // the slot chosen in the combo when Update began
 };

@@ -99,6 +99,8 @@ TF14_02::TF14_02()
     binRow->addStretch(1);
     m_upDown->onChanging([this](UpDown::Button) { UpDown1Changing(); });
     m_upDown->onClick([this](UpDown::Button) { UpDown1Click(); });
+    // Its step shows the record it reaches, also before a Refresh.
+    worksBeforeRefresh(m_upDown);
 
     const auto edit = [](const char* name, int length, bool password = false) {
         auto* control = new Edit(nullptr, QString::fromLatin1(name));

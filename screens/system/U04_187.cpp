@@ -179,8 +179,12 @@ void TF04_187::CloseBtnClick() {
 
 // Every selected line takes the controls' values; a refused CLI digit number leaves the lines'
 // numbers. A list with nothing chosen shows a stored value it has no item for: it is refused and
-// leaves the field of every line.
+// leaves the field of every line. With no line selected nothing is written, and Update fails.
 bool TF04_187::WriteDbImage() {
+    if (m_lines->selected() < 0) {
+        refuseRecord(m_lines, QStringLiteral("CO Number error"));
+        return false;
+    }
     const std::optional<int> cli = DecimalValue(m_cliDigits->text());
     const bool cliValid = cli && *cli >= kMinCliDigits && *cli <= kMaxCliDigits;
     bool anyLine = false;

@@ -25,6 +25,7 @@ protected:
     void fillFixed() override;
     bool ReadDbImage() override;
     bool WriteDbImage() override;
+    void showSelection() override { ListView_CO_LineSelectItem(); }
 
 private:
     void enableForSelection();

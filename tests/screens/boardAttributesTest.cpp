@@ -118,8 +118,8 @@ TEST(BoardAttributes, AnUnknownDistanceIsRefusedUntilReplaced) {
 }
 
 // A row filled for a board another window has since replaced shows that board's options, not the
-// slot's: an untouched Update writes nothing there, and a choice made there is refused until a
-// Refresh shows the new board.
+// slot's: an untouched Update writes nothing there, and the window then shows the boards stored
+// now; a choice made on such a row is refused until a Refresh shows the new board.
 TEST(BoardAttributes, ARowOfAReplacedBoardIsNotWritten) {
     StationShell s;
     imageByte(slotBoardIdAt(2)) = 17;
@@ -128,6 +128,7 @@ TEST(BoardAttributes, ARowOfAReplacedBoardIsNotWritten) {
     auto* screen = s.openScreen<TF11_155>(11155);
     auto* grid = screen->component<StringGrid>("StringGrid1");
     EXPECT_EQ(grid->cell(1, 2), "OFF");
+    const QString firstDistance = grid->cell(2, 1);
     imageByte(slotBoardIdAt(2)) = 65;
     imageByte(optionAt(2) + kDistance) = 2;
     imageByte(slotBoardIdAt(3)) = 115;
@@ -135,15 +136,21 @@ TEST(BoardAttributes, ARowOfAReplacedBoardIsNotWritten) {
     clickOn(screen->updateButton());
     EXPECT_EQ(s.lastLog(1), QStringList{"[Message] Board Attributes  (PGM155) Update OK"});
     expectImageChanges(before, {});
+    EXPECT_EQ(grid->cell(1, 2), "ON");
+    EXPECT_EQ(grid->cell(2, 1), "5km");
+
+    // Another window puts the first board back.
+    imageByte(slotBoardIdAt(2)) = 17;
+    imageByte(optionAt(2) + kDistance) = 1;
+    const Bytes replaced = imageBytes();
     chooseInCell(screen, 2, 1, 3);
     clickOn(screen->updateButton());
     EXPECT_EQ(s.lastLog(3), QStringList({"[Message] Board Attributes  (PGM155) Distance "
                                          "Coefficient Error",
                                          " ", "[Message] Board Attributes  (PGM155) Update Fail"}));
-    expectImageChanges(before, {});
+    expectImageChanges(replaced, {});
     clickOn(screen->refreshButton());
-    EXPECT_EQ(grid->cell(1, 2), "ON");
-    EXPECT_EQ(grid->cell(2, 1), "5km");
+    EXPECT_EQ(grid->cell(2, 1), firstDistance);
 }
 
 TEST(BoardAttributes, RoundTripKeepsEveryByte) { expectRoundTripEverywhere({.code = 11155}); }

@@ -345,13 +345,12 @@ TEST(CoRingAssignment, AddRefusesARangeThatIsNoStationNumber) {
     typeInto(RingShell::edit(screen, "Edit_End"), "3");
     clickOn(screen->updateButton());
     EXPECT_EQ(r.s.lastLog(1), coRingLogged({"Update OK"}));
-    QStringList boxes;
-    for (const char* name : {"Edit_StnStart", "Edit_StnEnd", "Edit_Start", "Edit_End"})
-        boxes << RingShell::edit(screen, name)->text();
-    EXPECT_EQ(boxes, (QStringList{"105", "105", "2", "3"}));
-    screen->ToolButton1Click();
+    // The window then shows what a Refresh shows, which empties the range boxes.
     for (const char* name : {"Edit_StnStart", "Edit_StnEnd", "Edit_Start", "Edit_End"})
         EXPECT_EQ(RingShell::edit(screen, name)->text(), "") << name;
+    typeInto(RingShell::edit(screen, "Edit_Start"), "2");
+    screen->ToolButton1Click();
+    EXPECT_EQ(RingShell::edit(screen, "Edit_Start")->text(), "");
 }
 
 // A member list is one field, checked whole before the table is touched: a line that names no

@@ -110,7 +110,7 @@ TEST(CtiStationAttribute, RefreshShowsModesAndBaudRatesWithTheirBitsSwapped) {
 }
 
 // The chosen mode and baud rate go onto every selected port, swapped back into the arranged
-// bits; the list then shows the image again with nothing selected.
+// bits; the list then shows the image again, the ports still selected and the panel showing them.
 TEST(CtiStationAttribute, UpdateWritesTheChoiceOntoEverySelectedPort) {
     CtiShell s;
     setCti(2, 1, 2);
@@ -121,13 +121,34 @@ TEST(CtiStationAttribute, UpdateWritesTheChoiceOntoEverySelectedPort) {
     s.shiftClickRow(2);
     chooseComboItem(s.mode(), 1); // "CTI M-Mode"
     chooseComboItem(s.baud(), 2); // "4800"
-    EXPECT_EQ(s.update(), s.lines({"Query OK", "Update OK"}));
+    EXPECT_EQ(s.update(), s.lines({"Update OK"}));
     expectOnlyChanges(before, [] {
         setCti(2, 2, 1);
         setCti(3, 2, 1);
     });
     EXPECT_EQ(s.item(1), QStringList({"2", numberOf(2), "CTI M-Mode", "4800"}));
+    EXPECT_EQ(s.selectedPorts(), (std::vector<int>{2, 3}));
+    EXPECT_EQ(s.mode()->text(), "CTI M-Mode");
+    EXPECT_EQ(s.baud()->text(), "4800");
+}
+
+// A port chosen and let go again (a control-click on its row) leaves the panel showing no port,
+// as after Refresh, and an Update then writes nothing and fails.
+TEST(CtiStationAttribute, APortLetGoLeavesNothingToWrite) {
+    CtiShell s;
+    s.open();
+    const Bytes before = imageBytes();
+    clickRow(s.list(), 4);
+    chooseComboItem(s.mode(), 1); // "CTI M-Mode"
+    chooseComboItem(s.baud(), 2); // "4800"
+    s.clickRowWith(4, Qt::LeftButton, Qt::ControlModifier);
     EXPECT_TRUE(s.selectedPorts().empty());
+    EXPECT_EQ(s.screen->component<Label>("Info1")->caption(), "");
+    EXPECT_EQ(s.mode()->itemIndex(), -1);
+    EXPECT_EQ(s.baud()->itemIndex(), -1);
+    EXPECT_FALSE(s.mode()->isEnabled());
+    EXPECT_EQ(s.update(), s.lines({"Station error", "Update Fail"}));
+    expectOnlyChanges(before, [] {});
 }
 
 // With no baud rate chosen each selected port logs its refusal and still takes the mode.
@@ -142,7 +163,8 @@ TEST(CtiStationAttribute, ANothingChosenFieldIsRefusedForEachPort) {
     chooseComboItem(s.mode(), 2); // "CTI NM-Mode"
     EXPECT_EQ(s.baud()->itemIndex(), -1);
     EXPECT_EQ(s.update(), s.lines({"4Port STNCTI Baud Error", "5Port STNCTI Baud Error",
-                                   "6Port STNCTI Baud Error", "Query OK", "Update Fail"}));
+                                   "6Port STNCTI Baud Error", "Update Fail"}));
+    EXPECT_EQ(s.item(3), QStringList({"4", numberOf(4), "CTI NM-Mode", ""}));
     expectOnlyChanges(before, [] {
         for (int port : {4, 5, 6})
             set_stn_cti_mode(port, 1);
@@ -162,22 +184,23 @@ TEST(CtiStationAttribute, SeveralPortsShowOnlyTheChoiceTheyShare) {
     s.shiftClickRow(2);
     EXPECT_EQ(s.mode()->itemIndex(), -1);
     EXPECT_EQ(s.baud()->text(), "4800");
-    EXPECT_EQ(s.update(), s.lines({"Query OK", "Update OK"}));
+    EXPECT_EQ(s.update(), s.lines({"Update OK"}));
     expectOnlyChanges(before, [] {});
     // The same where the range panel adds a port.
+    clickRow(s.list(), 1);
     s.clickRowWith(1, Qt::RightButton);
     EXPECT_EQ(s.mode()->text(), "CTI M-Mode");
     typeInto(s.start(), numberOf(3));
     typeInto(s.end(), numberOf(3));
     clickOn(s.screen->component<Button>("CloseBtn"));
     EXPECT_EQ(s.mode()->itemIndex(), -1);
-    EXPECT_EQ(s.update(), s.lines({"Query OK", "Update OK"}));
+    EXPECT_EQ(s.update(), s.lines({"Update OK"}));
     expectOnlyChanges(before, [] {});
 
     clickRow(s.list(), 1);
     s.shiftClickRow(3);
     chooseComboItem(s.baud(), 0); // "1200"
-    EXPECT_EQ(s.update(), s.lines({"4Port STNCTI Mode Error", "Query OK", "Update Fail"}));
+    EXPECT_EQ(s.update(), s.lines({"4Port STNCTI Mode Error", "Update Fail"}));
     expectOnlyChanges(before, [] {
         for (int port : {2, 3, 4})
             set_stn_cti_baud(port, 0);
@@ -200,7 +223,10 @@ TEST(CtiStationAttribute, TheChoicesWaitForASelectedPort) {
     chooseComboItem(s.mode(), 1);
     chooseComboItem(s.baud(), 1);
     s.update();
-    EXPECT_FALSE(s.mode()->enabled()); // the list shows the image again, nothing selected
+    // The list shows the image again, the port still selected.
+    EXPECT_EQ(s.selectedPorts(), std::vector<int>{3});
+    EXPECT_TRUE(s.mode()->enabled());
+    EXPECT_EQ(s.mode()->text(), "CTI M-Mode");
 }
 
 // A right click opens the range panel with both edits emptied; "OK" adds the ports from the start

@@ -62,11 +62,11 @@ TEST(RoomRate, CostNameAndBinsAreStoredOrRefused) {
          [] {},
          {"IDX2:Room Type related Part Time Bins Error"},
          {"0000055", "03", "", "07", "", "", ""}},
-        {"bins 07, 3: stored and shown as typed",
+        {"bins 07, 3: stored, then shown as stored",
          {{3, "07"}, {4, "3"}},
          [] { set_hotel_part_time_idx(2, 1u << 3 | 1u << 7); },
          {},
-         {"0000055", "07", "3", "", "", "", ""}},
+         {"0000055", "03", "07", "", "", "", ""}},
         {"an empty cost stores 0",
          {{1, ""}},
          [] { set_hotel_room_rate(2, 0); },
@@ -160,7 +160,7 @@ TEST(RoomRate, StoredValuesShowAsStoredAndUntouchedMasksStay) {
 
 // A cell is untouched only while it shows what is stored now: a text typed back after an Update
 // is written, and a refused one is refused on every Update. A bin typed before the row's first
-// one and then typed back stores the bins the row showed.
+// one shows in its place after the Update; the row typed back stores the bins it showed.
 TEST(HotelRates, CellTypedBackAfterUpdateIsWritten) {
     struct Case {
         int code;
@@ -186,12 +186,16 @@ TEST(HotelRates, CellTypedBackAfterUpdateIsWritten) {
         auto* screen = s.openScreen<ProgrammingScreen>(c.code);
         ASSERT_NE(screen, nullptr);
         StringGrid* grid = gridOf(screen);
-        const QString stored = grid->cell(c.col, c.row);
+        QStringList storedRow;
+        for (int col = 0; col < grid->colCount(); ++col)
+            storedRow << grid->cell(col, c.row);
         const Bytes before = imageBytes();
         editCell(grid, c.col, c.row, c.other);
         EXPECT_EQ(updateMessages(s, screen), updateLog(screen, {}));
         EXPECT_FALSE(imageBytes() == before);
-        editCell(grid, c.col, c.row, stored);
+        for (int col = 1; col < grid->colCount(); ++col)
+            if (grid->colWidth(col) > 0 && grid->cell(col, c.row) != storedRow[col])
+                editCell(grid, col, c.row, storedRow[col]);
         EXPECT_EQ(updateMessages(s, screen), updateLog(screen, {}));
         expectOnlyChanges(before, [] {});
         editCell(grid, c.col, c.row, c.refused);

@@ -327,6 +327,42 @@ TEST(HotelStationAttribute, ControlsTakeInputOnlyWhileAStationIsShown) {
     EXPECT_EQ(lowerControlsEnabled(), none);
 }
 
+// A station chosen and let go again (a control-click on its row) leaves the lower controls showing
+// no station, as after Refresh, and an Update then writes nothing and fails. After "Update OK" the
+// rows stay selected and the controls show the first of them as stored.
+TEST(HotelStationAttribute, AStationLetGoLeavesNothingToWrite) {
+    StationShell s;
+    clearBarRecords();
+    Screen screen(s);
+    const Bytes before = imageBytes();
+    clickRow(screen.list(), 2);
+    clickOn(screen.control<CheckBox>("CheckBox_Bath_Ring"));
+    typeInto(screen.name(), "SPA");
+    QAbstractItemView* view = screen.list()->view();
+    const QModelIndex row = view->model()->index(2, 0);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      view->visualRect(row).center());
+    EXPECT_EQ(screen.list()->selected(), -1);
+    EXPECT_EQ(screen.control<Label>("Label_stn")->caption(), "");
+    EXPECT_FALSE(screen.control<CheckBox>("CheckBox_Bath_Ring")->checked());
+    EXPECT_EQ(screen.name()->text(), "");
+    EXPECT_EQ(screen.type()->itemIndex(), -1);
+    EXPECT_EQ(updateMessages(s, screen.form),
+              QStringList({hotelStationPrefix(screen.form) + "Station error",
+                           hotelStationPrefix(screen.form) + "Update Fail"}));
+    expectOnlyChanges(before, [] {});
+
+    clickRow(screen.list(), 2);
+    clickOn(screen.control<CheckBox>("CheckBox_Bath_Ring"));
+    EXPECT_EQ(updateMessages(s, screen.form),
+              QStringList{hotelStationPrefix(screen.form) + "Update OK"});
+    expectOnlyChanges(before, [] { set_stn_bath_ring(3, 1); });
+    EXPECT_EQ(screen.list()->selected(), 2);
+    EXPECT_EQ(screen.control<Label>("Label_stn")->caption(), numberOf(3));
+    EXPECT_TRUE(screen.control<CheckBox>("CheckBox_Bath_Ring")->checked());
+    EXPECT_TRUE(screen.name()->isEnabled());
+}
+
 // A row shows the type stored now: a room the Attendant Assignment window made a service station
 // after the list was filled shows SERVICE, and ticking a box there resets nothing.
 TEST(HotelStationAttribute, ARowShowsTheTypeStoredNow) {

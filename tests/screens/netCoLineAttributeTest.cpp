@@ -121,6 +121,26 @@ TEST(NetCoLineAttribute, AChosenLineShowsItsValues) {
     expectImageChanges(before, {{netCoLineAt(4), {0xF8}}});
 }
 
+// A line chosen and let go again (a control-click on its row) leaves the controls showing no line,
+// as after Refresh, and an Update then writes nothing and fails.
+TEST(NetCoLineAttribute, ALineLetGoLeavesNothingToWrite) {
+    StationShell s;
+    imageByte(netCoLineAt(4) + kGroup) = 12;
+    auto* screen = s.openScreen<TF08_03>(803);
+    const Bytes before = imageBytes();
+    clickRow(coLineListOf(screen), 3);
+    typeInto(coLinePart<Edit>(screen, "Edit_NetCO_Group"), "5");
+    QAbstractItemView* view = coLineListOf(screen)->view();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      view->visualRect(view->model()->index(3, 0)).center());
+    EXPECT_TRUE(selectedCoLines(coLineListOf(screen)).isEmpty());
+    EXPECT_EQ(coLinePart<Edit>(screen, "Edit_NetCO_Group")->text(), "");
+    EXPECT_EQ(updateMessages(s, screen),
+              QStringList({coLineMessagePrefix(screen) + "CO Number error",
+                           coLineMessagePrefix(screen) + "Update Fail"}));
+    expectImageChanges(before, {});
+}
+
 // Refresh gives the list the focus: the arrow keys step through its lines at once.
 TEST(NetCoLineAttribute, RefreshHandsTheArrowKeysToTheList) {
     StationShell s;
@@ -218,8 +238,11 @@ TEST(NetCoLineAttribute, RangePanelEdges) {
          {"Edit_NetCO_Group", "CheckBox_NetCO_Outsend", "ComboBox_NetCO_Type",
           "CheckBox_Gatekeeper", "ComboBox_SIP_VoipMode", "ComboBox_SIP_DTMFMode"})
         EXPECT_FALSE(coLinePart<QWidget>(screen, control)->isEnabled()) << control;
+    // With no line selected Update writes nothing and says so.
     const Bytes before = imageBytes();
-    EXPECT_EQ(updateMessages(s, screen), QStringList{coLineMessagePrefix(screen) + "Update OK"});
+    EXPECT_EQ(updateMessages(s, screen),
+              QStringList({coLineMessagePrefix(screen) + "CO Number error",
+                           coLineMessagePrefix(screen) + "Update Fail"}));
     EXPECT_EQ(firstDifference(imageBytes(), before), "");
     selectCoRange(screen, -1, "2", "3");
     EXPECT_TRUE(coLinePart<QWidget>(screen, "Edit_NetCO_Group")->isEnabled());

@@ -387,8 +387,9 @@ TEST(NetNumPlan, OneBadAddressOfFour) {
 }
 
 // A stored CPN stays in its edit when IP mode shows the same bytes as addresses; Update keeps the
-// CPN and refuses an address edited beside it, which it would drop. A changed CPN is stored
-// zero-filled, and the addresses show its bytes again; a letter is refused.
+// CPN and refuses an address edited beside it, which it would drop. After "Update OK" the window
+// shows what a Refresh in its mode shows: in IP mode the addresses, the CPN edit empty. A changed
+// CPN is stored zero-filled, and the addresses show its bytes; a letter is refused.
 TEST(NetNumPlan, TheCpnEditAloneDecides) {
     StationShell s;
     emptyPlan();
@@ -399,17 +400,23 @@ TEST(NetNumPlan, TheCpnEditAloneDecides) {
     EXPECT_EQ(planEdit(screen, "Edit_CPNIP_Info1")->text(), "49.50.51.52");
     EXPECT_EQ(planEdit(screen, "Edit_CPN_Info")->text(), "12345");
     Bytes before = imageBytes();
-    EXPECT_EQ(updateMessages(s, screen), accepted(screen));
-    EXPECT_EQ(firstDifference(imageBytes(), before), "");
     typeInto(planEdit(screen, "Edit_CPNIP_Info1"), "1.2.3.4");
     EXPECT_EQ(updateMessages(s, screen), refused(screen, "CPN IP Error"));
     EXPECT_EQ(firstDifference(imageBytes(), before), "");
+    typeInto(planEdit(screen, "Edit_CPNIP_Info1"), "49.50.51.52");
+    EXPECT_EQ(updateMessages(s, screen), accepted(screen));
+    EXPECT_EQ(firstDifference(imageBytes(), before), "");
+    EXPECT_EQ(planEdit(screen, "Edit_CPN_Info")->text(), "");
+    EXPECT_EQ(planEdit(screen, "Edit_CPNIP_Info1")->text(), "49.50.51.52");
 
     clickOn(screen->component<Button>("Button1"));
+    EXPECT_EQ(planEdit(screen, "Edit_CPN_Info")->text(), "12345");
     typeInto(planEdit(screen, "Edit_CPN_Info"), "98");
     EXPECT_EQ(updateMessages(s, screen), accepted(screen));
     expectImageChanges(before, {{planAt(0) + kCpn, {'9', '8', 0, 0, 0}}});
+    clickOn(screen->component<Panel>("Panel_Cpn_Ip"));
     EXPECT_EQ(planEdit(screen, "Edit_CPNIP_Info1")->text(), "57.56.0.0");
+    clickOn(screen->component<Button>("Button1"));
     before = imageBytes();
     typeInto(planEdit(screen, "Edit_CPN_Info"), "9a");
     EXPECT_EQ(updateMessages(s, screen), refused(screen, "CPN Infomation Error"));
@@ -444,6 +451,9 @@ TEST(NetNumPlan, AnEmptiedCpnIsClearedAfterIpModeShowedIt) {
         }
         EXPECT_EQ(updateMessages(s, screen), accepted(screen));
         expectImageChanges(before, {{planAt(0) + kCpn, c.first}});
+        // The window shows what a Refresh in CPN mode shows; IP mode then shows the addresses.
+        EXPECT_EQ(planEdit(screen, "Edit_CPNIP_Info1")->text(), "");
+        clickOn(screen->component<Panel>("Panel_Cpn_Ip"));
         EXPECT_EQ(planEdit(screen, "Edit_CPNIP_Info1")->text(), *c.typed ? c.typed : "0.0.0.0");
         EXPECT_EQ(planEdit(screen, "Edit_CPNIP_Info2")->text(), "0.0.0.0");
     }

@@ -64,15 +64,11 @@ struct BoardCase {
         screen = s.openScreen<TF14_01>(1401);
     }
     // Steps the slot box to a slot as a user does: each step shows the slot it reaches, and one
-    // without the TEGX board says so.
+    // without the TEGX board says so in the log (a box would fail the test).
     void stepTo(int slot) {
         auto* upDown = screen->component<UpDown>("UpDown1");
-        while (upDown->position() != slot) {
-            const bool up = upDown->position() < slot;
-            if (get_tbl_slot_board_id(upDown->position() + (up ? 1 : -1)) != kTegxBoardId)
-                s.shell.dialogs.expectMessage();
-            upDown->step(up ? UpDown::Up : UpDown::Down);
-        }
+        while (upDown->position() != slot)
+            upDown->step(upDown->position() < slot ? UpDown::Up : UpDown::Down);
     }
     StationShell s;
     TF14_01* screen = nullptr;

@@ -127,8 +127,8 @@ TEST(SovxLineAttribute, UnnamedValuesAndBadCliDigitsAreRefused) {
 }
 
 // "All CO" fills the whole range; numbers beyond the list are cut to it; an end below the
-// start selects nothing; with no line selected Update writes nothing and the attributes, which
-// it would not write, take no input.
+// start selects nothing; with no line selected Update writes nothing and says so, and the
+// attributes, which it would not write, take no input.
 TEST(SovxLineAttribute, SelectionPanelRanges) {
     StationShell s(Edition::MUZO);
     auto* screen = s.openScreen<TF04_187>(4187);
@@ -140,6 +140,7 @@ TEST(SovxLineAttribute, SelectionPanelRanges) {
     const Bytes before = imageBytes();
     clickOn(screen->updateButton());
     expectImageChanges(before, {});
+    EXPECT_EQ(s.lastLog(3), messageLines(kSovxLinePrefix, {"CO Number error", "Update Fail"}));
     selectSovxRange(screen, "5", "3");
     EXPECT_EQ(selectedSovxLines(sovxLinesOf(screen)), QList<int>({1}));
     for (const char* name : attributes)

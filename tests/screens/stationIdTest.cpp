@@ -14,6 +14,8 @@
 #include "tests/screens/stationFixture.h"
 #include "tests/support/userActions.h"
 
+#include <QAbstractItemView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -149,6 +151,27 @@ TEST(StationId, ChoosingARowShowsItAndNoChoiceIsLogged) {
     screen->ListViewClick();
     EXPECT_EQ(s.lastLog(1), QStringList{"[Message] Station ID  (PGM110) List Select Count Error"});
     EXPECT_EQ(s.shell.logColour(s.shell.logLines().size() - 1), kRed);
+}
+
+// A station chosen and let go again (a control-click on its row) leaves the panel showing no
+// station, and an Update then writes nothing and fails.
+TEST(StationId, AStationLetGoLeavesNothingToWrite) {
+    StationShell s;
+    TF02_01* screen = s.openStationId();
+    auto* list = screen->component<ListView>("ListView");
+    const Bytes before = imageBytes();
+    clickRow(list, 2);
+    typeInto(screen->component<ComboBox>("Info2"), "SLT(DTMF)");
+    QAbstractItemView* view = list->view();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      view->visualRect(view->model()->index(2, 0)).center());
+    EXPECT_EQ(list->selected(), -1);
+    EXPECT_EQ(screen->component<Label>("Info1")->caption(), "");
+    EXPECT_EQ(screen->component<ComboBox>("Info2")->text(), "");
+    const QStringList messages = updateMessages(s, screen);
+    EXPECT_EQ(messages.last(), "[Message] Station ID  (PGM110) Update Fail");
+    EXPECT_FALSE(messages.join(u' ').contains("Update OK"));
+    expectOnlyChanges(before, [] {});
 }
 
 // Attaching a console threads it onto its keyset's chain and lays out its buttons; a console

@@ -387,8 +387,11 @@ TEST(SystemTimers, ValuesAreDigitsNoLongerThanTheRowsDigits) {
         place(expected.data(), goldenBase(Edition::VOZU) + row.offset, row.word,
               c.stored < 0 ? 7 : c.stored);
         EXPECT_EQ(firstDifference(imageBytes(), expected), "");
-        // An emptied cell shows the timer it kept again.
-        EXPECT_EQ(timerGrid(screen)->cell(kValueCol, r), *c.typed ? c.typed : "7");
+        // After "Update OK" the cell shows the timer stored ("007" typed shows 7); a refused one
+        // what was typed, and an emptied cell the timer it kept.
+        EXPECT_EQ(timerGrid(screen)->cell(kValueCol, r), c.stored >= 0 ? QString::number(c.stored)
+                                                         : *c.typed    ? c.typed
+                                                                       : "7");
     }
 }
 

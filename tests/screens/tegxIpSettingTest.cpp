@@ -72,15 +72,22 @@ void seedTegxSlot(int slot) {
 }
 
 // Steps the up-down to slot n as a user does. Each step shows the slot it reaches; one without
-// the TEGX board says so (the KAZU editions have the one slot and show it already).
+// the TEGX board says so in the log, not in a box, which stays the Refresh button's (the KAZU
+// editions have the one slot and show it already).
 void pickSlot(StationShell& s, TF09_01* screen, int slot) {
     auto* upDown = screen->component<UpDown>("UpDown1");
     const bool kazu = activeEdition() == Edition::Office || activeEdition() == Edition::OKAZU;
     while (upDown->position() != slot) {
         const bool up = upDown->position() < slot;
         const int next = upDown->position() + (up ? 1 : -1);
-        if (!kazu && get_tbl_slot_board_id(next) != kTegxBoardId) s.shell.dialogs.expectMessage();
+        const auto boxes = s.shell.dialogs.texts().size();
         upDown->step(up ? UpDown::Up : UpDown::Down);
+        EXPECT_EQ(s.shell.dialogs.texts().size(), boxes);
+        if (!kazu && get_tbl_slot_board_id(next) != kTegxBoardId) {
+            EXPECT_EQ(s.lastLog(1),
+                      QStringList{kTegxIpPrefix + "(PGM340/341) This board is not TEGX."});
+            EXPECT_EQ(s.shell.logColour(s.shell.logLines().size() - 1), kRed);
+        }
     }
 }
 
@@ -116,7 +123,7 @@ TEST(TegxIpSetting, EachStepShowsItsSlotAndASlotWithoutTheTegxBoardIsRefused) {
         EXPECT_FALSE(screen->updateButton()->isEnabled());
 
         pickSlot(s, screen, kSlot);
-        EXPECT_EQ(s.shell.dialogs.texts().size(), 2);
+        EXPECT_EQ(s.shell.dialogs.texts().size(), 1);
         EXPECT_EQ(s.lastLog(1), QStringList{kTegxIpPrefix + "(PGM340/341) Query OK"});
         EXPECT_EQ(tegxIpEdit(screen, "Edit_IP_Addr")->text(), "10.1.2.3");
         EXPECT_TRUE(screen->updateButton()->isEnabled());
@@ -125,7 +132,10 @@ TEST(TegxIpSetting, EachStepShowsItsSlotAndASlotWithoutTheTegxBoardIsRefused) {
         // slot's settings, as it opened, the combo boxes included, and Update is held back.
         typeInto(tegxIpEdit(screen, "Edit_GK_ID"), "TYPED");
         pickSlot(s, screen, 1);
-        EXPECT_EQ(s.shell.dialogs.texts().size(), 4);
+        EXPECT_EQ(s.shell.dialogs.texts().size(), 1);
+        // Its controls show disabled, as no Refresh has shown a slot.
+        EXPECT_FALSE(tegxIpEdit(screen, "Edit_IP_Addr")->isEnabled());
+        EXPECT_TRUE(screen->component<UpDown>("UpDown1")->isEnabled());
         EXPECT_EQ(tegxIpEdit(screen, "Edit_IP_Addr")->text(), "");
         EXPECT_EQ(tegxIpEdit(screen, "Edit_GK_ID")->text(), "");
         EXPECT_EQ(tegxIpCombo(screen, "ComboBox_Default_Codec")->itemIndex(), -1);

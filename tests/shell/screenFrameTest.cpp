@@ -16,8 +16,11 @@
 #include "tests/support/qtPrint.h"
 #include "tests/support/userActions.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -173,6 +176,57 @@ protected:
 
 private:
     Edit* m_key;
+};
+
+// The four local records in a list, and a panel showing the hold time of the record the list
+// shows selected; a grid of many rows beside them. Its Refresh fills the list and the grid again,
+// which lets go of the selection and empties the panel.
+class TF99_05 : public ProgrammingScreen {
+public:
+    TF99_05()
+        : ProgrammingScreen({.formName = QStringLiteral("F99_05"),
+                             .caption = QStringLiteral("Sample List"),
+                             .pgmText = QStringLiteral("(PGM996)"),
+                             .fixedSize = QSize(240, 320)}) {
+        m_list = add<ListView>(body(), "ListView1", ListView::Report);
+        m_list->addColumn("Rec", 40);
+        m_list->addColumn("Hold", 40);
+        m_hold = add<Edit>(body(), "Edit_Hold");
+        m_grid = add<StringGrid>(body(), "StringGrid1", 2, 41);
+        m_grid->setFixed(1, 1);
+        m_grid->setFixedHeight(80);
+        m_list->onSelectionChange([this] { showSelection(); });
+    }
+
+protected:
+    bool ReadDbImage() override {
+        m_list->clear();
+        for (int rec = 0; rec < 4; ++rec)
+            m_list->addItem(QString::number(rec), {QString::number(g_records[rec].hold)});
+        for (int row = 1; row < m_grid->rowCount(); ++row)
+            m_grid->setCell(1, row, QString::number(row + g_records[0].hold));
+        m_hold->setText({});
+        return true;
+    }
+    bool WriteDbImage() override {
+        const int rec = m_list->selected();
+        const std::optional<int> hold = DecimalValue(m_hold->text());
+        if (rec < 0 || !hold) {
+            refuse(m_hold, "Hold range error");
+            return false;
+        }
+        g_records[rec].hold = *hold;
+        return true;
+    }
+    void showSelection() override {
+        const int rec = m_list->selected();
+        m_hold->setText(rec < 0 ? QString() : QString::number(g_records[rec].hold));
+    }
+
+private:
+    ListView* m_list;
+    Edit* m_hold;
+    StringGrid* m_grid;
 };
 
 // An example screen over a blank image with known values.
@@ -447,6 +501,44 @@ TEST(ScreenFrame, NothingChosenLeavesAFieldAsItIs) {
     EXPECT_EQ(f.lastLog(1), QStringList({"[Message] Sample Attribute (PGM999) Update OK"}));
 }
 
+// After "Update OK" the window shows what a Refresh shows of the record it shows ("07" typed shows
+// 7), without Refresh's log line, and the user keeps the place: the row the list shows selected,
+// with the panel showing it, the grid's scroll, the focus. A refused Update keeps what was typed.
+TEST(ScreenFrame, AfterUpdateOkTheWindowShowsWhatIsStoredInTheUsersPlace) {
+    TestShell shell(Edition::VOZU);
+    installBlankImage();
+    QPointer<TF99_05> screen = createForm<TF99_05>(shell.main->clientArea());
+    auto* list = screen->component<ListView>("ListView1");
+    auto* hold = screen->component<Edit>("Edit_Hold");
+    auto* grid = screen->component<StringGrid>("StringGrid1");
+    clickOn(screen->refreshButton());
+    QAbstractItemView* view = list->view();
+    const QModelIndex row2 = view->model()->index(2, 0);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(row2).center());
+    ASSERT_EQ(list->selected(), 2);
+    grid->scrollToCell(1, 40);
+    const int scrolled = grid->verticalScrollBar()->value();
+    EXPECT_GT(scrolled, 0);
+    typeInto(hold, "07");
+    shell.main->InfoMemo->clearLines();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(shell.logLines(), QStringList({" ", "[Message] Sample List (PGM996) Update OK"}));
+    EXPECT_EQ(g_records[2].hold, 7);
+    EXPECT_EQ(hold->text(), "7");
+    EXPECT_EQ(list->subItem(2, 0), "7");
+    EXPECT_EQ(list->selected(), 2);
+    EXPECT_EQ(grid->verticalScrollBar()->value(), scrolled);
+    EXPECT_EQ(QApplication::focusWidget(), hold);
+
+    typeInto(hold, "7x");
+    clickOn(screen->updateButton());
+    EXPECT_EQ(shell.logLines().last(), "[Message] Sample List (PGM996) Update Fail");
+    EXPECT_EQ(hold->text(), "7x");
+    screen->closeForm();
+    for (LocalRecord& record : g_records)
+        record = {};
+}
+
 // After an Update a field it wrote or left shows what is stored ("05" typed shows 5); a worker
 // that writes the controls to several records shows a field only where they all hold the same
 // value now; a refused field keeps what was typed.
@@ -593,9 +685,10 @@ TEST(ScreenFrame, AComboChoiceIsAnExactItemOtherThanReserved) {
 
 // A window acts only on what a Refresh has shown. Before it, and after a Refresh that could not
 // show its record, a button's click and a pop-up entry run nothing and a grid's cell is not
-// chosen, while Refresh, Close, a button the screen lets work before Refresh and the entries (a
-// box ticked) run. The buttons held back show disabled; once a Refresh has shown the window each
-// shows as the screen set it. A button that writes on its own acts after Refresh even for an
+// chosen, while Refresh, Close and a button the screen lets work before Refresh run. The buttons
+// held back show disabled, and so do the controls values are entered in (a box is not ticked),
+// but one the screen lets work before Refresh; once a Refresh has shown the window each shows as
+// the screen set it. A button that writes on its own acts after Refresh even for an
 // old-version file, which keeps Update disabled.
 TEST(ScreenFrame, AWindowActsOnlyOnWhatARefreshHasShown) {
     FrameCase f;
@@ -608,6 +701,8 @@ TEST(ScreenFrame, AWindowActsOnlyOnWhatARefreshHasShown) {
     f.screen->worksBeforeRefresh(early);
     auto* off = f.screen->add<Button>(nullptr, "Button_Off", "Off");
     off->setEnabled(false);
+    auto* key = f.screen->add<Edit>(nullptr, "Edit_Key");
+    f.screen->worksBeforeRefresh(key);
     auto* menu = new PopupMenu(f.screen, "PopupMenu1");
     MenuItem* entry = menu->addItem("Delete1", "Delete");
     entry->onClick([&] { ran << "entry"; });
@@ -634,22 +729,35 @@ TEST(ScreenFrame, AWindowActsOnlyOnWhatARefreshHasShown) {
         return QList<bool>({own->isEnabled(), early->isEnabled(), off->isEnabled(),
                             f.screen->refreshButton()->isEnabled()});
     };
+    // The controls values are entered in show disabled while the window shows nothing, but those
+    // that work before a Refresh.
+    const auto entriesEnabled = [&] {
+        return QList<bool>({f.control<CheckBox>("AutoSpkrBit")->isEnabled(),
+                            f.control<Edit>("Edit_Attendant")->isEnabled(),
+                            f.control<ComboBox>("PlanType")->isEnabled(), grid->isEnabled(),
+                            f.control<ListBox>("ListBox_Targets")->isEnabled(), key->isEnabled()});
+    };
 
-    EXPECT_EQ(actAll(2), QStringList({"early", "tick"}));
+    EXPECT_EQ(actAll(2), QStringList({"early"}));
     EXPECT_EQ(shownEnabled(), QList<bool>({false, true, false, true}));
+    EXPECT_EQ(entriesEnabled(), QList<bool>({false, false, false, false, false, true}));
     f.screen->refreshButton()->click();
     EXPECT_EQ(f.lastLog(1), QStringList({"[Message] Sample Attribute (PGM999) Query OK"}));
     EXPECT_EQ(actAll(3), QStringList({"button", "early", "entry", "row 3", "typed", "tick"}));
     EXPECT_EQ(shownEnabled(), QList<bool>({true, true, false, true}));
+    EXPECT_EQ(entriesEnabled(), QList<bool>({true, true, true, true, true, true}));
     EXPECT_FALSE(f.screen->updateButton()->enabled());
 
     f.screen->failRefresh = true;
     dbSession().OldDbReadOnly = false;
     f.screen->RefreshBtnClick();
     EXPECT_FALSE(f.screen->updateButton()->enabled());
-    EXPECT_EQ(actAll(2), QStringList({"early", "tick"}));
+    EXPECT_EQ(actAll(2), QStringList({"early"}));
     EXPECT_EQ(grid->row(), 3); // the current cell stays
     EXPECT_EQ(shownEnabled(), QList<bool>({false, true, false, true}));
+    EXPECT_EQ(entriesEnabled(), QList<bool>({false, false, false, false, false, true}));
+    // The screen's own code disables an entry meanwhile: it stays so once the window shows.
+    f.control<Edit>("Edit_Attendant")->setEnabled(false);
     off->setEnabled(true); // the screen's own code, while the window shows nothing
     EXPECT_FALSE(off->isEnabled());
     f.screen->failRefresh = false;
@@ -657,6 +765,7 @@ TEST(ScreenFrame, AWindowActsOnlyOnWhatARefreshHasShown) {
     EXPECT_TRUE(f.screen->updateButton()->enabled());
     EXPECT_EQ(actAll(2), QStringList({"button", "early", "entry", "row 2", "typed", "tick"}));
     EXPECT_EQ(shownEnabled(), QList<bool>({true, true, true, true}));
+    EXPECT_EQ(entriesEnabled(), QList<bool>({true, false, true, true, true, true}));
     f.screen->closeButton()->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(f.screen.isNull());

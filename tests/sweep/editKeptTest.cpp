@@ -11,8 +11,10 @@
 //    spelling, "03" for "3", and listed texts a screen shows for one value count as the same;
 //    an emptied field may show again what it showed when the image is unchanged; a listed
 //    control whose text Update moves into the record may show another when it changed), a
-//    second Update with nothing touched writes no byte, a Refresh then shows every control as
-//    the screen showed it, and an untouched Update after it writes no byte either;
+//    second Update with nothing touched ends "Update OK" too and writes no byte, a Refresh then
+//    shows every control text for text as the screen showed it (the window shows what a Refresh
+//    shows), and an untouched Update after it ends "Update OK" and writes no byte either; so too
+//    after an untouched Update that ends "Update OK": what one Update accepts the next accepts;
 //  - "Update Fail": the image is byte for byte what the untouched Update left, and the log or a
 //    message box names the refusal; a second Update with nothing touched writes no byte (a
 //    refusal leaves nothing behind that the next Update writes), and so after a refused
@@ -828,7 +830,17 @@ public:
             // Cleared means the stored value is gone: the Update after, untouched, is OK too. One
             // that refuses again shows a field that kept a refused value behind "Update OK".
             if (result == UpdateResult::Ok && m_screen) {
+                const Bytes accepted = imageBytes();
                 result = updateOnce();
+                if (const std::string wrote =
+                        strayBytes(accepted, imageBytes(), WriteSet(accepted.size()));
+                    !wrote.empty() && m_screen)
+                    m_findings.push_back(
+                        {Property::StoredLeftOver, fieldNames(refused),
+                         "after the clearings (" + madeSoFar() +
+                             ") Update logged \"Update OK\", and a second one with nothing "
+                             "touched wrote (section, record, offset: old -> new):" +
+                             wrote});
                 if (result != UpdateResult::Ok && m_screen) {
                     QStringList kept;
                     for (const FieldRefusal& refusal : m_screen->refusals())
@@ -1561,6 +1573,34 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
             }
             inputLeft = second != UpdateResult::Ok;
         }
+        // What one Update accepts the next accepts: after "Update OK" an untouched Update ends
+        // "Update OK" too, and writes nothing more.
+        if (untouched == UpdateResult::Ok) {
+            const int line = int(shell.logLines().size());
+            const UpdateResult again = update(screen);
+            ++tally.againUpdates;
+            const std::string wrote = strayBytes(kept, imageBytes(), WriteSet(kept.size()));
+            if (screen && (again == UpdateResult::Fail || !wrote.empty())) {
+                const QStringList logged = logLinesFrom(shell, line, false);
+                if (again == UpdateResult::Fail)
+                    report({Property::AcceptedRefused, fieldNames(screen->refusals()),
+                            "the untouched Update logged \"Update OK\", and a second one "
+                            "\"Update Fail\"\nthe second Update logged:" +
+                                listed(logged)});
+                if (!wrote.empty())
+                    report({Property::StoredLeftOver, fieldNames(screen->refusals()),
+                            "the untouched Update logged \"Update OK\", and a second one wrote "
+                            "(section, record, offset: old -> new):" +
+                                wrote + "\nthe second Update logged:" + listed(logged)});
+                closeScreen(screen);
+                return;
+            }
+            if (!screen) {
+                ADD_FAILURE() << describe(name)
+                              << ": the second untouched Update closed the screen";
+                return;
+            }
+        }
         if (kept != loaded) {
             screen->RefreshBtnClick();
             chooseRows(*screen);
@@ -1776,11 +1816,17 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
             auto untouchedAgain = [&](const char* when, bool refreshed) {
                 const Bytes before = imageBytes();
                 const int line = int(shell.logLines().size());
-                update(screen);
+                const UpdateResult again = update(screen);
                 ++tally.againUpdates;
                 const Bytes now = imageBytes();
                 std::string wrote = strayBytes(before, now, WriteSet(before.size()));
                 const QStringList logged = logLinesFrom(shell, line, false);
+                // A value one Update accepted the next one accepts too.
+                if (again == UpdateResult::Fail && screen)
+                    report({Property::AcceptedRefused, fieldNames(screen->refusals()) + fields,
+                            how.substr(1) + "\nUpdate logged \"Update OK\", and " + when +
+                                " one with nothing touched \"Update Fail\"\nthat Update logged:" +
+                                listed(logged)});
                 if (!wrote.empty() && screen && repairsOf(c.code)) {
                     if (!refreshed) {
                         restoreImage(before);
@@ -1800,7 +1846,7 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
                                 "-> new):" +
                                 wrote + "\nthat Update logged:" + listed(logged)});
                 if (!screen) fail(std::string("the screen closed at the Update ") + when);
-                return wrote.empty() && imageBytes() == now;
+                return again != UpdateResult::Fail && wrote.empty() && imageBytes() == now;
             };
             // Refresh shows the first records again where a tool selected others.
             const bool selected = std::any_of(edits.begin(), edits.end(), [](const MadeEdit& e) {
@@ -1810,9 +1856,11 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
             if (untouchedAgain("a second", false) && screen) {
                 screen->RefreshBtnClick();
                 chooseRows(*screen);
+                // After "Update OK" the window shows what a Refresh shows, text for text ("05"
+                // typed shows 5).
                 if (const std::string differences =
                         selected ? std::string()
-                                 : valueDifferences(c, onScreen, shownControls(screen));
+                                 : shownDifferences(onScreen, shownControls(screen));
                     !differences.empty())
                     fail(std::string("after \"Update OK\" (the image ") +
                          (unchanged ? "unchanged" : "changed") +
@@ -1877,8 +1925,8 @@ void EditKept::runScreen(TestShell& shell, const SweepCase& c, uint32_t base) {
             rounds.push_back(kFirstMultiRound + round);
     for (const int round : rounds)
         runRound(shell, c, round, base, pool, tally);
-    for (const Property property :
-         {Property::RefusalCleared, Property::RefusalLeftOver, Property::StoredLeftOver})
+    for (const Property property : {Property::RefusalCleared, Property::RefusalLeftOver,
+                                    Property::StoredLeftOver, Property::AcceptedRefused})
         reportStaleEntries(property, c.code,
                            {"QVT_SWEEP_KEPT_ROUNDS", "QVT_SWEEP_KEPT_MULTI", "QVT_SWEEP_KEPT_EVERY",
                             "QVT_SWEEP_KEPT_CLEARINGS"});

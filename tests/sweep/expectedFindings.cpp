@@ -75,6 +75,8 @@ const char* propertyName(Property property) {
         return "shown whole";
     case Property::StoredLeftOver:
         return "stored left over";
+    case Property::AcceptedRefused:
+        return "accepted refused";
     }
     return "";
 }

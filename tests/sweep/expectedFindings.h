@@ -18,6 +18,7 @@ enum class Property {
     AnotherWindow,   // renumbering and board changes elsewhere leave an untouched Update idle
     ShownWhole,      // a closed combo box shows its longest item whole
     StoredLeftOver,  // after "Update OK", an untouched Update writes nothing more
+    AcceptedRefused, // after "Update OK", an untouched Update ends "Update OK" too
 };
 
 const char* propertyName(Property property);

@@ -1,0 +1,142 @@
+// After "Update OK" a window shows what a Refresh shows, also where a screen's own code shows a
+// field or a grid's cell: a number typed with leading zeros shows as the number stored.
+#include "builds/screenList.h"
+#include "dbimage/systemTables.h"
+#include "platform/controls.h"
+#include "platform/stringGrid.h"
+#include "shell/desktops.h"
+#include "shell/mainForm.h"
+#include "shell/screenFrame.h"
+#include "shell/screenOpening.h"
+#include "shell/screenTable.h"
+#include "tests/fixtures/memoryImage.h"
+#include "tests/fixtures/sampleDb.h"
+#include "tests/screens/stationFixture.h"
+#include "tests/support/userActions.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+struct ShownCase {
+    const char* what;
+    Edition edition;
+    int code;         // the screen's code; 0: its form opened as a desktop opens it
+    const char* form; // where code is 0
+    std::function<void(ProgrammingScreen*)> show; // names the record; Refresh follows
+    const char* control;
+    int col; // a grid's cell, or -1: the control is an edit
+    int row;
+    const char* typed;
+    const char* shown;
+};
+
+void typeKey(ProgrammingScreen* screen, const char* edit, const char* key) {
+    typeInto(screen->component<Edit>(edit), key);
+}
+
+// The window of a screen code as the menu opens it, or of a form as a desktop opens it.
+ProgrammingScreen* openWindow(TestShell& shell, int code, const char* form) {
+    if (!code)
+        return dynamic_cast<ProgrammingScreen*>(
+            OpenFormByName(*shell.main, form, 1, 1, 0, 0, true));
+    OpenScreenByMenuCode(code);
+    const ScreenRow* row = screenRowOf(code);
+    return row && row->formName
+               ? dynamic_cast<ProgrammingScreen*>(
+                     shell.main->clientArea()->findForm(QString::fromLatin1(row->formName)))
+               : nullptr;
+}
+
+} // namespace
+
+TEST(ShownAfterUpdate, ANumberTypedWithLeadingZerosShowsAsStored) {
+    const ShownCase cases[] = {
+        {"CO MSN Mapping's index cell", Edition::VOZU, 3147, nullptr,
+         [](ProgrammingScreen* screen) {
+             set_tbl_msn_number(7, std::string("\x34", 1));
+             typeKey(screen, "Edit_CoNumber", "1");
+         },
+         "StringGrid1", 1, 0, "007", "7"},
+        {"CAS NUM TBL index",
+         Edition::VOZU,
+         0,
+         "F08_04",
+         {},
+         "Edit_CASTbl_Index",
+         -1,
+         -1,
+         "00",
+         "0"},
+        {"VPN CO Group", Edition::VOZU, 0, "F08_04", {}, "Edit_VPNCO_Grp", -1, -1, "07", "7"},
+        {"TEGX default gain",
+         Edition::Office,
+         901,
+         nullptr,
+         {},
+         "Edit_Default_Gain",
+         -1,
+         -1,
+         "05",
+         "5"},
+        {"TEGX GK time to live",
+         Edition::Office,
+         901,
+         nullptr,
+         {},
+         "Edit_GK_TimeToLive",
+         -1,
+         -1,
+         "050",
+         "50"},
+        {"Mobile Extension's CO group cell",
+         Edition::VOZU,
+         7236,
+         nullptr,
+         {},
+         "StringGrid1",
+         2,
+         0,
+         "01",
+         "1"},
+        {"the part-time bin's tax percentage",
+         Edition::VOZU,
+         12307,
+         nullptr,
+         {},
+         "Edit_Bin",
+         -1,
+         -1,
+         "050",
+         "50"},
+    };
+    for (const ShownCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        sampleDbBytes(c.edition); // made before the shell: making it resets the session
+        TestShell shell(c.edition);
+        registerScreens();
+        loadFileImage(sampleDbBytes(c.edition));
+        ProgrammingScreen* screen = openWindow(shell, c.code, c.form);
+        ASSERT_NE(screen, nullptr);
+        if (c.show) c.show(screen);
+        clickOn(screen->refreshButton());
+        ASSERT_TRUE(screen->updateButton()->isEnabled());
+        if (c.col >= 0) {
+            auto* grid = screen->component<StringGrid>(c.control);
+            editCell(grid, c.col, c.row, c.typed);
+            clickOn(screen->updateButton());
+            EXPECT_EQ(grid->cell(c.col, c.row), c.shown);
+        } else {
+            auto* edit = screen->component<Edit>(c.control);
+            typeInto(edit, c.typed);
+            clickOn(screen->updateButton());
+            EXPECT_EQ(edit->text(), c.shown);
+        }
+        EXPECT_TRUE(shell.logLines().last().endsWith(kUpdateOk))
+            << shell.logLines().last().toStdString();
+        screen->closeForm();
+    }
+}
