@@ -164,6 +164,9 @@ protected:
     // its grids and lists, its current page, the focus. A screen whose panel shows the entry its
     // list shows selected shows it here again, as its selection handler does.
     virtual void showSelection() {}
+    // ReadDbImage runs for that step, not for a Refresh: what the screen keeps of the record its
+    // last Refresh showed stays.
+    bool showingStored() const { return m_showingStored; }
 
     // Refresh and write the bound fields; writeFields follows the screen's worker style and
     // returns false at a refusal when it stops there.

@@ -84,7 +84,10 @@ bool TF04_170::ReadDbImage() {
     (isCoLine(modem) ? m_co : m_sta)->setChecked(true);
     m_staEdit->setText(shownText(false));
     m_coEdit->setText(shownText(true));
-    m_shown = {shownText(isCoLine(modem)), modem};
+    // After "Update OK" the kind the last Refresh showed still stands for its word where the
+    // Update wrote the other kind; where it wrote that kind, for the word stored now.
+    if (!showingStored() || m_shown.word < 0 || isCoLine(uint16_t(m_shown.word)) == isCoLine(modem))
+        m_shown = {shownText(isCoLine(modem)), modem};
     enableChosenEdit();
     return true;
 }

@@ -216,8 +216,8 @@ TEST(Modem, UpdateWritesTheTypedDeviceOrRefusesIt) {
 
 // A device the edit cannot name (a port without a number, shown by its code "FFFF", a port or line
 // beyond the edition's, shown blank) is refused by every Update until the edit is emptied, which
-// stores no device of its kind, or the other kind is chosen: once that is updated the window
-// shows what a Refresh shows, and the first kind chosen back stores no device of it.
+// stores no device of its kind; one shown blank is refused again when the other kind is chosen,
+// updated and chosen back.
 TEST(Modem, ADeviceTheEditCannotNameIsRefusedUntilEmptied) {
     struct Case {
         uint16_t stored;
@@ -246,24 +246,28 @@ TEST(Modem, ADeviceTheEditCannotNameIsRefusedUntilEmptied) {
                       QStringList({kModemPrefix + c.error, kModemPrefix + "Update Fail"}));
             EXPECT_EQ(get_sys_modem(), c.stored);
         }
-        // Shown blank: the other kind chosen replaces it.
+        // Shown blank: the kind chosen back shows it again.
         if (!*c.shown) {
             const bool co = c.stored & 0x8000;
             clickOn(screen->component<RadioButton>(co ? "Radio_Sta" : "Radio_Co"));
             clickOn(screen->updateButton());
-            EXPECT_EQ(get_sys_modem(), co ? 0 : 0x8000);
+            const uint16_t other = co ? 0 : 0x8000;
+            EXPECT_EQ(get_sys_modem(), other);
             clickOn(screen->component<RadioButton>(co ? "Radio_Co" : "Radio_Sta"));
+            s.shell.main->InfoMemo->clearLines();
+            clickOn(screen->updateButton());
+            EXPECT_EQ(adminMessages(s),
+                      QStringList({kModemPrefix + c.error, kModemPrefix + "Update Fail"}));
+            EXPECT_EQ(get_sys_modem(), other);
+        }
+        typeInto(edit, "");
+        // What one Update accepts the next, untouched, accepts too.
+        for (int update = 0; update < 2; ++update) {
             s.shell.main->InfoMemo->clearLines();
             clickOn(screen->updateButton());
             EXPECT_EQ(adminMessages(s), QStringList{kModemPrefix + "Update OK"});
             EXPECT_EQ(get_sys_modem(), c.emptied);
-            continue;
         }
-        typeInto(edit, "");
-        s.shell.main->InfoMemo->clearLines();
-        clickOn(screen->updateButton());
-        EXPECT_EQ(adminMessages(s), QStringList{kModemPrefix + "Update OK"});
-        EXPECT_EQ(get_sys_modem(), c.emptied);
     }
 }
 

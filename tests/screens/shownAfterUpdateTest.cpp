@@ -1,14 +1,11 @@
 // After "Update OK" a window shows what a Refresh shows, also where a screen's own code shows a
 // field or a grid's cell: a number typed with leading zeros shows as the number stored.
-#include "builds/screenList.h"
 #include "dbimage/systemTables.h"
 #include "platform/controls.h"
 #include "platform/stringGrid.h"
 #include "shell/desktops.h"
 #include "shell/mainForm.h"
 #include "shell/screenFrame.h"
-#include "shell/screenOpening.h"
-#include "shell/screenTable.h"
 #include "tests/fixtures/memoryImage.h"
 #include "tests/fixtures/sampleDb.h"
 #include "tests/screens/stationFixture.h"
@@ -36,19 +33,6 @@ struct ShownCase {
 
 void typeKey(ProgrammingScreen* screen, const char* edit, const char* key) {
     typeInto(screen->component<Edit>(edit), key);
-}
-
-// The window of a screen code as the menu opens it, or of a form as a desktop opens it.
-ProgrammingScreen* openWindow(TestShell& shell, int code, const char* form) {
-    if (!code)
-        return dynamic_cast<ProgrammingScreen*>(
-            OpenFormByName(*shell.main, form, 1, 1, 0, 0, true));
-    OpenScreenByMenuCode(code);
-    const ScreenRow* row = screenRowOf(code);
-    return row && row->formName
-               ? dynamic_cast<ProgrammingScreen*>(
-                     shell.main->clientArea()->findForm(QString::fromLatin1(row->formName)))
-               : nullptr;
 }
 
 } // namespace
@@ -116,10 +100,11 @@ TEST(ShownAfterUpdate, ANumberTypedWithLeadingZerosShowsAsStored) {
     for (const ShownCase& c : cases) {
         SCOPED_TRACE(c.what);
         sampleDbBytes(c.edition); // made before the shell: making it resets the session
-        TestShell shell(c.edition);
-        registerScreens();
+        StationShell s(c.edition);
         loadFileImage(sampleDbBytes(c.edition));
-        ProgrammingScreen* screen = openWindow(shell, c.code, c.form);
+        auto* screen = c.code ? s.openScreen<ProgrammingScreen>(c.code)
+                              : dynamic_cast<ProgrammingScreen*>(
+                                    OpenFormByName(*s.shell.main, c.form, 1, 1, 0, 0, true));
         ASSERT_NE(screen, nullptr);
         if (c.show) c.show(screen);
         clickOn(screen->refreshButton());
@@ -135,8 +120,8 @@ TEST(ShownAfterUpdate, ANumberTypedWithLeadingZerosShowsAsStored) {
             clickOn(screen->updateButton());
             EXPECT_EQ(edit->text(), c.shown);
         }
-        EXPECT_TRUE(shell.logLines().last().endsWith(kUpdateOk))
-            << shell.logLines().last().toStdString();
+        EXPECT_TRUE(s.shell.logLines().last().endsWith(kUpdateOk))
+            << s.shell.logLines().last().toStdString();
         screen->closeForm();
     }
 }

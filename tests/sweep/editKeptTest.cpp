@@ -1539,13 +1539,15 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
             ADD_FAILURE() << describe(name) << ": the untouched Update closed the screen";
             return;
         }
-        // A refusal leaves nothing behind that the next Update, untouched, writes.
+        // A second Update with nothing touched: after a refusal it writes nothing the refusal left
+        // behind; after "Update OK" it ends "Update OK" too (what one Update accepts the next
+        // accepts) and writes nothing more.
         bool inputLeft = true; // a refused field takes input after the refusal
-        // A second "Update OK" that writes nothing is no finding where the refusal left every
-        // refused field taking no input (its Refresh shows no record selected to act on).
-        if (untouched == UpdateResult::Fail) {
+        if (untouched != UpdateResult::None) {
+            const bool refusedFirst = untouched == UpdateResult::Fail;
             const std::vector<FieldRefusal> refusals = screen->refusals();
-            const QStringList refused = fieldNames(refusals);
+            // A second "Update OK" that writes nothing is no finding where the refusal left every
+            // refused field taking no input (its Refresh shows no record selected to act on).
             const bool takesInput =
                 std::any_of(refusals.begin(), refusals.end(), [&](const FieldRefusal& r) {
                     const auto* control = screen->findChild<QWidget*>(r.control);
@@ -1553,16 +1555,29 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
                 });
             const int line = int(shell.logLines().size());
             const UpdateResult second = update(screen);
-            ++tally.secondUpdates;
+            ++(refusedFirst ? tally.secondUpdates : tally.againUpdates);
             const std::string wrote = strayBytes(kept, imageBytes(), WriteSet(kept.size()));
-            if ((!wrote.empty() || (second == UpdateResult::Ok && takesInput)) && screen) {
-                report(
-                    {Property::RefusalLeftOver, refused,
-                     "the untouched Update logged \"Update Fail\", and a second one " +
-                         (wrote.empty() ? std::string("\"Update OK\": the refused value "
-                                                      "stays stored and is no longer refused")
-                                        : "wrote (section, record, offset: old -> new):" + wrote) +
-                         "\nthe second Update logged:" + listed(logLinesFrom(shell, line, false))});
+            const std::string wroteText = "wrote (section, record, offset: old -> new):" + wrote;
+            std::optional<PropertyFinding> finding;
+            if (refusedFirst && (!wrote.empty() || (second == UpdateResult::Ok && takesInput)))
+                finding = {Property::RefusalLeftOver, fieldNames(refusals),
+                           "the untouched Update logged \"Update Fail\", and a second one " +
+                               (wrote.empty() ? std::string("\"Update OK\": the refused value "
+                                                            "stays stored and is no longer refused")
+                                              : wroteText)};
+            else if (!refusedFirst && second == UpdateResult::Fail && screen)
+                finding = {Property::AcceptedRefused, fieldNames(screen->refusals()),
+                           "the untouched Update logged \"Update OK\", and a second one "
+                           "\"Update Fail\""};
+            else if (!refusedFirst && !wrote.empty())
+                finding = {Property::StoredLeftOver,
+                           {},
+                           "the untouched Update logged \"Update OK\", and a second one " +
+                               wroteText};
+            if (finding && screen) {
+                finding->what +=
+                    "\nthe second Update logged:" + listed(logLinesFrom(shell, line, false));
+                report(*finding);
                 closeScreen(screen);
                 return;
             }
@@ -1571,35 +1586,7 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
                               << ": the second untouched Update closed the screen";
                 return;
             }
-            inputLeft = second != UpdateResult::Ok;
-        }
-        // What one Update accepts the next accepts: after "Update OK" an untouched Update ends
-        // "Update OK" too, and writes nothing more.
-        if (untouched == UpdateResult::Ok) {
-            const int line = int(shell.logLines().size());
-            const UpdateResult again = update(screen);
-            ++tally.againUpdates;
-            const std::string wrote = strayBytes(kept, imageBytes(), WriteSet(kept.size()));
-            if (screen && (again == UpdateResult::Fail || !wrote.empty())) {
-                const QStringList logged = logLinesFrom(shell, line, false);
-                if (again == UpdateResult::Fail)
-                    report({Property::AcceptedRefused, fieldNames(screen->refusals()),
-                            "the untouched Update logged \"Update OK\", and a second one "
-                            "\"Update Fail\"\nthe second Update logged:" +
-                                listed(logged)});
-                if (!wrote.empty())
-                    report({Property::StoredLeftOver, fieldNames(screen->refusals()),
-                            "the untouched Update logged \"Update OK\", and a second one wrote "
-                            "(section, record, offset: old -> new):" +
-                                wrote + "\nthe second Update logged:" + listed(logged)});
-                closeScreen(screen);
-                return;
-            }
-            if (!screen) {
-                ADD_FAILURE() << describe(name)
-                              << ": the second untouched Update closed the screen";
-                return;
-            }
+            if (refusedFirst) inputLeft = second != UpdateResult::Ok;
         }
         if (kept != loaded) {
             screen->RefreshBtnClick();
