@@ -102,9 +102,10 @@ void TF07_08::fillCells(StringGrid* grid) {
         const bool own = hasOwnCos(n);
         const int k = n - NO_OF_STNS();
         grid->setCell(AuthDayCol, row,
-                      QString::number(own ? get_tbl_ext_author_day_cos(k) : get_stn_day_cos(n)));
-        grid->setCell(AuthNightCol, row,
-                      QString::number(own ? get_tbl_ext_author_nite_cos(k) : get_stn_night_cos(n)));
+                      QString::number(own ? stored_tbl_ext_author_day_cos(k) : get_stn_day_cos(n)));
+        grid->setCell(
+            AuthNightCol, row,
+            QString::number(own ? stored_tbl_ext_author_nite_cos(k) : get_stn_night_cos(n)));
     }
 }
 
@@ -185,10 +186,10 @@ void TF07_08::writeOwnCos(int code) {
         uint8_t (*get)(int);
         void (*set)(int, uint8_t);
     } const columns[] = {
-        {AuthDayCol, "Day COS Data error", "Day COS range error", get_tbl_ext_author_day_cos,
+        {AuthDayCol, "Day COS Data error", "Day COS range error", stored_tbl_ext_author_day_cos,
          set_tbl_ext_author_day_cos},
-        {AuthNightCol, "Night COS Data error", "Night COS range error", get_tbl_ext_author_nite_cos,
-         set_tbl_ext_author_nite_cos},
+        {AuthNightCol, "Night COS Data error", "Night COS range error",
+         stored_tbl_ext_author_nite_cos, set_tbl_ext_author_nite_cos},
     };
     for (const Cos& cos : columns) {
         const std::optional<int> value = DecimalValue(m_grid->cell(cos.col, row));
@@ -198,7 +199,7 @@ void TF07_08::writeOwnCos(int code) {
             refuseCell(m_grid, cos.col, row, QString::fromLatin1(cos.rangeError));
         } else {
             cos.set(k, uint8_t(*value));
-            // A COS of 0 reads back as 1: the cell shows what the code has now.
+            // The cell shows the class as stored: "07" typed shows 7.
             m_grid->setCell(cos.col, row, QString::number(cos.get(k)));
         }
     }
