@@ -418,6 +418,33 @@ TEST(HotelStationAttribute, UnchangedNameKeepsTheDirectory) {
     expectOnlyChanges(before, [] {});
 }
 
+// A linked pair's two stations share one name record, held by the master: the pair's name is
+// listed once in the sorted directory, under the master, whichever station of the pair is named
+// or emptied.
+TEST(HotelStationAttribute, ALinkedPairsNameIsListedOnceUnderItsMaster) {
+    StationShell s;
+    clearBarRecords();
+    set_stn_linked_stn_no(30, 31);
+    set_stn_linked_stn_no(31, 30);
+    set_stn_linked_master(30, 1);
+    SetRoomName(GetStationRef(7), paddedRoomName("SAME"));
+    Screen screen(s);
+    const auto nameStation = [&](int port, const QString& name) {
+        clickRow(screen.list(), port - 1);
+        typeInto(screen.name(), name);
+        EXPECT_EQ(updateMessages(s, screen.form),
+                  QStringList{hotelStationPrefix(screen.form) + "Update OK"});
+    };
+    nameStation(31, "SLAVE31");
+    EXPECT_EQ(directory(), (std::vector<uint16_t>{7, 30}));
+    nameStation(30, "AAA");
+    EXPECT_EQ(directory(), (std::vector<uint16_t>{30, 7}));
+    EXPECT_EQ(nameOf(31), "AAA");
+    nameStation(31, "");
+    EXPECT_EQ(directory(), (std::vector<uint16_t>{7}));
+    EXPECT_EQ(nameOf(30), "");
+}
+
 // The name is untouched only while it shows the shown station's stored name: a name typed back
 // after an Update is written, and a stored name of other than printable ASCII is refused on every
 // Update, untouched or put back after it was replaced.
