@@ -409,6 +409,21 @@ TEST(HotelStationAttribute, UnchangedNameKeepsTheDirectory) {
     updateMessages(s, screen.form);
     EXPECT_EQ(directory(), (std::vector<uint16_t>{6}));
     EXPECT_EQ(screen.name()->text(), "");
+    // A name stored as "(null)", the text that stands for the empty name, is one no text stores:
+    // refused until replaced, and "(null)" typed over it clears it.
+    SetRoomName(GetStationRef(7), paddedRoomName("(null)"));
+    clickRow(screen.list(), 5);
+    clickRow(screen.list(), 6);
+    EXPECT_EQ(screen.name()->text(), "(null)");
+    before = imageBytes();
+    EXPECT_EQ(updateMessages(s, screen.form),
+              QStringList({hotelStationPrefix(screen.form) + "Service Station Name(12 char) Error",
+                           hotelStationPrefix(screen.form) + "Update Fail"}));
+    expectOnlyChanges(before, [] {});
+    typeInto(screen.name(), "(null)");
+    updateMessages(s, screen.form);
+    EXPECT_EQ(directory(), (std::vector<uint16_t>{6}));
+    EXPECT_EQ(nameOf(7), "");
     // Pasted: the keyboard of a test types ASCII only.
     screen.name()->setText(QString::fromUtf8("Zimmer\u00e41"));
     before = imageBytes();
