@@ -6,6 +6,7 @@
 #include "dbimage/valueLists.h"
 #include "platform/controls.h"
 #include "shell/addressText.h"
+#include "shell/dialDigits.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -475,8 +476,13 @@ bool TF09_01::writeSpecial(const FieldBinding& row) {
         const DigitField field = digitFieldOf(row.special);
         if (!text.isEmpty() && (!allTegxDigits(text) || text.size() > field.digits))
             return refuseWith(error);
-        // An untouched number keeps the bytes after its end; an emptied one clears them.
-        if (text == tegxDigitsText(row.special, slot) && !userEmptied(control)) return true;
+        // An untouched number keeps the bytes after its end, but one shown blank over them is
+        // refused; an emptied one clears them.
+        if (text == tegxDigitsText(row.special, slot) && !userEmptied(control)) {
+            if (ShownBlankOverDigits(text, storedTegxDigits(row.special, slot)))
+                return refuseWith(error);
+            return true;
+        }
         std::vector<uint8_t> digits(size_t(field.bytes), 0);
         text_to_digit_string(text.toStdString(), digits, field.digits);
         const std::string bytes(digits.begin(), digits.end());

@@ -4,6 +4,7 @@
 #include "platform/controls.h"
 #include "platform/stringGrid.h"
 #include "shell/gridHeadings.h"
+#include "shell/nameText.h"
 
 #include <QVBoxLayout>
 
@@ -94,14 +95,14 @@ bool TF12_306::WriteDbImage() {
         const QString bin = QStringLiteral("Bin %1 : ").arg(item);
         // An untouched name keeps its stored bytes; a stored name longer than the field takes
         // is refused all the same.
-        QString name = m_grid->cell(BarNameCol, item);
-        const bool asStored = untouched(m_grid, BarNameCol, item);
-        if (!asStored && name == QLatin1String("(null)")) name.clear();
-        if (!IsImageText(name, kBarNameLength)) {
+        const TakenName name =
+            NameOfText(m_grid->cell(BarNameCol, item), untouched(m_grid, BarNameCol, item),
+                       m_grid->typedIn(BarNameCol, item));
+        if (name.refused || !IsImageText(name.name, kBarNameLength)) {
             refuseCell(m_grid, BarNameCol, item, bin + QStringLiteral("Name of Bar Item Error"), {},
                        false);
-        } else if (!asStored) {
-            std::string bytes = name.toStdString();
+        } else if (!name.asStored) {
+            std::string bytes = name.name.toStdString();
             bytes.resize(21, '\0');
             set_hotel_bar_terminal(item, bytes);
         }

@@ -292,39 +292,64 @@ TEST(AuthorizationCodeTable, StoredOwnCosShowsAsStored) {
 }
 
 // A station's code shows its station's COS, which this screen does not write: a double-click
-// opens no editor on those cells (the further codes' own COS take one), and a text that reaches
-// them anyway is refused with the field's error on every Update until it shows the stored COS.
-TEST(AuthorizationCodeTable, StationCosCellsTakeNoTyping) {
-    struct Case {
-        Edition edition;
-        int col;
-        const char* error;
-    } const cases[] = {
-        {Edition::Office, 2, "Day COS Data error"},
-        {Edition::VOZU, 3, "Night COS Data error"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(editionName(c.edition));
-        StationShell s(c.edition);
+// opens no editor on those cells (the further codes' own COS take one). They are shown, not
+// checked: a text that reaches them anyway, or a COS another window changed after the Refresh,
+// never refuses the Update, which writes the typed code and shows the station's COS as stored now.
+TEST(AuthorizationCodeTable, StationCosCellsShowTheStationsCos) {
+    for (const Edition edition : {Edition::Office, Edition::VOZU}) {
+        SCOPED_TRACE(editionName(edition));
+        StationShell s(edition);
         set_stn_day_cos(3, 7);
         set_stn_night_cos(3, 6);
         TF07_08* screen = openCodes(s, false);
         StringGrid* grid = gridOf(screen);
-        const QString stored = grid->cell(c.col, 2);
         focusOn(grid);
-        doubleClickCell(grid, c.col, 2);
+        doubleClickCell(grid, 2, 2);
         EXPECT_EQ(QApplication::focusWidget(), grid);
         EXPECT_EQ(grid->col(), 1);
         if (activeProfile().noOfAuthCodes > NO_OF_STNS()) {
-            doubleClickCell(grid, c.col, 28);
+            doubleClickCell(grid, 2, 28);
             EXPECT_NE(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         }
-        expectEditAndUndo(s, screen,
-                          {.prefix = kAuthCodePrefix,
-                           .error = c.error,
-                           .edit = [&] { grid->setCell(c.col, 2, "4"); },
-                           .putBack = [&] { grid->setCell(c.col, 2, stored); }});
+        grid->setCell(3, 2, "4");
+        set_stn_day_cos(1, 9); // another window, after the Refresh
+        editCell(grid, 1, 3, "4444");
+        const Bytes before = imageBytes();
+        for (int update = 0; update < 2; ++update) {
+            EXPECT_EQ(updateMessages(s, screen), QStringList{kAuthCodePrefix + "Update OK"});
+            expectOnlyChanges(before, [] {
+                set_tbl_author_code(4, authCodeBytes({0x44, 0x44, 0, 0, 0, 0}));
+            });
+            EXPECT_EQ(grid->cell(2, 0), "9");
+            EXPECT_EQ(grid->cell(3, 2), "6");
+        }
+    }
+}
+
+// A stored code whose first digit is a zero nibble shows blank over the digits after it: it
+// names no code and is refused on every Update until the user empties it, which clears it.
+TEST(AuthorizationCodeTable, ABlankCodeOverStoredDigitsIsRefusedUntilEmptied) {
+    for (const bool fiveDigits : {false, true}) {
+        SCOPED_TRACE(fiveDigits);
+        StationShell s;
+        set_sys_5dgt_auth_code_usage(fiveDigits ? 1 : 0);
+        const std::string code = fiveDigits ? authCodeBytes({0x01, 0x23, 0x45})
+                                            : authCodeBytes({0x01, 0x23, 0x45, 0, 0, 0});
+        set_tbl_author_code(2, code);
+        TF07_08* screen = openCodes(s, fiveDigits);
+        StringGrid* grid = gridOf(screen);
+        EXPECT_EQ(grid->cell(1, 1), "");
+        const Bytes before = imageBytes();
+        for (int update = 0; update < 2; ++update)
+            EXPECT_EQ(updateMessages(s, screen), QStringList({kAuthCodePrefix + "Digit error",
+                                                              kAuthCodePrefix + "Update Fail"}));
+        expectOnlyChanges(before, [] {});
+        editCell(grid, 1, 1, "");
+        EXPECT_EQ(updateMessages(s, screen), QStringList{kAuthCodePrefix + "Update OK"});
+        expectOnlyChanges(before, [&code] {
+            set_tbl_author_code(2, std::string(code.size(), '\0'));
+        });
     }
 }
 

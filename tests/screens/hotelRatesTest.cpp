@@ -258,6 +258,47 @@ TEST(CallChargeRate, PercentAndNameAreStoredOrRefused) {
         }
 }
 
+// The text "(null)" typed stands for the empty name, so a name stored as "(null)" is one no text
+// stores: shown as stored, it is refused on every Update until replaced, and "(null)" typed over
+// it, though the text is the same, clears it as it clears any other name.
+TEST(CallChargeRate, ANameStoredAsNullIsRefusedUntilReplaced) {
+    struct Case {
+        const char* what;
+        int code;
+        int row;
+        const char* error;
+        void (*store)(int, const std::string&);
+        size_t length;
+    };
+    const Case cases[] = {
+        {"call charge rate", 12305, 1, "Bin 1 : Charge Rate Name Error",
+         [](int rate, const std::string& name) { set_hotel_call_percent_type(rate, name); }, 7},
+        {"bar item", 12306, 7, "Bin 7 : Name of Bar Item Error",
+         [](int item, const std::string& name) { set_hotel_bar_terminal(item, name); }, 21},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StationShell s;
+        for (int item = 0; item < 100; ++item)
+            set_hotel_bar_tax_idx(item, 1);
+        c.store(c.row, paddedRateText("(null)", c.length));
+        auto* screen = s.openScreen<ProgrammingScreen>(c.code);
+        ASSERT_NE(screen, nullptr);
+        StringGrid* grid = gridOf(screen);
+        const int nameCol = c.code == 12305 ? 2 : 1;
+        EXPECT_EQ(grid->cell(nameCol, c.row), "(null)");
+        const Bytes before = imageBytes();
+        for (int update = 0; update < 2; ++update)
+            EXPECT_EQ(updateMessages(s, screen), updateLog(screen, {c.error}));
+        expectOnlyChanges(before, [] {});
+        editCell(grid, nameCol, c.row, "(null)");
+        EXPECT_EQ(updateMessages(s, screen), updateLog(screen, {}));
+        expectOnlyChanges(before, [&c] { c.store(c.row, paddedRateText("", c.length)); });
+        clickOn(screen->refreshButton());
+        EXPECT_EQ(grid->cell(nameCol, c.row), "");
+    }
+}
+
 TEST(CallChargeRate, RoundTripKeepsEveryByte) { expectRoundTripEverywhere({.code = 12305}); }
 
 TEST(BarProductNames, NamesAndTaxBinsAreStoredOrRefused) {

@@ -156,8 +156,8 @@ TEST(TegxIpSetting, EachStepShowsItsSlotAndASlotWithoutTheTegxBoardIsRefused) {
 }
 
 // A stored E.164 address of 24 digits shows whole and is refused, as 24 typed digits are, until
-// it is replaced or emptied; an address that shows empty over bytes after its end is cleared by
-// emptying its box.
+// it is replaced or emptied; an alias that shows empty over bytes after its end names none and is
+// refused too, until emptying its box clears it.
 TEST(TegxIpSetting, DigitFieldsShowEveryStoredDigit) {
     StationShell s;
     seedTegxSlot(kSlot);
@@ -171,6 +171,7 @@ TEST(TegxIpSetting, DigitFieldsShowEveryStoredDigit) {
     EXPECT_EQ(alias->text(), "");
     const Bytes before = imageBytes();
     const QStringList refused{kTegxIpPrefix + "(PGM341) TEGX E164 Addr error",
+                              kTegxIpPrefix + "(PGM341) TEGX Terminal Alias error",
                               kTegxIpPrefix + "(PGM340/341) Update Fail"};
     EXPECT_EQ(updateMessages(s, screen), refused);
     expectImageChanges(before, {});
