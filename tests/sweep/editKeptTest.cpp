@@ -147,7 +147,6 @@ const Repairs kRepairs[] = {
     {406, "a contact that is no LBC stores no station, though Refresh shows the one it holds",
      true},
     {416, "timers out of range read as 0"},
-    {501, "an SMDI port id the port table lacks shows port 2, whose id Update stores"},
     {708, "a code's class out of range reads as 1"},
     {803, "a DTMF mode out of range reads as 2"},
     {901, "codec, TEGX mode, DTMF mode and jitter buffer out of range read as their defaults"},
