@@ -570,6 +570,8 @@ TEST(StationGroupScreen, MemberListsRoundTrip) {
             }
         return words;
     };
+    constexpr int kGroups = 7; // Circular to NET VM
+    constexpr int kPortsEach = 3;
     for (Edition edition : {Edition::VOZU, Edition::Office}) {
         for (uint32_t seed = 1; seed <= 2; ++seed) {
             SCOPED_TRACE(std::string(kGroupEditionNames[int(edition)]) + " seed " +
@@ -578,26 +580,33 @@ TEST(StationGroupScreen, MemberListsRoundTrip) {
             loadFileImage(randomImage(edition, seed));
             std::mt19937 rng(seed);
             const int ports = NO_OF_STNS();
-            const auto port = [&] { return 1 + int(rng() % 40); };
-            for (int p = 1; p <= 41 && p <= ports; ++p)
+            // Numbered keysets, so that a UCD group keeps its members' priorities; two ports
+            // sharing a number, two without one.
+            for (int p = 1; p <= kGroups * kPortsEach + 1; ++p) {
                 set_stn_logical_no(p, numberCode(numberOf(p)));
-            // Two ports sharing a number, two without one.
+                set_stn_type(p, 0);
+            }
             set_stn_logical_no(3, numberCode(numberOf(2)));
             set_stn_logical_no(5, 0xFFFF);
             set_stn_logical_no(6, 0xFFFF);
-            const int groups = std::min(NO_OF_STN_GRP(), 10);
-            for (int g = 1; g <= groups; ++g) {
-                const uint8_t type = uint8_t(1 + (g - 1) % 7); // Circular to NET VM
+            installImage(imageBytes()); // the station work table of the types set
+            // Each group of its own ports, some twice, and a word beyond the stations; the other
+            // groups N/A, so that no station is a member of two types.
+            for (int g = 1; g <= NO_OF_STN_GRP(); ++g)
+                set_grp_hunt_type(g, kGrpNone);
+            for (int g = 1; g <= kGroups; ++g) {
+                const uint8_t type = uint8_t(g);
                 setGroupPilot(g, QByteArray::number(699 + g).constData(), type);
                 for (int i = 0; i < groupMemberCount(); ++i)
                     set_grp_member(g, i, 0);
-                for (int i = 0; i < 6; ++i)
-                    set_grp_member(g, i, uint16_t(port()));
-                set_grp_member(g, 6, uint16_t(ports + 1 + g)); // beyond the stations
-                if (type == kGrpNetVm) set_grp_member(g, 0, uint16_t(port()));
+                for (int i = 0; i < 6; ++i) {
+                    set_grp_member(g, i, uint16_t((g - 1) * kPortsEach + 1 + rng() % kPortsEach));
+                    set_grp_ucd_grp_priority(g, i, uint8_t(1 + i));
+                }
+                set_grp_member(g, 6, uint16_t(ports + 1 + g));
             }
             s.screen->refreshButton()->click();
-            for (int row = 0; row < groups; ++row) {
+            for (int row = 0; row < kGroups; ++row) {
                 SCOPED_TRACE("row " + std::to_string(row));
                 s.choose(row);
                 const std::vector<int> stored = memberWords(true);
@@ -611,7 +620,7 @@ TEST(StationGroupScreen, MemberListsRoundTrip) {
                     s.members()->setSelected(1, true);
                     s.c<UpDown>("CSpinButton1")->step(UpDown::Up);
                 }
-                s.addStation(numberOf(41)); // a port no member holds
+                s.addStation(numberOf(kGroups * kPortsEach + 1)); // a port no member holds
                 s.deleteMember(s.members()->count() - 1);
                 s.update();
                 EXPECT_EQ(memberWords(true), stored) << "a list edit undone";
