@@ -288,7 +288,15 @@ void TypedKeyCopy::runRound(TestShell& shell, const SweepCase& c, const KeyedScr
         const int n = int(named.size());
         return named[size_t(below(rng, below(rng, 2) ? std::min(n, 6) : n))];
     };
-    const Named a = draw();
+    // A group of a type that has a tab most often: an N/A group shows nothing to copy.
+    Named a = draw();
+    if (s.keys == Keys::Pilot) {
+        std::vector<Named> typed;
+        for (const Named& n : named)
+            if (const int type = get_grp_hunt_type(n.record); type >= 1 && type <= 7)
+                typed.push_back(n);
+        if (!typed.empty() && below(rng, 4) != 0) a = typed[size_t(below(rng, int(typed.size())))];
+    }
     Named b = draw();
     for (int tries = 0; tries < 8 && b.record == a.record; ++tries)
         b = draw();
