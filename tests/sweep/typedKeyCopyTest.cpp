@@ -7,8 +7,9 @@
 //  - no byte changes outside the fields the screen writes (tests/sweep/writes/), nor, on the
 //    screens whose records are records of the image, outside record B;
 //  - a window opened afresh on B shows what A's window showed when Update was pressed, but the
-//    lists of members (an untouched list writes nothing, onto either record), which B keeps; after
-//    "Update Fail" each of its entries shows that or what B showed before;
+//    lists of members (an untouched list writes nothing, onto either record): B shows no list of
+//    A's it did not show before (B's own members may show where they did not, a kind copied);
+//    after "Update Fail" each of B's other entries shows A's value or what B showed before;
 //  - a window opened afresh on A shows what it showed before.
 // Failures name the screen, edition, image, A and B, and the command that runs the round again.
 //
@@ -218,11 +219,12 @@ ShownControls fieldsShown(const ProgrammingScreen* screen, const KeyedScreen& s)
     return shown;
 }
 
-// The entries of the lists of members: "ListView1[2]" and the like.
+// The entries of the lists of members (list views and list boxes): "ListView1[2]" and the like.
 bool isListEntry(const ProgrammingScreen* screen, const QString& entry) {
     const QString control = entry.section(u'[', 0, 0).section(u'#', 0, 0);
+    const QWidget* list = screen->findChild<QWidget*>(control);
     return entry.contains(u'[') &&
-           dynamic_cast<const ListView*>(screen->findChild<QWidget*>(control)) != nullptr;
+           (dynamic_cast<const ListView*>(list) || dynamic_cast<const ListBox*>(list));
 }
 
 // A box the user chooses a type or kind in: shown, taking input, an item chosen and others to
@@ -386,13 +388,30 @@ void TypedKeyCopy::runRound(TestShell& shell, const SweepCase& c, const KeyedScr
             if (result == UpdateResult::Fail && unchanged) continue;
             wrong << entry;
         }
+        // A list of A's that B shows now, and did not before, was copied. (B's own members may
+        // show where they did not, once a kind is copied.)
+        QStringList copiedLists;
         for (const QString& entry : changedEntries(bBefore, bAfter))
-            if (isListEntry(screen, entry)) keptLists << entry;
+            if (isListEntry(screen, entry) && !copiedLists.contains(entry.section(u'[', 0, 0)))
+                copiedLists << entry.section(u'[', 0, 0);
+        for (const QString& list : copiedLists) {
+            const auto entriesOf = [&list](const ShownControls& shown) {
+                QStringList entries;
+                for (const auto& [entry, text] : shown)
+                    if (entry.section(u'[', 0, 0) == list) entries << text;
+                return entries;
+            };
+            const QStringList ofA = entriesOf(aShown);
+            const QStringList now = entriesOf(bAfter);
+            if (ofA.isEmpty() || now.mid(0, ofA.size()) != ofA) continue;
+            for (const QString& entry : changedEntries(bBefore, bAfter))
+                if (entry.section(u'[', 0, 0) == list) keptLists << entry;
+        }
         if (!wrong.isEmpty())
             problems += "\na window on B then shows other than A's window showed (A's -> B's):" +
                         compared(aShown, bAfter, wrong);
         if (!keptLists.isEmpty())
-            problems += "\nB's list of members changed (before -> after):" +
+            problems += "\nA's untouched list of members was copied onto B (before -> after):" +
                         compared(bBefore, bAfter, keptLists);
         closeScreen(screen);
     } else if (result == UpdateResult::Ok) {
