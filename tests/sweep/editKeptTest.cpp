@@ -147,7 +147,6 @@ const Repairs kRepairs[] = {
     {402, "every Update makes each local attendant a service station, unchanged ones too"},
     {406, "a contact that is no LBC stores no station, though Refresh shows the one it holds",
      true},
-    {501, "an SMDI port id the port table lacks shows port 2, whose id Update stores"},
     {1201, "a flag byte other than 0 shows ticked and is written 1"},
     {4186, "a flag byte other than 0 shows ticked and is written 1"},
     {13380, "the TEGX order is compacted: entries naming no TEGX slot are emptied"},
