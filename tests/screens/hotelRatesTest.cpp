@@ -304,10 +304,10 @@ TEST(BarProductNames, NamesAndTaxBinsAreStoredOrRefused) {
     }
 }
 
-// The list opens on a tax cell only, on the bin the cell's number names ("03" too, which leaving
-// the list writes as its item); a stored 7 has no item, and leaving the list without a choice
-// writes -1, which Update refuses.
-TEST(BarProductNames, TaxListWritesItsChoiceOrMinusOne) {
+// The list opens on a tax cell only, on the bin the cell's number names ("03" too); a stored 7
+// has no item. Leaving the list without a choice writes nothing: Update refuses the 7 and takes
+// "03" as bin 3.
+TEST(BarProductNames, TaxListWritesOnlyItsChoice) {
     StationShell s;
     for (int item = 0; item < 100; ++item)
         set_hotel_bar_tax_idx(item, 2);
@@ -320,7 +320,7 @@ TEST(BarProductNames, TaxListWritesItsChoiceOrMinusOne) {
     selectCell(grid, 2, 3);
     ASSERT_TRUE(list->isVisible());
     EXPECT_EQ(list->itemIndex(), 2);
-    EXPECT_EQ(list->y(), grid->y() + grid->cellRect(2, 3).y() + 3);
+    EXPECT_EQ(list->mapTo(grid, QPoint(0, 0)).y(), grid->cellRect(2, 3).y() + 3);
     chooseComboItem(list, 3);
     EXPECT_EQ(grid->cell(2, 3), "3");
 
@@ -329,13 +329,13 @@ TEST(BarProductNames, TaxListWritesItsChoiceOrMinusOne) {
     EXPECT_EQ(list->itemIndex(), -1);
     selectCell(grid, 1, 5);
     EXPECT_FALSE(list->isVisible());
-    EXPECT_EQ(grid->cell(2, 4), "-1");
+    EXPECT_EQ(grid->cell(2, 4), "7");
 
     grid->setCell(2, 6, "03");
     selectCell(grid, 2, 6);
     EXPECT_EQ(list->itemIndex(), 3);
     selectCell(grid, 1, 7);
-    EXPECT_EQ(grid->cell(2, 6), "3");
+    EXPECT_EQ(grid->cell(2, 6), "03");
     const Bytes before = imageBytes();
     EXPECT_EQ(updateMessages(s, screen), updateLog(screen, {"Bin 4 : Bin no. of Tax Error"}));
     expectOnlyChanges(before, [] {

@@ -128,7 +128,7 @@ TEST(MobileExtension, SwitchesAreOnOrOff) {
     auto* combo = screen->component<ComboBox>("ComboBox1");
     selectCell(grid, 1, 0);
     ASSERT_TRUE(combo->isVisible());
-    EXPECT_EQ(combo->y(), grid->y() + grid->cellRect(1, 0).y() + 3);
+    EXPECT_EQ(combo->mapTo(grid, QPoint(0, 0)).y(), grid->cellRect(1, 0).y() + 3);
     EXPECT_EQ(combo->text(), "OFF");
     chooseComboItem(combo, 1);
     EXPECT_EQ(grid->cell(1, 0), "ON");
