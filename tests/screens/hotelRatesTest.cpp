@@ -19,6 +19,7 @@
 #include "tests/support/userActions.h"
 
 #include <QCoreApplication>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -202,6 +203,26 @@ TEST(HotelRates, CellTypedBackAfterUpdateIsWritten) {
 }
 
 TEST(RoomRate, RoundTripKeepsEveryByte) { expectRoundTripEverywhere({.code = 12304}); }
+
+// In its designed window the grid shows its twenty rows whole, with no scroll bar, and the
+// headings their two lines.
+TEST(RoomRate, TheDesignedWindowShowsEveryRoomType) {
+    StationShell s;
+    auto* screen = s.openScreen<TF12_304>(12304);
+    screen->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QSize(screen->width(), screen->height()), QSize(417, 494));
+    StringGrid* grid = gridOf(screen);
+    EXPECT_EQ(grid->verticalScrollBar()->maximum(), 0);
+    const QRect last = grid->cellRect(8, 19);
+    EXPECT_FALSE(last.isEmpty());
+    EXPECT_TRUE(grid->viewport()->geometry().contains(last));
+    for (const char* name : {"Panel7", "Panel4", "Panel1"}) {
+        SCOPED_TRACE(name);
+        const auto* heading = screen->component<Panel>(name);
+        EXPECT_GE(heading->contentsRect().height(), 2 * heading->fontMetrics().lineSpacing());
+    }
+}
 
 // A picture for a person to look at (docs/ keeps a copy).
 TEST(RoomRate, RenderOffscreen) {
