@@ -128,7 +128,7 @@ TEST(StringGrid, FixingColumnsAndRowsMovesToTheFirstFreeCell) {
 
 // Where a drop-down lies, in the grid's coordinates.
 QPoint dropDownAt(const ComboBox* combo, const StringGrid* grid) {
-    return combo->mapTo(grid, QPoint(0, 0));
+    return grid->mapFromGlobal(combo->mapToGlobal(QPoint(0, 0)));
 }
 
 // Each variant opens over its cell, on its item, and writes the user's choice there; leaving it

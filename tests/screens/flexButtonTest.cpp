@@ -286,7 +286,8 @@ TEST(FlexButton, TheTypeColumnIsEditedThroughItsDropDown) {
     selectCell(grid, 1, 1);
     ASSERT_TRUE(combo->isVisible());
     EXPECT_EQ(combo->text(), "CO Line");
-    EXPECT_EQ(combo->mapTo(grid, QPoint(0, 0)), grid->cellRect(1, 1).topLeft());
+    EXPECT_EQ(grid->mapFromGlobal(combo->mapToGlobal(QPoint(0, 0))),
+              grid->cellRect(1, 1).topLeft());
     EXPECT_EQ(combo->width(), grid->cellRect(1, 1).width());
 
     selectCell(grid, 1, 3);

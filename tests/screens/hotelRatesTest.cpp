@@ -341,7 +341,8 @@ TEST(BarProductNames, TaxListWritesOnlyItsChoice) {
     selectCell(grid, 2, 3);
     ASSERT_TRUE(list->isVisible());
     EXPECT_EQ(list->itemIndex(), 2);
-    EXPECT_EQ(list->mapTo(grid, QPoint(0, 0)).y(), grid->cellRect(2, 3).y() + 3);
+    EXPECT_EQ(grid->mapFromGlobal(list->mapToGlobal(QPoint(0, 0))).y(),
+              grid->cellRect(2, 3).y() + 3);
     chooseComboItem(list, 3);
     EXPECT_EQ(grid->cell(2, 3), "3");
 

@@ -129,7 +129,8 @@ TEST(MobileExtension, SwitchesAreOnOrOff) {
     auto* combo = screen->component<ComboBox>("ComboBox1");
     selectCell(grid, 1, 0);
     ASSERT_TRUE(combo->isVisible());
-    EXPECT_EQ(combo->mapTo(grid, QPoint(0, 0)).y(), grid->cellRect(1, 0).y() + 3);
+    EXPECT_EQ(grid->mapFromGlobal(combo->mapToGlobal(QPoint(0, 0))).y(),
+              grid->cellRect(1, 0).y() + 3);
     EXPECT_EQ(combo->text(), "OFF");
     chooseComboItem(combo, 1);
     EXPECT_EQ(grid->cell(1, 0), "ON");
@@ -171,7 +172,7 @@ TEST(MobileExtension, TheSwitchStaysOverItsCellAsTheGridScrolls) {
     const QPoint corner = grid->viewport()->rect().bottomRight() - QPoint(5, 5);
     turnWheel(grid->viewport(), corner, -1);
     ASSERT_TRUE(grid->cellRect(1, 0).isEmpty()) << "port 1 is still in view";
-    const QPoint at = combo->mapTo(grid->viewport(), QPoint(1, 0));
+    const QPoint at = grid->viewport()->mapFromGlobal(combo->mapToGlobal(QPoint(1, 0)));
     EXPECT_EQ(QPoint(grid->columnAt(at.x()) + 1, grid->rowAt(at.y())), QPoint(1, 0));
     chooseComboItem(combo, 1);
     EXPECT_EQ(grid->cell(1, 0), "ON");

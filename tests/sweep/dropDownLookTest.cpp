@@ -77,6 +77,18 @@ struct LookTally {
     int findings = 0;
 };
 
+// Adds a finding once: a look repeated on a cell meets the same again.
+void addFinding(std::vector<std::string>& findings, const std::string& finding) {
+    if (std::find(findings.begin(), findings.end(), finding) == findings.end())
+        findings.push_back(finding);
+}
+
+std::string said(UpdateResult result) {
+    return result == UpdateResult::Ok     ? "\"Update OK\""
+           : result == UpdateResult::Fail ? "\"Update Fail\""
+                                          : "no result";
+}
+
 LookTally& lookTotal() {
     static LookTally tally;
     return tally;
@@ -219,8 +231,9 @@ std::string DropDownLook::updateAfterLooks(TestShell& shell, LookWindow& window)
     std::string problems;
     if (!window.screen) return ": the screen closed";
     if (result != window.untouched)
-        problems += ": Update logged another result than the untouched one:" +
-                    listed(logLinesFrom(shell, 0, true));
+        problems += ": Update logged " + said(result) + ", the untouched one " +
+                    said(window.untouched) +
+                    "; its refusals:" + listed(logLinesFrom(shell, 0, true));
     if (const std::string stored =
             strayBytes(window.untouchedBytes, imageBytes(), WriteSet(window.untouchedBytes.size()));
         !stored.empty())
@@ -256,8 +269,8 @@ bool DropDownLook::look(StringGrid* grid, QPoint cell, Way way,
         turnGrid(grid, dropDown);
         if (alive && dropDown->isVisible() && cellUnder(grid, dropDown) != cell) {
             const QPoint over = cellUnder(grid, dropDown);
-            findings.push_back(where + ": the drop-down stands over " +
-                               cellName(grid, over.x(), over.y()).toStdString());
+            addFinding(findings, where + ": the drop-down stands over " +
+                                     cellName(grid, over.x(), over.y()).toStdString());
         }
         break;
     }
@@ -265,9 +278,9 @@ bool DropDownLook::look(StringGrid* grid, QPoint cell, Way way,
         break;
     }
     if (alive && grid->cell(col, row) != shown)
-        findings.push_back(where + ": the cell shows \"" +
-                           shortText(grid->cell(col, row)).toStdString() + "\", not the \"" +
-                           shortText(shown).toStdString() + "\" it showed");
+        addFinding(findings, where + ": the cell shows \"" +
+                                 shortText(grid->cell(col, row)).toStdString() + "\", not the \"" +
+                                 shortText(shown).toStdString() + "\" it showed");
     return true;
 }
 
