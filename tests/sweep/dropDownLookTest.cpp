@@ -16,7 +16,7 @@
 // QVT_SWEEP_LOOK_CELLS (drop-down cells drawn per grid and round), QVT_SWEEP_ROUND (that round
 // only), QVT_SWEEP_SCREEN (that screen code only), QVT_SWEEP_LOOK_EVERY (every n-th screen only),
 // QVT_SWEEP_VERBOSE (what each screen's rounds tried, and the sums). By default 3 rounds on every
-// screen, one of each image, and 2 cells a grid.
+// screen, one of each image, and 4 cells a grid.
 #include "tests/sweep/sweepHarness.h"
 #include "tests/sweep/userChanges.h"
 #include "tests/sweep/writeSet.h"
@@ -304,7 +304,7 @@ void DropDownLook::runRound(TestShell& shell, const SweepCase& c, int round, uin
         std::string name;
     };
     std::vector<Drawn> drawn;
-    const int perGrid = int(envNumber("QVT_SWEEP_LOOK_CELLS", 2));
+    const int perGrid = int(envNumber("QVT_SWEEP_LOOK_CELLS", 4));
     const Rng probing = rng;
     for (StringGrid* grid : dropDownGrids(window.screen)) {
         std::vector<QPoint> cells = dropDownCells(grid, rng, tally.columns);
