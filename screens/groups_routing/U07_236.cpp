@@ -94,6 +94,7 @@ TF07_236::TF07_236()
         m_grid->setColWidth(col, widths[col]);
     m_grid->setDefaultRowHeight(18);
     m_grid->setEditing(true);
+    m_grid->setTabKeyNavigation(true);
     if (olderMobileForm())
         addColumnHeadings(this, body(), m_grid,
                           {{"Panel2", "Idx"},

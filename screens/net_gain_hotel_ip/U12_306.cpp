@@ -48,11 +48,6 @@ TF12_306::TF12_306()
     for (int bin = 0; bin < kBarTaxBins; ++bin)
         m_taxList->addItem(QString::number(bin));
     m_taxes = std::make_unique<GridDropDown>(m_grid, m_taxList, GridDropDown::RememberedCell);
-    // Leaving the list without a choice puts the position of no choice into the cell; the list
-    // has a choice whenever the cell holds a bin.
-    m_taxes->onWritten([this](int col, int row, const QString& text) {
-        if (text.isEmpty()) m_grid->setCell(col, row, QStringLiteral("-1"));
-    });
     m_grid->onSelectCell(
         [this](int col, int row, bool& canSelect) { StringGrid1SelectCell(col, row, canSelect); });
     keepUntouched(m_grid, [this](StringGrid* grid) { fillCells(grid); });

@@ -286,7 +286,8 @@ TEST(FlexButton, TheTypeColumnIsEditedThroughItsDropDown) {
     selectCell(grid, 1, 1);
     ASSERT_TRUE(combo->isVisible());
     EXPECT_EQ(combo->text(), "CO Line");
-    EXPECT_EQ(combo->geometry().topLeft(), grid->pos() + grid->cellRect(1, 1).topLeft());
+    EXPECT_EQ(grid->mapFromGlobal(combo->mapToGlobal(QPoint(0, 0))),
+              grid->cellRect(1, 1).topLeft());
     EXPECT_EQ(combo->width(), grid->cellRect(1, 1).width());
 
     selectCell(grid, 1, 3);
@@ -299,12 +300,12 @@ TEST(FlexButton, TheTypeColumnIsEditedThroughItsDropDown) {
     selectCell(grid, 2, 3);
     EXPECT_FALSE(combo->isVisible());
 
-    // A kind that differs from an item only in case chooses none; leaving writes that.
+    // A kind that differs from an item only in case chooses none; leaving writes nothing.
     grid->setCell(1, 5, "co line");
     selectCell(grid, 1, 5);
     EXPECT_EQ(combo->itemIndex(), -1);
     focusOn(grid);
-    EXPECT_EQ(grid->cell(1, 5), "");
+    EXPECT_EQ(grid->cell(1, 5), "co line");
     EXPECT_EQ(ComboIndexOfText(combo, "co line"), -1);
     EXPECT_EQ(ComboIndexOfText(combo, "CO Line"), 1);
 }

@@ -19,6 +19,7 @@
 #include "tests/support/userActions.h"
 
 #include <QCoreApplication>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -203,6 +204,26 @@ TEST(HotelRates, CellTypedBackAfterUpdateIsWritten) {
 
 TEST(RoomRate, RoundTripKeepsEveryByte) { expectRoundTripEverywhere({.code = 12304}); }
 
+// In its designed window the grid shows its twenty rows whole, with no scroll bar, and the
+// headings their two lines.
+TEST(RoomRate, TheDesignedWindowShowsEveryRoomType) {
+    StationShell s;
+    auto* screen = s.openScreen<TF12_304>(12304);
+    screen->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QSize(screen->width(), screen->height()), QSize(417, 494));
+    StringGrid* grid = gridOf(screen);
+    EXPECT_EQ(grid->verticalScrollBar()->maximum(), 0);
+    const QRect last = grid->cellRect(8, 19);
+    EXPECT_FALSE(last.isEmpty());
+    EXPECT_TRUE(grid->viewport()->geometry().contains(last));
+    for (const char* name : {"Panel7", "Panel4", "Panel1"}) {
+        SCOPED_TRACE(name);
+        const auto* heading = screen->component<Panel>(name);
+        EXPECT_GE(heading->contentsRect().height(), 2 * heading->fontMetrics().lineSpacing());
+    }
+}
+
 // A picture for a person to look at (docs/ keeps a copy).
 TEST(RoomRate, RenderOffscreen) {
     StationShell s;
@@ -345,10 +366,10 @@ TEST(BarProductNames, NamesAndTaxBinsAreStoredOrRefused) {
     }
 }
 
-// The list opens on a tax cell only, on the bin the cell's number names ("03" too, which leaving
-// the list writes as its item); a stored 7 has no item, and leaving the list without a choice
-// writes -1, which Update refuses.
-TEST(BarProductNames, TaxListWritesItsChoiceOrMinusOne) {
+// The list opens on a tax cell only, on the bin the cell's number names ("03" too); a stored 7
+// has no item. Leaving the list without a choice writes nothing: Update refuses the 7 and takes
+// "03" as bin 3.
+TEST(BarProductNames, TaxListWritesOnlyItsChoice) {
     StationShell s;
     for (int item = 0; item < 100; ++item)
         set_hotel_bar_tax_idx(item, 2);
@@ -361,7 +382,8 @@ TEST(BarProductNames, TaxListWritesItsChoiceOrMinusOne) {
     selectCell(grid, 2, 3);
     ASSERT_TRUE(list->isVisible());
     EXPECT_EQ(list->itemIndex(), 2);
-    EXPECT_EQ(list->y(), grid->y() + grid->cellRect(2, 3).y() + 3);
+    EXPECT_EQ(grid->mapFromGlobal(list->mapToGlobal(QPoint(0, 0))).y(),
+              grid->cellRect(2, 3).y() + 3);
     chooseComboItem(list, 3);
     EXPECT_EQ(grid->cell(2, 3), "3");
 
@@ -370,13 +392,13 @@ TEST(BarProductNames, TaxListWritesItsChoiceOrMinusOne) {
     EXPECT_EQ(list->itemIndex(), -1);
     selectCell(grid, 1, 5);
     EXPECT_FALSE(list->isVisible());
-    EXPECT_EQ(grid->cell(2, 4), "-1");
+    EXPECT_EQ(grid->cell(2, 4), "7");
 
     grid->setCell(2, 6, "03");
     selectCell(grid, 2, 6);
     EXPECT_EQ(list->itemIndex(), 3);
     selectCell(grid, 1, 7);
-    EXPECT_EQ(grid->cell(2, 6), "3");
+    EXPECT_EQ(grid->cell(2, 6), "03");
     const Bytes before = imageBytes();
     EXPECT_EQ(updateMessages(s, screen), updateLog(screen, {"Bin 4 : Bin no. of Tax Error"}));
     expectOnlyChanges(before, [] {
