@@ -412,7 +412,7 @@ void DropDownLook::runRound(TestShell& shell, const SweepCase& c, int round, uin
 
 void DropDownLook::runScreen(TestShell& shell, const SweepCase& c, uint32_t base) {
     LookTally tally;
-    for (const int round : roundsToRun(int(envNumber("QVT_SWEEP_LOOK_ROUNDS", 3))))
+    for (const int round : roundsToRun(sweepRounds("QVT_SWEEP_LOOK_ROUNDS", 3)))
         runRound(shell, c, round, base, tally);
     LookTally& sum = lookTotal();
     sum.grids += tally.grids;

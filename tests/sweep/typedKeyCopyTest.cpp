@@ -439,7 +439,7 @@ TEST_P(TypedKeyCopy, UpdateIntoATypedKeyCopiesWhatTheWindowShowed) {
     const Edition edition = GetParam();
     const uint32_t base = envNumber("QVT_SWEEP_SEED", 1);
     const int only = int(envNumber("QVT_SWEEP_SCREEN", 0));
-    const int rounds = int(envNumber("QVT_SWEEP_COPY_ROUNDS", 24));
+    const int rounds = sweepRounds("QVT_SWEEP_COPY_ROUNDS", 24);
     keepImagesInHeap();
     sampleDbBytes(edition); // made before the shell: making it resets the session
     TestShell shell(edition);
