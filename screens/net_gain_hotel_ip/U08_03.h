@@ -33,6 +33,7 @@ private:
     void followSelection();
     // The controls Refresh empties, as they show no line.
     void showNoLine();
+    bool writeDtmfMode();
 
     ListView* m_lines;
     Edit* m_group;
