@@ -7,6 +7,7 @@
 #include "dbimage/stationGroup.h"
 #include "dbimage/stationRecord.h"
 #include "platform/controls.h"
+#include "platform/menus.h"
 #include "platform/views.h"
 #include "screens/groups_routing/U05_01Group.h"
 #include "screens/groups_routing/U05_01Members.h"

@@ -719,9 +719,9 @@ void TF05_01::keepUntouchedFields() {
             return m_shown.group ? musicText(combo, f.get(m_shown.group)) : QString();
         });
     }
-    for (const auto& [name, special] : {std::pair{"ComboBox_vmGrpPutVoiceMail", PutMail},
-                                        std::pair{"ComboBox_vmGrpGetVoiceMail", GetMail}})
-        keepUntouched(component<ComboBox>(QString::fromLatin1(name)), [this, special] {
+    for (const auto& [name, mailKind] : {std::pair{"ComboBox_vmGrpPutVoiceMail", PutMail},
+                                         std::pair{"ComboBox_vmGrpGetVoiceMail", GetMail}})
+        keepUntouched(component<ComboBox>(QString::fromLatin1(name)), [this, special = mailKind] {
             return m_shown.group ? mailIndexText(storedMailIndex(special, m_shown.group))
                                  : QString();
         });
