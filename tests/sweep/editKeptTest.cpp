@@ -51,6 +51,7 @@
 // outcome). By default 18 rounds of one change and 4 of several on every screen, and the fields
 // of the first 3 refused untouched Updates cleared.
 #include "tests/sweep/expectedFindings.h"
+#include "tests/sweep/repairs.h"
 #include "tests/sweep/sweepHarness.h"
 #include "tests/sweep/userChanges.h"
 #include "tests/sweep/writeSet.h"
@@ -132,11 +133,6 @@ bool moved(const SweepCase& c, const QString& where) {
 // a stored value they cannot show as another (a getter's default, a ticked box for any non-zero
 // byte) and Update writes what they show. Refresh must then show what it showed before, but on
 // the screens whose repair drops a value they show.
-struct Repairs {
-    int code;
-    const char* reason;
-    bool dropsShown = false;
-};
 const Repairs kRepairs[] = {
     {202, "the station's ICM tenancy group is given access to itself and to the first group"},
     {302, "DID conversion, NPI, CLI type, DISA timers and collect-call fields out of range read "
@@ -162,11 +158,15 @@ const Repairs kRepairs[] = {
     {13386, "a firewall flag of 2 or more reads 0"},
 };
 
+} // namespace
+
 const Repairs* repairsOf(int code) {
     const auto* at = std::find_if(std::begin(kRepairs), std::end(kRepairs),
                                   [code](const Repairs& r) { return r.code == code; });
     return at == std::end(kRepairs) ? nullptr : at;
 }
+
+namespace {
 
 // Screens whose sample holds records of one kind only where the screen offers several: the rounds
 // on the sample give some of them another kind first, so that a change of kind meets a record of
