@@ -18,6 +18,7 @@ enum class Property {
     AnotherWindow,   // renumbering and board changes elsewhere leave an untouched Update idle
     ShownWhole,      // a closed combo box shows its longest item whole
     StoredLeftOver,  // after "Update OK", an untouched Update writes nothing more
+    StoredValue,     // every stored value: kept untouched, its text stores it on another record
 };
 
 const char* propertyName(Property property);
