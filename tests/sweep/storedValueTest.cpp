@@ -23,9 +23,10 @@
 // station type of the edition (one of each name) to the stations of a screen that writes station
 // records, each group type to its groups, each CO line type to its lines, and each board of the
 // edition's board table to slot 4 (slot 7, the DAWX slot, left empty) of a screen that writes slot
-// records; a screen that writes none of these runs two rounds. Findings listed in
-// expectedFindings.cpp are passed over; at the default settings an entry no finding meets fails
-// the screen.
+// records, a screen of a slot's board showing slot 4; a screen that writes none of these runs two
+// rounds. The values go to the rounds whose record the window shows (Update takes input there).
+// Findings listed in expectedFindings.cpp are passed over; at the default settings an entry no
+// finding meets fails the screen.
 //
 // Environment: QVT_SWEEP_SEED (base seed), QVT_SWEEP_STORED_VALUES (values tried per screen,
 // spread over its rounds; 0: every value of every field once), QVT_SWEEP_STORED_PASSES (passes
@@ -563,11 +564,11 @@ private:
         int number;
         uint32_t seed;
         RecordChoice record;
-        RecordChoice other; // another record of the screen, of the same kinds
-        std::string kinds;  // the kinds given, for a listing
-        Bytes image;        // the loaded image with the kinds given
-        ShownControls own;  // what the window shows on it
-        bool stepBack;      // the step-back check runs on its first value
+        RecordChoice other;    // another record of the screen, of the same kinds
+        std::string kinds;     // the kinds given, for a listing
+        Bytes image;           // the loaded image with the kinds given
+        ShownControls own;     // what the window shows on it
+        bool stepBack = false; // the step-back check runs on its first value
     };
 
     void runRound(Round& round, int values);
@@ -599,6 +600,8 @@ private:
     }
     // The window (opened where it is not) on the loaded image, showing record.
     bool show(const RecordChoice& record);
+    // A screen of a slot's board is given the slot that takes each board kind.
+    void showKindSlot();
     void report(const Round& round, const std::string& where, const Value& value,
                 const Finding& finding);
 
@@ -617,13 +620,24 @@ private:
     StoredTally m_tally;
 };
 
+void StoredScreen::showKindSlot() {
+    auto* slot = m_screen->findChild<UpDown*>(QStringLiteral("UpDown1"));
+    if (slot && m_screen->findChild<QWidget*>(QStringLiteral("Edit_Board_Index")))
+        slot->setPosition(kKindSlot);
+}
+
 bool StoredScreen::show(const RecordChoice& record) {
     if (!m_screen) {
         m_screen = openOnLoaded(m_shell, m_c, record);
+        if (!m_screen) return false;
+        showKindSlot();
+        m_screen->RefreshBtnClick();
+        if (m_screen) chooseRows(*m_screen);
         return m_screen;
     }
     m_shell.main->InfoMemo->clearLines();
     nameRecord(*m_screen, record);
+    showKindSlot();
     m_screen->RefreshBtnClick();
     if (m_screen) chooseRows(*m_screen);
     return m_screen;
@@ -691,11 +705,10 @@ void StoredScreen::run() {
             values += int(f.left.size());
     const size_t stepEvery = envNumber("QVT_SWEEP_STORED_STEP_EVERY", 4);
     const int rounds = int(kindRounds) * std::max(passes, 1);
-    const std::vector<int> toRun = roundsToRun(rounds);
-    for (size_t i = 0; i < toRun.size(); ++i) {
+    const auto makeRound = [&](int number) {
         Round round;
-        round.number = toRun[i];
-        round.seed = roundSeed(m_base, round.number, m_c);
+        round.number = number;
+        round.seed = roundSeed(m_base, number, m_c);
         Rng rng(round.seed);
         const int stations = std::min(NO_OF_STNS(), 12);
         round.record = {1 + below(rng, stations), 1 + below(rng, 4), below(rng, 3)};
@@ -703,7 +716,7 @@ void StoredScreen::run() {
                        1 + round.record.coLine % 4, (round.record.item + 1) % 3};
         loadFileImage(sampleDbBytes(m_c.edition));
         for (const auto& [category, kinds] : categories) {
-            const uint32_t kind = kinds[size_t(round.number) % kinds.size()];
+            const uint32_t kind = kinds[size_t(number) % kinds.size()];
             category->give(round.record, kind);
             category->give(round.other, kind);
             round.kinds += std::string(round.kinds.empty() ? "" : ", ") + category->name + " " +
@@ -711,10 +724,23 @@ void StoredScreen::run() {
         }
         if (round.kinds.empty()) round.kinds = "none";
         round.image = imageBytes();
-        round.stepBack = size_t(round.number) % std::max<size_t>(stepEvery, 1) == 0;
-        // The values spread over the rounds, every round one at least.
-        const int share = std::max(1, int((size_t(values) * (i + 1)) / toRun.size() -
-                                          (size_t(values) * i) / toRun.size()));
+        return round;
+    };
+    // The rounds whose record the window shows, Update taking input (a slot's board screen shows
+    // none where the slot holds another board); the values spread over them, each one at least.
+    std::vector<int> shown;
+    for (const int number : roundsToRun(rounds)) {
+        const Round round = makeRound(number);
+        installImage(round.image);
+        if (show(round.record) && m_screen->updateButton()->isEnabled() &&
+            m_screen->updateButton()->isVisible())
+            shown.push_back(number);
+    }
+    for (size_t i = 0; i < shown.size(); ++i) {
+        Round round = makeRound(shown[i]);
+        round.stepBack = i % std::max<size_t>(stepEvery, 1) == 0;
+        const int share = std::max(1, int((size_t(values) * (i + 1)) / shown.size() -
+                                          (size_t(values) * i) / shown.size()));
         runRound(round, share);
         ++m_tally.rounds;
     }
@@ -896,17 +922,20 @@ void StoredScreen::giveElsewhere(Round& round, const FieldTrials& trials, const 
     // the round's own value: the first of them whose entry shows another text.
     auto showsOther = [&](const ShownEntry& e) {
         const std::optional<QString> there = m_screen ? shownText(m_screen, e) : std::nullopt;
-        return there && *there != text && !there->isEmpty();
+        return there && *there != text;
     };
     std::optional<ShownEntry> target;
     std::string elsewhere;
+    // The rows after the entry's first, the first row after the last.
     if (auto* grid = dynamic_cast<StringGrid*>(entry.control)) {
-        for (int row = grid->fixedRows(); row < grid->rowCount() && !target; ++row)
-            if (row != entry.row && !grid->cell(0, row).isEmpty() &&
-                showsOther(onRow(entry, row))) {
+        const int rows = grid->rowCount() - grid->fixedRows();
+        for (int i = 1; i < rows && !target; ++i) {
+            const int row = grid->fixedRows() + (entry.row - grid->fixedRows() + i) % rows;
+            if (!grid->cell(0, row).isEmpty() && showsOther(onRow(entry, row))) {
                 target = onRow(entry, row);
                 elsewhere = "row " + std::to_string(row) + " of its grid";
             }
+        }
     }
     if (!target && show(round.other) && showsOther(entry)) {
         target = entry;
