@@ -286,10 +286,16 @@ ComboBox::ComboBox(QWidget* parent, const QString& name, Style style) : Control<
         if (again) m_onChosenAgain.fire();
     });
     QAbstractItemModel* items = model();
-    connect(items, &QAbstractItemModel::rowsInserted, this, &ComboBox::fitItems);
-    connect(items, &QAbstractItemModel::rowsRemoved, this, &ComboBox::fitItems);
-    connect(items, &QAbstractItemModel::modelReset, this, &ComboBox::fitItems);
-    connect(items, &QAbstractItemModel::dataChanged, this, &ComboBox::fitItems);
+    // Items added are measured alone against the longest so far; any other change measures all.
+    connect(items, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { fitItems(first, last); });
+    const auto measureAll = [this] {
+        m_longest.measured = false;
+        fitItems();
+    };
+    connect(items, &QAbstractItemModel::rowsRemoved, this, measureAll);
+    connect(items, &QAbstractItemModel::modelReset, this, measureAll);
+    connect(items, &QAbstractItemModel::dataChanged, this, measureAll);
 }
 
 void ComboBox::resizeEvent(QResizeEvent* event) {
@@ -326,18 +332,50 @@ int ComboBox::widthShowingItems() const {
     return width() - itemRoom() + metrics.horizontalAdvance(longestItem(metrics));
 }
 
-void ComboBox::fitItems() {
-    if (m_fitting) return;
+void ComboBox::measureItems(const QFont& own, const QFontMetrics& metrics, int first, int last) {
+    Longest& kept = m_longest;
+    if (!kept.measured || kept.font != own || kept.row >= count()) {
+        kept = Longest();
+        kept.measured = true;
+        kept.font = own;
+        first = 0;
+        last = count() - 1;
+    } else if (kept.row >= first) {
+        kept.row += last - first + 1; // rows inserted before it
+    }
+    // The first row of the greatest width, as longestItem finds it.
+    for (int i = first; i <= last; ++i)
+        if (const int width = metrics.horizontalAdvance(itemText(i));
+            width > kept.width || (width == kept.width && kept.row >= 0 && i < kept.row)) {
+            kept.width = width;
+            kept.row = i;
+            kept.text = itemText(i);
+        }
+}
+
+void ComboBox::fitItems(int first, int last) {
+    if (m_fitting) {
+        if (last >= first) m_longest.measured = false; // rows not measured now: all next time
+        return;
+    }
     const QScopedValueRollback fitting(m_fitting, true);
     const QFont own = ownFont();
     const QFontMetrics metrics(own);
-    const QString longest = longestItem(metrics);
+    measureItems(own, metrics, first, last);
+    const QString& longest = m_longest.text;
     const int room = itemRoom();
     QFont fitted = own;
-    if (!longest.isEmpty() && room > 0 && metrics.horizontalAdvance(longest) > room)
-        fitted = fitCaption(longest, QSize(room, QWIDGETSIZE_MAX), own, QApplication::font(this),
-                            int(Qt::AlignLeft | Qt::AlignVCenter))
-                     .font;
+    if (!longest.isEmpty() && room > 0 && m_longest.width > room) {
+        // The font found last time while the longest item, its room and the fonts stay.
+        Fit& last = m_lastFit;
+        const QFont program = QApplication::font(this);
+        if (last.text != longest || last.room != room || last.own != own || last.program != program)
+            last = {longest, room, own, program,
+                    fitCaption(longest, QSize(room, QWIDGETSIZE_MAX), own, program,
+                               int(Qt::AlignLeft | Qt::AlignVCenter))
+                        .font};
+        fitted = last.fitted;
+    }
     if (fitted != font()) setFont(fitted);
 }
 

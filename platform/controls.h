@@ -193,8 +193,12 @@ protected:
 
 private:
     // Draws the items a little smaller where the longest is wider than the closed box, down to
-    // three quarters of the program's font, so that whichever is chosen shows whole.
-    void fitItems();
+    // three quarters of the program's font, so that whichever is chosen shows whole. Rows first
+    // to last were inserted since the last fit: only they are measured against the longest kept.
+    void fitItems(int first = 0, int last = -1);
+    // Keeps the longest item at the box's own font up to date: all items again when the font
+    // changed or the items changed otherwise than by insertion, else rows first to last.
+    void measureItems(const QFont& own, const QFontMetrics& metrics, int first, int last);
     // The box's own font (its parent's), its longest item at that font and the room the closed
     // box gives an item's text.
     QFont ownFont() const;
@@ -211,6 +215,20 @@ private:
     QString m_textBefore;
     int m_indexBefore = -1;
     bool m_fitting = false;
+    // The longest item (the first row of the greatest width) at the font it was measured at.
+    struct Longest {
+        bool measured = false;
+        QFont font;
+        int row = -1;
+        int width = 0;
+        QString text;
+    } m_longest;
+    // The font fitItems found for the longest item in its room, at the box's and program's fonts.
+    struct Fit {
+        QString text;
+        int room = -1;
+        QFont own, program, fitted;
+    } m_lastFit;
     Event<> m_onChange;
     Event<> m_onChosenAgain;
 };

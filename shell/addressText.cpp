@@ -1,5 +1,7 @@
 #include "shell/addressText.h"
 
+#include <QStringList>
+
 #include <cstdint>
 
 namespace {

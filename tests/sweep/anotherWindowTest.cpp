@@ -22,7 +22,7 @@
 // Environment: QVT_SWEEP_SEED (base seed), QVT_SWEEP_OTHER_ROUNDS (rounds per screen),
 // QVT_SWEEP_OTHER_EVERY (every n-th screen only), QVT_SWEEP_ROUND (that round only),
 // QVT_SWEEP_SCREEN (that screen code only), QVT_SWEEP_VERBOSE (what each round did). By default
-// 4 rounds on every screen.
+// 2 rounds on every screen, a sample and a mixed image, times QVT_SWEEP_DEPTH.
 #include "tests/sweep/expectedFindings.h"
 #include "tests/sweep/sweepHarness.h"
 #include "tests/sweep/userChanges.h"
@@ -424,7 +424,7 @@ void AnotherWindow::runRound(TestShell& shell, const SweepCase& c, int round, ui
 void AnotherWindow::runScreen(TestShell& shell, const SweepCase& c, uint32_t base) {
     const TextPool pool = harvestTexts(shell, c, base);
     OtherTally tally;
-    for (const int round : roundsToRun(int(envNumber("QVT_SWEEP_OTHER_ROUNDS", 4))))
+    for (const int round : roundsToRun(sweepRounds("QVT_SWEEP_OTHER_ROUNDS", 2)))
         runRound(shell, c, round, base, pool, tally);
     reportStaleEntries(Property::AnotherWindow, c.code,
                        {"QVT_SWEEP_OTHER_ROUNDS", "QVT_SWEEP_OTHER_EVERY"});

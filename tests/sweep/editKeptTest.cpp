@@ -48,8 +48,8 @@
 // QVT_SWEEP_KEPT_EVERY (every n-th screen only), QVT_SWEEP_KEPT_CLEARINGS (the refused untouched
 // Updates whose fields are cleared, per screen), QVT_SWEEP_ROUND (that round only),
 // QVT_SWEEP_SCREEN (that screen code only), QVT_SWEEP_VERBOSE (each round's changes and
-// outcome). By default 18 rounds of one change and 4 of several on every screen, and the fields
-// of the first 3 refused untouched Updates cleared.
+// outcome). By default 6 rounds of one change and 2 of several on every screen (times
+// QVT_SWEEP_DEPTH), and the fields of the first 3 refused untouched Updates cleared.
 #include "tests/sweep/expectedFindings.h"
 #include "tests/sweep/repairs.h"
 #include "tests/sweep/sweepHarness.h"
@@ -1220,7 +1220,7 @@ private:
 // whatever the number of rounds of one change.
 constexpr int kFirstMultiRound = 1000;
 // The rounds of several changes a screen runs by default, after those of one change.
-constexpr int kMultiRounds = 4;
+constexpr int kMultiRounds = 2;
 
 // A change made in a round, with what its control showed once it was made and when Update ran.
 struct MadeEdit {
@@ -1871,9 +1871,9 @@ void EditKept::runRound(TestShell& shell, const SweepCase& c, int round, uint32_
 void EditKept::runScreen(TestShell& shell, const SweepCase& c, uint32_t base) {
     const TextPool pool = harvestTexts(shell, c, base);
     KeptTally tally;
-    std::vector<int> rounds = roundsToRun(int(envNumber("QVT_SWEEP_KEPT_ROUNDS", 18)));
+    std::vector<int> rounds = roundsToRun(sweepRounds("QVT_SWEEP_KEPT_ROUNDS", 6));
     if (!std::getenv("QVT_SWEEP_ROUND") || !*std::getenv("QVT_SWEEP_ROUND"))
-        for (int round = 0; round < int(envNumber("QVT_SWEEP_KEPT_MULTI", kMultiRounds)); ++round)
+        for (int round = 0; round < sweepRounds("QVT_SWEEP_KEPT_MULTI", kMultiRounds); ++round)
             rounds.push_back(kFirstMultiRound + round);
     for (const int round : rounds)
         runRound(shell, c, round, base, pool, tally);

@@ -11,7 +11,8 @@
 // Environment: QVT_SWEEP_SEED (base seed), QVT_SWEEP_UNDO_ROUNDS (rounds per screen),
 // QVT_SWEEP_ROUND (that round only), QVT_SWEEP_SCREEN (that screen code only),
 // QVT_SWEEP_UNDO_EVERY (every n-th screen only), QVT_SWEEP_VERBOSE (what each screen's rounds did,
-// the rounds skipped and why).
+// the rounds skipped and why). By default 2 rounds on every screen, the sample and a random
+// image, times QVT_SWEEP_DEPTH.
 #include "tests/sweep/sweepHarness.h"
 #include "tests/sweep/userChanges.h"
 #include "tests/sweep/writeSet.h"
@@ -322,7 +323,7 @@ void EditAndUndo::runRound(TestShell& shell, const SweepCase& c, int round, uint
 void EditAndUndo::runScreen(TestShell& shell, const SweepCase& c, uint32_t base) {
     const TextPool pool = harvestTexts(shell, c, base);
     Tally tally;
-    for (const int round : roundsToRun(int(envNumber("QVT_SWEEP_UNDO_ROUNDS", 4))))
+    for (const int round : roundsToRun(sweepRounds("QVT_SWEEP_UNDO_ROUNDS", 2)))
         runRound(shell, c, round, base, pool, tally);
     if (std::getenv("QVT_SWEEP_VERBOSE"))
         std::printf("%s screen %d: %d rounds tested%s; %d attempts refused, %d did not take\n",

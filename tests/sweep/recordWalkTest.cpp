@@ -10,8 +10,8 @@
 //
 // Environment: QVT_SWEEP_SEED (base seed), QVT_SWEEP_WALK_ROUNDS (rounds per screen),
 // QVT_SWEEP_WALK_EVERY (every n-th screen only), QVT_SWEEP_ROUND (that round only),
-// QVT_SWEEP_SCREEN (that screen code only), QVT_SWEEP_VERBOSE (each walk). By default 9 rounds
-// on every screen.
+// QVT_SWEEP_SCREEN (that screen code only), QVT_SWEEP_VERBOSE (each walk). By default 3 rounds
+// on every screen, one of each kind of image, times QVT_SWEEP_DEPTH.
 #include "tests/sweep/sweepHarness.h"
 #include "tests/sweep/userChanges.h"
 #include "tests/sweep/writeSet.h"
@@ -514,7 +514,7 @@ void walkScreen(TestShell& shell, const SweepCase& c, uint32_t base) {
         if (walk.code == c.code) walks.push_back(&walk);
     if (walks.empty()) return expectNoRecordKey(shell, c);
     expectStepsWalked(shell, c);
-    for (const int round : roundsToRun(int(envNumber("QVT_SWEEP_WALK_ROUNDS", 9)))) {
+    for (const int round : roundsToRun(sweepRounds("QVT_SWEEP_WALK_ROUNDS", 3))) {
         const uint32_t seed = roundSeed(base, round, c);
         Rng rng(seed);
         RoundName name{c, round, false, seed, base};

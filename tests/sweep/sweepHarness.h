@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <ostream>
 #include <random>
@@ -48,6 +49,17 @@ const std::vector<Edition>& sweepEditions();
 
 // A number from the environment; fallback when unset or empty.
 uint32_t envNumber(const char* name, uint32_t fallback);
+
+// The rounds a property runs of each screen: its own variable when set, else its CI count times
+// the depth QVT_SWEEP_DEPTH (1 when unset; `scripts/test --deep` sets 4). A CI count meets every
+// screen of every edition and each kind of image the property takes in turn; a deeper run adds
+// rounds after those, so it meets whatever the CI run meets. A property takes its rounds in one
+// line: roundsToRun(sweepRounds("QVT_SWEEP_MINE_ROUNDS", 3)).
+inline int sweepRounds(const char* variable, int ciRounds) {
+    if (const char* own = std::getenv(variable); own && *own) return int(envNumber(variable, 0));
+    const uint32_t depth = envNumber("QVT_SWEEP_DEPTH", 1);
+    return ciRounds * int(depth ? depth : 1);
+}
 
 using Rng = std::mt19937;
 // The seed of one round of a case from the base seed.
