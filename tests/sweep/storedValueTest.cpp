@@ -28,13 +28,15 @@
 // Findings listed in expectedFindings.cpp are passed over; at the default settings an entry no
 // finding meets fails the screen.
 //
-// Environment: QVT_SWEEP_SEED (base seed), QVT_SWEEP_STORED_VALUES (values tried per screen,
-// spread over its rounds; 0: every value of every field once), QVT_SWEEP_STORED_PASSES (passes
-// over the kinds), QVT_SWEEP_STORED_STEP_EVERY (the step-back check on every n-th round),
-// QVT_SWEEP_STORED_EVERY (every n-th screen only), QVT_SWEEP_ROUND (that round only),
-// QVT_SWEEP_SCREEN (that screen code only), QVT_SWEEP_STORED_TRY (one value of a round, as a
-// failure's rerun names it), QVT_SWEEP_VERBOSE (each value tried, each screen's and part's
-// figures, the expected findings met). By default 64 values per screen, one pass over the kinds.
+// Environment: QVT_SWEEP_SEED (base seed), QVT_SWEEP_STORED_VALUES (values tried per screen and
+// pass, spread over its rounds; 0: every value of every field, in the first pass),
+// QVT_SWEEP_STORED_PASSES (passes over the kinds, each with its values, the fields' next ones),
+// QVT_SWEEP_STORED_STEP_EVERY (the step-back check on every n-th round), QVT_SWEEP_STORED_EVERY
+// (every n-th screen only), QVT_SWEEP_ROUND (that round only), QVT_SWEEP_SCREEN (that screen code
+// only), QVT_SWEEP_STORED_TRY (one value of a round, as a failure's rerun names it),
+// QVT_SWEEP_VERBOSE (each value tried, each screen's and part's figures, the expected findings
+// met). By default QVT_SWEEP_DEPTH passes over the kinds (one at CI depth), 64 values per screen
+// in each.
 #include "tests/sweep/expectedFindings.h"
 #include "tests/sweep/putBack.h"
 #include "tests/sweep/repairs.h"
@@ -698,13 +700,13 @@ void StoredScreen::run() {
     size_t kindRounds = 2;
     for (const auto& [category, values] : categories)
         kindRounds = std::max(kindRounds, values.size());
-    const int passes = int(envNumber("QVT_SWEEP_STORED_PASSES", 1));
+    const int passes = std::max(sweepRounds("QVT_SWEEP_STORED_PASSES", 1), 1);
     int values = int(envNumber("QVT_SWEEP_STORED_VALUES", 64));
     if (values == 0)
         for (const FieldTrials& f : m_fields)
             values += int(f.left.size());
     const size_t stepEvery = envNumber("QVT_SWEEP_STORED_STEP_EVERY", 4);
-    const int rounds = int(kindRounds) * std::max(passes, 1);
+    const int rounds = int(kindRounds) * passes;
     const auto makeRound = [&](int number) {
         Round round;
         round.number = number;
@@ -727,23 +729,25 @@ void StoredScreen::run() {
         return round;
     };
     // The rounds whose record the window shows, Update taking input (a slot's board screen shows
-    // none where the slot holds another board); the values spread over them, each one at least.
-    std::vector<int> shown;
+    // none where the slot holds another board), pass by pass; each pass's values spread over its
+    // rounds, each one at least, so that a deeper run takes the first pass's values as it did.
+    std::vector<std::vector<int>> shown(static_cast<size_t>(passes));
     for (const int number : roundsToRun(rounds)) {
         const Round round = makeRound(number);
         installImage(round.image);
         if (show(round.record) && m_screen->updateButton()->isEnabled() &&
             m_screen->updateButton()->isVisible())
-            shown.push_back(number);
+            shown[size_t(std::min(number / int(kindRounds), passes - 1))].push_back(number);
     }
-    for (size_t i = 0; i < shown.size(); ++i) {
-        Round round = makeRound(shown[i]);
-        round.stepBack = i % std::max<size_t>(stepEvery, 1) == 0;
-        const int share = std::max(1, int((size_t(values) * (i + 1)) / shown.size() -
-                                          (size_t(values) * i) / shown.size()));
-        runRound(round, share);
-        ++m_tally.rounds;
-    }
+    for (const std::vector<int>& pass : shown)
+        for (size_t i = 0; i < pass.size(); ++i) {
+            Round round = makeRound(pass[i]);
+            round.stepBack = i % std::max<size_t>(stepEvery, 1) == 0;
+            const int share = std::max(1, int((size_t(values) * (i + 1)) / pass.size() -
+                                              (size_t(values) * i) / pass.size()));
+            runRound(round, share);
+            ++m_tally.rounds;
+        }
     closeScreen(m_screen);
     reportStaleEntries(Property::StoredValue, m_c.code,
                        {"QVT_SWEEP_STORED_VALUES", "QVT_SWEEP_STORED_PASSES",
