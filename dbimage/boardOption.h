@@ -122,6 +122,8 @@ inline uint8_t get_brd_default_codec(int slot) {
     return v < 5 || !kBrdReadRules() ? v : 0;
 }
 inline void set_brd_default_codec(int slot, uint8_t codec) { write(brdDefaultCodec, slot, codec); }
+// The codec byte as stored, 5 and more included.
+inline uint8_t stored_brd_default_codec(int slot) { return byteOf(brdDefaultCodec, slot); }
 inline uint8_t get_brd_default_dsp_gain(int slot) { return byteOf(brdDefaultDspGain, slot); }
 inline void set_brd_default_dsp_gain(int slot, uint8_t gain) {
     write(brdDefaultDspGain, slot, gain);
@@ -195,6 +197,8 @@ inline uint8_t get_brd_dtmf_mode(int slot) {
     return kBrdReadRules() ? inRangeOr(v, 2, 4, 2) : v;
 }
 inline void set_brd_dtmf_mode(int slot, uint8_t mode) { write(brdDtmfMode, slot, mode); }
+// The DTMF mode byte as stored, values outside 2..4 included.
+inline uint8_t stored_brd_dtmf_mode(int slot) { return byteOf(brdDtmfMode, slot, 0, 2); }
 inline std::string get_brd_firewall_ip_addr(int slot) {
     return read(brdFirewallIpAddr, slot).value_or("");
 }
@@ -207,6 +211,8 @@ inline uint8_t get_brd_tegx_mode(int slot) {
     return v <= 2 ? v : 0;
 }
 inline void set_brd_tegx_mode(int slot, uint8_t mode) { write(brdTegxMode, slot, mode); }
+// The mode byte as stored, values above 2 included.
+inline uint8_t stored_brd_tegx_mode(int slot) { return byteOf(brdTegxMode, slot); }
 // Milliseconds 50..300; another stored value reads 150.
 inline const Field& brdJitterBufLenRow() {
     return isPresent(brdJitterBufLen) ? brdJitterBufLen : brdJitterBufLenBe;
@@ -216,6 +222,10 @@ inline uint16_t get_brd_jitter_buf_len(int slot) {
     return kBrdReadRules() ? inRangeOr(v, 50, 300, 150) : v;
 }
 inline void set_brd_jitter_buf_len(int slot, uint16_t ms) { write(brdJitterBufLenRow(), slot, ms); }
+// The length as stored, values outside 50..300 included.
+inline uint16_t stored_brd_jitter_buf_len(int slot) {
+    return wordOf(brdJitterBufLenRow(), slot, 0, 150);
+}
 // 0 Fast, 1 Normal.
 inline uint8_t get_brd_h323_mode(int slot) { return byteOf(brdH323Mode, slot); }
 inline void set_brd_h323_mode(int slot, uint8_t mode) { write(brdH323Mode, slot, mode); }

@@ -152,21 +152,32 @@ bool copyFileSynced(const fs::path& from, const fs::path& to) {
     return writeNewFile(to, buf.get(), size);
 }
 
-fs::path siblingTemp(const fs::path& target, const char* tag) {
-    std::string name = ".";
-    name += target.filename().string();
-    name += '.';
-    name += tag;
-    name += '.';
-    name += std::to_string(::getpid());
-    name += ".tmp";
-    return target.parent_path() / name;
+// A short name in folder for a file a save makes on its way, so it fits wherever the target's
+// name fits; the process id keeps two programs saving into one folder apart.
+fs::path siblingTemp(const fs::path& folder, const char* tag) {
+    return folder / ("." + std::string(tag) + std::to_string(::getpid()) + ".tmp");
+}
+
+// The name without its last extension, as the Windows programs take a file's base name (".USR"
+// alone has the base name "").
+std::string baseName(const fs::path& file) {
+    const std::string name = file.filename().string();
+    return name.substr(0, name.rfind('.'));
+}
+
+// Where the old bytes of target go: its base name with ".BAK" in backupDir, or, where that names
+// the target itself (a kept backup saved over), its whole name with ".BAK", so that they are kept.
+fs::path backupOf(const fs::path& target, const fs::path& backupDir) {
+    const fs::path backup = backupDir / (baseName(target) + ".BAK");
+    std::error_code ec;
+    if (!fs::equivalent(backup, target, ec)) return backup;
+    return backupDir / (target.filename().string() + ".BAK");
 }
 
 // Keeps the bytes of an existing file as backup, replacing an older backup of that name.
 bool makeBackup(const fs::path& file, const fs::path& backup) {
     if (!makeFolders(backup.parent_path())) return false;
-    const fs::path tmp = siblingTemp(backup, "bak");
+    const fs::path tmp = siblingTemp(backup.parent_path(), "bak");
     removeFile(tmp);
     // A hard link keeps the old bytes without copying them; across file systems copy instead.
     if (!linkFile(file, tmp) && !copyFileSynced(file, tmp)) {
@@ -195,14 +206,53 @@ public:
     FileOrder(DbReporter& reporter, DbImage& image) : m_reporter(reporter), m_image(image) {
         ArrangeAllBitAreas(m_reporter, m_image);
     }
-    ~FileOrder() { ArrangeAllBitAreas(m_reporter, m_image); }
+    ~FileOrder() {
+        if (!m_released) ArrangeAllBitAreas(m_reporter, m_image);
+    }
     FileOrder(const FileOrder&) = delete;
     FileOrder& operator=(const FileOrder&) = delete;
+    // The image is freed in file order: arranging it back would be work for nothing.
+    void freeImage() {
+        m_released = true;
+        m_image.free();
+    }
 
 private:
     DbReporter& m_reporter;
     DbImage& m_image;
+    bool m_released = false;
 };
+
+enum class AfterSave { KeepImage, FreeImage };
+
+// Writes the image to a temporary file beside target and, once it is complete and synced, keeps
+// the old target's bytes as its backup and renames the new file over target: a failure at any
+// step leaves target and an earlier backup as they were.
+bool saveImage(const fs::path& target, const fs::path& backupDir, DbReporter& reporter,
+               AfterSave after) {
+    if (!g_image.loaded) {
+        reporter.logMessage(LogError, slotText(reporter, 40));
+        return false;
+    }
+    std::error_code ec;
+    const bool replacing = fs::is_regular_file(target, ec);
+    const fs::path tmp = siblingTemp(target.parent_path(), "new");
+    FileOrder fileOrder(reporter, g_image);
+    bool saved = writeNewFile(tmp, g_image.data.get(), g_image.size);
+    if (saved && replacing) {
+        saved = makeBackup(target, backupOf(target, backupDir));
+        if (saved) reporter.logMessage(LogDetail, slotText(reporter, 36));
+    }
+    if (!saved || !renameFile(tmp, target)) {
+        removeFile(tmp);
+        reporter.logMessage(LogError, slotText(reporter, 37));
+        g_session.DbFileError = true;
+        return false;
+    }
+    reporter.logMessage(0, target.string() + slotText(reporter, 38));
+    if (after == AfterSave::FreeImage) fileOrder.freeImage();
+    return true;
+}
 
 } // namespace
 
@@ -235,9 +285,10 @@ void injectFileFaultsForTesting(FileFaults faults) { g_faults = std::move(faults
 bool loadDbFile(const fs::path& path, DbReporter& reporter) {
     g_session.DbFileError = false;
 
-    // Non-blocking, so that a named pipe or device is refused below instead of waiting in open;
-    // reads of a regular file ignore the flag.
-    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    // Opened for reading and writing, as the file being edited is, so that a file the program
+    // could not write back is refused here. Non-blocking, so that a named pipe or device is
+    // refused below instead of waiting in open; reads of a regular file ignore the flag.
+    Fd fd(::open(path.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat st {};
     if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
         reporter.logMessage(LogError, slotText(reporter, 29));
@@ -248,16 +299,22 @@ bool loadDbFile(const fs::path& path, DbReporter& reporter) {
     }
     const size_t size = static_cast<size_t>(st.st_size);
 
-    // A file shorter than the image would let the accessors run past its end.
+    // A file too short to hold the model code is invalid; one that names another model is of
+    // another system whatever its size; one of the build's model shorter than the image is
+    // invalid too, as it would let the accessors run past its end.
     MpHeader header{};
-    if (size < static_cast<size_t>(DbImageSize()) ||
-        ::pread(fd.get(), header.data(), header.size(), kMpHeaderStart) !=
-            static_cast<ssize_t>(header.size())) {
+    constexpr size_t kModelCodeEnd = kMpHeaderStart + kMpEditionByte + 1;
+    if (size < kModelCodeEnd || ::pread(fd.get(), header.data(), header.size(), kMpHeaderStart) <
+                                    static_cast<ssize_t>(kModelCodeEnd - kMpHeaderStart)) {
         reporter.messageBox("This is the Invalid DB file");
         return false;
     }
     if (!IsOwnModelHeader(header)) {
         reporter.messageBox("This is the DB file of another QVT System");
+        return false;
+    }
+    if (size < static_cast<size_t>(DbImageSize())) {
+        reporter.messageBox("This is the Invalid DB file");
         return false;
     }
     const DbVersionInfo version = DetectDbVersion(header, g_session.DbVersion);
@@ -293,31 +350,7 @@ bool loadDbFile(const fs::path& path, DbReporter& reporter) {
 }
 
 bool saveDbFile(const fs::path& target, const fs::path& backupDir, DbReporter& reporter) {
-    if (!g_image.loaded) {
-        reporter.logMessage(LogError, slotText(reporter, 40));
-        return false;
-    }
-    auto fail = [&](const fs::path& tmp) {
-        if (!tmp.empty()) removeFile(tmp);
-        reporter.logMessage(LogError, slotText(reporter, 37));
-        g_session.DbFileError = true;
-        return false;
-    };
-
-    std::error_code ec;
-    if (fs::is_regular_file(target, ec)) {
-        if (!makeBackup(target, backupDir / (target.stem().string() + ".BAK"))) return fail({});
-        reporter.logMessage(LogDetail, slotText(reporter, 36));
-    }
-
-    const fs::path tmp = siblingTemp(target, "new");
-    {
-        FileOrder fileOrder(reporter, g_image);
-        if (!writeNewFile(tmp, g_image.data.get(), g_image.size) || !renameFile(tmp, target))
-            return fail(tmp);
-        reporter.logMessage(0, target.string() + slotText(reporter, 38));
-    }
-    return true;
+    return saveImage(target, backupDir, reporter, AfterSave::KeepImage);
 }
 
 bool saveDbFileAs(const fs::path& target, DbReporter& reporter) {
@@ -325,7 +358,8 @@ bool saveDbFileAs(const fs::path& target, DbReporter& reporter) {
 }
 
 bool saveDbFileAtExit(const fs::path& startupDir, DbReporter& reporter) {
-    return saveDbFile(g_session.CurrentFilePath, dataFolderUnder(startupDir), reporter);
+    return saveImage(g_session.CurrentFilePath, dataFolderUnder(startupDir), reporter,
+                     AfterSave::FreeImage);
 }
 
 fs::path entryUnder(const fs::path& parent, const std::string& spelling, bool folder) {

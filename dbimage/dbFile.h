@@ -37,14 +37,18 @@ void holdDbFile(const std::filesystem::path& path);
 // file leaves the previous image and session as they were.
 bool loadDbFile(const std::filesystem::path& path, DbReporter& reporter);
 
-// Writes the image to target. An existing target is kept as its ".BAK" in backupDir first; the
-// target name always holds a complete file, and on any failure the old file stays in place.
+// Writes the image to target: to a new file beside it first, and only once that is complete does
+// an existing target's old content become its ".BAK" in backupDir (replacing an older backup; a
+// target that is itself that backup keeps its old bytes under its whole name with ".BAK"). The
+// target name always holds a complete file, and on any failure the old file and an earlier backup
+// stay as they were.
 bool saveDbFile(const std::filesystem::path& target, const std::filesystem::path& backupDir,
                 DbReporter& reporter);
 
 // "Save File": the backup goes beside the target.
 bool saveDbFileAs(const std::filesystem::path& target, DbReporter& reporter);
-// Exit save: to CurrentFilePath, with the backup in the "data" folder under startupDir.
+// Exit save: to CurrentFilePath, with the backup in the "data" folder under startupDir; the image
+// is freed once it is written (a failed save keeps it, in editing order).
 bool saveDbFileAtExit(const std::filesystem::path& startupDir, DbReporter& reporter);
 
 // The file (or folder) of a name under parent in any case that is there, the given spelling first

@@ -4,7 +4,10 @@
 #include <cctype>
 #include <chrono>
 #include <ctime>
-#include <fstream>
+#include <fcntl.h>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -47,13 +50,15 @@ std::optional<DbSizeClass> sizeRangeClass(std::uintmax_t size) {
 }
 
 std::optional<MpHeader> readMpHeader(const std::filesystem::path& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
+    // Non-blocking, so that a named pipe is refused below instead of waiting in open.
+    const int fd = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
     MpHeader header{};
-    file.seekg(kMpHeaderStart);
-    if (file) file.read(reinterpret_cast<char*>(header.data()), std::streamsize(header.size()));
+    const bool read = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+                      ::pread(fd, header.data(), header.size(), kMpHeaderStart) >= 0;
+    ::close(fd);
+    if (!read) return std::nullopt;
     return header;
 }
 
@@ -67,22 +72,27 @@ DbSizeClass ClassifyDbFile(const std::filesystem::path& path, std::uintmax_t siz
 }
 
 bool isDbFileName(const std::filesystem::path& name) {
-    std::string extension = name.extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return char(std::toupper(c)); });
-    return extension == ".USR";
+    const std::string text = name.filename().string();
+    constexpr std::string_view kExtension = ".USR";
+    return text.size() >= kExtension.size() &&
+           std::equal(
+               kExtension.begin(), kExtension.end(), text.end() - kExtension.size(),
+               [](char e, char c) { return e == std::toupper(static_cast<unsigned char>(c)); });
 }
 
-std::vector<DbFolderEntry> listDbFiles(const std::filesystem::path& folder) {
+std::vector<DbFolderEntry> listDbFiles(const std::filesystem::path& folder, ListFolders folders) {
     std::vector<DbFolderEntry> files;
     std::error_code error;
     std::filesystem::directory_iterator it(folder, error);
-    // Regular files only: a folder named like a DB file is not offered.
     for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
         const std::filesystem::path& path = it->path();
         std::error_code fileError;
-        if (!isDbFileName(path.filename()) || !std::filesystem::is_regular_file(path, fileError))
+        if (!isDbFileName(path.filename())) continue;
+        if (folders == ListFolders::Yes && std::filesystem::is_directory(path, fileError)) {
+            files.push_back({path.filename().string(), 0, packedFileTime(path)});
             continue;
+        }
+        if (!std::filesystem::is_regular_file(path, fileError)) continue;
         const std::uintmax_t size = std::filesystem::file_size(path, fileError);
         if (fileError) continue;
         files.push_back({path.filename().string(), size, packedFileTime(path)});

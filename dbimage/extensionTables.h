@@ -88,6 +88,16 @@ inline void set_tbl_ext_author_day_cos(int k, uint8_t cos) {
 inline void set_tbl_ext_author_nite_cos(int k, uint8_t cos) {
     if (isExtAuthorCos(k)) write(extAuthorNiteCos, 0, cos, k);
 }
+// The COS bytes as stored, 0 and values above the last COS included; 1 beyond the array.
+inline uint8_t storedExtAuthorCos(const Field& f, int k) {
+    return isExtAuthorCos(k) ? byteOf(f, 0, k) : 1;
+}
+inline uint8_t stored_tbl_ext_author_day_cos(int k) {
+    return storedExtAuthorCos(extAuthorDayCos, k);
+}
+inline uint8_t stored_tbl_ext_author_nite_cos(int k) {
+    return storedExtAuthorCos(extAuthorNiteCos, k);
+}
 
 // CCR reroute of route r (0..70): types 0 tone, 1 attendant, 2 hunt group; destinations a
 // station group.

@@ -5,6 +5,7 @@
 #include "numbering.h"
 #include "protStationRecord.h"
 #include "stationRecord.h"
+#include "stationRefs.h"
 #include "systemRecord.h"
 
 #include <algorithm>
@@ -119,16 +120,16 @@ NameKey keyOf(const std::string& name) {
     return key;
 }
 
-// Takes every occurrence of the port out of the list and closes the gaps. Returns where the list
+// Takes every port out of the list that leaves it and closes the gaps. Returns where the list
 // now ends; directoryWords() when a list without a terminator lost nothing.
-int removeFromDirectory(uint16_t port) {
+template <class Leaves> int removeFromDirectory(Leaves leaves) {
     const int words = directoryWords();
     int kept = 0;
     int i = 0;
     for (; i < words; ++i) {
         const uint16_t entry = listedPort(i);
         if (entry == 0) break;
-        if (entry == port) continue;
+        if (leaves(entry)) continue;
         if (kept != i) setListedPort(kept, entry);
         ++kept;
     }
@@ -173,15 +174,23 @@ std::optional<BarChain> soundBarChain(uint16_t head) {
 
 } // namespace
 
+// A linked pair's stations share one name record: the pair's name is listed once, under the
+// station that holds the record, whichever station of the pair is named or emptied.
 void SetRoomName(StationId station, const std::string& name) {
     if (!hasHotelRecords()) return;
     const bool stored = set_pstn_stn_name(station, name);
-    const int end = removeFromDirectory(station.port);
+    const uint16_t record = RoomRecordStation(station.port);
+    // A refused station keeps its old name: it is not listed under the new one. Every other port
+    // listed by the name record just written leaves the list with it.
+    const int end = removeFromDirectory([&](uint16_t port) {
+        return port == station.port || (stored && RoomRecordStation(port) == record);
+    });
     const NameKey key = keyOf(name);
-    // A refused station keeps its old name: it is not listed under the new one. A directory
-    // without a terminator has no room.
+    // A directory without a terminator has no room.
     if (!stored || key[0] == 0 || end >= directoryWords()) return;
-    insertIntoDirectory(station.port, key, end);
+    // The record's own station reads the name from it; where it reads another (two partners
+    // that are neither of them the master), the station named stands for its name.
+    insertIntoDirectory(RoomRecordStation(record) == record ? record : station.port, key, end);
 }
 
 void ResetHotelRoom(DbReporter& reporter, int port) {

@@ -308,6 +308,10 @@ inline uint8_t get_iph_novxm_outside_nat_firewall(int r) {
 inline void set_iph_novxm_outside_nat_firewall(int r, uint8_t on) {
     write(novxmOutsideNatFirewall, novxRecord(r), on);
 }
+// The byte as stored, 2 and more included.
+inline uint8_t stored_iph_novxm_outside_nat_firewall(int r) {
+    return byteOf(novxmOutsideNatFirewall, novxRecord(r));
+}
 
 // IP phone p.
 inline std::string get_iph_ip_phone_mac_addr(int p) {
@@ -353,6 +357,10 @@ inline uint8_t get_iph_ip_phone_outside_nat_firewall(int p) {
 }
 inline void set_iph_ip_phone_outside_nat_firewall(int p, uint8_t on) {
     write(ipPhoneOutsideNatFirewall, ipPhoneRecord(p), on);
+}
+// The byte as stored, 2 and more included.
+inline uint8_t stored_iph_ip_phone_outside_nat_firewall(int p) {
+    return byteOf(ipPhoneOutsideNatFirewall, ipPhoneRecord(p));
 }
 
 // The login identity and password of IP phone p, 12 bytes each.

@@ -131,6 +131,8 @@ inline uint8_t get_net_co_dtmf_mode(int line) {
     return inRangeOr(byteOf(netCoDtmfMode, line, 0, 2), 2, 4, 2);
 }
 inline void set_net_co_dtmf_mode(int line, uint8_t mode) { write(netCoDtmfMode, line, mode); }
+// The mode byte as stored, values outside 2..4 included.
+inline uint8_t stored_net_co_dtmf_mode(int line) { return byteOf(netCoDtmfMode, line, 0, 2); }
 
 // Flags of plan entry 0..71.
 // 0 NET, 1 PSTN.

@@ -3,7 +3,9 @@
 #include "launcher/dbFiles.h"
 #include "launcher/launcher.h"
 #include "launcher/launcherControls.h"
+#include "launcher/launcherSettings.h"
 #include "platform/dialogs.h"
+#include "platform/fileName.h"
 #include "platform/system.h"
 
 #include <QHBoxLayout>
@@ -11,6 +13,10 @@
 
 const char* const kNotSupportedMessage = "This DB is not supported with Tovaspel.";
 const char* const kDeleteQuestion = "Do you delete this file?";
+
+QString fileGoneText(const QString& shownName) {
+    return QStringLiteral("The file \"") + shownName + QStringLiteral("\" no longer exists.");
+}
 
 namespace {
 
@@ -21,22 +27,25 @@ bool isRegularFile(const std::filesystem::path& path) {
     return std::filesystem::is_regular_file(path, error);
 }
 
-// The new name a rename may give, as a path in the listed folder: only a plain file name in that
-// folder (no other folder, nothing holding ".." or a backslash); nothing otherwise.
+bool isGone(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::symlink_status(path, error).type() ==
+           std::filesystem::file_type::not_found;
+}
+
+// The new name a rename may give, as a path in the listed folder: a name whose folder is the
+// listed one; nothing for a name that names another folder (a backslash included, as a Windows
+// user's separator) or climbs with a ".." component.
 std::optional<std::filesystem::path> renameTarget(const std::filesystem::path& folder,
-                                                  const QString& answer) {
-    std::filesystem::path target = answer.toStdString();
+                                                  std::filesystem::path target) {
     for (const auto& part : target)
         if (part == "..") return std::nullopt;
     if (target.is_relative()) target = folder / target;
-    const std::string name = target.filename().string();
-    if (name.empty() || name == "." || name.find("..") != std::string::npos ||
-        name.find('\\') != std::string::npos)
+    const std::filesystem::path name = target.filename();
+    if (name.empty() || name == "." || name.native().find('\\') != std::string::npos)
         return std::nullopt;
     std::error_code error;
-    if (std::filesystem::weakly_canonical(target.parent_path(), error) !=
-        std::filesystem::weakly_canonical(folder, error))
-        return std::nullopt;
+    if (!std::filesystem::equivalent(target.parent_path(), folder, error)) return std::nullopt;
     return folder / name;
 }
 
@@ -85,36 +94,43 @@ TdblistForm::TdblistForm(Launcher& launcher)
     onShow([this] { FormShow(); });
 }
 
-QString TdblistForm::listedFolder() const { return titlePanel->caption().trimmed(); }
+std::filesystem::path TdblistForm::pathOf(int entry) const {
+    return m_folder / fileRowName(ListView, entry);
+}
 
-std::filesystem::path TdblistForm::pathOf(const QString& name) const {
-    return std::filesystem::path(listedFolder().toStdString()) / name.toStdString();
+bool TdblistForm::droppedAsGone(int entry) {
+    if (!isGone(pathOf(entry))) return false;
+    dialogs().messageBox(fileGoneText(ListView->caption(entry)));
+    ListView->deleteItem(entry);
+    return true;
 }
 
 void TdblistForm::FormShow() {
     setWidth(462);
     setHeight(568);
-    if (titlePanel->caption().isEmpty())
-        titlePanel->setCaption(QStringLiteral("  ") + m_launcher.settings().directory);
+    if (titlePanel->caption().isEmpty()) {
+        const std::filesystem::path& folder = m_launcher.settings().directory;
+        titlePanel->setCaption(QStringLiteral("  ") + shownName(folder));
+        m_folder = withoutBlanks(folder);
+    }
     ListDbFiles();
 }
 
 void TdblistForm::ListDbFiles() {
     ListView->clear();
-    for (const DbFolderEntry& file : listDbFiles(listedFolder().toStdString()))
-        AddDbFileItem(QString::fromStdString(file.name), file.size);
+    for (const DbFolderEntry& file : listDbFiles(m_folder, ListFolders::Yes))
+        AddDbFileItem(file.name, file.size);
 }
 
-void TdblistForm::AddDbFileItem(const QString& name, std::uintmax_t size) {
-    ListView->addItem(name, {QString::number(size)}, ClassifyDbFile(pathOf(name), size));
+void TdblistForm::AddDbFileItem(const std::filesystem::path& name, std::uintmax_t size) {
+    addFileRow(ListView, name, {QString::number(size)}, ClassifyDbFile(m_folder / name, size));
 }
 
 void TdblistForm::ListViewDblClick() {
     const int entry = ListView->selected();
     if (entry < 0) return;
     const std::uintmax_t size = ListView->subItem(entry, kSizeColumn).toULongLong();
-    const QString caption = ListView->caption(entry);
-    const std::filesystem::path path = pathOf(caption);
+    const std::filesystem::path path = pathOf(entry);
     const DbSizeClass sizeClass = ClassifyDbFile(path, size);
     const auto header = readMpHeader(path);
     if (!header) {
@@ -126,48 +142,54 @@ void TdblistForm::ListViewDblClick() {
         dialogs().messageBox(QString::fromLatin1(kNotSupportedMessage));
         return;
     }
-    m_launcher.StartEdition(*edition, QString::fromStdString(path.string()));
+    m_launcher.StartEdition(*edition, path);
 }
 
 void TdblistForm::Label_Change_DirClick() {
-    const auto folder = dialogs().selectFolder(QString(), listedFolder(), true);
+    const auto folder = chooseFolder(QString(), m_folder);
     if (!folder) return;
-    titlePanel->setCaption(QStringLiteral("  ") + *folder);
-    setCurrentFolder(folder->toStdString());
+    titlePanel->setCaption(QStringLiteral("  ") + shownName(*folder));
+    m_folder = withoutBlanks(*folder);
+    setCurrentFolder(*folder);
     ListDbFiles();
-    m_launcher.saveDirectory(listedFolder());
+    m_launcher.saveDirectory(m_folder);
 }
 
 void TdblistForm::Label_RenameClick() {
     const int entry = ListView->selected();
-    if (entry < 0) return;
+    if (entry < 0 || droppedAsGone(entry)) return;
+    const std::filesystem::path source = pathOf(entry);
     FileDialogOptions options;
     options.defaultExt = QStringLiteral("USR");
     options.filter = QStringLiteral("*.usr |*.USR");
-    options.initialDir = listedFolder();
+    options.initialDir = shownName(m_folder);
     options.fileName = ListView->caption(entry);
+    // A name that exists is left alone below: the dialog must not offer to replace it.
+    options.confirmOverwrite = false;
     const auto answer = dialogs().saveFile(options);
     if (!answer) return;
-    const std::filesystem::path folder = listedFolder().toStdString();
-    const auto target = renameTarget(folder, *answer);
+    const auto target = renameTarget(m_folder, typedPath(*answer, source));
     if (!target) return;
-    std::error_code error;
-    if (std::filesystem::exists(std::filesystem::symlink_status(*target, error))) return;
-    const std::filesystem::path source = pathOf(ListView->caption(entry));
-    if (!isRegularFile(source)) return;
-    std::filesystem::rename(source, *target, error);
-    if (error) return;
+    // Never replaces a file, also one made since the dialog closed; a name that exists does
+    // nothing, as the user was not asked about it.
+    if (renameWithoutReplacing(source, *target)) {
+        droppedAsGone(entry);
+        return;
+    }
     const std::uintmax_t size = ListView->subItem(entry, kSizeColumn).toULongLong();
     ListView->deleteItem(entry);
-    AddDbFileItem(QString::fromStdString(target->filename().string()), size);
+    AddDbFileItem(target->filename(), size);
 }
 
 void TdblistForm::Label_DeleteClick() {
     const int entry = ListView->selected();
-    if (entry < 0) return;
+    if (entry < 0 || droppedAsGone(entry)) return;
     if (!dialogs().confirm(QString::fromLatin1(kDeleteQuestion))) return;
-    const std::filesystem::path path = pathOf(ListView->caption(entry));
+    const std::filesystem::path path = pathOf(entry);
     std::error_code error;
     // The entry goes only with its file; a folder or a file that would not go stays listed.
-    if (isRegularFile(path) && std::filesystem::remove(path, error)) ListView->deleteItem(entry);
+    if (isRegularFile(path) && std::filesystem::remove(path, error))
+        ListView->deleteItem(entry);
+    else
+        droppedAsGone(entry);
 }

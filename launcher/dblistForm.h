@@ -13,6 +13,8 @@ class ClickLabel;
 
 extern const char* const kNotSupportedMessage;
 extern const char* const kDeleteQuestion;
+// What Delete and Rename say of a row whose file is no longer there.
+QString fileGoneText(const QString& shownName);
 
 // The launcher's file manager: the DB files of one folder with the model each one's size names;
 // a file opens in its edition through the hand-over; files can be renamed and deleted.
@@ -22,7 +24,8 @@ public:
 
     void FormShow();
     void ListDbFiles();
-    void AddDbFileItem(const QString& name, std::uintmax_t size);
+    // name: the file's name as the file system gives it.
+    void AddDbFileItem(const std::filesystem::path& name, std::uintmax_t size);
     // The list's double-click and the "Load" label's click and double-click.
     void ListViewDblClick();
     void Label_Change_DirClick();
@@ -30,8 +33,8 @@ public:
     void Label_DeleteClick();
     void Label_ExitClick() { closeForm(); }
 
-    // The listed folder: the title panel's text without its leading and trailing blanks.
-    QString listedFolder() const;
+    // The listed folder: the folder shown in the title panel, without leading and trailing blanks.
+    const std::filesystem::path& listedFolder() const { return m_folder; }
 
     Panel* Panel7;
     ClickLabel* Label_Load;
@@ -44,7 +47,11 @@ public:
     PopupMenu* PopupMenu1;
 
 private:
-    std::filesystem::path pathOf(const QString& name) const;
+    // The file a row lists, by the bytes of its name.
+    std::filesystem::path pathOf(int entry) const;
+    // A row whose file is gone: says so and drops the row (true); false while the file is there.
+    bool droppedAsGone(int entry);
 
     Launcher& m_launcher;
+    std::filesystem::path m_folder;
 };

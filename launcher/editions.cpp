@@ -32,14 +32,11 @@ const ListEntry& listEntry(int item) {
 
 const EditionEntry& editionEntry(EditionIndex i) { return kEditions[i]; }
 
-QString EditionProgramPath(const QString& launcherFolder, EditionIndex i) {
+std::filesystem::path EditionProgramPath(const std::filesystem::path& launcherFolder,
+                                         EditionIndex i) {
     if (i < 0 || i >= kLauncherEditions) return {};
     const EditionEntry& e = kEditions[i];
-    return launcherFolder + QLatin1Char('/') + QLatin1String(e.modelFolder) + QLatin1Char('/') +
-           QLatin1String(e.program);
-}
-
-QString settingsFileOf(const QString& programPath) {
-    return QString::fromStdString(
-        ::settingsFileOf(std::filesystem::path(programPath.toStdString())).string());
+    // An empty folder leaves the path beginning at the root, as an empty "%s" does.
+    const std::filesystem::path folder = launcherFolder.empty() ? "/" : launcherFolder;
+    return entryUnder(entryUnder(folder, e.modelFolder, true), e.program, false);
 }

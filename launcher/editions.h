@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <filesystem>
 
 // The launcher's edition number: 0..8 name the editions of the administration program; in the
 // main list 9 is the file manager and 10 the option window.
@@ -32,9 +32,8 @@ constexpr int kListItems = 11;
 // Row i of the edition table; i must be 0..8.
 const EditionEntry& editionEntry(EditionIndex i);
 
-// The full path of an edition's program under the launcher's folder; empty for an index outside
-// 0..8.
-QString EditionProgramPath(const QString& launcherFolder, EditionIndex i);
-
-// A program's settings file: its path with the extension ".INI", in any case that is there.
-QString settingsFileOf(const QString& programPath);
+// The full path of an edition's program under the launcher's folder, its model folder and program
+// in whatever letter case the install spelt them (as given when there is none); empty for an
+// index outside 0..8.
+std::filesystem::path EditionProgramPath(const std::filesystem::path& launcherFolder,
+                                         EditionIndex i);

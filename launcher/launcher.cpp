@@ -1,5 +1,6 @@
 #include "launcher/launcher.h"
 
+#include "dbimage/dbFile.h"
 #include "platform/dialogs.h"
 #include "platform/iniFile.h"
 #include "platform/process.h"
@@ -17,8 +18,6 @@ const char* const kFileOpenFailedMessage = "The File Open is terminated by anoth
 
 namespace {
 
-std::filesystem::path fsPath(const QString& text) { return text.toStdString(); }
-
 // A program that can be started: an executable regular file. Checked before anything is written,
 // so that no hand-over waits in a folder whose program is not there.
 bool isStartable(const std::filesystem::path& program) {
@@ -33,28 +32,25 @@ Launcher::Launcher(std::filesystem::path programFile) : m_programFile(std::move(
 Launcher::~Launcher() = default;
 
 void Launcher::readSettings() {
-    m_folder = QString::fromStdString(m_programFile.parent_path().string());
-    if (m_folder.endsWith(QLatin1Char('/')) && m_folder.size() > 1) m_folder.chop(1);
-    m_settings = ReadLauncherIni(IniFile(fsPath(settingsFile())), m_folder);
+    m_folder = m_programFile.parent_path();
+    m_settings = ReadLauncherIni(IniFile(settingsFile()), m_folder);
 }
 
-QString Launcher::settingsFile() const {
-    return settingsFileOf(QString::fromStdString(m_programFile.string()));
-}
+std::filesystem::path Launcher::settingsFile() const { return settingsFileOf(m_programFile); }
 
-void Launcher::saveDirectory(const QString& folder) {
-    m_settings.directory = folder.trimmed();
-    IniFile ini(fsPath(settingsFile()));
+void Launcher::saveDirectory(const std::filesystem::path& folder) {
+    m_settings.directory = withoutBlanks(folder);
+    IniFile ini(settingsFile());
     if (!SaveLauncherDirectory(ini, folder))
         dialogs().messageBox(QString::fromLatin1(kFileWriteErrorMessage));
 }
 
 bool Launcher::startedProgramRuns() { return m_started && m_started->running(); }
 
-void Launcher::StartEdition(EditionIndex i, const std::optional<QString>& dbFile) {
-    const QString program = EditionProgramPath(i);
-    const bool startable = isStartable(fsPath(program));
-    IniFile ini(fsPath(settingsFileOf(program)));
+void Launcher::StartEdition(EditionIndex i, const std::optional<std::filesystem::path>& dbFile) {
+    const std::filesystem::path program = EditionProgramPath(i);
+    const bool startable = isStartable(program);
+    IniFile ini(settingsFileOf(program));
     // Started without its hand-over, the program would open without the file or with another.
     if (dbFile && startable && !writeFileHandOver(ini, *dbFile)) {
         dialogs().messageBox(QString::fromLatin1(kFileOpenFailedMessage));
@@ -68,7 +64,7 @@ void Launcher::StartEdition(EditionIndex i, const std::optional<QString>& dbFile
     if (startable) {
         if (!writeStartKeys(ini, m_folder, m_settings))
             dialogs().messageBox(QString::fromLatin1(kFileWriteErrorMessage));
-        started = ChildProcess::start(fsPath(program), currentFolder());
+        started = ChildProcess::start(program, currentFolder());
         // A start that failed after all must not leave the file waiting for the next start.
         if (!started && dbFile) cancelFileHandOver(ini);
     }

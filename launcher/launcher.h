@@ -25,20 +25,23 @@ public:
 
     // Takes the launcher's folder from its program file and reads its settings file.
     void readSettings();
-    const QString& folder() const { return m_folder; }
+    const std::filesystem::path& folder() const { return m_folder; }
     const LauncherSettings& settings() const { return m_settings; }
-    QString settingsFile() const;
+    std::filesystem::path settingsFile() const;
     // The file manager's listed folder changed: keeps it and saves it as "Directory"; a file that
     // cannot be written says so.
-    void saveDirectory(const QString& folder);
+    void saveDirectory(const std::filesystem::path& folder);
 
-    QString EditionProgramPath(EditionIndex i) const { return ::EditionProgramPath(m_folder, i); }
+    std::filesystem::path EditionProgramPath(EditionIndex i) const {
+        return ::EditionProgramPath(m_folder, i);
+    }
 
     // Starts edition i unless the program started last still runs. With a DB file, the program
     // is told to load it at its start: the hand-over is written first, so that a start refused as
     // running leaves it for the program's next start; a file whose hand-over cannot be written is
     // reported and nothing starts. The start keys are written only when the start goes ahead.
-    void StartEdition(EditionIndex i, const std::optional<QString>& dbFile = std::nullopt);
+    void StartEdition(EditionIndex i,
+                      const std::optional<std::filesystem::path>& dbFile = std::nullopt);
 
     // Whether the program started last still runs.
     bool startedProgramRuns();
@@ -64,7 +67,7 @@ private:
     void stopClosing();
 
     std::filesystem::path m_programFile;
-    QString m_folder;
+    std::filesystem::path m_folder;
     LauncherSettings m_settings;
     std::unique_ptr<ChildProcess> m_started;
     Closing m_closing = Closing::No;

@@ -1,6 +1,7 @@
 #include "launcher/launcherSettings.h"
 
 #include "dbimage/dbFile.h"
+#include "platform/fileName.h"
 #include "platform/iniFile.h"
 
 const char* const kFileWriteErrorMessage = "FileWrite error";
@@ -9,22 +10,25 @@ namespace {
 const QString kMain = QStringLiteral("Main");
 }
 
-LauncherSettings ReadLauncherIni(const IniFile& ini, const QString& launcherFolder) {
+LauncherSettings ReadLauncherIni(const IniFile& ini, const std::filesystem::path& launcherFolder) {
     LauncherSettings s;
     s.pcVersion = ini.readBytes(kMain, QStringLiteral("PC_Version"), QByteArray());
     s.ipqvtVersion = ini.readString(kMain, QStringLiteral("IPQVT_Version"), QString());
     s.qvtkazuVersion = ini.readString(kMain, QStringLiteral("QVTKAZU_Version"), QString());
     s.orvabijuVersion = ini.readString(kMain, QStringLiteral("ORVABIJU_Version"), QString());
-    s.directory = ini.readString(kMain, QStringLiteral("Directory"), launcherFolder);
-    if (s.directory.isEmpty())
-        s.directory =
-            QString::fromStdString(dataFolderUnder(launcherFolder.toStdString(), "Data").string());
+    s.directory =
+        pathOfBytes(ini.readBytes(kMain, QStringLiteral("Directory"), pathBytes(launcherFolder)));
+    if (s.directory.empty()) s.directory = dataFolderUnder(launcherFolder, "Data");
     s.releaseDate = ini.readBytes(kMain, QStringLiteral("Release_Date"), QByteArray());
     return s;
 }
 
-bool SaveLauncherDirectory(IniFile& ini, const QString& folder) {
-    return ini.writeString(kMain, QStringLiteral("Directory"), folder.trimmed());
+bool SaveLauncherDirectory(IniFile& ini, const std::filesystem::path& folder) {
+    return ini.writeBytes(kMain, QStringLiteral("Directory"), pathBytes(withoutBlanks(folder)));
+}
+
+std::filesystem::path withoutBlanks(const std::filesystem::path& folder) {
+    return pathOfBytes(pathBytes(folder).trimmed());
 }
 
 QString pcVersionCaption(const LauncherSettings& s) {
@@ -43,9 +47,10 @@ QString mpVersion3Caption(const LauncherSettings& s) {
     return QStringLiteral("ORVA BIJU: ") + s.orvabijuVersion + QStringLiteral(")");
 }
 
-bool writeFileHandOver(IniFile& programIni, const QString& dbFile) {
+bool writeFileHandOver(IniFile& programIni, const std::filesystem::path& dbFile) {
     if (!programIni.writeInteger(kMain, QStringLiteral("launcherfileload"), 1)) return false;
-    if (programIni.writeString(kMain, QStringLiteral("launcherfile"), dbFile)) return true;
+    if (programIni.writeBytes(kMain, QStringLiteral("launcherfile"), pathBytes(dbFile)))
+        return true;
     // The program must not load whatever file the key named before.
     cancelFileHandOver(programIni);
     return false;
@@ -55,9 +60,11 @@ void cancelFileHandOver(IniFile& programIni) {
     programIni.writeInteger(kMain, QStringLiteral("launcherfileload"), 0);
 }
 
-bool writeStartKeys(IniFile& programIni, const QString& launcherFolder, const LauncherSettings& s) {
+bool writeStartKeys(IniFile& programIni, const std::filesystem::path& launcherFolder,
+                    const LauncherSettings& s) {
     // Each key is tried, so that one that cannot be written leaves the others up to date.
-    bool written = programIni.writeString(kMain, QStringLiteral("launcherpath"), launcherFolder);
+    bool written =
+        programIni.writeBytes(kMain, QStringLiteral("launcherpath"), pathBytes(launcherFolder));
     written = programIni.writeBytes(kMain, QStringLiteral("PC_Version"), s.pcVersion) && written;
     written =
         programIni.writeBytes(kMain, QStringLiteral("Release_Date"), s.releaseDate) && written;

@@ -11,6 +11,8 @@
 #include <QListView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 constexpr int kWidth = 262;
 constexpr int kTitleHeight = 40;
@@ -140,10 +142,12 @@ bool TmainForm::eventFilter(QObject* watched, QEvent* event) {
 void TmainForm::placeLinks() {
     QAbstractItemView* list = ListView1->view();
     list->doItemsLayout();
-    const int width = list->viewport()->width() - kLinkIndent;
+    const int room = list->viewport()->width() - kLinkIndent;
     for (EditionIndex i = 0; i < kLauncherEditions; ++i) {
         const QRect row = list->visualRect(list->model()->index(i, 0));
-        linkPanels[size_t(i)]->setGeometry(kLinkIndent, row.top() + kRowHeight / 2, width,
-                                           kRowHeight / 2);
+        // As wide as its text: a click beside the text selects the row, as on any list item.
+        Panel* link = linkPanels[size_t(i)];
+        link->setGeometry(kLinkIndent, row.top() + kRowHeight / 2,
+                          std::min(room, link->sizeHint().width()), kRowHeight / 2);
     }
 }

@@ -1,6 +1,7 @@
 #include "platform/dialogs.h"
 
 #include "platform/controls.h"
+#include "platform/fileName.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -45,6 +46,25 @@ protected:
     void closeEvent(QCloseEvent* event) override { QDialog::closeEvent(event); }
 };
 
+// A folder dialog that, where a new folder is allowed, takes a typed folder that does not exist
+// instead of refusing it; the caller offers to make it.
+class FolderDialog : public QFileDialog {
+public:
+    FolderDialog(QWidget* parent, const QString& caption, const QString& start, bool allowCreate)
+        : QFileDialog(parent, caption, start), m_allowCreate(allowCreate) {}
+
+    void accept() override {
+        const QStringList chosen = selectedFiles();
+        if (m_allowCreate && chosen.size() == 1 && !QFileInfo::exists(chosen.first()))
+            QDialog::accept();
+        else
+            QFileDialog::accept();
+    }
+
+private:
+    bool m_allowCreate;
+};
+
 class QtDialogService : public DialogService {
 public:
     void messageBox(const QString& text) override {
@@ -86,16 +106,19 @@ public:
     }
     std::optional<QString> saveFile(const FileDialogOptions& options) override {
         const QString path = QFileDialog::getSaveFileName(
-            QApplication::activeWindow(), options.title, startPath(options), qtFileFilter(options));
+            QApplication::activeWindow(), options.title, startPath(options), qtFileFilter(options),
+            nullptr,
+            options.confirmOverwrite ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite);
         if (path.isEmpty()) return std::nullopt;
         return withDefaultExtension(path, options.defaultExt);
     }
     std::optional<QString> selectFolder(const QString& caption, const QString& start,
                                         bool allowCreate) override {
-        QFileDialog dialog(QApplication::activeWindow(), caption, start);
+        FolderDialog dialog(QApplication::activeWindow(), caption, start, allowCreate);
         dialog.setFileMode(QFileDialog::Directory);
         dialog.setOption(QFileDialog::ShowDirsOnly);
         dialog.setOption(QFileDialog::ReadOnly, !allowCreate);
+        dialog.setOption(QFileDialog::DontUseNativeDialog); // its accept is ours
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         return dialog.selectedFiles().first();
@@ -124,6 +147,27 @@ DialogService* installDialogService(DialogService* service) {
     DialogService* previous = g_service;
     g_service = service ? service : &g_qtService;
     return previous;
+}
+
+std::optional<std::filesystem::path> chooseFolder(const QString& caption,
+                                                  const std::filesystem::path& start) {
+    const std::optional<QString> answer = dialogs().selectFolder(caption, shownName(start), true);
+    if (!answer) return std::nullopt;
+    const std::filesystem::path folder = typedPath(*answer, start);
+    std::error_code error;
+    if (std::filesystem::is_directory(folder, error)) return folder;
+    const QString quoted = QLatin1Char('"') + shownName(folder) + QLatin1Char('"');
+    if (!std::filesystem::exists(std::filesystem::symlink_status(folder, error))) {
+        if (!dialogs().confirm(QStringLiteral("The directory ") + quoted +
+                               QStringLiteral(" does not exist. Create it?")))
+            return std::nullopt;
+        if (std::filesystem::create_directories(folder, error) ||
+            std::filesystem::is_directory(folder, error))
+            return folder;
+    }
+    dialogs().messageBox(QStringLiteral("The directory ") + quoted +
+                         QStringLiteral(" could not be created."));
+    return std::nullopt;
 }
 
 QString qtFileFilter(const FileDialogOptions& options) {

@@ -2,11 +2,14 @@
 
 #include "platform/dispatch.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -17,17 +20,36 @@ struct IniText {
     QByteArray lineEnd = "\r\n";
 };
 
+// The whole file, read by its name's bytes; empty when it cannot be read.
+QByteArray fileBytes(const std::filesystem::path& path) {
+    QByteArray bytes;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return bytes;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        char buf[8192];
+        for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) != 0;) {
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                bytes.clear();
+                break;
+            }
+            bytes.append(buf, n);
+        }
+    }
+    ::close(fd);
+    return bytes;
+}
+
 IniText readText(const std::filesystem::path& path) {
     IniText text;
-    QFile file(QString::fromStdString(path.string()));
-    if (!file.open(QIODevice::ReadOnly)) return text;
-    QByteArray bytes = file.readAll();
-    if (!bytes.isEmpty() && !bytes.contains("\r\n")) text.lineEnd = "\n";
+    QByteArray bytes = fileBytes(path);
+    if (bytes.isEmpty()) return text;
+    if (!bytes.contains("\r\n")) text.lineEnd = "\n";
     bytes.replace("\r\n", "\n");
     if (bytes.endsWith('\n')) bytes.chop(1);
-    if (!bytes.isEmpty() || file.size() > 0)
-        for (const QByteArray& line : bytes.split('\n'))
-            text.lines.push_back(line);
+    for (const QByteArray& line : bytes.split('\n'))
+        text.lines.push_back(line);
     return text;
 }
 
@@ -86,14 +108,45 @@ QByteArray valueOf(const QByteArray& line) {
     return value;
 }
 
-bool saveText(const std::filesystem::path& path, const IniText& text) {
-    QSaveFile file(QString::fromStdString(path.string()));
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    for (const QByteArray& line : text.lines) {
-        file.write(line);
-        file.write(text.lineEnd);
+bool writeAll(int fd, const QByteArray& bytes) {
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += n;
     }
-    return file.commit();
+    return true;
+}
+
+// Saves through a new file in the folder renamed over the old one, so that the file always holds
+// whole settings. Where the folder takes no new file but the file itself is writable (an install
+// whose folder the user cannot write), the file is written in place instead.
+bool saveText(const std::filesystem::path& path, const IniText& text) {
+    QByteArray bytes;
+    for (const QByteArray& line : text.lines)
+        bytes += line + text.lineEnd;
+    // A settings file reached through a link is written where the link points.
+    std::error_code error;
+    const bool linked = std::filesystem::is_symlink(std::filesystem::symlink_status(path, error));
+    const std::filesystem::path target = linked ? std::filesystem::canonical(path, error) : path;
+    if (linked && error) return false;
+    struct stat old {};
+    const bool existed = ::stat(target.c_str(), &old) == 0;
+    std::string name = (target.parent_path() / ".iniXXXXXX").native();
+    if (target.parent_path().empty()) name = ".iniXXXXXX";
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) {
+        if (!existed || (errno != EACCES && errno != EPERM)) return false;
+        const int direct = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        if (direct < 0) return false;
+        const bool written = writeAll(direct, bytes) && ::fsync(direct) == 0;
+        return ::close(direct) == 0 && written;
+    }
+    const bool written = ::fchmod(fd, existed ? old.st_mode & 07777 : 0644) == 0 &&
+                         writeAll(fd, bytes) && ::fsync(fd) == 0;
+    if (::close(fd) == 0 && written && ::rename(name.c_str(), target.c_str()) == 0) return true;
+    ::unlink(name.c_str());
+    return false;
 }
 
 } // namespace
@@ -104,6 +157,10 @@ QString settingText(const QByteArray& bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8(bytes);
     return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+}
+
+QString IniFile::readBack(const QString& value) {
+    return settingText(valueOf('=' + value.toUtf8()));
 }
 
 QByteArray IniFile::readBytes(const QString& section, const QString& key,

@@ -9,8 +9,9 @@
 // keys are matched without regard to case, values are kept as written (a backslash is an
 // ordinary character; surrounding blanks and one pair of matching quotes are dropped on reading),
 // a missing key or a bad number gives the default. Each call reads the file afresh, as another
-// program may have written it; each write changes only its own line and saves atomically,
-// keeping every other section, key, comment and their order.
+// program may have written it; each write changes only its own line and saves atomically (in place
+// where only the file, not its folder, may be written), keeping every other section, key, comment
+// and their order. The file is named by its path's bytes.
 class IniFile {
 public:
     explicit IniFile(std::filesystem::path path);
@@ -33,6 +34,9 @@ public:
     bool writeBytes(const QString& section, const QString& key, const QByteArray& value);
     bool writeInteger(const QString& section, const QString& key, int value);
     bool writeBool(const QString& section, const QString& key, bool value);
+
+    // What a value written now reads back as (surrounding blanks and a pair of quotes dropped).
+    static QString readBack(const QString& value);
 
 private:
     std::filesystem::path m_path;

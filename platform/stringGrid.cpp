@@ -3,11 +3,13 @@
 #include "platform/controls.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 
@@ -176,6 +178,9 @@ public:
         : QItemSelectionModel(model, grid), m_grid(grid) {}
     void setCurrentIndex(const QModelIndex& index,
                          QItemSelectionModel::SelectionFlags command) override {
+        // A drop-down taking the focus as it opens, inside the move to its cell, makes the view
+        // ask for its cell again: the move under way answers that.
+        if (m_grid->m_openingDropDown) return;
         if (m_grid->acceptMove(index)) QItemSelectionModel::setCurrentIndex(index, command);
     }
 
@@ -226,6 +231,13 @@ public:
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
                           const QModelIndex& index) const override {
+        // A drop-down opening on its cell lends its list.
+        if (GridDropDown* dropDown = m_grid->m_openingDropDown;
+            dropDown && index == m_grid->indexOf(dropDown->m_col, dropDown->m_row)) {
+            ComboBox* list = dropDown->m_combo;
+            if (list->parentWidget() != parent) list->setParent(parent);
+            return list;
+        }
         const int col = index.column() + m_grid->gridModel()->fixedCols();
         const int row = index.row() + m_grid->fixedRows();
         auto* editor = new CellEditor(parent, [grid = m_grid, col, row] {
@@ -244,15 +256,40 @@ public:
     // selection and clear undo. Any other text (a Refresh, a handler rewriting the cell) replaces
     // the editor's, with the caret at its end.
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        // A drop-down shows what it opened on or what the user chose, whatever code writes.
+        if (m_grid->dropDownOf(editor)) return;
         auto* edit = static_cast<QLineEdit*>(editor);
         const QString text = index.data(Qt::EditRole).toString();
         if (edit->text() != text) edit->setText(text);
     }
 
+    // A drop-down writes its cell itself, when the user chooses; closing it writes nothing.
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override {
+        if (m_grid->dropDownOf(editor)) return;
         model->setData(index, static_cast<QLineEdit*>(editor)->text(), Qt::EditRole);
     }
+
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const override {
+        if (const GridDropDown* dropDown = m_grid->dropDownOf(editor))
+            editor->setGeometry(dropDown->placeOver(option.rect));
+        else
+            QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+    }
+
+    // The drop-down's list outlives its turns as an editor, and takes its keys itself.
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override {
+        if (!m_grid->dropDownOf(editor)) QStyledItemDelegate::destroyEditor(editor, index);
+    }
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (object->isWidgetType() && m_grid->dropDownOf(static_cast<QWidget*>(object)))
+            return false;
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+    // The text editor open on a cell; nullptr when none is.
+    QWidget* textEditor() const { return m_editor; }
 
     // Ends an edit in progress, keeping its text.
     void finishEdit() {
@@ -430,6 +467,36 @@ QModelIndex StringGrid::indexOf(int col, int row) const {
     return m_model->index(row - fixedRows(), col - m_model->fixedCols());
 }
 
+GridDropDown* StringGrid::dropDownOf(const QWidget* widget) const {
+    for (GridDropDown* dropDown : m_dropDowns)
+        if (widget && dropDown->m_combo == widget) return dropDown;
+    return nullptr;
+}
+
+void StringGrid::openDropDown(GridDropDown* dropDown) {
+    const QModelIndex index = indexOf(dropDown->m_col, dropDown->m_row);
+    // A text editor open on the cell ends first, keeping its text; a widget laid over the cell
+    // keeps it.
+    if (QWidget* other = indexWidget(index); other && other != dropDown->m_combo) {
+        if (other != m_delegate->textEditor()) return;
+        m_delegate->finishEdit();
+    }
+    openPersistentEditor(index);
+}
+
+void StringGrid::closeDropDowns() {
+    for (GridDropDown* dropDown : m_dropDowns)
+        dropDown->hide();
+}
+
+void StringGrid::closeDropDown(GridDropDown* dropDown) {
+    const QModelIndex index = indexOf(dropDown->m_col, dropDown->m_row);
+    if (index.isValid() && indexWidget(index) == dropDown->m_combo)
+        closePersistentEditor(index);
+    else
+        dropDown->m_combo->hide();
+}
+
 void StringGrid::syncCurrent() {
     const QModelIndex index = indexOf(m_col, m_row);
     if (!index.isValid()) return;
@@ -452,6 +519,10 @@ bool StringGrid::acceptMove(const QModelIndex& index) {
     if (!canSelect) return false;
     m_col = col;
     m_row = row;
+    // A drop-down edits the current cell only.
+    for (GridDropDown* dropDown : m_dropDowns)
+        if (dropDown->isOpen() && (dropDown->m_col != col || dropDown->m_row != row))
+            dropDown->hide();
     viewport()->update();
     return true;
 }
@@ -600,23 +671,64 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+// The keys of an open drop-down, in its list or in its edit.
+class DropDownKeys : public QObject {
+public:
+    DropDownKeys(GridDropDown* dropDown, QObject* parent) : QObject(parent), m_dropDown(dropDown) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool press = event->type() == QEvent::KeyPress;
+        if (!press && event->type() != QEvent::ShortcutOverride) return false;
+        if (watched != QApplication::focusWidget()) return false; // seen again on its way up
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (press) return m_dropDown->key(key);
+        // Escape closes the drop-down, never a window or a dialog around it.
+        if (key->key() != Qt::Key_Escape || !m_dropDown->isOpen()) return false;
+        event->accept();
+        return true;
+    }
+
+private:
+    GridDropDown* m_dropDown;
+};
+
 GridDropDown::GridDropDown(StringGrid* grid, ComboBox* combo, Variant variant)
     : m_grid(grid), m_combo(combo), m_variant(variant) {
-    if (m_combo->parentWidget() != m_grid->parentWidget())
-        m_combo->setParent(m_grid->parentWidget());
+    m_combo->setParent(m_grid->viewport());
     m_combo->hide();
+    m_grid->m_dropDowns.push_back(this);
     m_combo->onChange([this] { write(); });
+    m_combo->onChosenAgain([this] { write(); });
     m_combo->onExit([this] { exit(); });
+    m_keys = new DropDownKeys(this, m_combo);
+    m_combo->installEventFilter(m_keys);
+    if (m_combo->lineEdit()) m_combo->lineEdit()->installEventFilter(m_keys);
 }
 
-bool GridDropDown::isOpen() const { return m_combo->visible(); }
+GridDropDown::~GridDropDown() {
+    if (m_grid) std::erase(m_grid->m_dropDowns, this);
+    delete m_keys;
+    if (m_combo) {
+        m_combo->onChange({});
+        m_combo->onChosenAgain({});
+        m_combo->onExit({});
+    }
+}
+
+bool GridDropDown::isOpen() const { return m_combo && m_combo->visible(); }
+
+QRect GridDropDown::placeOver(const QRect& cell) const {
+    const int dy = m_variant == CurrentCell || m_variant == OverCell ? 0 : 3;
+    return {cell.x(), cell.y() + dy, m_grid->colWidth(m_col), m_combo->sizeHint().height()};
+}
 
 void GridDropDown::open(int col, int row) {
+    if (!m_grid || !m_combo) return;
     const QString text = m_grid->cell(col, row);
-    if (m_variant == RememberedCell && text.isEmpty()) {
+    if ((m_variant == RememberedCell && text.isEmpty()) || !m_grid->indexOf(col, row).isValid()) {
         hide();
         return;
     }
+    if (isOpen() && (col != m_col || row != m_row)) hide();
     m_col = col;
     m_row = row;
     if (m_variant == UnchosenCell) {
@@ -627,43 +739,80 @@ void GridDropDown::open(int col, int row) {
             m_combo->setText(text);
     }
     if (m_valueCol >= 0) m_keptValue = m_grid->cell(m_valueCol, row);
-    // A cell the current cell's move is about to scroll into view is laid over where it will be;
-    // a mouse press moves the current cell without scrolling.
-    if (m_grid->hasAutoScroll()) m_grid->scrollToCell(col, row);
-    const QRect rect = m_grid->cellRect(col, row);
-    const int dy = m_variant == CurrentCell || m_variant == OverCell ? 0 : 3;
-    m_combo->setGeometry(m_grid->x() + rect.x(), m_grid->y() + rect.y() + dy, rect.width(),
-                         m_combo->sizeHint().height());
-    m_combo->show();
+    // While the list becomes the cell's editor and takes the focus, the view's own asking for
+    // that cell is the move under way.
+    const QScopedValueRollback opening(m_grid->m_openingDropDown, this);
+    m_grid->openDropDown(this);
     m_combo->raise();
     m_combo->setFocus(Qt::OtherFocusReason);
 }
 
-void GridDropDown::hide() { m_combo->hide(); }
-
-void GridDropDown::write() {
-    const int col = m_variant == CurrentCell ? m_grid->col() : m_col;
-    const int row = m_variant == CurrentCell ? m_grid->row() : m_row;
-    const QString text = m_combo->text();
-    m_grid->setCell(col, row, text);
-    if (m_valueCol >= 0) {
-        const QString value = m_takesValue(text) ? m_keptValue : QString();
-        if (m_grid->cell(m_valueCol, row) != value) m_grid->setCell(m_valueCol, row, value);
-    }
-    m_onWritten.fire(col, row, text);
+void GridDropDown::hide() {
+    if (!m_grid || !m_combo) return;
+    const QModelIndex index = m_grid->indexOf(m_col, m_row);
+    if (!isOpen() && !(index.isValid() && m_grid->indexWidget(index) == m_combo)) return;
+    const QScopedValueRollback closing(m_closing, true);
+    m_combo->hidePopup();
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && (focus == m_combo || m_combo->isAncestorOf(focus)))
+        m_grid->setFocus(Qt::OtherFocusReason);
+    m_grid->closeDropDown(this);
 }
 
+// Only the user's choice reaches the cell: an item chosen, typed or stepped to, the same item
+// chosen again, typed text.
+void GridDropDown::write() {
+    if (!isOpen()) return;
+    const QString text = m_combo->text();
+    m_grid->setCell(m_col, m_row, text);
+    if (m_valueCol >= 0) {
+        const QString value = m_takesValue(text) ? m_keptValue : QString();
+        if (m_grid->cell(m_valueCol, m_row) != value) m_grid->setCell(m_valueCol, m_row, value);
+    }
+    m_onWritten.fire(m_col, m_row, text);
+}
+
+// Leaving the drop-down writes nothing.
 void GridDropDown::exit() {
+    if (m_closing || !isOpen()) return;
     if (m_variant == OverCell) {
         // The focus stays where the user took it.
-        m_combo->hide();
+        hide();
         return;
     }
-    if (m_variant == UnchosenCell) {
-        if (m_combo->itemIndex() >= 0) m_combo->hide();
-    } else {
-        write();
-        m_combo->hide();
-    }
+    if (m_variant != UnchosenCell || m_combo->itemIndex() >= 0) hide();
     m_grid->setFocus(Qt::OtherFocusReason);
+}
+
+bool GridDropDown::key(QKeyEvent* event) {
+    if (!isOpen()) return false;
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        hide();
+        return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: {
+        if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+        // Back to the grid, which goes on to the next cell where Tab moves between its cells.
+        const QPointer<StringGrid> grid = m_grid;
+        hide();
+        if (!grid) return true;
+        grid->setFocus(Qt::TabFocusReason);
+        if (grid->tabKeyNavigation()) {
+            QKeyEvent tab(QEvent::KeyPress, event->key(), event->modifiers());
+            QCoreApplication::sendEvent(grid, &tab);
+        }
+        return true;
+    }
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        if (!m_erases || m_combo->isEditable()) return false;
+        m_grid->setCell(m_col, m_row, QString());
+        m_grid->m_typedCells.insert({m_col, m_row});
+        m_combo->setItemIndex(-1);
+        m_onWritten.fire(m_col, m_row, QString());
+        return true;
+    default:
+        return false;
+    }
 }

@@ -3,6 +3,7 @@
 #include "platform/control.h"
 
 #include <QAbstractTableModel>
+#include <QPointer>
 #include <QTableView>
 
 #include <functional>
@@ -12,6 +13,8 @@
 
 class ComboBox;
 class GridDelegate;
+class GridDropDown;
+class QKeyEvent;
 
 // The cells of a string grid, fixed row and column included. Qt sees the fixed row and column
 // as the view's headers and the other cells as the model's items.
@@ -131,6 +134,10 @@ public:
     // text.
     void setCellWidget(int col, int row, QWidget* widget);
 
+    // Closes the drop-downs open over its cells, writing nothing; a focus one held goes to the
+    // grid.
+    void closeDropDowns();
+
     // Scrolls the grid as little as it takes to show the cell whole.
     void scrollToCell(int col, int row);
     // A cell's rectangle in the grid's own coordinates; empty when the cell is not in view.
@@ -163,6 +170,7 @@ protected:
 private:
     friend class GridSelection;
     friend class GridDelegate;
+    friend class GridDropDown;
     bool acceptMove(const QModelIndex& index);
     void userEdited(int col, int row, const QString& text);
     CellStyle styleOf(int col, int row);
@@ -170,6 +178,11 @@ private:
     void syncCurrent();
     void tabToCell(bool forward);
     QModelIndex indexOf(int col, int row) const;
+    // The drop-down whose list is the widget; nullptr for none.
+    GridDropDown* dropDownOf(const QWidget* widget) const;
+    // Makes the drop-down's list the editor of its cell, or no editor.
+    void openDropDown(GridDropDown* dropDown);
+    void closeDropDown(GridDropDown* dropDown);
 
     GridModel* m_model;
     GridDelegate* m_delegate;
@@ -181,37 +194,49 @@ private:
     bool m_syncing = false;
     std::function<bool(int, int)> m_takesTyping;
     std::set<std::pair<int, int>> m_typedCells;
+    std::vector<GridDropDown*> m_dropDowns;
+    // The drop-down whose list is becoming its cell's editor.
+    GridDropDown* m_openingDropDown = nullptr;
     Event<int, int, bool&> m_onSelectCell;
     Event<int, int, const QString&> m_onSetEditText;
     Event<int, int, CellStyle&> m_onDrawCell;
     Event<> m_onClick;
 };
 
-// A drop-down list laid over a grid cell while the cell is chosen, in the three ways the forms
-// use it. The form's SelectCell handler calls open() or hide(); the drop-down writes back itself.
+// A drop-down list that edits one grid cell while the cell is chosen, in the ways the forms use
+// it. The form's SelectCell handler calls open() or hide(). It is the cell's editor: it lies in
+// the grid's viewport over its cell and moves with it as the grid scrolls, and it closes when the
+// current cell moves elsewhere. It writes into its cell only what the user chooses (an item by
+// mouse, keys or wheel, the same item chosen again, the text typed into an editable one); leaving
+// it (Escape, Tab, a click elsewhere, the focus taken away) writes nothing. Escape and Tab give
+// the focus back to the grid, Tab then moving on to the next cell where the grid moves by Tab.
 class GridDropDown {
 public:
     enum Variant {
         // Opens only on a cell that is not empty, 3 pixels below the cell's top, on the item equal
-        // to the cell's text; each change and the exit write its text into the cell it opened on.
+        // to the cell's text; leaving it closes it.
         RememberedCell,
         // Opens at the cell's corner on the item equal to the cell's text (none when no item is);
-        // each change and the exit write its text into the grid's current cell.
+        // leaving it closes it.
         CurrentCell,
-        // Opens 3 pixels below the cell's top with no item chosen; each change writes its text
-        // into the cell; the exit hides it once an item is chosen, else leaves it open over the
-        // cell, which keeps a typed text for the form to take or refuse.
+        // Opens 3 pixels below the cell's top with no item chosen; leaving it closes it once an
+        // item is chosen, else leaves it open over the cell, which keeps a typed text for the form
+        // to take or refuse.
         UnchosenCell,
         // Opens on any cell, at the cell's top, on the item equal to the cell's text (an editable
-        // drop-down shows the cell's text when no item is); each change writes its text into the
-        // cell it opened on; the exit only hides it.
+        // drop-down shows the cell's text when no item is); leaving it closes it and leaves the
+        // focus where the user took it.
         OverCell,
         // As RememberedCell, but opens on an empty cell too.
         AnyRememberedCell,
     };
     GridDropDown(StringGrid* grid, ComboBox* combo, Variant variant);
+    ~GridDropDown();
+    GridDropDown(const GridDropDown&) = delete;
+    GridDropDown& operator=(const GridDropDown&) = delete;
 
     void open(int col, int row);
+    // Closes it without writing; a focus it held goes to the grid.
     void hide();
     bool isOpen() const;
     // Runs after the drop-down wrote a text into a cell.
@@ -225,18 +250,30 @@ public:
         m_valueCol = valueCol;
         m_takesValue = std::move(takesValue);
     }
+    // Delete or Backspace in the list empties its cell, as they empty a cell in its editor.
+    void emptiesByErasing() { m_erases = true; }
 
 private:
+    friend class DropDownKeys;
+    friend class GridDelegate;
+    friend class StringGrid;
+    // Where the list lies over its cell's rectangle in the viewport.
+    QRect placeOver(const QRect& cell) const;
     void write();
     void exit();
+    // A key in the open drop-down; true when it took it.
+    bool key(QKeyEvent* event);
 
-    StringGrid* m_grid;
-    ComboBox* m_combo;
+    QPointer<StringGrid> m_grid;
+    QPointer<ComboBox> m_combo;
     Variant m_variant;
     int m_col = -1;
     int m_row = -1;
+    bool m_closing = false;
+    bool m_erases = false;
     int m_valueCol = -1;
     std::function<bool(const QString&)> m_takesValue;
     QString m_keptValue;
     Event<int, int, const QString&> m_onWritten;
+    QPointer<QObject> m_keys;
 };

@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include <filesystem>
+#include <system_error>
 
 // The Windows language ids the program tests for the system's default language.
 enum WindowsLanguage : int {
@@ -17,10 +18,15 @@ enum WindowsLanguage : int {
 int windowsLanguageId(const QLocale& locale);
 int systemLanguageId();
 
+// The process's current folder, and the running program's own file, as the file system names them.
 std::filesystem::path currentFolder();
 bool setCurrentFolder(const std::filesystem::path& folder);
-// The running program's own file.
 std::filesystem::path programPath();
+
+// Gives a file (or folder) a new name in one step that never replaces what stands under that name:
+// the error is file_exists then, and no_such_file_or_directory when from is gone.
+std::error_code renameWithoutReplacing(const std::filesystem::path& from,
+                                       const std::filesystem::path& to);
 
 // The font for Korean captions: an installed CJK face with Hangul (Noto Sans CJK KR when
 // present), else the default font, which falls back to such a face for Hangul.

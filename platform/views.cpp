@@ -16,6 +16,8 @@
 namespace {
 
 const QString kDragMime = QStringLiteral("application/x-qvt-list-items");
+// Roles of an item's first column: its image index (Qt::UserRole) and its owner's data.
+constexpr int kItemDataRole = Qt::UserRole + 1;
 
 // The rows a selection change covers, in order, each once.
 std::vector<int> rowsOf(const QItemSelection& selection) {
@@ -277,6 +279,15 @@ void ListView::setSubItem(int index, int sub, const QString& text) {
 int ListView::imageIndex(int index) const {
     const QStandardItem* item = m_model->item(index, 0);
     return item ? item->data(Qt::UserRole).toInt() : -1;
+}
+
+void ListView::setItemData(int index, const QVariant& data) {
+    if (QStandardItem* item = m_model->item(index, 0)) item->setData(data, kItemDataRole);
+}
+
+QVariant ListView::itemData(int index) const {
+    const QStandardItem* item = m_model->item(index, 0);
+    return item ? item->data(kItemDataRole) : QVariant();
 }
 
 void ListView::setMultiSelect(bool multi) {

@@ -40,6 +40,9 @@ public:
     QString subItem(int index, int sub) const;
     void setSubItem(int index, int sub, const QString& text);
     int imageIndex(int index) const;
+    // A value an item carries for its owner, unseen.
+    void setItemData(int index, const QVariant& data);
+    QVariant itemData(int index) const;
 
     void setMultiSelect(bool multi);
     bool isSelected(int index) const;

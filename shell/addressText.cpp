@@ -19,7 +19,8 @@ QString AddressText(const std::string& octets) {
 }
 
 std::optional<std::string> TypedAddress(const QString& text) {
-    const QStringList parts = text.split(QLatin1Char('.'));
+    // Blanks around the address are no second word.
+    const QStringList parts = text.trimmed().split(QLatin1Char('.'));
     if (parts.size() != kParts) return std::nullopt;
     std::string octets;
     for (const QString& part : parts) {

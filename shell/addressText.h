@@ -10,7 +10,7 @@
 // its address so, and reads it back with TypedAddress.
 QString AddressText(const std::string& octets);
 
-// The four bytes of a typed address: the whole text is a dotted quad, four decimal parts of one to
-// three digits, each at most 255, and nothing before, between or after them. Nothing for any other
-// text, so a refused text never stores a part of itself.
+// The four bytes of a typed address: the text is a dotted quad, four decimal parts of one to three
+// digits, each at most 255, with nothing between them and nothing but blanks before or after them.
+// Nothing for any other text, so a refused text never stores a part of itself.
 std::optional<std::string> TypedAddress(const QString& text);

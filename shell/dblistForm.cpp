@@ -5,6 +5,7 @@
 #include "dbimage/dbHeader.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/fileName.h"
 #include "platform/menus.h"
 #include "platform/system.h"
 #include "shell/mainForm.h"
@@ -26,10 +27,6 @@ constexpr LegendRow kLegendRows[kDbListLegendRows] = {
     {"QVT-KAZU", kClassKazu}, {"QVT-MUZO", kClassMuzo},         {"QVT-RIZO", kClassRizo},
     {"QVT-VOZU", kClassVozu}, {"Unknown", kDbListUnknownImage},
 };
-
-QString fromPath(const std::filesystem::path& path) {
-    return QString::fromStdString(path.string());
-}
 
 // The folder a new list shows: "data" under the start-up folder, in whatever case it is there.
 std::filesystem::path dataFolder() {
@@ -95,15 +92,16 @@ TdblistForm::TdblistForm() : Form(kDbListFormName) {
     onShow([this] { FormShow(); });
 }
 
-std::filesystem::path TdblistForm::listedFolder() const {
-    return titlePanel->caption().toStdString();
+void TdblistForm::showFolder(const std::filesystem::path& folder) {
+    m_folder = folder;
+    titlePanel->setCaption(shownName(folder));
+    ToolButton19Click();
 }
 
 void TdblistForm::FormShow() {
     setWidth(373);
     setHeight(500);
-    titlePanel->setCaption(fromPath(dataFolder()));
-    ToolButton19Click();
+    showFolder(dataFolder());
     PaintTaggedControls(this);
 }
 
@@ -111,10 +109,9 @@ void TdblistForm::ToolButton19Click() {
     ListView->clear();
     for (const LegendRow& row : kLegendRows)
         ListView->addItem(QString::fromLatin1(row.caption), {}, row.image);
-    for (const DbFolderEntry& file : listDbFiles(listedFolder()))
-        ListView->addItem(QString::fromStdString(file.name),
-                          {QString::number(file.time), QString::number(file.size)},
-                          dbListImageOf(listedFolder() / file.name, file.size));
+    for (const DbFolderEntry& file : listDbFiles(m_folder))
+        addFileRow(ListView, file.name, {QString::number(file.time), QString::number(file.size)},
+                   dbListImageOf(m_folder / file.name, file.size));
 }
 
 void TdblistForm::ListViewDblClick() {
@@ -128,23 +125,22 @@ void TdblistForm::ListViewDblClick() {
         dialogs().messageBox(mainForm->catalogue(kWrongSystemSlot));
         return;
     }
-    const QString name = ListView->caption(row);
-    if (!mainForm->LoadDbFile(fromPath(listedFolder() / name.toStdString()))) return;
+    // The file listed, by the bytes of its name, whatever text shows it.
+    const std::filesystem::path name = fileRowName(ListView, row);
+    if (!mainForm->loadFileAt(m_folder / name)) return;
     mainForm->ModelKind = sizeClass;
     if (const auto prefix =
             loadTitlePrefix(sizeClass, mainForm->hotelTitles(), dbSession().MpHeaderCopy))
-        mainForm->setCaption(QString::fromStdString(*prefix) + name + QStringLiteral("]"));
+        mainForm->setCaption(QString::fromStdString(*prefix) + shownName(name) +
+                             QStringLiteral("]"));
 }
 
 void TdblistForm::ToolButton2Click() {
-    const std::optional<QString> folder =
-        dialogs().selectFolder(QString(), fromPath(dataFolder()), true);
+    const std::optional<std::filesystem::path> folder = chooseFolder(QString(), dataFolder());
     if (!folder) return;
-    titlePanel->setCaption(*folder);
-    const std::filesystem::path chosen = folder->toStdString();
-    if (mainForm) mainForm->StartupDir = chosen;
-    setCurrentFolder(chosen);
-    ToolButton19Click();
+    if (mainForm) mainForm->StartupDir = *folder;
+    setCurrentFolder(*folder);
+    showFolder(*folder);
 }
 
 TdblistForm* OpenDbFileList() {

@@ -30,8 +30,8 @@ public:
     // "Set Directory": lists another folder, which becomes the current and start-up folder.
     void ToolButton2Click();
 
-    // The folder listed: the title panel's text.
-    std::filesystem::path listedFolder() const;
+    // The folder listed, which the title panel shows.
+    const std::filesystem::path& listedFolder() const { return m_folder; }
 
     ToolBar* ToolBar1;
     ToolButton* ToolButton19;
@@ -44,7 +44,10 @@ public:
     Panel* legendPanel;
 
 private:
+    void showFolder(const std::filesystem::path& folder);
+
     ImageList m_images;
+    std::filesystem::path m_folder;
 };
 
 // The legend rows that open the list; file rows follow them.

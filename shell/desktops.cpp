@@ -9,8 +9,6 @@
 #include "shell/screenTable.h"
 #include "shell/settingsFile.h"
 
-#include <algorithm>
-
 namespace {
 
 struct FormNameRow {
@@ -114,10 +112,10 @@ Form* OpenFormByName(TmainForm& /*form*/, const QString& name, int left, int top
     // A window its close only minimized comes back as a window, at the desktop's place.
     if (QMdiSubWindow* frame = window->subWindow(); frame && frame->isMinimized())
         frame->showNormal();
-    // Only a size of 0 keeps the window's own; a window can be no smaller than nothing.
+    // A size of 0 or less (a hand-written one) keeps the window's own.
     if (withGeometry)
-        window->setBounds(left, top, width != 0 ? std::max(width, 0) : window->width(),
-                          height != 0 ? std::max(height, 0) : window->height());
+        window->setBounds(left, top, width > 0 ? width : window->width(),
+                          height > 0 ? height : window->height());
     window->showForm();
     return window;
 }

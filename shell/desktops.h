@@ -44,8 +44,8 @@ bool IsDesktopFormName(const QString& name);
 
 // Opens the window of a form name, or brings forward the open one, without gate, caption or
 // Refresh, and shows it; with geometry at the given place and size, where a width or height of 0
-// keeps the window's own (the work area scrolls to a place beyond it). A name no desktop knows,
-// or whose form is not built, opens nothing (nullptr).
+// or less keeps the window's own (the work area scrolls to a place beyond it). A name no desktop
+// knows, or whose form is not built, opens nothing (nullptr).
 Form* OpenFormByName(TmainForm& form, const QString& name, int left, int top, int width, int height,
                      bool withGeometry);
 

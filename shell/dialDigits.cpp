@@ -14,3 +14,7 @@ std::string DialDigitsBytes(const QString& text, DialDigitField field) {
                          {reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()}, field.digits);
     return bytes;
 }
+
+bool ShownBlankOverDigits(const QString& shown, const std::string& stored) {
+    return shown.isEmpty() && stored.find_first_not_of('\0') != std::string::npos;
+}

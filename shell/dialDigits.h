@@ -17,3 +17,6 @@ struct DialDigitField {
 QString DialDigitsText(const std::string& stored, DialDigitField field);
 // The field's bytes for a text of dial digits: the digits packed, every other byte zero.
 std::string DialDigitsBytes(const QString& text, DialDigitField field);
+// A field shown blank over stored digits: its first digit is empty (a zero nibble) while a later
+// byte is not. No text names such a value: Update refuses it until the user empties or replaces it.
+bool ShownBlankOverDigits(const QString& shown, const std::string& stored);

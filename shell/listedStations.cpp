@@ -13,6 +13,30 @@ QString numberOfPort(int port) { return NumberCellText(get_stn_logical_no(port))
 
 } // namespace
 
+QString MemberRowText(int port) {
+    const QString number = NumberCellText(get_stn_logical_no(port));
+    return IsStationNumberText(number) ? number : QStringLiteral("Port %1").arg(port);
+}
+
+int RowPort(const ListView* list, int row) { return list->subItem(row, 0).toInt(); }
+
+void SetRowPort(ListView* list, int row, int port) {
+    list->setSubItem(row, 0, port ? QString::number(port) : QString());
+}
+
+void ExchangeRows(ListView* list, int a, int b) {
+    const QString caption = list->caption(a);
+    const int port = RowPort(list, a);
+    list->setCaption(a, list->caption(b));
+    SetRowPort(list, a, RowPort(list, b));
+    list->setCaption(b, caption);
+    SetRowPort(list, b, port);
+}
+
+QString UnshownMemberError(int member) {
+    return QStringLiteral("Member %1 is no station error").arg(member);
+}
+
 int PortOfShownNumber(const ShownStation& shown, const QString& number) {
     if (!shown.number.isEmpty() && number == shown.number) return shown.port;
     return StationPortOf(number);

@@ -10,6 +10,20 @@
 
 class ListView;
 
+// Member lists that give every stored member a row of its own, two members sharing a number and a
+// port without a number included: a row keeps the port it was loaded from in its first sub-item (a
+// column the list never shows), so that it is shown, moved, deleted and written as that port.
+// The text of a member's row: its station number; "Port 5" for a port without one.
+QString MemberRowText(int port);
+// The port a row was loaded from; 0 for a row the user added.
+int RowPort(const ListView* list, int row);
+void SetRowPort(ListView* list, int row, int port);
+// Exchanges two rows, their captions and ports: a move in a hunt order.
+void ExchangeRows(ListView* list, int a, int b);
+// A list is refused whole while its record holds a member no row can show (a word beyond the
+// stations): written, the list would drop or move it. member counts from 1.
+QString UnshownMemberError(int member);
+
 // The station a control or cell showed when the screen filled it: the number it showed and the
 // port behind it.
 struct ShownStation {

@@ -10,6 +10,7 @@
 #include "platform/componentIndex.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/fileName.h"
 #include "platform/menus.h"
 #include "platform/modalForm.h"
 #include "platform/richLog.h"
@@ -42,7 +43,6 @@ namespace {
 constexpr int kEnterKey = 13;
 
 QString fromStd(const std::string& text) { return QString::fromStdString(text); }
-std::filesystem::path toPath(const QString& path) { return path.toStdString(); }
 
 // The open and save dialogs of DB files.
 FileDialogOptions dbFileDialog() {
@@ -54,17 +54,20 @@ FileDialogOptions dbFileDialog() {
 }
 
 // "Save File" opens where the file being edited lies, with its name filled in, so that saving
-// over it is one step; with no such file, in the data folder.
+// over it is one step; with no such file, in the data folder. shown is the path the dialog shows,
+// whose bytes the answer keeps where it names it.
 FileDialogOptions saveFileDialog(const std::filesystem::path& editing,
-                                 const std::filesystem::path& startupDir) {
+                                 const std::filesystem::path& startupDir,
+                                 std::filesystem::path& shown) {
     FileDialogOptions options = dbFileDialog();
     std::error_code ec;
     if (std::filesystem::is_regular_file(editing, ec)) {
-        const std::filesystem::path file = std::filesystem::absolute(editing, ec);
-        options.initialDir = fromStd(file.parent_path().string());
-        options.fileName = fromStd(file.filename().string());
+        shown = std::filesystem::absolute(editing, ec);
+        options.initialDir = shownName(shown.parent_path());
+        options.fileName = shownName(shown.filename());
     } else {
-        options.initialDir = fromStd(dataFolderUnder(startupDir).string());
+        shown = dataFolderUnder(startupDir);
+        options.initialDir = shownName(shown);
     }
     return options;
 }
@@ -426,10 +429,10 @@ void TmainForm::FormCreate() {
 }
 
 void TmainForm::reloadMenuTree(bool operatorFile) {
-    const QString launcherPath =
-        settingsFile().readString(kMainSection, QStringLiteral("launcherpath"), QString());
-    const std::filesystem::path folder =
-        launcherPath.isEmpty() ? m_menuFolder : toPath(launcherPath);
+    // The launcher's folder as its bytes: an install's folder may have a name that is no text.
+    const std::filesystem::path launcherPath = pathOfBytes(
+        settingsFile().readBytes(kMainSection, QStringLiteral("launcherpath"), QByteArray()));
+    const std::filesystem::path folder = launcherPath.empty() ? m_menuFolder : launcherPath;
     const BuildProfile& profile = activeProfile();
     // A menu file that cannot be read is shown in the exception box; the tree keeps its nodes.
     dispatch([&] {
@@ -537,7 +540,7 @@ void TmainForm::SavetoFile1Click() {
     const std::optional<QString> name = dialogs().saveFile(options);
     if (!name) return;
     // A log that could not be written must not look saved.
-    if (!m_log.saveToRtf(toPath(*name))) LogScreenMessage(LogError, catalogue(37));
+    if (!m_log.saveToRtf(typedPath(*name))) LogScreenMessage(LogError, catalogue(37));
 }
 
 void TmainForm::CloseAllChildWindow1Click() { m_clientArea->closeAllExcept(kDbListFormName); }
@@ -570,14 +573,14 @@ void TmainForm::SaveCurrentDesktop1Click() {
     }
     const QString title = QStringLiteral("Save current desktop");
     const std::optional<QString> name = dialogs().inputBox(title, title, QString());
-    // The settings file drops a value's surrounding blanks: a name of blanks alone would read
-    // back empty, a free slot that holds windows.
-    if (!name || name->trimmed().isEmpty()) return;
+    // The settings file drops a value's surrounding blanks and quotes: a name that reads back
+    // empty ("  ", "\"\"") would be a free slot that holds windows.
+    if (!name || IniFile::readBack(*name).isEmpty()) return;
     if (!SaveDesktop(*this, *name, slot)) {
         reportUnsavedSettings();
         return;
     }
-    desktopItem(slot)->setCaption(desktopCaption(slot, *name));
+    desktopItem(slot)->setCaption(desktopCaption(slot, IniFile::readBack(*name)));
 }
 
 void TmainForm::desktopClick(int slot) {
@@ -629,19 +632,27 @@ void TmainForm::closeScreensForFile() {
 }
 
 bool TmainForm::LoadDbFile(const QString& path) {
+    if (path != QStringLiteral("-")) return loadFileAt(typedPath(path));
     dbSession().DbFileError = false;
     closeScreensForFile();
-    QString chosen = path;
-    if (path == QStringLiteral("-")) {
-        const std::optional<QString> name = dialogs().openFile(dbFileDialog());
-        if (!name) {
-            LogScreenMessage(LogError, catalogue(28));
-            return false;
-        }
-        chosen = *name;
+    const std::optional<QString> name = dialogs().openFile(dbFileDialog());
+    if (!name) {
+        LogScreenMessage(LogError, catalogue(28));
+        return false;
     }
-    if (!loadDbFile(toPath(chosen), reporter())) return false;
-    showLoadedFile(chosen);
+    // The dialog starts in the current folder, whose name it shows as text.
+    return loadAndShow(typedPath(*name, currentFolder()));
+}
+
+bool TmainForm::loadFileAt(const std::filesystem::path& path) {
+    dbSession().DbFileError = false;
+    closeScreensForFile();
+    return loadAndShow(path);
+}
+
+bool TmainForm::loadAndShow(const std::filesystem::path& path) {
+    if (!loadDbFile(path, reporter())) return false;
+    showLoadedFile(path);
     reloadMenuTree(get_sys_nation_code() == kOperatorNation);
     return true;
 }
@@ -667,7 +678,7 @@ bool TmainForm::hotelTitles() const {
     return optionForm ? optionForm->hotelEdition : activeProfile().hotelEdition;
 }
 
-void TmainForm::showLoadedFile(const QString& path) {
+void TmainForm::showLoadedFile(const std::filesystem::path& path) {
     const BuildProfile& profile = activeProfile();
     const uint8_t* header = dbImage().bytes(0, kMpHeaderStart + 16);
     const QString pcVersion = QString::fromLatin1(headerText(header));
@@ -691,7 +702,7 @@ void TmainForm::showLoadedFile(const QString& path) {
     Edit_SiteName->setCursorPosition(0);
 
     if (const auto prefix = loadTitlePrefix(ModelKind, hotelTitles(), dbSession().MpHeaderCopy))
-        setCaption(fromStd(*prefix) + path + QStringLiteral("]"));
+        setCaption(fromStd(*prefix) + shownName(path) + QStringLiteral("]"));
 }
 
 bool TmainForm::SaveDbFile() {
@@ -700,17 +711,19 @@ bool TmainForm::SaveDbFile() {
         return false;
     }
     closeScreensForFile();
+    std::filesystem::path shown;
     const std::optional<QString> name =
-        dialogs().saveFile(saveFileDialog(dbSession().CurrentFilePath, StartupDir));
+        dialogs().saveFile(saveFileDialog(dbSession().CurrentFilePath, StartupDir, shown));
     if (!name) {
         LogScreenMessage(LogDetail, catalogue(39));
         return false;
     }
-    if (!saveDbFileAs(toPath(*name), reporter())) return false;
+    const std::filesystem::path target = typedPath(*name, shown);
+    if (!saveDbFileAs(target, reporter())) return false;
     // The program now holds this file: the exit save names and writes it.
-    holdDbFile(toPath(*name));
+    holdDbFile(target);
     if (const auto prefix = saveTitlePrefix(ModelKind, hotelTitles(), dbSession().MpHeaderCopy))
-        setCaption(fromStd(*prefix) + *name + QStringLiteral("]"));
+        setCaption(fromStd(*prefix) + shownName(target) + QStringLiteral("]"));
     return true;
 }
 
@@ -755,7 +768,7 @@ bool TmainForm::saveAtExit() {
     if (!autoSave) {
         // Only No discards the edits; Escape or the close box keeps the program with its image.
         const YesNoAnswer answer =
-            dialogs().askYesNo(catalogue(43) + fromStd(dbSession().CurrentFilePath));
+            dialogs().askYesNo(catalogue(43) + shownName(dbSession().CurrentFilePath));
         if (answer == YesNoAnswer::Neither) return false;
         if (answer == YesNoAnswer::No) {
             freeDbImage();

@@ -88,8 +88,11 @@ public:
     // the image is saved to its file only when the auto-save option is on.
     void closeRequested(const CloseRequest& request);
 
-    // Loads a DB file; "-" asks for it with the open dialog. Shows what its header says.
+    // Loads a DB file; "-" asks for it with the open dialog, any other text names it. Shows what
+    // its header says.
     bool LoadDbFile(const QString& path);
+    // The same for a file named by the file system's bytes (a file listed or handed over).
+    bool loadFileAt(const std::filesystem::path& path);
     // "Save File": asks for a name and writes the image there, the old file kept as ".BAK"; the
     // exit save then goes to that file.
     bool SaveDbFile();
@@ -132,7 +135,8 @@ private:
     // Closes every screen but the DB File List, saying so, before a load or a save.
     void closeScreensForFile();
     // The panels, labels and title of the file just loaded.
-    void showLoadedFile(const QString& path);
+    void showLoadedFile(const std::filesystem::path& path);
+    bool loadAndShow(const std::filesystem::path& path);
     MenuItem* desktopItem(int slot) const;
     // Stores the open windows as the default desktop at exit, when the options ask for it.
     void storeDefaultDesktop();

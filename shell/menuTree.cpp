@@ -5,10 +5,13 @@
 #include "platform/views.h"
 #include "shell/screenOpening.h"
 
-#include <QFile>
 #include <QStringList>
 #include <QTextStream>
 
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 namespace {
@@ -20,12 +23,16 @@ constexpr int kScreenImage = 1;
 constexpr int kScreenSelected = 2;
 
 QStringList readLines(const std::filesystem::path& path) {
-    QFile file(QString::fromStdString(path.string()));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // Opened by the bytes of its name: an install's folder may have a name that is no text.
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
         throw std::runtime_error("Cannot open file \"" + path.string() + "\". " +
-                                 file.errorString().toStdString());
+                                 std::strerror(errno));
+    QByteArray bytes =
+        QByteArray::fromStdString(std::string(std::istreambuf_iterator<char>(file), {}));
+    bytes.replace("\r\n", "\n");
     QStringList lines;
-    QTextStream in(&file);
+    QTextStream in(bytes);
     while (!in.atEnd())
         lines << in.readLine();
     return lines;

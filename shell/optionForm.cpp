@@ -5,6 +5,7 @@
 #include "dbimage/textCatalogue.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/fileName.h"
 #include "platform/menus.h"
 #include "platform/system.h"
 #include "shell/aboutBox.h"
@@ -62,11 +63,6 @@ const SystemRow& systemRow(int system) {
 }
 
 QString text(const char* latin1) { return QString::fromLatin1(latin1); }
-
-// A load takes "-" as its cue to ask for a file: a setting naming a file of that name names it.
-QString namedFile(const QString& path) {
-    return path == QStringLiteral("-") ? QStringLiteral("./-") : path;
-}
 
 } // namespace
 
@@ -185,12 +181,16 @@ void ToptionForm::Refresh() {
     defaultFileLoad = integer("defaultfileload", 0) != 0;
     c5->setChecked(defaultFileLoad);
     launcherFileLoad = integer("launcherfileload", 1) == 1;
-    launcherFile = string("launcherfile");
+    // Paths as their bytes: a file's name may be no text.
+    auto path = [&](const char* key) {
+        return pathOfBytes(ini.readBytes(kMainSection, QString::fromLatin1(key), QByteArray()));
+    };
+    launcherFile = path("launcherfile");
     autoSave = integer("autosave", 0) != 0;
     c6->setChecked(autoSave);
-    const QString defaultFile = string("defaultfile");
-    defaultFileEdit->setText(defaultFile);
-    defaultFileEdit->setHint(defaultFile);
+    m_defaultFile = path("defaultfile");
+    defaultFileEdit->setText(shownName(m_defaultFile));
+    defaultFileEdit->setHint(defaultFileEdit->text());
     const QString mpVersion = string("MP_Version");
     const QString pcVersion = string("PC_Version");
     const QString releaseDate = string("Release_Date");
@@ -203,8 +203,7 @@ void ToptionForm::Refresh() {
     if (mainForm) {
         mainForm->PCVer_Panel->setCaption(pcVersion + QStringLiteral(" ") + releaseDate);
         mainForm->setCaption(text(hotelEdition ? row.hotelTitle : row.officeTitle) +
-                             QString::fromStdString(dbSession().CurrentFilePath) +
-                             QStringLiteral("]"));
+                             shownName(dbSession().CurrentFilePath) + QStringLiteral("]"));
     }
     if (AboutBox) {
         AboutBox->systemnamePanel->setCaption(text(row.systemName));
@@ -238,8 +237,11 @@ void ToptionForm::Update() {
     }
     if (write("defaultfileload", c5->checked())) defaultFileLoad = c5->checked();
     if (write("autosave", c6->checked())) autoSave = c6->checked();
-    saved = saved &&
-            ini.writeString(kMainSection, QStringLiteral("defaultfile"), defaultFileEdit->text());
+    if (saved) {
+        const std::filesystem::path file = defaultFile();
+        saved = ini.writeBytes(kMainSection, QStringLiteral("defaultfile"), pathBytes(file));
+        if (saved) m_defaultFile = file;
+    }
     if (c7->itemIndex() >= 0 && write("language", c7->itemIndex())) language = c7->itemIndex();
     if (!saved) reportUnsavedSettings();
 }
@@ -256,11 +258,15 @@ void ToptionForm::SpeedButton1Click() {
     defaultFileEdit->setText(*chosen);
 }
 
+std::filesystem::path ToptionForm::defaultFile() const {
+    return typedPath(defaultFileEdit->text(), m_defaultFile);
+}
+
 void ToptionForm::startupLoad() {
     if (!mainForm) return;
     if (launcherFileLoad) {
         // At the very first start nothing was handed over: there is nothing to load.
-        if (!launcherFile.isEmpty()) mainForm->LoadDbFile(namedFile(launcherFile));
+        if (!launcherFile.empty()) mainForm->loadFileAt(launcherFile);
         IniFile ini = settingsFile();
         // Left in the file, the hand-over would load the file again at the next start.
         if (!ini.writeInteger(kMainSection, QStringLiteral("launcherfileload"), 0) ||
@@ -270,7 +276,7 @@ void ToptionForm::startupLoad() {
         launcherFile.clear();
         return;
     }
-    if (defaultFileLoad) mainForm->LoadDbFile(namedFile(defaultFileEdit->text()));
+    if (defaultFileLoad) mainForm->loadFileAt(defaultFile());
     if (!restoreWindow) return;
     // Screens restored over no image would show and store nothing behind "Update OK".
     if (!defaultFileLoad || !DbLoaded()) {

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <filesystem>
+
 class CheckBox;
 class ComboBox;
 class Edit;
@@ -29,7 +31,7 @@ public:
     bool autoSave = false;         // "autosave": save the image to its file at exit without asking
     int language = 0;              // "language": 0 the system's, 1 Korean, 2 English
     bool launcherFileLoad = false; // "launcherfileload": the launcher handed a file over
-    QString launcherFile;          // "launcherfile": that file
+    std::filesystem::path launcherFile; // "launcherfile": that file
 
     ToolButton* RefreshBtn;
     ToolButton* UpdateBtn;
@@ -59,9 +61,14 @@ public:
     // Writes the controls to the settings file; the titles stay as they are.
     void Update();
 
+    // The default file the edit names: the one read from the settings while its text shows it.
+    std::filesystem::path defaultFile() const;
+
 private:
     // The launcher's hand-over, else the default file and the default desktop.
     void startupLoad();
+
+    std::filesystem::path m_defaultFile; // "defaultfile" as the settings hold it
 };
 
 // The one Options window of the program; null while there is none.

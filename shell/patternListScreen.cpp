@@ -5,6 +5,7 @@
 #include "dbimage/validators.h"
 #include "platform/controls.h"
 #include "platform/stringGrid.h"
+#include "shell/dialDigits.h"
 #include "shell/gridHeadings.h"
 
 #include <QGridLayout>
@@ -88,9 +89,9 @@ bool PatternListScreen::ReadDbImage() {
 }
 
 // A pattern equal to what its entry holds is left alone: the list would refuse it as a repeat
-// of itself, and an entry shown empty keeps whatever bytes follow its first zero, unless the user
-// typed in its cell and emptied it. Such an entry is still checked: a stored pattern of other
-// characters, or one an earlier entry holds too, is refused. A refused text stays in its cell,
+// of itself. Such an entry is still checked: a stored pattern of other characters, one an earlier
+// entry holds too, and one shown empty over bytes after its first zero are refused, the last until
+// the user empties its cell. A refused text stays in its cell,
 // so the next Update refuses it again. A cell whose pattern is stored, or kept, then shows it as
 // stored: upper case, and ending at an "E".
 bool PatternListScreen::WriteDbImage() {
@@ -111,6 +112,11 @@ bool PatternListScreen::WriteDbImage() {
         const std::string bytes = encodePattern(text);
         const bool changed = PatternText(bytes) != PatternText(storedPattern(list, i)) ||
                              userEmptied(m_grid, PatternCol, i);
+        // A pattern shown blank over stored digits names none: refused until emptied or replaced.
+        if (!changed && ShownBlankOverDigits(text, storedPattern(list, i))) {
+            refuseCell(m_grid, PatternCol, i, QStringLiteral("Digit error"));
+            return false;
+        }
         if (changed ? !storePattern(list, i, bytes) : repeatsEarlierEntry(list, i)) {
             refuseCell(m_grid, PatternCol, i, QStringLiteral("Duplication error"));
             continue;

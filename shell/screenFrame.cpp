@@ -18,7 +18,6 @@
 #include "shell/screenTable.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLayout>
@@ -73,20 +72,12 @@ std::function<void()> shownStateOf(QWidget* control) {
     return {};
 }
 
-bool inLayout(const QLayout* layout, const QWidget* w) {
-    for (int i = 0; layout && i < layout->count(); ++i) {
-        QLayoutItem* item = layout->itemAt(i);
-        if (item->widget() == w || inLayout(item->layout(), w)) return true;
-    }
-    return false;
-}
-
 } // namespace
 
 StringGrid* cellDropDownGrid(const ComboBox* combo) {
     const QWidget* parent = combo->parentWidget();
-    if (!parent || inLayout(parent->layout(), combo)) return nullptr;
-    return parent->findChild<StringGrid*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* grid = parent ? dynamic_cast<StringGrid*>(parent->parentWidget()) : nullptr;
+    return grid && grid->viewport() == parent ? grid : nullptr;
 }
 
 std::optional<int> DecimalValue(const QString& text) { return WholeNumber(text.toStdString()); }
@@ -311,17 +302,12 @@ ProgrammingScreen::RecordStepper ProgrammingScreen::addRecordStepper(Panel* titl
     return {number, upDown};
 }
 
-// A drop-down open over a cell (Update or Refresh by its key leaves the focus in it) closes as the
-// user's leaving closes it, its text going into its cell, before the cells are read or filled:
-// left open, its exit would later write that text over what Update or Refresh shows.
+// A drop-down open over a cell (Update or Refresh by its key leaves the focus in it) closes,
+// writing nothing, before the cells are read or filled.
 void ProgrammingScreen::closeCellDropDowns() {
-    for (ComboBox* combo : findChildren<ComboBox*>()) {
-        StringGrid* grid = combo->isHidden() ? nullptr : cellDropDownGrid(combo);
-        if (!grid) continue;
-        const QWidget* focus = QApplication::focusWidget();
-        if (focus == combo || combo->isAncestorOf(focus)) grid->setFocus(Qt::OtherFocusReason);
-        combo->hide();
-    }
+    // The grids carry no meta-object of their own: found by their C++ type.
+    for (QTableView* view : findChildren<QTableView*>())
+        if (auto* grid = dynamic_cast<StringGrid*>(view)) grid->closeDropDowns();
 }
 
 void ProgrammingScreen::UpdateBtnClick() {

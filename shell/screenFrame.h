@@ -87,8 +87,8 @@ struct FieldRefusal {
     bool record = false; // the record the window shows is refused, not one of its fields
 };
 
-// The grid a combo box is laid over while one of its cells is edited: a grid beside it, the
-// combo box held by no layout. Null for any other combo box.
+// The grid a combo box edits the cells of as their drop-down: the grid whose viewport holds it.
+// Null for any other combo box.
 StringGrid* cellDropDownGrid(const ComboBox* combo);
 
 // The frame every programming screen derives from: an MDI child with the tool bar Refresh,

@@ -661,13 +661,22 @@ void TF03_03::writeVoice(int line, int column) {
 
 // The list is one field, checked whole before the table is touched. A table that becomes a
 // station table starts without members: its old hunt group or net bytes share the member entries
-// and would ring as members.
+// and would ring as members. Update onto another line than the one shown (its number typed)
+// copies the kind, but a list left as Refresh listed it is the shown line's own: it writes no
+// member there.
 void TF03_03::WriteRingMembers(int line, int column) {
     const int mode = kDesigns[column].mode;
-    ListBox* list = m_columns[size_t(column)].list;
+    const Column& col = m_columns[size_t(column)];
+    ListBox* list = col.list;
     const bool wasStations = get_col_ring_table_type(line, mode) == kRingStations;
+    QStringList listed;
+    for (const auto& [text, port] : col.listed)
+        listed << text;
+    const bool copiedUntouched = m_rangeStart > m_rangeEnd && col.shownKind == kRingStations &&
+                                 col.shownLine != line && list->items() == listed;
     const std::optional<std::vector<MemberEntry>> entries =
-        memberEntries(list->items(), line, mode, wasStations, m_columns[size_t(column)].listed);
+        copiedUntouched ? std::vector<MemberEntry>()
+                        : memberEntries(list->items(), line, mode, wasStations, col.listed);
     if (!entries) {
         refuse(list, kMemberRangeError);
         return;

@@ -63,7 +63,7 @@ TF03_292::TF03_292()
     lines->addWidget(m_grid, 1);
     auto* flag = add<ComboBox>(nullptr, QStringLiteral("ComboBox1"), ComboBox::DropDown);
     flag->setItems({kCellOff, kCellOn});
-    m_dropDown = std::make_unique<GridDropDown>(m_grid, flag, GridDropDown::RememberedCell);
+    m_dropDown = std::make_unique<GridDropDown>(m_grid, flag, GridDropDown::AnyRememberedCell);
     m_zone = add<Label>(nullptr, QStringLiteral("Label_zone"));
     m_zone->hide();
 
@@ -149,12 +149,11 @@ QStringList TF03_292::storedStations(std::optional<int> line) {
     return numbers;
 }
 
-// The drop-down opens on OFF for any text but ON, an empty cell included, whose exit then writes
-// OFF into it.
+// The drop-down opens on OFF for any text but ON, an emptied cell included, which shows what it
+// showed until the user chooses.
 void TF03_292::StringGrid1SelectCell(int col, int row, bool&) {
     m_dropDown->hide();
     if (col != SmsOutgoingCol && col != SmsNonCidCol) return;
-    if (m_grid->cell(col, row).isEmpty()) m_grid->setCell(col, row, kCellOff);
     m_dropDown->open(col, row);
     auto* flag = component<ComboBox>(QStringLiteral("ComboBox1"));
     if (m_dropDown->isOpen()) flag->setItemIndex(m_grid->cell(col, row) == kCellOn ? 1 : 0);

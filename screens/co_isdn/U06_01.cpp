@@ -158,9 +158,14 @@ bool TF06_01::writeSpecial(const FieldBinding& row) {
         refuse(edit, QString::fromLatin1(row.error));
         return false;
     }
-    // An untouched code keeps its bytes, the ones after its end mark included; an edit the user
-    // emptied clears them.
-    if (untouched(edit, edit->text())) return true;
+    // An untouched code keeps its bytes, the ones after its end mark included, but one shown
+    // blank over them is refused; an edit the user emptied clears them.
+    if (untouched(edit, edit->text())) {
+        if (numberCode || !ShownBlankOverDigits(edit->text(), storedIsdnDigits(row.special)))
+            return true;
+        refuse(edit, QString::fromLatin1(row.error));
+        return false;
+    }
     if (numberCode) {
         const uint16_t code = text_to_number_code(text);
         if (row.special == CoAtdCode)

@@ -72,9 +72,13 @@ bool TF06_02::WriteDbImage() {
             refuseCell(m_grid, ColpValueCol, entry, QStringLiteral("Digit error"));
             continue;
         }
-        // An untouched entry keeps its bytes, the ones after its end mark included; a cell the
-        // user emptied clears them.
-        if (untouched(m_grid, ColpValueCol, entry)) continue;
+        // An untouched entry keeps its bytes, the ones after its end mark included, but one shown
+        // blank over them is refused; a cell the user emptied clears them.
+        if (untouched(m_grid, ColpValueCol, entry)) {
+            if (ShownBlankOverDigits(text, get_tbl_colp_number(entry)))
+                refuseCell(m_grid, ColpValueCol, entry, QStringLiteral("Digit error"));
+            continue;
+        }
         set_tbl_colp_number(entry, DialDigitsBytes(text, kColpNumber));
     }
     return true;

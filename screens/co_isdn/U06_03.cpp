@@ -244,8 +244,12 @@ void TF06_03::writeMsnNumber(int entry) {
         refuseEntry(entry, MsnCol, QStringLiteral("MSN Number Digit error"));
         return;
     }
-    // An untouched number keeps its bytes, the ones after its end mark included; a cell the user
-    // emptied clears them.
-    if (untouched(m_grid, MsnCol, entry)) return;
+    // An untouched number keeps its bytes, the ones after its end mark included, but one shown
+    // blank over them is refused; a cell the user emptied clears them.
+    if (untouched(m_grid, MsnCol, entry)) {
+        if (ShownBlankOverDigits(text, get_tbl_msn_number(entry)))
+            refuseEntry(entry, MsnCol, QStringLiteral("MSN Number Digit error"));
+        return;
+    }
     set_tbl_msn_number(entry, DialDigitsBytes(text, kMsnNumber));
 }

@@ -7,6 +7,7 @@
 #include "platform/controls.h"
 #include "platform/menus.h"
 #include "platform/stringGrid.h"
+#include "shell/dialDigits.h"
 #include "shell/gridHeadings.h"
 #include "shell/repeatedRows.h"
 
@@ -199,8 +200,8 @@ std::vector<bool> TF06_05::repeatedPrefixes(int table) const {
 
 // Taken in upper case. A wrong prefix keeps its cell as typed: emptied, the next Update would
 // clear the entry. A repeated prefix, and one another entry of the table holds, is refused and
-// keeps its cell; a prefix left as it was is not written again, and one the user emptied clears
-// the entry's bytes.
+// keeps its cell; a prefix left as it was is not written again (one shown blank over stored
+// digits is refused), and one the user emptied clears the entry's bytes.
 void TF06_05::writePrefix(int table, int entry, bool repeated) {
     const QString text = m_grid->cell(PrefixCodeCol, entry).toUpper();
     const std::string chars = text.toStdString();
@@ -210,6 +211,10 @@ void TF06_05::writePrefix(int table, int entry, bool repeated) {
     else if (!text.isEmpty() && !IsDigitsOrInSet(chars.data(), int(chars.size()), kPrefixChars, 5))
         error = ": Prefix Digit error";
     else if (repeated)
+        error = ": Prefix Digit error";
+    // A prefix shown blank over stored digits names none: refused until emptied or replaced.
+    else if (prefixKept(table, entry) &&
+             ShownBlankOverDigits(text, get_tbl_prefix_code(table, entry)))
         error = ": Prefix Digit error";
     if (error) {
         refuseEntry(entry, PrefixCodeCol, error);

@@ -68,9 +68,14 @@ bool TF07_204::WriteDbImage() {
                        QStringLiteral("BIN%1- Local Code error").arg(row + 1));
             continue;
         }
-        // An untouched code keeps its bytes, the ones after its end mark included; a cell the
-        // user emptied clears them.
-        if (untouched(m_grid, LocalCodeCol, row)) continue;
+        // An untouched code keeps its bytes, the ones after its end mark included, but one shown
+        // blank over them is refused; a cell the user emptied clears them.
+        if (untouched(m_grid, LocalCodeCol, row)) {
+            if (ShownBlankOverDigits(text, get_tbl_local_code(row)))
+                refuseCell(m_grid, LocalCodeCol, row,
+                           QStringLiteral("BIN%1- Local Code error").arg(row + 1));
+            continue;
+        }
         set_tbl_local_code(row, DialDigitsBytes(text, kLocalCode));
     }
     return true;

@@ -519,15 +519,18 @@ void TF01_102::writeSiteName() {
 
 void TF01_102::SlotUpdateBtnClick() { writeSlots(touchedOrders()); }
 
-// Every row of the grid into its slot. A row that shows what its slot holds keeps the slot's
-// bytes; an empty row clears its slot, and so does "EMPTY"; a text that names no board the slot
-// takes is refused. A written row shows its slot as stored, and a cleared slot leaves the order
-// lists. Each list in which a changed row's slot took another order (it left or joined the list,
-// or its board keeps that order in another byte) is written at once with its stored entries at
-// the positions 0..n-1, closing the gap or the tie the board made; a slot cleared only as a
-// repair renumbers nothing. A list the user left as stored then shows the stored orders; one the
-// user changed keeps the edit for Update, with a slot that joined it added at its end, and an
-// entry whose slot became another kind left in it for Update to refuse.
+// Every row of the grid into its slot. A row that shows what its slot shows now keeps the slot's
+// bytes, a slot shown empty included (a board id the tables do not name, or a DAWX board whose
+// name slot 7 cannot give): what the user did not change is never cleared. An emptied row clears
+// its slot, and so does "EMPTY"; a text that names no board the slot takes is refused. A row
+// whose board name is the one its slot shows keeps the stored board id, which another id may
+// share that name with. A written row shows its slot as stored, and a cleared slot leaves the
+// order lists. Each list in which a changed row's slot took another order (it left or joined the
+// list, or its board keeps that order in another byte) is written at once with its stored
+// entries at the positions 0..n-1, closing the gap or the tie the board made. A list the user
+// left as stored then shows the stored orders; one the user changed keeps the edit for Update,
+// with a slot that joined it added at its end, and an entry whose slot became another kind left
+// in it for Update to refuse.
 void TF01_102::writeSlots(const ListFlags& touched) {
     m_boardDropDown->hide();
     const std::array<QStringList, 3> before = storedOrders();
@@ -538,12 +541,23 @@ void TF01_102::writeSlots(const ListFlags& touched) {
             refuseCell(m_grid, kBoardCol, slot, QStringLiteral("Board Type Error"), kSlotPgm);
             continue;
         }
-        const SlotBoardId id = board.isEmpty()
-                                   ? kEmptySlot
-                                   : SlotBoardIdOfBoardType(BoardTypeOfName(board.toStdString()));
         const QString ports = m_grid->cell(kPortCol, slot);
         const SlotCells stored = storedSlot(slot);
-        const bool shownAsStored = stored.board == board && stored.ports == ports;
+        const SlotBoardId named =
+            board.isEmpty() ? kEmptySlot
+                            : SlotBoardIdOfBoardType(BoardTypeOfName(board.toStdString()));
+        const SlotBoardId id =
+            named != kEmptySlot && board == stored.board ? get_tbl_slot_board_id(slot) : named;
+        // The count is checked as the name's board takes it, a stored one too.
+        const int n = ports.size() <= 3 && IsDigitText(ports.toStdString()) ? ports.toInt() : -1;
+        if (id != kEmptySlot &&
+            (n < 0 || n > kMaxDevices || (isTrunkBoard(named) && n > kMaxTrunkDevices))) {
+            refuseCell(m_grid, kPortCol, slot,
+                       QStringLiteral("Slot Number %1: GOTX or SOVX Device(0-30) Error").arg(slot),
+                       kSlotPgm);
+            continue;
+        }
+        if (stored.board == board && stored.ports == ports) continue;
         const std::array<uint8_t, 3> was = slotOrders(slot);
         if (id == kEmptySlot) {
             clearSlot(slot, !board.isEmpty());
@@ -551,18 +565,7 @@ void TF01_102::writeSlots(const ListFlags& touched) {
             for (ListBox* list : m_orders)
                 if (const int at = list->items().indexOf(QString::number(slot)); at >= 0)
                     list->deleteItem(at);
-            if (shownAsStored) continue;
         } else {
-            const int n =
-                ports.size() <= 3 && IsDigitText(ports.toStdString()) ? ports.toInt() : -1;
-            if (n < 0 || n > kMaxDevices || (isTrunkBoard(id) && n > kMaxTrunkDevices)) {
-                refuseCell(
-                    m_grid, kPortCol, slot,
-                    QStringLiteral("Slot Number %1: GOTX or SOVX Device(0-30) Error").arg(slot),
-                    kSlotPgm);
-                continue;
-            }
-            if (shownAsStored) continue;
             placeBoard(slot, id, uint8_t(n));
             showSlot(slot);
             // A new FAVX board takes the channel count of the FAVX setting.

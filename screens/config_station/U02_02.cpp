@@ -13,6 +13,7 @@
 #include "platform/dialogs.h"
 #include "platform/menus.h"
 #include "platform/views.h"
+#include "shell/dialDigits.h"
 #include "shell/imageLists.h"
 #include "shell/messageLog.h"
 
@@ -536,9 +537,17 @@ bool TF02_02::writeDigits(const FieldBinding& row, int digits) {
         refuse(edit, QString::fromLatin1(row.error));
         return false;
     }
-    // Untouched digits keep their stored bytes, the ones after the end mark included; an edit the
-    // user emptied is written, also where it showed nothing.
-    if (!userEmptied(edit) && edit->text() == stationDigitsText(row.special, m_port)) return true;
+    // Untouched digits keep their stored bytes, the ones after the end mark included, but an edit
+    // that shows nothing over them is refused; an edit the user emptied is written, also where it
+    // showed nothing.
+    if (!userEmptied(edit) && edit->text() == stationDigitsText(row.special, m_port)) {
+        const std::string stored = row.special == LongStationCli
+                                       ? get_stn_expand_stn_cli(m_port)
+                                       : get_stn_long_cli(m_port, row.special == LongCli1 ? 1 : 2);
+        if (!ShownBlankOverDigits(edit->text(), stored)) return true;
+        refuse(edit, QString::fromLatin1(row.error));
+        return false;
+    }
     std::string bytes(size_t(digits / 2), '\0');
     text_to_digit_string(text, {reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()}, digits);
     if (row.special == LongStationCli)

@@ -368,6 +368,16 @@ std::optional<KeyWrite> shownKeyOfRow(FlexKind kind, const std::string& value, i
     return k;
 }
 
+// A value shown as dial text that the row, typed, reads as another key than the button holds: a
+// PGM code key no label names shows its Data1, which a typed number reads as a code.
+bool namesAnotherKey(const Shown& shown, StationId id, int button, int port) {
+    const std::string value = shown.value.toStdString();
+    if (shown.kind != FlexPgmCode || !IsDialText(value)) return false;
+    const std::optional<KeyWrite> k = shownKeyOfRow(shown.kind, value, port);
+    return !k || k->feature != get_pstn_flex_btn_feature(id, button) ||
+           (!k->keepData1 && k->data1 != get_pstn_flex_btn_data1(id, button));
+}
+
 bool storeKey(StationId id, int button, const KeyWrite& k) {
     bool stored = set_pstn_flex_btn_feature(id, button, k.feature) != 0;
     if (!k.keepData1) stored = set_pstn_flex_btn_data1(id, button, k.data1) != 0 && stored;
@@ -561,9 +571,10 @@ bool TF02_03::writeButtons(int port) {
         }
         // A row that shows what the shown station stores keeps its button's bytes, but the key is
         // checked as its row reads it now: one no kind names, a number out of its kind's range, a
-        // value no text shows and a station no number names are refused on every Update. The
-        // row then shows the key as stored. Onto another station such a row copies the shown
-        // button's bytes, which its texts name, also where they are a label and no dial text.
+        // value no text shows or one that names another key, and a station no number names are
+        // refused on every Update. The row then shows the key as stored. Onto another station
+        // such a row copies the shown button's bytes, which its texts name, also where they are a
+        // label and no dial text.
         const StationId shownId{uint16_t(m_shownPort), get_stn_type(m_shownPort)};
         const Shown shown = shownButton(shownId, button);
         const std::string value = shown.value.toStdString();
@@ -572,6 +583,7 @@ bool TF02_03::writeButtons(int port) {
             refuseCell(m_grid, kFlexKindCol, button, buttonError(button, QStringLiteral("Type")));
         else if ((isNumberKind(shown.kind) && !keyOfRow(shown.kind, value, port)) ||
                  (takesValue(shown.kind) && shown.value.isEmpty()) ||
+                 namesAnotherKey(shown, shownId, button, port) ||
                  (shown.kind == FlexStationNumber &&
                   StationPortOf(shown.value) != get_pstn_flex_btn_data1(shownId, button)))
             refuseCell(m_grid, kFlexValueCol, button, buttonError(button, kind));

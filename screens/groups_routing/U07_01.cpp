@@ -134,6 +134,10 @@ TF07_01::TF07_01()
             const QString digits = QStringLiteral("%1%2").arg(p + 1).arg(z + 1);
             m_start[p][z] = component<Edit>(QStringLiteral("Edit_sysLcrTimeZoneStart_") + digits);
             m_end[p][z] = component<Edit>(QStringLiteral("sysLcrTimeZoneEnd_") + digits);
+            keepUntouched(m_start[p][z],
+                          [p, z] { return hourText(get_sys_lcr_time_zone_start(z, p)); });
+            keepUntouched(m_end[p][z],
+                          [p, z] { return hourText(get_sys_lcr_time_zone_end(z, p)); });
         }
 }
 
@@ -203,8 +207,17 @@ void TF07_01::writeDayZone(int day) {
 }
 
 // A pair with both hours empty is stored as not set; one hour without the other is refused, as is
-// an hour out of range, and leaves the stored pair.
+// an hour out of range, and leaves the stored pair. An hour the user emptied empties its pair
+// where the other shows what is stored: so a stored half pair, or an hour out of range, is
+// cleared from the field its refusal names.
 void TF07_01::writePeriod(int period, int zone) {
+    Edit* startEdit = m_start[period][zone];
+    Edit* endEdit = m_end[period][zone];
+    if ((userEmptied(startEdit) && untouched(endEdit, endEdit->text())) ||
+        (userEmptied(endEdit) && untouched(startEdit, startEdit->text()))) {
+        startEdit->setText({});
+        endEdit->setText({});
+    }
     auto hourOf = [this](Edit* edit, int max, const char* error, bool& refused) {
         std::optional<int> hour;
         if (edit->text().isEmpty()) return hour;
@@ -217,18 +230,16 @@ void TF07_01::writePeriod(int period, int zone) {
         return hour;
     };
     bool refused = false;
-    const std::optional<int> start =
-        hourOf(m_start[period][zone], 23, "Start time range error", refused);
-    const std::optional<int> end = hourOf(m_end[period][zone], 24, "End time range error", refused);
+    const std::optional<int> start = hourOf(startEdit, 23, "Start time range error", refused);
+    const std::optional<int> end = hourOf(endEdit, 24, "End time range error", refused);
     if (refused) return;
-    if (start && !end) return refuse(m_end[period][zone], QStringLiteral("End time range error"));
-    if (end && !start)
-        return refuse(m_start[period][zone], QStringLiteral("Start time range error"));
+    if (start && !end) return refuse(endEdit, QStringLiteral("End time range error"));
+    if (end && !start) return refuse(startEdit, QStringLiteral("Start time range error"));
     if (start && end)
         set_sys_lcr_time_zone(zone, period, uint8_t(*start), uint8_t(*end));
     else
         set_sys_lcr_time_zone(zone, period, kLcrHourNotSet, kLcrHourNotSet);
     // The hours as stored: "08" shows 8.
-    m_start[period][zone]->setText(hourText(get_sys_lcr_time_zone_start(zone, period)));
-    m_end[period][zone]->setText(hourText(get_sys_lcr_time_zone_end(zone, period)));
+    startEdit->setText(hourText(get_sys_lcr_time_zone_start(zone, period)));
+    endEdit->setText(hourText(get_sys_lcr_time_zone_end(zone, period)));
 }

@@ -6,6 +6,7 @@
 #include "dbimage/validators.h"
 #include "platform/controls.h"
 #include "platform/stringGrid.h"
+#include "shell/dialDigits.h"
 #include "shell/gridHeadings.h"
 
 #include <QHBoxLayout>
@@ -156,13 +157,16 @@ void TF07_03::writeEntry(int entry) {
     if (DecimalValue(m_grid->cell(DmtIndexCol, entry)) != entry)
         refuseCell(m_grid, DmtIndexCol, entry, QStringLiteral("Index Error"));
     const std::string digits = m_grid->cell(DmtDigitsCol, entry).toUpper().toStdString();
-    if (!addDigitsAccepted(digits)) {
+    // Untouched digits keep their bytes, the ones after their end included, but a cell that shows
+    // nothing over bytes after a zero is refused; a cell the user emptied clears them.
+    const bool changed = QString::fromStdString(digits) != addDigitsText(entry) ||
+                         userEmptied(m_grid, DmtDigitsCol, entry);
+    if (!addDigitsAccepted(digits) ||
+        (!changed &&
+         ShownBlankOverDigits(QString::fromStdString(digits), get_tbl_lcr_dmt_digits(entry)))) {
         refuseCell(m_grid, DmtDigitsCol, entry, QStringLiteral("Add Digits range error"));
     } else {
-        // Untouched digits keep their bytes, the ones after their end included; a cell the user
-        // emptied clears them, also where it showed nothing over bytes after a zero.
-        if (QString::fromStdString(digits) != addDigitsText(entry) ||
-            userEmptied(m_grid, DmtDigitsCol, entry)) {
+        if (changed) {
             std::string bytes(kAddDigitBytes, '\0');
             text_to_pause_digit_string(
                 digits, {reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()}, kAddDigits);

@@ -9,6 +9,7 @@
 #include "dbimage/validators.h"
 #include "platform/controls.h"
 #include "platform/stringGrid.h"
+#include "shell/dialDigits.h"
 #include "shell/gridHeadings.h"
 #include "shell/repeatedRows.h"
 
@@ -33,6 +34,15 @@ QString authCodeText(int n) {
 }
 
 bool hasOwnCos(int code) { return code > NO_OF_STNS(); }
+
+// The day or night COS a code's row shows: its station's, or its own above the stations.
+QString cosText(int code, bool day) {
+    if (!hasOwnCos(code))
+        return QString::number(day ? get_stn_day_cos(code) : get_stn_night_cos(code));
+    const int k = code - NO_OF_STNS();
+    return QString::number(day ? stored_tbl_ext_author_day_cos(k)
+                                : stored_tbl_ext_author_nite_cos(k));
+}
 
 } // namespace
 
@@ -99,12 +109,8 @@ void TF07_08::fillCells(StringGrid* grid) {
         const int row = n - 1;
         grid->setCell(AuthIndexCol, row, QString::number(n));
         grid->setCell(AuthCodeCol, row, authCodeText(n));
-        const bool own = hasOwnCos(n);
-        const int k = n - NO_OF_STNS();
-        grid->setCell(AuthDayCol, row,
-                      QString::number(own ? get_tbl_ext_author_day_cos(k) : get_stn_day_cos(n)));
-        grid->setCell(AuthNightCol, row,
-                      QString::number(own ? get_tbl_ext_author_nite_cos(k) : get_stn_night_cos(n)));
+        grid->setCell(AuthDayCol, row, cosText(n, true));
+        grid->setCell(AuthNightCol, row, cosText(n, false));
     }
 }
 
@@ -112,6 +118,12 @@ bool TF07_08::WriteDbImage() {
     const bool fiveDigits = fiveDigitCodes();
     const std::vector<bool> repeats = repeatedCodes();
     for (int row = 0; row < m_grid->rowCount(); ++row) {
+        // A station's code shows its station's COS, which this screen does not write: its cells
+        // take no typing and show the station's COS as it is now, whatever reached them.
+        if (m_grid->colCount() > AuthNightCol && !hasOwnCos(row + 1)) {
+            m_grid->setCell(AuthDayCol, row, cosText(row + 1, true));
+            m_grid->setCell(AuthNightCol, row, cosText(row + 1, false));
+        }
         const int length = int(m_grid->cell(AuthCodeCol, row).size());
         if (fiveDigits && length != 0 && length != kFiveDigits) {
             refuseCell(m_grid, AuthCodeCol, row, QStringLiteral("Digit range error"));
@@ -128,11 +140,7 @@ bool TF07_08::WriteDbImage() {
             writeCode(row, fiveDigits);
         }
         // The 5-digit layout has no COS columns.
-        if (m_grid->colCount() <= AuthNightCol) continue;
-        if (hasOwnCos(row + 1))
-            writeOwnCos(row + 1);
-        else
-            refuseStationCos(row);
+        if (m_grid->colCount() > AuthNightCol && hasOwnCos(row + 1)) writeOwnCos(row + 1);
     }
     return true;
 }
@@ -145,17 +153,8 @@ std::vector<bool> TF07_08::repeatedCodes() const {
     return RepeatedRows(codes);
 }
 
-// A station's code shows its station's COS, which this screen does not write: its cells take no
-// typing, and a text that reaches them anyway is refused.
-void TF07_08::refuseStationCos(int row) {
-    if (!untouched(m_grid, AuthDayCol, row))
-        refuseCell(m_grid, AuthDayCol, row, QStringLiteral("Day COS Data error"));
-    if (!untouched(m_grid, AuthNightCol, row))
-        refuseCell(m_grid, AuthNightCol, row, QStringLiteral("Night COS Data error"));
-}
-
 // A code that shows what is stored is not written again: the 5-digit store would refuse it as a
-// repeat of itself, and an entry shown empty or cut keeps its bytes.
+// repeat of itself, and an entry shown cut keeps its bytes.
 void TF07_08::writeCode(int row, bool fiveDigits) {
     const int n = row + 1;
     const QString text = m_grid->cell(AuthCodeCol, row);
@@ -165,7 +164,12 @@ void TF07_08::writeCode(int row, bool fiveDigits) {
         refuseCell(m_grid, AuthCodeCol, row, QStringLiteral("Digit error"));
         return;
     }
-    if (untouched(m_grid, AuthCodeCol, row)) return;
+    if (untouched(m_grid, AuthCodeCol, row)) {
+        // A blank cell over stored digits (a zero first digit hides the rest) names no code.
+        if (ShownBlankOverDigits(text, get_tbl_author_code(n)))
+            refuseCell(m_grid, AuthCodeCol, row, QStringLiteral("Digit error"));
+        return;
+    }
     std::string bytes(get_tbl_author_code(n).size(), '\0');
     text_to_digit_string(chars, {reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()},
                          int(chars.size()));
@@ -185,10 +189,10 @@ void TF07_08::writeOwnCos(int code) {
         uint8_t (*get)(int);
         void (*set)(int, uint8_t);
     } const columns[] = {
-        {AuthDayCol, "Day COS Data error", "Day COS range error", get_tbl_ext_author_day_cos,
+        {AuthDayCol, "Day COS Data error", "Day COS range error", stored_tbl_ext_author_day_cos,
          set_tbl_ext_author_day_cos},
-        {AuthNightCol, "Night COS Data error", "Night COS range error", get_tbl_ext_author_nite_cos,
-         set_tbl_ext_author_nite_cos},
+        {AuthNightCol, "Night COS Data error", "Night COS range error",
+         stored_tbl_ext_author_nite_cos, set_tbl_ext_author_nite_cos},
     };
     for (const Cos& cos : columns) {
         const std::optional<int> value = DecimalValue(m_grid->cell(cos.col, row));
@@ -198,7 +202,7 @@ void TF07_08::writeOwnCos(int code) {
             refuseCell(m_grid, cos.col, row, QString::fromLatin1(cos.rangeError));
         } else {
             cos.set(k, uint8_t(*value));
-            // A COS of 0 reads back as 1: the cell shows what the code has now.
+            // The cell shows the class as stored: "07" typed shows 7.
             m_grid->setCell(cos.col, row, QString::number(cos.get(k)));
         }
     }

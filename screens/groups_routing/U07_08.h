@@ -28,7 +28,6 @@ private:
     // The code of a row that passed the length and repeat tests.
     void writeCode(int row, bool fiveDigits);
     void writeOwnCos(int code);
-    void refuseStationCos(int row);
 
     StringGrid* m_grid; // StringGrid1
 };

@@ -5,6 +5,7 @@
 #include "platform/controls.h"
 #include "platform/menus.h"
 #include "platform/stringGrid.h"
+#include "shell/dialDigits.h"
 #include "shell/gridHeadings.h"
 
 #include <QVBoxLayout>
@@ -108,8 +109,8 @@ void TF07_14::fillCells(StringGrid* grid) {
 }
 
 // A string is written unless its cell shows what is stored, so an untouched one keeps its bytes,
-// though it is checked all the same; an empty cell clears it, lower case is taken as upper case
-// and shows so.
+// though it is checked all the same (one shown blank over stored digits is refused); an emptied
+// cell clears it, lower case is taken as upper case and shows so.
 void TF07_14::writeDigits(int entry, int col, const char* what) {
     const int row = entry - 1;
     const QString text = m_grid->cell(col, row).toUpper();
@@ -122,7 +123,13 @@ void TF07_14::writeDigits(int entry, int col, const char* what) {
         refuseCell(m_grid, col, row, part + QStringLiteral(" digit error"));
         return;
     }
-    if (untouched(m_grid, col, row)) return;
+    if (untouched(m_grid, col, row)) {
+        const std::string stored = col == VoiceMailPrefixCol ? get_tbl_vm_outpulse_prefix(entry)
+                                                             : get_tbl_vm_outpulse_suffix(entry);
+        if (ShownBlankOverDigits(text, stored))
+            refuseCell(m_grid, col, row, part + QStringLiteral(" digit error"));
+        return;
+    }
     const std::string bytes = digitsBytes(text);
     if (col == VoiceMailPrefixCol)
         set_tbl_vm_outpulse_prefix(entry, bytes);

@@ -7,6 +7,7 @@
 #include "dbimage/validators.h"
 #include "platform/controls.h"
 #include "platform/stringGrid.h"
+#include "shell/dialDigits.h"
 #include "shell/gridHeadings.h"
 #include "shell/onOffCell.h"
 
@@ -93,6 +94,7 @@ TF07_236::TF07_236()
         m_grid->setColWidth(col, widths[col]);
     m_grid->setDefaultRowHeight(18);
     m_grid->setEditing(true);
+    m_grid->setTabKeyNavigation(true);
     if (olderMobileForm())
         addColumnHeadings(this, body(), m_grid,
                           {{"Panel2", "Idx"},
@@ -175,8 +177,8 @@ void TF07_236::writeCoGroup(int port) {
 }
 
 // A number or CLI is written unless its cell shows what is stored, so an untouched one keeps its
-// bytes, though it is checked all the same: an empty cell clears it; digits, '*' and '#' up to
-// the column's length are stored.
+// bytes, though it is checked all the same (one shown blank over stored digits is refused): an
+// emptied cell clears it; digits, '*' and '#' up to the column's length are stored.
 void TF07_236::writeDigits(int port, int col) {
     const int row = port - 1;
     const DigitsColumn& column = col == MobileNumberCol ? kNumber : kCli;
@@ -185,7 +187,13 @@ void TF07_236::writeDigits(int port, int col) {
         refuseCell(m_grid, col, row, QString::fromLatin1(column.error));
         return;
     }
-    if (untouched(m_grid, col, row)) return;
+    if (untouched(m_grid, col, row)) {
+        const std::string stored =
+            col == MobileNumberCol ? get_tbl_mobile_telno(port) : get_tbl_mobile_cli(port);
+        if (ShownBlankOverDigits(text, stored))
+            refuseCell(m_grid, col, row, QString::fromLatin1(column.error));
+        return;
+    }
     std::string bytes(size_t(column.bytes), '\0');
     text_to_digit_string(text.toStdString(),
                          {reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()}, column.digits);

@@ -8,6 +8,7 @@
 #include "platform/controls.h"
 #include "platform/menus.h"
 #include "platform/stringGrid.h"
+#include "shell/dialDigits.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -203,6 +204,12 @@ void TF07_237::StringGrid1SelectCell(int, int row, bool&) {
 
 bool TF07_237::panelPasses(int entry) {
     const QString cli = m_cli->text();
+    // A CLI shown blank over stored digits names none: the entry is refused until its CLI is
+    // replaced, or emptied, which deletes it.
+    if (untouched(m_cli, cli) && ShownBlankOverDigits(cli, get_tbl_inc_cli_number(entry))) {
+        refuseRecord(m_cli, entryError(entry, "Value error"));
+        return false;
+    }
     if (cli.isEmpty()) return true;
     if (!allCliDigits(cli, kCliDigits)) {
         // A stored CLI that is no number leaves the entry it lists nothing to be listed by: the

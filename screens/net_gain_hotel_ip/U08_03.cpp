@@ -15,21 +15,16 @@
 
 namespace {
 
-enum NetCoLineSpecial { LineCoGroup = 1 };
+enum NetCoLineSpecial { LineCoGroup = 1, LineDtmfMode };
 
 constexpr int kMaxNetCoGroup = 24;
 constexpr int kNetCoDtmfList = 24;
 constexpr int kDtmfNames = 3;
-constexpr uint8_t kFirstDtmfMode = 2;
-constexpr uint8_t kLastDtmfMode = 4;
 
-// The DTMF box's item of a line's mode, and storing the mode of an item.
-int dtmfModeItem(int line) { return FindValueListRow(kNetCoDtmfList, get_net_co_dtmf_mode(line)); }
-bool setDtmfModeItem(int line, int item) {
-    const uint8_t mode = ValueList(kNetCoDtmfList)[size_t(item)].code;
-    if (mode < kFirstDtmfMode || mode > kLastDtmfMode) return false;
-    set_net_co_dtmf_mode(line, mode);
-    return true;
+// The DTMF box's item of a line's mode as stored; none for a mode no name shows.
+int dtmfModeItem(int line) {
+    const int row = FindValueListRow(kNetCoDtmfList, stored_net_co_dtmf_mode(line));
+    return row >= 0 && row < kDtmfNames ? row : -1;
 }
 
 constexpr EditionSet kNetCoLineNewerForms = kAllEditions & ~kOlderKazu;
@@ -44,7 +39,7 @@ constexpr FieldBinding kNetCoLineFields[] = {
     bindField<get_net_co_line_type, set_net_co_line_type>("ComboBox_NetCO_Type", 0, 1, ""),
     bindField<get_net_co_gatekeeper_usage, set_net_co_gatekeeper_usage>("CheckBox_Gatekeeper", 0, 1, ""),
     bindField<get_net_co_voip_mode, set_net_co_voip_mode>("ComboBox_SIP_VoipMode", 0, 1, "").only(kNetCoLineNewerForms),
-    FieldBinding{"ComboBox_SIP_DTMFMode", dtmfModeItem, setDtmfModeItem, 0, kDtmfNames - 1, ""}.only(kNetCoLineNewerForms),
+    specialField("ComboBox_SIP_DTMFMode", LineDtmfMode).only(kNetCoLineNewerForms),
 };
 
 // The attribute panels top to bottom.
@@ -210,8 +205,11 @@ void TF08_03::ListView_CO_LineSelectItem() {
     refreshFields();
 }
 
-void TF08_03::refreshSpecial(const FieldBinding&) {
-    m_group->setText(QString::number(get_net_co_grp(m_line)));
+void TF08_03::refreshSpecial(const FieldBinding& row) {
+    if (row.special == LineDtmfMode)
+        m_dtmf->setItemIndex(dtmfModeItem(m_line));
+    else
+        m_group->setText(QString::number(get_net_co_grp(m_line)));
 }
 
 void TF08_03::ListView_CO_LineMouseDown(Qt::MouseButton button) {
@@ -243,6 +241,9 @@ void TF08_03::CloseBtnClick() {
 // Every selected line, in list order, takes the controls; a refused group is logged for each
 // line and the line's other attributes are still written.
 bool TF08_03::WriteDbImage() {
+    // An empty DTMF box shows again the mode the lines keep, when they all keep the same.
+    const bool dtmfLeft = m_dtmf->itemIndex() < 0 && !m_dtmf->typedNoItem();
+    std::optional<int> keptDtmf;
     for (int item = 0; item < m_lines->count(); ++item) {
         if (!m_lines->isSelected(item)) continue;
         const std::optional<int> line = DecimalValue(m_lines->caption(item));
@@ -251,11 +252,16 @@ bool TF08_03::WriteDbImage() {
         writeFields();
         // The list shows the line's type as stored now.
         m_lines->setSubItem(item, 0, lineTypeText(m_line));
+        const int shown = dtmfModeItem(m_line);
+        keptDtmf = !keptDtmf || *keptDtmf == shown ? shown : -1;
     }
+    if (dtmfLeft && keptDtmf && inEditions(kNetCoLineNewerForms, activeEdition()))
+        m_dtmf->setItemIndex(*keptDtmf);
     return true;
 }
 
-bool TF08_03::writeSpecial(const FieldBinding&) {
+bool TF08_03::writeSpecial(const FieldBinding& row) {
+    if (row.special == LineDtmfMode) return writeDtmfMode();
     const std::optional<int> group = DecimalValue(m_group->text());
     if (!group) {
         refuse(m_group, QStringLiteral("CO Group data error"));
@@ -266,5 +272,19 @@ bool TF08_03::writeSpecial(const FieldBinding&) {
         return false;
     }
     set_net_co_grp(m_line, uint8_t(*group));
+    return true;
+}
+
+// A name stores its mode. With nothing chosen and nothing typed each line keeps its own mode, one
+// no name shows included, which lines of a file the switch made hold; a typed text that is no
+// name is refused.
+bool TF08_03::writeDtmfMode() {
+    const int item = m_dtmf->itemIndex();
+    if (item < 0) {
+        if (!m_dtmf->typedNoItem()) return true;
+        refuse(m_dtmf, {});
+        return false;
+    }
+    set_net_co_dtmf_mode(m_line, ValueList(kNetCoDtmfList)[size_t(item)].code);
     return true;
 }

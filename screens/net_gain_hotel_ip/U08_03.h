@@ -30,6 +30,7 @@ protected:
 
 private:
     void followSelection();
+    bool writeDtmfMode();
 
     ListView* m_lines;
     Edit* m_group;

@@ -4,6 +4,7 @@
 #include "dbimage/netRecord.h"
 #include "dbimage/validators.h"
 #include "platform/controls.h"
+#include "shell/dialDigits.h"
 #include "shell/mainForm.h"
 
 #include <QVBoxLayout>
@@ -135,7 +136,12 @@ bool TF08_04::writeSpecial(const FieldBinding& row) {
         m_prefixRefused = true;
         return false;
     }
-    if (text == casPrefixText() && !userEmptied(edit)) return true;
+    if (text == casPrefixText() && !userEmptied(edit)) {
+        // Shown blank over stored digits, it names none: refused until emptied or replaced.
+        if (!ShownBlankOverDigits(text, get_net_cas_prefix())) return true;
+        refuse(edit, QString::fromLatin1(row.error));
+        return false;
+    }
     std::string digits(kCasPrefixDigits / 2, '\0');
     if (!chars.empty())
         text_to_digit_string(chars, {reinterpret_cast<uint8_t*>(digits.data()), digits.size()},

@@ -8,6 +8,7 @@
 #include "dbimage/validators.h"
 #include "platform/controls.h"
 #include "shell/addressText.h"
+#include "shell/dialDigits.h"
 #include "shell/messageLog.h"
 
 #include <QGridLayout>
@@ -335,14 +336,22 @@ bool TF08_05::writeSpecial(const FieldBinding& row) {
 
 // A changed code is checked against the numbering, stored and re-indexed. An unchanged one is
 // checked for its own shape and for the index share it needs, since the numbering would find its
-// own entry and re-indexing may move its slots; it is never written. A code refused, or one the
-// index has no room for, leaves the code and the index as they were. An emptied code is cleared;
-// its slots stay with the entry.
+// own entry and re-indexing may move its slots; it is never written. The stored code typed again
+// is unchanged while it holds its share, and otherwise a change: its share is given again. A code
+// refused, or one the index has no room for, leaves the code and the index as they were. An
+// emptied code is cleared; its slots stay with the entry. A blank edit over stored digits (a zero
+// first digit hides the rest) names no code: refused until emptied or replaced.
 bool TF08_05::writeCode(const FieldBinding& row) {
     const QString text = m_code->text();
-    const bool unchanged = text == numPlanCodeText(m_entry) && !userEmptied(m_code);
+    const bool sameText = text == numPlanCodeText(m_entry) && !userEmptied(m_code);
+    const bool unchanged = sameText && (!m_code->userEdited() || IsPlanEntryIndexed(m_entry));
     if (text.isEmpty()) {
-        if (!unchanged) set_net_num_pln_data(m_entry, std::string(kCodeBytes, '\0'));
+        if (!unchanged) {
+            set_net_num_pln_data(m_entry, std::string(kCodeBytes, '\0'));
+        } else if (ShownBlankOverDigits(text, get_net_num_pln_data(m_entry))) {
+            refuse(m_code, QString::fromLatin1(row.error));
+            return false;
+        }
         return true;
     }
     const std::string chars = text.toStdString();
@@ -354,6 +363,10 @@ bool TF08_05::writeCode(const FieldBinding& row) {
     const auto digit = [&](int i) { return get_digit_string_digit(digitBytes(digits), i); };
     const bool misshapen =
         !dialDigits || IsNetPlanCodeMisshapen(digit(0), digit(1), digit(2), digit(3));
+    const std::string oldIndex = SavePlanIndex();
+    // The stored code typed again is checked without what is left of its share, which the
+    // numbering would find as another entry's.
+    if (sameText && !unchanged) UnindexPlanEntry(m_entry);
     // A stored code no share of the index stands for (more than four wildcards, or an index that
     // does not match it) would not be indexed were it typed: it is refused until replaced.
     const bool refused =
@@ -362,12 +375,12 @@ bool TF08_05::writeCode(const FieldBinding& row) {
             : is_net_plan_code_invalid(digit(0), digit(1), digit(2), digit(3), int(chars.size()),
                                        get_net_num_pln_system_usage(m_entry));
     if (misshapen || refused) {
+        RestorePlanIndex(oldIndex);
         refuse(m_code, QString::fromLatin1(row.error));
         return false;
     }
     if (unchanged) return true;
     const std::string oldCode = get_net_num_pln_data(m_entry);
-    const std::string oldIndex = SavePlanIndex();
     set_net_num_pln_data(m_entry, digits);
     if (!ReindexPlanEntry(m_entry)) {
         set_net_num_pln_data(m_entry, oldCode);

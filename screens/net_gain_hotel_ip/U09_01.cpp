@@ -6,6 +6,7 @@
 #include "dbimage/valueLists.h"
 #include "platform/controls.h"
 #include "shell/addressText.h"
+#include "shell/dialDigits.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -110,7 +111,7 @@ constexpr FieldBinding kTegxFields[] = {
     bindField<get_brd_tos_reliability, set_brd_tos_reliability>("ComboBox_Reliability", 0, 1, ""),
     specialField("Edit_Trace_Passwd", TracePassword),
     specialField("Edit_Firewall_Address", FirewallAddress, "Firewall IP Address Error"),
-    bindField<get_brd_tegx_mode, set_brd_tegx_mode>("ComboBox_Tegx_Mode", 0, 2, ""),
+    bindField<stored_brd_tegx_mode, set_brd_tegx_mode>("ComboBox_Tegx_Mode", 0, 2, ""),
     tegxFlag<get_brd_dsp_silence_detect, set_brd_dsp_silence_detect>("ChB_GK_SilenceDetect"),
     tegxFlag<get_brd_dsp_echo_cancel, set_brd_dsp_echo_cancel>("ChB_GK_EchoCancel"),
     specialField("ComboBox_SIP_DTMFMode", TegxDtmfMode, "DTMF Mode Range error"),
@@ -188,6 +189,10 @@ QString tegxDigitsText(int special, int slot) {
     return QString::fromStdString(digit_string_to_text(digitBytes(storedTegxDigits(special, slot)),
                                                        2 * digitFieldOf(special).bytes));
 }
+
+// A board placed in its slot holds 0 in the DTMF mode and jitter buffer until they are set: a
+// file the switch or this program wrote may hold it, so it is kept rather than refused.
+bool neverSet(int stored) { return stored == 0; }
 
 std::string storedId(int special, int slot) {
     return special == GkId ? get_brd_gk_tegx_id(slot) : get_brd_gk_tegx_h323_id(slot);
@@ -370,7 +375,7 @@ void TF09_01::refreshSpecial(const FieldBinding& row) {
         case DefaultCodec: {
             auto* combo = static_cast<ComboBox*>(control);
             // A code the edition's list lacks chooses nothing, and Update refuses it.
-            const int code = get_brd_default_codec(slot);
+            const int code = stored_brd_default_codec(slot);
             combo->setItemIndex(code < combo->itemCount() ? code : -1);
             break;
         }
@@ -383,13 +388,18 @@ void TF09_01::refreshSpecial(const FieldBinding& row) {
         case TracePassword:
             edit->setText(StoredText(get_brd_voip_password(slot)));
             break;
-        case TegxDtmfMode:
-            static_cast<ComboBox*>(control)->setItemIndex(
-                FindValueListRow(kTegxDtmfList, get_brd_dtmf_mode(slot)));
+        case TegxDtmfMode: {
+            // A mode no name shows chooses nothing.
+            auto* combo = static_cast<ComboBox*>(control);
+            const int item = FindValueListRow(kTegxDtmfList, stored_brd_dtmf_mode(slot));
+            combo->setItemIndex(item < combo->itemCount() ? item : -1);
             break;
-        case JitterBuffer:
-            edit->setText(QString::number(get_brd_jitter_buf_len(slot)));
+        }
+        case JitterBuffer: {
+            const uint16_t ms = stored_brd_jitter_buf_len(slot);
+            edit->setText(ms ? QString::number(ms) : QString());
             break;
+        }
         case TimeToLive:
             edit->setText(QString::number(get_brd_gk_time_to_live(slot)));
             break;
@@ -429,8 +439,12 @@ bool TF09_01::writeSpecial(const FieldBinding& row) {
         return true;
     }
     if (row.special == TegxDtmfMode) {
-        // A typed name is its mode; an empty box, or a stored mode no name shows, is refused.
-        const int item = static_cast<ComboBox*>(control)->itemIndex();
+        // A typed name is its mode; an empty box, or a stored mode no name shows, is refused, but
+        // the 0 of a board whose settings were never made, kept while nothing is chosen.
+        const auto* combo = static_cast<ComboBox*>(control);
+        const int item = combo->itemIndex();
+        if (item < 0 && combo->text().isEmpty() && neverSet(stored_brd_dtmf_mode(slot)))
+            return true;
         const uint8_t code = item < 0 ? uint8_t(0) : ValueList(kTegxDtmfList)[size_t(item)].code;
         if (code < 2 || code > 4) return refuseWith(error);
         set_brd_dtmf_mode(slot, code);
@@ -462,8 +476,13 @@ bool TF09_01::writeSpecial(const FieldBinding& row) {
         const DigitField field = digitFieldOf(row.special);
         if (!text.isEmpty() && (!allTegxDigits(text) || text.size() > field.digits))
             return refuseWith(error);
-        // An untouched number keeps the bytes after its end; an emptied one clears them.
-        if (text == tegxDigitsText(row.special, slot) && !userEmptied(control)) return true;
+        // An untouched number keeps the bytes after its end, but one shown blank over them is
+        // refused; an emptied one clears them.
+        if (text == tegxDigitsText(row.special, slot) && !userEmptied(control)) {
+            if (ShownBlankOverDigits(text, storedTegxDigits(row.special, slot)))
+                return refuseWith(error);
+            return true;
+        }
         std::vector<uint8_t> digits(size_t(field.bytes), 0);
         text_to_digit_string(text.toStdString(), digits, field.digits);
         const std::string bytes(digits.begin(), digits.end());
@@ -488,6 +507,9 @@ bool TF09_01::writeSpecial(const FieldBinding& row) {
             set_brd_voip_password(slot, text.toStdString());
         return true;
     case JitterBuffer: {
+        // The 0 of a board whose settings were never made shows blank and stays while it does.
+        if (text.isEmpty() && neverSet(stored_brd_jitter_buf_len(slot)) && !userEmptied(control))
+            return true;
         const auto value = DecimalValue(text);
         if (!value || *value < 50 || *value > 300) return refuseWith(error);
         set_brd_jitter_buf_len(slot, uint16_t(*value));

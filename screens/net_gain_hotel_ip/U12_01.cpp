@@ -2,6 +2,7 @@
 
 #include "dbimage/hotelData.h"
 #include "platform/controls.h"
+#include "shell/nameText.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -114,18 +115,19 @@ void TF12_01::ComboBox_Payment_IdxClick() {
 bool TF12_01::writeSpecial(const FieldBinding&) {
     const int method = m_paymentIdx->itemIndex();
     if (method < 0) return true;
-    QString name = m_payBinName->text();
-    const bool unchanged = name == payMethodName(method) && !userEmptied(m_payBinName);
-    if (name == QLatin1String("(null)")) name.clear();
-    if (!IsImageText(name, kPayNameLength)) {
+    const TakenName name =
+        NameOfText(m_payBinName->text(),
+                   m_payBinName->text() == payMethodName(method) && !userEmptied(m_payBinName),
+                   m_payBinName->userEdited());
+    if (name.refused || !IsImageText(name.name, kPayNameLength)) {
         refuse(m_payBinName, {});
         return false;
     }
-    if (unchanged) return true;
-    std::string bytes = name.toStdString();
+    if (name.asStored) return true;
+    std::string bytes = name.name.toStdString();
     bytes.resize(8, '\0');
     set_hotel_pay_method_name(method, bytes);
     // "(null)" shows the empty name it stored.
-    if (m_payBinName->text() != name) m_payBinName->setText(name);
+    if (m_payBinName->text() != name.name) m_payBinName->setText(name.name);
     return true;
 }

@@ -12,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "platform/views.h"
 #include "shell/mainForm.h"
+#include "shell/nameText.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -277,12 +278,14 @@ bool TF12_301::WriteDbImage() {
     }
     if (unshown) refuseRecord(m_list, QStringLiteral("Station error"));
     if (!shownPort()) return true;
-    std::optional<QString> name = m_stationName->text();
-    if (!untouched(m_stationName, *name) && name == QLatin1String("(null)")) name->clear();
+    const TakenName taken =
+        NameOfText(m_stationName->text(), untouched(m_stationName, m_stationName->text()),
+                   m_stationName->userEdited());
+    std::optional<QString> name = taken.name;
     const auto keepsNoName = [&name](int port) {
         return !holdsName(port) && stationName(port) != *name;
     };
-    if (!IsImageText(*name, kHotelStationNameLength) ||
+    if (taken.refused || !IsImageText(*name, kHotelStationNameLength) ||
         std::any_of(ports.begin(), ports.end(), keepsNoName)) {
         refuse(m_stationName, QStringLiteral("Service Station Name(12 char) Error"));
         name.reset();

@@ -24,6 +24,7 @@ enum RoomRateColumn {
 constexpr int kBinCols = LastBinCol - FirstBinCol + 1;
 
 constexpr int kRoomNameLength = 6;
+constexpr int kHeadingHeight = 28;
 constexpr uint32_t kNoBins = 0xFFFFFFFF;
 
 QString typeName(int type) { return StoredText(get_hotel_room_rate_name(type)); }
@@ -82,6 +83,9 @@ TF12_304::TF12_304()
                        {"Panel4", "Room Type Cost\n( Max 7 Digits)"},
                        {"Panel1", "Room Type Name\n( Max 6 char )", "Max 6 char"},
                        {"Panel2", "Part Time Bin( Range : 0 - 31 )\n"}});
+    // The headings leave the grid the height of its twenty rows in the designed window.
+    for (const char* name : {"Panel7", "Panel4", "Panel1", "Panel2"})
+        component<Panel>(QString::fromLatin1(name))->setFixedHeight(kHeadingHeight);
     auto* binHeadings = component<Panel>(QStringLiteral("Panel2"));
     int left = 0;
     for (int col = FirstBinCol; col <= LastBinCol; ++col) {

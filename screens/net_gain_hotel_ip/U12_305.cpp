@@ -3,6 +3,7 @@
 #include "dbimage/hotelData.h"
 #include "platform/stringGrid.h"
 #include "shell/gridHeadings.h"
+#include "shell/nameText.h"
 
 #include <QVBoxLayout>
 
@@ -79,16 +80,16 @@ bool TF12_305::WriteDbImage() {
                        bin + QStringLiteral("Percent of Call Charge Error"), {}, false);
 
         // An untouched name keeps its stored bytes; one the field cannot hold is refused.
-        QString name = m_grid->cell(RateNameCol, rate);
-        const bool asStored = untouched(m_grid, RateNameCol, rate);
-        if (!asStored && name == QLatin1String("(null)")) name.clear();
-        if (!IsImageText(name, kRateNameLength)) {
+        const TakenName name =
+            NameOfText(m_grid->cell(RateNameCol, rate), untouched(m_grid, RateNameCol, rate),
+                       m_grid->typedIn(RateNameCol, rate));
+        if (name.refused || !IsImageText(name.name, kRateNameLength)) {
             refuseCell(m_grid, RateNameCol, rate, bin + QStringLiteral("Charge Rate Name Error"),
                        {}, false);
             continue;
         }
-        if (asStored) continue;
-        std::string bytes = name.toStdString();
+        if (name.asStored) continue;
+        std::string bytes = name.name.toStdString();
         bytes.resize(7, '\0');
         set_hotel_call_percent_type(rate, bytes);
     }

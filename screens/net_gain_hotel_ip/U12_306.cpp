@@ -4,6 +4,7 @@
 #include "platform/controls.h"
 #include "platform/stringGrid.h"
 #include "shell/gridHeadings.h"
+#include "shell/nameText.h"
 
 #include <QVBoxLayout>
 
@@ -47,11 +48,6 @@ TF12_306::TF12_306()
     for (int bin = 0; bin < kBarTaxBins; ++bin)
         m_taxList->addItem(QString::number(bin));
     m_taxes = std::make_unique<GridDropDown>(m_grid, m_taxList, GridDropDown::RememberedCell);
-    // Leaving the list without a choice puts the position of no choice into the cell; the list
-    // has a choice whenever the cell holds a bin.
-    m_taxes->onWritten([this](int col, int row, const QString& text) {
-        if (text.isEmpty()) m_grid->setCell(col, row, QStringLiteral("-1"));
-    });
     m_grid->onSelectCell(
         [this](int col, int row, bool& canSelect) { StringGrid1SelectCell(col, row, canSelect); });
     keepUntouched(m_grid, [this](StringGrid* grid) { fillCells(grid); });
@@ -94,14 +90,14 @@ bool TF12_306::WriteDbImage() {
         const QString bin = QStringLiteral("Bin %1 : ").arg(item);
         // An untouched name keeps its stored bytes; a stored name longer than the field takes
         // is refused all the same.
-        QString name = m_grid->cell(BarNameCol, item);
-        const bool asStored = untouched(m_grid, BarNameCol, item);
-        if (!asStored && name == QLatin1String("(null)")) name.clear();
-        if (!IsImageText(name, kBarNameLength)) {
+        const TakenName name =
+            NameOfText(m_grid->cell(BarNameCol, item), untouched(m_grid, BarNameCol, item),
+                       m_grid->typedIn(BarNameCol, item));
+        if (name.refused || !IsImageText(name.name, kBarNameLength)) {
             refuseCell(m_grid, BarNameCol, item, bin + QStringLiteral("Name of Bar Item Error"), {},
                        false);
-        } else if (!asStored) {
-            std::string bytes = name.toStdString();
+        } else if (!name.asStored) {
+            std::string bytes = name.name.toStdString();
             bytes.resize(21, '\0');
             set_hotel_bar_terminal(item, bytes);
         }

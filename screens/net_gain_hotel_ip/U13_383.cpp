@@ -355,8 +355,9 @@ bool TF13_383::ReadDbImage() {
     show("CP_edt_NatIpAddr", novxText(AddressViewText(get_iph_novxm_nat_ip_addr(r))));
     show("CP_edt_NatPortNum", counted ? QString::number(get_iph_novxm_nat_port_num(r)) : QString());
     show("CP_edt_Stun", novxText(StunText(get_iph_novxm_stun_enable_for_natp(r))));
+    // A byte of 2 or more, which the getter reads as 0, shows ticked and is written 1.
     component<CheckBox>(QStringLiteral("CheckBox_Outside_NatFirewall"))
-        ->setChecked(get_iph_novxm_outside_nat_firewall(r));
+        ->setChecked(stored_iph_novxm_outside_nat_firewall(r) != 0);
     refreshFields();
     return true;
 }

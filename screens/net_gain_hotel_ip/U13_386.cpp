@@ -102,8 +102,9 @@ TF13_386::TF13_386()
         phones ? ctiRow : ctiRow.only(0),
         ipPhoneFlag<get_iph_ip_phone_ipsec_para, set_iph_ip_phone_ipsec_para>("CP_chb_IPSEC",
                                                                               phones),
-        ipPhoneFlag<get_iph_ip_phone_outside_nat_firewall, set_iph_ip_phone_outside_nat_firewall>(
-            "CheckBox_Outside_NatFirewall", phones),
+        // A byte of 2 or more, which the getter reads as 0, shows ticked and is written 1.
+        ipPhoneFlag<stored_iph_ip_phone_outside_nat_firewall,
+                    set_iph_ip_phone_outside_nat_firewall>("CheckBox_Outside_NatFirewall", phones),
         logins ? idRow : idRow.only(0),
         logins ? passwordRow : passwordRow.only(0),
     };

@@ -124,18 +124,19 @@ bool TF04_02::planSlot(int slot, Plan& plan) {
         plan[size_t(slot)] = {0, true};
         return true;
     }
-    const auto heldBefore = [slot, &plan](uint16_t value) {
+    // A station a slot keeps or takes, however its text came to name it: one an earlier slot
+    // holds, or one shown by a number no text names (0xFFFF), is no proper attendant, so that
+    // what one Update accepts the next accepts too.
+    const auto properStation = [slot, &plan](uint16_t port) {
         for (int earlier = 0; earlier < slot; ++earlier)
-            if (plan[size_t(earlier)].value == value) return true;
-        return false;
+            if (plan[size_t(earlier)].value == port) return false;
+        return NamedStation(port);
     };
     const uint16_t stored = get_sys_main_atd_sta_no(slot);
     plan[size_t(slot)] = {stored, false};
-    // An untouched attendant keeps its word, whatever station now carries its number; a port
-    // shown by a number no text names (0xFFFF) is refused until replaced.
+    // An untouched attendant keeps its word, whatever station now carries its number.
     if (slotUntouched(slot)) {
-        if (IsStationPort(stored) && (heldBefore(stored) || !NamedStation(stored)))
-            return refuseSlot(slot, kNotProper);
+        if (IsStationPort(stored) && !properStation(stored)) return refuseSlot(slot, kNotProper);
         return true;
     }
     if (text.size() > kMostNetDigits) return refuseSlot(slot, kNotProper);
@@ -145,9 +146,9 @@ bool TF04_02::planSlot(int slot, Plan& plan) {
     // first four digits may be one.
     const auto port = uint16_t(StationPortOf(text));
     if (port) {
-        if (port == stored) return heldBefore(port) ? refuseSlot(slot, kNotProper) : true;
+        if (port == stored) return properStation(port) ? true : refuseSlot(slot, kNotProper);
         // Only a keyset of the first type becomes a new attendant.
-        if (get_stn_type(port) != 0 || heldBefore(port)) return refuseSlot(slot, kNotProper);
+        if (get_stn_type(port) != 0 || !properStation(port)) return refuseSlot(slot, kNotProper);
         plan[size_t(slot)] = {port, true};
         return true;
     }
@@ -157,6 +158,7 @@ bool TF04_02::planSlot(int slot, Plan& plan) {
     // A networked number that reaches a station here names that station.
     const uint16_t reached = PortOfNetDssText(chars);
     if (IsStationPort(reached)) {
+        if (!properStation(reached)) return refuseSlot(slot, kNotProper);
         plan[size_t(slot)] = {reached, true};
         return true;
     }

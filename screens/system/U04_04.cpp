@@ -63,16 +63,12 @@ void TF04_04::FormCreate() {
     }
 }
 
-// Item n - 1 shows class n. A day class outside the classes shows "1"; a night class outside
-// them chooses nothing.
+// Item n - 1 shows class n; a class outside the classes, or one the list lacks, chooses nothing.
 void TF04_04::refreshSpecial(const FieldBinding& row) {
     auto* combo = component<ComboBox>(QString::fromLatin1(row.control));
     const int lastClass = activeEdition() == Edition::OKAZU ? 9 : 11;
     const int cos = storedCos(row.special);
-    if (cos >= 1 && cos <= lastClass)
-        combo->setItemIndex(cos <= combo->itemCount() ? cos - 1 : -1);
-    else
-        combo->setItemIndex(row.special == Day ? 0 : -1);
+    combo->setItemIndex(cos >= 1 && cos <= lastClass && cos <= combo->itemCount() ? cos - 1 : -1);
 }
 
 // A list with nothing chosen shows a stored class it has no item for: the class stays as it is

@@ -33,16 +33,24 @@ QString inRoomStationText(uint16_t port) {
     return port ? NumberCellText(get_stn_logical_no(port)) : QString();
 }
 
-// A group's members that show a number, in member order, with their ports.
+// A group's members, a row each in member order (two of one number each, a port without a number
+// by its port); none for no group.
 std::vector<std::pair<QString, int>> memberStations(int group) {
     std::vector<std::pair<QString, int>> members;
     if (group < 0) return members;
-    for (int m = 0; m < kMembers; ++m) {
-        const uint16_t port = get_kestrel_in_room_member(group, m);
-        const QString station = inRoomStationText(port);
-        if (!station.isEmpty()) members.emplace_back(station, port);
-    }
+    for (int m = 0; m < kMembers; ++m)
+        if (const uint16_t port = get_kestrel_in_room_member(group, m); IsStationPort(port))
+            members.emplace_back(MemberRowText(port), port);
     return members;
+}
+
+// The first member of a group that no row can show (a word beyond the stations); -1 when none.
+int unshownMember(int group) {
+    for (int m = 0; group >= 0 && m < kMembers; ++m)
+        if (const uint16_t port = get_kestrel_in_room_member(group, m);
+            port && !IsStationPort(port))
+            return m;
+    return -1;
 }
 
 // Each group's supervisor: its station number, or nothing.
@@ -87,8 +95,9 @@ TF04_183::TF04_183()
     columns->addLayout(members, 1);
     members->addWidget(add<Panel>(nullptr, QStringLiteral("Panel4"), QStringLiteral("Member")));
     m_list = add<ListView>(nullptr, QStringLiteral("ListView"), ListView::Report);
-    m_members = std::make_unique<MemberStationList>(m_list, kMemberImage);
     m_list->addColumn(QStringLiteral("Staion"), 120);
+    // The port each row was loaded from, never shown.
+    m_list->addColumn(QString(), 0);
     m_list->setMultiSelect(true);
     m_list->setImages(&ImageList5());
     members->addWidget(m_list, 1);
@@ -104,7 +113,6 @@ TF04_183::TF04_183()
     auto* stationUpdate =
         add<Button>(buttons, QStringLiteral("StationUpdate1"), QStringLiteral("Station Update"));
     stationUpdate->onClick([this] { StationUpdate1Click(); });
-    keepUntouched(m_list, [this] { return storedMembers(shownGroup()).join(u'\n'); });
     keepUntouched(m_grid, fillSupervisors);
 
     m_grid->onClick([this] { StringGrid1Click(); });
@@ -130,15 +138,26 @@ void TF04_183::StringGrid1Click() {
     if (!number) return;
     const int group = *number - 1;
     m_zone->setCaption(QString::number(group));
-    m_members->fill(memberStations(group));
+    m_list->clear();
+    for (const auto& [station, port] : memberStations(group)) {
+        const int row = m_list->addItem(station, {}, kMemberImage);
+        SetRowPort(m_list, row, port);
+    }
 }
 
-// The numbers of a group's members in order, each once; none for no group.
-QStringList TF04_183::storedMembers(int group) {
-    QStringList members;
+int TF04_183::rowPort(int row) const {
+    const int loaded = RowPort(m_list, row);
+    return loaded ? loaded : StationPortOf(m_list->caption(row));
+}
+
+bool TF04_183::listShowsMembers(int group) const {
+    std::vector<int> listed;
+    for (int row = 0; row < m_list->count(); ++row)
+        if (!m_list->caption(row).isEmpty()) listed.push_back(rowPort(row));
+    std::vector<int> stored;
     for (const auto& [station, port] : memberStations(group))
-        if (!members.contains(station)) members << station;
-    return members;
+        stored.push_back(port);
+    return listed == stored;
 }
 
 int TF04_183::shownGroup() const {
@@ -161,17 +180,18 @@ void TF04_183::ListViewDragDrop(QObject* source) {
     }
 }
 
-void TF04_183::addStation(const QString& number) { m_members->add(number); }
+void TF04_183::addStation(const QString& number) { addNumberOnce(m_list, number, kMemberImage); }
 
 QStringList TF04_183::listedStations() const { return listedNumbers(m_list); }
 
-// A deleted number leaves the port it was loaded with: dropped again, it is looked up anew.
-void TF04_183::Delete1Click() { m_members->deleteSelected(); }
+// A deleted row takes the port it was loaded with: dropped again, its number is looked up anew.
+void TF04_183::Delete1Click() { deleteSelectedItems(m_list); }
 
 // The list is one field: every number is checked before any member changes, and a number that
 // names no station, a station that is a member of another group (or listed twice) or a 21st
-// member refuses the whole list. A number the list was filled with keeps its member's port,
-// however another window renumbered the stations since; another number is looked up.
+// member refuses the whole list, and so does a member of the group no row can show, which the
+// list would drop. A row the list was filled with keeps its member's port, however another
+// window renumbered the stations since; another number is looked up.
 std::optional<std::vector<uint16_t>> TF04_183::listedMembers(int group) {
     const auto memberElsewhere = [group](int port) {
         for (int g = 0; g < kInRoomGroups; ++g) {
@@ -190,8 +210,7 @@ std::optional<std::vector<uint16_t>> TF04_183::listedMembers(int group) {
             refuse(m_list, QStringLiteral("Memeber Station Excess error"));
             return std::nullopt;
         }
-        const std::vector<int> loaded = m_members->portsOf(numbers[j]);
-        const int port = loaded.empty() ? StationPortOf(numbers[j]) : loaded.front();
+        const int port = rowPort(j);
         if (!port) {
             refuse(m_list, QStringLiteral("Member Error"));
             refused = true;
@@ -207,19 +226,20 @@ std::optional<std::vector<uint16_t>> TF04_183::listedMembers(int group) {
 }
 
 // The list becomes the shown group's members, each at its list position; a refused list leaves
-// the members as they were.
+// the members as they were. Each row then stands for the port written.
 void TF04_183::StationUpdate1Click() {
     const int group = shownGroup();
     if (group < 0) return;
+    if (const int member = unshownMember(group); member >= 0) {
+        refuse(m_list, UnshownMemberError(member + 1));
+        return;
+    }
     const std::optional<std::vector<uint16_t>> members = listedMembers(group);
     if (!members) return;
     for (int m = 0; m < kMembers; ++m)
         set_kestrel_in_room_member(group, m, (*members)[size_t(m)]);
-    std::vector<std::pair<QString, std::vector<int>>> written;
-    const QStringList numbers = listedStations();
-    for (int j = 0; j < numbers.size() && j < kMembers; ++j)
-        if ((*members)[size_t(j)]) written.push_back({numbers[j], {(*members)[size_t(j)]}});
-    m_members->written(written);
+    for (int row = 0; row < m_list->count() && row < kMembers; ++row)
+        SetRowPort(m_list, row, (*members)[size_t(row)]);
 }
 
 // Every group's supervisor, then the shown group's members. A supervisor and a list that show
@@ -227,11 +247,11 @@ void TF04_183::StationUpdate1Click() {
 bool TF04_183::WriteDbImage() {
     for (int group = 0; group < kInRoomGroups && group < m_grid->rowCount(); ++group)
         writeSupervisor(group);
-    const bool listKept = untouched(m_list, listedStations().join(u'\n')) || m_members->listed();
-    if (!listKept)
-        StationUpdate1Click();
-    else if (const int group = shownGroup(); group >= 0)
+    const int group = shownGroup();
+    if (group >= 0 && listShowsMembers(group))
         listedMembers(group);
+    else
+        StationUpdate1Click();
     return true;
 }
 
@@ -262,9 +282,8 @@ void TF04_183::writeSupervisor(int group) {
     }
     std::vector<int> members;
     if (group == shownGroup()) {
-        QStringList unknown;
-        for (const auto& [number, ports] : m_members->ports(unknown))
-            members.insert(members.end(), ports.begin(), ports.end());
+        for (int row = 0; row < m_list->count(); ++row)
+            members.push_back(rowPort(row));
     } else {
         for (int m = 0; m < kMembers; ++m)
             members.push_back(get_kestrel_in_room_member(group, m));

@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -39,11 +38,15 @@ private:
     void addStation(const QString& number);
     QStringList listedStations() const;
     int shownGroup() const;
-    static QStringList storedMembers(int group);
+    // The port a row stands for: the member it was loaded from, else the station its number
+    // names (0 for none).
+    int rowPort(int row) const;
+    // The list stands for the group's members as stored now: each shown member by its row, in
+    // member order.
+    bool listShowsMembers(int group) const;
 
     StringGrid* m_grid;
     ListView* m_list;
     Label* m_zone;
-    std::array<ShownStation, 10> m_supervisors;   // what each supervisor cell was filled with
-    std::unique_ptr<MemberStationList> m_members; // the ports behind the members the list shows
+    std::array<ShownStation, 10> m_supervisors; // what each supervisor cell was filled with
 };

@@ -79,8 +79,8 @@ TF11_155::TF11_155()
     auto* distance = add<ComboBox>(nullptr, QStringLiteral("ComboBox2"), ComboBox::DropDownList);
     m_distanceEditor =
         std::make_unique<GridDropDown>(m_grid, distance, GridDropDown::RememberedCell);
-    // A cell showing an unknown stored distance ("-1", no item) opens the list with nothing
-    // chosen; leaving it so keeps "-1", the stored value the cell shows.
+    // Emptied by Delete or Backspace, a cell shows "-1": no distance, stored as 255.
+    m_distanceEditor->emptiesByErasing();
     m_distanceEditor->onWritten([this](int col, int row, const QString& text) {
         if (text.isEmpty()) m_grid->setCell(col, row, kUnknownDistance);
     });

@@ -6,6 +6,7 @@
 #include "tests/fixtures/images.h"
 #include "tests/fixtures/memoryImage.h"
 #include "tests/fixtures/session.h"
+#include "tests/fixtures/unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -269,13 +270,14 @@ TEST_F(DbFileTest, SaveKeepsTheOldFileAsBakBesideTheTarget) {
     EXPECT_EQ(readFile(m_dir / "SITE.BAK"), original);
     EXPECT_EQ(filesIn(m_dir.path()), (std::vector<fs::path>{"SITE.BAK", "SITE.USR"}));
     EXPECT_EQ(imageBytes(), editing) << "back in editing order";
+    // The backup is made once the new file is written, so its line follows the arrangement.
     using E = RecordingReporter::Entry;
     const auto line = [](const std::string& t) { return E{RecordingReporter::Line, 5, t}; };
     const std::vector<E> log = {
-        {RecordingReporter::Message, 3, "Same file already exist. BAK file is created."},
         line(kArrangedLines[0]),
         line(kArrangedLines[1]),
         line(kArrangedLines[2]),
+        {RecordingReporter::Message, 3, "Same file already exist. BAK file is created."},
         {RecordingReporter::Message, 0, path.string() + " file is created."},
         line(kArrangedLines[0]),
         line(kArrangedLines[1]),
@@ -299,7 +301,11 @@ TEST_F(DbFileTest, ExitSaveBacksUpIntoTheDataFolderCreatingIt) {
     const fs::path path = put("SITE.USR", original);
     ASSERT_TRUE(loadDbFile(path, m_reporter));
     dbImage().data[0x30000] ^= 0xFF;
+    m_reporter.clear();
     ASSERT_TRUE(saveDbFileAtExit(startup.path(), m_reporter));
+    // Arranged into file order once: the image is freed as written, never arranged back.
+    EXPECT_EQ(m_reporter.texts(RecordingReporter::Line), kArrangedLines);
+    EXPECT_FALSE(DbLoaded());
     EXPECT_EQ(readFile(startup / "data" / "SITE.BAK"), original);
     Bytes expected = original;
     expected[0x30000] ^= 0xFF;
@@ -382,25 +388,115 @@ TEST_F(DbFileTest, FailedSavesKeepTheOldFileAndTheEditingOrder) {
         EXPECT_EQ(imageBytes(), editing);
         EXPECT_EQ(filesIn(m_dir.path()), (std::vector<fs::path>{"SITE.BAK", "SITE.USR"}))
             << "no temporary file is left behind";
+        EXPECT_EQ(readFile(m_dir / "SITE.BAK"), Bytes(10, 0xEE)) << "the earlier backup stays";
         EXPECT_TRUE(filesIn(startup.path()).empty());
     }
     failNextFileWritesForTesting(0);
     injectFileFaultsForTesting({});
 }
 
-TEST_F(DbFileTest, SaveAfterAFailedSaveLeavesNoTemporaryFile) {
+TEST_F(DbFileTest, AFailedSaveLeavesTheEarlierBackupAndNoTemporaryFile) {
     const Bytes original = randomImage(Edition::VOZU, 13);
     const fs::path path = put("SITE.USR", original);
+    const Bytes earlier(10, 0xEE);
+    put("SITE.BAK", earlier);
     ASSERT_TRUE(loadDbFile(path, m_reporter));
     dbImage().data[0x40000] ^= 0xFF;
-    // The first save keeps its backup, then fails: the backup and the target are one file now.
+    // The disk is full: the backup is never made, so the earlier one stays, a file of its own.
     injectFileFaultsForTesting({{}, 0});
     EXPECT_FALSE(saveDbFileAs(path, m_reporter));
     injectFileFaultsForTesting({});
+    EXPECT_EQ(readFile(m_dir / "SITE.BAK"), earlier);
+    EXPECT_EQ(fs::hard_link_count(m_dir / "SITE.BAK"), 1u);
+    EXPECT_EQ(fs::hard_link_count(path), 1u);
     ASSERT_TRUE(saveDbFileAs(path, m_reporter));
     EXPECT_EQ(filesIn(m_dir.path()), (std::vector<fs::path>{"SITE.BAK", "SITE.USR"}));
     EXPECT_EQ(readFile(m_dir / "SITE.BAK"), original);
     EXPECT_NE(readFile(path), original);
+}
+
+// A save never loses the old bytes: a kept backup saved over keeps them under its whole name with
+// ".BAK", and a name as long as the folder takes saves with its backup (the temporary names are
+// short).
+TEST_F(DbFileTest, EveryTargetKeepsItsOldBytesInABackupOfAnotherName) {
+    const std::string longBase(251, 'L'); // 255 bytes with ".USR"
+    struct Case {
+        const char* what;
+        std::string name;
+        std::string backup;
+        bool atExit;
+    };
+    const Case cases[] = {
+        {"a kept backup", "OLDVER.BAK", "OLDVER.BAK.BAK", false},
+        {"a kept backup at exit", "OLDVER.BAK", "OLDVER.BAK.BAK", true},
+        {"the base name alone", ".USR", ".BAK", false},
+        {"a name of 255 bytes", longBase + ".USR", longBase + ".BAK", false},
+        {"a name of 255 bytes at exit", longBase + ".USR", longBase + ".BAK", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir startup;
+        const fs::path folder = c.atExit ? startup / "data" : m_dir.path();
+        fs::create_directories(folder);
+        const Bytes original = randomImage(Edition::VOZU, 17);
+        const fs::path path = folder / c.name;
+        writeFile(path, original);
+        ASSERT_TRUE(loadDbFile(path, m_reporter));
+        dbImage().data[0x50000] ^= 0xFF;
+        const Bytes edited = [&] {
+            Bytes bytes = original;
+            bytes[0x50000] ^= 0xFF;
+            return bytes;
+        }();
+        ASSERT_TRUE(c.atExit ? saveDbFileAtExit(startup.path(), m_reporter)
+                             : saveDbFileAs(path, m_reporter));
+        EXPECT_EQ(readFile(path), edited);
+        EXPECT_EQ(readFile(folder / c.backup), original);
+        std::vector<fs::path> expected{c.backup, c.name};
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(filesIn(folder), expected) << "no temporary file is left behind";
+        fs::remove_all(folder);
+    }
+}
+
+// The model test comes before the size test: a smaller edition's file is another system's.
+TEST_F(DbFileTest, AnotherEditionsFileIsOfAnotherSystemWhateverItsSize) {
+    const Edition editions[] = {Edition::VOZU, Edition::RIZO, Edition::MUZO, Edition::Office,
+                                Edition::OKAZU};
+    for (Edition build : editions) {
+        ScopedEdition scoped(build);
+        for (Edition file : editions) {
+            if (file == build) continue;
+            SCOPED_TRACE(std::string(editionName(file)) + " file in " + editionName(build));
+            m_reporter.clear();
+            EXPECT_FALSE(loadDbFile(put("OTHER.USR", makeImage(file)), m_reporter));
+            EXPECT_EQ(m_reporter.texts(RecordingReporter::Box),
+                      std::vector<std::string>{"This is the DB file of another QVT System"});
+        }
+    }
+}
+
+// The program opens the file it edits for reading and writing: a file the user cannot write is
+// refused as one that cannot be opened.
+TEST_F(DbFileTest, AFileTheUserCannotWriteIsNotLoaded) {
+    openToEveryone(m_dir.path());
+    const fs::path readOnly = put("READONLY.USR", makeImage(Edition::VOZU));
+    const fs::path writable = put("WRITABLE.USR", makeImage(Edition::VOZU));
+    fs::permissions(readOnly,
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(writable, fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec &
+                                  ~fs::perms::others_exec);
+    const std::optional<bool> refused = asUnprivilegedUser([&] {
+        RecordingReporter reporter;
+        return !loadDbFile(readOnly, reporter) &&
+               reporter.texts(RecordingReporter::Message) ==
+                   std::vector<std::string>{
+                       "FileOpenForWrite error",
+                       "Abnormal file operation was happened. Close program and re-run."} &&
+               loadDbFile(writable, reporter);
+    });
+    if (!refused) GTEST_SKIP() << "no unprivileged user to run the load as";
+    EXPECT_TRUE(*refused);
 }
 
 TEST_F(DbFileTest, SaveWithoutAnImageSaysSo) {

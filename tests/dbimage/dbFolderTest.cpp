@@ -1,6 +1,7 @@
 // The DB files of a folder and the model each one's size and header name.
 #include "dbimage/dbFolder.h"
 #include "tests/fixtures/session.h"
+#include "tests/fixtures/unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,25 @@ TEST(ClassifyDbFile, SizeRangesIncludeBothBounds) {
     EXPECT_EQ(ClassifyDbFile(dir.path(), 450000), kClassNotSupported);
 }
 
+// A DB file is opened for reading and writing: one the user cannot write is not supported, and
+// gives no header to open it by.
+TEST(ClassifyDbFile, AFileTheUserCannotWriteIsNotSupported) {
+    TempDir dir;
+    openToEveryone(dir.path());
+    const fs::path readOnly = makeDbFile(dir / "RO.USR", 450000, '6', '6');
+    const fs::path writable = makeDbFile(dir / "RW.USR", 450000, '6', '6');
+    fs::permissions(readOnly,
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(writable, fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec &
+                                  ~fs::perms::others_exec);
+    const std::optional<bool> classed = asUnprivilegedUser([&] {
+        return ClassifyDbFile(readOnly, 450000) == kClassNotSupported && !readMpHeader(readOnly) &&
+               ClassifyDbFile(writable, 450000) == kClassKazu && readMpHeader(writable);
+    });
+    if (!classed) GTEST_SKIP() << "no unprivileged user to classify the files as";
+    EXPECT_TRUE(*classed);
+}
+
 TEST(ListDbFiles, ListsRegularFilesWithTheExtensionInAnyCase) {
     TempDir dir;
     makeDbFile(dir / "upper.USR", 100, '6', '2');
@@ -56,16 +76,26 @@ TEST(ListDbFiles, ListsRegularFilesWithTheExtensionInAnyCase) {
     makeDbFile(dir / "mixed.Usr", 300, '6', '2');
     makeDbFile(dir / "other.BAK", 400, '6', '2');
     makeDbFile(dir / "USR", 500, '6', '2');
+    makeDbFile(dir / ".USR", 600, '6', '2'); // a name like any other
     fs::create_directory(dir / "folder.USR");
 
+    const auto bySize = [](const DbFolderEntry& a, const DbFolderEntry& b) {
+        return a.size < b.size;
+    };
     std::vector<DbFolderEntry> files = listDbFiles(dir.path());
-    std::sort(files.begin(), files.end(),
-              [](const DbFolderEntry& a, const DbFolderEntry& b) { return a.size < b.size; });
-    ASSERT_EQ(files.size(), 3u);
+    std::sort(files.begin(), files.end(), bySize);
+    ASSERT_EQ(files.size(), 4u);
     EXPECT_EQ(files[0].name, "upper.USR");
     EXPECT_EQ(files[1].name, "lower.usr");
     EXPECT_EQ(files[2].name, "mixed.Usr");
     EXPECT_EQ(files[2].size, 300u);
+    EXPECT_EQ(files[3].name, ".USR");
+    // Asked for, a folder named like a DB file is listed with the size 0.
+    files = listDbFiles(dir.path(), ListFolders::Yes);
+    std::sort(files.begin(), files.end(), bySize);
+    ASSERT_EQ(files.size(), 5u);
+    EXPECT_EQ(files[0].name, "folder.USR");
+    EXPECT_EQ(files[0].size, 0u);
     // A file written now carries this year in the packed time's top seven bits.
     const std::time_t now = std::time(nullptr);
     std::tm local{};

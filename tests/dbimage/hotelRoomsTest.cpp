@@ -204,6 +204,7 @@ TEST(HotelRooms, SetRoomNameStaysInsideADirectoryWithoutTerminator) {
     }
 }
 
+// A linked pair's name is the master's record, listed under the master.
 TEST(HotelRooms, SetRoomNameOfALinkedPairNamesTheMastersRecord) {
     struct Case {
         const char* what;
@@ -228,7 +229,7 @@ TEST(HotelRooms, SetRoomNameOfALinkedPairNamesTheMastersRecord) {
             EXPECT_EQ(RoomRecordStation(c.port), c.record);
             SetRoomName(GetStationRef(c.port), "SUITE");
             Bytes expected = before;
-            putDirectory(expected, l, {c.port});
+            putDirectory(expected, l, {c.record});
             putName(expected, l, c.record, "SUITE");
             EXPECT_EQ(firstDifference(imageBytes(), expected), "");
         }

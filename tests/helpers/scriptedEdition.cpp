@@ -1,6 +1,6 @@
 // The VOZU hotel edition's real program for the launcher tests, its dialogs answered by a script.
 // QVT_SCRIPTED_EDITION names a folder. Once the main window shows, the program loads
-// "db/SITE.USR" of that folder as Load File does, sets the site name "SAVED ON EXIT" without
+// "db/SITE.USR" of that folder as the DB File List does, sets the site name "SAVED ON EXIT" without
 // saving it, and writes "ready" to the folder's file "dialogs". Each dialog's text goes there too;
 // a question takes its answer from the next line of the folder's file "answers" ("yes" or "ok";
 // "escape" leaves a question that guards unsaved work with Escape; any other line, or none,
@@ -87,15 +87,14 @@ void loadAndChangeWhenShown() {
         QTimer::singleShot(10, loadAndChangeWhenShown);
         return;
     }
-    if (mainForm->LoadDbFile(QString::fromStdString((g_folder / "db" / "SITE.USR").string())) &&
-        set_sys_site_name("SAVED ON EXIT"))
+    if (mainForm->loadFileAt(g_folder / "db" / "SITE.USR") && set_sys_site_name("SAVED ON EXIT"))
         note(QStringLiteral("ready"));
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    g_folder = qEnvironmentVariable("QVT_SCRIPTED_EDITION").toStdString();
+    g_folder = qgetenv("QVT_SCRIPTED_EDITION").toStdString(); // its bytes: any folder name
     ScriptedAnswers answers;
     installDialogService(&answers);
     qAddPreRoutine([] { QTimer::singleShot(0, loadAndChangeWhenShown); });

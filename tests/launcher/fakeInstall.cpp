@@ -1,24 +1,34 @@
 #include "tests/launcher/fakeInstall.h"
 
+#include "dbimage/dbFile.h"
 #include "platform/system.h"
 #include "tests/support/scriptedDialogs.h"
 
-#include <QFile>
 #include <QTest>
 
 #include <chrono>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 namespace fs = std::filesystem;
 
-FakeInstall::FakeInstall()
-    : m_root(fs::canonical(m_dir.path().toStdString())), m_previousFolder(currentFolder()) {
+FakeInstall::FakeInstall(const std::string& under)
+    : m_root(under.empty() ? fs::canonical(m_dir.path().toStdString())
+                           : fs::canonical(m_dir.path().toStdString()) / under),
+      m_previousFolder(currentFolder()) {
     for (const char* model : {"QVT-KAZU", "QVT-MUZO", "QVT-RIZO", "QVT-VOZU", "ORVA BIJU"})
         fs::create_directories(m_root / model);
 }
 
-FakeInstall::~FakeInstall() { setCurrentFolder(m_previousFolder); }
+FakeInstall::~FakeInstall() {
+    setCurrentFolder(m_previousFolder);
+    // The temporary folder's own removal goes by names as text: what is no text goes first.
+    std::error_code error;
+    const fs::path top = m_dir.path().toStdString();
+    for (const auto& entry : fs::directory_iterator(top, error))
+        fs::remove_all(entry.path(), error);
+}
 
 void FakeInstall::writeLauncherIni(const QStringList& lines) {
     std::ofstream file(m_root / "Launcher.INI");
@@ -28,19 +38,21 @@ void FakeInstall::writeLauncherIni(const QStringList& lines) {
 }
 
 fs::path FakeInstall::install(EditionIndex i, const fs::path& program) {
-    const fs::path path = EditionProgramPath(folder(), i).toStdString();
+    const fs::path path = EditionProgramPath(m_root, i);
     fs::create_symlink(program, path);
     return path;
 }
 
 QStringList FakeInstall::settingsLines(EditionIndex i) const {
-    QFile file(settingsFileOf(EditionProgramPath(folder(), i)));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const fs::path path = settingsFileOf(EditionProgramPath(m_root, i));
+    if (!fs::is_regular_file(path)) return {};
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(file), {});
+    return QString::fromStdString(bytes).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
 }
 
 bool FakeInstall::hasSettings(EditionIndex i) const {
-    return QFile::exists(settingsFileOf(EditionProgramPath(folder(), i)));
+    return fs::exists(settingsFileOf(EditionProgramPath(m_root, i)));
 }
 
 fs::path makeDbFile(const fs::path& path, std::uintmax_t size, char byte18, char byte19) {

@@ -9,15 +9,16 @@
 
 #include <filesystem>
 
-// A launcher's folder in a temporary place: the launcher's program file (never run), its
-// settings file, and the editions' programs installed on demand as the test helper that stays
-// alive until killed.
+// A launcher's folder in a temporary place (at a path under it, when given): the launcher's
+// program file (never run), its settings file, and the editions' programs installed on demand as
+// the test helper that stays alive until killed.
 class FakeInstall {
 public:
-    FakeInstall();
+    explicit FakeInstall(const std::string& under = {});
     ~FakeInstall();
 
     std::filesystem::path root() const { return m_root; }
+    // The folder as the settings files hold it (its bytes read as UTF-8).
     QString folder() const { return QString::fromStdString(m_root.string()); }
     std::filesystem::path launcherProgram() const { return m_root / "Launcher"; }
     // Writes section "Main" of the launcher's settings file with these lines.

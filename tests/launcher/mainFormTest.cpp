@@ -164,7 +164,7 @@ TEST_F(MainWindow, TheListAndTheLinksActOnTheirItem) {
     }
     doubleClickItem(kFileManagerItem);
     EXPECT_TRUE(dblistForm->formVisible());
-    EXPECT_EQ(dblistForm->listedFolder(), install.folder() + "/Data");
+    EXPECT_EQ(dblistForm->listedFolder(), install.root() / "Data");
     doubleClickItem(kFileManagerItem); // the same window again
     EXPECT_TRUE(dblistForm->formVisible());
     doubleClickItem(kOptionItem);
@@ -176,6 +176,15 @@ TEST_F(MainWindow, TheListAndTheLinksActOnTheirItem) {
     clickOn(mainForm->linkPanels[8]);
     EXPECT_EQ(script.texts(), QStringList({"The TovaspireMUZO Office isn't installed.",
                                            "The Tovaspire ORVA BIJU isn't installed."}));
+
+    // A click on the row beside a link's text selects the row and starts nothing.
+    QAbstractItemView* view = mainForm->ListView1->view();
+    const QRect link = mainForm->linkPanels[6]->geometry(); // the shortest caption
+    const QPoint beside((link.right() + view->viewport()->width()) / 2, link.center().y());
+    ASSERT_GT(beside.x(), link.right() + 2);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, beside);
+    EXPECT_EQ(mainForm->ListView1->selected(), 6);
+    EXPECT_EQ(script.transcript().size(), 2u);
 }
 
 TEST_F(MainWindow, ClosingAsksWhileTheStartedProgramRuns) {

@@ -1,5 +1,6 @@
 // Edition paths, starting an edition with its settings hand-over, the running test and the close
 // question.
+#include "dbimage/dbFile.h"
 #include "platform/iniFile.h"
 #include "platform/system.h"
 #include "tests/launcher/fakeInstall.h"
@@ -10,14 +11,15 @@
 #include <csignal>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
 
 TEST(EditionProgramPath, FollowsTheEditionTable) {
-    const QString f = QStringLiteral("/opt/qvt");
-    const QStringList expected = {
+    const fs::path f = "/opt/qvt";
+    const std::vector<fs::path> expected = {
         "/opt/qvt/QVT-KAZU/OfflineQVTAdmin",  "/opt/qvt/QVT-KAZU/TovaspireKAZU_Hotel",
         "/opt/qvt/QVT-MUZO/OfflineQVTAdmin",  "/opt/qvt/QVT-MUZO/TovaspireMUZO_Hotel",
         "/opt/qvt/QVT-RIZO/OfflineQVTAdmin",  "/opt/qvt/QVT-RIZO/TovaspireRIZO_Hotel",
@@ -25,12 +27,12 @@ TEST(EditionProgramPath, FollowsTheEditionTable) {
         "/opt/qvt/ORVA BIJU/OfflineQVTAdmin",
     };
     for (EditionIndex i = 0; i < kLauncherEditions; ++i)
-        EXPECT_EQ(EditionProgramPath(f, i), expected[i]) << i;
+        EXPECT_EQ(EditionProgramPath(f, i), expected[size_t(i)]) << i;
     EXPECT_EQ(EditionProgramPath(f, -1), "");
     EXPECT_EQ(EditionProgramPath(f, 9), "");
-    EXPECT_EQ(EditionProgramPath(QString(), 0), "/QVT-KAZU/OfflineQVTAdmin");
+    EXPECT_EQ(EditionProgramPath({}, 0), "/QVT-KAZU/OfflineQVTAdmin");
     EXPECT_EQ(settingsFileOf(expected[8]), "/opt/qvt/ORVA BIJU/OfflineQVTAdmin.INI");
-    EXPECT_EQ(settingsFileOf(QStringLiteral("/opt/q.t/Launcher.exe")), "/opt/q.t/Launcher.INI");
+    EXPECT_EQ(settingsFileOf("/opt/q.t/Launcher.exe"), "/opt/q.t/Launcher.INI");
 }
 
 TEST(StartEdition, AnEditionNotInstalledSaysSoWritesNothingAndBlocksNothing) {
@@ -48,7 +50,7 @@ TEST(StartEdition, AnEditionNotInstalledSaysSoWritesNothingAndBlocksNothing) {
         ScriptedDialogs script;
         for (EditionIndex i = 0; i < kLauncherEditions; ++i) {
             script.expectMessage();
-            launcher.StartEdition(i, QStringLiteral("/data/A.USR"));
+            launcher.StartEdition(i, "/data/A.USR");
             EXPECT_FALSE(install.hasSettings(i)) << i;
         }
         EXPECT_EQ(script.texts(), messages);
@@ -138,7 +140,7 @@ TEST(StartEdition, AFileIsHandedOverBeforeTheRunningTest) {
     Launcher launcher(install.launcherProgram());
     launcher.readSettings();
 
-    launcher.StartEdition(0, QStringLiteral("/db/KAZU A.USR"));
+    launcher.StartEdition(0, "/db/KAZU A.USR");
     ASSERT_TRUE(launcher.startedProgramRuns());
     const QStringList handedOver = {"[Main]",
                                     "launcherfileload=1",
@@ -152,8 +154,8 @@ TEST(StartEdition, AFileIsHandedOverBeforeTheRunningTest) {
     {
         ScriptedDialogs script;
         script.expectMessage().expectMessage();
-        launcher.StartEdition(0, QStringLiteral("/db/B.USR"));
-        launcher.StartEdition(6, QStringLiteral("/db/C.USR"));
+        launcher.StartEdition(0, "/db/B.USR");
+        launcher.StartEdition(6, "/db/C.USR");
         EXPECT_EQ(script.texts()[1], QString::fromLatin1(kAlreadyRunningMessage));
     }
     QStringList secondFile = handedOver;
@@ -185,7 +187,7 @@ TEST(LauncherSettings, FilesFoundInAnyCaseAndValuesCarriedByteForByte) {
 
     launcher.StartEdition(7);
     ASSERT_TRUE(endStarted(launcher));
-    launcher.saveDirectory(QStringLiteral("/srv/db"));
+    launcher.saveDirectory("/srv/db");
     auto bytesOf = [](const fs::path& path) {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
@@ -200,6 +202,33 @@ TEST(LauncherSettings, FilesFoundInAnyCaseAndValuesCarriedByteForByte) {
             EXPECT_NE(entry.path().extension(), ".INI") << entry.path() << " written beside";
 }
 
+// An install under a folder whose name is no UTF-8, with a model folder spelt in lower case, and
+// a current folder whose name is no UTF-8 either: the launcher reads its settings, finds and
+// starts the program in that current folder, and hands over its folder's bytes.
+TEST(LauncherSettings, AnInstallIsFoundWhateverItsFoldersAreNamed) {
+    FakeInstall install("odd\xE9/inst");
+    install.writeLauncherIni({"PC_Version=V9"});
+    fs::rename(install.root() / "QVT-KAZU", install.root() / "qvt-kazu");
+    const fs::path kazu = install.install(0);
+    EXPECT_EQ(kazu, install.root() / "qvt-kazu" / "OfflineQVTAdmin");
+    const fs::path work = install.root() / "work\xE9";
+    fs::create_directories(work);
+    setCurrentFolder(work);
+    Launcher launcher(install.launcherProgram());
+    launcher.readSettings();
+    EXPECT_EQ(pcVersionCaption(launcher.settings()), "(Ver. V9)");
+    launcher.StartEdition(0, install.root() / "db\xE9.USR");
+    ASSERT_TRUE(launcher.startedProgramRuns());
+    EXPECT_EQ(fs::read_symlink("/proc/" + std::to_string(launcher.rememberedProcessId()) + "/cwd"),
+              work);
+    std::ifstream settings(install.root() / "qvt-kazu" / "OfflineQVTAdmin.INI", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(settings), {}),
+              "[Main]\r\nlauncherfileload=1\r\nlauncherfile=" + install.root().string() +
+                  "/db\xE9.USR\r\nlauncherpath=" + install.root().string() +
+                  "\r\nPC_Version=V9\r\nRelease_Date=\r\n");
+    EXPECT_TRUE(endStarted(launcher));
+}
+
 // A settings key that cannot be written says so: the listed folder and the start keys (the
 // program still starts, with the keys of its last start).
 TEST(LauncherSettings, AKeyThatCannotBeWrittenSaysSo) {
@@ -212,7 +241,7 @@ TEST(LauncherSettings, AKeyThatCannotBeWrittenSaysSo) {
     fs::create_directory(install.root() / "QVT-VOZU" / "TovaspireVOZU_Hotel.INI");
     ScriptedDialogs script;
     script.expectMessage().expectMessage();
-    launcher.saveDirectory(QStringLiteral("/srv/db"));
+    launcher.saveDirectory("/srv/db");
     launcher.StartEdition(7);
     EXPECT_EQ(script.texts(), QStringList({"FileWrite error", "FileWrite error"}));
     EXPECT_TRUE(endStarted(launcher));
@@ -220,14 +249,14 @@ TEST(LauncherSettings, AKeyThatCannotBeWrittenSaysSo) {
 
 TEST(LauncherSettings, ReadAsWrittenWithTheListedFolderDefaults) {
     FakeInstall install;
-    const QString f = install.folder();
+    const fs::path f = install.root();
     struct Case {
         QStringList lines;
-        QString directory;
+        fs::path directory;
     };
     const Case cases[] = {
         {{}, f},
-        {{"Directory="}, f + "/Data"},
+        {{"Directory="}, f / "Data"},
         {{"directory=/srv/db files"}, "/srv/db files"},
     };
     for (const Case& c : cases) {
@@ -243,8 +272,8 @@ TEST(LauncherSettings, ReadAsWrittenWithTheListedFolderDefaults) {
     // The install's DB folder in another case is found; a folder the user set is kept as set.
     fs::create_directory(install.root() / "data");
     const Case spelt[] = {
-        {{"Directory="}, f + "/data"},
-        {{"Directory=" + f + "/DATA"}, f + "/DATA"},
+        {{"Directory="}, f / "data"},
+        {{"Directory=" + install.folder() + "/DATA"}, f / "DATA"},
     };
     for (const Case& c : spelt) {
         SCOPED_TRACE(c.lines.join(' ').toStdString());
@@ -265,7 +294,7 @@ TEST(LauncherSettings, ReadAsWrittenWithTheListedFolderDefaults) {
     EXPECT_EQ(mpVersion3Caption(s), "ORVA BIJU: 1.1)");
     EXPECT_EQ(s.releaseDate, "2024.05");
 
-    launcher.saveDirectory(QStringLiteral("  /srv/db  "));
+    launcher.saveDirectory("  /srv/db  ");
     EXPECT_EQ(launcher.settings().directory, "/srv/db");
     const IniFile ini(install.root() / "Launcher.INI");
     EXPECT_EQ(ini.readString("Main", "Directory", "?"), "/srv/db");

@@ -1,5 +1,6 @@
 #include "platform/iniFile.h"
 #include "tests/fixtures/session.h"
+#include "tests/fixtures/unprivileged.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -127,6 +128,47 @@ TEST(IniFile, AFileThatCannotBeSavedIsLeftAsItWas) {
     IniFile nowhere(dir / "missing-folder" / "QVT.INI");
     EXPECT_FALSE(nowhere.writeString("Main", "language", "1"));
     EXPECT_EQ(nowhere.readInteger("Main", "language", 0), 0);
+}
+
+// An install whose folder the user cannot write may hold a settings file the user can: it is
+// written in place. Where neither can be written, the write fails and the file stays as it was.
+// A folder whose name is no text holds its settings like any other.
+TEST(IniFile, SettingsAreWrittenWhereverTheFileItselfMayBe) {
+    namespace fs = std::filesystem;
+    TempDir dir;
+    openToEveryone(dir.path());
+    const fs::path folder = dir / "inst\xE9";
+    fs::create_directory(folder);
+    const fs::path writable = folder / "QVT.INI";
+    const fs::path readOnly = folder / "OTHER.INI";
+    writeText(writable, "[Main]\r\nlanguage=1\r\n");
+    writeText(readOnly, "[Main]\r\nlanguage=1\r\n");
+    const auto rw = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                    fs::perms::group_write | fs::perms::others_read | fs::perms::others_write;
+    fs::permissions(writable, rw);
+    fs::permissions(readOnly,
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    openToEveryone(folder, false);
+
+    const std::optional<bool> asUser = asUnprivilegedUser([&] {
+        IniFile inPlace(writable), refused(readOnly), fresh(folder / "NEW.INI");
+        return inPlace.writeString("Main", "language", "2") &&
+               inPlace.readInteger("Main", "language", 0) == 2 &&
+               !refused.writeString("Main", "language", "2") &&
+               !fresh.writeString("Main", "language", "2");
+    });
+    openToEveryone(folder);
+    // Any user: a file saved through a new file keeps its mode.
+    IniFile ini(writable);
+    EXPECT_TRUE(ini.writeString("Main", "autosave", "1"));
+    EXPECT_EQ(fs::status(writable).permissions(), rw);
+    EXPECT_EQ(ini.readInteger("Main", "autosave", 0), 1);
+    if (!asUser) GTEST_SKIP() << "no unprivileged user to write the settings as";
+    EXPECT_TRUE(*asUser);
+    EXPECT_EQ(fileText(writable), "[Main]\r\nlanguage=2\r\nautosave=1\r\n");
+    EXPECT_EQ(fileText(readOnly), "[Main]\r\nlanguage=1\r\n");
+    EXPECT_FALSE(fs::exists(folder / "NEW.INI"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 2) << "no file left beside";
 }
 
 } // namespace

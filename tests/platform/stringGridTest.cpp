@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
 #include <tuple>
 
 namespace {
@@ -124,19 +126,23 @@ TEST(StringGrid, FixingColumnsAndRowsMovesToTheFirstFreeCell) {
     }
 }
 
-TEST(StringGrid, DropDownWritesItsChoiceBackIntoTheCell) {
+// Where a drop-down lies, in the grid's coordinates.
+QPoint dropDownAt(const ComboBox* combo, const StringGrid* grid) {
+    return grid->mapFromGlobal(combo->mapToGlobal(QPoint(0, 0)));
+}
+
+// Each variant opens over its cell, on its item, and writes the user's choice there; leaving it
+// writes nothing, also where it opened with no item chosen over a text that is none.
+TEST(StringGrid, ADropDownWritesOnlyWhatTheUserChooses) {
     struct Case {
         GridDropDown::Variant variant;
-        int openedIndex;   // the item chosen when it opens over "PANX8"
-        int dy;            // below the cell's top
-        QString afterExit; // the cell after choosing nothing and leaving
-        QString overTegx;  // what the editable drop-down shows over "TEGX", which is no item
+        int openedIndex;  // the item chosen when it opens over "PANX8"
+        int dy;           // below the cell's top
+        QString overTegx; // what the editable drop-down shows over "TEGX", which is no item
     } cases[] = {
-        {GridDropDown::RememberedCell, 1, 3, "", ""},
-        {GridDropDown::CurrentCell, 1, 0, "", ""},
-        {GridDropDown::UnchosenCell, -1, 3, "PANX8", ""},
-        {GridDropDown::OverCell, 1, 0, "", "TEGX"},
-        {GridDropDown::AnyRememberedCell, 1, 3, "", ""},
+        {GridDropDown::RememberedCell, 1, 3, ""},    {GridDropDown::CurrentCell, 1, 0, ""},
+        {GridDropDown::UnchosenCell, -1, 3, ""},     {GridDropDown::OverCell, 1, 0, "TEGX"},
+        {GridDropDown::AnyRememberedCell, 1, 3, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.variant));
@@ -149,18 +155,15 @@ TEST(StringGrid, DropDownWritesItsChoiceBackIntoTheCell) {
             written << QStringLiteral("%1,%2=%3").arg(col).arg(row).arg(text);
         });
         grid->onSelectCell([&](int col, int row, bool&) {
-            if (col == 1)
-                dropDown.open(col, row);
-            else
-                dropDown.hide();
+            if (col == 1) dropDown.open(col, row);
         });
 
         selectCell(grid, 1, 2);
         ASSERT_TRUE(dropDown.isOpen());
+        EXPECT_EQ(form->combo->parentWidget(), grid->viewport());
         EXPECT_EQ(form->combo->itemIndex(), c.openedIndex);
         const QRect cell = grid->cellRect(1, 2);
-        EXPECT_EQ(form->combo->geometry().topLeft(),
-                  grid->pos() + cell.topLeft() + QPoint(0, c.dy));
+        EXPECT_EQ(dropDownAt(form->combo, grid), cell.topLeft() + QPoint(0, c.dy));
         EXPECT_EQ(form->combo->width(), cell.width());
 
         chooseComboItem(form->combo, 2);
@@ -168,27 +171,128 @@ TEST(StringGrid, DropDownWritesItsChoiceBackIntoTheCell) {
         focusOn(grid); // leaving the drop-down
         EXPECT_FALSE(dropDown.isOpen());
         EXPECT_EQ(grid->cell(1, 2), "GOTX");
-        EXPECT_EQ(written.first(), "1,2=GOTX");
+        EXPECT_EQ(written, QStringList{"1,2=GOTX"});
 
-        // Typing nothing over a text that is no item, then leaving.
-        grid->setCurrentCell(1, 3);
+        // Opened over a text that is no item, and left: a look writes nothing.
+        selectCell(grid, 1, 3);
         ASSERT_TRUE(dropDown.isOpen());
         EXPECT_EQ(form->combo->text(), c.overTegx);
-        typeInto(form->combo, QString());
         focusOn(grid);
-        EXPECT_EQ(grid->cell(1, 3), c.variant == GridDropDown::UnchosenCell ? "TEGX" : c.afterExit);
+        EXPECT_EQ(grid->cell(1, 3), "TEGX");
+        EXPECT_EQ(written.size(), 1);
         if (c.variant == GridDropDown::UnchosenCell) {
             // A typed text that is no item stays in the cell, the list open over it.
+            EXPECT_TRUE(dropDown.isOpen());
             typeInto(form->combo, QStringLiteral("zz"));
             focusOn(grid);
             EXPECT_EQ(grid->cell(1, 3), "zz");
             EXPECT_TRUE(dropDown.isOpen());
+        } else {
+            EXPECT_FALSE(dropDown.isOpen());
         }
 
         // The remembering drop-down opens only on a cell that holds a text.
-        grid->setCurrentCell(1, 5);
+        selectCell(grid, 1, 5);
         EXPECT_EQ(dropDown.isOpen(), c.variant != GridDropDown::RememberedCell);
     }
+}
+
+// However the user leaves a drop-down without choosing, its cell keeps its text and nothing is
+// written: the list opened over a text that is no item shows none, and one the form sets to
+// another item than the cell's shows that item.
+TEST(StringGrid, ADropDownLeftWithoutAChoiceWritesNothing) {
+    enum class Way { Escape, OtherCell, Tab, TabToNextCell, FocusElsewhere, Wheel };
+    const struct {
+        Way way;
+        const char* name;
+        bool staysOpen;
+        QPoint cellAfter; // the current cell afterwards
+    } ways[] = {
+        {Way::Escape, "Escape", false, {1, 3}},
+        {Way::OtherCell, "a click on another cell", false, {2, 3}},
+        {Way::Tab, "Tab", false, {1, 3}},
+        {Way::TabToNextCell, "Tab where it moves between cells", false, {2, 3}},
+        {Way::FocusElsewhere, "the focus taken elsewhere", false, {1, 3}},
+        {Way::Wheel, "the wheel over the grid", true, {1, 3}},
+    };
+    for (const auto& way : ways)
+        for (const int shownItem : {-1, 0}) {
+            SCOPED_TRACE(std::string(way.name) + (shownItem < 0 ? ", no item" : ", an item"));
+            TestDesktop desktop;
+            auto* form = createForm<BoardScreen>(desktop.area());
+            form->setBounds(0, 0, 360, 140);
+            auto* other = new Edit(form, QStringLiteral("Edit_Other"));
+            other->show();
+            StringGrid* grid = form->grid;
+            grid->setTabKeyNavigation(way.way == Way::TabToNextCell);
+            GridDropDown dropDown(grid, form->combo, GridDropDown::AnyRememberedCell);
+            int writes = 0;
+            dropDown.onWritten([&](int, int, const QString&) { ++writes; });
+            grid->onSelectCell([&](int col, int row, bool&) {
+                dropDown.hide();
+                if (col != 1) return;
+                dropDown.open(col, row);
+                if (shownItem >= 0) form->combo->setItemIndex(shownItem);
+            });
+            selectCell(grid, 1, 3);
+            ASSERT_TRUE(dropDown.isOpen());
+            switch (way.way) {
+            case Way::Escape:
+                pressKeys(form->combo, "[Escape]");
+                break;
+            case Way::OtherCell:
+                selectCell(grid, 2, 3);
+                break;
+            case Way::Tab:
+            case Way::TabToNextCell:
+                pressKeys(form->combo, "[Tab]");
+                break;
+            case Way::FocusElsewhere:
+                focusOn(other);
+                break;
+            case Way::Wheel:
+                turnWheel(grid->viewport(), grid->viewport()->rect().bottomRight() - QPoint(5, 5),
+                          -1);
+                ASSERT_GT(grid->verticalScrollBar()->value(), 0);
+                break;
+            }
+            EXPECT_EQ(dropDown.isOpen(), way.staysOpen);
+            EXPECT_EQ(grid->cell(1, 3), "TEGX");
+            EXPECT_EQ(writes, 0);
+            EXPECT_EQ(QPoint(grid->col(), grid->row()), way.cellAfter);
+            if (!way.staysOpen && way.way != Way::OtherCell && way.way != Way::FocusElsewhere) {
+                EXPECT_EQ(QApplication::focusWidget(), grid);
+            }
+        }
+}
+
+// Delete or Backspace in a list that empties by erasing empties its cell as the user's, as they
+// empty a cell in its editor; another list leaves them alone.
+TEST(StringGrid, ErasingInADropDownListEmptiesItsCellWhereItTakesErasing) {
+    for (const bool erases : {true, false})
+        for (const char* key : {"[Delete]", "[Backspace]"}) {
+            SCOPED_TRACE(std::string(key) + (erases ? " erasing" : ""));
+            TestDesktop desktop;
+            auto* form = createForm<BoardScreen>(desktop.area());
+            StringGrid* grid = form->grid;
+            auto* list =
+                new ComboBox(form, QStringLiteral("ComboBox_List"), ComboBox::DropDownList);
+            list->setItems({"KOLX8", "PANX8"});
+            GridDropDown dropDown(grid, list, GridDropDown::RememberedCell);
+            if (erases) dropDown.emptiesByErasing();
+            QStringList written;
+            dropDown.onWritten([&](int col, int row, const QString& text) {
+                written << QStringLiteral("%1,%2=%3").arg(col).arg(row).arg(text);
+            });
+            grid->onSelectCell([&](int col, int row, bool&) { dropDown.open(col, row); });
+            selectCell(grid, 1, 2);
+            ASSERT_TRUE(dropDown.isOpen());
+            pressKeys(list, QString::fromLatin1(key));
+            EXPECT_EQ(grid->cell(1, 2), erases ? "" : "PANX8");
+            EXPECT_EQ(grid->typedIn(1, 2), erases);
+            EXPECT_EQ(written, erases ? QStringList{"1,2="} : QStringList{});
+            EXPECT_TRUE(dropDown.isOpen());
+        }
 }
 
 // Over a narrow column the list's items are wider than the drop-down: a click on the part shown
@@ -213,8 +317,10 @@ TEST(StringGrid, ANarrowDropDownTakesTheItemClicked) {
     }
 }
 
-// A move that scrolls the grid lays the drop-down over the cell where the scroll puts it.
-TEST(StringGrid, DropDownOpensOverItsCellAfterTheGridScrolls) {
+// The drop-down stands over its cell wherever the grid scrolls, by a move of the current cell,
+// the wheel, the scroll bar or code; what the user then chooses lands in that cell alone, also
+// when it is out of view.
+TEST(StringGrid, ADropDownMovesWithItsCell) {
     TestDesktop desktop;
     auto* form = createForm<BoardScreen>(desktop.area());
     form->setBounds(0, 0, 360, 110);
@@ -229,10 +335,51 @@ TEST(StringGrid, DropDownOpensOverItsCellAfterTheGridScrolls) {
         ASSERT_EQ(grid->row(), row);
         const QRect cell = grid->cellRect(1, row);
         ASSERT_FALSE(cell.isEmpty());
-        EXPECT_EQ(form->combo->geometry().topLeft(), grid->pos() + cell.topLeft() + QPoint(0, 3));
+        EXPECT_EQ(dropDownAt(form->combo, grid), cell.topLeft() + QPoint(0, 3));
         scrolled = scrolled || grid->verticalScrollBar()->value() > 0;
     }
     EXPECT_TRUE(scrolled);
+
+    QScrollBar* bar = grid->verticalScrollBar();
+    const auto cellTop = [&](int row) {
+        const QModelIndex index = grid->gridModel()->index(row - 1, 0);
+        return grid->visualRect(index).topLeft() + grid->viewport()->pos();
+    };
+    const QPoint far = grid->viewport()->rect().bottomRight() - QPoint(5, 5);
+    const std::function<void()> scrolls[] = {
+        [&] { turnWheel(grid->viewport(), far, 1); },
+        [&] { bar->triggerAction(QAbstractSlider::SliderPageStepSub); },
+        [&] { grid->scrollToCell(1, 1); },
+        [&] { bar->setValue(bar->maximum()); },
+    };
+    for (int row : {4, 6}) {
+        for (size_t k = 0; k < std::size(scrolls); ++k) {
+            SCOPED_TRACE(row * 10 + int(k));
+            grid->scrollToCell(1, row);
+            selectCell(grid, 2, row);
+            selectCell(grid, 1, row);
+            ASSERT_TRUE(dropDown.isOpen());
+            const int before = bar->value();
+            scrolls[k]();
+            EXPECT_NE(bar->value(), before);
+            EXPECT_EQ(dropDownAt(form->combo, grid), cellTop(row) + QPoint(0, 3));
+        }
+        // The item stepped to by the keys lands in the cell the drop-down opened on.
+        const QStringList column = [&] {
+            QStringList cells;
+            for (int r = 0; r < grid->rowCount(); ++r)
+                cells << grid->cell(1, r);
+            return cells;
+        }();
+        pressKeys(form->combo, "[Down]");
+        QStringList expected = column;
+        expected[row] = form->combo->text();
+        QStringList now;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            now << grid->cell(1, r);
+        EXPECT_EQ(now, expected);
+        EXPECT_NE(form->combo->text(), column[row]);
+    }
 }
 
 // Stepping a kind drop-down with the keys past kinds that take no value and back keeps the row's

@@ -88,6 +88,11 @@ TEST(AttendantAssignment, RefusalsStopAtTheirSlot) {
         {"a gap before a later attendant", {"1007", "", "", "1008"}, kInOrder},
         {"the system attendant again", {"1007", "1007"}, kProper},
         {"one station kept twice", {"1006", "1008", "1006"}, kProper},
+        // The networked path meets the duplicate test of the local one: the next untouched
+        // Update would refuse what this one took.
+        {"a networked number that reaches an earlier slot's station",
+         {"1007", "1008", "21007"},
+         kProper},
         {"a new attendant of another station type", {"1004"}, kProper},
         {"a system attendant that is no station", {"3105"}, kProper},
         {"a longer number beginning with a station's", {"10071"}, kProper},

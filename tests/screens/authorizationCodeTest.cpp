@@ -42,17 +42,6 @@ QStringList updateLines(StationShell& s) {
     return lines;
 }
 
-// What every Update with the 3-to-11 store writes: the own COS of the further codes as they read,
-// a stored value outside the range being read and written as 1.
-void repairOwnCos() {
-    if (get_sys_5dgt_auth_code_usage()) return;
-    for (int n = NO_OF_STNS() + 1; n <= activeProfile().noOfAuthCodes; ++n) {
-        const int k = n - NO_OF_STNS();
-        set_tbl_ext_author_day_cos(k, get_tbl_ext_author_day_cos(k));
-        set_tbl_ext_author_nite_cos(k, get_tbl_ext_author_nite_cos(k));
-    }
-}
-
 TF07_08* openCodes(StationShell& s, bool fiveDigits) {
     set_sys_5dgt_auth_code_usage(fiveDigits ? 1 : 0);
     return s.openScreen<TF07_08>(708);
@@ -161,7 +150,6 @@ TEST(AuthorizationCodeTable, CodesOfThreeToElevenDigits) {
         EXPECT_EQ(grid->cell(1, 6), "1230");
         EXPECT_EQ(grid->cell(1, 0), "1230");
         expectOnlyChanges(before, [] {
-            repairOwnCos();
             set_tbl_author_code(3, authCodeBytes({0x12, 0x30, 0, 0, 0, 0}));
             set_tbl_author_code(6, authCodeBytes({0x12, 0x34, 0x56, 0x78, 0x9A, 0x10}));
         });
@@ -187,7 +175,7 @@ TEST(AuthorizationCodeTable, ACodeALaterRowHoldsIsRefusedAndKept) {
                                                  kAuthCodePrefix + "Update Fail"}));
             EXPECT_EQ(grid->cell(1, 1), "12345");
         }
-        expectOnlyChanges(before, [] { repairOwnCos(); });
+        expectOnlyChanges(before, [] {});
     }
 }
 
@@ -207,18 +195,16 @@ TEST(AuthorizationCodeTable, ACodeLongerThanItsStoreTakesIsShownWholeAndRefused)
         clickOn(screen->updateButton());
         EXPECT_EQ(s.lastLog(3), QStringList({kAuthCodePrefix + "Digit range error", " ",
                                              kAuthCodePrefix + "Update Fail"}));
-        expectOnlyChanges(before, [] { repairOwnCos(); });
+        expectOnlyChanges(before, [] {});
         editCell(grid, 1, 2, "");
         clickOn(screen->updateButton());
         EXPECT_EQ(s.lastLog(1), QStringList{kAuthCodePrefix + "Update OK"});
-        expectOnlyChanges(before, [&full] {
-            repairOwnCos();
-            set_tbl_author_code(3, std::string(full.size(), '\0'));
-        });
+        expectOnlyChanges(before,
+                          [&full] { set_tbl_author_code(3, std::string(full.size(), '\0')); });
     }
 }
 
-// The own COS of the KAZU editions' further codes: 0 stored and shown again as 1, empty and
+// The own COS of the KAZU editions' further codes: 0 stored and shown as 0, empty and
 // out-of-range texts refused, the code of the row still written.
 TEST(AuthorizationCodeTable, OwnCosOfTheFurtherCodes) {
     struct Case {
@@ -254,53 +240,116 @@ TEST(AuthorizationCodeTable, OwnCosOfTheFurtherCodes) {
         const int cos = c.stored;
         expectOnlyChanges(before, [stored, cos] {
             set_tbl_author_code(29, authCodeBytes({0x99, 0x90, 0, 0, 0, 0}));
-            repairOwnCos();
             if (stored) set_tbl_ext_author_day_cos(1, uint8_t(cos));
         });
         if (stored) {
-            // A COS of 0 reads back as 1, after the Update as after a Refresh.
-            EXPECT_EQ(grid->cell(2, 28), QString::number(cos ? cos : 1));
+            EXPECT_EQ(grid->cell(2, 28), QString::number(cos));
             clickOn(screen->refreshButton());
-            EXPECT_EQ(grid->cell(2, 28), QString::number(cos ? cos : 1));
+            EXPECT_EQ(grid->cell(2, 28), QString::number(cos));
         }
     }
 }
 
-// A station's code shows its station's COS, which this screen does not write: a double-click
-// opens no editor on those cells (the further codes' own COS take one), and a text that reaches
-// them anyway is refused with the field's error on every Update until it shows the stored COS.
-TEST(AuthorizationCodeTable, StationCosCellsTakeNoTyping) {
+// A further code's own COS shows as stored, never as the getter's 1: a blank file's 0 is kept by
+// an untouched Update (no byte of its codes written), a class beyond the edition's last is
+// refused on every Update until a class is typed over it.
+TEST(AuthorizationCodeTable, StoredOwnCosShowsAsStored) {
     struct Case {
         Edition edition;
-        int col;
-        const char* error;
+        uint8_t day;
+        const char* error; // none: the untouched Update keeps every byte
     } const cases[] = {
-        {Edition::Office, 2, "Day COS Data error"},
-        {Edition::VOZU, 3, "Night COS Data error"},
+        {Edition::Office, 0, nullptr},
+        {Edition::Office, 11, nullptr},
+        {Edition::Office, 12, "Day COS range error"},
+        {Edition::Office, 255, "Day COS range error"},
+        {Edition::OKAZU, 0, nullptr},
+        {Edition::OKAZU, 10, "Day COS range error"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(editionName(c.edition));
+        SCOPED_TRACE(std::string(editionName(c.edition)) + " " + std::to_string(c.day));
         StationShell s(c.edition);
+        set_tbl_ext_author_day_cos(2, c.day);
+        TF07_08* screen = openCodes(s, false);
+        StringGrid* grid = gridOf(screen);
+        EXPECT_EQ(grid->cell(2, 29), QString::number(c.day));
+        EXPECT_EQ(grid->cell(3, 29), "0");
+        const Bytes before = imageBytes();
+        for (int round = 0; round < 2; ++round) {
+            clickOn(screen->updateButton());
+            EXPECT_EQ(s.lastLog(c.error ? 3 : 1),
+                      c.error ? QStringList({kAuthCodePrefix + c.error, " ",
+                                             kAuthCodePrefix + "Update Fail"})
+                              : QStringList{kAuthCodePrefix + "Update OK"});
+            EXPECT_EQ(grid->cell(2, 29), QString::number(c.day));
+            expectOnlyChanges(before, [] {});
+        }
+        editCell(grid, 2, 29, "3");
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.lastLog(1), QStringList{kAuthCodePrefix + "Update OK"});
+        expectOnlyChanges(before, [] { set_tbl_ext_author_day_cos(2, 3); });
+    }
+}
+
+// A station's code shows its station's COS, which this screen does not write: a double-click
+// opens no editor on those cells (the further codes' own COS take one). They are shown, not
+// checked: a text that reaches them anyway, or a COS another window changed after the Refresh,
+// never refuses the Update, which writes the typed code and shows the station's COS as stored now.
+TEST(AuthorizationCodeTable, StationCosCellsShowTheStationsCos) {
+    for (const Edition edition : {Edition::Office, Edition::VOZU}) {
+        SCOPED_TRACE(editionName(edition));
+        StationShell s(edition);
         set_stn_day_cos(3, 7);
         set_stn_night_cos(3, 6);
         TF07_08* screen = openCodes(s, false);
         StringGrid* grid = gridOf(screen);
-        const QString stored = grid->cell(c.col, 2);
         focusOn(grid);
-        doubleClickCell(grid, c.col, 2);
+        doubleClickCell(grid, 2, 2);
         EXPECT_EQ(QApplication::focusWidget(), grid);
         EXPECT_EQ(grid->col(), 1);
         if (activeProfile().noOfAuthCodes > NO_OF_STNS()) {
-            doubleClickCell(grid, c.col, 28);
+            doubleClickCell(grid, 2, 28);
             EXPECT_NE(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         }
-        expectEditAndUndo(s, screen,
-                          {.prefix = kAuthCodePrefix,
-                           .error = c.error,
-                           .edit = [&] { grid->setCell(c.col, 2, "4"); },
-                           .putBack = [&] { grid->setCell(c.col, 2, stored); },
-                           .repairs = repairOwnCos});
+        grid->setCell(3, 2, "4");
+        set_stn_day_cos(1, 9); // another window, after the Refresh
+        editCell(grid, 1, 3, "4444");
+        const Bytes before = imageBytes();
+        for (int update = 0; update < 2; ++update) {
+            EXPECT_EQ(updateMessages(s, screen), QStringList{kAuthCodePrefix + "Update OK"});
+            expectOnlyChanges(before, [] {
+                set_tbl_author_code(4, authCodeBytes({0x44, 0x44, 0, 0, 0, 0}));
+            });
+            EXPECT_EQ(grid->cell(2, 0), "9");
+            EXPECT_EQ(grid->cell(3, 2), "6");
+        }
+    }
+}
+
+// A stored code whose first digit is a zero nibble shows blank over the digits after it: it
+// names no code and is refused on every Update until the user empties it, which clears it.
+TEST(AuthorizationCodeTable, ABlankCodeOverStoredDigitsIsRefusedUntilEmptied) {
+    for (const bool fiveDigits : {false, true}) {
+        SCOPED_TRACE(fiveDigits);
+        StationShell s;
+        set_sys_5dgt_auth_code_usage(fiveDigits ? 1 : 0);
+        const std::string code = fiveDigits ? authCodeBytes({0x01, 0x23, 0x45})
+                                            : authCodeBytes({0x01, 0x23, 0x45, 0, 0, 0});
+        set_tbl_author_code(2, code);
+        TF07_08* screen = openCodes(s, fiveDigits);
+        StringGrid* grid = gridOf(screen);
+        EXPECT_EQ(grid->cell(1, 1), "");
+        const Bytes before = imageBytes();
+        for (int update = 0; update < 2; ++update)
+            EXPECT_EQ(updateMessages(s, screen), QStringList({kAuthCodePrefix + "Digit error",
+                                                              kAuthCodePrefix + "Update Fail"}));
+        expectOnlyChanges(before, [] {});
+        editCell(grid, 1, 1, "");
+        EXPECT_EQ(updateMessages(s, screen), QStringList{kAuthCodePrefix + "Update OK"});
+        expectOnlyChanges(before, [&code] {
+            set_tbl_author_code(2, std::string(code.size(), '\0'));
+        });
     }
 }
 
@@ -308,10 +357,9 @@ TEST(AuthorizationCodeTable, StationCosCellsTakeNoTyping) {
 TEST(AuthorizationCodeTable, RoundTripKeepsEveryByte) {
     for (const uint8_t flag : {0, 1}) {
         SCOPED_TRACE(flag ? "5-digit codes" : "3 to 11 digits");
-        expectRoundTripEverywhere(
-            {.code = 708, .repairs = repairOwnCos, .script = [flag](ScriptedDialogs&) {
-                 set_sys_5dgt_auth_code_usage(flag);
-             }});
+        expectRoundTripEverywhere({.code = 708, .script = [flag](ScriptedDialogs&) {
+                                       set_sys_5dgt_auth_code_usage(flag);
+                                   }});
     }
 }
 

@@ -75,43 +75,60 @@ TEST(BoardAttributes, OptionsAreStoredOnlyOnTheBoardsThatCarryThem) {
 }
 
 // A stored coefficient no text names shows as stored and is refused by every Update, keeping it;
-// its list left with nothing chosen shows "-1", which stores 255, and an item chosen stores its
-// code. On a board that takes no coefficient it shows "-1" and is never written.
+// its list opened and left with nothing chosen changes nothing, an item chosen stores its code,
+// and the cell emptied by Delete or Backspace shows "-1", which stores 255 (no distance). On a
+// board that takes no coefficient it shows "-1" and is never written.
 TEST(BoardAttributes, AnUnknownDistanceIsRefusedUntilReplaced) {
     const QString prefix = QStringLiteral("[Message] Board Attributes  (PGM155) ");
     struct Case {
-        int item; // -1: the list left with nothing chosen
+        const char* name;
+        int item;         // chosen from the list; -1: none
+        const char* keys; // pressed in the list instead
         const char* shown;
-        uint8_t stored;
-    } const cases[] = {{-1, "-1", 255}, {1, "3km", 1}};
+        int stored; // -1: refused again, nothing stored
+    } const cases[] = {
+        {"looked at", -1, nullptr, "4", -1},
+        {"emptied by Delete", -1, "[Delete]", "-1", 255},
+        {"emptied by Backspace", -1, "[Backspace]", "-1", 255},
+        {"3km chosen", 1, nullptr, "3km", 1},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.shown);
+        SCOPED_TRACE(c.name);
         StationShell s;
         imageByte(slotBoardIdAt(1)) = 65;
         imageByte(optionAt(1) + kDistance) = 4;
         imageByte(optionAt(2) + kDistance) = 4;
         auto* screen = s.openScreen<TF11_155>(11155);
         auto* grid = screen->component<StringGrid>("StringGrid1");
+        auto* list = screen->component<ComboBox>("ComboBox2");
         EXPECT_EQ(grid->cell(2, 0), "4");
         EXPECT_EQ(grid->cell(2, 1), "-1");
         const Bytes before = imageBytes();
+        const QStringList refused{prefix + "Distance Coefficient Error", " ",
+                                  prefix + "Update Fail"};
         for (int update = 0; update < 2; ++update) {
             clickOn(screen->updateButton());
-            EXPECT_EQ(s.lastLog(3), QStringList({prefix + "Distance Coefficient Error", " ",
-                                                 prefix + "Update Fail"}));
+            EXPECT_EQ(s.lastLog(3), refused);
             expectImageChanges(before, {});
         }
-        if (c.item < 0) {
-            selectCell(grid, 2, 0);
-            ASSERT_TRUE(screen->component<ComboBox>("ComboBox2")->isVisible());
-            selectCell(grid, 1, 0);
-        } else {
+        if (c.item >= 0) {
             chooseInCell(screen, 2, 0, c.item);
+        } else {
+            selectCell(grid, 2, 0);
+            ASSERT_TRUE(list->isVisible());
+            EXPECT_EQ(list->itemIndex(), -1);
+            if (c.keys) pressKeys(list, QString::fromLatin1(c.keys));
+            selectCell(grid, 1, 0);
         }
         EXPECT_EQ(grid->cell(2, 0), c.shown);
         clickOn(screen->updateButton());
-        EXPECT_EQ(s.lastLog(1), QStringList{prefix + "Update OK"});
-        expectImageChanges(before, {{optionAt(1) + kDistance, {c.stored}}});
+        if (c.stored < 0) {
+            EXPECT_EQ(s.lastLog(3), refused);
+            expectImageChanges(before, {});
+        } else {
+            EXPECT_EQ(s.lastLog(1), QStringList{prefix + "Update OK"});
+            expectImageChanges(before, {{optionAt(1) + kDistance, {uint8_t(c.stored)}}});
+        }
         clickOn(screen->refreshButton());
         EXPECT_EQ(grid->cell(2, 0), c.shown);
     }

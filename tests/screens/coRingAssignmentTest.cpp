@@ -832,14 +832,52 @@ TEST(CoRingAssignment, UpdateRefusesALineOutOfRange) {
         EXPECT_EQ(r.s.lastLog(1), QStringList{kCoRingPrefix + "Update Fail"});
         expectOnlyChanges(before, [] {});
     }
-    // Update writes the line the edit names now.
+    // Update writes the line the edit names now, a station list changed there.
     RingShell r;
     setMembers(1, kDayMode, {{5, 3}});
     TF03_03* screen = r.open(1);
     typeInto(RingShell::edit(screen, "Edit_CONumber"), "9");
+    pressOn(RingShell::list(screen, "ListBox1"));
+    screen->component<MenuItem>("StationAssign1")->click();
+    addStations(screen, "106", "106");
     const Bytes before = imageBytes();
     clickOn(screen->updateButton());
-    expectOnlyChanges(before, [] { set_col_ring_cnt(9, kDayMode, 5, 3); });
+    expectOnlyChanges(before, [] {
+        set_col_ring_cnt(9, kDayMode, 5, 3);
+        set_col_ring_cnt(9, kDayMode, 6, 0);
+    });
+}
+
+// Update onto another line, its number typed without Enter, copies the kinds the window shows,
+// but a station list left as listed is the shown line's own: a line that becomes a station table
+// starts without members, one that is a station table keeps its members.
+TEST(CoRingAssignment, UpdateOntoATypedLineWritesNoUntouchedList) {
+    RingShell r;
+    for (const int mode : {kDayMode, kNightMode, kOnDemandMode, kWeekendMode, kLunchMode})
+        for (int line = 1; line <= 3; ++line)
+            setMembers(line, mode, {});
+    setMembers(1, kDayMode, {{1, 5}, {2, 5}});
+    setMembers(3, kDayMode, {{4, 5}});
+    set_col_ring_table_type(2, kDayMode, kRingHuntGroup);
+    const auto dayMembers = [](int line) {
+        std::vector<int> members;
+        for (int port = 1; port <= NO_OF_STNS(); ++port)
+            if (get_col_ring_cnt(line, kDayMode, port) != 15) members.push_back(port);
+        return members;
+    };
+    for (const int line : {2, 3}) {
+        SCOPED_TRACE("onto line " + std::to_string(line));
+        TF03_03* screen = r.open(1);
+        ASSERT_EQ(RingShell::list(screen, "ListBox1")->items(),
+                  QStringList({"101(5):[Q]", "102(5):[Q]"}));
+        typeInto(RingShell::edit(screen, "Edit_CONumber"), QString::number(line));
+        screen->updateButton()->click();
+        EXPECT_EQ(r.s.lastLog(1), coRingLogged({"Update OK"}));
+        EXPECT_EQ(get_col_ring_table_type(line, kDayMode), kRingStations);
+        EXPECT_EQ(dayMembers(line), line == 3 ? std::vector<int>{4} : std::vector<int>{});
+        EXPECT_EQ(dayMembers(1), std::vector<int>({1, 2}));
+        screen->closeForm();
+    }
 }
 
 TEST(CoRingAssignment, RangeUpdateChecksItsLinesThenWritesEach) {

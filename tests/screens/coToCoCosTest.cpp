@@ -1,10 +1,9 @@
 // The CO-TO-CO COS screen through its real form: both classes kept with their bits reversed, a
-// stored day class outside the classes shown and written as 1, a class no item shows refused
-// until one is chosen, and the classes 10 and 11 for the files that know them.
+// class no item shows refused until one is chosen, and the classes 10 and 11 for the files that
+// know them.
 #include "screens/system/U04_04.h"
 
 #include "builds/screenList.h"
-#include "dbimage/byteOrder.h"
 #include "dbimage/dbImage.h"
 #include "dbimage/systemRecord.h"
 #include "platform/controls.h"
@@ -49,27 +48,30 @@ TEST(CoToCoCos, ClassesAreKeptBitReversed) {
                                                                {kVozuSystemRecord + 1, 0x79}}));
 }
 
-// A stored day class 0 shows "1" and is written as 1; a night class 0 chooses nothing, stays and
-// is refused by every Update until a class is chosen.
-TEST(CoToCoCos, ClassesOutsideTheListAreShownByRule) {
+// A stored class 0 chooses nothing, stays and is refused by every Update until a class is
+// chosen: the day class as the night class, not written over with 1.
+TEST(CoToCoCos, ClassesOutsideTheListAreRefusedUntilChosen) {
     StationShell s;
+    imageByte(kVozuSystemRecord + 1) = 0x70; // night 0 beside the flags above it
     auto* screen = s.openScreen<TF04_04>(404);
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(dayList(screen)->text(), "1");
+    EXPECT_EQ(dayList(screen)->itemIndex(), -1);
     EXPECT_EQ(nightList(screen)->itemIndex(), -1);
     const Bytes before = imageBytes();
     for (int update = 0; update < 2; ++update) {
         clickOn(screen->updateButton());
-        EXPECT_EQ(s.lastLog(3), messageLines("[Message] CO-TO-CO COS  (PGM166) ",
-                                             {"Night / Weekend COS Error", "Update Fail"}));
-        EXPECT_EQ(changedBytes(before), (std::map<size_t, uint8_t>{{kVozuSystemRecord + 0, 0x80}}));
+        EXPECT_EQ(s.lastLog(5),
+                  messageLines("[Message] CO-TO-CO COS  (PGM166) ",
+                               {"Day COS Error", "Night / Weekend COS Error", "Update Fail"}));
+        EXPECT_TRUE(changedBytes(before).empty());
     }
+    chooseComboItem(dayList(screen), 0);
     chooseComboItem(nightList(screen), 1);
     clickOn(screen->updateButton());
     EXPECT_EQ(s.lastLog(1), QStringList{"[Message] CO-TO-CO COS  (PGM166) Update OK"});
-    // 2 is kept as 0100.
+    // 1 is kept as 1000, 2 as 0100.
     EXPECT_EQ(changedBytes(before), (std::map<size_t, uint8_t>{{kVozuSystemRecord + 0, 0x80},
-                                                               {kVozuSystemRecord + 1, 0x04}}));
+                                                               {kVozuSystemRecord + 1, 0x74}}));
 }
 
 // Files of version 37 or later, revision "B" or later, offer the classes 10 and 11; the older
@@ -104,12 +106,4 @@ TEST(CoToCoCos, TheHigherClassesFollowTheFile) {
     }
 }
 
-TEST(CoToCoCos, WritesBackWhatItShows) {
-    // A day class outside the classes is written back as 1.
-    expectRoundTripEverywhere({.code = 404, .repairs = [] {
-                                   const int last = activeEdition() == Edition::OKAZU ? 9 : 11;
-                                   const int day = ReverseNibbleBits(get_sys_co_co_day_cos());
-                                   if (day < 1 || day > last)
-                                       set_sys_co_co_day_cos(ReverseNibbleBits(1));
-                               }});
-}
+TEST(CoToCoCos, WritesBackWhatItShows) { expectRoundTripEverywhere({.code = 404}); }

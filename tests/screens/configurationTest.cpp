@@ -345,7 +345,7 @@ TEST(Configuration, SlotAssignmentWritesTheChangedRows) {
 }
 
 // Another board of the same kind keeps the slot's orders and YARX port, and the list keeps the
-// gap it came with; EMPTY clears them; an id no board has is cleared by any Slot Assignment. The
+// gap it came with; EMPTY clears them; an id no board has shows an empty row, which keeps it. The
 // rows then show their slots as stored, and a cleared slot leaves the order lists.
 TEST(Configuration, ABoardChangeKeepsTheOrdersAndEmptyClearsThem) {
     StationShell s;
@@ -367,8 +367,7 @@ TEST(Configuration, ABoardChangeKeepsTheOrdersAndEmptyClearsThem) {
     expectOnlyChanges(before, [] {
         set_tbl_slot_board_id(3, kPanx6);
         set_tbl_slot_stn_devices(3, 6);
-        emptySlot(4);        // EMPTY chosen
-        emptySlot(6, false); // no board shown: the YARX port stays
+        emptySlot(4); // EMPTY chosen
     });
     EXPECT_EQ(get_tbl_slot_stn_order(3), 2);
     EXPECT_EQ(slotGrid(screen)->cell(1, 4), "");
@@ -376,6 +375,69 @@ TEST(Configuration, ABoardChangeKeepsTheOrdersAndEmptyClearsThem) {
     EXPECT_EQ(screen->component<ListView>("ListView")->count(), 54);
     EXPECT_EQ(orderList(screen, "ListBox_Sta")->items(), QStringList{"3"});
     EXPECT_EQ(orderList(screen, "ListBox_Co")->items(), QStringList());
+}
+
+// A row that shows its slot as stored keeps the slot's bytes, a slot whose board the grid cannot
+// name included: an id no board has, and in the KAZU editions a DAWX board (id 208) outside slot
+// 7, or slot 7's with a voice-unit count the tables give no name. Such a row is emptied only by
+// choosing "EMPTY".
+TEST(Configuration, ASlotShownEmptyIsKeptUntilEmptyIsChosen) {
+    struct Case {
+        Edition edition;
+        int slot;
+        uint8_t id;
+        uint8_t units; // slot 7's DAWX names its kind by this count: 2, 3 or 4
+    } const cases[] = {
+        {Edition::VOZU, 6, 200, 4},   {Edition::Office, 4, 208, 4}, {Edition::OKAZU, 4, 208, 3},
+        {Edition::Office, 7, 208, 5}, {Edition::OKAZU, 7, 208, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(editionName(c.edition)) + " slot " + std::to_string(c.slot));
+        StationShell s(c.edition);
+        emptySlots();
+        putBoard(c.slot, c.id, c.units, 1);
+        set_tbl_slot_yarx_port(c.slot, 2);
+        TF01_102* screen = openConfiguration(s);
+        EXPECT_EQ(slotGrid(screen)->cell(1, c.slot), "");
+        EXPECT_EQ(slotGrid(screen)->cell(2, c.slot), "");
+        const Bytes before = imageBytes();
+        pressUpdate(s, screen);
+        EXPECT_EQ(s.lastLog(1), QStringList{kConfigurationPrefix + "Update OK"});
+        clickOn(screen->component<Button>("SlotUpdateBtn"));
+        showLogicalPage(screen);
+        pressUpdate(s, screen);
+        expectOnlyChanges(before, [] {});
+        showPage(screen, 0);
+        chooseBoard(screen, c.slot, "EMPTY");
+        clickOn(screen->component<Button>("SlotUpdateBtn"));
+        expectOnlyChanges(before, [&c] { emptySlot(c.slot); });
+    }
+}
+
+// Where two board ids share a name (the office edition names 112 and 118 "GOTX"), a row that
+// shows the name of its slot's board keeps the stored id: a port count changed alone is written
+// to the board the slot holds, checked as the name's board takes it.
+TEST(Configuration, ASharedBoardNameKeepsTheStoredBoard) {
+    constexpr uint8_t kSecondGotx = 118;
+    StationShell s(Edition::Office);
+    emptySlots();
+    putBoard(4, kSecondGotx, 30, 0);
+    TF01_102* screen = openConfiguration(s);
+    StringGrid* grid = slotGrid(screen);
+    EXPECT_EQ(grid->cell(1, 4), "GOTX");
+    EXPECT_EQ(grid->cell(2, 4), "30");
+    editCell(grid, 2, 4, "31");
+    const Bytes before = imageBytes();
+    clickOn(screen->component<Button>("SlotUpdateBtn"));
+    EXPECT_EQ(s.lastLog(1),
+              QStringList{kSlotPrefix + "Slot Number 4: GOTX or SOVX Device(0-30) Error"});
+    expectOnlyChanges(before, [] {});
+    editCell(grid, 2, 4, "20");
+    pressUpdate(s, screen);
+    EXPECT_EQ(s.lastLog(1), QStringList{kConfigurationPrefix + "Update OK"});
+    expectOnlyChanges(before, [] { set_tbl_slot_col_devices(4, 20); });
+    EXPECT_EQ(grid->cell(1, 4), "GOTX");
+    EXPECT_EQ(grid->cell(2, 4), "20");
 }
 
 // A board name typed is that board. Any other text stays in its cell when the list is left, and
@@ -1269,21 +1331,10 @@ TEST(Configuration, TheOlderKazuGridShowsNineSlots) {
     expectOnlyChanges(before, [] {});
 }
 
-// Refresh then Update with nothing edited, on either page, keeps every byte but what it repairs:
-// a slot that shows no board is cleared as an empty slot.
+// Refresh then Update with nothing edited, on either page, keeps every byte.
 TEST(Configuration, WritesBackWhatItShows) {
-    const auto repairs = [] {
-        const int rows = activeEdition() == Edition::OKAZU ? 9 : NO_OF_SLOTS();
-        std::vector<int> noBoard;
-        for (int slot = 1; slot <= rows; ++slot)
-            if (BoardTypeName(BoardTypeOfSlotBoardId(get_tbl_slot_board_id(slot))) ==
-                std::string("EMPTY"))
-                noBoard.push_back(slot);
-        for (int slot : noBoard)
-            emptySlot(slot, false);
-    };
     const auto message = [](ScriptedDialogs& dialogs) { dialogs.expectMessage(); };
-    expectRoundTripEverywhere({.code = 1102, .repairs = repairs, .script = message});
+    expectRoundTripEverywhere({.code = 1102, .script = message});
     expectRoundTripEverywhere(
         {.code = 1102, .script = message, .update = [](ProgrammingScreen& screen) {
              showLogicalPage(dynamic_cast<TF01_102*>(&screen));

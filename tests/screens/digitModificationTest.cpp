@@ -186,19 +186,18 @@ TEST(DigitModificationTable, WrittenCellsShowWhatIsStored) {
         EXPECT_EQ(grid->cell(col, 2), "5") << col;
 }
 
-// Add digits the cell cannot name exactly: digits after a zero digit show nothing, and the cell
-// emptied by the user clears them; a field filled to its 26th digit shows all 26 and is refused
-// until the user replaces or empties it.
+// Add digits the cell cannot name exactly are refused until the user replaces or empties them, and
+// the cell emptied by the user clears them: digits after a zero digit, which show nothing, and a
+// field filled to its 26th digit, which shows all 26.
 TEST(DigitModificationTable, AddDigitsTheCellCannotNameAreClearedByEmptyingIt) {
     struct Case {
         const char* what;
         std::string bytes;
         QString shown;
-        bool refused;
     };
     const Case cases[] = {
-        {"digits after a zero", packed({0x01, 0x23}), "", false},
-        {"26 digits", std::string(13, '\x99'), QString(26, QLatin1Char('9')), true},
+        {"digits after a zero", packed({0x01, 0x23}), ""},
+        {"26 digits", std::string(13, '\x99'), QString(26, QLatin1Char('9'))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -210,8 +209,7 @@ TEST(DigitModificationTable, AddDigitsTheCellCannotNameAreClearedByEmptyingIt) {
         EXPECT_EQ(grid->cell(DigitsCol, 6), c.shown);
         const Bytes before = imageBytes();
         clickOn(screen->updateButton());
-        EXPECT_EQ(s.lastLog(1).first(),
-                  kDigitModificationPrefix + (c.refused ? "Update Fail" : "Update OK"));
+        EXPECT_EQ(s.lastLog(1).first(), kDigitModificationPrefix + "Update Fail");
         expectOnlyChanges(before, [] {});
         // Typed in and emptied: the cell showed nothing already.
         pressKeys(openCellEditor(grid, DigitsCol, 6), QStringLiteral("1[Backspace][Return]"));

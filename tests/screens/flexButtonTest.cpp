@@ -286,7 +286,8 @@ TEST(FlexButton, TheTypeColumnIsEditedThroughItsDropDown) {
     selectCell(grid, 1, 1);
     ASSERT_TRUE(combo->isVisible());
     EXPECT_EQ(combo->text(), "CO Line");
-    EXPECT_EQ(combo->geometry().topLeft(), grid->pos() + grid->cellRect(1, 1).topLeft());
+    EXPECT_EQ(grid->mapFromGlobal(combo->mapToGlobal(QPoint(0, 0))),
+              grid->cellRect(1, 1).topLeft());
     EXPECT_EQ(combo->width(), grid->cellRect(1, 1).width());
 
     selectCell(grid, 1, 3);
@@ -299,12 +300,12 @@ TEST(FlexButton, TheTypeColumnIsEditedThroughItsDropDown) {
     selectCell(grid, 2, 3);
     EXPECT_FALSE(combo->isVisible());
 
-    // A kind that differs from an item only in case chooses none; leaving writes that.
+    // A kind that differs from an item only in case chooses none; leaving writes nothing.
     grid->setCell(1, 5, "co line");
     selectCell(grid, 1, 5);
     EXPECT_EQ(combo->itemIndex(), -1);
     focusOn(grid);
-    EXPECT_EQ(grid->cell(1, 5), "");
+    EXPECT_EQ(grid->cell(1, 5), "co line");
     EXPECT_EQ(ComboIndexOfText(combo, "co line"), -1);
     EXPECT_EQ(ComboIndexOfText(combo, "CO Line"), 1);
 }
@@ -470,8 +471,9 @@ TEST(FlexButton, OnlyAKindWithAValueTakesOne) {
 }
 
 // Rows left as Refresh showed them are not written, whatever they hold; two rows without a kind
-// are no repeated key. A key no kind names, a number stored out of its kind's range and a station
-// no number names are refused on every Update.
+// are no repeated key. A key no kind names, a number stored out of its kind's range, a station no
+// number names and a value that, typed, names another key (a PGM code key no label names shows
+// its Data1, which a typed number reads as a code) are refused on every Update.
 TEST(FlexButton, UntouchedRowsKeepTheirBytes) {
     FlexShell s;
     setButton(4, 1, 21, 150); // no speed bin: an empty kind
@@ -485,11 +487,13 @@ TEST(FlexButton, UntouchedRowsKeepTheirBytes) {
     setButton(4, 7, 18, 401);
     setButton(4, 9, 16, 9); // a station without a number
     set_stn_logical_no(9, kNoNumber);
+    setButton(4, 10, 23, 115); // typed, "115" is the code 73: another key
     s.show(numberAt(4));
     EXPECT_EQ(s.row(1), QStringList({"", ""}));
     EXPECT_EQ(s.row(2), QStringList({"", ""}));
     EXPECT_EQ(s.row(7), QStringList({"CO Line", "401"}));
     EXPECT_EQ(s.row(9), QStringList({"Station Number", ""}));
+    EXPECT_EQ(s.row(10), QStringList({"Programming ( PGM code )", "115"}));
     const Bytes before = imageBytes();
     for (int update = 0; update < 2; ++update) {
         s.shell.main->InfoMemo->clearLines();
@@ -497,11 +501,12 @@ TEST(FlexButton, UntouchedRowsKeepTheirBytes) {
         EXPECT_EQ(s.shell.logLines(),
                   s.lines({"Button 1 Type Error", "Button 2 Type Error", "Button 5 CO Group Error",
                            "Button 7 CO Line Error", "Button 8 Type Error",
-                           "Button 9 Station Number Error", "Update Fail"}));
+                           "Button 9 Station Number Error",
+                           "Button 10 Programming ( PGM code ) Error", "Update Fail"}));
     }
     expectOnlyChanges(before, [] {});
 
-    for (int button : {1, 2, 8, 9})
+    for (int button : {1, 2, 8, 9, 10})
         setButton(4, button, 0, 0);
     setButton(4, 5, 20, 402);
     setButton(4, 7, 18, 400);

@@ -172,6 +172,19 @@ TEST(HotelAttributes, PaymentNameGoesOnlyToTheChosenBin) {
         EXPECT_EQ(name->text(), QString::fromStdString(stored));
     }
     EXPECT_EQ(get_hotel_pay_method_name(3), paddedPayName("CASH", 8));
+
+    // A name stored as "(null)", the text that stands for the empty name, is one no text stores:
+    // refused until replaced, and "(null)" typed over it clears it.
+    set_hotel_pay_method_name(4, paddedPayName("(null)", 8));
+    clickOn(screen->refreshButton());
+    EXPECT_EQ(name->text(), "(null)");
+    before = imageBytes();
+    EXPECT_EQ(updateMessages(s, screen).constLast(), hotelAttributesPrefix(screen) + "Update Fail");
+    expectOnlyChanges(before, [] {});
+    typeInto(name, "(null)");
+    EXPECT_EQ(updateMessages(s, screen), QStringList{hotelAttributesPrefix(screen) + "Update OK"});
+    expectOnlyChanges(before, [] { set_hotel_pay_method_name(4, paddedPayName("", 8)); });
+    EXPECT_EQ(name->text(), "");
 }
 
 // The switches store 1 for any byte but 0.

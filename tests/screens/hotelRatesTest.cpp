@@ -19,6 +19,7 @@
 #include "tests/support/userActions.h"
 
 #include <QCoreApplication>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -203,6 +204,26 @@ TEST(HotelRates, CellTypedBackAfterUpdateIsWritten) {
 
 TEST(RoomRate, RoundTripKeepsEveryByte) { expectRoundTripEverywhere({.code = 12304}); }
 
+// In its designed window the grid shows its twenty rows whole, with no scroll bar, and the
+// headings their two lines.
+TEST(RoomRate, TheDesignedWindowShowsEveryRoomType) {
+    StationShell s;
+    auto* screen = s.openScreen<TF12_304>(12304);
+    screen->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QSize(screen->width(), screen->height()), QSize(417, 494));
+    StringGrid* grid = gridOf(screen);
+    EXPECT_EQ(grid->verticalScrollBar()->maximum(), 0);
+    const QRect last = grid->cellRect(8, 19);
+    EXPECT_FALSE(last.isEmpty());
+    EXPECT_TRUE(grid->viewport()->geometry().contains(last));
+    for (const char* name : {"Panel7", "Panel4", "Panel1"}) {
+        SCOPED_TRACE(name);
+        const auto* heading = screen->component<Panel>(name);
+        EXPECT_GE(heading->contentsRect().height(), 2 * heading->fontMetrics().lineSpacing());
+    }
+}
+
 // A picture for a person to look at (docs/ keeps a copy).
 TEST(RoomRate, RenderOffscreen) {
     StationShell s;
@@ -258,6 +279,47 @@ TEST(CallChargeRate, PercentAndNameAreStoredOrRefused) {
         }
 }
 
+// The text "(null)" typed stands for the empty name, so a name stored as "(null)" is one no text
+// stores: shown as stored, it is refused on every Update until replaced, and "(null)" typed over
+// it, though the text is the same, clears it as it clears any other name.
+TEST(CallChargeRate, ANameStoredAsNullIsRefusedUntilReplaced) {
+    struct Case {
+        const char* what;
+        int code;
+        int row;
+        const char* error;
+        void (*store)(int, const std::string&);
+        size_t length;
+    };
+    const Case cases[] = {
+        {"call charge rate", 12305, 1, "Bin 1 : Charge Rate Name Error",
+         [](int rate, const std::string& name) { set_hotel_call_percent_type(rate, name); }, 7},
+        {"bar item", 12306, 7, "Bin 7 : Name of Bar Item Error",
+         [](int item, const std::string& name) { set_hotel_bar_terminal(item, name); }, 21},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StationShell s;
+        for (int item = 0; item < 100; ++item)
+            set_hotel_bar_tax_idx(item, 1);
+        c.store(c.row, paddedRateText("(null)", c.length));
+        auto* screen = s.openScreen<ProgrammingScreen>(c.code);
+        ASSERT_NE(screen, nullptr);
+        StringGrid* grid = gridOf(screen);
+        const int nameCol = c.code == 12305 ? 2 : 1;
+        EXPECT_EQ(grid->cell(nameCol, c.row), "(null)");
+        const Bytes before = imageBytes();
+        for (int update = 0; update < 2; ++update)
+            EXPECT_EQ(updateMessages(s, screen), updateLog(screen, {c.error}));
+        expectOnlyChanges(before, [] {});
+        editCell(grid, nameCol, c.row, "(null)");
+        EXPECT_EQ(updateMessages(s, screen), updateLog(screen, {}));
+        expectOnlyChanges(before, [&c] { c.store(c.row, paddedRateText("", c.length)); });
+        clickOn(screen->refreshButton());
+        EXPECT_EQ(grid->cell(nameCol, c.row), "");
+    }
+}
+
 TEST(CallChargeRate, RoundTripKeepsEveryByte) { expectRoundTripEverywhere({.code = 12305}); }
 
 TEST(BarProductNames, NamesAndTaxBinsAreStoredOrRefused) {
@@ -304,10 +366,10 @@ TEST(BarProductNames, NamesAndTaxBinsAreStoredOrRefused) {
     }
 }
 
-// The list opens on a tax cell only, on the bin the cell's number names ("03" too, which leaving
-// the list writes as its item); a stored 7 has no item, and leaving the list without a choice
-// writes -1, which Update refuses.
-TEST(BarProductNames, TaxListWritesItsChoiceOrMinusOne) {
+// The list opens on a tax cell only, on the bin the cell's number names ("03" too); a stored 7
+// has no item. Leaving the list without a choice writes nothing: Update refuses the 7 and takes
+// "03" as bin 3.
+TEST(BarProductNames, TaxListWritesOnlyItsChoice) {
     StationShell s;
     for (int item = 0; item < 100; ++item)
         set_hotel_bar_tax_idx(item, 2);
@@ -320,7 +382,8 @@ TEST(BarProductNames, TaxListWritesItsChoiceOrMinusOne) {
     selectCell(grid, 2, 3);
     ASSERT_TRUE(list->isVisible());
     EXPECT_EQ(list->itemIndex(), 2);
-    EXPECT_EQ(list->y(), grid->y() + grid->cellRect(2, 3).y() + 3);
+    EXPECT_EQ(grid->mapFromGlobal(list->mapToGlobal(QPoint(0, 0))).y(),
+              grid->cellRect(2, 3).y() + 3);
     chooseComboItem(list, 3);
     EXPECT_EQ(grid->cell(2, 3), "3");
 
@@ -329,13 +392,13 @@ TEST(BarProductNames, TaxListWritesItsChoiceOrMinusOne) {
     EXPECT_EQ(list->itemIndex(), -1);
     selectCell(grid, 1, 5);
     EXPECT_FALSE(list->isVisible());
-    EXPECT_EQ(grid->cell(2, 4), "-1");
+    EXPECT_EQ(grid->cell(2, 4), "7");
 
     grid->setCell(2, 6, "03");
     selectCell(grid, 2, 6);
     EXPECT_EQ(list->itemIndex(), 3);
     selectCell(grid, 1, 7);
-    EXPECT_EQ(grid->cell(2, 6), "3");
+    EXPECT_EQ(grid->cell(2, 6), "03");
     const Bytes before = imageBytes();
     EXPECT_EQ(updateMessages(s, screen), updateLog(screen, {"Bin 4 : Bin no. of Tax Error"}));
     expectOnlyChanges(before, [] {

@@ -409,6 +409,21 @@ TEST(HotelStationAttribute, UnchangedNameKeepsTheDirectory) {
     updateMessages(s, screen.form);
     EXPECT_EQ(directory(), (std::vector<uint16_t>{6}));
     EXPECT_EQ(screen.name()->text(), "");
+    // A name stored as "(null)", the text that stands for the empty name, is one no text stores:
+    // refused until replaced, and "(null)" typed over it clears it.
+    SetRoomName(GetStationRef(7), paddedRoomName("(null)"));
+    clickRow(screen.list(), 5);
+    clickRow(screen.list(), 6);
+    EXPECT_EQ(screen.name()->text(), "(null)");
+    before = imageBytes();
+    EXPECT_EQ(updateMessages(s, screen.form),
+              QStringList({hotelStationPrefix(screen.form) + "Service Station Name(12 char) Error",
+                           hotelStationPrefix(screen.form) + "Update Fail"}));
+    expectOnlyChanges(before, [] {});
+    typeInto(screen.name(), "(null)");
+    updateMessages(s, screen.form);
+    EXPECT_EQ(directory(), (std::vector<uint16_t>{6}));
+    EXPECT_EQ(nameOf(7), "");
     // Pasted: the keyboard of a test types ASCII only.
     screen.name()->setText(QString::fromUtf8("Zimmer\u00e41"));
     before = imageBytes();
@@ -416,6 +431,33 @@ TEST(HotelStationAttribute, UnchangedNameKeepsTheDirectory) {
               QStringList({hotelStationPrefix(screen.form) + "Service Station Name(12 char) Error",
                            hotelStationPrefix(screen.form) + "Update Fail"}));
     expectOnlyChanges(before, [] {});
+}
+
+// A linked pair's two stations share one name record, held by the master: the pair's name is
+// listed once in the sorted directory, under the master, whichever station of the pair is named
+// or emptied.
+TEST(HotelStationAttribute, ALinkedPairsNameIsListedOnceUnderItsMaster) {
+    StationShell s;
+    clearBarRecords();
+    set_stn_linked_stn_no(30, 31);
+    set_stn_linked_stn_no(31, 30);
+    set_stn_linked_master(30, 1);
+    SetRoomName(GetStationRef(7), paddedRoomName("SAME"));
+    Screen screen(s);
+    const auto nameStation = [&](int port, const QString& name) {
+        clickRow(screen.list(), port - 1);
+        typeInto(screen.name(), name);
+        EXPECT_EQ(updateMessages(s, screen.form),
+                  QStringList{hotelStationPrefix(screen.form) + "Update OK"});
+    };
+    nameStation(31, "SLAVE31");
+    EXPECT_EQ(directory(), (std::vector<uint16_t>{7, 30}));
+    nameStation(30, "AAA");
+    EXPECT_EQ(directory(), (std::vector<uint16_t>{30, 7}));
+    EXPECT_EQ(nameOf(31), "AAA");
+    nameStation(31, "");
+    EXPECT_EQ(directory(), (std::vector<uint16_t>{7}));
+    EXPECT_EQ(nameOf(30), "");
 }
 
 // The name is untouched only while it shows the shown station's stored name: a name typed back

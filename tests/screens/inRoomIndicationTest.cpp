@@ -155,6 +155,38 @@ TEST(InRoomIndication, MembersKeepTheirPortsAndUnknownNumbersAreRefused) {
     expectImageChanges(before, {{memberAt(0, 1), inRoomPortWord(8)}});
 }
 
+// Every stored member has a row: two ports of one number each, a port without a number by its
+// port; a changed list writes each back to its own port. A member beyond the stations has no row:
+// an untouched list keeps it, a changed one is refused whole.
+TEST(InRoomIndication, EveryStoredMemberHasARow) {
+    StationShell s;
+    set_stn_logical_no(12, get_stn_logical_no(7));
+    set_stn_logical_no(13, 0xFFFF);
+    set_kestrel_in_room_member(0, 0, 7);
+    set_kestrel_in_room_member(0, 1, 12);
+    set_kestrel_in_room_member(0, 2, 13);
+    auto* screen = openInRoom(s);
+    const QStringList rows{numberOf(7), numberOf(7), "Port 13"};
+    EXPECT_EQ(inRoomCaptions(inRoomList(screen)), rows);
+    dropOntoInRoom(screen, {numberOf(8)});
+    Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{kInRoomPrefix + "Update OK"});
+    expectImageChanges(before, {{memberAt(0, 3), inRoomPortWord(8)}});
+
+    set_kestrel_in_room_member(0, 4, 700);
+    clickOn(screen->refreshButton());
+    EXPECT_EQ(inRoomCaptions(inRoomList(screen)), rows + QStringList{numberOf(8)});
+    before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{kInRoomPrefix + "Update OK"});
+    dropOntoInRoom(screen, {numberOf(9)});
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(3),
+              messageLines(kInRoomPrefix, {"Member 5 is no station error", "Update Fail"}));
+    expectImageChanges(before, {});
+}
+
 // A stored member the group shares with another group stays when the list is refused for it; a
 // supervisor cell that shows nothing for a word naming no station is cleared by emptying it.
 TEST(InRoomIndication, ARefusedListKeepsASharedMemberAndABlankSupervisorClears) {

@@ -192,8 +192,9 @@ TEST(IncomingCli, ToolBarUpdateWritesAnEditedPanel) {
     EXPECT_EQ(shownList(t.screen), (QStringList{"333/3", "444/4"}));
 }
 
-// An entry whose CLI shows blank (its first digit is an end mark, bytes follow) is deleted by the
-// tool bar's Update once the user typed in its CLI and emptied it, as an emptied CLI deletes.
+// An entry whose CLI shows blank (its first digit is an end mark, bytes follow) names no CLI: the
+// tool bar's Update refuses it untouched, and deletes it once the user typed in its CLI and
+// emptied it, as an emptied CLI deletes.
 TEST(IncomingCli, AnEmptiedCliOverABlankOneDeletesItsEntry) {
     CliShell t;
     ASSERT_EQ(set_tbl_inc_cli_number(1, std::string("\x0A\x12\0\0\0\0\0\0\0\0", 10)), 1);
@@ -205,6 +206,12 @@ TEST(IncomingCli, AnEmptiedCliOverABlankOneDeletesItsEntry) {
     selectCell(t.screen->component<StringGrid>("StringGrid1"), 1, blank - 1);
     auto* number = t.screen->component<Edit>("Edit_CLID");
     ASSERT_EQ(number->text(), "");
+    const Bytes before = imageBytes();
+    clickOn(t.screen->updateButton());
+    const QByteArray error =
+        QStringLiteral("BIN%1- Incoming CLI Destination Table Value error").arg(blank).toLatin1();
+    EXPECT_EQ(t.s.lastLog(3), incomingCliLogged({error.constData(), "Update Fail"}));
+    EXPECT_EQ(imageBytes(), before);
     typeInto(number, "1");
     typeInto(number, "");
     clickOn(t.screen->updateButton());

@@ -11,6 +11,7 @@
 #include "tests/screens/remoteDeviceFixture.h"
 #include "tests/support/userActions.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -25,7 +26,7 @@ constexpr size_t kPortCount = kIpPhoneBlock + 17286, kStartPort = kIpPhoneBlock 
 constexpr size_t phoneAt(int p) { return kIpPhoneBlock + 5491 + 45 * size_t(p); }
 constexpr size_t ipPhoneNovxAt(int r) { return kIpPhoneBlock + 59 + 56 * size_t(r); }
 constexpr size_t loginAt(int p) { return 0x2FFAD2 + 58 * size_t(p); }
-constexpr size_t kCti = 25;
+constexpr size_t kCti = 25, kFirewall = 29;
 
 void storeIpPhoneBytes(size_t offset, const Bytes& bytes) {
     for (size_t i = 0; i < bytes.size(); ++i)
@@ -229,9 +230,31 @@ TEST(IpPhoneAttribute, EditionsWithoutPhoneRecordsWriteTheLogin) {
     EXPECT_FALSE(ipPhonePart<Panel>(olderScreen, "Panel_ID")->isVisible());
 }
 
+// A firewall byte of 2 or more shows ticked and is written 1, as any flag byte other than 0, not
+// 0 as the getter reads it; unticked, the box stores 0.
+TEST(IpPhoneAttribute, AFirewallByteAboveOneShowsTicked) {
+    for (const uint8_t stored : {2, 255}) {
+        SCOPED_TRACE(int(stored));
+        RemoteDeviceShell s;
+        imageByte(phoneAt(5) + kFirewall) = stored;
+        auto* screen = s.openScreen<TF13_386>(13386);
+        showPhone(screen, 5);
+        auto* box = ipPhonePart<CheckBox>(screen, "CheckBox_Outside_NatFirewall");
+        EXPECT_TRUE(box->checked());
+        const Bytes before = imageBytes();
+        EXPECT_EQ(updateMessages(s, screen), QStringList{kIpPhonePrefix + "Update OK"});
+        expectImageChanges(before, {{phoneAt(5) + kFirewall, {1}}});
+        // The box spans the window: the user clicks its caption.
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+        EXPECT_FALSE(box->checked());
+        EXPECT_EQ(updateMessages(s, screen), QStringList{kIpPhonePrefix + "Update OK"});
+        expectImageChanges(before, {{phoneAt(5) + kFirewall, {0}}});
+    }
+}
+
 TEST(IpPhoneAttribute, RoundTripKeepsEveryByte) {
     expectRoundTripEverywhere({.code = 13386, .repairs = [] {
                                    set_iph_ip_phone_outside_nat_firewall(
-                                       1, get_iph_ip_phone_outside_nat_firewall(1));
+                                       1, stored_iph_ip_phone_outside_nat_firewall(1) != 0);
                                }});
 }

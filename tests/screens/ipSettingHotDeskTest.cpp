@@ -165,7 +165,8 @@ TEST(IpSetting, AnEmptiedNameClearsTheBytesItShowedNothingOver) {
 TEST(IpSetting, WritesBackWhatItShows) { expectRoundTripEverywhere({.code = 1108}); }
 
 // A text field whose stored bytes begin with a zero byte shows nothing; typed in and emptied, it
-// stores the empty field, bytes after the zero included. Left alone it keeps them.
+// stores the empty field, bytes after the zero included. Left alone it keeps them, but a code of
+// digits so shown names no code and is refused until emptied.
 TEST(ScreenTexts, AnEmptiedTextThatShowedNothingStoresTheEmptyField) {
     struct Case {
         const char* name;
@@ -174,6 +175,7 @@ TEST(ScreenTexts, AnEmptiedTextThatShowedNothingStoresTheEmptyField) {
         std::function<void()> store;
         std::function<std::string()> stored;
         std::string empty;
+        bool digits = false;
     };
     const Case cases[] = {
         {"IP Name", 1108, "Edit_Ip_Name", [] { set_sys_ip_name(std::string("\0tail", 5)); },
@@ -189,7 +191,7 @@ TEST(ScreenTexts, AnEmptiedTextThatShowedNothingStoresTheEmptyField) {
              programStations({4});
              set_stn_expand_stn_cli(4, std::string("\x01\x23\x45\0\0\0", 6));
          },
-         [] { return get_stn_expand_stn_cli(4); }, std::string(6, '\0')},
+         [] { return get_stn_expand_stn_cli(4); }, std::string(6, '\0'), true},
     };
     for (const Case& c : cases) {
         for (const bool emptied : {false, true}) {
@@ -209,7 +211,8 @@ TEST(ScreenTexts, AnEmptiedTextThatShowedNothingStoresTheEmptyField) {
             if (emptied) typeInto(edit, "");
             if (c.code == 1102) s.shell.dialogs.expectMessage();
             clickOn(screen->updateButton());
-            EXPECT_TRUE(s.lastLog(1).first().endsWith("Update OK"));
+            EXPECT_TRUE(
+                s.lastLog(1).first().endsWith(emptied || !c.digits ? "Update OK" : "Update Fail"));
             EXPECT_EQ(c.stored(), emptied ? c.empty : before);
         }
     }

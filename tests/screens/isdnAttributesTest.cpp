@@ -151,17 +151,16 @@ TEST(IsdnAttributes, AnUntouchedUpdateKeepsWhatTheScreenCannotShow) {
     }
 }
 
-// An area code stored with more digits than a text holds shows them all and is refused until it is
-// replaced; one whose first digit is empty shows nothing, and emptying its edit clears the bytes
-// after it.
+// An area code stored with more digits than a text holds shows them all, and one whose first digit
+// is empty shows nothing: either names no code a text stores and is refused until it is replaced
+// or emptied, and emptying its edit clears the bytes after it.
 TEST(IsdnAttributes, AreaCodeShowsWhatItStores) {
     const struct {
         std::string stored;
         const char* shown;
-        const char* error;
     } cases[] = {
-        {isdnDigits({0x12, 0x34, 0x56, 0x70, 0, 0}), "1234567", "My Area Code error"},
-        {isdnDigits({0x05, 0x60, 0, 0, 0, 0}), "", nullptr},
+        {isdnDigits({0x12, 0x34, 0x56, 0x70, 0, 0}), "1234567"},
+        {isdnDigits({0x05, 0x60, 0, 0, 0, 0}), ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
@@ -172,11 +171,8 @@ TEST(IsdnAttributes, AreaCodeShowsWhatItStores) {
         EXPECT_EQ(area->text(), c.shown);
         const Bytes before = imageBytes();
         clickOn(screen->updateButton());
-        EXPECT_EQ(s.lastLog(1),
-                  QStringList{kIsdnAttributesPrefix + (c.error ? "Update Fail" : "Update OK")});
-        if (c.error) {
-            EXPECT_EQ(s.lastLog(3).first(), kIsdnAttributesPrefix + c.error);
-        }
+        EXPECT_EQ(s.lastLog(3), QStringList({kIsdnAttributesPrefix + "My Area Code error", " ",
+                                             kIsdnAttributesPrefix + "Update Fail"}));
         expectOnlyChanges(before, [] {});
         typeInto(area, "");
         clickOn(screen->updateButton());

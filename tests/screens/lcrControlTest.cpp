@@ -180,5 +180,44 @@ TEST(LcrControl, HourPairsAreStoredWholeOrNotSet) {
     }
 }
 
+// A stored pair the Update refuses (one hour missing, an hour out of range) is refused on every
+// Update and cleared from the field its refusal names: an hour the user empties empties its pair,
+// and so it does in a pair stored whole.
+TEST(LcrControl, AnEmptiedHourEmptiesItsPair) {
+    struct Case {
+        const char* what;
+        uint8_t start;
+        uint8_t end;
+        const char* error; // the untouched Update's
+        bool emptiesStart; // the field emptied: the one the refusal names
+    };
+    const Case cases[] = {
+        {"no end", 8, 255, "End time range error", false},
+        {"no start", 255, 8, "Start time range error", true},
+        {"a start out of range", 30, 9, "Start time range error", true},
+        {"an end out of range", 3, 30, "End time range error", false},
+        {"a whole pair", 3, 9, nullptr, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StationShell s(Edition::MUZO);
+        set_sys_lcr_time_zone(2, 1, c.start, c.end); // period 2 of zone 3
+        auto* screen = s.openScreen<TF07_01>(701);
+        const Bytes before = imageBytes();
+        if (c.error) {
+            for (int update = 0; update < 2; ++update)
+                EXPECT_EQ(
+                    updateMessages(s, screen),
+                    QStringList({kLcrControlPrefix + c.error, kLcrControlPrefix + "Update Fail"}));
+            expectOnlyChanges(before, [] {});
+        }
+        typeInto(c.emptiesStart ? startEdit(screen, 2, 3) : endEdit(screen, 2, 3), "");
+        EXPECT_EQ(updateMessages(s, screen), QStringList{kLcrControlPrefix + "Update OK"});
+        expectOnlyChanges(before, [] { set_sys_lcr_time_zone(2, 1, 255, 255); });
+        EXPECT_EQ(startEdit(screen, 2, 3)->text(), "");
+        EXPECT_EQ(endEdit(screen, 2, 3)->text(), "");
+    }
+}
+
 // An hour pair stored with one hour missing is refused, not repaired.
 TEST(LcrControl, RoundTripKeepsEveryByte) { expectRoundTripEverywhere({.code = 701}); }

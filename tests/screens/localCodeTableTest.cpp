@@ -90,8 +90,8 @@ TEST(LocalCodeTable, KeysTypedInsideACodeEditItWhereTheCaretStands) {
 }
 
 // A stored code of six digits shows all six and is refused until it is replaced: typing the first
-// five stores five. A code whose first digit is empty shows nothing; emptying its cell clears the
-// bytes after it.
+// five stores five. A code whose first digit is empty shows nothing and is refused until its cell
+// is emptied, which clears the bytes after it.
 TEST(LocalCodeTable, ShownCodesNameTheirStoredBytes) {
     StationShell s;
     set_tbl_local_code(0, localCodeDigits({0x12, 0x34, 0x56}));
@@ -103,7 +103,8 @@ TEST(LocalCodeTable, ShownCodesNameTheirStoredBytes) {
     const Bytes before = imageBytes();
     for (int update = 0; update < 2; ++update) {
         clickOn(screen->updateButton());
-        EXPECT_EQ(s.lastLog(3), QStringList({kLocalCodePrefix + "BIN1- Local Code error", " ",
+        EXPECT_EQ(s.lastLog(5), QStringList({kLocalCodePrefix + "BIN1- Local Code error", " ",
+                                             kLocalCodePrefix + "BIN2- Local Code error", " ",
                                              kLocalCodePrefix + "Update Fail"}));
         expectOnlyChanges(before, [] {});
     }

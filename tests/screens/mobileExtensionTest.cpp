@@ -15,6 +15,7 @@
 #include "tests/support/formPicture.h"
 #include "tests/support/userActions.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
@@ -128,7 +129,8 @@ TEST(MobileExtension, SwitchesAreOnOrOff) {
     auto* combo = screen->component<ComboBox>("ComboBox1");
     selectCell(grid, 1, 0);
     ASSERT_TRUE(combo->isVisible());
-    EXPECT_EQ(combo->y(), grid->y() + grid->cellRect(1, 0).y() + 3);
+    EXPECT_EQ(grid->mapFromGlobal(combo->mapToGlobal(QPoint(0, 0))).y(),
+              grid->cellRect(1, 0).y() + 3);
     EXPECT_EQ(combo->text(), "OFF");
     chooseComboItem(combo, 1);
     EXPECT_EQ(grid->cell(1, 0), "ON");
@@ -153,6 +155,46 @@ TEST(MobileExtension, SwitchesAreOnOrOff) {
         set_pstn_mobile_hunt(6, 1);
     });
     EXPECT_EQ(grid->cell(1, 3), "ON");
+}
+
+// The switch edits the cell it opened on and moves with it: opened on port 1's Enable cell, then
+// the wheel turned a notch over the grid (port 1 out of view), it stands over port 1's cell, not
+// port 4's, and the "ON" chosen goes to port 1 alone. Tab and Shift+Tab move between the cells,
+// from the switch too, which they leave without writing.
+TEST(MobileExtension, TheSwitchStaysOverItsCellAsTheGridScrolls) {
+    StationShell s;
+    storeNoGroups();
+    auto* screen = openMobile(s);
+    auto* grid = screen->component<StringGrid>("StringGrid1");
+    auto* combo = screen->component<ComboBox>("ComboBox1");
+    selectCell(grid, 1, 0);
+    ASSERT_TRUE(combo->isVisible());
+    const QPoint corner = grid->viewport()->rect().bottomRight() - QPoint(5, 5);
+    turnWheel(grid->viewport(), corner, -1);
+    ASSERT_TRUE(grid->cellRect(1, 0).isEmpty()) << "port 1 is still in view";
+    const QPoint at = grid->viewport()->mapFromGlobal(combo->mapToGlobal(QPoint(1, 0)));
+    EXPECT_EQ(QPoint(grid->columnAt(at.x()) + 1, grid->rowAt(at.y())), QPoint(1, 0));
+    chooseComboItem(combo, 1);
+    EXPECT_EQ(grid->cell(1, 0), "ON");
+    EXPECT_EQ(grid->cell(1, 3), "OFF");
+
+    grid->scrollToCell(1, 0);
+    selectCell(grid, 1, 1);
+    ASSERT_TRUE(combo->isVisible());
+    pressKeys(QApplication::focusWidget(), "[Tab]");
+    EXPECT_FALSE(combo->isVisible());
+    EXPECT_EQ(QPoint(grid->col(), grid->row()), QPoint(2, 1));
+    pressKeys(grid, "[Tab]");
+    EXPECT_EQ(QPoint(grid->col(), grid->row()), QPoint(3, 1));
+    pressKeys(grid, "[Shift+Tab][Shift+Tab]");
+    EXPECT_EQ(QPoint(grid->col(), grid->row()), QPoint(1, 1));
+    EXPECT_TRUE(combo->isVisible());
+    pressKeys(QApplication::focusWidget(), "[Shift+Tab]");
+    EXPECT_EQ(QPoint(grid->col(), grid->row()), QPoint(7, 0));
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{kMobileExtensionPrefix + "Update OK"});
+    expectOnlyChanges(before, [] { set_tbl_mobile_enable(1, 1); });
 }
 
 // The older KAZU edition's form has the first five columns only.

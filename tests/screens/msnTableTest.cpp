@@ -179,7 +179,8 @@ TEST(MsnTable, AStoredSubNumberOutOfRangeIsShownRefusedAndCleared) {
 
 // A stored range with an end of four digits shows whole and is refused by every Update until it
 // is replaced; its masked edit, which holds three digits a side, opens blank rather than cut it.
-// A number whose first digit is empty shows nothing; emptying its cell clears the bytes after it.
+// A number whose first digit is empty shows nothing and is refused by every Update until its cell
+// is emptied, which clears the bytes after it.
 TEST(MsnTable, ShownCellsNameTheirStoredValues) {
     StationShell s;
     set_tbl_msn_co_range_start(6, 5);
@@ -192,7 +193,9 @@ TEST(MsnTable, ShownCellsNameTheirStoredValues) {
     const Bytes before = imageBytes();
     for (int update = 0; update < 2; ++update) {
         clickOn(screen->updateButton());
-        EXPECT_EQ(s.lastLog(3), rangeErrors(6, 1) + QStringList{kMsnTablePrefix + "Update Fail"});
+        const QStringList refused{kMsnTablePrefix + "MSN IDX 7 : MSN Number Digit error", " ",
+                                  kMsnTablePrefix + "Update Fail"};
+        EXPECT_EQ(s.lastLog(5), rangeErrors(6, 1) + refused);
         expectOnlyChanges(before, [] {});
     }
     selectCell(grid, 1, 6);

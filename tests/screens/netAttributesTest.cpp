@@ -218,8 +218,8 @@ TEST(CasVpnCoGroup, EachBoxTakesItsOwnTexts) {
     }
 }
 
-// A prefix that shows empty over digits after its end is kept untouched and cleared by emptying
-// its box.
+// A prefix that shows empty over digits after its end names none: refused untouched, while the
+// other boxes are written, and cleared by emptying its box.
 TEST(CasVpnCoGroup, AnEmptiedBlankPrefixIsCleared) {
     StationShell s;
     imageByte(kNetCasPrefix) = 0x01;
@@ -229,7 +229,8 @@ TEST(CasVpnCoGroup, AnEmptiedBlankPrefixIsCleared) {
     clickOn(screen->refreshButton());
     auto* prefix = screen->component<Edit>("Edit_CAS_Prefix");
     EXPECT_EQ(prefix->text(), "");
-    expectBoxCase(s, screen, "(PGM323)", {"Edit_CASTbl_Index", "0", nullptr, {}});
+    expectBoxCase(s, screen, "(PGM323)",
+                  {"Edit_CASTbl_Index", "7", "VPN CAS Prefix Code error", {{kCasIndex, {7}}}});
     expectBoxCase(s, screen, "(PGM323)",
                   {"Edit_CAS_Prefix", "", nullptr, {{kNetCasPrefix, {0, 0}}}});
 }

@@ -4,7 +4,6 @@
 #include "screens/net_gain_hotel_ip/U08_03.h"
 
 #include "dbimage/dbImage.h"
-#include "dbimage/netRecord.h"
 #include "platform/controls.h"
 #include "platform/menus.h"
 #include "platform/views.h"
@@ -245,6 +244,31 @@ TEST(NetCoLineAttribute, TypedDtmfModes) {
     EXPECT_EQ(dtmf->text(), "RFC2833 DTMF");
 }
 
+// A stored mode no name shows leaves the DTMF box empty: an untouched Update keeps it, as files
+// the switch made hold 0 there, and a name chosen then stores its mode.
+TEST(NetCoLineAttribute, AModeNoNameShowsIsKept) {
+    for (const uint8_t stored : {0, 1, 5, 255}) {
+        SCOPED_TRACE(int(stored));
+        StationShell s;
+        imageByte(netCoLineAt(4) + kDtmf) = stored;
+        auto* screen = s.openScreen<TF08_03>(803);
+        clickRow(coLineListOf(screen), 3);
+        auto* dtmf = coLinePart<ComboBox>(screen, "ComboBox_SIP_DTMFMode");
+        EXPECT_EQ(dtmf->itemIndex(), -1);
+        const Bytes before = imageBytes();
+        for (int round = 0; round < 2; ++round) {
+            EXPECT_EQ(updateMessages(s, screen),
+                      QStringList{coLineMessagePrefix(screen) + "Update OK"});
+            expectImageChanges(before, {});
+            EXPECT_EQ(dtmf->itemIndex(), -1);
+        }
+        typeInto(dtmf, "Outband DTMF");
+        EXPECT_EQ(updateMessages(s, screen),
+                  QStringList{coLineMessagePrefix(screen) + "Update OK"});
+        expectImageChanges(before, {{netCoLineAt(4) + kDtmf, {4}}});
+    }
+}
+
 // A line type chosen for two lines shows in the list at once, as Refresh shows it.
 TEST(NetCoLineAttribute, TheListShowsTheWrittenType) {
     StationShell s;
@@ -280,16 +304,13 @@ TEST(NetCoLineAttribute, TheOlderKazuForm) {
     EXPECT_EQ(QSize(screen->width(), screen->height()), QSize(262, 400));
 }
 
-// Refresh, a click on line 3 and Update write line 3's values back; a DTMF byte out of 2-4 reads
-// as Inband and is stored so.
+// Refresh, a click on line 3 and Update write line 3's values back, a DTMF byte out of 2-4
+// included.
 TEST(NetCoLineAttribute, WritesBackWhatItShows) {
-    expectRoundTripEverywhere({.code = 803,
-                               .repairs = [] { set_net_co_dtmf_mode(3, get_net_co_dtmf_mode(3)); },
-                               .update =
-                                   [](ProgrammingScreen& screen) {
-                                       clickRow(screen.component<ListView>("ListView_CO_Line"), 2);
-                                       screen.UpdateBtnClick();
-                                   }});
+    expectRoundTripEverywhere({.code = 803, .update = [](ProgrammingScreen& screen) {
+                                   clickRow(screen.component<ListView>("ListView_CO_Line"), 2);
+                                   screen.UpdateBtnClick();
+                               }});
 }
 
 // A picture for a person to look at (docs/ keeps a copy).

@@ -263,8 +263,42 @@ TEST(NetNumPlan, AStoredCodeWithoutItsIndexShareIsRefusedUntilEmptied) {
     }
 }
 
-// A code that shows empty over bytes after its first nibble is cleared by emptying its edit.
-TEST(NetNumPlan, AnEmptiedBlankCodeIsCleared) {
+// The stored code typed again over a code that lost its index slot is a change, though it shows
+// the same text: it is checked and indexed again. Typed again over a code that holds its share it
+// is left alone.
+TEST(NetNumPlan, AStoredCodeTypedAgainIsIndexedAgain) {
+    for (const bool indexed : {false, true}) {
+        SCOPED_TRACE(indexed ? "indexed" : "no slot");
+        StationShell s;
+        emptyPlan();
+        const uint8_t code[] = {0x9B, 0xB0};
+        std::copy_n(code, 2, planImage() + planAt(2) + kCode);
+        if (indexed) {
+            ASSERT_TRUE(ReindexPlanEntry(2));
+        }
+        TF08_05* screen = openPlan(s);
+        stepToPlanEntry(screen, 2);
+        Edit* edit = planEdit(screen, "Edit_NumPlan_Code");
+        EXPECT_EQ(edit->text(), "9**");
+        const Bytes before = imageBytes();
+        if (!indexed) {
+            EXPECT_EQ(updateMessages(s, screen), refused(screen, "NUM PLAN Code Error"));
+        }
+        typeInto(edit, "9**");
+        EXPECT_EQ(updateMessages(s, screen), accepted(screen));
+        EXPECT_TRUE(IsPlanEntryIndexed(2));
+        if (indexed) {
+            EXPECT_EQ(firstDifference(imageBytes(), before), "");
+            continue;
+        }
+        expectImageChanges(before, {{kMap2, {2}}, {kHeaderLen + 2, {1}}, {kWildLen + 2, {2}}});
+        EXPECT_EQ(updateMessages(s, screen), accepted(screen));
+    }
+}
+
+// A code that shows empty over bytes after its first nibble names no code: it is refused on
+// every Update until its edit is emptied, which clears it.
+TEST(NetNumPlan, ABlankCodeOverStoredDigitsIsRefusedUntilEmptied) {
     StationShell s;
     emptyPlan();
     const uint8_t code[] = {0x01, 0x23};
@@ -273,7 +307,8 @@ TEST(NetNumPlan, AnEmptiedBlankCodeIsCleared) {
     stepToPlanEntry(screen, 2);
     EXPECT_EQ(planEdit(screen, "Edit_NumPlan_Code")->text(), "");
     const Bytes before = imageBytes();
-    EXPECT_EQ(updateMessages(s, screen), accepted(screen));
+    for (int update = 0; update < 2; ++update)
+        EXPECT_EQ(updateMessages(s, screen), refused(screen, "NUM PLAN Code Error"));
     EXPECT_EQ(firstDifference(imageBytes(), before), "");
     typeInto(planEdit(screen, "Edit_NumPlan_Code"), "");
     EXPECT_EQ(updateMessages(s, screen), accepted(screen));

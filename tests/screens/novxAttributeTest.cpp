@@ -434,10 +434,31 @@ TEST(NovxAttribute, OlderKazuFormOpensOnPageOne) {
     EXPECT_EQ(nations.last(), "Zimbabwe");
 }
 
+// A firewall byte of 2 or more shows ticked and is written 1, as any flag byte other than 0, not
+// 0 as the getter reads it; unticked, the box stores 0.
+TEST(NovxAttribute, AFirewallByteAboveOneShowsTicked) {
+    for (const uint8_t stored : {2, 255}) {
+        SCOPED_TRACE(int(stored));
+        RemoteDeviceShell s;
+        imageByte(novxGatewayAt(3) + kFirewall) = stored;
+        auto* screen = s.openScreen<TF13_383>(13383);
+        showNovx(screen, 3);
+        auto* box = novxPart<CheckBox>(screen, "CheckBox_Outside_NatFirewall");
+        EXPECT_TRUE(box->checked());
+        const Bytes before = imageBytes();
+        const QStringList ok{prefix("(PGM383/384)") + "Update OK"};
+        EXPECT_EQ(updateMessages(s, screen), ok);
+        expectImageChanges(before, {{novxGatewayAt(3) + kFirewall, {1}}});
+        clickOn(box);
+        EXPECT_EQ(updateMessages(s, screen), ok);
+        expectImageChanges(before, {{novxGatewayAt(3) + kFirewall, {0}}});
+    }
+}
+
 TEST(NovxAttribute, RoundTripKeepsEveryByte) {
     expectRoundTripEverywhere({.code = 13383, .repairs = [] {
                                    set_iph_novxm_outside_nat_firewall(
-                                       1, get_iph_novxm_outside_nat_firewall(1));
+                                       1, stored_iph_novxm_outside_nat_firewall(1) != 0);
                                }});
 }
 

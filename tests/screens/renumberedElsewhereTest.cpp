@@ -11,6 +11,7 @@
 #include "dbimage/stationRecord.h"
 #include "dbimage/systemRecord.h"
 #include "platform/controls.h"
+#include "platform/menus.h"
 #include "platform/richLog.h"
 #include "platform/stringGrid.h"
 #include "platform/views.h"
@@ -31,7 +32,7 @@ namespace {
 // Another window gives a port another number.
 void renumber(int port, const QString& number) { set_stn_logical_no(port, numberCode(number)); }
 
-StringGrid* gridOf(ProgrammingScreen* screen) {
+StringGrid* stationGridOf(ProgrammingScreen* screen) {
     return screen->component<StringGrid>(QStringLiteral("StringGrid"));
 }
 
@@ -66,35 +67,35 @@ TEST(RenumberedElsewhere, AChangedRowIsWrittenToThePortRefreshFilledItFrom) {
     };
     const Case cases[] = {
         {"Station COS Assignment", Edition::VOZU, 204,
-         [](ProgrammingScreen* screen) { editCell(gridOf(screen), 1, 2, "5"); },
+         [](ProgrammingScreen* screen) { editCell(stationGridOf(screen), 1, 2, "5"); },
          [] { set_stn_day_cos(2, 5); }},
         {"CO Group Access", Edition::VOZU, 205,
-         [](ProgrammingScreen* screen) { doubleClickCell(gridOf(screen), 3, 2); },
+         [](ProgrammingScreen* screen) { doubleClickCell(stationGridOf(screen), 3, 2); },
          [] { set_stn_co_grp_access_map(2, NO_OF_COLS() + 1 + 3, 1); }},
         {"Internal Page Zone", Edition::VOZU, 206,
-         [](ProgrammingScreen* screen) { doubleClickCell(gridOf(screen), 2, 2); },
+         [](ProgrammingScreen* screen) { doubleClickCell(stationGridOf(screen), 2, 2); },
          [] { set_stn_page_zone_access(2, 1, 1); }},
         {"Conference Page Zone", Edition::VOZU, 207,
-         [](ProgrammingScreen* screen) { doubleClickCell(gridOf(screen), 1, 2); },
+         [](ProgrammingScreen* screen) { doubleClickCell(stationGridOf(screen), 1, 2); },
          [] { set_stn_page_zone_access(2, 30, 1); }},
         {"Preset Call Forward", Edition::VOZU, 209,
-         [](ProgrammingScreen* screen) { editCell(gridOf(screen), 1, 2, numberOf(6)); },
+         [](ProgrammingScreen* screen) { editCell(stationGridOf(screen), 1, 2, numberOf(6)); },
          [] { set_stn_precfw(2, 6); }},
         {"Hot/Warm Line", Edition::VOZU, 210,
          [](ProgrammingScreen* screen) {
-             selectCell(gridOf(screen), 1, 2);
+             selectCell(stationGridOf(screen), 1, 2);
              chooseComboItem(screen->component<ComboBox>("ComboBox1"), 2);
-             editCell(gridOf(screen), 2, 2, "5");
+             editCell(stationGridOf(screen), 2, 2, "5");
          },
          [] {
              set_stn_ils_type(2, 2);
              set_stn_ils_data(2, 5);
          }},
         {"SMDR Account Group", Edition::VOZU, 211,
-         [](ProgrammingScreen* screen) { editCell(gridOf(screen), 1, 2, "9"); },
+         [](ProgrammingScreen* screen) { editCell(stationGridOf(screen), 1, 2, "9"); },
          [] { set_stn_smdr_account_grp_no(2, 9); }},
         {"STA <-> IP For CTI", Edition::Office, 212,
-         [](ProgrammingScreen* screen) { editCell(gridOf(screen), 2, 2, "10.1.2.3"); },
+         [](ProgrammingScreen* screen) { editCell(stationGridOf(screen), 2, 2, "10.1.2.3"); },
          [] { set_stn_cti_ip(2, std::string("\x0a\x01\x02\x03", 4)); }},
     };
     for (const Case& c : cases) {
@@ -144,13 +145,13 @@ TEST(RenumberedElsewhere, AnUntouchedValueStillNamesTheStationItShowed) {
         auto* screen = s.openScreen<ProgrammingScreen>(c.code);
         ASSERT_NE(screen, nullptr);
         if (c.code == 203) showStation(screen, numberOf(4));
-        EXPECT_EQ(gridOf(screen)->cell(c.cell.x(), c.cell.y()), numberOf(3));
+        EXPECT_EQ(stationGridOf(screen)->cell(c.cell.x(), c.cell.y()), numberOf(3));
         renumber(3, "903");
         renumber(8, numberOf(3));
         const Bytes before = imageBytes();
         EXPECT_TRUE(updatesOk(s, screen));
         expectOnlyChanges(before, [] {});
-        EXPECT_EQ(gridOf(screen)->cell(c.cell.x(), c.cell.y()), "903");
+        EXPECT_EQ(stationGridOf(screen)->cell(c.cell.x(), c.cell.y()), "903");
     }
 }
 
@@ -200,11 +201,11 @@ TEST(RenumberedElsewhere, UpdateWritesTheStationShownByItsOldNumber) {
         renumber(4, "904");
         renumber(9, numberOf(4));
         const Bytes before = imageBytes();
-        editCell(gridOf(screen), 2, 1, "7");
+        editCell(stationGridOf(screen), 2, 1, "7");
         EXPECT_TRUE(updatesOk(s, screen));
         expectOnlyChanges(before, [] { set_pstn_flex_btn_data1(stationOf(4), 1, 7); });
         EXPECT_EQ(screen->component<Edit>("Edit_StationNumber")->text(), "904");
-        EXPECT_EQ(gridOf(screen)->cell(2, 1), "7");
+        EXPECT_EQ(stationGridOf(screen)->cell(2, 1), "7");
     }
 }
 
@@ -239,7 +240,7 @@ TEST(RenumberedElsewhere, AStationCannotForwardToItsNewNumber) {
     ASSERT_NE(screen, nullptr);
     renumber(2, "902");
     const Bytes before = imageBytes();
-    editCell(gridOf(screen), 1, 2, "902");
+    editCell(stationGridOf(screen), 1, 2, "902");
     EXPECT_FALSE(updatesOk(s, screen));
     EXPECT_EQ(s.lastLog(3).first(), "[Message] Preset Call Forward  (PGM121) Station error");
     expectOnlyChanges(before, [] {});

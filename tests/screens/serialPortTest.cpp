@@ -204,8 +204,9 @@ TEST(SerialPorts, ABaudCodeNoRateNamesIsRefusedUntilOneIsChosen) {
     }
 }
 
-// Row 0 offers no 57600: its drop-down opens without a choice and leaves the cell empty, which
-// keeps the stored rate; an emptied lines-per-page cell keeps its count. Update shows both again.
+// Row 0 offers no 57600: its drop-down opens without a choice, and leaving it so leaves the cell
+// as it showed; an emptied rate keeps the stored one, and an emptied lines-per-page cell its
+// count. Update shows both again.
 TEST(SerialPorts, ARateTheRowDoesNotOfferIsKept) {
     StationShell s;
     const size_t at = portByte(Edition::VOZU, idOfRow(0));
@@ -217,7 +218,8 @@ TEST(SerialPorts, ARateTheRowDoesNotOfferIsKept) {
     selectCell(grid, BaudCol, 0);
     EXPECT_EQ(baudCombo(screen)->itemIndex(), -1);
     focusOn(grid);
-    EXPECT_EQ(grid->cell(BaudCol, 0), "");
+    EXPECT_EQ(grid->cell(BaudCol, 0), "57600");
+    grid->setCell(BaudCol, 0, "");
     acceptedLinesElsewhere(screen, 0);
     for (int r = 1; r < grid->rowCount(); ++r)
         grid->setCell(LppCol, r, "");
@@ -256,7 +258,7 @@ TEST(SerialPorts, MuzoRefusesTheTopRate) {
     selectCell(grid, BaudCol, 1);
     EXPECT_EQ(baudCombo(screen)->itemIndex(), -1);
     focusOn(grid);
-    EXPECT_EQ(grid->cell(BaudCol, 1), "");
+    EXPECT_EQ(grid->cell(BaudCol, 1), "57600");
     const Bytes again = imageBytes();
     EXPECT_EQ(updateMessages(s, screen), QStringList({kSerialPortPrefix + "Baudrate Range Error",
                                                       kSerialPortPrefix + "Update Fail"}));

@@ -270,8 +270,10 @@ struct HotLineShell : GridShell {
     using GridShell::GridShell;
     ComboBox* kinds() const { return screen->component<ComboBox>("ComboBox1"); }
     // Chooses a row's kind from the drop-down and types its value; a null text leaves that cell.
+    // The kind's cell is entered afresh, as the drop-down opens when its cell is chosen.
     void setRow(int r, const QString& kind, const QString& value) {
         if (!kind.isNull()) {
+            if (grid()->col() == 1 && grid()->row() == r) selectCell(grid(), 2, r);
             selectCell(grid(), 1, r);
             chooseComboItem(kinds(), ComboIndexOfText(kinds(), kind));
         }

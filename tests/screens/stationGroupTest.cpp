@@ -13,6 +13,7 @@
 #include "platform/views.h"
 #include "screens/groups_routing/U05_01.h"
 #include "shell/mainForm.h"
+#include "tests/fixtures/images.h"
 #include "tests/fixtures/memoryImage.h"
 #include "tests/fixtures/numbering.h"
 #include "tests/fixtures/sampleDb.h"
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <tuple>
 
 namespace {
@@ -137,7 +139,505 @@ QStringList panelState(const TF05_01* screen) {
     return state;
 }
 
+// A Circular group's fields as its tab writes them, copied from one group onto another.
+void copyCircularAttributes(int from, int to) {
+    set_grp_cir_term_pickup(to, get_grp_cir_term_pickup(from));
+    set_grp_cir_term_reroute_no_member(to, get_grp_cir_term_reroute_no_member(from));
+    set_grp_cir_term_rpt_annc2(to, get_grp_cir_term_rpt_annc2(from));
+    set_grp_cir_term_pilot_hunt(to, get_grp_cir_term_pilot_hunt(from));
+    set_grp_cir_term_annc1_auto_drop(to, get_grp_cir_term_annc1_auto_drop(from));
+    set_grp_cir_term_annc2_auto_drop(to, get_grp_cir_term_annc2_auto_drop(from));
+    set_grp_cir_term_overflow_auto_drop(to, get_grp_cir_term_overflow_auto_drop(from));
+    set_grp_cir_term_member_fwd(to, get_grp_cir_term_member_fwd(from));
+    set_grp_cir_term_annc1_que_tmr(to, get_grp_cir_term_annc1_que_tmr(from));
+    set_grp_cir_term_annc2_que_tmr(to, get_grp_cir_term_annc2_que_tmr(from));
+    set_grp_cir_term_que_rpt_annc2_tmr(to, get_grp_cir_term_que_rpt_annc2_tmr(from));
+    set_grp_cir_term_annc1_loc(to, get_grp_cir_term_annc1_loc(from));
+    set_grp_cir_term_annc2_loc(to, get_grp_cir_term_annc2_loc(from));
+    set_grp_cir_term_overflow_tmr(to, get_grp_cir_term_overflow_tmr(from));
+    set_grp_cir_term_overflow_dest(to, get_grp_cir_term_overflow_dest(from));
+    set_grp_cir_term_music_src(to, get_grp_cir_term_music_src(from));
+    set_grp_cir_term_wrap_up_tmr(to, get_grp_cir_term_wrap_up_tmr(from));
+    set_grp_cir_term_no_ans_tmr(to, get_grp_cir_term_no_ans_tmr(from));
+    set_grp_cir_term_alt_dest(to, get_grp_cir_term_alt_dest(from));
+    set_grp_cir_term_max_que_call_cnt(to, get_grp_cir_term_max_que_call_cnt(from));
+    set_grp_cir_term_q_count_display(to, get_grp_cir_term_q_count_display(from));
+    set_grp_cir_term_name(to, get_grp_cir_term_name(from));
+}
+
+// Group 1 (620) a Circular group with every flag a user sets, alternate group 4 and the name
+// "SALES", members 101 to 104; group 4 (623) a Circular group of its defaults, members 109 and
+// 110.
+void storeSalesGroups() {
+    for (const int g : {1, 4}) {
+        set_grp_hunt_type(g, kGrpCircular);
+        SetCircularGroupDefaults(g);
+    }
+    set_grp_cir_term_pickup(1, 1);
+    set_grp_cir_term_reroute_no_member(1, 1);
+    set_grp_cir_term_member_fwd(1, 1);
+    set_grp_cir_term_q_count_display(1, 1);
+    set_grp_cir_term_alt_dest(1, uint16_t(NO_OF_STNS() + 4));
+    set_grp_cir_term_overflow_tmr(1, 45);
+    set_grp_cir_term_name(1, "SALES");
+    for (int i = 0; i < 4; ++i)
+        set_grp_member(1, i, uint16_t(i + 1));
+    set_grp_member(4, 0, 9);
+    set_grp_member(4, 1, 10);
+}
+
+void setMembers(int group, std::initializer_list<uint16_t> ports) {
+    int i = 0;
+    for (const uint16_t port : ports)
+        set_grp_member(group, i++, port);
+}
+
 } // namespace
+
+// The window shows one group and writes only what it filled from it: Update with no group shown,
+// a type other than the one shown, a copy onto another group of the type, "Type Update" on the
+// group shown or onto another, members the list could not show before, the station add tool and
+// the fields decoded through a table. Each case: the groups' types (pilots 620 on), what is
+// stored, what the user does (Update last), the lines Update ends with, what the steps store, and
+// the message boxes and member rows shown at the end where given.
+TEST(StationGroupScreen, TheWindowShowsOneGroupAndWritesWhatItShowed) {
+    struct Case {
+        const char* name;
+        Edition edition;
+        std::vector<uint8_t> types;
+        std::function<void()> store;
+        std::function<void(GroupScreen&)> act;
+        // "!" before a line: logged without the PGM text.
+        std::vector<const char*> log;
+        std::function<void()> changes;
+        QStringList boxes = {};
+        QStringList members = {}; // the member rows shown at the end, where given
+    };
+    const auto noChange = [] {};
+    const auto typeInGroup = [](GroupScreen& s, const char* number, const char* type) {
+        s.typeText("Edit_GrpNumber", QString::fromLatin1(number));
+        typeInto(s.c<ComboBox>("ComboBox_GrpType"), QString::fromLatin1(type));
+    };
+    const auto addRange = [](GroupScreen& s, const char* start, const char* end) {
+        s.c<MenuItem>("ViewStationList1")->click();
+        s.c<RadioButton>("RadioButton2")->setChecked(true);
+        s.setText("Edit_StnStart", QString::fromLatin1(start));
+        s.setText("Edit_StnEnd", QString::fromLatin1(end));
+        s.c<Button>("Button1")->click();
+    };
+    const std::vector<uint8_t> salesTypes{kGrpCircular, kGrpUcd, kGrpNone, kGrpCircular};
+    const Case cases[] = {
+        {"no group shown: 620 typed, Circular picked",
+         Edition::VOZU,
+         salesTypes,
+         storeSalesGroups,
+         [&](GroupScreen& s) {
+             typeInGroup(s, "620", "Circular");
+             s.update();
+         },
+         {"Group Number error", "Update Fail"},
+         noChange},
+        {"no group shown: 623 typed, Circular picked, 110 added",
+         Edition::VOZU,
+         salesTypes,
+         storeSalesGroups,
+         [&](GroupScreen& s) {
+             typeInGroup(s, "623", "Circular");
+             s.addStation(numberOf(10));
+             s.update();
+         },
+         {"Group Number error", "Update Fail"},
+         noChange},
+        {"UCD group 621 shown: 620 typed, Circular picked",
+         Edition::VOZU,
+         salesTypes,
+         storeSalesGroups,
+         [&](GroupScreen& s) {
+             s.choose(1);
+             typeInGroup(s, "620", "Circular");
+             s.update();
+         },
+         {"!Type is not assigned! Update Fail"},
+         noChange},
+        {"620 shown, 623 typed: the tab copied, the untouched list not",
+         Edition::VOZU,
+         salesTypes,
+         storeSalesGroups,
+         [](GroupScreen& s) {
+             s.choose(0);
+             s.typeText("Edit_GrpNumber", "623");
+             s.update();
+         },
+         {"Update OK"},
+         [] { copyCircularAttributes(1, 4); },
+         {},
+         {"101:[Q]", "102:[Q]", "103:[Q]", "104:[Q]"}},
+        {"620 shown, 623 typed, 105 added: the listed rows alone replace 623's",
+         Edition::VOZU,
+         salesTypes,
+         storeSalesGroups,
+         [](GroupScreen& s) {
+             s.choose(0);
+             s.typeText("Edit_GrpNumber", "623");
+             s.addStation(numberOf(5));
+             s.update();
+         },
+         {"Update OK"},
+         [] {
+             copyCircularAttributes(1, 4);
+             setMembers(4, {1, 2, 3, 4, 5});
+         }},
+        {"Ring 621: a gap deleted, Type Update UCD, untouched Update",
+         Edition::VOZU,
+         {kGrpCircular, kGrpRing},
+         [] {
+             SetRingGroupDefaults(2);
+             setMembers(2, {5, 6, 7});
+         },
+         [](GroupScreen& s) {
+             s.choose(1);
+             s.deleteMember(1);
+             s.update();
+             s.typeUpdate("UCD");
+             s.update();
+         },
+         {"Update OK"},
+         [] {
+             set_grp_member(2, 1, 0);
+             set_grp_hunt_type(2, kGrpUcd);
+             SetUcdGroupDefaults(2);
+         },
+         {},
+         {"105(0):[Q]", "107(0):[Q]"}},
+        {"UCD 620 with priorities 3 and 7: Type Update UCD, untouched Update",
+         Edition::VOZU,
+         {kGrpUcd},
+         [] {
+             SetUcdGroupDefaults(1);
+             setMembers(1, {5, 6});
+             set_grp_ucd_grp_priority(1, 0, 3);
+             set_grp_ucd_grp_priority(1, 1, 7);
+         },
+         [](GroupScreen& s) {
+             s.choose(0);
+             s.typeUpdate("UCD");
+             s.update();
+         },
+         {"Update OK"},
+         [] { SetUcdGroupDefaults(1); },
+         {},
+         {"105(0):[Q]", "106(0):[Q]"}},
+        {"Ring [6, 7, 6, 8]: every member a row, 109 added after them",
+         Edition::VOZU,
+         {kGrpRing},
+         [] {
+             SetRingGroupDefaults(1);
+             setMembers(1, {6, 7, 6, 8});
+         },
+         [](GroupScreen& s) {
+             s.choose(0);
+             s.addStation(numberOf(9));
+             s.update();
+         },
+         {"Update OK"},
+         [] { set_grp_member(1, 4, 9); },
+         {},
+         {"106:[Q]", "107:[Q]", "106:[Q]", "108:[Q]", "109:[Q]"}},
+        {"Ring [6, 8, 9, 7], port 8 without a number: 110 added keeps the order",
+         Edition::VOZU,
+         {kGrpRing},
+         [] {
+             SetRingGroupDefaults(1);
+             set_stn_logical_no(8, 0xFFFF);
+             setMembers(1, {6, 8, 9, 7});
+         },
+         [](GroupScreen& s) {
+             s.choose(0);
+             s.addStation(numberOf(10));
+             s.update();
+         },
+         {"Update OK"},
+         [] { set_grp_member(1, 4, 10); },
+         {},
+         {"106:[Q]", "Port 8:[Q]", "109:[Q]", "107:[Q]", "110:[Q]"}},
+        {"Ring [5, 700, 7]: a member beyond the stations refuses a changed list",
+         Edition::VOZU,
+         {kGrpRing},
+         [] {
+             SetRingGroupDefaults(1);
+             setMembers(1, {5, 700, 7});
+         },
+         [](GroupScreen& s) {
+             s.choose(0);
+             s.update(); // untouched: kept
+             s.addStation(numberOf(8));
+             s.update();
+         },
+         {"Member 2 is no station error", " Station Assign error", "Update Fail"},
+         noChange,
+         {},
+         {"105:[Q]", "107:[Q]", "108:[A]"}},
+        {"620 shown, 622 typed, Type Update Circular shows 622",
+         Edition::VOZU,
+         {kGrpCircular, kGrpNone, kGrpRing},
+         [] {
+             storeSalesGroups();
+             setMembers(3, {9});
+         },
+         [](GroupScreen& s) {
+             s.choose(0);
+             s.typeText("Edit_GrpNumber", "622");
+             s.typeUpdate("Circular");
+             EXPECT_FALSE(s.c<CheckBox>("CheckBox_PickupBit")->checked());
+             EXPECT_EQ(s.c<Label>("Label_GrpNum")->caption(), "622");
+             s.update();
+         },
+         {"Update OK"},
+         [] {
+             set_grp_hunt_type(3, kGrpCircular);
+             SetCircularGroupDefaults(3);
+         },
+         {},
+         {"109:[Q]"}},
+        {"Office: Circular, Type Update Ring, untouched Update",
+         Edition::Office,
+         {kGrpCircular},
+         [] { SetCircularGroupDefaults(1); },
+         [](GroupScreen& s) {
+             s.choose(0);
+             s.typeUpdate("Ring");
+             s.update();
+         },
+         {"Update OK"},
+         [] {
+             set_grp_hunt_type(1, kGrpRing);
+             SetRingGroupDefaults(1);
+             set_grp_ring_supervisor(1, 0);
+         }},
+        {"older KAZU: Circular, Type Update Ring, untouched Update",
+         Edition::OKAZU,
+         {kGrpCircular},
+         [] { SetCircularGroupDefaults(1); },
+         [](GroupScreen& s) {
+             s.choose(0);
+             s.typeUpdate("Ring");
+             s.update();
+         },
+         {"Update OK"},
+         [] {
+             set_grp_hunt_type(1, kGrpRing);
+             SetRingGroupDefaults(1);
+             set_grp_ring_supervisor(1, 0);
+         }},
+        {"older KAZU: a range of 9000 stations",
+         Edition::OKAZU,
+         {kGrpCircular},
+         [] { SetCircularGroupDefaults(1); },
+         [&](GroupScreen& s) {
+             s.choose(0);
+             s.shell.shell.dialogs.expectMessage();
+             addRange(s, "1", "9000");
+             s.update();
+         },
+         {"Update OK"},
+         noChange,
+         {"Exceeded station range!"},
+         {}},
+        {"Office: \"14(3\", \"15[D]\", five digits and a range end of letters",
+         Edition::Office,
+         {kGrpCircular},
+         [] { SetCircularGroupDefaults(1); },
+         [&](GroupScreen& s) {
+             s.choose(0);
+             s.c<MenuItem>("ViewStationList1")->click();
+             for (int i = 0; i < 4; ++i)
+                 s.shell.shell.dialogs.expectMessage();
+             s.addStation("14(3");
+             s.addStation("15[D]");
+             s.addStation("10512");
+             addRange(s, "14", "abc");
+             s.update();
+         },
+         {"Update OK"},
+         noChange,
+         {"Station Error", "Station Error", "Station Error", "Range Error"},
+         {}},
+        {"an SMDI port id no port has shows blank and is refused",
+         Edition::VOZU,
+         {kGrpVoiceMail},
+         [] {
+             SetVoiceMailGroupDefaults(1);
+             set_grp_vm_smdi_port(1, 0xEE);
+         },
+         [](GroupScreen& s) {
+             s.choose(0);
+             EXPECT_EQ(s.c<Edit>("Edit_vmGrpSMDIPort")->text(), "");
+             s.update();
+         },
+         {"Voice Mail : SMDI Port range error", "Update Fail"},
+         noChange},
+        {"a music source of 15 shows blank and is refused",
+         Edition::VOZU,
+         {kGrpCircular},
+         [] {
+             SetCircularGroupDefaults(1);
+             set_grp_cir_term_music_src(1, 15);
+         },
+         [](GroupScreen& s) {
+             s.choose(0);
+             EXPECT_EQ(s.c<ComboBox>("ComboBox_termGrpMusicSrc")->text(), "");
+             s.update();
+         },
+         {"Music Source Error", "Update Fail"},
+         noChange},
+        {"a music source of 14, the list's empty row, shows blank and is kept",
+         Edition::VOZU,
+         {kGrpCircular},
+         [] {
+             SetCircularGroupDefaults(1);
+             set_grp_cir_term_music_src(1, 14);
+         },
+         [](GroupScreen& s) {
+             s.choose(0);
+             s.update();
+         },
+         {"Update OK"},
+         noChange},
+        {"a number field without an error text of its own",
+         Edition::VOZU,
+         {kGrpCircular},
+         [] { SetCircularGroupDefaults(1); },
+         [](GroupScreen& s) {
+             s.choose(0);
+             s.typeText("Edit_termGrpNoAnsTmr", "ab");
+             s.update();
+         },
+         {"No Answer Timer Error", "Update Fail"},
+         noChange},
+        {"an alternate and a timer without error texts of their own",
+         Edition::VOZU,
+         {kGrpUcd},
+         [] {
+             SetUcdGroupDefaults(1);
+             set_grp_ucd_dnd_ring_tmr(1, 1000);
+         },
+         [](GroupScreen& s) {
+             s.choose(0);
+             s.typeText("Edit_ucdGrpAltDest", "999");
+             s.update();
+         },
+         {"Alternate destination Error", "DND Ring Timer Error", "Update Fail"},
+         noChange},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GroupScreen s(c.edition, {});
+        for (int g = 1; g <= int(c.types.size()); ++g)
+            setGroupPilot(g, QByteArray::number(619 + g).constData(), c.types[size_t(g - 1)]);
+        c.store();
+        s.screen->refreshButton()->click();
+        const Bytes before = imageBytes();
+        c.act(s);
+        QStringList expected;
+        for (const char* line : c.log) {
+            if (!expected.isEmpty()) expected << " ";
+            expected << (line[0] == '!' ? "[Message] " + s.screen->caption() + " " +
+                                              QString::fromLatin1(line + 1)
+                                        : s.log(line));
+        }
+        EXPECT_EQ(s.shell.lastLog(int(expected.size())), expected);
+        expectOnlyChanges(before, c.changes);
+        EXPECT_EQ(s.shell.shell.dialogs.texts(), c.boxes);
+        if (!c.members.isEmpty()) {
+            EXPECT_EQ(s.memberCaptions(), c.members);
+        }
+    }
+}
+
+// Every stored member list survives the window: on seeded random images whose groups are of
+// every type and hold members sharing a number, ports without a number and words beyond the
+// stations, an untouched Update, a "Type Update" of the group's own type followed by an untouched
+// Update, and a list edit undone (a row moved down and back, a station added and taken out) leave
+// each group's member words (and a UCD group's priorities, but those the UCD defaults reset)
+// byte for byte.
+TEST(StationGroupScreen, MemberListsRoundTrip) {
+    const auto memberWords = [](bool priorities) {
+        std::vector<int> words;
+        for (int g = 1; g <= NO_OF_STN_GRP(); ++g)
+            for (int i = 0; i < groupMemberCount(); ++i) {
+                words.push_back(get_grp_member(g, i));
+                if (priorities) words.push_back(get_grp_ucd_grp_priority(g, i));
+            }
+        return words;
+    };
+    constexpr int kGroups = 7; // Circular to NET VM
+    constexpr int kPortsEach = 3;
+    for (Edition edition : {Edition::VOZU, Edition::Office}) {
+        for (uint32_t seed = 1; seed <= 2; ++seed) {
+            SCOPED_TRACE(std::string(kGroupEditionNames[int(edition)]) + " seed " +
+                         std::to_string(seed));
+            GroupScreen s(edition, {});
+            loadFileImage(randomImage(edition, seed));
+            std::mt19937 rng(seed);
+            const int ports = NO_OF_STNS();
+            // Numbered keysets, so that a UCD group keeps its members' priorities; two ports
+            // sharing a number, two without one.
+            for (int p = 1; p <= kGroups * kPortsEach + 1; ++p) {
+                set_stn_logical_no(p, numberCode(numberOf(p)));
+                set_stn_type(p, 0);
+            }
+            set_stn_logical_no(3, numberCode(numberOf(2)));
+            set_stn_logical_no(5, 0xFFFF);
+            set_stn_logical_no(6, 0xFFFF);
+            installImage(imageBytes()); // the station work table of the types set
+            // Each group of its own ports, some twice, and a word beyond the stations; the other
+            // groups N/A, so that no station is a member of two types.
+            for (int g = 1; g <= NO_OF_STN_GRP(); ++g)
+                set_grp_hunt_type(g, kGrpNone);
+            for (int g = 1; g <= kGroups; ++g) {
+                const uint8_t type = uint8_t(g);
+                setGroupPilot(g, QByteArray::number(699 + g).constData(), type);
+                for (int i = 0; i < groupMemberCount(); ++i)
+                    set_grp_member(g, i, 0);
+                for (int i = 0; i < 6; ++i) {
+                    set_grp_member(g, i, uint16_t((g - 1) * kPortsEach + 1 + rng() % kPortsEach));
+                    set_grp_ucd_grp_priority(g, i, uint8_t(1 + i));
+                }
+                set_grp_member(g, 6, uint16_t(ports + 1 + g));
+            }
+            s.screen->refreshButton()->click();
+            for (int row = 0; row < kGroups; ++row) {
+                SCOPED_TRACE("row " + std::to_string(row));
+                s.choose(row);
+                const std::vector<int> stored = memberWords(true);
+                s.update();
+                EXPECT_EQ(memberWords(true), stored) << "untouched Update";
+
+                if (s.members()->count() >= 2) {
+                    s.members()->setSelected(0, true);
+                    s.c<UpDown>("CSpinButton1")->step(UpDown::Down);
+                    s.members()->setSelected(0, false);
+                    s.members()->setSelected(1, true);
+                    s.c<UpDown>("CSpinButton1")->step(UpDown::Up);
+                }
+                s.addStation(numberOf(kGroups * kPortsEach + 1)); // a port no member holds
+                s.deleteMember(s.members()->count() - 1);
+                s.update();
+                EXPECT_EQ(memberWords(true), stored) << "a list edit undone";
+
+                const QString type = s.c<ComboBox>("ComboBox_GrpType")->text();
+                s.typeUpdate(type.toLatin1().constData());
+                std::vector<int> members;
+                for (size_t i = 0; i < stored.size(); i += 2)
+                    members.push_back(stored[i]);
+                EXPECT_EQ(memberWords(false), members) << "Type Update " << type.toStdString();
+                const std::vector<int> defaults = memberWords(true);
+                s.update();
+                EXPECT_EQ(memberWords(true), defaults) << "Update after Type Update";
+            }
+        }
+    }
+}
 
 TEST(StationGroupScreen, ListsGroupsWithPilotsAndKeepsARememberedRowInRange) {
     GroupScreen s(Edition::VOZU, {kGrpCircular, kGrpNone, 8, kGrpPickup});
@@ -315,7 +815,10 @@ TEST(StationGroupScreen, TypeUpdateStoresTheTypeWithItsDefaultsAtOnce) {
                     for (int i = 0; i < groupMemberCount(); ++i)
                         set_grp_member(1, i, 0);
             });
-            EXPECT_EQ(s.members()->count(), c.type == kGrpNone ? 0 : groupMemberCount());
+            // The list is filled again: a NET VM group shows its member 0 alone.
+            EXPECT_EQ(s.members()->count(), c.type == kGrpNone    ? 0
+                                            : c.type == kGrpNetVm ? 1
+                                                                  : groupMemberCount());
             EXPECT_EQ(s.groups()->subItem(0, 0), "Ring") << "the list is not refreshed";
         }
     }
@@ -413,8 +916,8 @@ TEST(StationGroupScreen, EmptiedFieldsShowWhatTheyKeep) {
     typeInto(put, "03");
     before = imageBytes();
     s.update();
-    EXPECT_EQ(s.shell.lastLog(3), QStringList({s.log("Voice Mail : Put Mail Index range error"),
-                                               " ", s.log("Update Fail")}));
+    EXPECT_EQ(s.shell.lastLog(3),
+              QStringList({s.log("Put Mail Index Error"), " ", s.log("Update Fail")}));
     typeInto(put, "");
     typeInto(smdi, "");
     s.update();
@@ -440,9 +943,9 @@ TEST(StationGroupScreen, StoredReferencesAreCheckedThoughUntouched) {
         {"supervisor beyond the stations", [n] { set_grp_ucd_supervisor(1, uint16_t(n + 1)); },
          "UCD : Supervisor Station range error"},
         {"alternate a Pick-Up group", [n] { set_grp_ucd_alt_dest(1, uint16_t(n + 2)); },
-         "UCD : Alternate destination error"},
+         "Alternate destination Error"},
         {"alternate beyond the groups", [] { set_grp_ucd_alt_dest(1, 0x8000); },
-         "UCD : Alternate destination error"},
+         "Alternate destination Error"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -459,9 +962,10 @@ TEST(StationGroupScreen, StoredReferencesAreCheckedThoughUntouched) {
     }
 }
 
-// "Type Update" from Voice Mail to Ring leaves in the supervisor word what the Voice Mail fields
-// held there (0x0F01 in every edition), which names no station: the edit shows nothing and
-// Update refuses it, "0" too, until the user empties the edit, which stores 0.
+// "Type Update" from Voice Mail to Ring clears what the Voice Mail fields left in the supervisor
+// word and the name (0x0F01 in every edition), which the next Update would refuse. Such a word
+// stored names no station: the edit shows nothing and Update refuses it, "0" too, until the user
+// empties the edit, which stores 0.
 TEST(StationGroupScreen, ASupervisorTheEditCannotShowIsClearedByEmptyingIt) {
     for (int e = 0; e < kEditionCount; ++e) {
         const auto edition = static_cast<Edition>(e);
@@ -470,9 +974,12 @@ TEST(StationGroupScreen, ASupervisorTheEditCannotShowIsClearedByEmptyingIt) {
         s.choose(0);
         s.typeUpdate("Voice Mail");
         s.typeUpdate("Ring");
-        EXPECT_EQ(get_grp_ring_supervisor(1), 0x0F01);
-        // The hunt group name holds what the Voice Mail fields left there too: emptied first.
-        typeInto(s.c<Edit>("Edit_ringGrpName"), "");
+        EXPECT_EQ(get_grp_ring_supervisor(1), 0);
+        EXPECT_EQ(s.c<Edit>("Edit_ringGrpName")->text(), "");
+        s.update();
+        EXPECT_EQ(s.shell.lastLog(1), QStringList{s.log("Update OK")});
+        set_grp_ring_supervisor(1, 0x0F01);
+        s.choose(0);
         auto* supervisor = s.c<Edit>("Edit_ringGrpSupervisor");
         EXPECT_EQ(supervisor->text(), "");
         const QString refused = s.log("Ring : Supervisor Station range error");
@@ -726,11 +1233,11 @@ TEST(StationGroupScreen, AlternateDestination) {
         const char* error;
     };
     const Case cases[] = {
-        {"621", -1, "Circular / Terminal : Alternate destination error"},
+        {"621", -1, "Alternate destination Error"},
         {"622", 600 + 3, ""},
         {"105", 5, ""},
         {"", 0, ""},
-        {"999", -1, "Circular / Terminal : Alternate destination error"},
+        {"999", -1, "Alternate destination Error"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -777,19 +1284,15 @@ TEST(StationGroupScreen, TypedNumbersAreLookedUpStrictlyAndUnnumberedPortsShowEm
         {"RadioButton_ucd_2", "Edit_ucd_STAGRP", "abc",
          "UCD : Overflow Destination Station Group error"},
         {nullptr, "Edit_ucdGrpSupervisor", "10512", "UCD : Supervisor Station range error"},
-        {nullptr, "Edit_ucdGrpAltDest", "10512", "UCD : Alternate destination error"},
-        {nullptr, nullptr, "10512", "10512 station error"},
+        {nullptr, "Edit_ucdGrpAltDest", "10512", "Alternate destination Error"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.edit ? c.edit : "member") + " " + c.text);
+        SCOPED_TRACE(std::string(c.edit) + " " + c.text);
         storeUnnumbered();
         set_grp_ucd_overflow_auto_drop(1, 1);
         s.choose(0);
         if (c.radio) clickOn(s.c<RadioButton>(c.radio));
-        if (c.edit)
-            s.typeText(c.edit, QString::fromLatin1(c.text));
-        else
-            s.addStation(QString::fromLatin1(c.text));
+        s.typeText(c.edit, QString::fromLatin1(c.text));
         const Bytes before = imageBytes();
         s.update();
         expectOnlyChanges(before, [] {});
@@ -803,7 +1306,7 @@ TEST(StationGroupScreen, SmdiPortShowsAndStoresPortNumbers) {
         GroupScreen s(Edition::VOZU, {kGrpVoiceMail});
         set_grp_vm_smdi_port(1, 0xEE); // an id no port has
         s.choose(0);
-        EXPECT_EQ(s.c<Edit>("Edit_vmGrpSMDIPort")->text(), "2");
+        EXPECT_EQ(s.c<Edit>("Edit_vmGrpSMDIPort")->text(), "");
     }
     struct Case {
         Edition edition;
@@ -899,7 +1402,7 @@ TEST(StationGroupScreen, ValuesPutBackAfterAnUpdateAreWritten) {
         {"Edit_term_STA", "107", ""},
         {"Edit_termGrpName", "SALES", ""},
         {"", "104", ""}, // after "Update OK" the list shows 104 stored: it is marked
-        {"Edit_termGrpAltDest", "999", "Circular / Terminal : Alternate destination error"},
+        {"Edit_termGrpAltDest", "999", "Alternate destination Error"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.edit) + " " + c.other);
@@ -965,6 +1468,8 @@ TEST(StationGroupScreen, MusicSourcesTakeTheirItemsOnly) {
     }
 }
 
+// A range longer than a group holds is refused before anything is added, in every edition; the
+// list may still grow past the members, which Update refuses.
 TEST(StationGroupScreen, MemberLimitsPerEdition) {
     for (Edition edition : {Edition::VOZU, Edition::Office, Edition::OKAZU}) {
         SCOPED_TRACE(kGroupEditionNames[int(edition)]);
@@ -974,16 +1479,13 @@ TEST(StationGroupScreen, MemberLimitsPerEdition) {
         s.c<RadioButton>("RadioButton2")->setChecked(true);
         s.setText("Edit_StnStart", "101");
         s.setText("Edit_StnEnd", QString::number(101 + limit));
-        if (edition != Edition::OKAZU) {
-            s.shell.shell.dialogs.expectMessage();
-            s.c<Button>("Button1")->click();
-            EXPECT_EQ(s.members()->count(), 0);
-            s.setText("Edit_StnEnd", QString::number(100 + limit));
-            s.c<Button>("Button1")->click();
-            s.addStation(numberOf(limit + 1)); // the list may grow past the members
-        } else {
-            s.c<Button>("Button1")->click();
-        }
+        s.shell.shell.dialogs.expectMessage();
+        s.c<Button>("Button1")->click();
+        EXPECT_EQ(s.shell.shell.dialogs.texts(), QStringList{"Exceeded station range!"});
+        EXPECT_EQ(s.members()->count(), 0);
+        s.setText("Edit_StnEnd", QString::number(100 + limit));
+        s.c<Button>("Button1")->click();
+        s.addStation(numberOf(limit + 1)); // the list may grow past the members
         ASSERT_EQ(s.members()->count(), limit + 1);
         const Bytes before = imageBytes();
         s.update();
@@ -1038,7 +1540,7 @@ TEST(StationGroupScreen, LoadedMemberRowsKeepTheirPorts) {
         const char* caption;
     } const cases[] = {
         {"a number port 7 has too", 5, numberCode("107"), "107:[Q]"},
-        {"no number", 6, 0xFFFF, "FFFF:[Q]"},
+        {"no number", 6, 0xFFFF, "Port 6:[Q]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1054,10 +1556,10 @@ TEST(StationGroupScreen, LoadedMemberRowsKeepTheirPorts) {
     }
 }
 
-// Members the list shows no row for stay members when the list is written: a second station
-// without a number and a second port of a number another member shows follow the rows, also
-// where another window renumbered that port since, so that its number is its own.
-TEST(StationGroupScreen, MembersTheListCannotShowStayWhenItIsWritten) {
+// Every stored member has a row: two ports without a number each by its port, a second port of a
+// number another member shows by that number, each written back to its own port where it stands
+// in the list, also where another window renumbered that port since.
+TEST(StationGroupScreen, EveryStoredMemberHasARowOfItsOwn) {
     for (const bool renumbered : {false, true}) {
         SCOPED_TRACE(renumbered ? "renumbered in another window" : "as loaded");
         GroupScreen s(Edition::VOZU, {kGrpRing});
@@ -1065,17 +1567,22 @@ TEST(StationGroupScreen, MembersTheListCannotShowStayWhenItIsWritten) {
         set_stn_logical_no(6, 0xFFFF);
         set_stn_logical_no(8, numberCode(numberOf(7)));
         s.showFirstGroup("Ring", {1, 5, 6, 7, 8});
-        ASSERT_EQ(s.memberCaptions(), QStringList({"101:[Q]", "FFFF:[Q]", "107:[Q]"}));
+        ASSERT_EQ(s.memberCaptions(),
+                  QStringList({"101:[Q]", "Port 5:[Q]", "Port 6:[Q]", "107:[Q]", "107:[Q]"}));
         if (renumbered) set_stn_logical_no(8, numberCode(numberOf(8)));
+        // The second 107 moved up one place, the first port without a number deleted.
+        s.members()->setSelected(4, true);
+        s.c<UpDown>("CSpinButton1")->step(UpDown::Up);
+        s.deleteMember(1);
         s.addStation(numberOf(2));
         const Bytes before = imageBytes();
         s.update();
         EXPECT_EQ(s.shell.lastLog(1), QStringList{s.log("Update OK")});
         expectOnlyChanges(before, [] {
-            set_grp_member(1, 2, 7);
-            set_grp_member(1, 3, 2);
-            set_grp_member(1, 4, 6);
-            set_grp_member(1, 5, 8);
+            set_grp_member(1, 1, 0);
+            set_grp_member(1, 3, 8);
+            set_grp_member(1, 4, 7);
+            set_grp_member(1, 5, 2);
         });
     }
 }
@@ -1154,8 +1661,8 @@ TEST(StationGroupScreen, AMailIndexWithoutAnItemIsRefusedUntilChosen) {
     EXPECT_EQ(put->itemIndex(), -1);
     const Bytes before = imageBytes();
     s.update();
-    EXPECT_EQ(s.shell.lastLog(3), QStringList({s.log("Voice Mail : Put Mail Index range error"),
-                                               " ", s.log("Update Fail")}));
+    EXPECT_EQ(s.shell.lastLog(3),
+              QStringList({s.log("Put Mail Index Error"), " ", s.log("Update Fail")}));
     expectOnlyChanges(before, [] {});
     chooseComboItem(put, 1);
     s.update();
@@ -1163,22 +1670,26 @@ TEST(StationGroupScreen, AMailIndexWithoutAnItemIsRefusedUntilChosen) {
     expectOnlyChanges(before, [] { set_grp_vm_put_voice_mail(1, 2); });
 }
 
-// A loaded row moved (so marked added) and then deleted leaves the list with its port: "FFFF"
-// typed again names no station, and Update refuses the list.
+// A loaded row moved (so marked added) and then deleted leaves the list with its port: its number
+// typed again is looked up anew, and names the station a typed number names.
 TEST(StationGroupScreen, ADeletedLoadedRowLeavesItsPort) {
     GroupScreen s(Edition::VOZU, {kGrpRing});
-    set_stn_logical_no(6, 0xFFFF);
-    s.showFirstGroup("Ring", {6, 1});
+    set_stn_logical_no(7, numberCode(numberOf(6)));
+    const int typed = StationPortOf(numberOf(6));
+    const int loaded = typed == 6 ? 7 : 6;
+    s.showFirstGroup("Ring", {uint16_t(loaded), 1});
     s.members()->setSelected(0, true);
     s.c<UpDown>("CSpinButton1")->step(UpDown::Down);
     s.deleteMember(1);
     ASSERT_EQ(s.memberCaptions(), QStringList{"101:[Q]"});
-    s.addStation(QStringLiteral("FFFF"));
+    s.addStation(numberOf(6));
     const Bytes before = imageBytes();
     s.update();
-    EXPECT_TRUE(s.logged(s.log("FFFF station error")));
-    EXPECT_EQ(s.shell.lastLog(1), QStringList{s.log("Update Fail")});
-    expectOnlyChanges(before, [] {});
+    EXPECT_EQ(s.shell.lastLog(1), QStringList{s.log("Update OK")});
+    expectOnlyChanges(before, [typed] {
+        set_grp_member(1, 0, 1);
+        set_grp_member(1, 1, uint16_t(typed));
+    });
 }
 
 // As a new user tries it on the sample file: 999 and the real station 1004 added to the
@@ -1314,11 +1825,10 @@ TEST(StationGroupScreen, MemberListShowsWhatIsStoredAfterUpdate) {
     }
 }
 
-// Rows listed while the group was UCD keep their priority in their captions after a "Type Update"
-// to another type: untouched, the list is not written, but checked (a stored member a Voice Mail
-// group cannot take is refused); their numbers are listed already; moved, each row is written as
-// its station.
-TEST(StationGroupScreen, RowsListedAsUcdAfterTypeUpdateAreReadByTheirNumbers) {
+// After a "Type Update" from UCD to another type the list is filled again, without priorities:
+// untouched, the list is not written, but checked (a stored member a Voice Mail group cannot take
+// is refused); their numbers are listed already; moved, each row is written as its station.
+TEST(StationGroupScreen, AfterTypeUpdateTheListIsFilledAgain) {
     for (const char* type : {"Circular", "Voice Mail"}) {
         SCOPED_TRACE(type);
         GroupScreen s(Edition::VOZU, {kGrpUcd});
@@ -1327,7 +1837,7 @@ TEST(StationGroupScreen, RowsListedAsUcdAfterTypeUpdateAreReadByTheirNumbers) {
         set_stn_type(2, 0x20); // no voice mail member, though a stored one
         s.choose(0);
         s.typeUpdate(type);
-        ASSERT_EQ(s.memberCaptions(), QStringList({"101(0):[Q]", "102(4):[Q]"}));
+        ASSERT_EQ(s.memberCaptions(), QStringList({"101:[Q]", "102:[Q]"}));
         const Bytes before = imageBytes();
         s.update();
         expectOnlyChanges(before, [] {});
@@ -1426,7 +1936,7 @@ TEST(StationGroupScreen, RoundTripOfEveryType) {
             // An old file keeps Update disabled.
             if (dbSession().OldDbReadOnly) return;
             const int shown = type < (activeEdition() == Edition::OKAZU ? 7 : 8) ? type : 0;
-            // A location 0 keeps no auto drop; an unknown SMDI port id is stored as port 2.
+            // A location 0 keeps no auto drop.
             auto dropNeedsLocation = [&](auto getLoc, auto setDrop) {
                 if (getLoc(g) == 0) setDrop(g, 0);
             };
@@ -1436,9 +1946,6 @@ TEST(StationGroupScreen, RoundTripOfEveryType) {
             } else if (shown == kGrpUcd) {
                 dropNeedsLocation(get_grp_ucd_annc1_loc, set_grp_ucd_annc1_auto_drop);
                 dropNeedsLocation(get_grp_ucd_annc2_loc, set_grp_ucd_annc2_auto_drop);
-            } else if (shown == kGrpVoiceMail) {
-                set_grp_vm_smdi_port(
-                    g, CommPortIdOfNumber(CommPortNumberOfId(get_grp_vm_smdi_port(g))));
             }
         };
         RoundTrip check{

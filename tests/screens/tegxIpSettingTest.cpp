@@ -156,8 +156,8 @@ TEST(TegxIpSetting, EachStepShowsItsSlotAndASlotWithoutTheTegxBoardIsRefused) {
 }
 
 // A stored E.164 address of 24 digits shows whole and is refused, as 24 typed digits are, until
-// it is replaced or emptied; an address that shows empty over bytes after its end is cleared by
-// emptying its box.
+// it is replaced or emptied; an alias that shows empty over bytes after its end names none and is
+// refused too, until emptying its box clears it.
 TEST(TegxIpSetting, DigitFieldsShowEveryStoredDigit) {
     StationShell s;
     seedTegxSlot(kSlot);
@@ -171,6 +171,7 @@ TEST(TegxIpSetting, DigitFieldsShowEveryStoredDigit) {
     EXPECT_EQ(alias->text(), "");
     const Bytes before = imageBytes();
     const QStringList refused{kTegxIpPrefix + "(PGM341) TEGX E164 Addr error",
+                              kTegxIpPrefix + "(PGM341) TEGX Terminal Alias error",
                               kTegxIpPrefix + "(PGM340/341) Update Fail"};
     EXPECT_EQ(updateMessages(s, screen), refused);
     expectImageChanges(before, {});
@@ -317,13 +318,15 @@ TEST(TegxIpSetting, EachFieldIsCheckedAndWrittenOnItsOwn) {
     }
 }
 
-// Stored values the screen cannot show as they are: the accessors' defaults for the codec, DTMF
-// mode and jitter buffer are written back; a combo without a choice, a port beyond the box and a
-// No Delay byte other than 1 keep their bytes, the combo and the port refused until replaced.
+// Stored values the screen cannot show as they are keep their bytes, never written over with
+// the accessors' defaults: a codec, TEGX mode or DTMF mode no item names chooses nothing, a
+// jitter buffer or port out of range shows as stored, and each is refused until replaced; a No
+// Delay byte other than 1 shows ticked and stays.
 TEST(TegxIpSetting, StoredValuesOutOfRange) {
     StationShell s;
     seedTegxSlot(kSlot);
     set_brd_default_codec(kSlot, 7);
+    set_brd_tegx_mode(kSlot, 5);
     set_brd_dtmf_mode(kSlot, 9);
     set_brd_jitter_buf_len(kSlot, 400);
     set_brd_tos_throughput(kSlot, 5);
@@ -333,28 +336,52 @@ TEST(TegxIpSetting, StoredValuesOutOfRange) {
     auto* screen = s.openScreen<TF09_01>(901);
     pickSlot(s, screen, kSlot);
     clickOn(screen->refreshButton());
-    EXPECT_EQ(tegxIpCombo(screen, "ComboBox_Default_Codec")->text(), "G.723.1");
-    EXPECT_EQ(tegxIpCombo(screen, "ComboBox_SIP_DTMFMode")->text(), "Inband DTMF");
-    EXPECT_EQ(tegxIpEdit(screen, "Edit_JitterBufLen")->text(), "150");
-    EXPECT_EQ(tegxIpCombo(screen, "ComboBox_Throughput")->itemIndex(), -1);
-    EXPECT_EQ(tegxIpCombo(screen, "ComboBox_Reliability")->itemIndex(), -1);
+    for (const char* combo :
+         {"ComboBox_Default_Codec", "ComboBox_Tegx_Mode", "ComboBox_SIP_DTMFMode",
+          "ComboBox_Throughput", "ComboBox_Reliability"})
+        EXPECT_EQ(tegxIpCombo(screen, combo)->itemIndex(), -1) << combo;
+    EXPECT_EQ(tegxIpEdit(screen, "Edit_JitterBufLen")->text(), "400");
     EXPECT_EQ(tegxIpEdit(screen, "Edit_GK_RasPort")->text(), "12000");
     EXPECT_TRUE(screen->component<CheckBox>("CheckBox_No_Delay")->checked());
     const Bytes before = imageBytes();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(updateMessages(s, screen),
+                  QStringList({kTegxIpPrefix + "(PGM340) Default Codec Error",
+                               kTegxIpPrefix + "(PGM340/341) Throughput ( TOS ) Error",
+                               kTegxIpPrefix + "(PGM340/341) Reliability ( TOS ) Error",
+                               kTegxIpPrefix + "(PGM340/341) TEGX Mode Error",
+                               kTegxIpPrefix + "(PGM340) DTMF Mode Range error",
+                               kTegxIpPrefix + "(PGM340) Jitter Buffer Range error",
+                               kTegxIpPrefix + "(PGM341) GK RAS Signal Port range error",
+                               kTegxIpPrefix + "(PGM340/341) Update Fail"}));
+        expectOnlyChanges(before, [] {});
+    }
+}
+
+// A board whose DTMF mode and jitter buffer were never set holds 0 in both, as a TEGX board
+// placed by the Configuration screen does: nothing chosen and a blank box, kept by an untouched
+// Update; an emptied jitter box is still refused.
+TEST(TegxIpSetting, SettingsNeverMadeAreKept) {
+    StationShell s;
+    seedTegxSlot(kSlot);
+    set_brd_dtmf_mode(kSlot, 0);
+    set_brd_jitter_buf_len(kSlot, 0);
+    auto* screen = s.openScreen<TF09_01>(901);
+    pickSlot(s, screen, kSlot);
+    EXPECT_EQ(tegxIpCombo(screen, "ComboBox_SIP_DTMFMode")->itemIndex(), -1);
+    EXPECT_EQ(tegxIpEdit(screen, "Edit_JitterBufLen")->text(), "");
+    const Bytes before = imageBytes();
+    EXPECT_EQ(updateMessages(s, screen), QStringList{kTegxIpPrefix + "(PGM340/341) Update OK"});
+    expectOnlyChanges(before, [] {});
+    pressKeys(tegxIpEdit(screen, "Edit_JitterBufLen"), "5[Backspace]");
     EXPECT_EQ(updateMessages(s, screen),
-              QStringList({kTegxIpPrefix + "(PGM340/341) Throughput ( TOS ) Error",
-                           kTegxIpPrefix + "(PGM340/341) Reliability ( TOS ) Error",
-                           kTegxIpPrefix + "(PGM341) GK RAS Signal Port range error",
+              QStringList({kTegxIpPrefix + "(PGM340) Jitter Buffer Range error",
                            kTegxIpPrefix + "(PGM340/341) Update Fail"}));
-    expectOnlyChanges(before, [] {
-        set_brd_default_codec(kSlot, 0);
-        set_brd_dtmf_mode(kSlot, 2);
-        set_brd_jitter_buf_len(kSlot, 150);
-    });
+    expectOnlyChanges(before, [] {});
 }
 
 // The KAZU editions edit slot 9 whatever the box says and test no board; the older one lacks
-// G.729A, Dual mode, the H.323 options, TOS precedence and fax mode, and shows its jitter buffer
+// G.729A, Dual mode, the H.323 options, TOS precedence and fax mode. Both show the jitter buffer
 // as stored.
 TEST(TegxIpSetting, KazuEditionsAlwaysEditSlotNine) {
     for (Edition edition : {Edition::Office, Edition::OKAZU}) {
@@ -373,7 +400,7 @@ TEST(TegxIpSetting, KazuEditionsAlwaysEditSlotNine) {
         pickSlot(s, screen, 4);
         clickOn(screen->refreshButton());
         EXPECT_EQ(tegxIpEdit(screen, "Edit_IP_Addr")->text(), "10.0.0.9");
-        EXPECT_EQ(tegxIpEdit(screen, "Edit_JitterBufLen")->text(), older ? "400" : "150");
+        EXPECT_EQ(tegxIpEdit(screen, "Edit_JitterBufLen")->text(), "400");
         EXPECT_EQ(tegxIpCombo(screen, "ComboBox_Default_Codec")->items().size(), older ? 4 : 5);
         EXPECT_EQ(tegxIpCombo(screen, "ComboBox_Default_Codec")->text(), older ? "" : "G.729A");
         EXPECT_EQ(tegxIpCombo(screen, "ComboBox_Tegx_Mode")->items().size(), older ? 2 : 3);
@@ -405,21 +432,10 @@ TEST(TegxIpSetting, KazuEditionsAlwaysEditSlotNine) {
 
 TEST(TegxIpSetting, RoundTripKeepsEveryByte) {
     // A hotel switch edits the TEGX board put in slot 2; the KAZU ones edit slot 9.
-    const auto slot = [] {
-        return activeEdition() == Edition::Office || activeEdition() == Edition::OKAZU ? 9 : 2;
-    };
     expectRoundTripEverywhere(
         {.code = 901,
          .pick =
              [](ProgrammingScreen& screen) { screen.component<UpDown>("UpDown1")->setPosition(2); },
-         .repairs =
-             [slot] {
-                 const int n = slot();
-                 set_brd_default_codec(n, get_brd_default_codec(n));
-                 set_brd_dtmf_mode(n, get_brd_dtmf_mode(n));
-                 set_brd_tegx_mode(n, get_brd_tegx_mode(n));
-                 set_brd_jitter_buf_len(n, get_brd_jitter_buf_len(n));
-             },
          .script = [](ScriptedDialogs&) { set_tbl_slot_board_id(2, kTegxBoardId); }});
 }
 

@@ -192,9 +192,10 @@ TEST(TollExceptionTable, RepeatedPatternIsReportedAndTheRestWritten) {
     EXPECT_EQ(get_tbl_toll_allow(0, 4).substr(0, 2), tollBytes({0x12, 0x30}));
 }
 
-// An entry left as shown is checked all the same: one that repeats an earlier entry's pattern is
-// refused until the user empties or replaces it. An entry that shows nothing over bytes after a
-// zero digit is cleared by typing in its cell and emptying it. So on each screen of patterns.
+// An entry left as shown is checked all the same: one that repeats an earlier entry's pattern, and
+// one that shows nothing over bytes after a zero digit, are refused until the user empties or
+// replaces them; typing in the blank one's cell and emptying it clears it. So on each screen of
+// patterns.
 TEST(TollExceptionTable, EntriesLeftAsShownAreCheckedAndEmptiedOnesCleared) {
     struct Case {
         int code;
@@ -227,8 +228,8 @@ TEST(TollExceptionTable, EntriesLeftAsShownAreCheckedAndEmptiedOnesCleared) {
         EXPECT_EQ(grid->cell(1, 6), "");
         const Bytes before = imageBytes();
         clickOn(screen->updateButton());
-        EXPECT_EQ(s.lastLog(3),
-                  QStringList({prefix + "Duplication error", " ", prefix + "Update Fail"}));
+        EXPECT_EQ(s.lastLog(5), QStringList({prefix + "Duplication error", " ",
+                                             prefix + "Digit error", " ", prefix + "Update Fail"}));
         expectOnlyChanges(before, [] {});
         editCell(grid, 1, 4, "");
         // Typed in and emptied: the cell showed nothing already.

@@ -28,11 +28,14 @@ TEST(AddressText, TypedAddressTakesOnlyAWholeDottedQuad) {
         {"001.002.003.004", std::string("\x01\x02\x03\x04", 4)},
         {"0001.002.003.004", std::nullopt},
         {"1.2.3.4                 9", std::nullopt}, // longer than any address
-        // Nothing but the quad: no second word, no blank, no empty part.
+        // Nothing but the quad: no second word, no blank inside, no empty part; blanks around it
+        // are no second word.
         {"1.2.3.4 junk", std::nullopt},
         {"10.0.0.1 2", std::nullopt},
-        {"10.0.0.1 ", std::nullopt},
-        {" 10.0.0.1", std::nullopt},
+        {"10.0.0.1 ", std::string("\x0A\x00\x00\x01", 4)},
+        {" 10.0.0.1", std::string("\x0A\x00\x00\x01", 4)},
+        {"  10.0.0.1  ", std::string("\x0A\x00\x00\x01", 4)},
+        {"10.0. 0.1", std::nullopt},
         {"192.168..1", std::nullopt},
         {".1.2.3", std::nullopt},
         {"1.2.3.", std::nullopt},

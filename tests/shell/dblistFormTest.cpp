@@ -3,7 +3,9 @@
 #include "shell/dblistForm.h"
 
 #include "dbimage/dbFile.h"
+#include "dbimage/dbImage.h"
 #include "platform/controls.h"
+#include "platform/fileName.h"
 #include "platform/system.h"
 #include "platform/views.h"
 #include "shell/mainForm.h"
@@ -27,9 +29,10 @@ void putDbFile(const fs::path& path, Edition edition, std::uintmax_t size = 0,
     fs::resize_file(path, size ? size : std::uintmax_t(profileOf(edition).dbImageSize));
 }
 
-int rowOf(TdblistForm* list, const QString& caption) {
-    for (int row = 0; row < list->ListView->count(); ++row)
-        if (list->ListView->caption(row) == caption) return row;
+// The row of a file, by its name's bytes.
+int rowOf(TdblistForm* list, const fs::path& name) {
+    for (int row = kDbListLegendRows; row < list->ListView->count(); ++row)
+        if (fileRowName(list->ListView, row) == name) return row;
     return -1;
 }
 
@@ -184,4 +187,77 @@ TEST(DbFileList, SetDirectoryListsTheFolderAndMakesItTheStartUpFolder) {
     ASSERT_TRUE(DbLoaded());
     ASSERT_EQ(shell.main->TreeView1->nodes().size(), 1u);
     EXPECT_EQ(shell.main->TreeView1->nodes().front()->text(), "Started here");
+}
+
+// Names are the file system's bytes, from the list to the load, the save and its ".BAK": a name
+// that is no UTF-8 shows a stand-in and is still the file loaded and saved, also beside a file of
+// the name its text would spell.
+TEST(DbFileList, EveryNameIsLoadedSavedAndBackedUpByItsBytes) {
+    TestShell shell;
+    const fs::path data = shell.dir() / "data";
+    fs::create_directory(data);
+    const std::string spelt = "caf\xEF\xBF\xBD.USR"; // what the first name's text spells
+    const std::string longName = std::string(196, 'n').append(".USR");
+    const std::string longBackup = std::string(196, 'n').append(".BAK");
+    writeFile(data / spelt, Bytes(222, 0x22));
+    struct Case {
+        std::string name;
+        QString shown;
+        std::string backup;
+    };
+    const Case cases[] = {
+        {"caf\xE9.USR", QString::fromUtf8("caf\uFFFD.USR"), "caf\xE9.BAK"},
+        {"a\nb.USR", QString::fromUtf8("a\u240Ab.USR"), "a\nb.BAK"},
+        {".hidden.USR", ".hidden.USR", ".hidden.BAK"},
+        {".USR", ".USR", ".BAK"},
+        {" two  spaces .USR", " two  spaces .USR", " two  spaces .BAK"},
+        {longName, QString::fromStdString(longName), longBackup},
+    };
+    uint8_t mark = 1;
+    for (const Case& c : cases) {
+        Bytes image = makeImage(Edition::VOZU);
+        image[0x30000] = mark++;
+        writeFile(data / c.name, image);
+    }
+    TdblistForm* list = OpenDbFileList();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown.toStdString());
+        const int row = rowOf(list, c.name);
+        ASSERT_GE(row, kDbListLegendRows);
+        EXPECT_EQ(list->ListView->caption(row), c.shown);
+        shell.dialogs.expectMessage(); // the screens but the list are closed
+        doubleClick(list, row);
+        ASSERT_TRUE(DbLoaded());
+        EXPECT_EQ(dbSession().CurrentFilePath, (data / c.name).string());
+        EXPECT_TRUE(shell.main->caption().endsWith(c.shown + "]"));
+
+        // Save File over it, the name the dialog proposes accepted as it stands.
+        const Bytes before = readFile(data / c.name);
+        dbImage().data[0x30001] ^= 0xFF;
+        shell.dialogs.expectMessage().expectSaveFile(QString::fromStdString(data.string()) + "/" +
+                                                     c.shown);
+        ASSERT_TRUE(shell.main->SaveDbFile());
+        EXPECT_EQ(shell.dialogs.transcript().back().file.fileName, c.shown);
+        EXPECT_EQ(readFile(data / c.backup), before);
+        EXPECT_NE(readFile(data / c.name), before);
+        EXPECT_EQ(readFile(data / spelt), Bytes(222, 0x22));
+        EXPECT_EQ(dbSession().CurrentFilePath, (data / c.name).string());
+    }
+}
+
+// Set Directory offers to make a typed folder that does not exist; No changes nothing.
+TEST(DbFileList, SetDirectoryMakesATypedFolderAfterAQuestion) {
+    TestShell shell;
+    TdblistForm* list = OpenDbFileList();
+    const fs::path typed = shell.dir() / "new" / "db";
+    for (const bool yes : {false, true}) {
+        shell.dialogs.expectFolder(QString::fromStdString(typed.string())).expectConfirm(yes);
+        list->ToolButton2Click();
+        EXPECT_EQ(shell.dialogs.texts().last(), "The directory \"" +
+                                                    QString::fromStdString(typed.string()) +
+                                                    "\" does not exist. Create it?");
+        EXPECT_EQ(fs::is_directory(typed), yes);
+        EXPECT_EQ(list->listedFolder() == typed, yes);
+        EXPECT_EQ(shell.main->StartupDir == typed, yes);
+    }
 }

@@ -95,6 +95,8 @@ TEST(Desktops, RestorePutsWindowsWhereSavedOncePerForm) {
     ini.writeString(d, "form1_name", "F04_01"); // far out, no size: its own size
     ini.writeInteger(d, "form1_left", 5000);
     ini.writeInteger(d, "form1_top", -40);
+    ini.writeInteger(d, "form1_width", -320); // written by hand: no size either
+    ini.writeInteger(d, "form1_height", -1);
     ini.writeString(d, "form2_name", "F03_292"); // SMS Attributes: never reopened
     ini.writeString(d, "form3_name", "F02_04");
     ini.writeString(d, "form4_name", "F02_04"); // twice: the one window takes the later place
@@ -173,10 +175,12 @@ TEST(Desktops, SaveRefusesMoreThanFiveWindowsAndFullSlots) {
     ini.writeString("Desktop1", "name", "One");
     ini.writeString("Desktop2", "name", "Two");
     main->desktopPopupMenuPopup();
-    // A name of blanks alone would show as a free slot: refused like an empty one.
-    s.shell.dialogs.expectInput(QString()).expectInput("   ").expectInput("Five");
-    main->SaveCurrentDesktop1Click();
-    main->SaveCurrentDesktop1Click();
+    // A name that reads back empty (blanks alone, a pair of quotes) would show as a free slot:
+    // refused like an empty one.
+    s.shell.dialogs.expectInput(QString()).expectInput("   ").expectInput(" \"\" ");
+    s.shell.dialogs.expectInput("Five");
+    for (int i = 0; i < 3; ++i)
+        main->SaveCurrentDesktop1Click();
     EXPECT_EQ(setting("Desktop3", "name"), "<missing>");
     main->SaveCurrentDesktop1Click();
     EXPECT_EQ(setting("Desktop3", "name"), "Five");

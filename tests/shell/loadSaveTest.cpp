@@ -204,14 +204,15 @@ TEST(SaveFile, KeepsTheOldFileAsBackupAndLogsInOrder) {
     EXPECT_TRUE(openScreens(form).isEmpty());
     EXPECT_EQ(readFile(shell.dir() / "B.USR"), first);
     EXPECT_EQ(readFile(shell.dir() / "B.BAK"), old);
+    // The backup is made once the new file is written: its line follows the arrangement.
     EXPECT_EQ(shell.logLines(),
-              QStringList({" ",
-                           "[Message] All active windows are closed except DB File List, "
-                           "automatically.",
-                           " ", "[Message] Same file already exist. BAK file is created."})
+              QStringList({" ", "[Message] All active windows are closed except DB File List, "
+                                "automatically."})
                   << kArranged << " "
+                  << "[Message] Same file already exist. BAK file is created."
+                  << " "
                   << "[Message] " + target + " file is created." << kArranged);
-    EXPECT_EQ(shell.logColour(3), kGray);
+    EXPECT_EQ(shell.logColour(6), kGray);
     EXPECT_EQ(shell.logColour(8), kBlack);
     EXPECT_EQ(form->caption(), "QVT-MUZO Hotel Offline Admin . [" + target + "]");
     // The program now holds the file saved: the exit save goes there.

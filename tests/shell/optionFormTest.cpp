@@ -122,6 +122,30 @@ TEST(StartupLoad, AFileNamedDashIsLoadedWithoutAsking) {
     }
 }
 
+// A path in the settings is its bytes: the file handed over, or the default file, whose name is no
+// UTF-8 is the file loaded, and an Update that leaves the default file's field as shown keeps its
+// bytes.
+TEST(StartupLoad, FilesNamedInAnyBytesAreTheFilesLoaded) {
+    TempDir files;
+    fs::create_directory(files / "caf\xE9");
+    const fs::path file = files / "caf\xE9" / "S\xE9.USR";
+    writeFile(file, makeImage(Edition::VOZU));
+    for (const std::string& settings :
+         {"launcherfileload=1\r\nlauncherfile=" + path(file) + "\r\n",
+          "launcherfileload=0\r\ndefaultfileload=1\r\ndefaultfile=" + path(file) + "\r\n"}) {
+        SCOPED_TRACE(settings);
+        TestShell shell(Edition::VOZU, settings);
+        ASSERT_TRUE(DbLoaded());
+        EXPECT_EQ(dbSession().CurrentFilePath, path(file));
+        EXPECT_TRUE(shell.main->caption().endsWith(QString::fromUtf8("S\uFFFD.USR]")));
+        shell.options->UpdateBtnClick();
+        EXPECT_EQ(settingsFile().readBytes(kMainSection, "defaultfile", "<missing>"),
+                  settings.find("defaultfile") != std::string::npos
+                      ? QByteArray::fromStdString(path(file))
+                      : QByteArray());
+    }
+}
+
 TEST(OptionWindow, RefreshShowsTheSystemsNamesAndTheVersions) {
     struct Case {
         const char* settings;

@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QMimeData>
 #include <QTest>
+#include <QWheelEvent>
 
 TestDesktop::TestDesktop() : m_area(new MdiArea(nullptr, QStringLiteral("ClientArea"))) {
     m_area->resize(1000, 800);
@@ -66,6 +67,12 @@ void editCell(StringGrid* grid, int col, int row, const QString& text) {
     QTest::keyClick(editor, Qt::Key_Delete);
     QTest::keyClicks(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
+}
+
+void turnWheel(QWidget* widget, QPoint pos, int notches) {
+    QWheelEvent wheel(pos, widget->mapToGlobal(pos), QPoint(), QPoint(0, 120 * notches),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
 }
 
 void pressKeys(QWidget* widget, const QString& keys) {

@@ -36,6 +36,9 @@ void selectCell(StringGrid* grid, int col, int row);
 QWidget* openCellEditor(StringGrid* grid, int col, int row);
 // Selects a grid cell and types a new text into it, ending with Enter.
 void editCell(StringGrid* grid, int col, int row, const QString& text);
+// Turns the mouse wheel over a point of a widget by notches (positive: away from the user, as
+// to scroll up).
+void turnWheel(QWidget* widget, QPoint pos, int notches);
 // Presses keys on a widget: characters as typed, and a name in brackets as the key it names,
 // modifiers included ("12[Left]9[Backspace][Ctrl+Z]").
 void pressKeys(QWidget* widget, const QString& keys);

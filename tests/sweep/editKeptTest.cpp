@@ -129,33 +129,25 @@ bool moved(const SweepCase& c, const QString& where) {
     });
 }
 
-// Screens whose Update with nothing edited may change bytes of a random image: their fields show
-// a stored value they cannot show as another (a getter's default, a ticked box for any non-zero
-// byte) and Update writes what they show. Refresh must then show what it showed before, but on
-// the screens whose repair drops a value they show.
+// Screens whose Update with nothing edited may change bytes of a random image, each with its
+// repair: a write whose value means to the switch what the stored one meant (a flag byte other
+// than 0, shown ticked, written 1; an order closed up; the network time), or one the screen's
+// Update makes of every record it writes. A getter that reads a stored value out of range as a
+// default is no such repair: the screen shows the value as stored, or blank, and keeps or refuses
+// it. Refresh must then show what it showed before, but on the screens whose repair drops a
+// value they show.
 const Repairs kRepairs[] = {
-    {202, "the station's ICM tenancy group is given access to itself and to the first group"},
-    {302, "DID conversion, NPI, CLI type, DISA timers and collect-call fields out of range read "
-          "as their defaults"},
+    {202, "every Update gives the station's ICM tenancy group access to itself and to the first "
+          "group"},
     {401, "the network time and date, written on every Update, mark the time flag"},
     {402, "every Update makes each local attendant a service station, unchanged ones too"},
-    {404, "a day class outside the classes shows 1"},
     {406, "a contact that is no LBC stores no station, though Refresh shows the one it holds",
      true},
-    {416, "timers out of range read as 0"},
-    {501, "an SMDI port id the port table lacks shows port 2, whose id Update stores"},
-    {708, "a code's class out of range reads as 1"},
-    {803, "a DTMF mode out of range reads as 2"},
-    {901, "codec, TEGX mode, DTMF mode and jitter buffer out of range read as their defaults"},
-    {1102, "Update runs the slot assignment: a slot's type, counts and orders follow its board"},
     {1201, "a flag byte other than 0 shows ticked and is written 1"},
-    {4184, "a relay out of range reads as 0"},
-    {4185, "a port id the port table lacks shows COM2"},
     {4186, "a flag byte other than 0 shows ticked and is written 1"},
-    {4187, "a SOVX type out of range reads as 0"},
     {13380, "the TEGX order is compacted: entries naming no TEGX slot are emptied"},
-    {13383, "a firewall flag of 2 or more reads 0"},
-    {13386, "a firewall flag of 2 or more reads 0"},
+    {13383, "a firewall flag byte other than 0 shows ticked and is written 1"},
+    {13386, "a firewall flag byte other than 0 shows ticked and is written 1"},
 };
 
 } // namespace
@@ -262,7 +254,6 @@ const SameTexts kSameTexts[] = {
      "an emptied MAC box stores six zero bytes, which show as zero pairs"},
     {211, "0", "Not Assigned", "group 0 is no group, shown by its name"},
     {413, "", "0", "an emptied cost stores 0, shown as six zeros"},
-    {708, "0", "1", "a code's own COS of 0 is stored as typed and reads back as COS 1"},
     {4185, "0", "Not", "CO line 0 is no line, shown by its name"},
 };
 

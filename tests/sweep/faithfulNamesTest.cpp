@@ -34,6 +34,7 @@
 #include "dbimage/stationGroup.h"
 #include "dbimage/systemTables.h"
 #include "platform/controls.h"
+#include "platform/menus.h"
 #include "platform/stringGrid.h"
 #include "shell/screenFrame.h"
 #include "tests/fixtures/memoryImage.h"

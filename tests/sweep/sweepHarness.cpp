@@ -246,12 +246,10 @@ QString shortText(const QString& text) {
 }
 
 ComboBox* openDropDown(const StringGrid* grid) {
-    QWidget* parent = grid->parentWidget();
-    if (!parent) return nullptr;
-    for (QObject* child : parent->children()) {
+    // A drop-down lies in the grid's viewport, over its cell.
+    for (QObject* child : grid->viewport()->children()) {
         auto* combo = dynamic_cast<ComboBox*>(child);
-        if (combo && combo->isVisible() && combo->geometry().intersects(grid->geometry()))
-            return combo;
+        if (combo && combo->isVisible()) return combo;
     }
     return nullptr;
 }
@@ -302,10 +300,8 @@ void addShown(ShownControls& shown, const QString& name, const QWidget* w) {
 
 bool isDropDown(const QWidget* w) {
     if (!dynamic_cast<const ComboBox*>(w) || !w->parentWidget()) return false;
-    for (QObject* sibling : w->parentWidget()->children())
-        if (auto* grid = dynamic_cast<StringGrid*>(sibling); grid && openDropDown(grid) == w)
-            return true;
-    return false;
+    const auto* grid = dynamic_cast<const StringGrid*>(w->parentWidget()->parentWidget());
+    return grid && openDropDown(grid) == w;
 }
 
 ShownControls shownControls(const Form* form) {
