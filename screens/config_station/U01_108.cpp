@@ -12,6 +12,9 @@
 namespace {
 
 constexpr int kIpNameLength = 16;
+// The edit takes a character fewer than the field holds: a stored name that fills the field shows
+// whole and is refused until replaced, as no typing names it.
+constexpr int kIpNameTyped = kIpNameLength - 1;
 
 // The fields the screen reads and writes itself: the name, then the addresses in table order.
 enum IpSpecial { IpName = 1, FirstAddress };
@@ -49,9 +52,9 @@ const IpAddressField& ipAddressOf(const FieldBinding& row) {
 // The stored name up to its first zero byte.
 QString storedName() { return QString::fromLatin1(get_sys_ip_name().c_str()); }
 
-// Letters, digits and blanks, as many as the field's bytes; or nothing.
+// Letters, digits and blanks, as many as the edit takes; or nothing.
 bool isIpName(const std::string& text) {
-    return text.empty() || (int(text.size()) <= kIpNameLength &&
+    return text.empty() || (int(text.size()) <= kIpNameTyped &&
                             is_alnum_or_in_set(text.data(), int(text.size()), " ", 1));
 }
 
@@ -84,7 +87,7 @@ TF01_108::TF01_108()
 
 void TF01_108::fillFixed() {
     auto* name = component<Edit>(QStringLiteral("Edit_Ip_Name"));
-    name->setMaxLength(kIpNameLength - 1);
+    name->setMaxLength(kIpNameTyped);
     if (activeEdition() != Edition::OKAZU) name->setFocus();
 }
 

@@ -37,7 +37,9 @@ constexpr SipServerText kSipServerTexts[] = {
     {SecondaryDns, get_sip_sdns_addr, set_sip_sdns_addr},
     {Domain, get_sip_called_domain_name, set_sip_called_domain_name},
 };
-constexpr int kTextLength = 33;
+// The texts' edits take 32 characters of their 33 bytes: a stored text that fills its field shows
+// whole and is refused until replaced, as no typing names it.
+constexpr int kTextTyped = 32;
 
 template <auto Get, auto Set> constexpr FieldBinding sipServerFlag(const char* control) {
     return bindField<Get, Set>(control, 0, 1, "");
@@ -114,12 +116,15 @@ TF14_01::TF14_01()
         return new CheckBox(nullptr, QString::fromLatin1(name));
     };
     row(0, "Panel_Server_Port", "   Proxy Server Port No", edit("Edit_Server_Port", 4));
-    row(0, "Panel_ProxyServer_Addr", "   Proxy Server Address", edit("Edit_ProxyServer_Addr", 32));
+    row(0, "Panel_ProxyServer_Addr", "   Proxy Server Address",
+        edit("Edit_ProxyServer_Addr", kTextTyped));
     row(0, "Panel_Register_Timer", "   Proxy Registration Timer", edit("Edit_Register_Timer", 5));
     row(0, "Panel_OutBound_Proxy", "   Use OutBound Proxy", check("CheckBox_OutBound_Proxy"));
-    row(0, "Panel_PrimaryDns_Addr", "   Primary DNS Address", edit("Edit_PrimaryDns_Addr", 32));
-    row(0, "Panel_SecondDns_Addr", "   Secondary DNS Address", edit("Edit_SecondDns_Addr", 32));
-    row(0, "Panel_Domain", "   Domain", edit("Edit_Domain", 32));
+    row(0, "Panel_PrimaryDns_Addr", "   Primary DNS Address",
+        edit("Edit_PrimaryDns_Addr", kTextTyped));
+    row(0, "Panel_SecondDns_Addr", "   Secondary DNS Address",
+        edit("Edit_SecondDns_Addr", kTextTyped));
+    row(0, "Panel_Domain", "   Domain", edit("Edit_Domain", kTextTyped));
     auto* mode =
         new ComboBox(nullptr, QStringLiteral("ComboBox_Connection_Mode"), ComboBox::DropDownList);
     mode->setItems({"UDP", "TCP"});
@@ -185,7 +190,7 @@ bool TF14_01::writeSpecial(const FieldBinding& row) {
     };
     const QString error = QString::fromLatin1(row.error);
     if (const SipServerText* text = sipServerTextOf(row.special)) {
-        if (!IsImageText(input, kTextLength)) return refuseWith(error);
+        if (!IsImageText(input, kTextTyped)) return refuseWith(error);
         // The newer switches take a dotted address or nothing; the domain is any text.
         if (!older && row.special != Domain && !input.isEmpty() && !TypedAddress(input))
             return refuseWith(error);

@@ -68,9 +68,18 @@ TF04_10::TF04_10()
     setBindings(kPlaPriorityFields);
 }
 
+bool TF04_10::ReadDbImage() {
+    ProgrammingScreen::ReadDbImage();
+    for (int i = 1; i <= kPriorities; ++i)
+        m_shown[size_t(i - 1)] = component<ComboBox>(priorityName(i))->itemIndex();
+    return true;
+}
+
 void TF04_10::ComboBox_PriorityChange(int i) {
     auto* changed = component<ComboBox>(priorityName(i));
     const int type = changed->itemIndex();
+    const int before = m_shown[size_t(i - 1)];
+    m_shown[size_t(i - 1)] = type;
     if (type < 0) return;
     bool used[kPriorities] = {};
     used[type] = true;
@@ -84,9 +93,13 @@ void TF04_10::ComboBox_PriorityChange(int i) {
     }
     // No list showed the chosen type: nothing to swap.
     if (conflicting == 0) return;
-    for (int free = 0; free < kPriorities; ++free)
-        if (!used[free]) {
-            component<ComboBox>(priorityName(conflicting))->setItemIndex(free);
-            return;
-        }
+    // The list that showed it takes the type the changed list lets go of, so that choosing that
+    // type back puts both back; where the changed list showed none, or another list shows that
+    // type too, the first type no list shows.
+    int given = before >= 0 && !used[before] ? before : -1;
+    for (int free = 0; given < 0 && free < kPriorities; ++free)
+        if (!used[free]) given = free;
+    if (given < 0) return;
+    component<ComboBox>(priorityName(conflicting))->setItemIndex(given);
+    m_shown[size_t(conflicting - 1)] = given;
 }

@@ -90,8 +90,8 @@ TEST(IpSetting, EachAddressIsCheckedOnItsOwn) {
     });
 }
 
-// The name takes letters, digits and blanks, as many as its 16 bytes; emptied it is 16 zero
-// bytes; untouched it keeps every byte.
+// The name takes letters, digits and blanks, as many as its edit takes (15 of its 16 bytes);
+// emptied it is 16 zero bytes; untouched it keeps every byte.
 TEST(IpSetting, TheIpNameTakesLettersDigitsAndBlanks) {
     struct Case {
         const char* typed;
@@ -104,7 +104,8 @@ TEST(IpSetting, TheIpNameTakesLettersDigitsAndBlanks) {
         {"", std::string(16, '\0'), false},
         {"PBX", stored, false},
         {"main-pbx", stored, true},
-        {"A23456789012345B", "A23456789012345B", false},
+        {"A23456789012345", "A23456789012345", false},
+        {"A23456789012345B", stored, true},
         {"A23456789012345BC", stored, true},
     };
     for (const Case& c : cases) {
@@ -121,6 +122,27 @@ TEST(IpSetting, TheIpNameTakesLettersDigitsAndBlanks) {
         }
         expectOnlyChanges(before, [&] { set_sys_ip_name(c.written); });
     }
+}
+
+// A stored name that fills the 16 bytes shows whole; no typing names it, so Update refuses it,
+// untouched too, until it is replaced or emptied.
+TEST(IpSetting, AStoredNameFillingItsBytesIsRefusedUntilReplaced) {
+    StationShell s;
+    const std::string full = "A23456789012345B";
+    set_sys_ip_name(full);
+    auto* screen = s.openScreen<TF01_108>(1108);
+    auto* name = settingEdit(screen, "Edit_Ip_Name");
+    EXPECT_EQ(name->text(), QString::fromStdString(full));
+    const Bytes before = imageBytes();
+    s.shell.main->InfoMemo->clearLines();
+    clickOn(screen->updateButton());
+    EXPECT_EQ(settingMessages(s),
+              QStringList({kIpPrefix + "IP Name Error", kIpPrefix + "Update Fail"}));
+    expectOnlyChanges(before, [] {});
+    typeInto(name, "");
+    clickOn(screen->updateButton());
+    EXPECT_EQ(s.lastLog(1), QStringList{kIpPrefix + "Update OK"});
+    expectOnlyChanges(before, [] { set_sys_ip_name(std::string(16, '\0')); });
 }
 
 // A name whose first byte is zero shows nothing over the bytes after it: an untouched Update keeps

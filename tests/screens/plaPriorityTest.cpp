@@ -50,7 +50,7 @@ TEST(PlaPriority, AChoiceSwapsTypesWithTheListThatShowedIt) {
         {{1, 2, 3, 4}, 2, 1, {0, 1, 2, 3}},
         {{4, 3, 2, 1}, 3, 3, {1, 2, 3, 0}},
         // Priority 2 shows nothing: list 1 takes the type list 3 lets go of.
-        {{1, 0, 3, 4}, 3, 0, {1, -1, 0, 3}},
+        {{1, 0, 3, 4}, 3, 0, {2, -1, 0, 3}},
         {{1, 0, 3, 4}, 2, 3, {0, 3, 2, 1}},
     };
     for (const Case& c : cases) {
@@ -63,6 +63,24 @@ TEST(PlaPriority, AChoiceSwapsTypesWithTheListThatShowedIt) {
         chooseComboItem(priority(screen, c.list), c.item);
         EXPECT_EQ(shownItems(screen), c.shown);
     }
+}
+
+// Beside a list that shows no type, a type chosen and then the one shown before chosen back puts
+// both lists back, and Update writes nothing.
+TEST(PlaPriority, ATypeChosenAndChosenBackPutsBothListsBack) {
+    StationShell s;
+    const std::array<uint8_t, 4> stored = {0xFF, 2, 3, 4};
+    for (int i = 0; i < 4; ++i)
+        imageByte(kPriorities + size_t(i)) = stored[size_t(i)];
+    auto* screen = s.openScreen<TF04_10>(410);
+    ASSERT_NE(screen, nullptr);
+    chooseComboItem(priority(screen, 3), 3);
+    EXPECT_EQ(shownItems(screen), (std::array<int, 4>{-1, 1, 3, 2}));
+    chooseComboItem(priority(screen, 3), 2);
+    EXPECT_EQ(shownItems(screen), (std::array<int, 4>{-1, 1, 2, 3}));
+    const Bytes before = imageBytes();
+    clickOn(screen->updateButton());
+    EXPECT_TRUE(changedBytes(before).empty());
 }
 
 TEST(PlaPriority, UpdateWritesTheOrderAndRefusesAnEmptyList) {

@@ -183,6 +183,43 @@ TEST(SipBoardAttributes, EachFieldIsCheckedAndWrittenOnItsOwn) {
     expectOnlyChanges(seeded, [] { set_sip_181_message(3, 1); });
 }
 
+// A stored text that fills its 33 bytes shows whole, but its edit takes 32 characters: Update
+// refuses it, untouched too, keeping its bytes, until it is emptied or replaced.
+TEST(SipBoardAttributes, AStoredTextFillingItsBytesIsRefusedUntilReplaced) {
+    struct Case {
+        const char* control;
+        void (*set)(int slot, const std::string& text);
+        std::string (*get)(int slot);
+    };
+    const Case cases[] = {
+        {"Edit_ProxyServer_Addr", set_sip_proxy_addr, get_sip_proxy_addr},
+        {"Edit_PrimaryDns_Addr", set_sip_pdns_addr, get_sip_pdns_addr},
+        {"Edit_SecondDns_Addr", set_sip_sdns_addr, get_sip_sdns_addr},
+        {"Edit_Domain", set_sip_called_domain_name, get_sip_called_domain_name},
+    };
+    const std::string full(33, 'A');
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        StationShell s(Edition::OKAZU);
+        seedSipBoard(0);
+        c.set(0, full);
+        auto* screen = s.openScreen<TF14_01>(1401);
+        ASSERT_NE(screen, nullptr);
+        auto* edit = sipEdit(screen, c.control);
+        EXPECT_EQ(edit->text(), QString::fromStdString(full));
+        const Bytes before = imageBytes();
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.lastLog(1), QStringList{kBoardPrefix + " Update Fail"});
+        ASSERT_EQ(screen->refusals().size(), 1u);
+        EXPECT_EQ(screen->refusals().front().control, c.control);
+        expectOnlyChanges(before, [] {});
+        typeInto(edit, "");
+        clickOn(screen->updateButton());
+        EXPECT_EQ(s.lastLog(1), QStringList{kBoardPrefix + " Update OK"});
+        EXPECT_EQ(c.get(0), std::string(33, '\0'));
+    }
+}
+
 // The office edition shows slot 9's record at once, without a slot box and with every option; the
 // older KAZU edition has one record, fewer options, and refuses a large port or timer.
 TEST(SipBoardAttributes, KazuEditions) {

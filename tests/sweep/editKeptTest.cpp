@@ -53,6 +53,7 @@
 // outcome). By default 6 rounds of one change and 2 of several on every screen (times
 // QVT_SWEEP_DEPTH), and the fields of the first 3 refused untouched Updates cleared.
 #include "tests/sweep/expectedFindings.h"
+#include "tests/sweep/repairs.h"
 #include "tests/sweep/sweepHarness.h"
 #include "tests/sweep/userChanges.h"
 #include "tests/sweep/writeSet.h"
@@ -137,11 +138,6 @@ bool moved(const SweepCase& c, const QString& where) {
 // default is no such repair: the screen shows the value as stored, or blank, and keeps or refuses
 // it. Refresh must then show what it showed before, but on the screens whose repair drops a
 // value they show.
-struct Repairs {
-    int code;
-    const char* reason;
-    bool dropsShown = false;
-};
 const Repairs kRepairs[] = {
     {202, "every Update gives the station's ICM tenancy group access to itself and to the first "
           "group"},
@@ -156,11 +152,15 @@ const Repairs kRepairs[] = {
     {13386, "a firewall flag byte other than 0 shows ticked and is written 1"},
 };
 
+} // namespace
+
 const Repairs* repairsOf(int code) {
     const auto* at = std::find_if(std::begin(kRepairs), std::end(kRepairs),
                                   [code](const Repairs& r) { return r.code == code; });
     return at == std::end(kRepairs) ? nullptr : at;
 }
+
+namespace {
 
 // Screens whose sample holds records of one kind only where the screen offers several: the rounds
 // on the sample give some of them another kind first, so that a change of kind meets a record of

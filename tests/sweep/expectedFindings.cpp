@@ -36,6 +36,18 @@ const std::vector<ExpectedFinding> kExpected = {
     // bin, and the Update shows "N/A" in the other list too, so one hour alone given back is
     // refused
     {Property::FaithfulNames, 12307, "ComboBox_End_Time", "an hour given back after \"N/A\" is refused while the other hour, which the Update set to \"N/A\", is not given back with it", kAllEditions, 0},
+    // Station ID: kept, as for the faithful names above: a stored type of a family given on
+    // another station stores the family's first type
+    {Property::StoredValue, 201, "Info2", "a type of a family (0x4A \"SLT(DTMF)\", 0x24 \"ICM BOX\") given on another record stores the family's first type (0x40, 0x20)", kAllEditions, 0},
+    // Configuration: mended by the work on issue 88's board names (branch i88-values); the site
+    // name with it
+    {Property::StoredValue, 1102, "StringGrid_Slot[1]", "two board ids of one name (116 and 117 \"NHUNX\" in MUZO, 112 and 118 \"GOTX\" in the office edition): the name given on another slot stores the first id", kAllEditions, 0},
+    {Property::StoredValue, 1102, "c2", "a site name that fills its 24 bytes shows whole and the untouched Update accepts it, but 23 characters are typed back", kAllEditions, kV | kM | kO | kK},
+    // Station Group Data: mended by the work on issue 87 (branch i87-group) and issue 88's SMDI
+    // port (branch i88-values)
+    {Property::StoredValue, 501, "*", "a queue or announcement timer above 999 shows whole in a three-digit edit and the untouched Update accepts it; a circular or terminal group's DAWX auto drop box shows ticked and an untouched Update clears it (StnGroup byte 65 bit 3, byte 54 bit 2 in the office edition)", kAllEditions, kV | kR | kK},
+    // Hotel Station Attribute: mended by issue 88's single-screen cases (branch i88-checks)
+    {Property::StoredValue, 12301, "*", "an untouched Update of a console's room writes the station's byte 134 bit 5", kAllEditions, 0},
 };
 // clang-format on
 
@@ -77,6 +89,8 @@ const char* propertyName(Property property) {
         return "stored left over";
     case Property::AcceptedRefused:
         return "accepted refused";
+    case Property::StoredValue:
+        return "stored value";
     }
     return "";
 }

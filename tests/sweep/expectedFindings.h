@@ -19,6 +19,7 @@ enum class Property {
     ShownWhole,      // a closed combo box shows its longest item whole
     StoredLeftOver,  // after "Update OK", an untouched Update writes nothing more
     AcceptedRefused, // after "Update OK", an untouched Update ends "Update OK" too
+    StoredValue,     // every stored value: kept untouched, its text stores it on another record
 };
 
 const char* propertyName(Property property);

@@ -92,14 +92,6 @@ Bytes sampleWithRandomFields(const SweepCase& c, uint32_t seed) {
     return image;
 }
 
-// Where the value a run of bytes holds ends, in nibbles: at its first zero code (a digit string's
-// end; a text's zero byte ends it too); the run's length when it holds none.
-size_t valueEnd(const Bytes& image, size_t start, size_t length) {
-    for (size_t nibble = 0; nibble < length * 2; ++nibble)
-        if (((image[start + nibble / 2] >> (nibble % 2 == 0 ? 4 : 0)) & 0xF) == 0) return nibble;
-    return length * 2;
-}
-
 // The image the untouched Update left with what giving back wrote to the fields it wrote: every
 // byte of an element (see WriteSet) of which the Update giving the texts back changed a byte, as
 // that Update left it. Bytes the other values changed elsewhere (the access map of a group the
@@ -196,15 +188,6 @@ const PinnedImage kPinnedImages[] = {
      },
      "MaskEdit1", [] { return QStringLiteral("005-006"); }, chooseFirstRangeCell},
 };
-
-// The keys a user presses for a text: a masked edit places its literals ("-") itself.
-QString keysOf(const Edit* edit, QString text) {
-    if (const auto* masked = dynamic_cast<const MaskEdit*>(edit))
-        for (const QChar c : masked->editMask().section(QLatin1Char(';'), 0, 0))
-            if (c != QLatin1Char('#') && c != QLatin1Char('9') && c != QLatin1Char('0'))
-                text.remove(c);
-    return text;
-}
 
 // A text typed into an edit of the window and then what it showed typed back, the edit shown
 // first by choose where given; nothing where the window has no such edit that takes input and

@@ -112,6 +112,14 @@ QString checkMarkOf(bool checked) {
     return checked ? QStringLiteral("checked") : QStringLiteral("not checked");
 }
 
+QString keysOf(const Edit* edit, QString text) {
+    if (const auto* masked = dynamic_cast<const MaskEdit*>(edit))
+        for (const QChar c : masked->editMask().section(QLatin1Char(';'), 0, 0))
+            if (c != QLatin1Char('#') && c != QLatin1Char('9') && c != QLatin1Char('0'))
+                text.remove(c);
+    return text;
+}
+
 void chooseCell(StringGrid* grid, int col, int row) {
     const int other = row + 1 < grid->rowCount() ? row + 1 : grid->fixedRows();
     if (other != row) selectCell(grid, col, other);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+class Edit;
 struct FieldRefusal;
 
 // The window changes act on. A change finds its controls by name each time it runs, so that it
@@ -113,6 +114,8 @@ std::vector<int> otherItems(const ComboBox* combo, const QString& shown);
 // Chooses the item showing text, or types it where no item does.
 void chooseText(ComboBox* combo, const QString& text);
 QString checkMarkOf(bool checked);
+// The keys a user presses for a text: a masked edit places its literals ("-") itself.
+QString keysOf(const Edit* edit, QString text);
 // Chooses a cell by a click, coming from the cell below it (the first row's for the last row), so
 // that the cell is entered alike whatever was current before and its drop-down opens afresh.
 void chooseCell(StringGrid* grid, int col, int row);

@@ -3,6 +3,7 @@
 #include "dbimage/buildProfile.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstring>
 
@@ -37,7 +38,89 @@ int64_t blockLength(Sec section, size_t imageSize) {
 
 } // namespace
 
+std::optional<size_t> NamedField::at(int record, int element) const {
+    const BuildProfile& profile = activeProfile();
+    const Section& s = profile.section(section);
+    if (s.offset == kAbsent || record < 0 || record >= s.count || element < 0 || element >= count)
+        return std::nullopt;
+    const int64_t start =
+        int64_t(s.offset) + int64_t(record) * s.stride + offset + int64_t(element) * stride;
+    if (start < 0 || start + length > profile.dbImageSize) return std::nullopt;
+    return size_t(start);
+}
+
+int NamedField::width() const {
+    if (length > 1) return 8 * length;
+    return std::popcount(bits);
+}
+
+std::optional<NamedField> namedField(const Field& field) {
+    const int e = editionIndex();
+    if (field.off[e] == kAbsent) return std::nullopt;
+    const bool wide = field.width > 8;
+    return NamedField{field.sec,
+                      field.off[e],
+                      wide ? field.width / 8 : 1,
+                      wide ? uint8_t(0xFF) : uint8_t(lowBits(field.width) << field.bit),
+                      field.order,
+                      false,
+                      field.elemStride.by[e],
+                      field.elemCount};
+}
+
+std::optional<NamedField> namedField(const BitField& field) {
+    const int32_t pos = field.pos[editionIndex()];
+    if (pos == kAbsent) return std::nullopt;
+    return NamedField{field.sec, pos / 8, 1, uint8_t(lowBits(field.width) << (pos % 8)), BE, false};
+}
+
+std::optional<NamedField> namedField(const BytesField& field) {
+    const int e = editionIndex();
+    if (field.off[e] == kAbsent || field.len[e] <= 0) return std::nullopt;
+    return NamedField{field.sec, field.off[e], field.len[e],           0xFF,
+                      BE,        true,         field.elemStride.by[e], field.elemCount};
+}
+
+uint32_t fieldValue(const Bytes& image, const NamedField& field, size_t at) {
+    if (field.length == 1)
+        return uint32_t(image[at] & field.bits) >> std::countr_zero(unsigned(field.bits));
+    uint32_t value = 0;
+    for (int32_t i = 0; i < field.length; ++i)
+        value |= uint32_t(image[at + size_t(i)])
+                 << (8 * (field.order == BE ? field.length - 1 - i : i));
+    return value;
+}
+
+void putFieldValue(Bytes& image, const NamedField& field, size_t at, uint32_t value) {
+    if (field.length == 1) {
+        const int shift = std::countr_zero(unsigned(field.bits));
+        image[at] = uint8_t((image[at] & ~field.bits) | ((value << shift) & field.bits));
+        return;
+    }
+    for (int32_t i = 0; i < field.length; ++i)
+        image[at + size_t(i)] =
+            uint8_t(value >> (8 * (field.order == BE ? field.length - 1 - i : i)));
+}
+
+size_t valueEnd(const Bytes& image, size_t start, size_t length) {
+    for (size_t nibble = 0; nibble < length * 2; ++nibble)
+        if (((image[start + nibble / 2] >> (nibble % 2 == 0 ? 4 : 0)) & 0xF) == 0) return nibble;
+    return length * 2;
+}
+
 WriteSet::WriteSet(size_t imageSize) : m_mask(imageSize, 0) {}
+
+void WriteSet::name(const std::optional<NamedField>& field, RecordSpan records) {
+    if (!field) return;
+    NamedField named = *field;
+    named.records = records;
+    const bool known = std::any_of(m_fields.begin(), m_fields.end(), [&](const NamedField& f) {
+        return f.section == named.section && f.offset == named.offset && f.length == named.length &&
+               f.bits == named.bits && f.count == named.count && f.records.first == records.first &&
+               f.records.last == records.last;
+    });
+    if (!known) m_fields.push_back(named);
+}
 
 void WriteSet::allow(int64_t offset, uint8_t bits) {
     if (offset >= 0 && static_cast<size_t>(offset) < m_mask.size())
@@ -53,6 +136,7 @@ template <typename Each> void WriteSet::forRecords(Sec section, RecordSpan recor
 }
 
 WriteSet& WriteSet::add(const Field& field, RecordSpan records) {
+    name(namedField(field), records);
     const int32_t off = field.off[editionIndex()];
     if (off == kAbsent) return *this;
     const int32_t stride = field.elemStride.by[editionIndex()];
@@ -71,6 +155,7 @@ WriteSet& WriteSet::add(const Field& field, RecordSpan records) {
 }
 
 WriteSet& WriteSet::add(const BitField& field, RecordSpan records) {
+    name(namedField(field), records);
     const int32_t pos = field.pos[editionIndex()];
     if (pos == kAbsent) return *this;
     // The accessors keep a bit field inside its one byte.
@@ -83,6 +168,7 @@ WriteSet& WriteSet::add(const BitField& field, RecordSpan records) {
 }
 
 WriteSet& WriteSet::add(const BytesField& field, RecordSpan records) {
+    name(namedField(field), records);
     const int32_t off = field.off[editionIndex()];
     const int32_t len = field.len[editionIndex()];
     if (off == kAbsent || len <= 0) return *this;

@@ -17,6 +17,38 @@ struct RecordSpan {
     int last = -1;
 };
 
+// A field as it lies in the bound edition: where its elements lie in each record of its section,
+// and which bits of them it holds.
+struct NamedField {
+    Sec section;
+    int32_t offset;     // of its first element in a record
+    int32_t length;     // bytes of an element: 1, 2 or 4 for a number, a run's length
+    uint8_t bits;       // the bits a one-byte element holds; 0xFF for wider ones
+    Order order;        // of a word or a double word
+    bool run;           // a text or a digit string
+    int32_t stride = 0; // between elements
+    int32_t count = 1;  // elements in a record
+    RecordSpan records = {};
+
+    // The absolute offset of an element of a record; nothing outside the section or the image.
+    std::optional<size_t> at(int record, int element = 0) const;
+    // The width of its value in bits.
+    int width() const;
+};
+// The field as the bound edition holds it; nothing where the edition lacks it.
+std::optional<NamedField> namedField(const Field& field);
+std::optional<NamedField> namedField(const BitField& field);
+std::optional<NamedField> namedField(const BytesField& field);
+
+// The value an element of a number field holds in an image, and the image with another value
+// there: the bits outside the field keep theirs.
+uint32_t fieldValue(const Bytes& image, const NamedField& field, size_t at);
+void putFieldValue(Bytes& image, const NamedField& field, size_t at, uint32_t value);
+
+// Where the value a run of bytes holds ends, in nibbles: at its first zero code (a digit string's
+// end; a text's zero byte ends it too); the run's length when it holds none.
+size_t valueEnd(const Bytes& image, size_t start, size_t length);
+
 // The bytes of the loaded image a screen's Update may change, for the bound edition: one mask of
 // allowed bits per image byte. Fields the edition lacks add nothing.
 class WriteSet {
@@ -49,13 +81,18 @@ public:
     };
     std::optional<Element> elementAt(size_t offset) const;
 
+    // The fields added by name (not by section, region or run), in the order added, once each.
+    const std::vector<NamedField>& fields() const { return m_fields; }
+
 private:
+    void name(const std::optional<NamedField>& field, RecordSpan records);
     void allow(int64_t offset, uint8_t bits);
     void markElement(int64_t start, int64_t length, bool run);
     // Calls each with the absolute offset of every record of the span the section has.
     template <typename Each> void forRecords(Sec section, RecordSpan records, Each each);
 
     std::vector<uint8_t> m_mask;
+    std::vector<NamedField> m_fields;
     // Per byte, the element holding it: its first offset + 1 (0: none) and its length; a run's
     // length has kRunBit set. Made on first use.
     static constexpr uint32_t kRunBit = 1u << 31;
