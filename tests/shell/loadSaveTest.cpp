@@ -23,6 +23,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -373,6 +374,7 @@ TEST(Exit, FailedSaveKeepsTheProgramOpenWithItsEdits) {
         const char* name;
         int failWrites;
         FileFaults faults;
+        rlim_t sizeLimit = RLIM_INFINITY; // the largest file the program may write
     };
     const Case cases[] = {
         // The start-up folder holds no "data" folder yet and cannot take one.
@@ -380,6 +382,7 @@ TEST(Exit, FailedSaveKeepsTheProgramOpenWithItsEdits) {
         {"write fails", 1, {}},
         {"disk full", 0, {{}, 0}},
         {"read-only folder", 0, {{folder}}},
+        {"file size limit", 0, {}, before.size() / 2},
     };
     ASSERT_FALSE(fs::exists(shell.dir() / "data"));
     for (const Case& c : cases) {
@@ -388,7 +391,13 @@ TEST(Exit, FailedSaveKeepsTheProgramOpenWithItsEdits) {
         injectFileFaultsForTesting(c.faults);
         form->InfoMemo->clearLines();
         shell.dialogs.expectOkCancel(true);
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit unlimited = limit;
+        limit.rlim_cur = std::min(c.sizeLimit, limit.rlim_max);
+        ::setrlimit(RLIMIT_FSIZE, &limit);
         form->closeForm();
+        ::setrlimit(RLIMIT_FSIZE, &unlimited);
 
         EXPECT_EQ(shell.dialogs.texts().last(), "Can't perform FileWrite.");
         EXPECT_TRUE(form->formVisible());
