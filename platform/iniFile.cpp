@@ -137,9 +137,14 @@ bool saveText(const std::filesystem::path& path, const IniText& text) {
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) {
         if (!existed || (errno != EACCES && errno != EPERM)) return false;
-        const int direct = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        const int direct = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
         if (direct < 0) return false;
-        const bool written = writeAll(direct, bytes) && ::fsync(direct) == 0;
+        // The room for the new text is taken before the old text is touched: a file that cannot
+        // grow (a full disk, the file-size limit) keeps its settings whole.
+        const bool written =
+            (bytes.isEmpty() || ::posix_fallocate(direct, 0, off_t(bytes.size())) == 0) &&
+            writeAll(direct, bytes) && ::ftruncate(direct, off_t(bytes.size())) == 0 &&
+            ::fsync(direct) == 0;
         return ::close(direct) == 0 && written;
     }
     const bool written = ::fchmod(fd, existed ? old.st_mode & 07777 : 0644) == 0 &&
