@@ -34,3 +34,9 @@ int addFileRow(ListView* list, const std::filesystem::path& name, const QStringL
                int imageIndex);
 // The name a row keeps; empty for a row added otherwise.
 std::filesystem::path fileRowName(const ListView* list, int row);
+
+// Replaces a file's whole content, the file named by its path's bytes: through a new file in its
+// folder renamed over it, so that it always holds one whole text; in place where only the file,
+// not its folder, may be written (an install whose folder the user cannot write). A file reached
+// through a link is written where the link points. False when it could not be written.
+bool saveFileBytes(const std::filesystem::path& path, const QByteArray& bytes);

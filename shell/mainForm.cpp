@@ -539,8 +539,10 @@ void TmainForm::SavetoFile1Click() {
     options.fileName = QStringLiteral("*.rtf");
     const std::optional<QString> name = dialogs().saveFile(options);
     if (!name) return;
-    // A log that could not be written must not look saved.
-    if (!m_log.saveToRtf(typedPath(*name))) LogScreenMessage(LogError, catalogue(37));
+    // A log that could not be written must not look saved. The dialog starts in the current
+    // folder, whose name it shows as text.
+    if (!m_log.saveToRtf(typedPath(*name, currentFolder())))
+        LogScreenMessage(LogError, catalogue(37));
 }
 
 void TmainForm::CloseAllChildWindow1Click() { m_clientArea->closeAllExcept(kDbListFormName); }
