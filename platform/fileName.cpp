@@ -24,8 +24,10 @@ bool writeAll(int fd, const QByteArray& bytes) {
 
 } // namespace
 
-QString shownName(const std::filesystem::path& path) {
-    QString text = QString::fromUtf8(path.native());
+QString shownName(const std::filesystem::path& path) { return shownText(path.native()); }
+
+QString shownText(const std::string& bytes) {
+    QString text = QString::fromUtf8(bytes);
     for (QChar& c : text) {
         if (c.unicode() < 0x20)
             c = QChar(0x2400 + c.unicode());

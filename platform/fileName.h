@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <filesystem>
+#include <string>
 
 class ListView;
 
@@ -16,6 +17,8 @@ class ListView;
 // with a visible stand-in for what is no text: U+FFFD for each byte that decodes to nothing, the
 // control pictures for control characters (a line break shows as U+240A).
 QString shownName(const std::filesystem::path& path);
+// The same for a text of one line that may hold a name (a log message).
+QString shownText(const std::string& bytes);
 
 // A name typed or chosen in a dialog, as the file system spells that text.
 std::filesystem::path typedPath(const QString& text);

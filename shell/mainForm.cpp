@@ -134,8 +134,9 @@ constexpr const char* kOfficeHidden[] = {
 class TmainForm::Reporter : public DbReporter {
 public:
     explicit Reporter(TmainForm& form) : m_form(form) {}
+    // A message names files as their bytes: one of its line breaks would split its line.
     void logMessage(int level, const std::string& text) override {
-        m_form.m_log.LogScreenMessage(level, fromStd(text));
+        m_form.m_log.LogScreenMessage(level, shownText(text));
     }
     void logLine(int level, const std::string& line) override {
         m_form.m_log.addLine(level, fromStd(line));

@@ -114,6 +114,20 @@ TEST(LoadFile, ShowsTheFileInThePanelsTitleAndLog) {
     }
 }
 
+// A file's name is logged with a visible stand-in for a line break: each message stays one line.
+TEST(LoadFile, ANameWithALineBreakIsLoggedOnOneLine) {
+    TestShell shell;
+    const QString path = shell.putFile("a\nb.USR", makeImage(Edition::VOZU));
+    ASSERT_TRUE(shell.main->loadFileAt(path.toStdString()));
+    shell.dialogs.expectSaveFile(path);
+    ASSERT_TRUE(shell.main->SaveDbFile());
+    const QStringList lines = shell.logLines();
+    for (const QString& line : lines)
+        EXPECT_TRUE(line == " " || line.startsWith("[Message] ")) << line.toStdString();
+    EXPECT_TRUE(lines.contains("[Message] " + QString::fromStdString(shell.dir().string()) +
+                               QString::fromUtf8("/a\u240Ab.USR file is created.")));
+}
+
 TEST(LoadFile, NationNotInTheTableShowsTheFirstNation) {
     TestShell shell;
     Bytes image = makeImage(Edition::VOZU);
