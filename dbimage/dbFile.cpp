@@ -64,9 +64,19 @@ bool refuseIn(const fs::path& folder) {
     return true;
 }
 
-int createFile(const fs::path& path) {
-    if (refuseIn(path.parent_path())) return -1;
-    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+// A new file in folder for a save's work, under a short name no file had (made with the file, so
+// that nothing a stranger left there is written through); its name goes to path.
+int createTemp(const fs::path& folder, const char* tag, fs::path& path) {
+    if (refuseIn(folder)) return -1;
+    std::string name = (folder / ("." + std::string(tag) + "XXXXXX")).native();
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) return -1;
+    // The usual mode of a new file (mkostemp makes it private to the user).
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0644 & ~mask);
+    path = name;
+    return fd;
 }
 
 ssize_t writeSome(int fd, const uint8_t* buf, size_t len) {
@@ -92,6 +102,7 @@ bool renameFile(const fs::path& from, const fs::path& to) {
 }
 
 void removeFile(const fs::path& path) {
+    if (path.empty()) return;
     std::error_code ec;
     if (!refuseIn(path.parent_path())) fs::remove(path, ec);
 }
@@ -133,29 +144,27 @@ bool writeAll(int fd, const uint8_t* buf, size_t len) {
     return true;
 }
 
-// Writes bytes to a new file at path, synced to disk.
-bool writeNewFile(const fs::path& path, const uint8_t* data, size_t len) {
-    Fd fd(createFile(path));
-    if (fd.get() < 0) return false;
+// Writes bytes to a new temporary file in folder, synced to disk; its path, or empty when it could
+// not be written whole (nothing is left then).
+fs::path writeTempFile(const fs::path& folder, const char* tag, const uint8_t* data, size_t len) {
+    fs::path path;
+    Fd fd(createTemp(folder, tag, path));
+    if (fd.get() < 0) return {};
     const bool ok = writeAll(fd.get(), data, len) && ::fsync(fd.get()) == 0;
-    return fd.close() && ok;
+    if (fd.close() && ok) return path;
+    removeFile(path);
+    return {};
 }
 
-bool copyFileSynced(const fs::path& from, const fs::path& to) {
+fs::path copyToTemp(const fs::path& from, const fs::path& folder, const char* tag) {
     std::error_code ec;
     const auto size = fs::file_size(from, ec);
-    if (ec) return false;
+    if (ec) return {};
     Fd in(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
-    if (in.get() < 0) return false;
+    if (in.get() < 0) return {};
     std::unique_ptr<uint8_t[]> buf(new (std::nothrow) uint8_t[size ? size : 1]);
-    if (!buf || !readAll(in.get(), buf.get(), size)) return false;
-    return writeNewFile(to, buf.get(), size);
-}
-
-// A short name in folder for a file a save makes on its way, so it fits wherever the target's
-// name fits; the process id keeps two programs saving into one folder apart.
-fs::path siblingTemp(const fs::path& folder, const char* tag) {
-    return folder / ("." + std::string(tag) + std::to_string(::getpid()) + ".tmp");
+    if (!buf || !readAll(in.get(), buf.get(), size)) return {};
+    return writeTempFile(folder, tag, buf.get(), size);
 }
 
 // The name without its last extension, as the Windows programs take a file's base name (".USR"
@@ -174,21 +183,30 @@ fs::path backupOf(const fs::path& target, const fs::path& backupDir) {
     return backupDir / (target.filename().string() + ".BAK");
 }
 
-// Keeps the bytes of an existing file as backup, replacing an older backup of that name.
-bool makeBackup(const fs::path& file, const fs::path& backup) {
-    if (!makeFolders(backup.parent_path())) return false;
-    const fs::path tmp = siblingTemp(backup.parent_path(), "bak");
-    removeFile(tmp);
-    // A hard link keeps the old bytes without copying them; across file systems copy instead.
-    if (!linkFile(file, tmp) && !copyFileSynced(file, tmp)) {
-        removeFile(tmp);
-        return false;
+// The bytes of an existing file under a temporary name in folder, until they become its backup;
+// the name, or empty. A hard link keeps them without copying, where the link is the user's own to
+// rename and remove again (another user's file is copied, as across file systems).
+fs::path keepOldBytes(const fs::path& file, const fs::path& folder) {
+    if (!makeFolders(folder)) return {};
+    struct stat st {};
+    const bool own =
+        ::stat(file.c_str(), &st) == 0 && (st.st_uid == ::geteuid() || ::geteuid() == 0);
+    for (int n = 0; own && n < 100; ++n) {
+        const fs::path link =
+            folder / (".bak" + std::to_string(::getpid()) + "-" + std::to_string(n) + ".tmp");
+        if (linkFile(file, link)) return link;
+        if (errno != EEXIST) break;
     }
-    const bool renamed = renameFile(tmp, backup);
-    // A rename onto another name of the same file (the backup left by a failed save) does
-    // nothing, and the temporary name would stay.
-    removeFile(tmp);
-    return renamed;
+    return copyToTemp(file, folder, "bak");
+}
+
+// The file a target names: where a link points, so that the link stays and the file it names is
+// saved; the target itself otherwise (a link to nothing is replaced).
+fs::path linkedFile(const fs::path& target) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(target, ec))) return target;
+    const fs::path file = fs::canonical(target, ec);
+    return ec ? target : file;
 }
 
 void arrangeArea(DbImage& image, const Section& s, int records, int bytes) {
@@ -226,25 +244,39 @@ private:
 enum class AfterSave { KeepImage, FreeImage };
 
 // Writes the image to a temporary file beside target and, once it is complete and synced, keeps
-// the old target's bytes as its backup and renames the new file over target: a failure at any
-// step leaves target and an earlier backup as they were.
+// the old target's bytes under a temporary name, renames the new file over target, and only then
+// makes the kept bytes the backup: a failure at any step leaves target and an earlier backup as
+// they were.
 bool saveImage(const fs::path& target, const fs::path& backupDir, DbReporter& reporter,
                AfterSave after) {
     if (!g_image.loaded) {
         reporter.logMessage(LogError, slotText(reporter, 40));
         return false;
     }
+    const fs::path file = linkedFile(target);
     std::error_code ec;
-    const bool replacing = fs::is_regular_file(target, ec);
-    const fs::path tmp = siblingTemp(target.parent_path(), "new");
+    const bool replacing = fs::is_regular_file(file, ec);
+    const fs::path backup = replacing ? backupOf(target, backupDir) : fs::path();
     FileOrder fileOrder(reporter, g_image);
-    bool saved = writeNewFile(tmp, g_image.data.get(), g_image.size);
-    if (saved && replacing) {
-        saved = makeBackup(target, backupOf(target, backupDir));
+    const fs::path fresh =
+        writeTempFile(file.parent_path(), "new", g_image.data.get(), g_image.size);
+    fs::path old =
+        fresh.empty() || !replacing ? fs::path() : keepOldBytes(file, backup.parent_path());
+    bool saved = !fresh.empty() && (!replacing || !old.empty()) && renameFile(fresh, file);
+    if (!saved) {
+        removeFile(fresh);
+        removeFile(old);
+    } else if (replacing) {
+        saved = renameFile(old, backup);
+        // No backup can take the old bytes: they go back over the new file, so that the save
+        // changes nothing; should even that fail, they stay under their temporary name.
+        if (!saved && !renameFile(old, file)) old.clear();
+        // A rename onto another name of the same file (an earlier backup linked to it) does
+        // nothing, and the temporary name would stay.
+        if (!old.empty()) removeFile(old);
         if (saved) reporter.logMessage(LogDetail, slotText(reporter, 36));
     }
-    if (!saved || !renameFile(tmp, target)) {
-        removeFile(tmp);
+    if (!saved) {
         reporter.logMessage(LogError, slotText(reporter, 37));
         g_session.DbFileError = true;
         return false;

@@ -4,6 +4,8 @@
 
 #include <QDebug>
 
+#include <csignal>
+
 namespace {
 
 bool g_reporting = false;
@@ -92,7 +94,11 @@ int StrToInt(const QString& text) {
     return *value;
 }
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    // A write past the file-size limit then fails and is reported as a full disk is; the signal
+    // would end the program and its unsaved work.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     try {

@@ -53,7 +53,8 @@ std::optional<int> tryStrToInt(const QString& text);
 int StrToInt(const QString& text);
 
 // The application object: its notify() is a last guard that catches what an event handler not
-// wired through dispatch may throw.
+// wired through dispatch may throw. A write past the file-size limit fails instead of ending the
+// program.
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv);

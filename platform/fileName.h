@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <filesystem>
+#include <string>
 
 class ListView;
 
@@ -16,6 +17,8 @@ class ListView;
 // with a visible stand-in for what is no text: U+FFFD for each byte that decodes to nothing, the
 // control pictures for control characters (a line break shows as U+240A).
 QString shownName(const std::filesystem::path& path);
+// The same for a text of one line that may hold a name (a log message).
+QString shownText(const std::string& bytes);
 
 // A name typed or chosen in a dialog, as the file system spells that text.
 std::filesystem::path typedPath(const QString& text);
@@ -34,3 +37,9 @@ int addFileRow(ListView* list, const std::filesystem::path& name, const QStringL
                int imageIndex);
 // The name a row keeps; empty for a row added otherwise.
 std::filesystem::path fileRowName(const ListView* list, int row);
+
+// Replaces a file's whole content, the file named by its path's bytes: through a new file in its
+// folder renamed over it, so that it always holds one whole text; in place where only the file,
+// not its folder, may be written (an install whose folder the user cannot write). A file reached
+// through a link is written where the link points. False when it could not be written.
+bool saveFileBytes(const std::filesystem::path& path, const QByteArray& bytes);

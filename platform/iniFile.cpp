@@ -1,11 +1,11 @@
 #include "platform/iniFile.h"
 
 #include "platform/dispatch.h"
+#include "platform/fileName.h"
 
 #include <QStringDecoder>
 
 #include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
@@ -108,45 +108,11 @@ QByteArray valueOf(const QByteArray& line) {
     return value;
 }
 
-bool writeAll(int fd, const QByteArray& bytes) {
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += n;
-    }
-    return true;
-}
-
-// Saves through a new file in the folder renamed over the old one, so that the file always holds
-// whole settings. Where the folder takes no new file but the file itself is writable (an install
-// whose folder the user cannot write), the file is written in place instead.
 bool saveText(const std::filesystem::path& path, const IniText& text) {
     QByteArray bytes;
     for (const QByteArray& line : text.lines)
         bytes += line + text.lineEnd;
-    // A settings file reached through a link is written where the link points.
-    std::error_code error;
-    const bool linked = std::filesystem::is_symlink(std::filesystem::symlink_status(path, error));
-    const std::filesystem::path target = linked ? std::filesystem::canonical(path, error) : path;
-    if (linked && error) return false;
-    struct stat old {};
-    const bool existed = ::stat(target.c_str(), &old) == 0;
-    std::string name = (target.parent_path() / ".iniXXXXXX").native();
-    if (target.parent_path().empty()) name = ".iniXXXXXX";
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0) {
-        if (!existed || (errno != EACCES && errno != EPERM)) return false;
-        const int direct = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-        if (direct < 0) return false;
-        const bool written = writeAll(direct, bytes) && ::fsync(direct) == 0;
-        return ::close(direct) == 0 && written;
-    }
-    const bool written = ::fchmod(fd, existed ? old.st_mode & 07777 : 0644) == 0 &&
-                         writeAll(fd, bytes) && ::fsync(fd) == 0;
-    if (::close(fd) == 0 && written && ::rename(name.c_str(), target.c_str()) == 0) return true;
-    ::unlink(name.c_str());
-    return false;
+    return saveFileBytes(path, bytes);
 }
 
 } // namespace

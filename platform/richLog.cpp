@@ -1,6 +1,7 @@
 #include "platform/richLog.h"
 
-#include <QSaveFile>
+#include "platform/fileName.h"
+
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -38,10 +39,7 @@ QColor RichLog::lineColor(int index) const {
 void RichLog::scrollToEnd() { verticalScrollBar()->setValue(verticalScrollBar()->maximum()); }
 
 bool RichLog::saveToRtf(const std::filesystem::path& path) const {
-    QSaveFile file(QString::fromStdString(path.string()));
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(documentToRtf(*document()));
-    return file.commit();
+    return saveFileBytes(path, documentToRtf(*document()));
 }
 
 namespace {

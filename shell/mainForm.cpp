@@ -134,8 +134,9 @@ constexpr const char* kOfficeHidden[] = {
 class TmainForm::Reporter : public DbReporter {
 public:
     explicit Reporter(TmainForm& form) : m_form(form) {}
+    // A message names files as their bytes: one of its line breaks would split its line.
     void logMessage(int level, const std::string& text) override {
-        m_form.m_log.LogScreenMessage(level, fromStd(text));
+        m_form.m_log.LogScreenMessage(level, shownText(text));
     }
     void logLine(int level, const std::string& line) override {
         m_form.m_log.addLine(level, fromStd(line));
@@ -539,8 +540,10 @@ void TmainForm::SavetoFile1Click() {
     options.fileName = QStringLiteral("*.rtf");
     const std::optional<QString> name = dialogs().saveFile(options);
     if (!name) return;
-    // A log that could not be written must not look saved.
-    if (!m_log.saveToRtf(typedPath(*name))) LogScreenMessage(LogError, catalogue(37));
+    // A log that could not be written must not look saved. The dialog starts in the current
+    // folder, whose name it shows as text.
+    if (!m_log.saveToRtf(typedPath(*name, currentFolder())))
+        LogScreenMessage(LogError, catalogue(37));
 }
 
 void TmainForm::CloseAllChildWindow1Click() { m_clientArea->closeAllExcept(kDbListFormName); }

@@ -349,6 +349,10 @@ TEST_F(DbFileTest, FailedSavesKeepTheOldFileAndTheEditingOrder) {
     };
     TempDir blocked;
     writeFile(blocked / "data", Bytes{1}); // a file where the backup folder should be
+    // A folder where the backup should be: found only once the new file stands, which goes again.
+    TempDir taken;
+    fs::create_directory(taken / "SITE.BAK");
+    writeFile(taken / "SITE.BAK" / "KEPT", Bytes{1});
     // The start-up folder of an exit save, without its "data" folder. Read-only folders are
     // injected faults, since file modes do not stop root.
     TempDir startup;
@@ -360,6 +364,7 @@ TEST_F(DbFileTest, FailedSavesKeepTheOldFileAndTheEditingOrder) {
         {"target is a folder", m_dir.path(), m_dir.path()},
         {"target is a folder at exit", m_dir.path(), startup / "data"},
         {"backup folder blocked", path, blocked / "data"},
+        {"backup name taken by a folder", path, taken.path()},
         {"read-only folder", path, m_dir.path(), 0, readOnlyTarget},
         {"read-only folder at exit", path, blocked.path(), 0, readOnlyTarget},
         {"disk full", path, m_dir.path(), 0, {{}, 0}},
@@ -457,6 +462,92 @@ TEST_F(DbFileTest, EveryTargetKeepsItsOldBytesInABackupOfAnotherName) {
         EXPECT_EQ(filesIn(folder), expected) << "no temporary file is left behind";
         fs::remove_all(folder);
     }
+}
+
+// A shared folder with the sticky bit lets no one replace another user's file there: such a save
+// is refused and changes nothing, neither the earlier backup nor what the folders hold.
+TEST_F(DbFileTest, ASaveTheFolderWillNotLetStandChangesNothing) {
+    if (::geteuid() != 0) GTEST_SKIP() << "another user's file can be arranged only as root";
+    constexpr uid_t kNobody = 65534;
+    for (const bool atExit : {false, true}) {
+        SCOPED_TRACE(atExit ? "exit save" : "Save File");
+        TempDir shared;
+        TempDir startup;
+        fs::permissions(shared.path(), fs::perms::all | fs::perms::sticky_bit);
+        const Bytes original = randomImage(Edition::VOZU, 19);
+        const fs::path path = shared / "SITE.USR";
+        writeFile(path, original); // root's, writable by everyone
+        fs::permissions(path, fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec &
+                                  ~fs::perms::others_exec);
+        const fs::path backupDir = atExit ? startup / "data" : shared.path();
+        fs::create_directories(backupDir);
+        openToEveryone(startup.path());
+        if (atExit) openToEveryone(backupDir);
+        const Bytes earlier(10, 0xEE);
+        writeFile(backupDir / "SITE.BAK", earlier);
+        ASSERT_EQ(::chown((backupDir / "SITE.BAK").c_str(), kNobody, kNobody), 0);
+        const std::optional<bool> saved = asUnprivilegedUser([&] {
+            RecordingReporter reporter;
+            if (!loadDbFile(path, reporter)) return true;
+            dbImage().data[0x40000] ^= 0xFF;
+            return atExit ? saveDbFileAtExit(startup.path(), reporter)
+                          : saveDbFileAs(path, reporter);
+        });
+        ASSERT_TRUE(saved.has_value());
+        EXPECT_FALSE(*saved);
+        EXPECT_EQ(readFile(path), original);
+        EXPECT_EQ(readFile(backupDir / "SITE.BAK"), earlier) << "the earlier backup stays";
+        const std::vector<fs::path> beside = atExit ? std::vector<fs::path>{"SITE.USR"}
+                                                    : std::vector<fs::path>{"SITE.BAK", "SITE.USR"};
+        EXPECT_EQ(filesIn(shared.path()), beside) << "no temporary file is left behind";
+        EXPECT_EQ(filesIn(backupDir), atExit ? std::vector<fs::path>{"SITE.BAK"} : beside);
+    }
+}
+
+// A DB file reached through a link is saved where the link points: the link stays, the linked
+// file holds the new bytes and the backup holds the old ones, as a file of its own.
+TEST_F(DbFileTest, ASaveThroughALinkWritesTheLinkedFile) {
+    for (const bool atExit : {false, true}) {
+        SCOPED_TRACE(atExit ? "exit save" : "Save File");
+        TempDir real;
+        TempDir links;
+        TempDir startup;
+        const Bytes original = randomImage(Edition::VOZU, 23);
+        writeFile(real / "SITE.USR", original);
+        const fs::path link = links / "SITE.USR";
+        fs::create_symlink(real / "SITE.USR", link);
+        ASSERT_TRUE(loadDbFile(link, m_reporter));
+        dbImage().data[0x40000] ^= 0xFF;
+        Bytes edited = original;
+        edited[0x40000] ^= 0xFF;
+        ASSERT_TRUE(atExit ? saveDbFileAtExit(startup.path(), m_reporter)
+                           : saveDbFileAs(link, m_reporter));
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(readFile(real / "SITE.USR"), edited);
+        const fs::path backup = (atExit ? startup / "data" : links.path()) / "SITE.BAK";
+        EXPECT_FALSE(fs::is_symlink(backup));
+        EXPECT_EQ(readFile(backup), original);
+        EXPECT_EQ(filesIn(real.path()), std::vector<fs::path>{"SITE.USR"});
+    }
+}
+
+// What another user left beside the file under a name a save might work with (a link to some
+// other file of the user's) is never written through.
+TEST_F(DbFileTest, ASaveWritesThroughNoLinkLeftBesideTheFile) {
+    const Bytes original = randomImage(Edition::VOZU, 29);
+    const fs::path path = put("SITE.USR", original);
+    TempDir elsewhere;
+    const Bytes precious(10, 0x77);
+    writeFile(elsewhere / "PRECIOUS", precious);
+    const std::string pid = std::to_string(::getpid());
+    for (const std::string& name : {".new" + pid + ".tmp", ".bak" + pid + ".tmp"})
+        fs::create_symlink(elsewhere / "PRECIOUS", m_dir / name);
+    ASSERT_TRUE(loadDbFile(path, m_reporter));
+    dbImage().data[0x40000] ^= 0xFF;
+    ASSERT_TRUE(saveDbFileAs(path, m_reporter));
+    EXPECT_EQ(readFile(elsewhere / "PRECIOUS"), precious);
+    EXPECT_FALSE(fs::is_symlink(path));
+    EXPECT_EQ(readFile(m_dir / "SITE.BAK"), original);
 }
 
 // The model test comes before the size test: a smaller edition's file is another system's.

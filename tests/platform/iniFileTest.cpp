@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/resource.h>
 
 namespace {
 
@@ -131,7 +132,8 @@ TEST(IniFile, AFileThatCannotBeSavedIsLeftAsItWas) {
 }
 
 // An install whose folder the user cannot write may hold a settings file the user can: it is
-// written in place. Where neither can be written, the write fails and the file stays as it was.
+// written in place, and a write that does not fit (past the file-size limit) leaves it whole.
+// Where neither can be written, the write fails and the file stays as it was.
 // A folder whose name is no text holds its settings like any other.
 TEST(IniFile, SettingsAreWrittenWhereverTheFileItselfMayBe) {
     namespace fs = std::filesystem;
@@ -152,8 +154,17 @@ TEST(IniFile, SettingsAreWrittenWhereverTheFileItselfMayBe) {
 
     const std::optional<bool> asUser = asUnprivilegedUser([&] {
         IniFile inPlace(writable), refused(readOnly), fresh(folder / "NEW.INI");
-        return inPlace.writeString("Main", "language", "2") &&
-               inPlace.readInteger("Main", "language", 0) == 2 &&
+        const bool written = inPlace.writeString("Main", "language", "2") &&
+                             inPlace.readInteger("Main", "language", 0) == 2;
+        const std::string before = fileText(writable);
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit unlimited = limit;
+        limit.rlim_cur = before.size();
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const bool tooLong = !inPlace.writeString("Main", "language", QString(100, '3'));
+        ::setrlimit(RLIMIT_FSIZE, &unlimited);
+        return written && tooLong && fileText(writable) == before &&
                !refused.writeString("Main", "language", "2") &&
                !fresh.writeString("Main", "language", "2");
     });

@@ -23,6 +23,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -111,6 +112,20 @@ TEST(LoadFile, ShowsTheFileInThePanelsTitleAndLog) {
         EXPECT_EQ(form->caption(), c.title + path + "]");
         EXPECT_EQ(shell.options->hotelEdition, c.edition != Edition::Office);
     }
+}
+
+// A file's name is logged with a visible stand-in for a line break: each message stays one line.
+TEST(LoadFile, ANameWithALineBreakIsLoggedOnOneLine) {
+    TestShell shell;
+    const QString path = shell.putFile("a\nb.USR", makeImage(Edition::VOZU));
+    ASSERT_TRUE(shell.main->loadFileAt(path.toStdString()));
+    shell.dialogs.expectSaveFile(path);
+    ASSERT_TRUE(shell.main->SaveDbFile());
+    const QStringList lines = shell.logLines();
+    for (const QString& line : lines)
+        EXPECT_TRUE(line == " " || line.startsWith("[Message] ")) << line.toStdString();
+    EXPECT_TRUE(lines.contains("[Message] " + QString::fromStdString(shell.dir().string()) +
+                               QString::fromUtf8("/a\u240Ab.USR file is created.")));
 }
 
 TEST(LoadFile, NationNotInTheTableShowsTheFirstNation) {
@@ -373,6 +388,7 @@ TEST(Exit, FailedSaveKeepsTheProgramOpenWithItsEdits) {
         const char* name;
         int failWrites;
         FileFaults faults;
+        rlim_t sizeLimit = RLIM_INFINITY; // the largest file the program may write
     };
     const Case cases[] = {
         // The start-up folder holds no "data" folder yet and cannot take one.
@@ -380,6 +396,7 @@ TEST(Exit, FailedSaveKeepsTheProgramOpenWithItsEdits) {
         {"write fails", 1, {}},
         {"disk full", 0, {{}, 0}},
         {"read-only folder", 0, {{folder}}},
+        {"file size limit", 0, {}, before.size() / 2},
     };
     ASSERT_FALSE(fs::exists(shell.dir() / "data"));
     for (const Case& c : cases) {
@@ -388,7 +405,13 @@ TEST(Exit, FailedSaveKeepsTheProgramOpenWithItsEdits) {
         injectFileFaultsForTesting(c.faults);
         form->InfoMemo->clearLines();
         shell.dialogs.expectOkCancel(true);
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit unlimited = limit;
+        limit.rlim_cur = std::min(c.sizeLimit, limit.rlim_max);
+        ::setrlimit(RLIMIT_FSIZE, &limit);
         form->closeForm();
+        ::setrlimit(RLIMIT_FSIZE, &unlimited);
 
         EXPECT_EQ(shell.dialogs.texts().last(), "Can't perform FileWrite.");
         EXPECT_TRUE(form->formVisible());

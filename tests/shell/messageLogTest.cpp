@@ -4,8 +4,10 @@
 
 #include "dbimage/dbReporter.h"
 #include "platform/controls.h"
+#include "platform/fileName.h"
 #include "platform/menus.h"
 #include "platform/richLog.h"
+#include "platform/system.h"
 #include "shell/mainForm.h"
 #include "tests/shell/shellFixture.h"
 #include "tests/support/qtPrint.h"
@@ -81,4 +83,18 @@ TEST(MessageLog, SavesAsRtfKeepingTheColours) {
     save->click();
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(shell.main->InfoMemo->lineCount(), lines);
+}
+
+// The dialog starts in the current folder: a name it shows there is saved in that folder, also
+// where the folder's name is no text.
+TEST(MessageLog, SavesInTheCurrentFolderWhateverItsName) {
+    TestShell shell;
+    const std::filesystem::path folder = shell.dir() / "logs\xE9";
+    std::filesystem::create_directory(folder);
+    ASSERT_TRUE(setCurrentFolder(folder));
+    shell.main->LogScreenMessage(4, "Query OK");
+    shell.dialogs.expectSaveFile(shownName(folder) + "/log.rtf");
+    shell.main->component<MenuItem>("SavetoFile1")->click();
+    EXPECT_TRUE(shell.logFrom("FileWrite error").isEmpty());
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / "log.rtf"));
 }
