@@ -139,8 +139,9 @@ void TF07_12::fillCells(StringGrid* grid) {
         grid->setCell(ZoneCol, z, QString::number(z + 1));
         const uint16_t start = get_tbl_spd_zone_start_spd(z);
         const uint16_t end = get_tbl_spd_zone_end_spd(z);
+        // An end stored without a start shows as stored, for Update to refuse.
         grid->setCell(StartBinCol, z, start ? QString::number(start) : QString());
-        grid->setCell(EndBinCol, z, start && end ? QString::number(end) : QString());
+        grid->setCell(EndBinCol, z, end ? QString::number(end) : QString());
         const QString first = speedZoneStationText(get_tbl_spd_zone_start_stn(z));
         grid->setCell(StartStnCol, z, first);
         grid->setCell(EndStnCol, z,
@@ -203,18 +204,19 @@ void TF07_12::StationUpdate1Click() {
     m_members->written(listed);
 }
 
-// An emptied start clears the range, and the end shows empty too; an end typed without a start
-// is refused rather than dropped. A zone left showing no range keeps an end stored without a
-// start, which it does not show. A range must lie in the edition's bins, end no lower than it
-// starts and overlap no other stored range (ranges that touch overlap).
+// An emptied start clears the range, and the end shows empty too; an end without a start, typed
+// or stored, is refused until the start is typed or emptied, or the end emptied. A range must lie
+// in the edition's bins, end no lower than it starts and overlap no other stored range (ranges
+// that touch overlap).
 void TF07_12::writeBinRange(int z) {
     if (m_grid->cell(StartBinCol, z).isEmpty()) {
         const bool endUntouched = untouched(m_grid, EndBinCol, z);
-        if (!m_grid->cell(EndBinCol, z).isEmpty() && !endUntouched) {
+        const bool startUntouched = untouched(m_grid, StartBinCol, z);
+        if (!m_grid->cell(EndBinCol, z).isEmpty() && (!endUntouched || startUntouched)) {
             refuseCell(m_grid, StartBinCol, z, QStringLiteral("Speed bin start error"));
             return;
         }
-        if (endUntouched && untouched(m_grid, StartBinCol, z)) return;
+        if (endUntouched && startUntouched) return;
         set_tbl_spd_zone_start_spd(z, 0);
         set_tbl_spd_zone_end_spd(z, 0);
         m_grid->setCell(EndBinCol, z, QString());

@@ -284,25 +284,47 @@ TEST(SpeedZoneTable, AnOverlapTheUpdateClearsNoLongerStands) {
 }
 
 // A start cleared beside the stored end clears the range and shows the end empty; an end typed
-// without a start is refused, not dropped; an end stored without a start, shown as no range,
-// stays as stored while its zone is left as shown.
+// without a start is refused, not dropped. An end stored without a start shows as stored and is
+// refused on every Update, untouched or not, until the start or the end is emptied (Backspace in
+// the empty start too), which clears the range, or a start is typed.
 TEST(SpeedZoneTable, AnEndWithoutAStart) {
     StationShell s;
     set_tbl_spd_zone_start_spd(6, 700);
     set_tbl_spd_zone_end_spd(6, 720);
-    set_tbl_spd_zone_end_spd(8, 500);
+    for (int z : {7, 8, 9})
+        set_tbl_spd_zone_end_spd(z, uint16_t(500 + 10 * z));
     auto* screen = s.openScreen<TF07_12>(712);
     StringGrid* grid = gridOf(screen);
+    for (int z : {7, 8, 9}) {
+        EXPECT_EQ(grid->cell(1, z), "");
+        EXPECT_EQ(grid->cell(2, z), QString::number(500 + 10 * z));
+    }
+    const QStringList storedEnds(3, kSpeedZonePrefix + "Speed bin start error");
+    const Bytes stored = imageBytes();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(updateMessages(s, screen),
+                  storedEnds + QStringList{kSpeedZonePrefix + "Update Fail"});
+        expectOnlyChanges(stored, [] {});
+    }
     editCell(grid, 1, 6, "");
     editCell(grid, 2, 3, "730");
+    pressKeys(openCellEditor(grid, 1, 7), "[Backspace][Return]");
+    pressKeys(openCellEditor(grid, 2, 8), "1[Backspace][Return]");
+    editCell(grid, 1, 9, "590");
+    editCell(grid, 2, 9, "595");
     const Bytes before = imageBytes();
     EXPECT_EQ(updateMessages(s, screen), QStringList({kSpeedZonePrefix + "Speed bin start error",
                                                       kSpeedZonePrefix + "Update Fail"}));
     expectOnlyChanges(before, [] {
-        set_tbl_spd_zone_start_spd(6, 0);
-        set_tbl_spd_zone_end_spd(6, 0);
+        for (int z : {6, 7, 8}) {
+            set_tbl_spd_zone_start_spd(z, 0);
+            set_tbl_spd_zone_end_spd(z, 0);
+        }
+        set_tbl_spd_zone_start_spd(9, 590);
+        set_tbl_spd_zone_end_spd(9, 595);
     });
-    EXPECT_EQ(grid->cell(2, 6), "");
+    for (int z : {6, 7, 8})
+        EXPECT_EQ(grid->cell(2, z), "") << z;
     EXPECT_EQ(grid->cell(2, 3), "730");
 }
 
@@ -391,15 +413,8 @@ TEST(SpeedZoneTable, EachEditionTakesItsOwnBins) {
     expectImageChanges(before, {{kZones + 10, {0, 0, 0, 0}}});
 }
 
-// The station range is kept; a zone whose start bin is 0 shows no end bin and Update stores 0 for
-// it.
-TEST(SpeedZoneTable, RoundTripKeepsEveryByte) {
-    expectRoundTripEverywhere({.code = 712, .repairs = [] {
-                                   for (int z = 0; z < 10; ++z)
-                                       if (!get_tbl_spd_zone_start_spd(z))
-                                           set_tbl_spd_zone_end_spd(z, 0);
-                               }});
-}
+// The station ranges and every bin range are kept, an end stored without a start included.
+TEST(SpeedZoneTable, RoundTripKeepsEveryByte) { expectRoundTripEverywhere({.code = 712}); }
 
 // A picture for a person to look at (docs/ keeps a copy).
 TEST(SpeedZoneTable, RenderOffscreen) {
