@@ -138,8 +138,10 @@ template <class Leaves> int removeFromDirectory(Leaves leaves) {
     return kept;
 }
 
-// Puts the port after every listed name not greater than its own; the list ends at end.
+// Puts the port after every listed name not greater than its own; the list ends at end. The
+// word after the longer list becomes its end: a word stored after the old end is no entry.
 void insertIntoDirectory(uint16_t port, const NameKey& name, int end) {
+    if (end + 1 < directoryWords()) setListedPort(end + 1, 0);
     int p = end;
     while (p > 0) {
         const uint16_t before = listedPort(p - 1);

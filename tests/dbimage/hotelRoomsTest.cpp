@@ -140,6 +140,8 @@ TEST(HotelRooms, SetRoomNameKeepsTheDirectorySortedByName) {
         {"the twelfth byte decides", {{4, "ABCDEFGHIJKL"}}, {4}, 6, "ABCDEFGHIJKA", {6, 4}},
         {"bytes past twelve do not count", {{4, "ABCDEFGHIJKL"}}, {4}, 6, "ABCDEFGHIJKLA", {4, 6}},
         {"a port listed twice leaves every place", three, {3, 5, 3, 7}, 3, "ZED", {5, 7, 3}},
+        // The words after the end are no entries: the longer list ends before them.
+        {"words after the end stay out", three, {3, 5, 0, 7, 7}, 4, "CHARLIE", {3, 4, 5, 0, 7}},
     };
     for (const Layout& l : kLayouts) {
         ScopedEdition scoped(l.edition);
