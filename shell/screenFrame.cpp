@@ -519,6 +519,7 @@ void ProgrammingScreen::UpdateBtnClick() {
     closeCellDropDowns();
     m_refusals.clear();
     m_settledFields.clear();
+    m_mixedFields.clear();
     deriveStored();
     const bool written = WriteDbImage();
     showSettledFields();
@@ -555,7 +556,6 @@ void ProgrammingScreen::showSettledFields() {
         else if (field.refused || it->second.value != value)
             it->second.shows = false;
     }
-    m_mixedFields.clear();
     for (const auto& [bound, outcome] : outcomes)
         if (outcome.shows)
             refreshField(*bound, outcome.record);

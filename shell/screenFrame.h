@@ -277,6 +277,9 @@ protected:
     // Reports, as refuse() does, that the record the window shows cannot be written (its number
     // names none): no field of it is at fault.
     void refuseRecord(QWidget* control, const QString& error, const QString& pgmText = {});
+    // A control the Update left holding different values in the records it wrote: the window
+    // shows it as the Update left it after "Update OK", as it does a bound field's.
+    void showsMixed(QWidget* control) { m_mixedFields.push_back(control); }
     // A screen's own Update that refuses before the frame's runs starts the refusals afresh.
     void clearRefusals() { m_refusals.clear(); }
 

@@ -296,7 +296,20 @@ void TF05_01::Button3Click() {
     applyTypeDefaults(group, type);
     showNoGroup();
     showGroup(group, m_groupNumber->text());
+    selectGroupRow(group);
     logScreen(LogInfo, kQueryOk);
+}
+
+// The list's selection follows the group shown, so that a Refresh, and the window after "Update
+// OK", show that group again rather than the row chosen before.
+void TF05_01::selectGroupRow(int group) {
+    m_rememberedRow = -1;
+    for (int row = 0; row < m_groups->count(); ++row) {
+        const bool shows = m_rememberedRow < 0 && row < int(m_rowGroups.size()) &&
+                           m_rowGroups[size_t(row)] == group;
+        if (shows) m_rememberedRow = row;
+        if (m_groups->isSelected(row) != shows) m_groups->setSelected(row, shows);
+    }
 }
 
 void TF05_01::applyTypeDefaults(int group, int type) {

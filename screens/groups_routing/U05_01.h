@@ -73,6 +73,7 @@ private:
 
     // The window (U05_01.cpp).
     void chooseGroup(int row);
+    void selectGroupRow(int group);
     void showGroup(int group, const QString& number);
     // The panel as a window opened fresh shows it, before a group is chosen.
     void showNoGroup();

@@ -267,8 +267,10 @@ bool TF08_03::WriteDbImage() {
         const int shown = dtmfModeItem(m_line);
         keptDtmf = !keptDtmf || *keptDtmf == shown ? shown : -1;
     }
-    if (dtmfLeft && keptDtmf && inEditions(kNetCoLineNewerForms, activeEdition()))
+    if (dtmfLeft && keptDtmf && inEditions(kNetCoLineNewerForms, activeEdition())) {
         m_dtmf->setItemIndex(*keptDtmf);
+        if (*keptDtmf < 0) showsMixed(m_dtmf);
+    }
     return true;
 }
 

@@ -399,6 +399,25 @@ TEST(StationGroupScreen, TheWindowShowsOneGroupAndWritesWhatItShowed) {
          },
          {},
          {"109:[Q]"}},
+        {"no row chosen, 622 typed, Type Update Circular, Update shows 622",
+         Edition::VOZU,
+         {kGrpCircular, kGrpNone, kGrpRing},
+         [] {
+             storeSalesGroups();
+             setMembers(3, {9});
+         },
+         [](GroupScreen& s) {
+             s.typeText("Edit_GrpNumber", "622");
+             s.typeUpdate("Circular");
+             s.update();
+         },
+         {"Update OK"},
+         [] {
+             set_grp_hunt_type(3, kGrpCircular);
+             SetCircularGroupDefaults(3);
+         },
+         {},
+         {"109:[Q]"}},
         {"Office: Circular, Type Update Ring, untouched Update",
          Edition::Office,
          {kGrpCircular},
