@@ -69,25 +69,30 @@ struct GroupMemberRow {
 
 // A group's members in member order, a row each: a station by its number (by its port where it
 // has none; two members of one number each), a NET VM group's member 0 by its networking number
-// (a local voice mail station by its number) with the priority 0.
+// (a local voice mail station by its number) and its other members by their stations, each with
+// the priority 0.
 std::vector<GroupMemberRow> groupMemberRows(int group, int type) {
     std::vector<GroupMemberRow> rows;
+    int first = 0;
     if (type == kGrpNetVm) {
         const int word = get_grp_member(group, 0);
-        if (word == 0 || word == 0xFFFF) return rows;
         if (IsStationPort(word)) {
             rows.push_back({0, word, MemberRowText(word), QStringLiteral("0")});
-        } else {
+        } else if (word != 0 && word != 0xFFFF) {
             const QString text = QString::fromStdString(NetDssCodeText(uint16_t(word)));
             rows.push_back({0, word, text, QStringLiteral("0"), !text.isEmpty()});
         }
-        return rows;
+        // Members after the first, which a type changed to NET VM leaves, are listed too: they
+        // keep their stations out of groups of other types until the user deletes them.
+        first = 1;
     }
-    for (int i = 0; i < groupMemberCount(); ++i) {
+    for (int i = first; i < groupMemberCount(); ++i) {
         const int port = get_grp_member(group, i);
         if (port == 0) continue;
-        const QString priority =
-            type == kGrpUcd ? QString::number(get_grp_ucd_grp_priority(group, i)) : QString();
+        const QString priority = type == kGrpUcd
+                                     ? QString::number(get_grp_ucd_grp_priority(group, i))
+                                 : type == kGrpNetVm ? QStringLiteral("0")
+                                                     : QString();
         if (IsStationPort(port))
             rows.push_back({i, port, MemberRowText(port), priority});
         else

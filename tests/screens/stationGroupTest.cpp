@@ -377,6 +377,36 @@ TEST(StationGroupScreen, TheWindowShowsOneGroupAndWritesWhatItShowed) {
          noChange,
          {},
          {"105:[Q]", "107:[Q]", "108:[A]"}},
+        {"Circular [1, 2, 3] made NET VM: every member a row until the user deletes it",
+         Edition::VOZU,
+         {kGrpCircular, kGrpRing},
+         [] {
+             SetCircularGroupDefaults(1);
+             setMembers(1, {1, 2, 3});
+             SetRingGroupDefaults(2);
+         },
+         [](GroupScreen& s) {
+             s.choose(0);
+             s.typeUpdate("NET VM");
+             EXPECT_EQ(s.memberCaptions(), QStringList({"101(0):[Q]", "102(0):[Q]", "103(0):[Q]"}));
+             s.update(); // untouched: one number too many, refused
+             EXPECT_TRUE(s.logged(s.log("station range error")));
+             s.deleteMember(1);
+             s.deleteMember(2);
+             s.update();
+             // 102 is no longer held by the NET VM group.
+             s.choose(1);
+             s.addStation(numberOf(2));
+             s.update();
+         },
+         {"Update OK"},
+         [] {
+             set_grp_hunt_type(1, kGrpNetVm);
+             setMembers(1, {1, 0, 0});
+             setMembers(2, {2});
+         },
+         {},
+         {"102:[Q]"}},
         {"620 shown, 622 typed, Type Update Circular shows 622",
          Edition::VOZU,
          {kGrpCircular, kGrpNone, kGrpRing},
@@ -834,10 +864,8 @@ TEST(StationGroupScreen, TypeUpdateStoresTheTypeWithItsDefaultsAtOnce) {
                     for (int i = 0; i < groupMemberCount(); ++i)
                         set_grp_member(1, i, 0);
             });
-            // The list is filled again: a NET VM group shows its member 0 alone.
-            EXPECT_EQ(s.members()->count(), c.type == kGrpNone    ? 0
-                                            : c.type == kGrpNetVm ? 1
-                                                                  : groupMemberCount());
+            // The list is filled again, a row for every member (a NET VM group's too).
+            EXPECT_EQ(s.members()->count(), c.type == kGrpNone ? 0 : groupMemberCount());
             EXPECT_EQ(s.groups()->subItem(0, 0), "Ring") << "the list is not refreshed";
         }
     }

@@ -3,7 +3,7 @@
 // file, a seeded random image and a mixed one in turn: a window shows record A (its key typed and
 // Refresh, or its row chosen), B's key is typed without Enter and Update pressed with nothing
 // touched; every other round a type or kind is first chosen anew in a box of the window without a
-// Refresh. Then:
+// Refresh (a group's type, in half of those rounds, that B holds). Then:
 //  - no byte changes outside the fields the screen writes (tests/sweep/writes/), nor, on the
 //    screens whose records are records of the image, outside record B;
 //  - a window opened afresh on B shows what A's window showed when Update was pressed, but the
@@ -306,7 +306,16 @@ void TypedKeyCopy::runRound(TestShell& shell, const SweepCase& c, const KeyedScr
         b = draw();
     if (b.record == a.record) return;
     // A group of A's type most often, which takes the copy; a group of another type refuses it.
-    if (s.keys == Keys::Pilot && below(rng, 4) != 0) {
+    // Where a type is chosen anew in the box, B holds that type in half the rounds: the window
+    // must then refuse the copy for the type its tab was not filled for, not for B's type.
+    int chosenType = -1;
+    if (s.keys == Keys::Pilot && kindChosen && below(rng, 2)) {
+        const int types = activeEdition() == Edition::OKAZU ? 7 : 8;
+        const int typeOfA = get_grp_hunt_type(a.record);
+        chosenType = below(rng, types - 1);
+        if (chosenType >= typeOfA) ++chosenType;
+        image = changedFile(image, [&] { set_grp_hunt_type(b.record, uint8_t(chosenType)); });
+    } else if (s.keys == Keys::Pilot && below(rng, 4) != 0) {
         const int type = get_grp_hunt_type(a.record);
         image = changedFile(image, [&] { set_grp_hunt_type(b.record, uint8_t(type)); });
     }
@@ -328,12 +337,21 @@ void TypedKeyCopy::runRound(TestShell& shell, const SweepCase& c, const KeyedScr
 
     std::string made;
     if (kindChosen) {
-        ComboBox* box = kindBox(screen, s, rng);
+        ComboBox* box = chosenType >= 0
+                            ? screen->findChild<ComboBox*>(QStringLiteral("ComboBox_GrpType"))
+                            : kindBox(screen, s, rng);
         if (!box) {
             closeScreen(screen);
             return;
         }
-        const std::vector<int> items = otherItems(box, box->text());
+        std::vector<int> items = otherItems(box, box->text());
+        if (chosenType >= 0) {
+            if (std::find(items.begin(), items.end(), chosenType) == items.end()) {
+                closeScreen(screen);
+                return;
+            }
+            items = {chosenType};
+        }
         if (items.empty()) {
             closeScreen(screen);
             return;
