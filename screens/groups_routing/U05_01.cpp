@@ -294,22 +294,14 @@ void TF05_01::Button3Click() {
         return;
     }
     applyTypeDefaults(group, type);
-    // The group written is the one shown from now on: its row is the remembered one, so that the
-    // highlighted row, a Refresh and the window after "Update OK" show it too.
-    for (size_t row = 0; row < m_rowGroups.size(); ++row)
-        if (m_rowGroups[row] == group) {
-            m_rememberedRow = int(row);
-            m_groups->setSelected(int(row), true);
-            break;
-        }
     showNoGroup();
     showGroup(group, m_groupNumber->text());
     selectGroupRow(group);
     logScreen(LogInfo, kQueryOk);
 }
 
-// The list's selection follows the group shown, so that a Refresh, and the window after "Update
-// OK", show that group again rather than the row chosen before.
+// The group written is the one shown from now on: its row is the remembered and highlighted one
+// (none where it has no row), so that a Refresh and the window after "Update OK" show it too.
 void TF05_01::selectGroupRow(int group) {
     m_rememberedRow = -1;
     for (int row = 0; row < m_groups->count(); ++row) {
