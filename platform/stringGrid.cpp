@@ -671,6 +671,21 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+// A drop-down whose cell the scroll takes wholly out of view closes without writing: left open
+// there, unseen, it would keep the keys and write them into a cell the user no longer sees.
+void StringGrid::scrollContentsBy(int dx, int dy) {
+    const QRect area = viewport()->rect();
+    std::vector<GridDropDown*> inView;
+    for (GridDropDown* dropDown : m_dropDowns)
+        if (dropDown->isOpen() &&
+            area.intersects(visualRect(indexOf(dropDown->m_col, dropDown->m_row))))
+            inView.push_back(dropDown);
+    QTableView::scrollContentsBy(dx, dy);
+    for (GridDropDown* dropDown : inView)
+        if (!area.intersects(visualRect(indexOf(dropDown->m_col, dropDown->m_row))))
+            dropDown->hide();
+}
+
 // The keys of an open drop-down, in its list or in its edit.
 class DropDownKeys : public QObject {
 public:
