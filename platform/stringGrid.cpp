@@ -595,20 +595,8 @@ QPoint StringGrid::mouseToCell(const QPoint& pos) const {
     return {col, row};
 }
 
-// A click on the current cell opens again a drop-down left there without a choice (Escape, the
-// focus taken away, an Update), as a click moving to the cell opens it.
 void StringGrid::mousePressEvent(QMouseEvent* event) {
-    const QModelIndex current = indexOf(m_col, m_row);
-    const bool reopens =
-        event->button() == Qt::LeftButton && current.isValid() &&
-        indexAt(event->position().toPoint()) == current && !m_dropDowns.empty() &&
-        std::none_of(m_dropDowns.begin(), m_dropDowns.end(),
-                     [](const GridDropDown* dropDown) { return dropDown->isOpen(); });
     QTableView::mousePressEvent(event);
-    if (reopens && indexOf(m_col, m_row) == current && takesUserAction(this)) {
-        bool canSelect = true;
-        m_onSelectCell.fire(m_col, m_row, canSelect);
-    }
     if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid() &&
         takesUserAction(this))
         m_onClick.fire();

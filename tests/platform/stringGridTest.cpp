@@ -264,14 +264,6 @@ TEST(StringGrid, ADropDownLeftWithoutAChoiceWritesNothing) {
             if (!way.staysOpen && way.way != Way::OtherCell && way.way != Way::FocusElsewhere) {
                 EXPECT_EQ(QApplication::focusWidget(), grid);
             }
-            // A click on the cell left opens the drop-down again.
-            if (way.cellAfter == QPoint(1, 3)) {
-                selectCell(grid, 1, 3);
-                EXPECT_TRUE(dropDown.isOpen());
-                EXPECT_EQ(form->combo->itemIndex(),
-                          shownItem >= 0 ? shownItem : ComboIndexOfText(form->combo, "TEGX"));
-                EXPECT_EQ(writes, 0);
-            }
         }
 }
 
