@@ -671,6 +671,22 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+// A drop-down the scroll takes out of view (its cell or its list) closes without writing: left
+// open there, unseen, it would keep the keys and write them into a cell the user no longer sees.
+void StringGrid::scrollContentsBy(int dx, int dy) {
+    const QRect area = viewport()->rect();
+    const auto seen = [&](const GridDropDown* dropDown) {
+        return area.intersects(visualRect(indexOf(dropDown->m_col, dropDown->m_row))) &&
+               area.intersects(dropDown->m_combo->geometry());
+    };
+    std::vector<GridDropDown*> inView;
+    for (GridDropDown* dropDown : m_dropDowns)
+        if (dropDown->isOpen() && seen(dropDown)) inView.push_back(dropDown);
+    QTableView::scrollContentsBy(dx, dy); // moves the viewport's children, the list among them
+    for (GridDropDown* dropDown : inView)
+        if (!seen(dropDown)) dropDown->hide();
+}
+
 // The keys of an open drop-down, in its list or in its edit.
 class DropDownKeys : public QObject {
 public:

@@ -162,6 +162,7 @@ protected:
     QWidget* eventArea() override { return viewport(); }
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
     // Tab and Shift+Tab, in the grid or in a cell's editor, go to the next cell that takes the
     // move.
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;

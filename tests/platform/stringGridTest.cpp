@@ -213,7 +213,7 @@ TEST(StringGrid, ADropDownLeftWithoutAChoiceWritesNothing) {
         {Way::Tab, "Tab", false, {1, 3}},
         {Way::TabToNextCell, "Tab where it moves between cells", false, {2, 3}},
         {Way::FocusElsewhere, "the focus taken elsewhere", false, {1, 3}},
-        {Way::Wheel, "the wheel over the grid", true, {1, 3}},
+        {Way::Wheel, "the wheel over the grid, its cell out of view", false, {1, 3}},
     };
     for (const auto& way : ways)
         for (const int shownItem : {-1, 0}) {
@@ -254,6 +254,7 @@ TEST(StringGrid, ADropDownLeftWithoutAChoiceWritesNothing) {
                 turnWheel(grid->viewport(), grid->viewport()->rect().bottomRight() - QPoint(5, 5),
                           -1);
                 ASSERT_GT(grid->verticalScrollBar()->value(), 0);
+                ASSERT_TRUE(grid->cellRect(1, 3).isEmpty());
                 break;
             }
             EXPECT_EQ(dropDown.isOpen(), way.staysOpen);
@@ -318,8 +319,8 @@ TEST(StringGrid, ANarrowDropDownTakesTheItemClicked) {
 }
 
 // The drop-down stands over its cell wherever the grid scrolls, by a move of the current cell,
-// the wheel, the scroll bar or code; what the user then chooses lands in that cell alone, also
-// when it is out of view.
+// the wheel, the scroll bar or code, and closes without writing once its cell is out of view;
+// what the user then chooses lands in that cell alone.
 TEST(StringGrid, ADropDownMovesWithItsCell) {
     TestDesktop desktop;
     auto* form = createForm<BoardScreen>(desktop.area());
@@ -352,18 +353,37 @@ TEST(StringGrid, ADropDownMovesWithItsCell) {
         [&] { grid->scrollToCell(1, 1); },
         [&] { bar->setValue(bar->maximum()); },
     };
+    const auto openOn = [&](int row) {
+        grid->scrollToCell(1, row);
+        selectCell(grid, 2, row);
+        selectCell(grid, 1, row);
+    };
+    int moved = 0;
+    int closed = 0;
     for (int row : {4, 6}) {
         for (size_t k = 0; k < std::size(scrolls); ++k) {
             SCOPED_TRACE(row * 10 + int(k));
-            grid->scrollToCell(1, row);
-            selectCell(grid, 2, row);
-            selectCell(grid, 1, row);
+            openOn(row);
             ASSERT_TRUE(dropDown.isOpen());
             const int before = bar->value();
             scrolls[k]();
             EXPECT_NE(bar->value(), before);
-            EXPECT_EQ(dropDownAt(form->combo, grid), cellTop(row) + QPoint(0, 3));
+            if (grid->cellRect(1, row).isEmpty()) {
+                ++closed;
+                EXPECT_FALSE(dropDown.isOpen());
+                EXPECT_EQ(QApplication::focusWidget(), grid);
+            } else {
+                ++moved;
+                EXPECT_TRUE(dropDown.isOpen());
+                EXPECT_EQ(dropDownAt(form->combo, grid), cellTop(row) + QPoint(0, 3));
+            }
         }
+        openOn(row);
+        const int before = bar->value();
+        bar->setValue(before - 1);
+        ASSERT_NE(bar->value(), before);
+        ASSERT_FALSE(grid->cellRect(1, row).isEmpty());
+        ASSERT_TRUE(dropDown.isOpen());
         // The item stepped to by the keys lands in the cell the drop-down opened on.
         const QStringList column = [&] {
             QStringList cells;
@@ -380,6 +400,8 @@ TEST(StringGrid, ADropDownMovesWithItsCell) {
         EXPECT_EQ(now, expected);
         EXPECT_NE(form->combo->text(), column[row]);
     }
+    EXPECT_GT(moved, 0);
+    EXPECT_GT(closed, 0);
 }
 
 // Stepping a kind drop-down with the keys past kinds that take no value and back keeps the row's

@@ -157,28 +157,41 @@ TEST(MobileExtension, SwitchesAreOnOrOff) {
     EXPECT_EQ(grid->cell(1, 3), "ON");
 }
 
-// The switch edits the cell it opened on and moves with it: opened on port 1's Enable cell, then
-// the wheel turned a notch over the grid (port 1 out of view), it stands over port 1's cell, not
-// port 4's, and the "ON" chosen goes to port 1 alone. Tab and Shift+Tab move between the cells,
-// from the switch too, which they leave without writing.
+// The switch edits the cell it opened on and moves with it: opened on port 5's Enable cell, then
+// the wheel turned a notch over the grid, it stands over port 5's cell, not port 8's, and the "ON"
+// chosen goes to port 5 alone. Opened on port 1's, the notch takes port 1 out of view and closes
+// it: the Down key then moves the grid's current cell, and writes no unseen "ON" into port 1.
+// Tab and Shift+Tab move between the cells, from the switch too, which they leave without writing.
 TEST(MobileExtension, TheSwitchStaysOverItsCellAsTheGridScrolls) {
     StationShell s;
     storeNoGroups();
     auto* screen = openMobile(s);
     auto* grid = screen->component<StringGrid>("StringGrid1");
     auto* combo = screen->component<ComboBox>("ComboBox1");
-    selectCell(grid, 1, 0);
-    ASSERT_TRUE(combo->isVisible());
     const QPoint corner = grid->viewport()->rect().bottomRight() - QPoint(5, 5);
+    selectCell(grid, 1, 4);
+    ASSERT_TRUE(combo->isVisible());
     turnWheel(grid->viewport(), corner, -1);
-    ASSERT_TRUE(grid->cellRect(1, 0).isEmpty()) << "port 1 is still in view";
+    ASSERT_FALSE(grid->cellRect(1, 4).isEmpty()) << "port 5 is out of view";
+    ASSERT_TRUE(combo->isVisible());
     const QPoint at = grid->viewport()->mapFromGlobal(combo->mapToGlobal(QPoint(1, 0)));
-    EXPECT_EQ(QPoint(grid->columnAt(at.x()) + 1, grid->rowAt(at.y())), QPoint(1, 0));
+    EXPECT_EQ(QPoint(grid->columnAt(at.x()) + 1, grid->rowAt(at.y())), QPoint(1, 4));
     chooseComboItem(combo, 1);
-    EXPECT_EQ(grid->cell(1, 0), "ON");
-    EXPECT_EQ(grid->cell(1, 3), "OFF");
+    EXPECT_EQ(grid->cell(1, 4), "ON");
+    EXPECT_EQ(grid->cell(1, 7), "OFF");
 
     grid->scrollToCell(1, 0);
+    selectCell(grid, 1, 0);
+    ASSERT_TRUE(combo->isVisible());
+    turnWheel(grid->viewport(), corner, -1);
+    ASSERT_TRUE(grid->cellRect(1, 0).isEmpty()) << "port 1 is still in view";
+    EXPECT_FALSE(combo->isVisible());
+    pressKeys(QApplication::focusWidget(), "[Down]");
+    EXPECT_EQ(QPoint(grid->col(), grid->row()), QPoint(1, 1));
+    EXPECT_EQ(grid->cell(1, 0), "OFF");
+
+    grid->scrollToCell(1, 0);
+    selectCell(grid, 2, 1);
     selectCell(grid, 1, 1);
     ASSERT_TRUE(combo->isVisible());
     pressKeys(QApplication::focusWidget(), "[Tab]");
@@ -194,7 +207,7 @@ TEST(MobileExtension, TheSwitchStaysOverItsCellAsTheGridScrolls) {
     const Bytes before = imageBytes();
     clickOn(screen->updateButton());
     EXPECT_EQ(s.lastLog(1), QStringList{kMobileExtensionPrefix + "Update OK"});
-    expectOnlyChanges(before, [] { set_tbl_mobile_enable(1, 1); });
+    expectOnlyChanges(before, [] { set_tbl_mobile_enable(5, 1); });
 }
 
 // The older KAZU edition's form has the first five columns only.

@@ -267,7 +267,11 @@ bool DropDownLook::look(StringGrid* grid, QPoint cell, Way way,
         break;
     case Way::Wheel: {
         turnGrid(grid, dropDown);
-        if (alive && dropDown->isVisible() && cellUnder(grid, dropDown) != cell) {
+        // Open over a cell out of view, it would take keys meant for the grid, unseen.
+        if (alive && dropDown->isVisible() &&
+            !grid->viewport()->rect().intersects(dropDown->geometry()))
+            addFinding(findings, where + ": the drop-down stays open out of view");
+        else if (alive && dropDown->isVisible() && cellUnder(grid, dropDown) != cell) {
             const QPoint over = cellUnder(grid, dropDown);
             addFinding(findings, where + ": the drop-down stands over " +
                                      cellName(grid, over.x(), over.y()).toStdString());
