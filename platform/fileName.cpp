@@ -80,6 +80,9 @@ bool saveFileBytes(const std::filesystem::path& path, const QByteArray& bytes) {
     if (linked && error) return false;
     struct stat old {};
     const bool existed = ::stat(target.c_str(), &old) == 0;
+    // A file the user may not write is refused, as its own writing would be, even where its
+    // folder would let a new file take its place.
+    if (existed && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return false;
     std::string name = (target.parent_path() / ".newXXXXXX").native();
     if (target.parent_path().empty()) name = ".newXXXXXX";
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);

@@ -115,6 +115,31 @@ bool saveText(const std::filesystem::path& path, const IniText& text) {
     return saveFileBytes(path, bytes);
 }
 
+// Sets a key's value line, the section and key added where missing, and saves the file.
+bool writeLine(const std::filesystem::path& path, const QString& section, const QString& key,
+               const QByteArray& value) {
+
+    // A line break would end the line early and start lines of its own: another key, another
+    // section. Such a text cannot be kept in this file, so nothing is written.
+    for (const QString* part : {&section, &key})
+        if (part->contains(QLatin1Char('\n')) || part->contains(QLatin1Char('\r'))) return false;
+    if (value.contains('\n') || value.contains('\r')) return false;
+    IniText text = readText(path);
+    const KeyPlace place = findKey(text, section, key);
+    if (place.key >= 0) {
+        QByteArray& line = text.lines[size_t(place.key)];
+        line = line.left(line.indexOf('=')).trimmed() + '=' + value;
+    } else if (place.section >= 0) {
+        text.lines.insert(text.lines.begin() + place.insertAt + 1, key.toUtf8() + '=' + value);
+    } else {
+        if (!text.lines.empty() && !text.lines.back().trimmed().isEmpty())
+            text.lines.push_back(QByteArray());
+        text.lines.push_back('[' + section.toUtf8() + ']');
+        text.lines.push_back(key.toUtf8() + '=' + value);
+    }
+    return saveText(path, text);
+}
+
 } // namespace
 
 IniFile::IniFile(std::filesystem::path path) : m_path(std::move(path)) {}
@@ -153,29 +178,14 @@ bool IniFile::readBool(const QString& section, const QString& key, bool defaultV
 }
 
 bool IniFile::writeString(const QString& section, const QString& key, const QString& value) {
-    return writeBytes(section, key, value.toUtf8());
+    return writeLine(m_path, section, key, value.toUtf8());
 }
 
 bool IniFile::writeBytes(const QString& section, const QString& key, const QByteArray& value) {
-    // A line break would end the line early and start lines of its own: another key, another
-    // section. Such a text cannot be kept in this file, so nothing is written.
-    for (const QString* part : {&section, &key})
-        if (part->contains(QLatin1Char('\n')) || part->contains(QLatin1Char('\r'))) return false;
-    if (value.contains('\n') || value.contains('\r')) return false;
-    IniText text = readText(m_path);
-    const KeyPlace place = findKey(text, section, key);
-    if (place.key >= 0) {
-        QByteArray& line = text.lines[size_t(place.key)];
-        line = line.left(line.indexOf('=')).trimmed() + '=' + value;
-    } else if (place.section >= 0) {
-        text.lines.insert(text.lines.begin() + place.insertAt + 1, key.toUtf8() + '=' + value);
-    } else {
-        if (!text.lines.empty() && !text.lines.back().trimmed().isEmpty())
-            text.lines.push_back(QByteArray());
-        text.lines.push_back('[' + section.toUtf8() + ']');
-        text.lines.push_back(key.toUtf8() + '=' + value);
-    }
-    return saveText(m_path, text);
+    // Bytes (a path) read back exactly: a value whose surrounding blanks or quotes the reading
+    // would drop goes in a pair of quotes, so that a file name ending in a blank names that file.
+    return writeLine(m_path, section, key,
+                     valueOf('=' + value) == value ? value : '"' + value + '"');
 }
 
 bool IniFile::writeInteger(const QString& section, const QString& key, int value) {

@@ -182,4 +182,50 @@ TEST(IniFile, SettingsAreWrittenWhereverTheFileItselfMayBe) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 2) << "no file left beside";
 }
 
+// A settings file the user may not write is refused, also in a folder where a new file could take
+// its place, as the write in place is refused; the file stays as it was.
+TEST(IniFile, AFileTheUserMayNotWriteIsRefusedInAWritableFolder) {
+    namespace fs = std::filesystem;
+    TempDir dir;
+    openToEveryone(dir.path());
+    const fs::path readOnly = dir / "RO.INI";
+    writeText(readOnly, "[Main]\r\nlanguage=1\r\n");
+    fs::permissions(readOnly,
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::optional<bool> written =
+        asUnprivilegedUser([&] { return IniFile(readOnly).writeString("Main", "language", "2"); });
+    if (!written) GTEST_SKIP() << "no unprivileged user to write the settings as";
+    EXPECT_FALSE(*written);
+    EXPECT_EQ(fileText(readOnly), "[Main]\r\nlanguage=1\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 1) << "no file left beside";
+}
+
+// Bytes (a path) read back as written, also those the reading would trim or unquote; a text keeps
+// the plain rule, and a plain value is written as it is.
+TEST(IniFile, BytesReadBackExactly) {
+    TempDir dir;
+    IniFile ini(dir / "A.INI");
+    const struct {
+        QByteArray value;
+        std::string line; // as the file holds it
+    } cases[] = {
+        {"/db/a b.USR", "file=/db/a b.USR"},
+        {"/db/x.USR ", "file=\"/db/x.USR \""},
+        {"/db/x.USR\t", "file=\"/db/x.USR\t\""},
+        {" lead.USR", "file=\" lead.USR\""},
+        {"\"q.USR\"", "file=\"\"q.USR\"\""},
+        {"'q.USR'", "file=\"'q.USR'\""},
+        {"", "file="},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        ASSERT_TRUE(ini.writeBytes("Main", "file", c.value));
+        EXPECT_EQ(ini.readBytes("Main", "file", "?"), c.value);
+        EXPECT_EQ(fileText(dir / "A.INI"), "[Main]\r\n" + c.line + "\r\n");
+    }
+    ASSERT_TRUE(ini.writeString("Main", "file", " padded "));
+    EXPECT_EQ(fileText(dir / "A.INI"), "[Main]\r\nfile= padded \r\n");
+    EXPECT_EQ(ini.readString("Main", "file", "?"), "padded");
+}
+
 } // namespace
