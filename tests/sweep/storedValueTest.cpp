@@ -55,6 +55,7 @@
 #include "dbimage/systemTables.h"
 #include "platform/controls.h"
 #include "platform/stringGrid.h"
+#include "platform/views.h"
 #include "shell/screenFrame.h"
 #include "tests/fixtures/memoryImage.h"
 #include "tests/fixtures/sampleDb.h"
@@ -234,6 +235,13 @@ bool sameField(const NamedField& a, const NamedField& b) {
            a.bits == b.bits;
 }
 
+bool decodedByTable(const NamedField& field) {
+    return std::any_of(std::begin(kDecodedBy), std::end(kDecodedBy), [&](const DecodedBy& d) {
+        const std::optional<NamedField> by = d.field();
+        return by && sameField(*by, field);
+    });
+}
+
 // The values a field is given, in the order they are tried: the table it is decoded through,
 // values that share a name first, then all ones, the ends of the ranges a number meets and the
 // values beside them, then (a byte or less) every other value.
@@ -356,7 +364,15 @@ const KindCategory kKinds[] = {
      {Sec::StnGroup},
      groupKinds,
      [](const RecordChoice& record, uint32_t kind) {
-         set_grp_hunt_type(record.item + 1, uint8_t(kind));
+         // A group of the type as Type Update makes it: the type's attributes at their defaults
+         // (a voice-mail group's mail indexes, a UCD group's supervisor), which Update takes.
+         const int group = record.item + 1;
+         set_grp_hunt_type(group, uint8_t(kind));
+         if (kind == kGrpCircular || kind == kGrpTerminal) SetCircularGroupDefaults(group);
+         if (kind == kGrpUcd) SetUcdGroupDefaults(group);
+         if (kind == kGrpRing) SetRingGroupDefaults(group);
+         if (kind == kGrpVoiceMail) SetVoiceMailGroupDefaults(group);
+         if (kind == kGrpPickup) SetPickupGroupDefaults(group);
      }},
     {"CO line type",
      {Sec::CoLine, Sec::CoLine2, Sec::NetCoFeat},
@@ -589,6 +605,11 @@ private:
     void giveElsewhere(Round& round, const FieldTrials& trials, const ValueShown& shown,
                        const ShownEntry& entry, const QString& text);
     void stepBack(Round& round, const Bytes& image, const std::string& what);
+    // Another cell of the row that shows a value decoded through a table given another row's
+    // text: an Update that takes it keeps the value (a name two values share is not looked up
+    // again).
+    void editBeside(Round& round, const FieldTrials& trials, const ValueShown& shown,
+                    const ShownEntry& entry);
 
     UpdateResult update() {
         const int line = int(m_shell.logLines().size());
@@ -612,6 +633,7 @@ private:
     const uint32_t m_base;
     const bool m_verbose;
     bool m_logsResult = true;
+    bool m_groupList = false; // the screen writes group records: it shows the round's group
     QPointer<ProgrammingScreen> m_screen;
     std::vector<FieldTrials> m_fields;
     size_t m_next = 0; // the field the next value goes to
@@ -621,6 +643,21 @@ private:
     TextPool m_pool;
     StoredTally m_tally;
 };
+
+// A window that lists the groups shows the round's group: the row its pilot number names.
+void showGroupRow(ProgrammingScreen& screen, const RecordChoice& record) {
+    const QString number =
+        QString::fromStdString(number_code_to_text(GetGroupPilotNumberRaw(record.item + 1)));
+    for (QWidget* w : screen.findChildren<QWidget*>()) {
+        auto* list = dynamic_cast<ListView*>(w);
+        if (!list || !list->isVisibleTo(&screen)) continue;
+        for (int row = 0; row < list->count(); ++row)
+            if (list->caption(row) == number) {
+                if (list->selected() != row) chooseListRow(list, row);
+                return;
+            }
+    }
+}
 
 void StoredScreen::showKindSlot() {
     auto* slot = m_screen->findChild<UpDown*>(QStringLiteral("UpDown1"));
@@ -635,6 +672,7 @@ bool StoredScreen::show(const RecordChoice& record) {
         showKindSlot();
         m_screen->RefreshBtnClick();
         if (m_screen) chooseRows(*m_screen);
+        if (m_screen && m_groupList) showGroupRow(*m_screen, record);
         return m_screen;
     }
     m_shell.main->InfoMemo->clearLines();
@@ -642,6 +680,7 @@ bool StoredScreen::show(const RecordChoice& record) {
     showKindSlot();
     m_screen->RefreshBtnClick();
     if (m_screen) chooseRows(*m_screen);
+    if (m_screen && m_groupList) showGroupRow(*m_screen, record);
     return m_screen;
 }
 
@@ -677,6 +716,7 @@ void StoredScreen::run() {
     declarationOf(m_c.code)->declare(writes);
     for (const NamedField& field : writes.fields())
         m_fields.push_back({field, valuesOf(field), {}});
+    m_groupList = writesSection(writes, {Sec::StnGroup});
     if (m_fields.empty()) return;
     m_pool = harvestTexts(m_shell, m_c, m_base);
     // Fields decoded through a table first, flags (whose two values any box shows) last, the
@@ -685,12 +725,8 @@ void StoredScreen::run() {
     std::shuffle(m_fields.begin(), m_fields.end(), order);
     std::stable_partition(m_fields.begin(), m_fields.end(),
                           [](const FieldTrials& f) { return f.field.width() > 1; });
-    std::stable_partition(m_fields.begin(), m_fields.end(), [](const FieldTrials& f) {
-        return std::any_of(std::begin(kDecodedBy), std::end(kDecodedBy), [&](const DecodedBy& d) {
-            const std::optional<NamedField> by = d.field();
-            return by && sameField(*by, f.field);
-        });
-    });
+    std::stable_partition(m_fields.begin(), m_fields.end(),
+                          [](const FieldTrials& f) { return decodedByTable(f.field); });
 
     // The kinds of the categories the screen writes, one round each (the longest list's length).
     std::vector<std::pair<const KindCategory*, std::vector<uint32_t>>> categories;
@@ -890,6 +926,9 @@ void StoredScreen::tryValue(Round& round, FieldTrials& trials, int record, int e
     if (const std::string boxes = exceptionBoxes(m_shell, firstBox); !boxes.empty())
         report(round, where, value, {control, boxes.substr(1)});
 
+    if (!entries.empty() && decodedByTable(trials.field) &&
+        dynamic_cast<StringGrid*>(entries.front().control))
+        editBeside(round, trials, {*at, value, where, shown, refusedUntouched}, entries.front());
     // Its text given on another record.
     for (const ShownEntry& entry : entries) {
         const auto shownAt = std::find_if(shown.begin(), shown.end(),
@@ -1031,6 +1070,43 @@ void StoredScreen::giveElsewhere(Round& round, const FieldTrials& trials, const 
             "shows \"" + shortText(text).toStdString() + "\"; given on " + elsewhere +
                 ", Update stores another value that the window shows alike: " + stored->first +
                 " now holds " + valueText(stored->second) + "\nthe log:" + listed(log)});
+}
+
+void StoredScreen::editBeside(Round& round, const FieldTrials& trials, const ValueShown& shown,
+                              const ShownEntry& entry) {
+    auto* grid = dynamic_cast<StringGrid*>(entry.control);
+    for (int col = grid->fixedCols(); col < grid->colCount() && m_screen; ++col) {
+        if (col == entry.col) continue;
+        const ShownEntry beside{entry.name.section(QLatin1Char('['), 0, 0) +
+                                    QStringLiteral("[%1,%2]").arg(col).arg(entry.row),
+                                grid, col, entry.row};
+        const std::optional<QString> before = shownText(m_screen, beside);
+        if (!before) continue;
+        // Another row's text of the column.
+        QString text;
+        for (int row = grid->fixedRows(); row < grid->rowCount() && text.isEmpty(); ++row)
+            if (const QString there = grid->cell(col, row);
+                row != entry.row && !there.isEmpty() && there != *before)
+                text = there;
+        if (text.isEmpty()) continue;
+        editCell(grid, col, entry.row, text);
+        if (!m_screen || shownText(m_screen, beside) != text) continue;
+        const int line = int(m_shell.logLines().size());
+        if (const UpdateResult result = update(); !m_screen || refused(result, line)) break;
+        if (!holds(imageBytes(), trials.field, shown.at, shown.value))
+            report(round, shown.where, shown.value,
+                   {beside.name,
+                    "shown by " + entry.name.toStdString() + "; \"" + text.toStdString() +
+                        "\" given beside it, Update stores " +
+                        valueText(valueAt(imageBytes(), trials.field, shown.at)) +
+                        " in the field\nthe log:" + listed(logLinesFrom(m_shell, line, false))});
+        break;
+    }
+    // The window on the value as it was, for what follows.
+    Bytes image = round.image;
+    putValue(image, trials.field, shown.at, shown.value);
+    installImage(image);
+    show(round.record);
 }
 
 void StoredScreen::stepBack(Round& round, const Bytes& image, const std::string& what) {
