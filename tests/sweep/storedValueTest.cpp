@@ -17,11 +17,15 @@
 //    shows alike, and a bit in which they differ shows otherwise, the text names two values (a
 //    flag byte other than 0 ticked and written as the tick's own value means the same); a run of
 //    stored bytes shown blank is refused;
+//  - a value decoded through a table that a grid cell shows is kept by an Update that takes
+//    another row's text in another cell of its row (a name two values share is not looked up
+//    again);
 //  - on the first value of every fourth round, the step-back check (putBack.h) holds on a window
 //    opened on it.
 // Rounds give the records the screen shows each kind its layout may depend on, in turn: each
 // station type of the edition (one of each name) to the stations of a screen that writes station
-// records, each group type to its groups, each CO line type to its lines, and each board of the
+// records, each group type to its groups (as Type Update makes it, the window on the round's
+// group), each CO line type to its lines, and each board of the
 // edition's board table to slot 4 (slot 7, the DAWX slot, left empty) of a screen that writes slot
 // records, a screen of a slot's board showing slot 4; a screen that writes none of these runs two
 // rounds. The values go to the rounds whose record the window shows (Update takes input there).
