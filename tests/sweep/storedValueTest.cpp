@@ -25,12 +25,12 @@
 // Rounds give the records the screen shows each kind its layout may depend on, in turn: each
 // station type of the edition (one of each name) to the stations of a screen that writes station
 // records, each group type to its groups (as Type Update makes it, the window on the round's
-// group), each CO line type to its lines, and each board of the
-// edition's board table to slot 4 (slot 7, the DAWX slot, left empty) of a screen that writes slot
-// records, a screen of a slot's board showing slot 4; a screen that writes none of these runs two
-// rounds. The values go to the rounds whose record the window shows (Update takes input there).
-// Findings listed in expectedFindings.cpp are passed over; at the default settings an entry no
-// finding meets fails the screen.
+// group), each CO line type to its lines, and each board of the edition's board table to slot 4
+// of a screen that writes slot records, with slot 7, the DAWX slot, empty or holding a DAWX board
+// of each unit count, a screen of a slot's board showing slot 4; a screen that writes none of
+// these runs two rounds. The values go to the rounds whose record the window shows (Update takes
+// input there). Findings listed in expectedFindings.cpp are passed over; at the default settings an
+// entry no finding meets fails the screen.
 //
 // Environment: QVT_SWEEP_SEED (base seed), QVT_SWEEP_STORED_VALUES (values tried per screen and
 // pass, spread over its rounds; 0: every value of every field, in the first pass),
@@ -357,6 +357,13 @@ std::vector<uint32_t> boardKinds() {
 // The slot that takes each board kind; the DAWX slot stays empty.
 constexpr int kKindSlot = 4;
 
+// The DAWX slot: empty as the sample leaves it, or a DAWX board of each unit count, those its
+// names give (2, 3, 4) and those they do not.
+constexpr int kDawxSlot = 7;
+constexpr uint8_t kDawxSlotType = 8;
+constexpr uint32_t kNoDawx = 255;
+std::vector<uint32_t> dawxSlotKinds() { return {kNoDawx, 0, 1, 2, 3, 4, 5}; }
+
 const KindCategory kKinds[] = {
     {"station type",
      {Sec::Station, Sec::ProtStation, Sec::ProtStation2, Sec::MobileTbl},
@@ -391,6 +398,15 @@ const KindCategory kKinds[] = {
          set_tbl_slot_board_id(kKindSlot, SlotBoardId(kind));
          const BoardType type = BoardTypeOfSlotBoardId(SlotBoardId(kind));
          set_tbl_slot_devices(kKindSlot, type == 255 ? 0 : BoardPortCount(type));
+     }},
+    {"DAWX slot",
+     {Sec::SlotCfg},
+     dawxSlotKinds,
+     [](const RecordChoice&, uint32_t units) {
+         if (units == kNoDawx) return;
+         set_tbl_slot_board_id(kDawxSlot, kDawxBoardId);
+         set_tbl_slot_type(kDawxSlot, kDawxSlotType);
+         set_tbl_slot_hebx_devices(kDawxSlot, uint8_t(units));
      }},
 };
 
