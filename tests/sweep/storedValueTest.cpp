@@ -17,16 +17,20 @@
 //    shows alike, and a bit in which they differ shows otherwise, the text names two values (a
 //    flag byte other than 0 ticked and written as the tick's own value means the same); a run of
 //    stored bytes shown blank is refused;
+//  - a value decoded through a table that a grid cell shows is kept by an Update that takes
+//    another row's text in another cell of its row (a name two values share is not looked up
+//    again);
 //  - on the first value of every fourth round, the step-back check (putBack.h) holds on a window
 //    opened on it.
 // Rounds give the records the screen shows each kind its layout may depend on, in turn: each
 // station type of the edition (one of each name) to the stations of a screen that writes station
-// records, each group type to its groups, each CO line type to its lines, and each board of the
-// edition's board table to slot 4 (slot 7, the DAWX slot, left empty) of a screen that writes slot
-// records, a screen of a slot's board showing slot 4; a screen that writes none of these runs two
-// rounds. The values go to the rounds whose record the window shows (Update takes input there).
-// Findings listed in expectedFindings.cpp are passed over; at the default settings an entry no
-// finding meets fails the screen.
+// records, each group type to its groups (as Type Update makes it, the window on the round's
+// group), each CO line type to its lines, and each board of the edition's board table to slot 4
+// of a screen that writes slot records, with slot 7, the DAWX slot, empty or holding a DAWX board
+// of each unit count, a screen of a slot's board showing slot 4; a screen that writes none of
+// these runs two rounds. The values go to the rounds whose record the window shows (Update takes
+// input there). Findings listed in expectedFindings.cpp are passed over; at the default settings an
+// entry no finding meets fails the screen.
 //
 // Environment: QVT_SWEEP_SEED (base seed), QVT_SWEEP_STORED_VALUES (values tried per screen and
 // pass, spread over its rounds; 0: every value of every field, in the first pass),
@@ -55,6 +59,7 @@
 #include "dbimage/systemTables.h"
 #include "platform/controls.h"
 #include "platform/stringGrid.h"
+#include "platform/views.h"
 #include "shell/screenFrame.h"
 #include "tests/fixtures/memoryImage.h"
 #include "tests/fixtures/sampleDb.h"
@@ -234,6 +239,13 @@ bool sameField(const NamedField& a, const NamedField& b) {
            a.bits == b.bits;
 }
 
+bool decodedByTable(const NamedField& field) {
+    return std::any_of(std::begin(kDecodedBy), std::end(kDecodedBy), [&](const DecodedBy& d) {
+        const std::optional<NamedField> by = d.field();
+        return by && sameField(*by, field);
+    });
+}
+
 // The values a field is given, in the order they are tried: the table it is decoded through,
 // values that share a name first, then all ones, the ends of the ranges a number meets and the
 // values beside them, then (a byte or less) every other value.
@@ -345,6 +357,13 @@ std::vector<uint32_t> boardKinds() {
 // The slot that takes each board kind; the DAWX slot stays empty.
 constexpr int kKindSlot = 4;
 
+// The DAWX slot: empty as the sample leaves it, or a DAWX board of each unit count, those its
+// names give (2, 3, 4) and those they do not.
+constexpr int kDawxSlot = 7;
+constexpr uint8_t kDawxSlotType = 8;
+constexpr uint32_t kNoDawx = 255;
+std::vector<uint32_t> dawxSlotKinds() { return {kNoDawx, 0, 1, 2, 3, 4, 5}; }
+
 const KindCategory kKinds[] = {
     {"station type",
      {Sec::Station, Sec::ProtStation, Sec::ProtStation2, Sec::MobileTbl},
@@ -356,7 +375,15 @@ const KindCategory kKinds[] = {
      {Sec::StnGroup},
      groupKinds,
      [](const RecordChoice& record, uint32_t kind) {
-         set_grp_hunt_type(record.item + 1, uint8_t(kind));
+         // A group of the type as Type Update makes it: the type's attributes at their defaults
+         // (a voice-mail group's mail indexes, a UCD group's supervisor), which Update takes.
+         const int group = record.item + 1;
+         set_grp_hunt_type(group, uint8_t(kind));
+         if (kind == kGrpCircular || kind == kGrpTerminal) SetCircularGroupDefaults(group);
+         if (kind == kGrpUcd) SetUcdGroupDefaults(group);
+         if (kind == kGrpRing) SetRingGroupDefaults(group);
+         if (kind == kGrpVoiceMail) SetVoiceMailGroupDefaults(group);
+         if (kind == kGrpPickup) SetPickupGroupDefaults(group);
      }},
     {"CO line type",
      {Sec::CoLine, Sec::CoLine2, Sec::NetCoFeat},
@@ -371,6 +398,15 @@ const KindCategory kKinds[] = {
          set_tbl_slot_board_id(kKindSlot, SlotBoardId(kind));
          const BoardType type = BoardTypeOfSlotBoardId(SlotBoardId(kind));
          set_tbl_slot_devices(kKindSlot, type == 255 ? 0 : BoardPortCount(type));
+     }},
+    {"DAWX slot",
+     {Sec::SlotCfg},
+     dawxSlotKinds,
+     [](const RecordChoice&, uint32_t units) {
+         if (units == kNoDawx) return;
+         set_tbl_slot_board_id(kDawxSlot, kDawxBoardId);
+         set_tbl_slot_type(kDawxSlot, kDawxSlotType);
+         set_tbl_slot_hebx_devices(kDawxSlot, uint8_t(units));
      }},
 };
 
@@ -589,6 +625,11 @@ private:
     void giveElsewhere(Round& round, const FieldTrials& trials, const ValueShown& shown,
                        const ShownEntry& entry, const QString& text);
     void stepBack(Round& round, const Bytes& image, const std::string& what);
+    // Another cell of the row that shows a value decoded through a table given another row's
+    // text: an Update that takes it keeps the value (a name two values share is not looked up
+    // again).
+    void editBeside(Round& round, const FieldTrials& trials, const ValueShown& shown,
+                    const ShownEntry& entry);
 
     UpdateResult update() {
         const int line = int(m_shell.logLines().size());
@@ -612,6 +653,7 @@ private:
     const uint32_t m_base;
     const bool m_verbose;
     bool m_logsResult = true;
+    bool m_groupList = false; // the screen writes group records: it shows the round's group
     QPointer<ProgrammingScreen> m_screen;
     std::vector<FieldTrials> m_fields;
     size_t m_next = 0; // the field the next value goes to
@@ -621,6 +663,21 @@ private:
     TextPool m_pool;
     StoredTally m_tally;
 };
+
+// A window that lists the groups shows the round's group: the row its pilot number names.
+void showGroupRow(ProgrammingScreen& screen, const RecordChoice& record) {
+    const QString number =
+        QString::fromStdString(number_code_to_text(GetGroupPilotNumberRaw(record.item + 1)));
+    for (QWidget* w : screen.findChildren<QWidget*>()) {
+        auto* list = dynamic_cast<ListView*>(w);
+        if (!list || !list->isVisibleTo(&screen)) continue;
+        for (int row = 0; row < list->count(); ++row)
+            if (list->caption(row) == number) {
+                if (list->selected() != row) chooseListRow(list, row);
+                return;
+            }
+    }
+}
 
 void StoredScreen::showKindSlot() {
     auto* slot = m_screen->findChild<UpDown*>(QStringLiteral("UpDown1"));
@@ -635,6 +692,7 @@ bool StoredScreen::show(const RecordChoice& record) {
         showKindSlot();
         m_screen->RefreshBtnClick();
         if (m_screen) chooseRows(*m_screen);
+        if (m_screen && m_groupList) showGroupRow(*m_screen, record);
         return m_screen;
     }
     m_shell.main->InfoMemo->clearLines();
@@ -642,6 +700,7 @@ bool StoredScreen::show(const RecordChoice& record) {
     showKindSlot();
     m_screen->RefreshBtnClick();
     if (m_screen) chooseRows(*m_screen);
+    if (m_screen && m_groupList) showGroupRow(*m_screen, record);
     return m_screen;
 }
 
@@ -677,6 +736,7 @@ void StoredScreen::run() {
     declarationOf(m_c.code)->declare(writes);
     for (const NamedField& field : writes.fields())
         m_fields.push_back({field, valuesOf(field), {}});
+    m_groupList = writesSection(writes, {Sec::StnGroup});
     if (m_fields.empty()) return;
     m_pool = harvestTexts(m_shell, m_c, m_base);
     // Fields decoded through a table first, flags (whose two values any box shows) last, the
@@ -685,12 +745,8 @@ void StoredScreen::run() {
     std::shuffle(m_fields.begin(), m_fields.end(), order);
     std::stable_partition(m_fields.begin(), m_fields.end(),
                           [](const FieldTrials& f) { return f.field.width() > 1; });
-    std::stable_partition(m_fields.begin(), m_fields.end(), [](const FieldTrials& f) {
-        return std::any_of(std::begin(kDecodedBy), std::end(kDecodedBy), [&](const DecodedBy& d) {
-            const std::optional<NamedField> by = d.field();
-            return by && sameField(*by, f.field);
-        });
-    });
+    std::stable_partition(m_fields.begin(), m_fields.end(),
+                          [](const FieldTrials& f) { return decodedByTable(f.field); });
 
     // The kinds of the categories the screen writes, one round each (the longest list's length).
     std::vector<std::pair<const KindCategory*, std::vector<uint32_t>>> categories;
@@ -890,6 +946,9 @@ void StoredScreen::tryValue(Round& round, FieldTrials& trials, int record, int e
     if (const std::string boxes = exceptionBoxes(m_shell, firstBox); !boxes.empty())
         report(round, where, value, {control, boxes.substr(1)});
 
+    if (!entries.empty() && decodedByTable(trials.field) &&
+        dynamic_cast<StringGrid*>(entries.front().control))
+        editBeside(round, trials, {*at, value, where, shown, refusedUntouched}, entries.front());
     // Its text given on another record.
     for (const ShownEntry& entry : entries) {
         const auto shownAt = std::find_if(shown.begin(), shown.end(),
@@ -1031,6 +1090,43 @@ void StoredScreen::giveElsewhere(Round& round, const FieldTrials& trials, const 
             "shows \"" + shortText(text).toStdString() + "\"; given on " + elsewhere +
                 ", Update stores another value that the window shows alike: " + stored->first +
                 " now holds " + valueText(stored->second) + "\nthe log:" + listed(log)});
+}
+
+void StoredScreen::editBeside(Round& round, const FieldTrials& trials, const ValueShown& shown,
+                              const ShownEntry& entry) {
+    auto* grid = dynamic_cast<StringGrid*>(entry.control);
+    for (int col = grid->fixedCols(); col < grid->colCount() && m_screen; ++col) {
+        if (col == entry.col) continue;
+        const ShownEntry beside{entry.name.section(QLatin1Char('['), 0, 0) +
+                                    QStringLiteral("[%1,%2]").arg(col).arg(entry.row),
+                                grid, col, entry.row};
+        const std::optional<QString> before = shownText(m_screen, beside);
+        if (!before) continue;
+        // Another row's text of the column.
+        QString text;
+        for (int row = grid->fixedRows(); row < grid->rowCount() && text.isEmpty(); ++row)
+            if (const QString there = grid->cell(col, row);
+                row != entry.row && !there.isEmpty() && there != *before)
+                text = there;
+        if (text.isEmpty()) continue;
+        editCell(grid, col, entry.row, text);
+        if (!m_screen || shownText(m_screen, beside) != text) continue;
+        const int line = int(m_shell.logLines().size());
+        if (const UpdateResult result = update(); !m_screen || refused(result, line)) break;
+        if (!holds(imageBytes(), trials.field, shown.at, shown.value))
+            report(round, shown.where, shown.value,
+                   {beside.name,
+                    "shown by " + entry.name.toStdString() + "; \"" + text.toStdString() +
+                        "\" given beside it, Update stores " +
+                        valueText(valueAt(imageBytes(), trials.field, shown.at)) +
+                        " in the field\nthe log:" + listed(logLinesFrom(m_shell, line, false))});
+        break;
+    }
+    // The window on the value as it was, for what follows.
+    Bytes image = round.image;
+    putValue(image, trials.field, shown.at, shown.value);
+    installImage(image);
+    show(round.record);
 }
 
 void StoredScreen::stepBack(Round& round, const Bytes& image, const std::string& what) {

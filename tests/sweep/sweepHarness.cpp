@@ -221,11 +221,15 @@ void chooseRows(ProgrammingScreen& screen) {
         auto* list = dynamic_cast<ListView*>(w);
         if (!list || list->count() == 0 || list->selected() >= 0 || !list->isVisibleTo(&screen))
             continue;
-        QAbstractItemView* view = list->view();
-        const QModelIndex index = view->model()->index(0, 0);
-        view->scrollTo(index);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+        chooseListRow(list, 0);
     }
+}
+
+void chooseListRow(ListView* list, int row) {
+    QAbstractItemView* view = list->view();
+    const QModelIndex index = view->model()->index(row, 0);
+    view->scrollTo(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
 }
 
 void typeText(QLineEdit* edit, const QString& text) {

@@ -22,6 +22,7 @@
 
 class ComboBox;
 class Form;
+class ListView;
 class ProgrammingScreen;
 class QLineEdit;
 class QWidget;
@@ -114,6 +115,8 @@ void nameRecord(ProgrammingScreen& screen, const RecordChoice& record = {});
 // What a user chooses after Refresh on the screens whose Update writes the chosen rows: the
 // first list of the toll tables, the first row of every list with none chosen.
 void chooseRows(ProgrammingScreen& screen);
+// Clicks a row of a list view, as a user chooses it.
+void chooseListRow(ListView* list, int row);
 
 // Types a text into a line edit as keystrokes would: the old text selected and replaced, then
 // one character after another, each through the edit's validator and its edited signal.
