@@ -428,7 +428,7 @@ struct FieldTrials {
 };
 
 // A field that failed: what was found.
-struct Finding {
+struct StoredFinding {
     QString control; // the control or cell that shows the field, where known
     std::string what;
 };
@@ -605,7 +605,7 @@ private:
     // A screen of a slot's board is given the slot that takes each board kind.
     void showKindSlot();
     void report(const Round& round, const std::string& where, const Value& value,
-                const Finding& finding);
+                const StoredFinding& finding);
 
     TestShell& m_shell;
     const SweepCase m_c;
@@ -646,7 +646,7 @@ bool StoredScreen::show(const RecordChoice& record) {
 }
 
 void StoredScreen::report(const Round& round, const std::string& where, const Value& value,
-                          const Finding& finding) {
+                          const StoredFinding& finding) {
     if (const ExpectedFinding* expected =
             expectedFinding(Property::StoredValue, m_c.code, finding.control)) {
         ++m_tally.expected;

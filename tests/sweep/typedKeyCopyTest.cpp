@@ -28,6 +28,8 @@
 #include "dbimage/stationGroup.h"
 #include "dbimage/stationRecord.h"
 #include "platform/controls.h"
+#include "platform/menus.h"
+#include "platform/richLog.h"
 #include "platform/views.h"
 #include "shell/screenFrame.h"
 #include "shell/screenRegistry.h"
