@@ -403,6 +403,14 @@ void StringGrid::setCurrentCell(int col, int row) {
     if (takesUserAction(this)) m_onClick.fire();
 }
 
+void StringGrid::putBackCurrentCell(int col, int row) {
+    if (col < fixedCols() || col >= colCount() || row < fixedRows() || row >= rowCount()) return;
+    m_col = col;
+    m_row = row;
+    syncCurrent();
+    viewport()->update();
+}
+
 int StringGrid::colWidth(int col) const {
     return col >= 0 && col < int(m_colWidths.size()) ? m_colWidths[size_t(col)] : 0;
 }

@@ -109,6 +109,9 @@ public:
     void setRow(int row) { setCurrentCell(m_col, row); }
     // Moves the current cell as the user would: SelectCell may refuse it.
     void setCurrentCell(int col, int row);
+    // Puts the current cell back where it stood before code refilled the grid: no event fires,
+    // and a cell the grid no longer has, or a fixed one, leaves it where it is.
+    void putBackCurrentCell(int col, int row);
 
     int colWidth(int col) const;
     void setColWidth(int col, int width);

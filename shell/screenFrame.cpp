@@ -88,10 +88,10 @@ bool isEntry(const ControlBase* control) {
            dynamic_cast<const Memo*>(control) || dynamic_cast<const MonthCalendar*>(control);
 }
 
-// Where the user stands in a window: the rows selected in its lists, the scroll of its grids,
-// lists and memos, the current page of its page controls and the focus; put back once the
-// window's controls are filled again. A list whose items changed keeps the selection of the
-// items that still show the same captions.
+// Where the user stands in a window: the rows selected in its lists, the current cell and the
+// scroll of its grids, the scroll of its lists and memos, the current page of its page controls
+// and the focus; put back once the window's controls are filled again. A list whose items changed
+// keeps the selection of the items that still show the same captions.
 class UserPlace {
 public:
     explicit UserPlace(const QWidget* form) : m_focus(QApplication::focusWidget()) {
@@ -102,6 +102,8 @@ public:
                 keepSelection(box);
             else if (auto* pages = dynamic_cast<PageControl*>(w))
                 keepPage(pages);
+            else if (auto* grid = dynamic_cast<StringGrid*>(w))
+                keepCurrentCell(grid);
         }
         // Scrolls after the selections: putting a selection back may scroll its list.
         for (QAbstractScrollArea* area : form->findChildren<QAbstractScrollArea*>())
@@ -183,6 +185,15 @@ private:
         TabSheet* page = pages->activePage();
         m_back.push_back([pages = QPointer<PageControl>(pages), page = QPointer<TabSheet>(page)] {
             if (pages && page && pages->activePage() != page) pages->setActivePage(page);
+        });
+    }
+
+    // The cell the user stands on: the next key types there, as before the Update.
+    void keepCurrentCell(StringGrid* grid) {
+        const int col = grid->col();
+        const int row = grid->row();
+        m_back.push_back([grid = QPointer<StringGrid>(grid), col, row] {
+            if (grid) grid->putBackCurrentCell(col, row);
         });
     }
 

@@ -27,7 +27,7 @@ protected:
     bool WriteDbImage() override;
     void refreshSpecial(const FieldBinding& row) override;
     bool writeSpecial(const FieldBinding& row) override;
-    void showSelection() override { ListView_CO_LineSelectItem(); }
+    void showSelection() override;
 
 private:
     void followSelection();

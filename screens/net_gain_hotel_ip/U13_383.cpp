@@ -415,6 +415,8 @@ void TF13_383::WriteNovxOptions(int n) {
 // An emptied MOH box shows the shown gateway's port again once the gateways first..last are
 // written, when they all hold that port: shown, it would be written to them by the next run.
 void TF13_383::showKeptMohPorts(int first, int last) {
+    // An edition without the gateway records shows nothing in them, as Refresh leaves them.
+    if (!isPresent(novxmMacAddr)) return;
     for (const Option& option : kOptions) {
         const FieldBinding& row = option.field;
         if (row.special != IntMoh && row.special != ExtMoh) continue;

@@ -68,4 +68,7 @@ TF04_14::TF04_14()
         row += 2;
     }
     timeLayout->setRowStretch(row, 1);
+    // Tied to no field, the date and time controls take input though no Refresh shows a record.
+    worksBeforeRefresh(date);
+    worksBeforeRefresh(time);
 }

@@ -15,6 +15,7 @@
 #include <QDate>
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
 
 namespace {
@@ -98,9 +99,17 @@ TEST(SystemTimeDateSetting, ShowsItsDesignAndTouchesNothing) {
     EXPECT_EQ(hour->maximum(), 23);
     EXPECT_EQ(minute->maximum(), 59);
 
+    // Tied to no field, they take input before and after its Refresh, which shows no record.
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             month, screen->component<Edit>("Edit_Year"),
+             screen->component<MonthCalendar>("MonthCalendar1"), hour, minute})
+        EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
+
     hour->setValue(12);
     clickOn(screen->refreshButton());
     EXPECT_EQ(hour->value(), 12);
+    EXPECT_TRUE(hour->isEnabled());
+    EXPECT_TRUE(month->isEnabled());
     EXPECT_FALSE(screen->updateButton()->isEnabled());
     clickOn(screen->updateButton());
     EXPECT_EQ(imageBytes(), before);

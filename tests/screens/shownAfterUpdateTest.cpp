@@ -11,6 +11,8 @@
 #include "tests/screens/stationFixture.h"
 #include "tests/support/userActions.h"
 
+#include <QScrollBar>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -122,6 +124,70 @@ TEST(ShownAfterUpdate, ANumberTypedWithLeadingZerosShowsAsStored) {
         }
         EXPECT_TRUE(s.shell.logLines().last().endsWith(kUpdateOk))
             << s.shell.logLines().last().toStdString();
+        screen->closeForm();
+    }
+}
+
+// The refill after "Update OK" leaves the user on the cell they stood on: the next key types
+// there, and the grid shows it where it showed it.
+TEST(ShownAfterUpdate, TheGridKeepsTheCellTheUserStandsOn) {
+    struct CellCase {
+        Edition edition;
+        int code;
+        const char* grid;
+        int col;
+        int row;
+    };
+    const CellCase cases[] = {
+        {Edition::Office, 212, "StringGrid", 2, 27},   // a row far below the first
+        {Edition::Office, 604, "StringGrid1", 1, 13},  // a row Refresh moves to another
+        {Edition::Office, 708, "StringGrid1", 3, 198}, // a column right of the first, far down
+        {Edition::VOZU, 603, "StringGrid1", 4, 248},   // a column right of the first
+        {Edition::VOZU, 7236, "StringGrid1", 7, 598},  // a drop-down's column, its list open
+    };
+    for (const CellCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.code));
+        sampleDbBytes(c.edition);
+        StationShell s(c.edition);
+        loadFileImage(sampleDbBytes(c.edition));
+        auto* screen = s.openScreen<ProgrammingScreen>(c.code);
+        ASSERT_NE(screen, nullptr);
+        clickOn(screen->refreshButton());
+        auto* grid = screen->component<StringGrid>(c.grid);
+        ASSERT_NE(grid, nullptr);
+        selectCell(grid, c.col, c.row);
+        const int scroll = grid->verticalScrollBar()->value();
+        const Bytes before = imageBytes();
+        clickOn(screen->updateButton());
+        EXPECT_TRUE(s.shell.logLines().last().endsWith(kUpdateOk))
+            << s.shell.logLines().last().toStdString();
+        EXPECT_EQ(imageBytes(), before);
+        EXPECT_EQ(grid->col(), c.col);
+        EXPECT_EQ(grid->row(), c.row);
+        EXPECT_EQ(grid->verticalScrollBar()->value(), scroll);
+        screen->closeForm();
+    }
+}
+
+// Where the edition's layout has no gateway records, the MOH port boxes show nothing after
+// "Update OK", as after Refresh, rather than the getters' default.
+TEST(ShownAfterUpdate, AFieldTheEditionLacksShowsNothingAfterwards) {
+    for (const Edition edition : {Edition::MUZO, Edition::Office, Edition::OKAZU}) {
+        SCOPED_TRACE(int(edition));
+        sampleDbBytes(edition);
+        StationShell s(edition);
+        loadFileImage(sampleDbBytes(edition));
+        auto* screen = s.openScreen<ProgrammingScreen>(13383);
+        ASSERT_NE(screen, nullptr);
+        clickOn(screen->refreshButton());
+        for (const char* name : {"CP_edt_IntMoh", "CP_edt_ExtMoh"}) {
+            ASSERT_FALSE(screen->component<Edit>(name)->isEnabled()) << name;
+            EXPECT_EQ(screen->component<Edit>(name)->text(), "") << name;
+        }
+        clickOn(screen->updateButton());
+        EXPECT_TRUE(s.shell.logLines().last().endsWith(kUpdateOk));
+        for (const char* name : {"CP_edt_IntMoh", "CP_edt_ExtMoh"})
+            EXPECT_EQ(screen->component<Edit>(name)->text(), "") << name;
         screen->closeForm();
     }
 }
