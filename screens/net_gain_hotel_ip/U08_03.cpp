@@ -274,23 +274,6 @@ bool TF08_03::WriteDbImage() {
     return true;
 }
 
-// After "Update OK" the controls show the first selected line as stored, but the DTMF box shows
-// none where the selected lines keep different modes: shown, the next Update would write it to
-// them all.
-void TF08_03::showSelection() {
-    ListView_CO_LineSelectItem();
-    std::optional<int> shared;
-    for (int item = 0; item < m_lines->count(); ++item) {
-        if (!m_lines->isSelected(item)) continue;
-        const int shown = dtmfModeItem(item + 1);
-        if (shared && *shared != shown) {
-            m_dtmf->setItemIndex(-1);
-            return;
-        }
-        shared = shown;
-    }
-}
-
 bool TF08_03::writeSpecial(const FieldBinding& row) {
     if (row.special == LineDtmfMode) return writeDtmfMode();
     const std::optional<int> group = DecimalValue(m_group->text());

@@ -27,7 +27,7 @@ protected:
     bool WriteDbImage() override;
     void refreshSpecial(const FieldBinding& row) override;
     bool writeSpecial(const FieldBinding& row) override;
-    void showSelection() override;
+    void showSelection() override { ListView_CO_LineSelectItem(); }
 
 private:
     void followSelection();
