@@ -604,10 +604,25 @@ QPoint StringGrid::mouseToCell(const QPoint& pos) const {
 }
 
 void StringGrid::mousePressEvent(QMouseEvent* event) {
+    const QModelIndex current = indexOf(m_col, m_row);
     QTableView::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid() &&
-        takesUserAction(this))
-        m_onClick.fire();
+    const QModelIndex pressed = indexAt(event->position().toPoint());
+    if (event->button() != Qt::LeftButton || !pressed.isValid() || !takesUserAction(this)) return;
+    if (pressed == current && pressed == indexOf(m_col, m_row)) reopenDropDown();
+    m_onClick.fire();
+}
+
+// A click on the current cell opens again a drop-down left there without a move (Escape, the
+// focus taken away, Update), where the cell takes no typing: the move that opened it cannot come
+// again, and the click is the user's only way back to its list.
+void StringGrid::reopenDropDown() {
+    if (editing() && (!m_takesTyping || m_takesTyping(m_col, m_row))) return;
+    for (GridDropDown* dropDown : m_dropDowns)
+        if (dropDown->m_leftOnCell && !dropDown->isOpen() && dropDown->m_col == m_col &&
+            dropDown->m_row == m_row) {
+            dropDown->open(m_col, m_row);
+            return;
+        }
 }
 
 // A double-click reaches a cell whose move SelectCell refused; the editor opens on the current
@@ -753,6 +768,7 @@ void GridDropDown::open(int col, int row) {
         return;
     }
     if (isOpen() && (col != m_col || row != m_row)) hide();
+    m_leftOnCell = false;
     m_col = col;
     m_row = row;
     if (m_variant == UnchosenCell) {
@@ -776,6 +792,7 @@ void GridDropDown::hide() {
     const QModelIndex index = m_grid->indexOf(m_col, m_row);
     if (!isOpen() && !(index.isValid() && m_grid->indexWidget(index) == m_combo)) return;
     const QScopedValueRollback closing(m_closing, true);
+    m_leftOnCell = true;
     m_combo->hidePopup();
     QWidget* focus = QApplication::focusWidget();
     if (focus && (focus == m_combo || m_combo->isAncestorOf(focus)))

@@ -186,6 +186,7 @@ private:
     GridDropDown* dropDownOf(const QWidget* widget) const;
     // Makes the drop-down's list the editor of its cell, or no editor.
     void openDropDown(GridDropDown* dropDown);
+    void reopenDropDown();
     void closeDropDown(GridDropDown* dropDown);
 
     GridModel* m_model;
@@ -274,6 +275,7 @@ private:
     int m_col = -1;
     int m_row = -1;
     bool m_closing = false;
+    bool m_leftOnCell = false; // closed over its cell, to open again by a click on it
     bool m_erases = false;
     int m_valueCol = -1;
     std::function<bool(const QString&)> m_takesValue;

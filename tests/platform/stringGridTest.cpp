@@ -264,6 +264,12 @@ TEST(StringGrid, ADropDownLeftWithoutAChoiceWritesNothing) {
             if (!way.staysOpen && way.way != Way::OtherCell && way.way != Way::FocusElsewhere) {
                 EXPECT_EQ(QApplication::focusWidget(), grid);
             }
+            // The grid takes no typing: a click on the cell left current opens its list again,
+            // showing what the cell shows, and a click on another cell does not.
+            selectCell(grid, grid->col(), grid->row());
+            EXPECT_EQ(dropDown.isOpen(), QPoint(grid->col(), grid->row()) == QPoint(1, 3));
+            EXPECT_EQ(grid->cell(1, 3), "TEGX");
+            EXPECT_EQ(writes, 0);
         }
 }
 
