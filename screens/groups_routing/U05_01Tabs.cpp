@@ -823,8 +823,10 @@ bool TF05_01::writeSpecial(const FieldBinding& row) {
             return false;
         }
         if (kept) return true;
-        f->set(g, uint8_t(*loc));
         auto* drop = component<CheckBox>(QString::fromLatin1(f->drop));
+        // A location and "#" left as the group stores them stay so, a "#" beside 0 included.
+        if (!copy && *loc == f->get(g) && drop->checked() == (f->getDrop(g) != 0)) return true;
+        f->set(g, uint8_t(*loc));
         f->setDrop(g, *loc != 0 && drop->checked() ? 1 : 0);
         drop->setChecked(f->getDrop(g) != 0);
         return true;

@@ -552,6 +552,23 @@ TEST(StationGroupScreen, TheWindowShowsOneGroupAndWritesWhatItShowed) {
          },
          {"Update OK"},
          noChange},
+        {"a \"#\" stored beside location 0 stays through an untouched Update",
+         Edition::Office,
+         {kGrpCircular, kGrpUcd},
+         [] {
+             SetCircularGroupDefaults(1);
+             SetUcdGroupDefaults(2);
+             set_grp_cir_term_annc1_auto_drop(1, 1);
+             set_grp_ucd_annc2_auto_drop(2, 1);
+         },
+         [](GroupScreen& s) {
+             for (const int row : {0, 1}) {
+                 s.choose(row);
+                 s.update();
+             }
+         },
+         {"Update OK"},
+         noChange},
         {"a number field without an error text of its own",
          Edition::VOZU,
          {kGrpCircular},

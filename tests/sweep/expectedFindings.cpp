@@ -45,7 +45,7 @@ const std::vector<ExpectedFinding> kExpected = {
     {Property::StoredValue, 1102, "c2", "a site name that fills its 24 bytes shows whole and the untouched Update accepts it, but 23 characters are typed back", kAllEditions, kV | kM | kO | kK},
     // Station Group Data: still met after the work on issue 87 and issue 88's SMDI port landed;
     // waits for its own mend
-    {Property::StoredValue, 501, "*", "a queue or announcement timer above 999 shows whole in a three-digit edit and the untouched Update accepts it; a group's DAWX announcement auto drop box stored set beside location 0 is cleared by an untouched Update (circular or terminal StnGroup byte 65 bit 3, byte 54 bit 2 in the office edition; UCD byte 54 bits 0 and 1 in the office editions)", kAllEditions, kV | kR | kK},
+    {Property::StoredValue, 501, "*", "a queue or announcement timer above 999 shows whole in a three-digit edit and the untouched Update accepts it", kAllEditions, kV | kR | kK},
     // Hotel Station Attribute: mended by issue 88's single-screen cases (branch i88-checks)
     {Property::StoredValue, 12301, "*", "an untouched Update of a console's room writes the station's byte 134 bit 5", kAllEditions, 0},
 };
