@@ -4,6 +4,7 @@
 #include "dbimage/dbFile.h"
 #include "platform/controls.h"
 #include "platform/stringGrid.h"
+#include "shell/screenFrame.h"
 #include "tests/screens/stationFixture.h"
 #include "tests/support/textRoom.h"
 #include "tests/support/userActions.h"

@@ -2,6 +2,7 @@
 // field or a grid's cell: a number typed with leading zeros shows as the number stored.
 #include "dbimage/systemTables.h"
 #include "platform/controls.h"
+#include "platform/menus.h"
 #include "platform/stringGrid.h"
 #include "shell/desktops.h"
 #include "shell/mainForm.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dbimage/buildProfile.h"
+#include "shell/screenFrame.h"
 #include "tests/fixtures/images.h"
 #include "tests/screens/screenChecks.h"
 #include "tests/shell/shellFixture.h"

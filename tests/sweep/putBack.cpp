@@ -3,6 +3,7 @@
 #include "tests/sweep/writeSet.h"
 
 #include "platform/controls.h"
+#include "platform/menus.h"
 #include "platform/stringGrid.h"
 #include "shell/screenFrame.h"
 #include "tests/fixtures/memoryImage.h"

@@ -16,6 +16,7 @@
 #include "tests/sweep/sweepHarness.h"
 #include "tests/sweep/userChanges.h"
 
+#include "platform/menus.h"
 #include "shell/screenFrame.h"
 #include "tests/fixtures/memoryImage.h"
 #include "tests/shell/shellFixture.h"

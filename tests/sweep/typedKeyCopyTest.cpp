@@ -31,9 +31,11 @@
 #include "platform/menus.h"
 #include "platform/richLog.h"
 #include "platform/views.h"
+#include "shell/mainForm.h"
 #include "shell/screenFrame.h"
 #include "shell/screenRegistry.h"
 #include "tests/fixtures/memoryImage.h"
+#include "tests/fixtures/sampleDb.h"
 #include "tests/shell/shellFixture.h"
 #include "tests/support/userActions.h"
 
