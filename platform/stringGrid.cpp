@@ -614,13 +614,18 @@ void StringGrid::mousePressEvent(QMouseEvent* event) {
 
 // A click on the current cell opens again a drop-down left there without a move (Escape, the
 // focus taken away, Update), where the cell takes no typing: the move that opened it cannot come
-// again, and the click is the user's only way back to its list.
+// again, and the click is the user's only way back to its list. The form decides as on a move
+// onto the cell, which since a Refresh may take no list.
 void StringGrid::reopenDropDown() {
     if (editing() && (!m_takesTyping || m_takesTyping(m_col, m_row))) return;
     for (GridDropDown* dropDown : m_dropDowns)
         if (dropDown->m_leftOnCell && !dropDown->isOpen() && dropDown->m_col == m_col &&
             dropDown->m_row == m_row) {
-            dropDown->open(m_col, m_row);
+            bool canSelect = true;
+            if (m_onSelectCell)
+                m_onSelectCell.fire(m_col, m_row, canSelect);
+            else
+                dropDown->open(m_col, m_row);
             return;
         }
 }

@@ -170,4 +170,29 @@ TEST(BoardAttributes, ARowOfAReplacedBoardIsNotWritten) {
     EXPECT_EQ(grid->cell(2, 1), firstDistance);
 }
 
+// A click on the current cell opens again the list left there without a choice, as long as the
+// slot's board carries the option: once another window has taken the board out and a Refresh
+// shows it, the click opens no list, as a move onto the cell does not.
+TEST(BoardAttributes, AClickOnTheCurrentCellOpensItsListOnlyWhereTheBoardTakesIt) {
+    for (const bool boardTakenOut : {false, true}) {
+        SCOPED_TRACE(boardTakenOut ? "board taken out" : "board kept");
+        StationShell s;
+        imageByte(slotBoardIdAt(2)) = 115; // SOVX
+        auto* screen = s.openScreen<TF11_155>(11155);
+        auto* grid = screen->component<StringGrid>("StringGrid1");
+        auto* crc = screen->component<ComboBox>("ComboBox1");
+        selectCell(grid, 1, 1);
+        ASSERT_TRUE(crc->isVisible());
+        pressKeys(crc, "[Escape]");
+        ASSERT_FALSE(crc->isVisible());
+        if (boardTakenOut) imageByte(slotBoardIdAt(2)) = 0;
+        clickOn(screen->refreshButton());
+        const Bytes before = imageBytes();
+        selectCell(grid, 1, 1);
+        EXPECT_EQ(crc->isVisible(), !boardTakenOut);
+        EXPECT_EQ(grid->cell(1, 1), "OFF");
+        expectImageChanges(before, {});
+    }
+}
+
 TEST(BoardAttributes, RoundTripKeepsEveryByte) { expectRoundTripEverywhere({.code = 11155}); }
