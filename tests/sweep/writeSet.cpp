@@ -108,7 +108,7 @@ size_t valueEnd(const Bytes& image, size_t start, size_t length) {
     return length * 2;
 }
 
-WriteSet::WriteSet(size_t imageSize) : m_mask(imageSize, 0) {}
+WriteSet::WriteSet(size_t imageSize) : m_size(imageSize) {}
 
 void WriteSet::name(const std::optional<NamedField>& field, RecordSpan records) {
     if (!field) return;
@@ -123,8 +123,9 @@ void WriteSet::name(const std::optional<NamedField>& field, RecordSpan records) 
 }
 
 void WriteSet::allow(int64_t offset, uint8_t bits) {
-    if (offset >= 0 && static_cast<size_t>(offset) < m_mask.size())
-        m_mask[static_cast<size_t>(offset)] |= bits;
+    if (offset < 0 || static_cast<size_t>(offset) >= m_size) return;
+    if (m_mask.empty()) m_mask.assign(m_size, 0);
+    m_mask[static_cast<size_t>(offset)] |= bits;
 }
 
 template <typename Each> void WriteSet::forRecords(Sec section, RecordSpan records, Each each) {
@@ -186,7 +187,7 @@ WriteSet& WriteSet::add(const BytesField& field, RecordSpan records) {
 WriteSet& WriteSet::addSection(Sec section, RecordSpan records) {
     const Section& s = activeProfile().section(section);
     if (s.offset == kAbsent) return *this;
-    const int64_t length = s.stride > 0 ? s.stride : blockLength(section, m_mask.size());
+    const int64_t length = s.stride > 0 ? s.stride : blockLength(section, m_size);
     forRecords(section, records, [&](int64_t record) {
         for (int64_t i = 0; i < length; ++i)
             allow(record + i, 0xFF);
@@ -212,23 +213,29 @@ WriteSet& WriteSet::addRun(Sec section, int32_t offset, int32_t length, RecordSp
 }
 
 void WriteSet::markElement(int64_t start, int64_t length, bool run) {
-    if (m_elementStart.empty()) {
-        m_elementStart.assign(m_mask.size(), 0);
-        m_elementLength.assign(m_mask.size(), 0);
-    }
-    // A byte keeps the smallest element that holds it; a run wins over other elements of its size.
-    for (int64_t at = std::max<int64_t>(start, 0);
-         at < start + length && size_t(at) < m_mask.size(); ++at) {
-        uint32_t& first = m_elementStart[size_t(at)];
-        uint32_t& size = m_elementLength[size_t(at)];
-        if (first != 0 && (size & ~kRunBit) < uint32_t(length)) continue;
-        if (first != 0 && (size & ~kRunBit) == uint32_t(length) && !run) continue;
-        first = uint32_t(start + 1);
-        size = uint32_t(length) | (run ? kRunBit : 0);
-    }
+    m_marked.push_back({start, length, run});
+    m_elementStart.clear(); // made again on the next look-up
+    m_elementLength.clear();
 }
 
 std::optional<WriteSet::Element> WriteSet::elementAt(size_t offset) const {
+    if (m_elementStart.empty() && !m_marked.empty()) {
+        m_elementStart.assign(m_size, 0);
+        m_elementLength.assign(m_size, 0);
+        // A byte keeps the smallest element that holds it; a run wins over other elements of its
+        // size.
+        for (const Marked& m : m_marked) {
+            for (int64_t at = std::max<int64_t>(m.start, 0);
+                 at < m.start + m.length && size_t(at) < m_size; ++at) {
+                uint32_t& first = m_elementStart[size_t(at)];
+                uint32_t& size = m_elementLength[size_t(at)];
+                if (first != 0 && (size & ~kRunBit) < uint32_t(m.length)) continue;
+                if (first != 0 && (size & ~kRunBit) == uint32_t(m.length) && !m.run) continue;
+                first = uint32_t(m.start + 1);
+                size = uint32_t(m.length) | (m.run ? kRunBit : 0);
+            }
+        }
+    }
     if (offset >= m_elementStart.size() || m_elementStart[offset] == 0) return std::nullopt;
     return Element{m_elementStart[offset] - 1, m_elementLength[offset] & ~kRunBit,
                    (m_elementLength[offset] & kRunBit) != 0};

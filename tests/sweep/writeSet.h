@@ -91,13 +91,21 @@ private:
     // Calls each with the absolute offset of every record of the span the section has.
     template <typename Each> void forRecords(Sec section, RecordSpan records, Each each);
 
-    std::vector<uint8_t> m_mask;
+    size_t m_size;
+    std::vector<uint8_t> m_mask; // made on the first byte allowed
     std::vector<NamedField> m_fields;
+    // The elements in the order added; most sets are only asked for their allowed bits.
+    struct Marked {
+        int64_t start;
+        int64_t length;
+        bool run;
+    };
+    std::vector<Marked> m_marked;
     // Per byte, the element holding it: its first offset + 1 (0: none) and its length; a run's
-    // length has kRunBit set. Made on first use.
+    // length has kRunBit set. Made from the elements on the first look-up.
     static constexpr uint32_t kRunBit = 1u << 31;
-    std::vector<uint32_t> m_elementStart;
-    std::vector<uint32_t> m_elementLength;
+    mutable std::vector<uint32_t> m_elementStart;
+    mutable std::vector<uint32_t> m_elementLength;
 };
 
 // Elements first..first+count-1 of an array field: the arrays are laid out for the largest
