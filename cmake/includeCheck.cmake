@@ -10,6 +10,52 @@
 # Only whether each compiles counts: the check generates no code (cmake/syntaxOnly), and it is
 # compiled by clang where there is one, which parses these headers in about two thirds of GCC's
 # time. The build's own flags and each unit's definitions are kept, warnings included.
+#
+# A unit whose text begins with a header's, the header reached through first includes alone
+# (a screen's unit includes its header first, which includes shell/screenFrame.h first), reads
+# that header precompiled: what the compiler sees is the same text in the same order, so the
+# check keeps its power, and the Qt headers under it are parsed once, not once a unit.
+set(QVT_CHECK_PREFIXES shell/screenFrame.h platform/dispatch.h)
+
+# The project headers a file's text begins with: its first include, when nothing but comments
+# and "#pragma once" comes before it, then that header's, and so on.
+function(qvt_leading_headers file out)
+    set(chain)
+    set(current ${file})
+    while(TRUE)
+        file(STRINGS ${current} lines LIMIT_COUNT 60)
+        set(next "")
+        set(inComment FALSE)
+        foreach(line IN LISTS lines)
+            string(STRIP "${line}" line)
+            if(inComment)
+                if(line MATCHES "\\*/$")
+                    set(inComment FALSE)
+                endif()
+                continue()
+            endif()
+            if(line STREQUAL "" OR line MATCHES "^//" OR line MATCHES "^#[ \t]*pragma once$")
+                continue()
+            endif()
+            if(line MATCHES "^/\\*")
+                if(NOT line MATCHES "\\*/$")
+                    set(inComment TRUE)
+                endif()
+                continue()
+            endif()
+            if(line MATCHES "^#[ \t]*include[ \t]*\"([^\"]+)\"$")
+                set(next ${CMAKE_MATCH_1})
+            endif()
+            break()
+        endforeach()
+        if(next STREQUAL "" OR next IN_LIST chain OR NOT EXISTS ${PROJECT_SOURCE_DIR}/${next})
+            break()
+        endif()
+        list(APPEND chain ${next})
+        set(current ${PROJECT_SOURCE_DIR}/${next})
+    endwhile()
+    set(${out} ${chain} PARENT_SCOPE)
+endfunction()
 option(QVT_INCLUDE_CHECK "Compile each unit and header on its own, for syntax only" OFF)
 
 # Every target defined in a folder and the folders below it.
@@ -70,11 +116,11 @@ function(qvt_include_check)
             if(alone OR test)
                 continue() # the build itself compiles it on its own, or a test
             endif()
-            list(APPEND units ${source})
             if(definitions)
                 set_source_files_properties(${source} PROPERTIES COMPILE_DEFINITIONS
                                             "${definitions}")
             endif()
+            qvt_check_unit(${source} "${definitions}")
         endforeach()
     endforeach()
 
@@ -89,21 +135,66 @@ function(qvt_include_check)
             endif()
             set(unit ${PROJECT_BINARY_DIR}/includeCheck/${header}.cpp)
             file(CONFIGURE OUTPUT ${unit} CONTENT "#include \"${header}\"\n")
-            list(APPEND units ${unit})
-            # The one value a test header takes from its target's definitions.
-            set_source_files_properties(${unit} PROPERTIES COMPILE_DEFINITIONS
-                                        QVT_FAKE_EDITION="fakeEdition")
+            set(definitions "")
+            if(folder STREQUAL "tests")
+                # The one value a test header takes from its target's definitions.
+                set(definitions QVT_FAKE_EDITION="fakeEdition")
+                set_source_files_properties(${unit} PROPERTIES COMPILE_DEFINITIONS
+                                            "${definitions}")
+            endif()
+            qvt_check_unit(${unit} "${definitions}")
         endforeach()
     endforeach()
 
-    add_library(include_check OBJECT ${units})
-    target_include_directories(include_check PRIVATE ${PROJECT_SOURCE_DIR})
-    target_link_libraries(include_check PRIVATE Qt6::Widgets Qt6::Test GTest::gtest GTest::gmock
-                          benchmark::benchmark)
     find_program(QVT_CHECK_COMPILER NAMES clang++ NAMES_PER_DIR)
     if(NOT QVT_CHECK_COMPILER)
         set(QVT_CHECK_COMPILER ${CMAKE_CXX_COMPILER})
     endif()
-    set_target_properties(include_check PROPERTIES AUTOMOC OFF UNITY_BUILD OFF
-        CXX_COMPILER_LAUNCHER "${PROJECT_SOURCE_DIR}/cmake/syntaxOnly;${QVT_CHECK_COMPILER}")
+    # include_check: the units that begin with none of the prefixes; include_check_N: those that
+    # begin with prefix N, which it reads precompiled (checked alone when it is precompiled).
+    set(targets include_check)
+    set(include_check_units ${units})
+    set(index 0)
+    foreach(prefix IN LISTS QVT_CHECK_PREFIXES)
+        if(prefixUnits_${index})
+            list(APPEND targets include_check_${index})
+            set(include_check_${index}_units ${prefixUnits_${index}})
+            set(include_check_${index}_prefix ${prefix})
+        endif()
+        math(EXPR index "${index} + 1")
+    endforeach()
+    foreach(target IN LISTS targets)
+        add_library(${target} OBJECT ${${target}_units})
+        target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+        target_link_libraries(${target} PRIVATE Qt6::Widgets Qt6::Test GTest::gtest GTest::gmock
+                              benchmark::benchmark)
+        set_target_properties(${target} PROPERTIES AUTOMOC OFF UNITY_BUILD OFF
+            CXX_COMPILER_LAUNCHER "${PROJECT_SOURCE_DIR}/cmake/syntaxOnly;${QVT_CHECK_COMPILER}")
+        if(${target}_prefix)
+            target_precompile_headers(${target} PRIVATE
+                                      ${PROJECT_SOURCE_DIR}/${${target}_prefix})
+        endif()
+    endforeach()
 endfunction()
+
+# Files the check compiles: a unit with definitions of its own, or beginning with none of the
+# prefixes, goes into include_check's units; another into prefixUnits_N of the first prefix N
+# its text begins with. Sets both in the caller's scope.
+macro(qvt_check_unit source definitions)
+    set(placed FALSE)
+    if("${definitions}" STREQUAL "" OR "${definitions}" MATCHES "-NOTFOUND$")
+        qvt_leading_headers(${source} leading)
+        set(prefixIndex 0)
+        foreach(prefix IN LISTS QVT_CHECK_PREFIXES)
+            if(prefix IN_LIST leading)
+                list(APPEND prefixUnits_${prefixIndex} ${source})
+                set(placed TRUE)
+                break()
+            endif()
+            math(EXPR prefixIndex "${prefixIndex} + 1")
+        endforeach()
+    endif()
+    if(NOT placed)
+        list(APPEND units ${source})
+    endif()
+endmacro()

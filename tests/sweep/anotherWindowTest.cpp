@@ -435,8 +435,7 @@ void AnotherWindow::runScreen(TestShell& shell, const SweepCase& c, uint32_t bas
 }
 
 TEST_P(AnotherWindow, UpdateActsOnTheRecordsRefreshShowed) {
-    runPart(
-        GetParam(), envNumber("QVT_SWEEP_OTHER_EVERY", 1),
+    runPart(GetParam(), "QVT_SWEEP_OTHER_EVERY",
         [this](TestShell& shell, const SweepCase& c, uint32_t base) { runScreen(shell, c, base); });
 }
 

@@ -471,7 +471,7 @@ void badKeyScreen(TestShell& shell, const SweepCase& c, uint32_t base) {
 class BadKey : public ::testing::TestWithParam<EditPart> {};
 
 TEST_P(BadKey, AKeyThatNamesNoRecordLeavesNothingToActOn) {
-    runPart(GetParam(), envNumber("QVT_SWEEP_BADKEY_EVERY", 1), badKeyScreen);
+    runPart(GetParam(), "QVT_SWEEP_BADKEY_EVERY", badKeyScreen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sweep, BadKey, ::testing::ValuesIn(editParts()),

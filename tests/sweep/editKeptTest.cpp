@@ -1919,8 +1919,7 @@ void EditKept::runScreen(TestShell& shell, const SweepCase& c, uint32_t base) {
 }
 
 TEST_P(EditKept, EveryEditIsStoredOrRefused) {
-    runPart(
-        GetParam(), envNumber("QVT_SWEEP_KEPT_EVERY", 1),
+    runPart(GetParam(), "QVT_SWEEP_KEPT_EVERY",
         [this](TestShell& shell, const SweepCase& c, uint32_t base) { runScreen(shell, c, base); });
 }
 

@@ -333,8 +333,7 @@ void EditAndUndo::runScreen(TestShell& shell, const SweepCase& c, uint32_t base)
 }
 
 TEST_P(EditAndUndo, ValuesPutBackLeaveTheImageAsItWas) {
-    runPart(
-        GetParam(), envNumber("QVT_SWEEP_UNDO_EVERY", 1),
+    runPart(GetParam(), "QVT_SWEEP_UNDO_EVERY",
         [this](TestShell& shell, const SweepCase& c, uint32_t base) { runScreen(shell, c, base); });
 }
 

@@ -562,8 +562,7 @@ void FaithfulNames::runScreen(TestShell& shell, const SweepCase& c, uint32_t bas
 }
 
 TEST_P(FaithfulNames, ShownTextsStoreTheBytesTheyWereShownFor) {
-    runPart(
-        GetParam(), envNumber("QVT_SWEEP_NAMES_EVERY", 1),
+    runPart(GetParam(), "QVT_SWEEP_NAMES_EVERY",
         [this](TestShell& shell, const SweepCase& c, uint32_t base) { runScreen(shell, c, base); });
 }
 

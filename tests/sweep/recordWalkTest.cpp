@@ -527,7 +527,7 @@ void walkScreen(TestShell& shell, const SweepCase& c, uint32_t base) {
 class RecordWalk : public ::testing::TestWithParam<EditPart> {};
 
 TEST_P(RecordWalk, MovedToARecordShowsAndWritesWhatAFreshWindowDoes) {
-    runPart(GetParam(), envNumber("QVT_SWEEP_WALK_EVERY", 1), walkScreen);
+    runPart(GetParam(), "QVT_SWEEP_WALK_EVERY", walkScreen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sweep, RecordWalk, ::testing::ValuesIn(editParts()),

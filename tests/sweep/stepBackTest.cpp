@@ -89,8 +89,7 @@ void StepBack::runScreen(TestShell& shell, const SweepCase& c, uint32_t base) {
 }
 
 TEST_P(StepBack, ValuesPutBackBeforeUpdateAreNoChange) {
-    runPart(
-        GetParam(), envNumber("QVT_SWEEP_STEP_EVERY", 1),
+    runPart(GetParam(), "QVT_SWEEP_STEP_EVERY",
         [this](TestShell& shell, const SweepCase& c, uint32_t base) { runScreen(shell, c, base); });
 }
 

@@ -486,8 +486,17 @@ std::string editPartName(const EditPart& part) {
     return std::string(editionName(part.edition)) + "_part" + std::to_string(part.part);
 }
 
-void runPart(const EditPart& part, size_t every,
+size_t everyPhase(const char* everyVariable, size_t every) {
+    uint32_t hash = 2166136261u; // FNV-1a: the same on every machine
+    for (const char* c = everyVariable; *c; ++c)
+        hash = (hash ^ uint8_t(*c)) * 16777619u;
+    return hash % std::max<size_t>(every, 1);
+}
+
+void runPart(const EditPart& part, const char* everyVariable,
              const std::function<void(TestShell&, const SweepCase&, uint32_t base)>& run) {
+    const size_t every = std::max<size_t>(envNumber(everyVariable, 1), 1);
+    const size_t phase = everyPhase(everyVariable, every);
     const uint32_t base = envNumber("QVT_SWEEP_SEED", 1);
     const int only = int(envNumber("QVT_SWEEP_SCREEN", 0));
     const std::vector<SweepCase> cases = sweepCases(part.edition);
@@ -497,7 +506,7 @@ void runPart(const EditPart& part, size_t every,
     answerYes(shell.dialogs);
     for (size_t i = size_t(part.part); i < cases.size(); i += kEditParts) {
         const SweepCase& c = cases[i];
-        if (only ? c.code != only : (i / kEditParts) % std::max<size_t>(every, 1) != 0) continue;
+        if (only ? c.code != only : (i / kEditParts) % every != phase) continue;
         run(shell, c, base);
     }
 }

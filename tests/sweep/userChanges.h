@@ -161,10 +161,14 @@ struct EditPart {
 std::vector<EditPart> editParts();
 std::string editPartName(const EditPart& part);
 // Runs the screens of a part in one shell of its edition, each with run: screen i of the edition
-// is the part's when i % kEditParts is the part, and of those every n-th one is run; with
-// QVT_SWEEP_SCREEN that screen only (QVT_SWEEP_SEED gives run its base seed).
-void runPart(const EditPart& part, size_t every,
+// is the part's when i % kEditParts is the part, and of those every n-th one is run, n given by
+// the environment variable everyVariable (1 when unset); with QVT_SWEEP_SCREEN that screen only
+// (QVT_SWEEP_SEED gives run its base seed). Each variable's n-th screens start at a place of
+// their own (everyPhase), so that properties run on every n-th screen meet different screens.
+void runPart(const EditPart& part, const char* everyVariable,
              const std::function<void(TestShell&, const SweepCase&, uint32_t base)>& run);
+// Where the every-n-th screens of a knob start, 0 to every - 1: the same for a name in every run.
+size_t everyPhase(const char* everyVariable, size_t every);
 // The rounds a screen runs: 0 to rounds - 1, or the one QVT_SWEEP_ROUND names.
 std::vector<int> roundsToRun(int rounds);
 // ", 2 skipped (why)" for each reason of a screen's skipped rounds, for QVT_SWEEP_VERBOSE.
