@@ -549,21 +549,27 @@ void ScreenOpenAndRefresh(benchmark::State& state, int code) {
                                                    benchmark::Counter::kAvgIterations);
 }
 
+// The twin's timed work, apart as the screen's is.
+[[gnu::noinline]] QMdiSubWindow* twinOpenAndSettle(const Census& census) {
+    std::vector<Built> built;
+    auto* form = new QWidget;
+    form->resize(census.print.geometry.size());
+    for (const Blueprint& child : census.print.children)
+        build(child, form, built);
+    QMdiSubWindow* sub = program->twinArea->addSubWindow(form);
+    sub->setWindowTitle(census.title);
+    sub->setGeometry(census.frame);
+    sub->show();
+    for (const Built& item : built)
+        fill(item);
+    settle();
+    return sub;
+}
+
 void TwinOpenAndFill(benchmark::State& state, int code, const Census* census) {
     state.SetLabel("floor_of=" + screenName(code) + " goal=" + goalText(kTwinGoal) + "x");
     for (auto _ : state) {
-        std::vector<Built> built;
-        auto* form = new QWidget;
-        form->resize(census->print.geometry.size());
-        for (const Blueprint& child : census->print.children)
-            build(child, form, built);
-        QMdiSubWindow* sub = program->twinArea->addSubWindow(form);
-        sub->setWindowTitle(census->title);
-        sub->setGeometry(census->frame);
-        sub->show();
-        for (const Built& item : built)
-            fill(item);
-        settle();
+        QMdiSubWindow* sub = twinOpenAndSettle(*census);
         state.PauseTiming();
         delete sub;
         settle();
