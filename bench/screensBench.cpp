@@ -4,7 +4,8 @@
 // five heaviest screens (most controls plus grid cells) are measured beside their twins: the same
 // window built from plain Qt widgets, the grids as table views over a bare model, shown in a
 // plain MDI area of the same size and filled on screen with the texts the screen showed.
-// Without arguments every benchmark runs five times and the medians are summed up at the end.
+// Without arguments every benchmark runs five times (the heaviest and their twins fifteen, more
+// briefly), all repetitions in a shuffled order, and the medians are summed up at the end.
 #include "bench/benchArgs.h"
 #include "builds/screenList.h"
 #include "dbimage/dbFile.h"
@@ -53,6 +54,10 @@ namespace {
 constexpr double kBudgetMs = 50;
 constexpr int kHeavyScreens = 5;
 constexpr double kTwinGoal = 1.5; // a screen against its plain Qt twin
+// A screen paired with its twin, and the twin, are timed in more and shorter repetitions than
+// the rest: their ratio is judged from medians of samples spread over the whole run.
+constexpr int kPairRepetitions = 15;
+constexpr double kPairMinTime = 0.1; // seconds
 
 // Answers every dialog at once, as a user who cancels would, and counts them.
 class QuietDialogs : public DialogService {
@@ -654,11 +659,23 @@ void printSummary(const MedianReporter& reporter, const std::vector<int>& codes,
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A command line that sets the repetitions (a brief check) sets them for the pairs too.
+    const bool repetitionsGiven = std::any_of(argv + 1, argv + argc, [](const char* arg) {
+        return std::string(arg).rfind("--benchmark_repetitions", 0) == 0;
+    });
     std::vector<char*> args = withRepetitions(argc, argv, 5);
     // --no_twins: no census and no twins (for profiling one screen).
     const auto noTwins = std::find(args.begin() + 1, args.end(), std::string("--no_twins"));
     const bool twins = noTwins == args.end();
     if (!twins) args.erase(noTwins);
+    // The repetitions of all benchmarks run in a shuffled order, so that a screen and its twin
+    // are timed alternately over the whole run: a load that comes and goes on a shared machine
+    // then falls on both alike, where one after the other it could fall on one side only.
+    static std::string interleave = "--benchmark_enable_random_interleaving=true";
+    if (std::none_of(args.begin() + 1, args.end(), [](const char* arg) {
+            return std::string(arg).rfind("--benchmark_enable_random_interleaving", 0) == 0;
+        }))
+        args.insert(args.begin() + 1, interleave.data());
     int count = int(args.size());
     Application app(count, args.data());
     benchmark::Initialize(&count, args.data());
@@ -687,15 +704,21 @@ int main(int argc, char** argv) {
         std::printf(" %d (%d controls, %ld cells)%s", heavy[i], census.at(heavy[i]).controls,
                     census.at(heavy[i]).cells, i + 1 < heavy.size() ? "," : "\n");
 
-    for (int code : codes)
-        benchmark::RegisterBenchmark(screenName(code).c_str(), ScreenOpenAndRefresh, code)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
+    auto paired = [&](benchmark::internal::Benchmark* bench) {
+        if (!repetitionsGiven) bench->Repetitions(kPairRepetitions)->MinTime(kPairMinTime);
+    };
+    for (int code : codes) {
+        auto* bench =
+            benchmark::RegisterBenchmark(screenName(code).c_str(), ScreenOpenAndRefresh, code)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
+        if (std::find(heavy.begin(), heavy.end(), code) != heavy.end()) paired(bench);
+    }
     for (int code : heavy)
-        benchmark::RegisterBenchmark(twinName(code).c_str(), TwinOpenAndFill, code,
-                                     &census.at(code))
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
+        paired(benchmark::RegisterBenchmark(twinName(code).c_str(), TwinOpenAndFill, code,
+                                            &census.at(code))
+                   ->Unit(benchmark::kMillisecond)
+                   ->UseRealTime());
 
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
