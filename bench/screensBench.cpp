@@ -9,6 +9,7 @@
 #include "bench/benchArgs.h"
 #include "builds/screenList.h"
 #include "dbimage/dbFile.h"
+#include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/dispatch.h"
 #include "platform/system.h"
@@ -114,6 +115,7 @@ struct Blueprint {
     enum Kind {
         Container,
         Frame,
+        Caption, // a framed caption: a label in the frame's style
         Group,
         Label,
         LineEdit,
@@ -139,6 +141,7 @@ struct Blueprint {
     int current = -1;
     bool checked = false;
     int minimum = 0, maximum = 0;
+    int frameStyle = 0;
     // Grids: the model's size and texts, row by row, the headers and the column widths.
     int rows = 0, cols = 0;
     std::vector<QString> cells;
@@ -262,6 +265,11 @@ Blueprint blueprintOf(QWidget* widget) {
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
         print.kind = Blueprint::Label;
         print.text = label->text();
+    } else if (auto* panel = dynamic_cast<Panel*>(widget); panel && !panel->caption().isEmpty()) {
+        print.kind = Blueprint::Caption; // a panel's caption is text the screen shows
+        print.text = panel->shownText();
+        print.frameStyle = panel->frameStyle();
+        addChildren(print, widget);
     } else if (qobject_cast<QAbstractScrollArea*>(widget)) {
         print.kind = Blueprint::Frame; // a scroll area of its own drawing: an empty frame
     } else if (qobject_cast<QFrame*>(widget)) {
@@ -327,6 +335,15 @@ QWidget* build(const Blueprint& print, QWidget* parent, std::vector<Built>& buil
     case Blueprint::Label:
         widget = new QLabel(print.text, parent);
         break;
+    case Blueprint::Caption: {
+        auto* caption = new QLabel(print.text, parent);
+        caption->setTextFormat(Qt::PlainText);
+        caption->setFrameStyle(print.frameStyle);
+        caption->setAlignment(Qt::AlignCenter);
+        caption->setWordWrap(true);
+        widget = caption;
+        break;
+    }
     case Blueprint::LineEdit:
         widget = new QLineEdit(parent);
         break;
