@@ -4,10 +4,12 @@
 // five heaviest screens (most controls plus grid cells) are measured beside their twins: the same
 // window built from plain Qt widgets, the grids as table views over a bare model, shown in a
 // plain MDI area of the same size and filled on screen with the texts the screen showed.
-// Without arguments every benchmark runs five times and the medians are summed up at the end.
+// Without arguments every benchmark runs five times (the heaviest and their twins fifteen, more
+// briefly), all repetitions in a shuffled order, and the medians are summed up at the end.
 #include "bench/benchArgs.h"
 #include "builds/screenList.h"
 #include "dbimage/dbFile.h"
+#include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/dispatch.h"
 #include "platform/system.h"
@@ -53,6 +55,10 @@ namespace {
 constexpr double kBudgetMs = 50;
 constexpr int kHeavyScreens = 5;
 constexpr double kTwinGoal = 1.5; // a screen against its plain Qt twin
+// A screen paired with its twin, and the twin, are timed in more and shorter repetitions than
+// the rest: their ratio is judged from medians of samples spread over the whole run.
+constexpr int kPairRepetitions = 15;
+constexpr double kPairMinTime = 0.1; // seconds
 
 // Answers every dialog at once, as a user who cancels would, and counts them.
 class QuietDialogs : public DialogService {
@@ -109,6 +115,7 @@ struct Blueprint {
     enum Kind {
         Container,
         Frame,
+        Caption, // a framed caption: a label in the frame's style
         Group,
         Label,
         LineEdit,
@@ -134,6 +141,7 @@ struct Blueprint {
     int current = -1;
     bool checked = false;
     int minimum = 0, maximum = 0;
+    int frameStyle = 0;
     // Grids: the model's size and texts, row by row, the headers and the column widths.
     int rows = 0, cols = 0;
     std::vector<QString> cells;
@@ -257,6 +265,11 @@ Blueprint blueprintOf(QWidget* widget) {
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
         print.kind = Blueprint::Label;
         print.text = label->text();
+    } else if (auto* panel = dynamic_cast<Panel*>(widget); panel && !panel->caption().isEmpty()) {
+        print.kind = Blueprint::Caption; // a panel's caption is text the screen shows
+        print.text = panel->shownText();
+        print.frameStyle = panel->frameStyle();
+        addChildren(print, widget);
     } else if (qobject_cast<QAbstractScrollArea*>(widget)) {
         print.kind = Blueprint::Frame; // a scroll area of its own drawing: an empty frame
     } else if (qobject_cast<QFrame*>(widget)) {
@@ -322,6 +335,15 @@ QWidget* build(const Blueprint& print, QWidget* parent, std::vector<Built>& buil
     case Blueprint::Label:
         widget = new QLabel(print.text, parent);
         break;
+    case Blueprint::Caption: {
+        auto* caption = new QLabel(print.text, parent);
+        caption->setTextFormat(Qt::PlainText);
+        caption->setFrameStyle(print.frameStyle);
+        caption->setAlignment(Qt::AlignCenter);
+        caption->setWordWrap(true);
+        widget = caption;
+        break;
+    }
     case Blueprint::LineEdit:
         widget = new QLineEdit(parent);
         break;
@@ -549,21 +571,27 @@ void ScreenOpenAndRefresh(benchmark::State& state, int code) {
                                                    benchmark::Counter::kAvgIterations);
 }
 
+// The twin's timed work, apart as the screen's is.
+[[gnu::noinline]] QMdiSubWindow* twinOpenAndSettle(const Census& census) {
+    std::vector<Built> built;
+    auto* form = new QWidget;
+    form->resize(census.print.geometry.size());
+    for (const Blueprint& child : census.print.children)
+        build(child, form, built);
+    QMdiSubWindow* sub = program->twinArea->addSubWindow(form);
+    sub->setWindowTitle(census.title);
+    sub->setGeometry(census.frame);
+    sub->show();
+    for (const Built& item : built)
+        fill(item);
+    settle();
+    return sub;
+}
+
 void TwinOpenAndFill(benchmark::State& state, int code, const Census* census) {
     state.SetLabel("floor_of=" + screenName(code) + " goal=" + goalText(kTwinGoal) + "x");
     for (auto _ : state) {
-        std::vector<Built> built;
-        auto* form = new QWidget;
-        form->resize(census->print.geometry.size());
-        for (const Blueprint& child : census->print.children)
-            build(child, form, built);
-        QMdiSubWindow* sub = program->twinArea->addSubWindow(form);
-        sub->setWindowTitle(census->title);
-        sub->setGeometry(census->frame);
-        sub->show();
-        for (const Built& item : built)
-            fill(item);
-        settle();
+        QMdiSubWindow* sub = twinOpenAndSettle(*census);
         state.PauseTiming();
         delete sub;
         settle();
@@ -648,11 +676,23 @@ void printSummary(const MedianReporter& reporter, const std::vector<int>& codes,
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A command line that sets the repetitions (a brief check) sets them for the pairs too.
+    const bool repetitionsGiven = std::any_of(argv + 1, argv + argc, [](const char* arg) {
+        return std::string(arg).rfind("--benchmark_repetitions", 0) == 0;
+    });
     std::vector<char*> args = withRepetitions(argc, argv, 5);
     // --no_twins: no census and no twins (for profiling one screen).
     const auto noTwins = std::find(args.begin() + 1, args.end(), std::string("--no_twins"));
     const bool twins = noTwins == args.end();
     if (!twins) args.erase(noTwins);
+    // The repetitions of all benchmarks run in a shuffled order, so that a screen and its twin
+    // are timed alternately over the whole run: a load that comes and goes on a shared machine
+    // then falls on both alike, where one after the other it could fall on one side only.
+    static std::string interleave = "--benchmark_enable_random_interleaving=true";
+    if (std::none_of(args.begin() + 1, args.end(), [](const char* arg) {
+            return std::string(arg).rfind("--benchmark_enable_random_interleaving", 0) == 0;
+        }))
+        args.insert(args.begin() + 1, interleave.data());
     int count = int(args.size());
     Application app(count, args.data());
     benchmark::Initialize(&count, args.data());
@@ -681,15 +721,21 @@ int main(int argc, char** argv) {
         std::printf(" %d (%d controls, %ld cells)%s", heavy[i], census.at(heavy[i]).controls,
                     census.at(heavy[i]).cells, i + 1 < heavy.size() ? "," : "\n");
 
-    for (int code : codes)
-        benchmark::RegisterBenchmark(screenName(code).c_str(), ScreenOpenAndRefresh, code)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
+    auto paired = [&](benchmark::internal::Benchmark* bench) {
+        if (!repetitionsGiven) bench->Repetitions(kPairRepetitions)->MinTime(kPairMinTime);
+    };
+    for (int code : codes) {
+        auto* bench =
+            benchmark::RegisterBenchmark(screenName(code).c_str(), ScreenOpenAndRefresh, code)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
+        if (std::find(heavy.begin(), heavy.end(), code) != heavy.end()) paired(bench);
+    }
     for (int code : heavy)
-        benchmark::RegisterBenchmark(twinName(code).c_str(), TwinOpenAndFill, code,
-                                     &census.at(code))
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
+        paired(benchmark::RegisterBenchmark(twinName(code).c_str(), TwinOpenAndFill, code,
+                                            &census.at(code))
+                   ->Unit(benchmark::kMillisecond)
+                   ->UseRealTime());
 
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
