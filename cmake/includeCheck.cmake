@@ -16,9 +16,14 @@
 # that header precompiled: what the compiler sees is the same text in the same order, so the
 # check keeps its power, and the Qt headers under it are parsed once, not once a unit.
 set(QVT_CHECK_PREFIXES shell/screenFrame.h platform/dispatch.h)
+# CMake opens the file it precompiles with a pragma marking it a system header, and clang passes
+# that on to every header it includes: the prefix headers' warnings would go unseen. The check's
+# targets are this folder's alone.
+set(CMAKE_PCH_PROLOGUE "")
 
 # The project headers a file's text begins with: its first include, when nothing but comments
-# and "#pragma once" comes before it, then that header's, and so on.
+# and "#pragma once" comes before it, then that header's, and so on. Code after a comment's end
+# ends the chain there: a unit left out of a prefix is only checked more slowly.
 function(qvt_leading_headers file out)
     set(chain)
     set(current ${file})
@@ -28,19 +33,23 @@ function(qvt_leading_headers file out)
         set(inComment FALSE)
         foreach(line IN LISTS lines)
             string(STRIP "${line}" line)
+            if(NOT inComment AND line MATCHES "^/\\*")
+                string(SUBSTRING "${line}" 2 -1 line) # the opening "/*" closes nothing
+                set(inComment TRUE)
+            endif()
             if(inComment)
-                if(line MATCHES "\\*/$")
-                    set(inComment FALSE)
+                string(FIND "${line}" "*/" close)
+                string(LENGTH "${line}" length)
+                math(EXPR end "${length} - 2")
+                if(close EQUAL -1)
+                    continue()
+                elseif(NOT close EQUAL end)
+                    break() # more after the comment's end
                 endif()
+                set(inComment FALSE)
                 continue()
             endif()
             if(line STREQUAL "" OR line MATCHES "^//" OR line MATCHES "^#[ \t]*pragma once$")
-                continue()
-            endif()
-            if(line MATCHES "^/\\*")
-                if(NOT line MATCHES "\\*/$")
-                    set(inComment TRUE)
-                endif()
                 continue()
             endif()
             if(line MATCHES "^#[ \t]*include[ \t]*\"([^\"]+)\"$")

@@ -435,7 +435,8 @@ void AnotherWindow::runScreen(TestShell& shell, const SweepCase& c, uint32_t bas
 }
 
 TEST_P(AnotherWindow, UpdateActsOnTheRecordsRefreshShowed) {
-    runPart(GetParam(), "QVT_SWEEP_OTHER_EVERY",
+    runPart(
+        GetParam(), "QVT_SWEEP_OTHER_EVERY",
         [this](TestShell& shell, const SweepCase& c, uint32_t base) { runScreen(shell, c, base); });
 }
 

@@ -433,7 +433,8 @@ void DropDownLook::runScreen(TestShell& shell, const SweepCase& c, uint32_t base
 }
 
 TEST_P(DropDownLook, ALookWritesNothingAndAChoiceLandsUnderTheDropDown) {
-    runPart(GetParam(), "QVT_SWEEP_LOOK_EVERY",
+    runPart(
+        GetParam(), "QVT_SWEEP_LOOK_EVERY",
         [this](TestShell& shell, const SweepCase& c, uint32_t base) { runScreen(shell, c, base); });
     if (std::getenv("QVT_SWEEP_VERBOSE")) {
         const LookTally& sum = lookTotal();

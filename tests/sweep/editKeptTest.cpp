@@ -1919,7 +1919,8 @@ void EditKept::runScreen(TestShell& shell, const SweepCase& c, uint32_t base) {
 }
 
 TEST_P(EditKept, EveryEditIsStoredOrRefused) {
-    runPart(GetParam(), "QVT_SWEEP_KEPT_EVERY",
+    runPart(
+        GetParam(), "QVT_SWEEP_KEPT_EVERY",
         [this](TestShell& shell, const SweepCase& c, uint32_t base) { runScreen(shell, c, base); });
 }
 

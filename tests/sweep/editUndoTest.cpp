@@ -333,7 +333,8 @@ void EditAndUndo::runScreen(TestShell& shell, const SweepCase& c, uint32_t base)
 }
 
 TEST_P(EditAndUndo, ValuesPutBackLeaveTheImageAsItWas) {
-    runPart(GetParam(), "QVT_SWEEP_UNDO_EVERY",
+    runPart(
+        GetParam(), "QVT_SWEEP_UNDO_EVERY",
         [this](TestShell& shell, const SweepCase& c, uint32_t base) { runScreen(shell, c, base); });
 }
 

@@ -562,7 +562,8 @@ void FaithfulNames::runScreen(TestShell& shell, const SweepCase& c, uint32_t bas
 }
 
 TEST_P(FaithfulNames, ShownTextsStoreTheBytesTheyWereShownFor) {
-    runPart(GetParam(), "QVT_SWEEP_NAMES_EVERY",
+    runPart(
+        GetParam(), "QVT_SWEEP_NAMES_EVERY",
         [this](TestShell& shell, const SweepCase& c, uint32_t base) { runScreen(shell, c, base); });
 }
 

@@ -89,7 +89,8 @@ void StepBack::runScreen(TestShell& shell, const SweepCase& c, uint32_t base) {
 }
 
 TEST_P(StepBack, ValuesPutBackBeforeUpdateAreNoChange) {
-    runPart(GetParam(), "QVT_SWEEP_STEP_EVERY",
+    runPart(
+        GetParam(), "QVT_SWEEP_STEP_EVERY",
         [this](TestShell& shell, const SweepCase& c, uint32_t base) { runScreen(shell, c, base); });
 }
 

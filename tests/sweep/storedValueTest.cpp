@@ -1163,7 +1163,8 @@ void StoredValue::runScreen(TestShell& shell, const SweepCase& c, uint32_t base)
 TEST_P(StoredValue, EveryStoredValueIsKeptAndNamedFaithfully) {
     const std::clock_t start = std::clock();
     figures() = {};
-    runPart(GetParam(), "QVT_SWEEP_STORED_EVERY",
+    runPart(
+        GetParam(), "QVT_SWEEP_STORED_EVERY",
         [this](TestShell& shell, const SweepCase& c, uint32_t base) { runScreen(shell, c, base); });
     if (std::getenv("QVT_SWEEP_VERBOSE"))
         std::printf("%s: %d screens, %d fields, %d values (%d given on another record), %d "

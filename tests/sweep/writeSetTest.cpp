@@ -123,7 +123,8 @@ TEST(WriteSet, ElementsAreTheSmallestDeclaredOverAByte) {
     } cases[] = {
         {"a word's high byte", word, {word, 2, false}},
         {"a word's low byte", word + 1, {word, 2, false}},
-        {"a text's last byte", text + size_t(stnLongCli.len[0]) - 1,
+        {"a text's last byte",
+         text + size_t(stnLongCli.len[0]) - 1,
          {text, size_t(stnLongCli.len[0]), true}},
         {"another byte of the record", record, {record, size_t(station.stride), false}},
     };
@@ -132,6 +133,38 @@ TEST(WriteSet, ElementsAreTheSmallestDeclaredOverAByte) {
         EXPECT_EQ(writes.elementAt(c.at), c.element);
     }
     EXPECT_FALSE(writes.elementAt(record + size_t(station.stride)));
+}
+
+// The per-byte elements are worked out on the first look-up: what is added after it still counts,
+// a copy answers as its original did, and of two elements of one size over a byte the run wins
+// whichever came first.
+TEST(WriteSet, ALookUpSeesEveryAddBeforeAndAfterIt) {
+    ScopedEdition scoped(Edition::VOZU);
+    installBlankImage();
+    const Section& station = activeProfile().section(Sec::Station);
+    const size_t record = size_t(station.offset + 4 * station.stride);
+    const size_t word = record + size_t(stnLogicalNo.off[0]);
+    const WriteSet::Element whole{record, size_t(station.stride), false};
+
+    WriteSet writes(imageBytes().size());
+    EXPECT_FALSE(writes.elementAt(word));
+    EXPECT_EQ(writes.allowedBits(word), 0);
+    writes.addSection(Sec::Station, {4, 4});
+    EXPECT_EQ(writes.elementAt(word), whole);
+    const WriteSet copy = writes;
+    writes.add(stnLogicalNo, {4, 4});
+    EXPECT_EQ(writes.elementAt(word), (WriteSet::Element{word, 2, false}));
+    EXPECT_EQ(copy.elementAt(word), whole);
+
+    const WriteSet::Element run{record + 2, 3, true};
+    WriteSet bytesFirst(imageBytes().size());
+    bytesFirst.addBytes(Sec::Station, 2, 3, {4, 4});
+    EXPECT_EQ(bytesFirst.elementAt(record + 4), (WriteSet::Element{record + 2, 3, false}));
+    bytesFirst.addRun(Sec::Station, 2, 3, {4, 4});
+    WriteSet runFirst(imageBytes().size());
+    runFirst.addRun(Sec::Station, 2, 3, {4, 4}).addBytes(Sec::Station, 2, 3, {4, 4});
+    EXPECT_EQ(bytesFirst.elementAt(record + 4), run);
+    EXPECT_EQ(runFirst.elementAt(record + 4), run);
 }
 
 TEST(WriteSet, PlacesAnOffsetInItsInnermostSection) {
