@@ -486,17 +486,16 @@ std::string editPartName(const EditPart& part) {
     return std::string(editionName(part.edition)) + "_part" + std::to_string(part.part);
 }
 
-size_t everyPhase(const char* everyVariable, size_t every) {
+bool everyNthScreen(size_t index, const char* everyVariable) {
+    const size_t every = std::max<size_t>(envNumber(everyVariable, 1), 1);
     uint32_t hash = 2166136261u; // FNV-1a: the same on every machine
     for (const char* c = everyVariable; *c; ++c)
         hash = (hash ^ uint8_t(*c)) * 16777619u;
-    return hash % std::max<size_t>(every, 1);
+    return (index / kEditParts) % every == hash % every;
 }
 
 void runPart(const EditPart& part, const char* everyVariable,
              const std::function<void(TestShell&, const SweepCase&, uint32_t base)>& run) {
-    const size_t every = std::max<size_t>(envNumber(everyVariable, 1), 1);
-    const size_t phase = everyPhase(everyVariable, every);
     const uint32_t base = envNumber("QVT_SWEEP_SEED", 1);
     const int only = int(envNumber("QVT_SWEEP_SCREEN", 0));
     const std::vector<SweepCase> cases = sweepCases(part.edition);
@@ -506,7 +505,7 @@ void runPart(const EditPart& part, const char* everyVariable,
     answerYes(shell.dialogs);
     for (size_t i = size_t(part.part); i < cases.size(); i += kEditParts) {
         const SweepCase& c = cases[i];
-        if (only ? c.code != only : (i / kEditParts) % every != phase) continue;
+        if (only ? c.code != only : !everyNthScreen(i, everyVariable)) continue;
         run(shell, c, base);
     }
 }

@@ -164,11 +164,13 @@ std::string editPartName(const EditPart& part);
 // is the part's when i % kEditParts is the part, and of those every n-th one is run, n given by
 // the environment variable everyVariable (1 when unset); with QVT_SWEEP_SCREEN that screen only
 // (QVT_SWEEP_SEED gives run its base seed). Each variable's n-th screens start at a place of
-// their own (everyPhase), so that properties run on every n-th screen meet different screens.
+// their own (everyNthScreen), so that properties run on every n-th screen meet different screens.
 void runPart(const EditPart& part, const char* everyVariable,
              const std::function<void(TestShell&, const SweepCase&, uint32_t base)>& run);
-// Where the every-n-th screens of a knob start, 0 to every - 1: the same for a name in every run.
-size_t everyPhase(const char* everyVariable, size_t every);
+// Whether screen index (of an edition's list, kEditParts to a round) is one of the every-n-th
+// that everyVariable selects, n its value (1 when unset); where they start depends on the name
+// alone, the same in every run.
+bool everyNthScreen(size_t index, const char* everyVariable);
 // The rounds a screen runs: 0 to rounds - 1, or the one QVT_SWEEP_ROUND names.
 std::vector<int> roundsToRun(int rounds);
 // ", 2 skipped (why)" for each reason of a screen's skipped rounds, for QVT_SWEEP_VERBOSE.
