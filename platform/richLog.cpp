@@ -13,6 +13,8 @@ RichLog::RichLog(QWidget* parent, const QString& name) : Control<QTextEdit>(pare
     setAcceptRichText(false);
     setLineWrapMode(QTextEdit::NoWrap);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The log is never edited back: no undo history growing with every line.
+    setUndoRedoEnabled(false);
 }
 
 void RichLog::addLine(const QString& text, const QColor& color) {
@@ -20,8 +22,12 @@ void RichLog::addLine(const QString& text, const QColor& color) {
     cursor.movePosition(QTextCursor::End);
     QTextCharFormat format;
     format.setForeground(color);
+    // One edit: the document lays the new line out once, not once for its block and again for
+    // its text.
+    cursor.beginEditBlock();
     if (!document()->isEmpty()) cursor.insertBlock(QTextBlockFormat(), format);
     cursor.insertText(text, format);
+    cursor.endEditBlock();
     scrollToEnd();
 }
 
