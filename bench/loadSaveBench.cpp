@@ -40,7 +40,9 @@ void LoadArrangeSave(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * DbImageSize());
 }
 
-// Read the file whole, then write the bytes to a new file and sync it.
+// Read the file whole, then write the bytes to a new file and sync it. The copy is removed first:
+// a save that keeps the old file until the new one is whole writes a new file, and on disk a new
+// file's sync costs more than a rewrite's (its inode and folder entry go out as well).
 void PlainReadWrite(benchmark::State& state) {
     const auto edition = static_cast<Edition>(state.range(0));
     TempDir dir;
@@ -53,7 +55,8 @@ void PlainReadWrite(benchmark::State& state) {
         const int in = ::open(path.c_str(), O_RDONLY);
         bool ok = in >= 0 && ::read(in, bytes.data(), size) == ssize_t(size);
         if (in >= 0) ::close(in);
-        const int out = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::unlink(copy.c_str());
+        const int out = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
         ok = ok && out >= 0 && ::write(out, bytes.data(), size) == ssize_t(size) &&
              ::fsync(out) == 0;
         if (out >= 0) ::close(out);
