@@ -368,7 +368,7 @@ constexpr uint8_t kDawxSlotType = 8;
 constexpr uint32_t kNoDawx = 255;
 std::vector<uint32_t> dawxSlotKinds() { return {kNoDawx, 0, 1, 2, 3, 4, 5}; }
 
-const KindCategory kKinds[] = {
+const KindCategory kKindCategories[] = {
     {"station type",
      {Sec::Station, Sec::ProtStation, Sec::ProtStation2, Sec::MobileTbl},
      stationKinds,
@@ -754,7 +754,7 @@ void StoredScreen::run() {
 
     // The kinds of the categories the screen writes, one round each (the longest list's length).
     std::vector<std::pair<const KindCategory*, std::vector<uint32_t>>> categories;
-    for (const KindCategory& category : kKinds)
+    for (const KindCategory& category : kKindCategories)
         if (writesSection(writes, category.sections))
             categories.emplace_back(&category, category.values());
     size_t kindRounds = 2;
