@@ -177,7 +177,7 @@ function(qvt_include_check)
         target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
         target_link_libraries(${target} PRIVATE Qt6::Widgets Qt6::Test GTest::gtest GTest::gmock
                               benchmark::benchmark)
-        set_target_properties(${target} PROPERTIES AUTOMOC OFF UNITY_BUILD OFF
+        set_target_properties(${target} PROPERTIES UNITY_BUILD OFF
             CXX_COMPILER_LAUNCHER "${PROJECT_SOURCE_DIR}/cmake/syntaxOnly;${QVT_CHECK_COMPILER}")
         if(${target}_prefix)
             target_precompile_headers(${target} PRIVATE
